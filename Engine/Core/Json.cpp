@@ -1,0 +1,153 @@
+#include "Core/Json.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Core/Strings.h"
+
+namespace {
+
+/// The alternative that a variant holds, or an empty one.
+template <class T, class Variant>
+const T& GetOrEmpty(const Variant& Value) {
+    static const T Empty;
+    const T* Held = std::get_if<T>(&Value);
+    return Held ? *Held : Empty;
+}
+
+}  // namespace
+
+FJsonObject::FJsonObject() = default;
+FJsonObject::FJsonObject(const FJsonObject&) = default;
+FJsonObject::FJsonObject(FJsonObject&&) noexcept = default;
+FJsonObject& FJsonObject::operator=(const FJsonObject&) = default;
+FJsonObject& FJsonObject::operator=(FJsonObject&&) noexcept = default;
+FJsonObject::~FJsonObject() = default;
+
+FJsonObject::FJsonObject(std::initializer_list<FMember> Members) {
+    for (const auto& [Key, Value] : Members) Set(Key, Value);
+}
+
+const FJsonValue* FJsonObject::Find(std::string_view Key) const {
+    const auto Found = std::ranges::find(m_Members, Key, &FMember::first);
+    return Found == m_Members.end() ? nullptr : &Found->second;
+}
+
+FJsonValue* FJsonObject::Find(std::string_view Key) {
+    return const_cast<FJsonValue*>(std::as_const(*this).Find(Key));
+}
+
+const FJsonValue* FJsonObject::FindIgnoreCase(std::string_view Key) const {
+    for (const auto& [Name, Value] : m_Members) {
+        if (EqualsIgnoreCase(Name, Key)) return &Value;
+    }
+    return nullptr;
+}
+
+const FJsonValue& FJsonObject::operator[](std::string_view Key) const {
+    static const FJsonValue Null;
+    const FJsonValue* Found = Find(Key);
+    return Found ? *Found : Null;
+}
+
+FJsonValue& FJsonObject::Set(std::string_view Key, FJsonValue Value) {
+    if (FJsonValue* Existing = Find(Key)) return *Existing = std::move(Value);
+    return m_Members.emplace_back(Key, std::move(Value)).second;
+}
+
+void FJsonObject::Append(FString Key, FJsonValue Value) {
+    m_Members.emplace_back(std::move(Key), std::move(Value));
+}
+
+bool FJsonObject::Remove(std::string_view Key) {
+    const auto Found = std::ranges::find(m_Members, Key, &FMember::first);
+    if (Found == m_Members.end()) return false;
+    m_Members.erase(Found);
+    return true;
+}
+
+size_t FJsonObject::Num() const {
+    return m_Members.size();
+}
+
+const FJsonObject::FMember* FJsonObject::begin() const {
+    return m_Members.data();
+}
+
+const FJsonObject::FMember* FJsonObject::end() const {
+    return m_Members.data() + m_Members.size();
+}
+
+bool FJsonObject::operator==(const FJsonObject& Other) const {
+    return Num() == Other.Num() && std::ranges::all_of(m_Members, [&](const FMember& Member) {
+               const FJsonValue* Counterpart = Other.Find(Member.first);
+               return Counterpart && *Counterpart == Member.second;
+           });
+}
+
+FJsonValue::FJsonValue() = default;
+FJsonValue::FJsonValue(int64 Value) : m_Value(Value) {}
+FJsonValue::FJsonValue(double Value) : m_Value(Value) {}
+FJsonValue::FJsonValue(FString Value) : m_Value(std::move(Value)) {}
+FJsonValue::FJsonValue(FJsonArray Value) : m_Value(std::in_place_type<FJsonArray>, std::move(Value)) {}
+FJsonValue::FJsonValue(FJsonObject Value) : m_Value(std::move(Value)) {}
+FJsonValue::FJsonValue(std::shared_ptr<const FJsonHandle> Value) : m_Value(std::move(Value)) {}
+FJsonValue::FJsonValue(const FJsonValue&) = default;
+FJsonValue::FJsonValue(FJsonValue&&) noexcept = default;
+FJsonValue::~FJsonValue() = default;
+
+FJsonValue& FJsonValue::operator=(FJsonValue Other) noexcept {
+    m_Value = std::move(Other.m_Value);
+    return *this;
+}
+
+void FJsonValue::SetBool(bool Value) {
+    m_Value = Value;
+}
+
+bool FJsonValue::AsBool(bool Fallback) const {
+    return IsBool() ? std::get<bool>(m_Value) : Fallback;
+}
+
+int64 FJsonValue::AsInteger(int64 Fallback) const {
+    if (const int64* Integer = std::get_if<int64>(&m_Value)) return *Integer;
+    const double* Double = std::get_if<double>(&m_Value);
+    if (!Double || std::isnan(*Double)) return Fallback;
+    if (*Double >= 0x1p63) return std::numeric_limits<int64>::max();
+    return int64(std::max(*Double, -0x1p63));
+}
+
+double FJsonValue::AsNumber(double Fallback) const {
+    if (const double* Double = std::get_if<double>(&m_Value)) return *Double;
+    return IsNumber() ? double(std::get<int64>(m_Value)) : Fallback;
+}
+
+const FString& FJsonValue::AsString() const {
+    return GetOrEmpty<FString>(m_Value);
+}
+
+const FJsonArray& FJsonValue::AsArray() const {
+    return GetOrEmpty<FJsonArray>(m_Value);
+}
+
+const FJsonObject& FJsonValue::AsObject() const {
+    return GetOrEmpty<FJsonObject>(m_Value);
+}
+
+const FJsonHandle* FJsonValue::GetHandle() const {
+    return GetOrEmpty<std::shared_ptr<const FJsonHandle>>(m_Value).get();
+}
+
+FJsonArray& FJsonValue::EditArray() {
+    return IsArray() ? std::get<FJsonArray>(m_Value) : m_Value.emplace<FJsonArray>();
+}
+
+FJsonObject& FJsonValue::EditObject() {
+    return IsObject() ? std::get<FJsonObject>(m_Value) : m_Value.emplace<FJsonObject>();
+}
+
+bool FJsonValue::operator==(const FJsonValue& Other) const {
+    if (IsNumber() && Other.IsNumber() && GetType() != Other.GetType()) return AsNumber() == Other.AsNumber();
+    return m_Value == Other.m_Value;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <concepts>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "Core/CoreTypes.h"
+
+class FJsonValue;
+using FJsonArray = std::vector<FJsonValue>;
+
+/// Members in the order in which they were first set. Keys respect case unless a function says otherwise.
+class FJsonObject {
+public:
+    using FMember = std::pair<FString, FJsonValue>;
+
+    FJsonObject();
+    FJsonObject(std::initializer_list<FMember> Members);
+    FJsonObject(const FJsonObject&);
+    FJsonObject(FJsonObject&&) noexcept;
+    FJsonObject& operator=(const FJsonObject&);
+    FJsonObject& operator=(FJsonObject&&) noexcept;
+    ~FJsonObject();
+
+    const FJsonValue* Find(std::string_view Key) const;
+    FJsonValue* Find(std::string_view Key);
+    const FJsonValue* FindIgnoreCase(std::string_view Key) const;
+    bool Has(std::string_view Key) const { return Find(Key) != nullptr; }
+    /// Null for a missing member.
+    const FJsonValue& operator[](std::string_view Key) const;
+
+    FJsonValue& Set(std::string_view Key, FJsonValue Value);
+    /// Like `Set` without the search, for a key known to be new.
+    void Append(FString Key, FJsonValue Value);
+    bool Remove(std::string_view Key);
+
+    size_t Num() const;
+    bool IsEmpty() const { return Num() == 0; }
+    const FMember* begin() const;
+    const FMember* end() const;
+    bool operator==(const FJsonObject& Other) const;
+
+private:
+    std::vector<FMember> m_Members;
+};
+
+/// Something that exists only in this process, such as an object or a script function. It lets content and script
+/// arguments travel in the same trees as replies and saves. It is written as null.
+struct FJsonHandle {
+    virtual ~FJsonHandle() = default;
+};
+
+enum class EJson { Null, Boolean, Integer, Double, String, Array, Object, Handle };
+
+/// A node of a JSON tree, with value semantics. Reading it as the wrong kind gives the fallback or an empty result.
+class FJsonValue {
+public:
+    FJsonValue();
+    FJsonValue(std::nullptr_t) : FJsonValue() {}
+    template <std::same_as<bool> T>
+    FJsonValue(T Value) : FJsonValue() {
+        SetBool(Value);
+    }
+    FJsonValue(int32 Value) : FJsonValue(int64(Value)) {}
+    FJsonValue(uint32 Value) : FJsonValue(int64(Value)) {}
+    FJsonValue(uint64 Value) : FJsonValue(int64(Value)) {}
+    FJsonValue(int64 Value);
+    FJsonValue(double Value);
+    FJsonValue(const char* Value) : FJsonValue(FString(Value)) {}
+    FJsonValue(std::string_view Value) : FJsonValue(FString(Value)) {}
+    FJsonValue(FString Value);
+    FJsonValue(FJsonArray Value);
+    FJsonValue(FJsonObject Value);
+    explicit FJsonValue(std::shared_ptr<const FJsonHandle> Value);
+
+    FJsonValue(const FJsonValue&);
+    FJsonValue(FJsonValue&&) noexcept;
+    FJsonValue& operator=(FJsonValue Other) noexcept;
+    ~FJsonValue();
+
+    EJson GetType() const { return EJson(m_Value.index()); }
+    bool IsNull() const { return GetType() == EJson::Null; }
+    bool IsBool() const { return GetType() == EJson::Boolean; }
+    bool IsNumber() const { return GetType() == EJson::Integer || GetType() == EJson::Double; }
+    bool IsString() const { return GetType() == EJson::String; }
+    bool IsArray() const { return GetType() == EJson::Array; }
+    bool IsObject() const { return GetType() == EJson::Object; }
+
+    bool AsBool(bool Fallback = false) const;
+    /// A double is truncated, and saturates.
+    int64 AsInteger(int64 Fallback = 0) const;
+    double AsNumber(double Fallback = 0) const;
+    const FString& AsString() const;
+    const FJsonArray& AsArray() const;
+    const FJsonObject& AsObject() const;
+    template <class T>
+    const T* AsHandle() const {
+        return dynamic_cast<const T*>(GetHandle());
+    }
+
+    /// For changing it in place. A value of another kind becomes an empty array or object first.
+    FJsonArray& EditArray();
+    FJsonObject& EditObject();
+
+    /// A member of an object; null when there is none.
+    const FJsonValue& operator[](std::string_view Key) const { return AsObject()[Key]; }
+    /// Numbers are equal by value, whichever kind they are.
+    bool operator==(const FJsonValue& Other) const;
+
+private:
+    void SetBool(bool Value);
+    const FJsonHandle* GetHandle() const;
+
+    std::variant<std::monostate, bool, int64, double, FString, FJsonArray, FJsonObject,
+                 std::shared_ptr<const FJsonHandle>>
+        m_Value;
+};
+
+/// Deeper trees are refused, so that no text can overflow the stack.
+inline constexpr int32 MaxJsonDepth = 128;
+
+/// Nothing for a malformed text; `OutError` then reads "Source:line: what is wrong".
+std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError = nullptr,
+                                    std::string_view Source = "json");
+FString WriteJson(const FJsonValue& Value);

@@ -1,0 +1,118 @@
+#include <fmt/core.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Core/Json.h"
+
+namespace {
+
+/// Builds a tree from the reader's events.
+class FTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, FTreeBuilder> {
+public:
+    bool Null() { return Add({}); }
+    bool Bool(bool Value) { return Add(Value); }
+    bool Int(int Value) { return Add(Value); }
+    bool Uint(unsigned Value) { return Add(Value); }
+    bool Int64(int64 Value) { return Add(Value); }
+    bool Uint64(uint64 Value) {
+        return Value > uint64(std::numeric_limits<int64>::max()) ? Add(double(Value)) : Add(Value);
+    }
+    bool Double(double Value) { return Add(Value); }
+    bool String(const char* Text, rapidjson::SizeType Length, bool) { return Add(FString(Text, Length)); }
+
+    bool Key(const char* Text, rapidjson::SizeType Length, bool) {
+        m_Open.back().NextKey.assign(Text, Length);
+        return true;
+    }
+    bool StartObject() { return Open(FJsonObject()); }
+    bool StartArray() { return Open(FJsonArray()); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+    FJsonValue Root;
+
+private:
+    struct FContainer {
+        FJsonValue Value;
+        FString NextKey;
+    };
+
+    bool Add(FJsonValue Value) {
+        if (m_Open.empty()) {
+            Root = std::move(Value);
+        } else if (FContainer& Parent = m_Open.back(); Parent.Value.IsArray()) {
+            Parent.Value.EditArray().push_back(std::move(Value));
+        } else {
+            Parent.Value.EditObject().Set(Parent.NextKey, std::move(Value));
+        }
+        return true;
+    }
+
+    bool Open(FJsonValue Container) {
+        m_Open.push_back({std::move(Container)});
+        return std::ssize(m_Open) <= MaxJsonDepth;
+    }
+
+    bool Close() {
+        FJsonValue Finished = std::move(m_Open.back().Value);
+        m_Open.pop_back();
+        return Add(std::move(Finished));
+    }
+
+    std::vector<FContainer> m_Open;
+};
+
+void Write(const FJsonValue& Value, rapidjson::Writer<rapidjson::StringBuffer>& Writer) {
+    const auto WriteText = [&](const FString& Text) { Writer.String(Text.data(), rapidjson::SizeType(Text.size())); };
+    switch (Value.GetType()) {
+        case EJson::Null:
+        case EJson::Handle: Writer.Null(); break;
+        case EJson::Boolean: Writer.Bool(Value.AsBool()); break;
+        case EJson::Integer: Writer.Int64(Value.AsInteger()); break;
+        case EJson::Double: std::isfinite(Value.AsNumber()) ? Writer.Double(Value.AsNumber()) : Writer.Null(); break;
+        case EJson::String: WriteText(Value.AsString()); break;
+        case EJson::Array:
+            Writer.StartArray();
+            for (const FJsonValue& Element : Value.AsArray()) Write(Element, Writer);
+            Writer.EndArray();
+            break;
+        case EJson::Object:
+            Writer.StartObject();
+            for (const auto& [Key, Member] : Value.AsObject()) {
+                WriteText(Key);
+                Write(Member, Writer);
+            }
+            Writer.EndObject();
+            break;
+    }
+}
+
+}  // namespace
+
+std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError, std::string_view Source) {
+    FTreeBuilder Builder;
+    rapidjson::MemoryStream Stream(Text.data(), Text.size());
+    const rapidjson::ParseResult Result = rapidjson::Reader().Parse(Stream, Builder);
+    if (!Result.IsError()) return std::move(Builder.Root);
+
+    if (OutError) {
+        const bool bTooDeep = Result.Code() == rapidjson::kParseErrorTermination;
+        *OutError = fmt::format("{}:{}: {}", Source, 1 + std::ranges::count(Text.substr(0, Result.Offset()), '\n'),
+                                bTooDeep ? "Nested too deeply." : rapidjson::GetParseError_En(Result.Code()));
+    }
+    return std::nullopt;
+}
+
+FString WriteJson(const FJsonValue& Value) {
+    rapidjson::StringBuffer Buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> Writer(Buffer);
+    Write(Value, Writer);
+    return {Buffer.GetString(), Buffer.GetSize()};
+}

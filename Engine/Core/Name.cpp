@@ -1,0 +1,42 @@
+#include "Core/Name.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Core/Immortal.h"
+#include "Core/Strings.h"
+
+namespace {
+
+struct FTextHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+
+}  // namespace
+
+FName::FName(std::string_view Text) {
+    struct FTable {
+        std::unordered_map<FString, FSpelling, FTextHash, std::equal_to<>> Spellings;
+        std::unordered_set<FString> LowerCases;
+    };
+    static TImmortal<FTable> Table;
+
+    auto Found = Table->Spellings.find(Text);
+    if (Found == Table->Spellings.end()) {
+        if (Text.empty() || EqualsIgnoreCase(Text, "None")) return;
+        const FString* LowerCase = &*Table->LowerCases.insert(ToLower(Text)).first;
+        Found = Table->Spellings.emplace(Text, FSpelling{FString(Text), LowerCase}).first;
+    }
+    m_Spelling = &Found->second;
+}
+
+const FString& FName::ToString() const {
+    static const FString None = "None";
+    return m_Spelling ? m_Spelling->Text : None;
+}
+
+std::strong_ordering FName::Compare(FName Other) const {
+    if (*this == Other) return std::strong_ordering::equal;
+    if (IsNone() || Other.IsNone()) return Other.IsNone() <=> IsNone();
+    return *Identity() <=> *Other.Identity();
+}
