@@ -1,0 +1,41 @@
+#pragma once
+
+#include "UI/Painter.h"
+#include "UI/Texture.h"
+
+class UMaterialInterface;
+
+/// Room around the four sides of something.
+struct FMargin {
+    DECLARE_STRUCT(FMargin)
+    float Left = 0;
+    float Top = 0;
+    float Right = 0;
+    float Bottom = 0;
+
+    FVector2D GetTotal() const { return {Left + Right, Top + Bottom}; }
+    FRect Shrink(const FRect& Rect) const;
+};
+
+/// How a picture meets a rectangle of another shape. Cover crops the sides and the bottom, so a portrait keeps its
+/// head.
+DECLARE_ENUM(EPictureFit, Contain, Cover, Stretch);
+
+/// What fills a widget's rectangle: a box, and over it the material or, without one, the texture.
+struct FBrush {
+    DECLARE_STRUCT(FBrush)
+    FBrush();
+    FBrush(const FBrush&);
+    FBrush& operator=(const FBrush&);
+    ~FBrush();
+
+    bool IsEmpty() const;
+    void Draw(IPainter& Painter, const FPaintState& State, const FRect& Rect) const;
+
+    FBoxStyle Box;
+    TObjectPtr<UTexture2D> Texture;
+    TObjectPtr<UMaterialInterface> Material;
+    EPictureFit Fit = EPictureFit::Contain;
+    /// Multiplies the texture or the material, not the box.
+    FLinearColor Tint{1, 1, 1, 1};
+};

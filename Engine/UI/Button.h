@@ -1,0 +1,78 @@
+#pragma once
+
+#include "UI/Panels.h"
+
+/// A state whose brush is empty uses Normal: brighter under the mouse, darker when pressed, grey when disabled.
+struct FButtonStyle {
+    DECLARE_STRUCT(FButtonStyle)
+    FBrush Normal;
+    FBrush Hovered;
+    FBrush Pressed;
+    FBrush Disabled;
+    /// How far the button and its content sink, and shrink, under the finger.
+    FVector2D PressedOffset{0, 0};
+    float PressedScale = 1;
+};
+
+/// An overlay that takes one finger. A click is a press and a release on the button, outside click suppression.
+class UButton : public UPanelWidget {
+    DECLARE_CLASS(UButton, UPanelWidget)
+public:
+    bool IsPressed() const { return m_Finger.has_value(); }
+    void SetStyle(const FButtonStyle& InStyle) { Style = InStyle; }
+    /// Shows the texture in every state.
+    void SetTexture(UTexture2D* Texture);
+
+    EReply NativeOnPointerDown(const FGeometry& Geometry, const FPointerEvent& Event) override;
+    EReply NativeOnPointerUp(const FGeometry& Geometry, const FPointerEvent& Event) override;
+    void NativeOnPointerCancel(const FPointerEvent& Event) override;
+
+    FButtonStyle Style;
+    /// Lets the ancestors see the finger too, so that a card with a button on it can still be dragged. Such a button
+    /// clicks only if the finger has stayed in place.
+    bool bSharesTouch = false;
+    /// Functions of the layout's owner, native or scripted, to call after the events of the same name.
+    FName PressFunction;
+    FName ReleaseFunction;
+    FName ClickFunction;
+
+    TScriptEvent<> OnPressed;
+    /// Follows every press, however it ends.
+    TScriptEvent<> OnReleased;
+    TScriptEvent<> OnClicked;
+
+protected:
+    void NativeDestruct() override;
+    void PaintSelf(IPainter& Painter, const FPaintState& State) override;
+    void PaintContents(IPainter& Painter, const FPaintState& State) override;
+    bool IsTouchable() const override { return true; }
+    bool HasDisabledLook() const override { return !Style.Disabled.IsEmpty(); }
+    virtual void Click();
+
+private:
+    void Release();
+    /// The squeeze of a pressed button, as a map of the screen.
+    FTransform2D GetPressTransform() const;
+
+    std::optional<int32> m_Finger;
+};
+
+/// A button that flips between checked and unchecked.
+class UCheckBox : public UButton {
+    DECLARE_CLASS(UCheckBox, UButton)
+public:
+    bool IsChecked() const { return bIsChecked; }
+    /// Fires no event.
+    void SetIsChecked(bool bChecked) { bIsChecked = bChecked; }
+
+    bool bIsChecked = false;
+    /// Drawn over the button's own look.
+    FBrush CheckedBrush;
+    /// A function of the layout's owner to call with the new state.
+    FName ChangeFunction;
+    TScriptEvent<bool> OnCheckStateChanged;
+
+protected:
+    void PaintSelf(IPainter& Painter, const FPaintState& State) override;
+    void Click() override;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "UI/TextBlock.h"
+
+DECLARE_ENUM(ETextCommit, Default, OnEnter, OnUserMovedFocus, OnCleared);
+
+/// A line that the player types into. A tap gives it the keyboard; Enter, Escape or a tap elsewhere commits it.
+class UEditableText : public UTextBlock {
+    DECLARE_CLASS(UEditableText, UTextBlock)
+public:
+    void SetHintText(const FText& Hint) { HintText = Hint; }
+
+    EReply NativeOnPointerDown(const FGeometry& Geometry, const FPointerEvent& Event) override;
+    void NativeOnTextInput(std::string_view Typed) override;
+    void NativeOnEditKey(EEditKey Key) override;
+    void NativeOnFocusLost() override;
+
+    /// Shown, dimmed, while the text is empty.
+    FText HintText;
+
+    /// Fires for the player's edits, not for SetText.
+    TScriptEvent<const FText&> OnTextChanged;
+    TScriptEvent<const FText&, ETextCommit> OnTextCommitted;
+
+protected:
+    void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    void PaintSelf(IPainter& Painter, const FPaintState& State) override;
+    FString GetShownText() const override;
+    bool IsTouchable() const override { return true; }
+
+private:
+    void Edit(const FString& NewText);
+
+    ETextCommit m_CommitMethod = ETextCommit::OnUserMovedFocus;
+    float m_CaretTime = 0;
+};
+
+/// Editable text on a background.
+class UEditableTextBox : public UEditableText {
+    DECLARE_CLASS(UEditableTextBox, UEditableText)
+public:
+    FBoxStyle BackgroundStyle;
+    FBoxStyle FocusedStyle;
+
+protected:
+    void PaintSelf(IPainter& Painter, const FPaintState& State) override;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "UI/Widget.h"
+
+#include <memory>
+
+class FTouchRouter;
+
+/// Where a finger should come down to reach a widget, or why it cannot.
+struct FTapTarget {
+    std::optional<FVector2D> Point;
+    FString Problem;
+};
+
+/// The screen's widgets, in z-order. All positions are in layout units.
+class UGameViewportClient : public UObject {
+    DECLARE_CLASS(UGameViewportClient, UObject)
+public:
+    static constexpr float ReferenceWidth = 1280;
+    static constexpr float ReferenceHeight = 720;
+
+    UGameViewportClient();
+    ~UGameViewportClient() override;
+
+    /// The viewport that widgets add themselves to; null before there is one.
+    static UGameViewportClient* Get();
+    void MakeCurrent();
+
+    FVector2D GetViewportSize() const { return m_Size; }
+    void SetViewportSize(FVector2D Size) { m_Size = Size; }
+    /// It must outlive its use here. Without one, text is measured by a rule of thumb.
+    void SetTextMeasurer(ITextMeasurer* Measurer) { m_TextMeasurer = Measurer; }
+
+    void AddViewportWidget(UWidget& Widget, int32 ZOrder);
+    void RemoveViewportWidget(UWidget& Widget);
+    void RemoveAllViewportWidgets();
+    /// Back to front.
+    std::vector<UWidget*> GetViewportWidgets() const;
+
+    /// Takes real time, whatever the world's pause or dilation.
+    virtual void Tick(float DeltaSeconds);
+    virtual void Paint(IPainter& Painter);
+    void UpdateLayout();
+    /// How often the screen has been laid out.
+    uint64 GetLayoutCount() const { return m_LayoutCount; }
+    /// Starts a layout pass, for measuring a widget on its own.
+    FLayoutPass BeginLayoutPass();
+
+    /// Takes a finger's state whenever it may have changed, and finds the presses, moves and releases in that. Returns
+    /// whether the widgets have the finger, from its press up to and including its release.
+    bool InputTouch(int32 Finger, FVector2D Position, bool bDown);
+    /// Notches are positive away from the player. Returns whether a widget scrolled.
+    bool InputWheel(FVector2D Position, float Notches);
+    void InputText(std::string_view Text);
+    void InputKey(EEditKey Key);
+
+    UWidget* GetKeyboardFocus() const { return m_Focus.Get(); }
+    void SetKeyboardFocus(UWidget* Widget);
+    bool WantsTextInput() const { return GetKeyboardFocus() != nullptr; }
+    /// The widget under the mouse while no button is down.
+    UWidget* GetHoveredWidget() const;
+
+    /// Buttons ignore clicks for this many ticks.
+    void SetClickSuppression(int32 Ticks) { m_ClickSuppression = Ticks; }
+    bool AreClicksSuppressed() const { return m_ClickSuppression > 0; }
+
+    /// The frontmost widget that takes a touch at the position, as last laid out.
+    UWidget* HitTest(FVector2D Position) const;
+    /// Finds a live widget by name: one on screen before a hidden one, and a later layer before an earlier. "A.B" looks
+    /// for B inside A, a number picks a panel's child counting from 1, and a class's name stands for its widgets.
+    UWidget* FindWidget(std::string_view Path) const;
+    FTapTarget FindTapPoint(UWidget& Widget);
+
+private:
+    struct FLayer {
+        TObjectPtr<UWidget> Widget;
+        int32 ZOrder;
+    };
+
+    std::vector<FLayer> m_Layers;
+    std::unique_ptr<FTouchRouter> m_Touches;
+    TWeakObjectPtr<UWidget> m_Focus;
+    FVector2D m_Size{ReferenceWidth, ReferenceHeight};
+    ITextMeasurer* m_TextMeasurer = nullptr;
+    uint64 m_LayoutCount = 0;
+    int32 m_ClickSuppression = 0;
+};

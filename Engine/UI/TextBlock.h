@@ -1,0 +1,53 @@
+#pragma once
+
+#include "UI/Widget.h"
+
+DECLARE_ENUM(ETextJustify, Left, Center, Right);
+
+/// Text in the widget's colour, centred vertically. Text that does not fit its room is set smaller instead of cut off.
+class UTextBlock : public UWidget {
+    DECLARE_CLASS(UTextBlock, UWidget)
+public:
+    const FText& GetText() const { return Text; }
+    void SetText(const FText& InText) { Text = InText; }
+    void SetFontSize(float Size) { Font.Size = Size; }
+
+    FText Text;
+    FFontStyle Font;
+    ETextJustify Justification = ETextJustify::Left;
+    /// Breaks lines between words. A line feed always breaks.
+    bool bAutoWrap = false;
+    bool bUpperCase = false;
+    FLinearColor ShadowColor{0, 0, 0, 0};
+    FVector2D ShadowOffset{0, 2};
+
+protected:
+    FVector2D MeasureContent(const FLayoutPass& Pass, float AvailableWidth) override;
+    void ArrangeContent(const FLayoutPass& Pass) override;
+    void PaintSelf(IPainter& Painter, const FPaintState& State) override;
+    virtual FString GetShownText() const;
+    /// Where the last line ends, at the height of its middle.
+    FVector2D GetEndOfText() const;
+
+private:
+    struct FLine {
+        FString Text;
+        float Width = 0;
+    };
+    /// Text broken into lines, with what it was made from so that it is measured again only when that changes.
+    struct FParagraph {
+        FString Source;
+        FFontStyle Font;
+        float WrapWidth = -1;
+        const ITextMeasurer* Measurer = nullptr;
+        std::vector<FLine> Lines;
+        FVector2D Size{0, 0};
+    };
+
+    const FParagraph& Typeset(ITextMeasurer& Measurer, FParagraph& Cache, float FontSize, float AvailableWidth) const;
+    FVector2D GetLineStart(size_t Index) const;
+
+    FParagraph m_Measured;
+    FParagraph m_Fitted;
+    FVector2D m_FittedRoom{-1, -1};
+};
