@@ -1,0 +1,64 @@
+#include "Core/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FLogState {
+    std::recursive_mutex Mutex;
+    std::atomic<ELogLevel> MinimumLevel = ELogLevel::Info;
+    std::vector<const FLogSink::FReceiver*> Receivers;
+    std::set<std::string, std::less<>> ReportedSubjects;
+};
+
+FLogState& State() {
+    // Never destroyed, so that destructors of other statics may still log.
+    static FLogState& Instance = *new FLogState;
+    return Instance;
+}
+
+}  // namespace
+
+std::string_view LogLevelName(ELogLevel Level) {
+    constexpr std::string_view Names[] = {"Verbose", "Info", "Warning", "Error"};
+    return Names[static_cast<int>(Level)];
+}
+
+void LogLine(ELogLevel Level, std::string_view Line) {
+    if (Level < State().MinimumLevel) return;
+    const std::lock_guard Lock(State().Mutex);
+    if (State().Receivers.empty()) WriteLogLineToConsole(Level, Line);
+    for (const FLogSink::FReceiver* Receiver : State().Receivers) (*Receiver)(Level, Line);
+}
+
+void LogFormatted(ELogLevel Level, fmt::string_view Format, fmt::format_args Arguments) {
+    if (Level >= State().MinimumLevel) LogLine(Level, fmt::vformat(Format, Arguments));
+}
+
+void SetMinimumLogLevel(ELogLevel Level) {
+    State().MinimumLevel = Level;
+}
+
+FLogSink::FLogSink(FReceiver Receiver) : m_Receiver(std::move(Receiver)) {
+    const std::lock_guard Lock(State().Mutex);
+    State().Receivers.push_back(&m_Receiver);
+}
+
+FLogSink::~FLogSink() {
+    const std::lock_guard Lock(State().Mutex);
+    std::erase(State().Receivers, &m_Receiver);
+}
+
+void WriteLogLineToConsole(ELogLevel Level, std::string_view Line) {
+    std::fputs(fmt::format("{}: {}\n", LogLevelName(Level), Line).c_str(), stderr);
+}
+
+void ReportNotBuiltYet(std::string_view Subject) {
+    const std::lock_guard Lock(State().Mutex);
+    if (State().ReportedSubjects.emplace(Subject).second) LogInfo("Not built yet: {}", Subject);
+}
