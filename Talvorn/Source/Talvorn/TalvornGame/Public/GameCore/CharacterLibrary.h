@@ -117,30 +117,41 @@ public:
 
     int32 CalculateAttack(const FCharacterBaseStats& BaseStats, int32 Level, int32 StarRating) const;
     int32 CalculateHealth(const FCharacterBaseStats& BaseStats, int32 Level, int32 StarRating) const;
-    FCharacterEffectSources CollectStatEffects(const FCharacterRecord& Record, const std::vector<FGearRecord>* Gear = nullptr) const;
+    FCharacterEffectSources CollectStatEffects(const FCharacterRecord& Record,
+                                               const std::vector<FGearRecord>* Gear = nullptr) const;
     static void CopyAISkillLevels(FCharacterEffectSources& Sources, const FAIDataBase& AI);
-    static void ApplyStatEffects(const FCharacterEffectSources& Sources, const FCharacterGlobalData& Caps, FCharacterCardStats& Stats);
-    int32 CalculateThreatValue(const FCharacterBaseStats& BaseStats, int32 Level, int32 StarRating, const FCharacterEffectSources& Sources) const;
-    int32 CalculateCharacterThreatValue(const FCharacterRecord& Record, const std::vector<FGearRecord>* Gear = nullptr) const;
+    static void ApplyStatEffects(const FCharacterEffectSources& Sources, const FCharacterGlobalData& Caps,
+                                 FCharacterCardStats& Stats);
+    int32 CalculateThreatValue(const FCharacterBaseStats& BaseStats, int32 Level, int32 StarRating,
+                               const FCharacterEffectSources& Sources) const;
+    int32 CalculateCharacterThreatValue(const FCharacterRecord& Record,
+                                        const std::vector<FGearRecord>* Gear = nullptr) const;
     /// Both sort the list, highest first.
     int32 CalculateTeamThreatValue(std::vector<int32>& ThreatValues) const;
-    static int32 CombineTeamThreatValues(std::vector<int32>& ThreatValues, const FGlobalThreatCalculationVariables& Weights);
+    static int32 CombineTeamThreatValues(std::vector<int32>& ThreatValues,
+                                         const FGlobalThreatCalculationVariables& Weights);
 
     // Cards. Each is a new object that the caller keeps.
 
     static FCharacterRecord MakeDefaultCharacterRecord(FName CharacterId);
-    UCharacterCardData* BuildCharacterCardData(const FCharacterRecord& Record, const std::vector<FGearRecord>& Gear, const FCardDecorations& Decorations = {}) const;
+    UCharacterCardData* BuildCharacterCardData(const FCharacterRecord& Record, const std::vector<FGearRecord>& Gear,
+                                               const FCardDecorations& Decorations = {}) const;
     /// Null for an id that the game data lacks; an undecorated locked card when the profile has no record of it.
-    UCharacterCardData* GetCharacterCardData(FName CharacterId, const UPlayerProfile* Profile, const FCardDecorations& Decorations = {}) const;
+    UCharacterCardData* GetCharacterCardData(FName CharacterId, const UPlayerProfile* Profile,
+                                             const FCardDecorations& Decorations = {}) const;
     UCharacterCardData* GetDefaultCharacterCardData(FName CharacterId) const;
     /// Without gear.
-    FCharacterCards GetCharacterCardDataFromRecords(const std::vector<FCharacterRecord>& Records, const FCardDecorations& Decorations = {}) const;
+    FCharacterCards GetCharacterCardDataFromRecords(const std::vector<FCharacterRecord>& Records,
+                                                    const FCardDecorations& Decorations = {}) const;
     /// Each character wears those pieces of the list that its slots name.
-    FCharacterCards GetCharacterCardDataFromRecordsAndGear(const std::vector<FCharacterRecord>& Records, const std::vector<FGearRecord>& Gear) const;
+    FCharacterCards GetCharacterCardDataFromRecordsAndGear(const std::vector<FCharacterRecord>& Records,
+                                                           const std::vector<FGearRecord>& Gear) const;
     /// The profile's collection; with bIncludeLocked it ends with every collectable character that it lacks.
-    FCharacterCards GetCharacterCardDataList(const UPlayerProfile* Profile, const FCardDecorations& Decorations, bool bIncludeOnMission, bool bIncludeLocked) const;
+    FCharacterCards GetCharacterCardDataList(const UPlayerProfile* Profile, const FCardDecorations& Decorations,
+                                             bool bIncludeOnMission, bool bIncludeLocked) const;
     /// Null entries stand for members that the game data lacks.
-    FCharacterCards GetTeamSetCharacterCardData(ETeamType Team, const UPlayerProfile* Profile, const FCardDecorations& Decorations = {}) const;
+    FCharacterCards GetTeamSetCharacterCardData(ETeamType Team, const UPlayerProfile* Profile,
+                                                const FCardDecorations& Decorations = {}) const;
     UCharacterCardData* CreateAICharacterCardData(const FAIData& AI) const;
     bool IsGearEquipped(const UGearCardData* Gear) const;
 

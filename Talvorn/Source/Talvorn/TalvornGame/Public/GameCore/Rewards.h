@@ -42,8 +42,10 @@ struct FRewardQuery {
 class UReward : public UObject {
     DECLARE_CLASS(UReward, UObject)
 public:
-    FResolvedRewards GetPossibleRewards(const UCharacterLibrary* Characters, const UGearLibrary* Gear, const ULootTableLibrary* LootTables);
-    FResolvedRewards GetGuaranteedRewards(const UCharacterLibrary* Characters, const UGearLibrary* Gear, const ULootTableLibrary* LootTables);
+    FResolvedRewards GetPossibleRewards(const UCharacterLibrary* Characters, const UGearLibrary* Gear,
+                                        const ULootTableLibrary* LootTables);
+    FResolvedRewards GetGuaranteedRewards(const UCharacterLibrary* Characters, const UGearLibrary* Gear,
+                                          const ULootTableLibrary* LootTables);
 
     /// Adds this reward's answer to the query.
     virtual void Resolve(FRewardQuery&) {}

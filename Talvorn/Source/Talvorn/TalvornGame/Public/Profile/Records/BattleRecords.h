@@ -161,7 +161,9 @@ struct FBattleData {
 };
 
 /// An index that names no difficulty is taken as the nearest that does.
-FAIData MakeBattleAIOpponent(const FBattleAIDefinition& Definition, int32 DifficultyIndex, const UCharacterLibrary* Library);
+FAIData MakeBattleAIOpponent(const FBattleAIDefinition& Definition, int32 DifficultyIndex,
+                             const UCharacterLibrary* Library);
 
 /// An index that names no difficulty leaves the per-difficulty members at their defaults.
-FBattleData MakeBattleData(const FBattleDefinition& Definition, int32 DifficultyIndex, const UCharacterLibrary* Library);
+FBattleData MakeBattleData(const FBattleDefinition& Definition, int32 DifficultyIndex,
+                           const UCharacterLibrary* Library);

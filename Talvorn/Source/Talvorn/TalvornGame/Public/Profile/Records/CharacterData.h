@@ -218,7 +218,8 @@ struct FCharacterGlobalData {
     std::vector<FStarRatingStatScalars> StarRatingStatTable;
     FShardGrowthData ShardGrowthTables;
     FPromotionPriceData PromotionPriceTables;
-    std::array<FXPConsumableAmount, 6> XPConsumableAmounts = {{{100, 200}, {300, 600}, {750, 1500}, {1500, 3000}, {4000, 8000}, {10000, 20000}}};
+    std::array<FXPConsumableAmount, 6> XPConsumableAmounts = {
+        {{100, 200}, {300, 600}, {750, 1500}, {1500, 3000}, {4000, 8000}, {10000, 20000}}};
     FGlobalThreatCalculationVariables ThreatCalculation;
     float DefaultPowerRegenRate = 0.25f;
     float SpecialUniversalCooldown = 2.0f;

@@ -9,11 +9,30 @@ class UReward_RandomGear;
 class UReward_RandomShards;
 class UShowObjectiveCondition;
 
-DECLARE_ENUM(EAchievement, CompleteArenaBattle, EarnArenaTrophies, EndSeasonOnArenaLeaderboard, EndSeasonAtTier, EarnSilverCharacter, EarnGoldCharacter, EarnLegendaryCharacter, OwnCharacters, LevelUpCharacter, PromoteCharacter, LevelUpGear, AcquireGear_Head, AcquireGear_Arms, AcquireGear_Torso, AcquireGear_Legs, AcquireGear_Equipment, ApplyUpgradedGearSet, ApplyEliteGearSet, LevelUpGearSet, MaxOutPassiveLevel, OwnCharacterFromEachClass, OwnMightCharacters, OwnTechCharacters, OwnAgilityCharacters, OwnMagicCharacters, OwnUltrakinCharacters, PerformSupermove, CompleteChallengeBattle, JoinLeague, CreateLeague, BuyChest, CompleteAllDailyMissionsForXDaysInARow, CompleteDailyMissions, CompleteRemoteMissions, CompleteLeagueMissions, CompleteAllLeagueMissionsInEvent, CompleteAllStoryFights, CompleteCampaignOnStandard, CompleteCampaignOnHeroic, LevelUpPlayerAccount, WinAutocombatFight, WinSimcombatFight, WinAClash, LevelUpSpecial1, LevelUpSpecial2, LevelUpSuper, CompleteCampaignBattle_Chapter1Battle2, CompleteCampaignBattle_Chapter1Battle6, CompleteCampaignBattle_Chapter1Battle12, CompleteCampaignBattle_Chapter1Battle18, CompleteCampaignBattle_Chapter1Battle24, CompleteCampaignBattle_Chapter2Battle6, CompleteCampaignBattle_Chapter2Battle12, CompleteCampaignBattle_Chapter2Battle18, CompleteCampaignBattle_Chapter2Battle24, CompleteCampaignBattle_Chapter3Battle12, CompleteCampaignBattle_Chapter3Battle24, CompleteCampaignBattle_Chapter4Battle12, CompleteCampaignBattle_Chapter4Battle24, MAX);
+DECLARE_ENUM(EAchievement, CompleteArenaBattle, EarnArenaTrophies, EndSeasonOnArenaLeaderboard, EndSeasonAtTier,
+             EarnSilverCharacter, EarnGoldCharacter, EarnLegendaryCharacter, OwnCharacters, LevelUpCharacter,
+             PromoteCharacter, LevelUpGear, AcquireGear_Head, AcquireGear_Arms, AcquireGear_Torso, AcquireGear_Legs,
+             AcquireGear_Equipment, ApplyUpgradedGearSet, ApplyEliteGearSet, LevelUpGearSet, MaxOutPassiveLevel,
+             OwnCharacterFromEachClass, OwnMightCharacters, OwnTechCharacters, OwnAgilityCharacters, OwnMagicCharacters,
+             OwnUltrakinCharacters, PerformSupermove, CompleteChallengeBattle, JoinLeague, CreateLeague, BuyChest,
+             CompleteAllDailyMissionsForXDaysInARow, CompleteDailyMissions, CompleteRemoteMissions,
+             CompleteLeagueMissions, CompleteAllLeagueMissionsInEvent, CompleteAllStoryFights,
+             CompleteCampaignOnStandard, CompleteCampaignOnHeroic, LevelUpPlayerAccount, WinAutocombatFight,
+             WinSimcombatFight, WinAClash, LevelUpSpecial1, LevelUpSpecial2, LevelUpSuper,
+             CompleteCampaignBattle_Chapter1Battle2, CompleteCampaignBattle_Chapter1Battle6,
+             CompleteCampaignBattle_Chapter1Battle12, CompleteCampaignBattle_Chapter1Battle18,
+             CompleteCampaignBattle_Chapter1Battle24, CompleteCampaignBattle_Chapter2Battle6,
+             CompleteCampaignBattle_Chapter2Battle12, CompleteCampaignBattle_Chapter2Battle18,
+             CompleteCampaignBattle_Chapter2Battle24, CompleteCampaignBattle_Chapter3Battle12,
+             CompleteCampaignBattle_Chapter3Battle24, CompleteCampaignBattle_Chapter4Battle12,
+             CompleteCampaignBattle_Chapter4Battle24, MAX);
 
-DECLARE_ENUM(ETutorialType, FirstFight, SecondFight, UnlockCharacterFromChest, ViewStore, SlotThirdCharacter, StartCheckListFight, ViewObjectivesMenu, UnlockCharacterFromShards, PromoteCharacterStarRating, EquipGear, ViewUpgradeMenu, ViewDailyLoginMenu, MAX);
+DECLARE_ENUM(ETutorialType, FirstFight, SecondFight, UnlockCharacterFromChest, ViewStore, SlotThirdCharacter,
+             StartCheckListFight, ViewObjectivesMenu, UnlockCharacterFromShards, PromoteCharacterStarRating, EquipGear,
+             ViewUpgradeMenu, ViewDailyLoginMenu, MAX);
 
-DECLARE_ENUM(ERemoteMissionUpgradeType, CompletionSpeed, XPAmount, GearChance, SoftCurrencyAmount, HardCurrencyChance, MAX);
+DECLARE_ENUM(ERemoteMissionUpgradeType, CompletionSpeed, XPAmount, GearChance, SoftCurrencyAmount, HardCurrencyChance,
+             MAX);
 
 struct FAccountLevelStatRow {
     DECLARE_STRUCT(FAccountLevelStatRow)
