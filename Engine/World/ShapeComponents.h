@@ -1,0 +1,22 @@
+#pragma once
+
+#include "World/SceneComponent.h"
+
+/// The size of a body. Nothing collides by itself: the game reads these numbers.
+class UCapsuleComponent : public USceneComponent {
+    DECLARE_CLASS(UCapsuleComponent, USceneComponent)
+public:
+    /// The radius is never negative, and the half-height never below it.
+    void SetCapsuleSize(float Radius, float HalfHeight);
+
+    float CapsuleRadius = 34.0f;
+    float CapsuleHalfHeight = 88.0f;
+};
+
+class USphereComponent : public USceneComponent {
+    DECLARE_CLASS(USphereComponent, USceneComponent)
+public:
+    void SetSphereRadius(float Radius) { SphereRadius = Radius; }
+
+    float SphereRadius = 32.0f;
+};
