@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Immortal.h"
+
 namespace {
 
 struct FLogState {
@@ -17,9 +19,8 @@ struct FLogState {
 };
 
 FLogState& State() {
-    // Never destroyed, so that destructors of other statics may still log.
-    static FLogState& Instance = *new FLogState;
-    return Instance;
+    static TImmortal<FLogState> Instance;
+    return *Instance;
 }
 
 }  // namespace

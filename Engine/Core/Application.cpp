@@ -1,0 +1,87 @@
+#include "Core/Application.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "Core/Guid.h"
+#include "Core/Immortal.h"
+#include "Core/Log.h"
+#include "Core/StoredValues.h"
+
+namespace {
+
+float DeltaTime = 1.0f / 30;
+std::optional<int32> ExitRequest;
+
+}  // namespace
+
+FApplicationEvents& GetApplicationEvents() {
+    static TImmortal<FApplicationEvents> Events;
+    return *Events;
+}
+
+float FApp::GetDeltaTime() {
+    return DeltaTime;
+}
+
+void FApp::SetDeltaTime(float Seconds) {
+    DeltaTime = Seconds;
+}
+
+void FApp::RequestExit(int32 Status) {
+    ExitRequest = ExitRequest.value_or(Status);
+}
+
+std::optional<int32> FApp::GetExitRequest() {
+    return ExitRequest;
+}
+
+void FApp::CancelExitRequest() {
+    ExitRequest.reset();
+}
+
+void FPlatformServices::ShowAlert(const FString& Title, const FString& Message, const FString&) {
+    LogWarning("{}: {}", Title, Message);
+    FApp::RequestExit(UnansweredAlertStatus);
+}
+
+bool FPlatformServices::AskYesNo(const FString& Title, const FString& Message) {
+    LogWarning("{}: {}", Title, Message);
+    return false;
+}
+
+bool FPlatformServices::HasNetworkConnection() const {
+    ifaddrs* First = nullptr;
+    if (::getifaddrs(&First) != 0) return false;
+    const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> Interfaces(First, ::freeifaddrs);
+    for (const ifaddrs* Interface = First; Interface; Interface = Interface->ifa_next) {
+        if (Interface->ifa_flags & IFF_UP) return true;
+    }
+    return false;
+}
+
+FString FPlatformServices::GetDeviceId() const {
+    if (std::optional<FString> Stored = GetStoredValue("Engine", "device", "id")) return *Stored;
+    const FString Id = NewGuid();
+    SetStoredValue("Engine", "device", "id", Id);
+    return Id;
+}
+
+int64 FPlatformServices::GetUsedMemoryBytes() const {
+    int64 TotalPages = 0;
+    int64 ResidentPages = 0;
+    std::ifstream("/proc/self/statm") >> TotalPages >> ResidentPages;
+    return ResidentPages * ::sysconf(_SC_PAGESIZE);
+}
+
+void FPlatformServices::OpenUrl(const FString& Url) {
+    LogInfo("There is no browser to open {}", Url);
+}
+
+FPlatformServices& GetPlatformServices() {
+    static FPlatformServices WithoutWindow;
+    return TServiceOverride<FPlatformServices>::CurrentOr(WithoutWindow);
+}

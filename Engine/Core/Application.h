@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Core/Delegate.h"
+#include "Core/Service.h"
+
+/// What happens to the application as a whole. The platform layer broadcasts these on the game thread.
+struct FApplicationEvents {
+    TEvent<> ApplicationWillDeactivateDelegate;
+    TEvent<> ApplicationHasReactivatedDelegate;
+};
+
+FApplicationEvents& GetApplicationEvents();
+
+/// The state of the frame loop, for code that knows nothing of worlds.
+class FApp {
+public:
+    /// The current frame's step in seconds; 1/30 before the first frame.
+    static float GetDeltaTime();
+    static void SetDeltaTime(float Seconds);
+
+    /// Asks the frame loop to end. Of several statuses the first counts.
+    static void RequestExit(int32 Status = 0);
+    /// The status, once an exit has been asked for.
+    static std::optional<int32> GetExitRequest();
+    static void CancelExitRequest();
+};
+
+/// Lives while the game waits for an answer from outside the process. A run without a window, which otherwise steps as
+/// fast as it can, keeps to real time meanwhile, so that the game's own time-outs do not overtake the network.
+class FOutsideWait {
+public:
+    FOutsideWait() { ++s_Count; }
+    FOutsideWait(const FOutsideWait&) : FOutsideWait() {}
+    FOutsideWait& operator=(const FOutsideWait&) = default;
+    ~FOutsideWait() { --s_Count; }
+
+    static bool IsAnyOutstanding() { return s_Count > 0; }
+
+private:
+    static inline int32 s_Count = 0;
+};
+
+/// What the game asks of the device. The bodies here serve a process without a window; the platform layer and tests
+/// derive from it, and install theirs with a `TServiceOverride<FPlatformServices>`.
+class FPlatformServices {
+public:
+    /// The exit status after an alert that nobody is there to answer.
+    static constexpr int32 UnansweredAlertStatus = 2;
+
+    virtual ~FPlatformServices() = default;
+
+    /// Blocks until the one button is pressed. Here: logs the text and asks for an exit, so a loop around an alert must
+    /// also end on `FApp::GetExitRequest`.
+    virtual void ShowAlert(const FString& Title, const FString& Message, const FString& Button);
+    /// Blocks until the player answers. Here: logs the text, and answers no.
+    virtual bool AskYesNo(const FString& Title, const FString& Message);
+    /// True with any interface that is up, loopback included.
+    virtual bool HasNetworkConnection() const;
+    /// Random, and made once for each user folder.
+    virtual FString GetDeviceId() const;
+    virtual FString GetDeviceProfileName() const { return "Desktop"; }
+    /// The process's resident memory.
+    virtual int64 GetUsedMemoryBytes() const;
+    /// Here: only logs the address.
+    virtual void OpenUrl(const FString& Url);
+};
+
+FPlatformServices& GetPlatformServices();

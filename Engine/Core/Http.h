@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Core/Delegate.h"
+
+struct FHttpRequest {
+    FString Url{};
+    FString Verb = "GET";
+    std::vector<std::pair<FString, FString>> Headers{};
+    FString Body{};
+    /// For the whole exchange.
+    float TimeoutSeconds = 30;
+};
+
+struct FHttpResponse {
+    /// 0 when no whole reply arrived; `Error` then says why.
+    int32 Status = 0;
+    FString Body;
+    FString Error;
+
+    bool HasReply() const { return Status != 0; }
+    bool IsSuccess() const { return Status >= 200 && Status <= 299; }
+};
+
+using FHttpCompletion = TDelegate<void(const FHttpResponse&)>;
+
+/// Sends an HTTP or HTTPS request, and follows no redirection. The completion runs once, on the game thread, in a later
+/// tick of the core ticker.
+void SendHttpRequest(const FHttpRequest& Request, FHttpCompletion OnComplete);
+/// Blocks until the request is over, ticking the core ticker meanwhile.
+FHttpResponse SendHttpRequestBlocking(const FHttpRequest& Request);
+
+/// Percent-encodes every byte but letters, digits and "-._~".
+FString UrlEncode(std::string_view Text);
