@@ -1,0 +1,265 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <span>
+
+#include "apiframework/Memory.h"
+
+namespace apiframework {
+
+enum class ValueType : std::int32_t { Integer, Double, Bool, String, Map, List, Datetime, HiResDatetime, Binary };
+
+class Value;
+class Map;
+class List;
+
+/// A tree has one owner; to share it is to clone it. An empty pointer is the tree's null.
+using ValuePtr = std::unique_ptr<Value>;
+using MapPtr = std::unique_ptr<Map>;
+using ListPtr = std::unique_ptr<List>;
+
+/// A node of the self-describing tree that requests, replies and records are made of.
+/// The `fromValue` readers never fail: null or a value of the wrong kind reads as a fixed default.
+class Value : public HookAllocated {
+public:
+    virtual ~Value() = default;
+
+    virtual ValueType type() const = 0;
+    virtual ValuePtr clone() const = 0;
+
+    /// False for null, across kinds, and for the kinds without an order. Dates order latest first.
+    virtual bool lessThan(const Value* other) const;
+};
+
+/// The value as kind `T`; null when it is null or of another kind.
+template <class T>
+T* valueAs(Value* value) {
+    return value && value->type() == T::kType ? static_cast<T*>(value) : nullptr;
+}
+
+template <class T>
+const T* valueAs(const Value* value) {
+    return value && value->type() == T::kType ? static_cast<const T*>(value) : nullptr;
+}
+
+/// Takes the value over as kind `T`; a value of another kind is dropped.
+template <class T>
+std::unique_ptr<T> takeAs(ValuePtr value) {
+    return std::unique_ptr<T>(valueAs<T>(value.get()) ? static_cast<T*>(value.release()) : nullptr);
+}
+
+/// `Value::clone` that lets null through.
+ValuePtr cloneValue(const Value* value);
+
+/// Gives a kind its type code and its deep copy.
+template <class Self, ValueType Type>
+class ValueKind : public Value {
+public:
+    static constexpr ValueType kType = Type;
+
+    ValueType type() const final { return Type; }
+    ValuePtr clone() const final { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
+};
+
+class Integer final : public ValueKind<Integer, ValueType::Integer> {
+public:
+    /// An unsigned 64-bit number keeps its bit pattern.
+    template <std::integral T>
+    explicit Integer(T value) : value_(static_cast<std::int64_t>(value)) {}
+
+    std::int64_t value() const { return value_; }
+    bool lessThan(const Value* other) const override;
+
+    /// An integer's low 32 bits, or a double truncated and saturated; otherwise 0.
+    static std::int32_t fromValue(const Value* value);
+
+    /// These three give 0 for anything but an integer.
+    static std::int32_t toInt32(const Value* value);
+    static std::int64_t toInt64(const Value* value);
+    static std::uint64_t toUInt64(const Value* value);
+
+private:
+    std::int64_t value_;
+};
+
+class Double final : public ValueKind<Double, ValueType::Double> {
+public:
+    explicit Double(double value) : value_(value) {}
+
+    double value() const { return value_; }
+    bool lessThan(const Value* other) const override;
+
+    /// A double or an integer; otherwise 0.
+    static double fromValue(const Value* value);
+
+private:
+    double value_;
+};
+
+class Bool final : public ValueKind<Bool, ValueType::Bool> {
+public:
+    explicit Bool(bool value) : value_(value) {}
+
+    bool value() const { return value_; }
+
+    /// A flag, an integer other than 0, or exactly the text "true" or "1".
+    static bool fromValue(const Value* value);
+
+private:
+    bool value_;
+};
+
+/// Any bytes, NUL included.
+class String final : public ValueKind<String, ValueType::String> {
+public:
+    String() = default;
+    explicit String(std::string_view text) : value_(text) {}
+    String(const char* bytes, std::size_t count) : value_(bytes, count) {}
+
+    const string& value() const { return value_; }
+    bool lessThan(const Value* other) const override;
+
+    static std::unique_ptr<String> create(std::string_view text);
+
+    /// A text up to its first NUL, or a number, flag or date printed; otherwise empty.
+    static string fromValue(const Value* value);
+
+private:
+    string value_;
+};
+
+/// Seconds since 1970-01-01 UTC.
+class Datetime final : public ValueKind<Datetime, ValueType::Datetime> {
+public:
+    /// The current time.
+    Datetime();
+    explicit Datetime(std::uint32_t seconds) : seconds_(seconds) {}
+
+    static Datetime now() { return {}; }
+
+    std::uint32_t seconds() const { return seconds_; }
+    bool isAfter(const Datetime& other) const { return seconds_ > other.seconds_; }
+    std::int32_t difference(const Datetime& other) const {
+        return static_cast<std::int32_t>(seconds_ - other.seconds_);
+    }
+    bool lessThan(const Value* other) const override;
+
+    /// A date; otherwise the current time.
+    static Datetime fromValue(const Value* value);
+    /// An integer taken as seconds; otherwise the current time.
+    static Datetime fromInteger(const Value* value);
+
+private:
+    std::uint32_t seconds_;
+};
+
+/// A reading of the steady clock. It means nothing to another machine, so every encoding writes it as null.
+class HiResDatetime final : public ValueKind<HiResDatetime, ValueType::HiResDatetime> {
+public:
+    HiResDatetime() = default;
+
+    static HiResDatetime now();
+    static HiResDatetime fromMilliseconds(std::int64_t milliseconds);
+
+    std::int64_t nanoseconds() const { return nanoseconds_; }
+    std::int64_t milliseconds() const;
+    bool lessThan(const Value* other) const override;
+
+private:
+    explicit HiResDatetime(std::int64_t nanoseconds) : nanoseconds_(nanoseconds) {}
+
+    std::int64_t nanoseconds_ = 0;
+};
+
+class Binary final : public ValueKind<Binary, ValueType::Binary> {
+public:
+    /// Move the bytes in to have them adopted without a copy.
+    explicit Binary(Bytes bytes) : bytes_(std::move(bytes)) {}
+
+    const Bytes& bytes() const { return bytes_; }
+
+private:
+    Bytes bytes_;
+};
+
+/// Owns its elements, which may be null.
+class List final : public ValueKind<List, ValueType::List> {
+public:
+    List() = default;
+    List(const List& other);
+    List(List&&) = default;
+
+    /// A list of `String` values.
+    static ListPtr fromStrings(std::span<const string> texts);
+
+    void add(ValuePtr value) { elements_.push_back(std::move(value)); }
+    void remove(std::size_t index);
+    void reserve(std::size_t count) { elements_.reserve(count); }
+
+    /// The index must be below `size()`.
+    Value* at(std::size_t index) { return elements_[index].get(); }
+    const Value* at(std::size_t index) const { return elements_[index].get(); }
+
+    std::size_t size() const { return elements_.size(); }
+    auto begin() const { return elements_.begin(); }
+    auto end() const { return elements_.end(); }
+
+private:
+    vector<ValuePtr> elements_;
+};
+
+/// Owns its values, which may be null. Iterates in byte order of the keys: `for (const auto& [key, value] : map)`.
+/// Adding or removing an entry ends an iteration, but pointers to the other values stay valid.
+class Map final : public ValueKind<Map, ValueType::Map> {
+public:
+    struct Entry {
+        string key;
+        ValuePtr value;
+    };
+
+    Map() = default;
+    /// From entries in any order; of equal keys the last one stays.
+    explicit Map(vector<Entry> entries);
+    Map(const Map& other);
+    Map(Map&&) = default;
+    Map& operator=(Map&&) = default;
+
+    /// The value as a map; null and every other kind read as an empty one.
+    static const Map& fromValue(const Value* value);
+
+    void set(std::string_view key, ValuePtr value);
+    void set(std::string_view key, std::nullptr_t) { set(key, ValuePtr()); }
+    void set(std::string_view key, std::string_view text);
+    void setInteger(std::string_view key, std::int64_t value);
+    void setDouble(std::string_view key, double value);
+    void setBool(std::string_view key, bool value);
+
+    /// Null when the key is absent or holds null.
+    Value* get(std::string_view key);
+    const Value* get(std::string_view key) const;
+    bool has(std::string_view key) const;
+
+    /// Removes the entry and hands its value over.
+    ValuePtr take(std::string_view key);
+
+    string getString(std::string_view key) const { return String::fromValue(get(key)); }
+    bool getBool(std::string_view key) const { return Bool::fromValue(get(key)); }
+    double getDouble(std::string_view key) const { return Double::fromValue(get(key)); }
+    std::int32_t getInteger(std::string_view key) const { return Integer::fromValue(get(key)); }
+    Datetime getDatetime(std::string_view key) const { return Datetime::fromValue(get(key)); }
+
+    void clear() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    /// Where the key is, or would go.
+    std::size_t positionOf(std::string_view key) const;
+    bool holdsKeyAt(std::size_t position, std::string_view key) const;
+
+    vector<Entry> entries_;
+};
+
+}  // namespace apiframework
