@@ -2,8 +2,7 @@
 
 #include "UI/Painter.h"
 #include "UI/Texture.h"
-
-class UMaterialInterface;
+#include "World/Visual/Material.h"
 
 /// Room around the four sides of something.
 struct FMargin {
@@ -21,14 +20,10 @@ struct FMargin {
 /// head.
 DECLARE_ENUM(EPictureFit, Contain, Cover, Stretch);
 
-/// What fills a widget's rectangle: a box, and over it the material or, without one, the texture.
+/// What fills a widget's rectangle: a box, and over it the material or, without one, the texture. Of a material it
+/// shows the layers and the look, "BackgroundColor" behind them, and "FillPercent" as a pie in the look's tint.
 struct FBrush {
     DECLARE_STRUCT(FBrush)
-    FBrush();
-    FBrush(const FBrush&);
-    FBrush& operator=(const FBrush&);
-    ~FBrush();
-
     bool IsEmpty() const;
     void Draw(IPainter& Painter, const FPaintState& State, const FRect& Rect) const;
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "UI/Panels.h"
+#include "World/Audio/Sound.h"
 
-/// A state whose brush is empty uses Normal: brighter under the mouse, darker when pressed, grey when disabled.
+/// A state whose brush is empty uses Normal, darker when pressed and grey when disabled.
 struct FButtonStyle {
     DECLARE_STRUCT(FButtonStyle)
     FBrush Normal;
     FBrush Hovered;
     FBrush Pressed;
     FBrush Disabled;
+    TObjectPtr<USoundBase> PressedSound;
     /// How far the button and its content sink, and shrink, under the finger.
     FVector2D PressedOffset{0, 0};
     float PressedScale = 1;
@@ -45,14 +47,15 @@ protected:
     void NativeDestruct() override;
     void PaintSelf(IPainter& Painter, const FPaintState& State) override;
     void PaintContents(IPainter& Painter, const FPaintState& State) override;
+    FTransform2D GetRenderTransform(FVector2D Size) const override;
     bool IsTouchable() const override { return true; }
     bool HasDisabledLook() const override { return !Style.Disabled.IsEmpty(); }
     virtual void Click();
 
 private:
     void Release();
-    /// The squeeze of a pressed button, as a map of the screen.
-    FTransform2D GetPressTransform() const;
+    const FBrush& GetCurrentBrush() const;
+    FPaintState ShadeWhenPressed(const FPaintState& State) const;
 
     std::optional<int32> m_Finger;
 };

@@ -30,12 +30,13 @@ protected:
 
 private:
     void Edit(const FString& NewText);
+    bool ShowsHint() const;
 
     ETextCommit m_CommitMethod = ETextCommit::OnUserMovedFocus;
     float m_CaretTime = 0;
 };
 
-/// Editable text on a background.
+/// Editable text on a background, which covers its margin too.
 class UEditableTextBox : public UEditableText {
     DECLARE_CLASS(UEditableTextBox, UEditableText)
 public:

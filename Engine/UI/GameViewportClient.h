@@ -57,8 +57,8 @@ public:
     UWidget* GetKeyboardFocus() const { return m_Focus.Get(); }
     void SetKeyboardFocus(UWidget* Widget);
     bool WantsTextInput() const { return GetKeyboardFocus() != nullptr; }
-    /// The widget under the mouse while no button is down.
-    UWidget* GetHoveredWidget() const;
+    /// The widget under the mouse while no button is down, as last painted.
+    UWidget* GetHoveredWidget() const { return m_Hovered.Get(); }
 
     /// Buttons ignore clicks for this many ticks.
     void SetClickSuppression(int32 Ticks) { m_ClickSuppression = Ticks; }
@@ -72,14 +72,10 @@ public:
     FTapTarget FindTapPoint(UWidget& Widget);
 
 private:
-    struct FLayer {
-        TObjectPtr<UWidget> Widget;
-        int32 ZOrder;
-    };
-
-    std::vector<FLayer> m_Layers;
+    std::vector<TObjectPtr<UWidget>> m_Layers;
     std::unique_ptr<FTouchRouter> m_Touches;
     TWeakObjectPtr<UWidget> m_Focus;
+    TWeakObjectPtr<UWidget> m_Hovered;
     FVector2D m_Size{ReferenceWidth, ReferenceHeight};
     ITextMeasurer* m_TextMeasurer = nullptr;
     uint64 m_LayoutCount = 0;

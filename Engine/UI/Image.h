@@ -2,8 +2,6 @@
 
 #include "UI/Widget.h"
 
-class UMaterialInstanceDynamic;
-
 /// Draws a brush. It wants the size of its texture, unless it has a Width and Height.
 class UImage : public UWidget {
     DECLARE_CLASS(UImage, UWidget)

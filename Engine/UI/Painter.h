@@ -28,6 +28,8 @@ struct FFontStyle {
 /// How a box looks. From back to front: shadow, fill, outline.
 struct FBoxStyle {
     DECLARE_STRUCT(FBoxStyle)
+    bool IsEmpty() const { return Color.A <= 0 && !GradientColor && OutlineWidth <= 0 && ShadowColor.A <= 0; }
+
     FLinearColor Color{0, 0, 0, 0};
     /// When set, the fill runs from Color at the top (or left) to this at the bottom (or right).
     std::optional<FLinearColor> GradientColor;
@@ -48,6 +50,9 @@ struct FBoxStyle {
 
 /// What applies to everything drawn until it is set again.
 struct FPaintState {
+    FPaintState Tinted(const FLinearColor& Color) const;
+    FPaintState ClippedTo(const FRect& LocalRect) const;
+
     /// From the units of the drawing calls to the viewport's layout units (1280 x 720 at the reference size).
     FTransform2D Transform;
     /// Multiplies every colour, alpha included.

@@ -117,8 +117,6 @@ public:
 protected:
     FVector2D MeasureChildren(const FLayoutPass& Pass, float AvailableWidth) override;
     void ArrangeChildren(const FLayoutPass& Pass, const FRect& Area) override;
-    /// Lays the children end to end from the start of Area.
-    void ArrangeInLine(const FLayoutPass& Pass, const FRect& Area);
     float Along(FVector2D Vector) const { return Orientation == EOrientation::Horizontal ? Vector.X : Vector.Y; }
     float Across(FVector2D Vector) const { return Orientation == EOrientation::Horizontal ? Vector.Y : Vector.X; }
 

@@ -28,9 +28,10 @@ protected:
     void PaintSelf(IPainter& Painter, const FPaintState& State) override;
     /// Percent, made safe to draw.
     float GetFraction() const;
+    void PaintBar(IPainter& Painter, const FPaintState& State, const FRect& Rect) const;
 
 private:
-    void PaintRing(IPainter& Painter, const FPaintState& FillState) const;
+    void PaintRing(IPainter& Painter, const FPaintState& State) const;
 };
 
 /// A left-to-right bar whose Percent the player drags.

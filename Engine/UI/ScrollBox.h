@@ -42,6 +42,8 @@ protected:
 
 private:
     void Halt();
+    /// Halts, and reports the end of a scroll that the player made.
+    void Rest();
     void Coast(float DeltaSeconds);
     void Glide(float DeltaSeconds);
     /// Returns whether it moved the whole way.

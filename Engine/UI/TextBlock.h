@@ -50,4 +50,5 @@ private:
     FParagraph m_Measured;
     FParagraph m_Fitted;
     FVector2D m_FittedRoom{-1, -1};
+    float m_FittedFromSize = 0;
 };

@@ -32,7 +32,7 @@ public:
     void StopAnimation(UWidgetAnimation* Animation);
     void StopAllAnimations();
     bool IsAnimationPlaying(UWidgetAnimation* Animation) const { return Animation && Animation->IsPlaying(); }
-    bool IsAnyAnimationPlaying() const { return !GetPlayingAnimations().empty(); }
+    bool IsAnyAnimationPlaying() const { return !m_Playing.empty(); }
     std::vector<UWidgetAnimation*> GetPlayingAnimations() const;
 
     /// For scripts: a new, initialised widget of the class, owned by this one.
@@ -63,9 +63,11 @@ protected:
 
 private:
     void BindMember(UObject& Object);
+    void ReportMissingTargets(const UWidgetAnimation& Animation) const;
     void FillNamedSlots();
 
     std::map<FName, TWeakObjectPtr<UWidget>> m_NamedWidgets;
+    std::vector<TObjectPtr<UWidgetAnimation>> m_Playing;
 };
 
 /// Creates and initialises a widget. Null when the class is null or is no T.

@@ -169,9 +169,10 @@ protected:
     virtual FVector2D MeasureContent(const FLayoutPass& Pass, float AvailableWidth);
     /// Places the contents within the cached geometry, which is up to date.
     virtual void ArrangeContent(const FLayoutPass& Pass);
-    /// Draws what lies behind the contents, in local units. State is already set on the painter.
+    /// Draws what lies behind the contents, in local units. It sets State on the painter if it draws anything.
     virtual void PaintSelf(IPainter& Painter, const FPaintState& State);
     virtual void PaintContents(IPainter& Painter, const FPaintState& State);
+    virtual FTransform2D GetRenderTransform(FVector2D Size) const;
     virtual bool IsTouchable() const { return bBlocksTouches; }
     /// False for the contents that a panel keeps off the screen.
     virtual bool ShowsContent(const UWidget& Content) const;
@@ -181,6 +182,10 @@ protected:
     /// Puts Content below this widget, constructing it if this one is live.
     void Adopt(UWidget& Content);
     void Abandon(UWidget& Content);
+    /// Calls a function of the layout's owner by name. The none name calls nothing.
+    template <class... Args> void CallOwner(FName Function, Args... Arguments) const {
+        if (UWidget* Owner = m_LayoutOwner.Get(); Owner && !Function.IsNone()) Owner->CallByName(Function, Arguments...);
+    }
 
 private:
     friend class UGameViewportClient;
@@ -191,10 +196,10 @@ private:
     void TickTree(float DeltaSeconds, bool bAncestorsShown);
     /// A copy, for walks during which the tree may change.
     std::vector<UWidget*> CopyContents() const;
-    FTransform2D GetRenderTransform(FVector2D Size) const;
 
     TWeakObjectPtr<UWidget> m_Container;
     TWeakObjectPtr<UWidget> m_LayoutOwner;
+    int32 m_ZOrder = 0;
     bool m_bInitialized = false;
     bool m_bInViewport = false;
     bool m_bLive = false;

@@ -43,7 +43,7 @@ public:
 
     float Duration = 0;
     std::vector<FAnimationTrack> Tracks;
-    /// Loops from every construction of the owner on: for spinners and glows.
+    /// Loops whenever the owner is live: for spinners and glows.
     bool bAutoLoop = false;
     /// A function of the owner, native or scripted, to call when the animation has finished.
     FName FinishFunction;

@@ -1,0 +1,90 @@
+#include "UI/EditableText.h"
+
+#include "UI/GameViewportClient.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float HintOpacity = 0.45f;
+constexpr float CaretWidth = 2;
+constexpr float BlinkSeconds = 1;
+
+bool IsContinuationByte(char Byte) {
+    return (static_cast<unsigned char>(Byte) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+EReply UEditableText::NativeOnPointerDown(const FGeometry&, const FPointerEvent&) {
+    SetKeyboardFocus();
+    return EReply::Handled;
+}
+
+void UEditableText::NativeOnTextInput(std::string_view Typed) {
+    Edit(Text.ToString() + FString(Typed));
+}
+
+void UEditableText::NativeOnEditKey(EEditKey Key) {
+    if (Key != EEditKey::Backspace) {
+        m_CommitMethod = Key == EEditKey::Enter ? ETextCommit::OnEnter : ETextCommit::OnCleared;
+        UGameViewportClient::Get()->SetKeyboardFocus(nullptr);
+        return;
+    }
+    FString Shorter = Text.ToString();
+    while (!Shorter.empty() && IsContinuationByte(Shorter.back())) Shorter.pop_back();
+    if (Shorter.empty()) return;
+    Shorter.pop_back();
+    Edit(Shorter);
+}
+
+void UEditableText::Edit(const FString& NewText) {
+    const FText Edited = FText::FromString(NewText);
+    Text = Edited;
+    m_CaretTime = 0;
+    OnTextChanged.Broadcast(Edited);
+}
+
+void UEditableText::NativeOnFocusLost() {
+    const FText Committed = Text;
+    OnTextCommitted.Broadcast(Committed, std::exchange(m_CommitMethod, ETextCommit::OnUserMovedFocus));
+}
+
+void UEditableText::NativeTick(const FGeometry&, float InDeltaTime) {
+    m_CaretTime = std::fmod(m_CaretTime + InDeltaTime, BlinkSeconds);
+}
+
+bool UEditableText::ShowsHint() const {
+    return Text.IsEmpty() && !HasKeyboardFocus();
+}
+
+FString UEditableText::GetShownText() const {
+    return ShowsHint() ? HintText.ToString() : Super::GetShownText();
+}
+
+void UEditableText::PaintSelf(IPainter& Painter, const FPaintState& State) {
+    Super::PaintSelf(Painter, State.Tinted({1, 1, 1, ShowsHint() ? HintOpacity : 1}));
+    if (!HasKeyboardFocus() || m_CaretTime > BlinkSeconds / 2) return;
+    const FVector2D End = GetEndOfText();
+    FBoxStyle Caret;
+    Caret.Color = {1, 1, 1, 1};
+    Painter.DrawBox({End.X + 1, End.Y - Font.Size / 2, CaretWidth, Font.Size}, Caret);
+}
+
+void UEditableTextBox::PaintSelf(IPainter& Painter, const FPaintState& State) {
+    // The background reaches out into the margin, which so becomes the text's padding.
+    const FVector2D Size = GetCachedGeometry().Size + Margin.GetTotal();
+    Painter.SetState(State);
+    Painter.DrawBox({-Margin.Left, -Margin.Top, Size.X, Size.Y},
+                    HasKeyboardFocus() && !FocusedStyle.IsEmpty() ? FocusedStyle : BackgroundStyle);
+    Super::PaintSelf(Painter, State);
+}
+
+REFLECT(UEditableText) {
+    FIELDS(HintText, OnTextChanged, OnTextCommitted);
+    FUNCTIONS(SetHintText);
+}
+
+REFLECT(UEditableTextBox) {
+    FIELDS(BackgroundStyle, FocusedStyle);
+}

@@ -1,0 +1,185 @@
+#include "UI/GameViewportClient.h"
+
+#include "UI/Button.h"
+#include "UI/TouchRouter.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+TWeakObjectPtr<UGameViewportClient> GCurrentViewport;
+
+/// Stands in for the fonts when there is no window: every letter is half an em wide.
+class FTextEstimator : public ITextMeasurer {
+public:
+    float MeasureText(std::string_view Text, const FFontStyle& Font) override {
+        return static_cast<float>(Text.size()) * Font.Size / 2;
+    }
+};
+
+void CollectMatches(UWidget& Root, FName Name, std::vector<UWidget*>& Matches) {
+    const UClass* Class = FindClass(Name.ToString());
+    const std::function<void(UWidget&)> Visit = [&](UWidget& Widget) {
+        if (Widget.GetFName() == Name || (Class && Widget.IsA(Class))) Matches.push_back(&Widget);
+        for (const TObjectPtr<UWidget>& Content : Widget.GetContents()) Visit(*Content);
+    };
+    Visit(Root);
+}
+
+/// The widgets that one step of a path leads to from those found so far.
+std::vector<UWidget*> FollowStep(const std::vector<UWidget*>& From, std::string_view Step) {
+    int32 Ordinal = 0;
+    const bool bIsOrdinal = std::from_chars(Step.data(), Step.data() + Step.size(), Ordinal).ec == std::errc();
+    std::vector<UWidget*> Matches;
+    for (UWidget* Widget : From) {
+        if (!bIsOrdinal) {
+            CollectMatches(*Widget, Step, Matches);
+        } else if (const auto* Panel = Cast<UPanelWidget>(Widget); Panel && Panel->GetChildAt(Ordinal - 1)) {
+            Matches.push_back(Panel->GetChildAt(Ordinal - 1));
+        }
+    }
+    return Matches;
+}
+
+FString Describe(const UWidget& Widget) {
+    return fmt::format("{} ({})", Widget.GetFName(), Widget.GetClass()->GetName());
+}
+
+} // namespace
+
+UGameViewportClient::UGameViewportClient() : m_Touches(std::make_unique<FTouchRouter>(*this)) {}
+
+UGameViewportClient::~UGameViewportClient() = default;
+
+UGameViewportClient* UGameViewportClient::Get() {
+    return GCurrentViewport.Get();
+}
+
+void UGameViewportClient::MakeCurrent() {
+    GCurrentViewport = this;
+}
+
+void UGameViewportClient::AddViewportWidget(UWidget& Widget, int32 ZOrder) {
+    if (Widget.m_bInViewport) return;
+    Widget.RemoveFromParent();
+    Widget.EnsureInitialized();
+    Widget.m_bInViewport = true;
+    Widget.m_ZOrder = ZOrder;
+    const auto Above = std::ranges::find_if(m_Layers, [&](const auto& Layer) { return Layer->m_ZOrder > ZOrder; });
+    m_Layers.emplace(Above, &Widget);
+    Widget.JoinLiveTree();
+}
+
+void UGameViewportClient::RemoveViewportWidget(UWidget& Widget) {
+    if (!std::exchange(Widget.m_bInViewport, false)) return;
+    std::erase(m_Layers, &Widget);
+    Widget.LeaveLiveTree();
+    RequestGarbageCollection();
+}
+
+void UGameViewportClient::RemoveAllViewportWidgets() {
+    m_Touches->CancelAll();
+    m_Focus = nullptr;
+    for (UWidget* Widget : GetViewportWidgets()) RemoveViewportWidget(*Widget);
+}
+
+std::vector<UWidget*> UGameViewportClient::GetViewportWidgets() const {
+    std::vector<UWidget*> Widgets;
+    for (const TObjectPtr<UWidget>& Layer : m_Layers) Widgets.push_back(Layer.Get());
+    return Widgets;
+}
+
+void UGameViewportClient::Tick(float DeltaSeconds) {
+    if (m_ClickSuppression > 0) --m_ClickSuppression;
+    if (const UWidget* Focus = GetKeyboardFocus(); Focus && !Focus->IsOnScreen()) m_Focus = nullptr;
+    for (UWidget* Widget : GetViewportWidgets()) Widget->TickTree(DeltaSeconds, true);
+}
+
+FLayoutPass UGameViewportClient::BeginLayoutPass() {
+    static FTextEstimator Estimator;
+    return {m_TextMeasurer ? *m_TextMeasurer : Estimator, ++m_LayoutCount};
+}
+
+void UGameViewportClient::UpdateLayout() {
+    const FLayoutPass Pass = BeginLayoutPass();
+    for (const TObjectPtr<UWidget>& Layer : m_Layers) {
+        if (Layer->Visibility != EVisibility::Collapsed) Layer->Arrange(Pass, {}, {0, 0, m_Size.X, m_Size.Y});
+    }
+    m_Touches->ArrangeDragVisuals(Pass);
+}
+
+void UGameViewportClient::Paint(IPainter& Painter) {
+    UpdateLayout();
+    const std::optional<FVector2D> Mouse = m_Touches->GetHoverPosition();
+    m_Hovered = Mouse ? HitTest(*Mouse) : nullptr;
+    for (const TObjectPtr<UWidget>& Layer : m_Layers) Layer->Paint(Painter, {});
+    m_Touches->PaintDragVisuals(Painter);
+    Painter.SetState({});
+}
+
+bool UGameViewportClient::InputTouch(int32 Finger, FVector2D Position, bool bDown) {
+    return m_Touches->Route(Finger, Position, bDown);
+}
+
+bool UGameViewportClient::InputWheel(FVector2D Position, float Notches) {
+    UpdateLayout();
+    for (UWidget* Widget = HitTest(Position); Widget; Widget = Widget->GetContainer()) {
+        if (Widget->IsEnabledWithAncestors() && Widget->NativeOnWheel(Notches)) return true;
+    }
+    return false;
+}
+
+void UGameViewportClient::InputText(std::string_view Text) {
+    if (UWidget* Focus = GetKeyboardFocus()) Focus->NativeOnTextInput(Text);
+}
+
+void UGameViewportClient::InputKey(EEditKey Key) {
+    if (UWidget* Focus = GetKeyboardFocus()) Focus->NativeOnEditKey(Key);
+}
+
+void UGameViewportClient::SetKeyboardFocus(UWidget* Widget) {
+    UWidget* Previous = GetKeyboardFocus();
+    m_Focus = Widget;
+    if (Previous && Previous != Widget) Previous->NativeOnFocusLost();
+}
+
+UWidget* UGameViewportClient::HitTest(FVector2D Position) const {
+    for (auto Layer = m_Layers.rbegin(); Layer != m_Layers.rend(); ++Layer) {
+        if (UWidget* Hit = (*Layer)->HitTest(Position)) return Hit;
+    }
+    return nullptr;
+}
+
+UWidget* UGameViewportClient::FindWidget(std::string_view Path) const {
+    std::vector<UWidget*> Found = GetViewportWidgets();
+    std::ranges::reverse(Found);
+    for (size_t Start = 0; Start <= Path.size();) {
+        const size_t End = std::min(Path.find('.', Start), Path.size());
+        Found = FollowStep(Found, Path.substr(Start, End - Start));
+        Start = End + 1;
+    }
+    const auto Shown = std::ranges::find_if(Found, &UWidget::IsOnScreen);
+    return Shown != Found.end() ? *Shown : Found.empty() ? nullptr : Found.front();
+}
+
+FTapTarget UGameViewportClient::FindTapPoint(UWidget& Widget) {
+    const auto Refuse = [](FString Problem) { return FTapTarget{std::nullopt, std::move(Problem)}; };
+    if (!Widget.IsOnScreen()) return Refuse("it is not shown");
+
+    const FVector2D Point = Widget.GetGeometry().GetScreenBounds().GetCenter();
+    if (!FRect{0, 0, m_Size.X, m_Size.Y}.Contains(Point)) return Refuse("it is off the screen");
+    const UWidget* Hit = HitTest(Point);
+    if (!Hit) return Refuse("it takes no touches");
+    // A label or a picture is reached through the button that it lies on.
+    const bool bReached = Hit->IsWithin(&Widget) || (Hit->IsA<UButton>() && Widget.IsWithin(Hit));
+    if (!bReached) return Refuse(fmt::format("the touch would go to {}", Describe(*Hit)));
+    if (!Hit->IsEnabledWithAncestors()) return Refuse("it is disabled");
+    if (AreClicksSuppressed()) return Refuse("clicks are suppressed");
+    return {Point, {}};
+}
+
+REFLECT(UGameViewportClient) {
+    FIELDS(m_Layers);
+    FUNCTIONS(GetViewportSize);
+}

@@ -1,0 +1,106 @@
+#include "UI/TextBlock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float SmallestFontSize = 9;
+constexpr float RoundingSlack = 0.5f;
+
+float GetLineHeight(const FFontStyle& Font) {
+    const bool bForSentences = Font.Face == EFontFace::Body || Font.Face == EFontFace::Bold;
+    return std::ceil(Font.Size * (bForSentences ? 1.25f : 1.05f));
+}
+
+/// The length of the longest run of whole words at the start of Text that fits; at least one word.
+size_t FindLineEnd(ITextMeasurer& Measurer, std::string_view Text, const FFontStyle& Font, float Width) {
+    if (Measurer.MeasureText(Text, Font) <= Width) return Text.size();
+    size_t End = std::min(Text.find(' ', 1), Text.size());
+    while (End < Text.size()) {
+        const size_t Next = std::min(Text.find(' ', End + 1), Text.size());
+        if (Measurer.MeasureText(Text.substr(0, Next), Font) > Width) break;
+        End = Next;
+    }
+    return End;
+}
+
+} // namespace
+
+FString UTextBlock::GetShownText() const {
+    return bUpperCase ? Text.ToUpper().ToString() : Text.ToString();
+}
+
+const UTextBlock::FParagraph& UTextBlock::Typeset(ITextMeasurer& Measurer, FParagraph& Cache, float FontSize,
+                                                  float AvailableWidth) const {
+    const float WrapWidth = bAutoWrap ? AvailableWidth + RoundingSlack : 0;
+    FString Source = GetShownText();
+    if (Cache.Source == Source && Cache.Font.Face == Font.Face && Cache.Font.Size == FontSize &&
+        Cache.WrapWidth == WrapWidth && Cache.Measurer == &Measurer) {
+        return Cache;
+    }
+    Cache = {std::move(Source), Font, WrapWidth, &Measurer, {}, {0, 0}};
+    Cache.Font.Size = FontSize;
+
+    std::string_view Rest = Cache.Source;
+    for (;;) {
+        std::string_view Line = Rest.substr(0, Rest.find('\n'));
+        if (bAutoWrap) Line = Line.substr(0, FindLineEnd(Measurer, Line, Cache.Font, WrapWidth));
+        Cache.Lines.push_back({FString(Line), Line.empty() ? 0 : Measurer.MeasureText(Line, Cache.Font)});
+        Cache.Size = {std::max(Cache.Size.X, Cache.Lines.back().Width), Cache.Size.Y + GetLineHeight(Cache.Font)};
+        if (Line.size() == Rest.size()) return Cache;
+        Rest.remove_prefix(Line.size() + 1);
+    }
+}
+
+FVector2D UTextBlock::MeasureContent(const FLayoutPass& Pass, float AvailableWidth) {
+    return Typeset(Pass.Text, m_Measured, Font.Size, AvailableWidth).Size;
+}
+
+void UTextBlock::ArrangeContent(const FLayoutPass& Pass) {
+    const FVector2D Room = GetCachedGeometry().Size;
+    // The search below starts over only when its outcome could differ.
+    const bool bUnchanged = m_FittedRoom.X == Room.X && m_FittedRoom.Y == Room.Y && m_FittedFromSize == Font.Size &&
+                            m_Fitted.Source == GetShownText() && m_Fitted.Measurer == &Pass.Text;
+    m_FittedRoom = Room;
+    m_FittedFromSize = Font.Size;
+
+    for (float Size = bUnchanged ? m_Fitted.Font.Size : Font.Size;; Size = std::floor(Size * 0.95f)) {
+        const FParagraph& Paragraph = Typeset(Pass.Text, m_Fitted, Size, Room.X);
+        const bool bFits = Paragraph.Size.X <= Room.X + RoundingSlack &&
+                           (Paragraph.Lines.size() == 1 || Paragraph.Size.Y <= Room.Y + RoundingSlack);
+        if (bFits || Size <= SmallestFontSize) return;
+    }
+}
+
+FVector2D UTextBlock::GetLineStart(size_t Index) const {
+    constexpr float ShareBefore[] = {0, 0.5f, 1};
+    const FVector2D Room = GetCachedGeometry().Size;
+    return {(Room.X - m_Fitted.Lines[Index].Width) * ShareBefore[static_cast<size_t>(Justification)],
+            (Room.Y - m_Fitted.Size.Y) / 2 + (static_cast<float>(Index) + 0.5f) * GetLineHeight(m_Fitted.Font)};
+}
+
+FVector2D UTextBlock::GetEndOfText() const {
+    if (m_Fitted.Lines.empty()) return {0, 0};
+    return GetLineStart(m_Fitted.Lines.size() - 1) + FVector2D{m_Fitted.Lines.back().Width, 0};
+}
+
+void UTextBlock::PaintSelf(IPainter& Painter, const FPaintState& State) {
+    FFontStyle Style = Font;
+    Style.Size = m_Fitted.Font.Size;
+    FFontStyle ShadowStyle = Style;
+    ShadowStyle.OutlineColor = ShadowColor;
+
+    Painter.SetState(State);
+    for (size_t Index = 0; Index < m_Fitted.Lines.size(); ++Index) {
+        const FString& Line = m_Fitted.Lines[Index].Text;
+        if (Line.empty()) continue;
+        if (ShadowColor.A > 0) Painter.DrawText(Line, GetLineStart(Index) + ShadowOffset, ShadowStyle, ShadowColor);
+        Painter.DrawText(Line, GetLineStart(Index), Style, {1, 1, 1, 1});
+    }
+}
+
+REFLECT(UTextBlock) {
+    FIELDS(Text, Font, Justification, bAutoWrap, bUpperCase, ShadowColor, ShadowOffset);
+    FUNCTIONS(GetText, SetText, SetFontSize);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "UI/Widget.h"
+
+#include <map>
+
+class UGameViewportClient;
+
+/// Turns the states of the fingers into the widgets' pointer events, drags and drops.
+class FTouchRouter {
+public:
+    explicit FTouchRouter(UGameViewportClient& Viewport) : m_Viewport(Viewport) {}
+
+    /// See UGameViewportClient::InputTouch.
+    bool Route(int32 Finger, FVector2D Position, bool bDown);
+    /// Ends every drag and press, leaving the fingers to nobody until they are lifted.
+    void CancelAll();
+
+    void ArrangeDragVisuals(const FLayoutPass& Pass);
+    void PaintDragVisuals(IPainter& Painter) const;
+    /// Where the mouse rests with no button down.
+    std::optional<FVector2D> GetHoverPosition() const { return m_HoverPosition; }
+
+private:
+    struct FDrag {
+        TObjectPtr<UDragDropOperation> Operation;
+        TObjectPtr<UWidget> Source;
+        /// The source as it lay on the screen, relative to the finger.
+        FTransform2D Grip;
+        FVector2D Size{0, 0};
+    };
+    struct FTouch {
+        UWidget* GetDragVisual() const { return Drag ? Drag->Operation->DefaultDragVisual.Get() : nullptr; }
+
+        FPointerEvent Event;
+        /// From the widget that was hit to the root.
+        std::vector<TWeakObjectPtr<UWidget>> Path;
+        /// Those of the path that the finger has not left yet.
+        std::vector<TWeakObjectPtr<UWidget>> StillOver;
+        TWeakObjectPtr<UWidget> DragCandidate;
+        std::optional<FDrag> Drag;
+        bool bTaken = false;
+        bool bIntercepted = false;
+    };
+    using FHandler = EReply (UWidget::*)(const FGeometry&, const FPointerEvent&);
+
+    void Press(FTouch& Touch);
+    void Move(FTouch& Touch);
+    void Lift(FTouch& Touch);
+    /// Returns whether a widget handled the event.
+    bool Bubble(FTouch& Touch, FHandler Handler);
+    void OfferInterception(FTouch& Touch);
+    void BeginDrag(FTouch& Touch);
+    void Drop(const FTouch& Touch);
+    /// Takes the finger from the first Count widgets of its path.
+    void CancelPath(FTouch& Touch, size_t Count);
+    void ReportLeaves(FTouch& Touch, const std::function<bool(const UWidget&)>& HasLeft);
+
+    UGameViewportClient& m_Viewport;
+    std::map<int32, FTouch> m_Touches;
+    std::optional<FVector2D> m_HoverPosition;
+};
