@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr FLinearColor Untinted{1, 1, 1, 1};
-
 FRect FitPicture(FVector2D Picture, const FRect& Rect, EPictureFit Fit) {
     if (Fit == EPictureFit::Stretch || Picture.X <= 0 || Picture.Y <= 0) return Rect;
     const float ScaleX = Rect.Width / Picture.X;
@@ -18,7 +16,7 @@ FRect FitPicture(FVector2D Picture, const FRect& Rect, EPictureFit Fit) {
 void DrawTexture(IPainter& Painter, const FPaintState& State, const UTexture2D& Texture, const FRect& Rect,
                  EPictureFit Fit) {
     Painter.SetState(Fit == EPictureFit::Cover ? State.ClippedTo(Rect) : State);
-    Painter.DrawPicture(Texture, FitPicture(Texture.GetSize(), Rect, Fit), Untinted);
+    Painter.DrawPicture(Texture, FitPicture(Texture.GetSize(), Rect, Fit), FLinearColor::White);
 }
 
 void DrawMaterial(IPainter& Painter, FPaintState State, const FBrush& Brush, const FRect& Rect) {
@@ -43,7 +41,7 @@ void DrawMaterial(IPainter& Painter, FPaintState State, const FBrush& Brush, con
     if (const float Fraction = Material.GetScalarParameterValue("FillPercent"); Fraction > 0) {
         const float Radius = std::min(Rect.Width, Rect.Height) / 2;
         Painter.SetState(State);
-        Painter.DrawArc(Rect.GetCenter(), Radius, Radius, 0, 360 * std::min(Fraction, 1.f), Untinted);
+        Painter.DrawArc(Rect.GetCenter(), Radius, Radius, 0, 360 * std::min(Fraction, 1.f), FLinearColor::White);
     }
 }
 
@@ -73,6 +71,12 @@ void FBrush::Draw(IPainter& Painter, const FPaintState& State, const FRect& Rect
 
 REFLECT(FMargin) {
     FIELDS(Left, Top, Right, Bottom);
+    // One number for all sides, or two for across and down.
+    SHORTHAND([](const FJsonValue& Value) -> FJsonValue {
+        if (Value.IsNumber()) return FJsonArray(4, Value);
+        const FJsonArray& Sides = Value.AsArray();
+        return Sides.size() == 2 ? FJsonArray{Sides[0], Sides[1], Sides[0], Sides[1]} : Value;
+    });
 }
 
 REFLECT(FBrush) {

@@ -28,7 +28,6 @@ EReply UButton::NativeOnPointerDown(const FGeometry&, const FPointerEvent& Event
         m_Finger = Event.Finger;
         UGameplayStatics::PlaySound2D(Style.PressedSound.Get());
         OnPressed.Broadcast();
-        CallOwner(PressFunction);
     }
     return bSharesTouch ? EReply::Unhandled : EReply::Handled;
 }
@@ -55,12 +54,10 @@ void UButton::NativeDestruct() {
 void UButton::Release() {
     m_Finger.reset();
     OnReleased.Broadcast();
-    CallOwner(ReleaseFunction);
 }
 
 void UButton::Click() {
     OnClicked.Broadcast();
-    CallOwner(ClickFunction);
 }
 
 const FBrush& UButton::GetCurrentBrush() const {
@@ -98,7 +95,6 @@ void UCheckBox::PaintSelf(IPainter& Painter, const FPaintState& State) {
 void UCheckBox::Click() {
     bIsChecked = !bIsChecked;
     OnCheckStateChanged.Broadcast(bIsChecked);
-    CallOwner(ChangeFunction, bIsChecked);
     Super::Click();
 }
 
@@ -107,11 +103,11 @@ REFLECT(FButtonStyle) {
 }
 
 REFLECT(UButton) {
-    FIELDS(Style, bSharesTouch, PressFunction, ReleaseFunction, ClickFunction, OnPressed, OnReleased, OnClicked);
+    FIELDS(Style, bSharesTouch, OnPressed, OnReleased, OnClicked);
     FUNCTIONS(IsPressed, SetStyle, SetTexture);
 }
 
 REFLECT(UCheckBox) {
-    FIELDS(bIsChecked, CheckedBrush, ChangeFunction, OnCheckStateChanged);
+    FIELDS(bIsChecked, CheckedBrush, OnCheckStateChanged);
     FUNCTIONS(IsChecked, SetIsChecked);
 }

@@ -33,10 +33,6 @@ public:
     /// Lets the ancestors see the finger too, so that a card with a button on it can still be dragged. Such a button
     /// clicks only if the finger has stayed in place.
     bool bSharesTouch = false;
-    /// Functions of the layout's owner, native or scripted, to call after the events of the same name.
-    FName PressFunction;
-    FName ReleaseFunction;
-    FName ClickFunction;
 
     TScriptEvent<> OnPressed;
     /// Follows every press, however it ends.
@@ -71,8 +67,6 @@ public:
     bool bIsChecked = false;
     /// Drawn over the button's own look.
     FBrush CheckedBrush;
-    /// A function of the layout's owner to call with the new state.
-    FName ChangeFunction;
     TScriptEvent<bool> OnCheckStateChanged;
 
 protected:

@@ -1,18 +1,16 @@
 #include "UI/EditableText.h"
 
+#include "Core/Strings.h"
 #include "UI/GameViewportClient.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr float HintOpacity = 0.45f;
 constexpr float CaretWidth = 2;
 constexpr float BlinkSeconds = 1;
-
-bool IsContinuationByte(char Byte) {
-    return (static_cast<unsigned char>(Byte) & 0xC0) == 0x80;
-}
 
 } // namespace
 
@@ -31,11 +29,7 @@ void UEditableText::NativeOnEditKey(EEditKey Key) {
         UGameViewportClient::Get()->SetKeyboardFocus(nullptr);
         return;
     }
-    FString Shorter = Text.ToString();
-    while (!Shorter.empty() && IsContinuationByte(Shorter.back())) Shorter.pop_back();
-    if (Shorter.empty()) return;
-    Shorter.pop_back();
-    Edit(Shorter);
+    if (!Text.IsEmpty()) Edit(LeftCharacters(Text.ToString(), CountCharacters(Text.ToString()) - 1));
 }
 
 void UEditableText::Edit(const FString& NewText) {

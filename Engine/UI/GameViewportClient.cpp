@@ -1,10 +1,12 @@
 #include "UI/GameViewportClient.h"
 
+#include "Core/Strings.h"
+#include "Object/ObjectHeap.h"
 #include "UI/Button.h"
 #include "UI/TouchRouter.h"
 
 #include <algorithm>
-#include <charconv>
+#include <utility>
 
 namespace {
 
@@ -14,7 +16,7 @@ TWeakObjectPtr<UGameViewportClient> GCurrentViewport;
 class FTextEstimator : public ITextMeasurer {
 public:
     float MeasureText(std::string_view Text, const FFontStyle& Font) override {
-        return static_cast<float>(Text.size()) * Font.Size / 2;
+        return static_cast<float>(CountCharacters(Text)) * Font.Size / 2;
     }
 };
 
@@ -29,20 +31,19 @@ void CollectMatches(UWidget& Root, FName Name, std::vector<UWidget*>& Matches) {
 
 /// The widgets that one step of a path leads to from those found so far.
 std::vector<UWidget*> FollowStep(const std::vector<UWidget*>& From, std::string_view Step) {
-    int32 Ordinal = 0;
-    const bool bIsOrdinal = std::from_chars(Step.data(), Step.data() + Step.size(), Ordinal).ec == std::errc();
+    const std::optional<int32> Ordinal = ParseInt(Step);
     std::vector<UWidget*> Matches;
     for (UWidget* Widget : From) {
-        if (!bIsOrdinal) {
+        if (!Ordinal) {
             CollectMatches(*Widget, Step, Matches);
-        } else if (const auto* Panel = Cast<UPanelWidget>(Widget); Panel && Panel->GetChildAt(Ordinal - 1)) {
-            Matches.push_back(Panel->GetChildAt(Ordinal - 1));
+        } else if (const auto* Panel = Cast<UPanelWidget>(Widget); Panel && Panel->GetChildAt(*Ordinal - 1)) {
+            Matches.push_back(Panel->GetChildAt(*Ordinal - 1));
         }
     }
     return Matches;
 }
 
-FString Describe(const UWidget& Widget) {
+FString DescribeWidget(const UWidget& Widget) {
     return fmt::format("{} ({})", Widget.GetFName(), Widget.GetClass()->GetName());
 }
 
@@ -75,7 +76,7 @@ void UGameViewportClient::RemoveViewportWidget(UWidget& Widget) {
     if (!std::exchange(Widget.m_bInViewport, false)) return;
     std::erase(m_Layers, &Widget);
     Widget.LeaveLiveTree();
-    RequestGarbageCollection();
+    FObjectHeap::RequestCyclePass();
 }
 
 void UGameViewportClient::RemoveAllViewportWidgets() {
@@ -154,11 +155,7 @@ UWidget* UGameViewportClient::HitTest(FVector2D Position) const {
 UWidget* UGameViewportClient::FindWidget(std::string_view Path) const {
     std::vector<UWidget*> Found = GetViewportWidgets();
     std::ranges::reverse(Found);
-    for (size_t Start = 0; Start <= Path.size();) {
-        const size_t End = std::min(Path.find('.', Start), Path.size());
-        Found = FollowStep(Found, Path.substr(Start, End - Start));
-        Start = End + 1;
-    }
+    for (const FString& Step : Split(Path, ".", EEmptyParts::Keep)) Found = FollowStep(Found, Step);
     const auto Shown = std::ranges::find_if(Found, &UWidget::IsOnScreen);
     return Shown != Found.end() ? *Shown : Found.empty() ? nullptr : Found.front();
 }
@@ -173,7 +170,7 @@ FTapTarget UGameViewportClient::FindTapPoint(UWidget& Widget) {
     if (!Hit) return Refuse("it takes no touches");
     // A label or a picture is reached through the button that it lies on.
     const bool bReached = Hit->IsWithin(&Widget) || (Hit->IsA<UButton>() && Widget.IsWithin(Hit));
-    if (!bReached) return Refuse(fmt::format("the touch would go to {}", Describe(*Hit)));
+    if (!bReached) return Refuse(fmt::format("the touch would go to {}", DescribeWidget(*Hit)));
     if (!Hit->IsEnabledWithAncestors()) return Refuse("it is disabled");
     if (AreClicksSuppressed()) return Refuse("clicks are suppressed");
     return {Point, {}};

@@ -2,13 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
-namespace {
-
-constexpr float RadiansPerDegree = std::numbers::pi_v<float> / 180;
-
-}  // namespace
 
 bool FRect::Contains(FVector2D Point) const {
     return Point.X >= X && Point.X < X + Width && Point.Y >= Y && Point.Y < Y + Height;
@@ -31,13 +24,13 @@ FTransform2D FTransform2D::Scaling(FVector2D Scale) {
 }
 
 FTransform2D FTransform2D::Rotation(float Degrees) {
-    const float Sine = std::sin(Degrees * RadiansPerDegree);
-    const float Cosine = std::cos(Degrees * RadiansPerDegree);
+    const float Sine = std::sin(DegreesToRadians(Degrees));
+    const float Cosine = std::cos(DegreesToRadians(Degrees));
     return {.XX = Cosine, .XY = -Sine, .YX = Sine, .YY = Cosine};
 }
 
 FTransform2D FTransform2D::Shearing(FVector2D Degrees) {
-    return {.XY = std::tan(Degrees.X * RadiansPerDegree), .YX = std::tan(Degrees.Y * RadiansPerDegree)};
+    return {.XY = std::tan(DegreesToRadians(Degrees.X)), .YX = std::tan(DegreesToRadians(Degrees.Y))};
 }
 
 FRect FTransform2D::Bounds(const FRect& Rect) const {

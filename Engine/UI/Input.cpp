@@ -2,8 +2,6 @@
 
 #include "UI/Widget.h"
 
-#include <cmath>
-
 FVector2D FGeometry::AbsoluteToLocal(FVector2D ScreenPosition) const {
     return Transform.Inverse().value_or(FTransform2D{}).Apply(ScreenPosition);
 }
@@ -14,7 +12,7 @@ bool FGeometry::Contains(FVector2D ScreenPosition) const {
 }
 
 bool FPointerEvent::HasLeftPressPoint() const {
-    return std::hypot(GetTravel().X, GetTravel().Y) > DragDistance;
+    return GetTravel().Size() > DragDistance;
 }
 
 REFLECT(FPointerEvent) {

@@ -2,7 +2,7 @@
 
 FPaintState FPaintState::Tinted(const FLinearColor& Color) const {
     FPaintState Result = *this;
-    Result.Tint = {Tint.R * Color.R, Tint.G * Color.G, Tint.B * Color.B, Tint.A * Color.A};
+    Result.Tint = Tint * Color;
     return Result;
 }
 

@@ -1,6 +1,7 @@
 #include "UI/ProgressBar.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -59,7 +60,6 @@ EReply USlider::NativeOnPointerMove(const FGeometry& Geometry, const FPointerEve
     const float Value = std::clamp((Geometry.AbsoluteToLocal(Event.ScreenPosition).X - Handle / 2) / Travel, 0.f, 1.f);
     if (std::exchange(Percent, Value) != Value) {
         OnValueChanged.Broadcast(Value);
-        CallOwner(ChangeFunction, Value);
     }
     return EReply::Handled;
 }
@@ -78,6 +78,6 @@ REFLECT(UProgressBar) {
 }
 
 REFLECT(USlider) {
-    FIELDS(HandleStyle, ChangeFunction, OnValueChanged);
+    FIELDS(HandleStyle, OnValueChanged);
     FUNCTIONS(GetValue, SetValue);
 }

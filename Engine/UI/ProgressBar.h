@@ -47,8 +47,6 @@ public:
 
     /// The handle is a square of the widget's height; the track is Thickness high.
     FBoxStyle HandleStyle;
-    /// A function of the layout's owner to call with the new value.
-    FName ChangeFunction;
     TScriptEvent<float> OnValueChanged;
 
 protected:

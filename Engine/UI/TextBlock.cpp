@@ -33,7 +33,7 @@ FString UTextBlock::GetShownText() const {
 
 const UTextBlock::FParagraph& UTextBlock::Typeset(ITextMeasurer& Measurer, FParagraph& Cache, float FontSize,
                                                   float AvailableWidth) const {
-    const float WrapWidth = bAutoWrap ? AvailableWidth + RoundingSlack : 0;
+    const float WrapWidth = WrapTextAt > 0 ? WrapTextAt : bAutoWrap ? AvailableWidth + RoundingSlack : 0;
     FString Source = GetShownText();
     if (Cache.Source == Source && Cache.Font.Face == Font.Face && Cache.Font.Size == FontSize &&
         Cache.WrapWidth == WrapWidth && Cache.Measurer == &Measurer) {
@@ -45,7 +45,7 @@ const UTextBlock::FParagraph& UTextBlock::Typeset(ITextMeasurer& Measurer, FPara
     std::string_view Rest = Cache.Source;
     for (;;) {
         std::string_view Line = Rest.substr(0, Rest.find('\n'));
-        if (bAutoWrap) Line = Line.substr(0, FindLineEnd(Measurer, Line, Cache.Font, WrapWidth));
+        if (WrapWidth > 0) Line = Line.substr(0, FindLineEnd(Measurer, Line, Cache.Font, WrapWidth));
         Cache.Lines.push_back({FString(Line), Line.empty() ? 0 : Measurer.MeasureText(Line, Cache.Font)});
         Cache.Size = {std::max(Cache.Size.X, Cache.Lines.back().Width), Cache.Size.Y + GetLineHeight(Cache.Font)};
         if (Line.size() == Rest.size()) return Cache;
@@ -54,13 +54,14 @@ const UTextBlock::FParagraph& UTextBlock::Typeset(ITextMeasurer& Measurer, FPara
 }
 
 FVector2D UTextBlock::MeasureContent(const FLayoutPass& Pass, float AvailableWidth) {
-    return Typeset(Pass.Text, m_Measured, Font.Size, AvailableWidth).Size;
+    const FVector2D Size = Typeset(Pass.Text, m_Measured, Font.Size, AvailableWidth).Size;
+    return {std::max(Size.X, MinDesiredWidth), Size.Y};
 }
 
 void UTextBlock::ArrangeContent(const FLayoutPass& Pass) {
     const FVector2D Room = GetCachedGeometry().Size;
     // The search below starts over only when its outcome could differ.
-    const bool bUnchanged = m_FittedRoom.X == Room.X && m_FittedRoom.Y == Room.Y && m_FittedFromSize == Font.Size &&
+    const bool bUnchanged = m_FittedRoom == Room && m_FittedFromSize == Font.Size &&
                             m_Fitted.Source == GetShownText() && m_Fitted.Measurer == &Pass.Text;
     m_FittedRoom = Room;
     m_FittedFromSize = Font.Size;
@@ -101,6 +102,6 @@ void UTextBlock::PaintSelf(IPainter& Painter, const FPaintState& State) {
 }
 
 REFLECT(UTextBlock) {
-    FIELDS(Text, Font, Justification, bAutoWrap, bUpperCase, ShadowColor, ShadowOffset);
+    FIELDS(Text, Font, Justification, bAutoWrap, WrapTextAt, MinDesiredWidth, bUpperCase, ShadowColor, ShadowOffset);
     FUNCTIONS(GetText, SetText, SetFontSize);
 }

@@ -17,6 +17,9 @@ public:
     ETextJustify Justification = ETextJustify::Left;
     /// Breaks lines between words. A line feed always breaks.
     bool bAutoWrap = false;
+    /// Above 0, lines break at this width even if there is more room, and even without bAutoWrap.
+    float WrapTextAt = 0;
+    float MinDesiredWidth = 0;
     bool bUpperCase = false;
     FLinearColor ShadowColor{0, 0, 0, 0};
     FVector2D ShadowOffset{0, 2};

@@ -4,6 +4,7 @@
 #include "UI/GameViewportClient.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,7 +27,7 @@ bool FTouchRouter::Route(int32 Finger, FVector2D Position, bool bDown) {
         return Touch.bTaken;
     }
     Touch.Event.CursorDelta = Position - std::exchange(Touch.Event.ScreenPosition, Position);
-    if (Touch.Event.CursorDelta.X != 0 || Touch.Event.CursorDelta.Y != 0) Move(Touch);
+    if (Touch.Event.CursorDelta != FVector2D{}) Move(Touch);
     if (bDown) return Touch.bTaken;
 
     FTouch Lifted = std::move(m_Touches.extract(Finger).mapped());
@@ -95,7 +96,7 @@ void FTouchRouter::BeginDrag(FTouch& Touch) {
     const FGeometry Geometry = Source->GetCachedGeometry();
     UDragDropOperation* Operation = Source->NativeOnDragDetected(Geometry, Touch.Event);
     if (!Operation) return;
-    const FTransform2D Grip = FTransform2D::Translation(Touch.Event.PressPosition * -1.f) * Geometry.Transform;
+    const FTransform2D Grip = FTransform2D::Translation(-Touch.Event.PressPosition) * Geometry.Transform;
     Touch.Drag = FDrag{Operation, Source, Grip, Geometry.Size};
     CancelPath(Touch, Touch.Path.size());
 }

@@ -24,8 +24,7 @@ UUserWidget::UUserWidget() {
 
 void UUserWidget::Initialize() {
     ForEachWidget([this](UWidget& Widget) {
-        Widget.m_LayoutOwner = this;
-        if (!Widget.GetFName().IsNone() && m_NamedWidgets.emplace(Widget.GetFName(), &Widget).second) BindMember(Widget);
+        if (Widget.GetFName() != Widget.GetClass()->GetFName() && m_NamedWidgets.emplace(Widget.GetFName(), &Widget).second) BindMember(Widget);
     });
     for (const TObjectPtr<UWidgetAnimation>& Animation : Animations) {
         BindMember(*Animation);
@@ -38,7 +37,12 @@ void UUserWidget::Initialize() {
 }
 
 void UUserWidget::BindMember(UObject& Object) {
-    BINDBODY
+    const FField* Field = GetClass()->FindField(Object.GetName());
+    if (!Field) return;
+    FFillContext Context(EFillSource::Content, this);
+    const FFillContext::FStep Step(Context, Field->Name);
+    Field->Type().Fill(Field->In(this), MakeHandle(&Object), Context);
+    Context.LogProblems(GetClass()->GetFullName());
 }
 
 void UUserWidget::ReportMissingTargets(const UWidgetAnimation& Animation) const {
@@ -133,10 +137,7 @@ void UUserWidget::Animate(float DeltaSeconds) {
         }
         Animation->ApplyTo(*this);
     }
-    for (UWidgetAnimation* Animation : Finished) {
-        Animation->OnAnimationFinished.Broadcast();
-        if (!Animation->FinishFunction.IsNone()) CallByName(Animation->FinishFunction);
-    }
+    for (UWidgetAnimation* Animation : Finished) Animation->OnAnimationFinished.Broadcast();
 }
 
 REFLECT(UUserWidget) {

@@ -4,6 +4,8 @@
 #include "UI/Panels.h"
 #include "UI/UserWidget.h"
 
+#include <utility>
+
 void UWidget::SetShown(bool bShown) {
     const EVisibility Usual = IsA<UUserWidget>() ? EVisibility::SelfHitTestInvisible : EVisibility::Visible;
     Visibility = bShown ? Usual : EVisibility::Collapsed;
@@ -24,10 +26,6 @@ UPanelWidget* UWidget::GetParent() const {
 
 bool UWidget::IsWithin(const UWidget* Ancestor) const {
     return this == Ancestor || (GetContainer() && GetContainer()->IsWithin(Ancestor));
-}
-
-UUserWidget* UWidget::GetLayoutOwner() const {
-    return Cast<UUserWidget>(m_LayoutOwner.Get());
 }
 
 void UWidget::AddToViewport(int32 ZOrder) {
@@ -148,6 +146,6 @@ REFLECT(UWidget) {
     FIELDS(ColorAndOpacity, Grey, RenderTranslation, RenderScale, RenderShear, RenderAngle, RenderPivot);
     FUNCTIONS(GetVisibility, SetVisibility, IsVisible, SetShown, IsLive, IsOnScreen, GetIsEnabled, SetIsEnabled);
     FUNCTIONS(SetColorAndOpacity, SetOpacity, GetOpacity, SetRenderTranslation, SetRenderScale, SetRenderAngle);
-    FUNCTIONS(GetParent, GetLayoutOwner, AddToViewport, IsInViewport, RemoveFromParent, GetDesiredSize);
+    FUNCTIONS(GetParent, AddToViewport, IsInViewport, RemoveFromParent, GetDesiredSize);
     FUNCTIONS(SetKeyboardFocus, HasKeyboardFocus);
 }

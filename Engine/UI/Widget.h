@@ -7,7 +7,6 @@
 #include <functional>
 
 class UPanelWidget;
-class UUserWidget;
 
 /// Hidden keeps its room in the layout and Collapsed gives it up. HitTestInvisible is shown but takes no touches, nor
 /// do its children; SelfHitTestInvisible takes none itself but its children do.
@@ -57,8 +56,6 @@ public:
     UWidget* GetContainer() const { return m_Container.Get(); }
     /// True for this widget itself, too.
     bool IsWithin(const UWidget* Ancestor) const;
-    /// The user widget whose layout declares this widget.
-    UUserWidget* GetLayoutOwner() const;
     /// The widgets directly below, back to front: a panel's children, or the root of a user widget's tree.
     virtual std::span<const TObjectPtr<UWidget>> GetContents() const { return {}; }
 
@@ -182,14 +179,9 @@ protected:
     /// Puts Content below this widget, constructing it if this one is live.
     void Adopt(UWidget& Content);
     void Abandon(UWidget& Content);
-    /// Calls a function of the layout's owner by name. The none name calls nothing.
-    template <class... Args> void CallOwner(FName Function, Args... Arguments) const {
-        if (UWidget* Owner = m_LayoutOwner.Get(); Owner && !Function.IsNone()) Owner->CallByName(Function, Arguments...);
-    }
 
 private:
     friend class UGameViewportClient;
-    friend class UUserWidget;
 
     void JoinLiveTree();
     void LeaveLiveTree();
@@ -198,7 +190,6 @@ private:
     std::vector<UWidget*> CopyContents() const;
 
     TWeakObjectPtr<UWidget> m_Container;
-    TWeakObjectPtr<UWidget> m_LayoutOwner;
     int32 m_ZOrder = 0;
     bool m_bInitialized = false;
     bool m_bInViewport = false;

@@ -101,6 +101,6 @@ REFLECT(FAnimationTrack) {
 }
 
 REFLECT(UWidgetAnimation) {
-    FIELDS(Duration, Tracks, bAutoLoop, FinishFunction, OnAnimationFinished);
+    FIELDS(Duration, Tracks, bAutoLoop, OnAnimationFinished);
     FUNCTIONS(GetEndTime, GetCurrentTime, IsPlaying, IsPlayingForward);
 }

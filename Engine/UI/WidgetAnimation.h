@@ -45,8 +45,6 @@ public:
     std::vector<FAnimationTrack> Tracks;
     /// Loops whenever the owner is live: for spinners and glows.
     bool bAutoLoop = false;
-    /// A function of the owner, native or scripted, to call when the animation has finished.
-    FName FinishFunction;
 
     /// Fires on the tick that reaches the end, never from within a play or a stop call.
     TScriptEvent<> OnAnimationFinished;

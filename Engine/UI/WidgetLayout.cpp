@@ -67,11 +67,11 @@ void UWidget::Arrange(const FLayoutPass& Pass, const FTransform2D& ParentTransfo
 }
 
 FTransform2D UWidget::GetRenderTransform(FVector2D Size) const {
-    const FVector2D Pivot{Size.X * RenderPivot.X, Size.Y * RenderPivot.Y};
+    const FVector2D Pivot = Size * RenderPivot;
     FTransform2D Transform = FTransform2D::Translation(Pivot + RenderTranslation);
     if (RenderAngle != 0) Transform = Transform * FTransform2D::Rotation(RenderAngle);
-    if (RenderShear.X != 0 || RenderShear.Y != 0) Transform = Transform * FTransform2D::Shearing(RenderShear);
-    return Transform * FTransform2D::Scaling(RenderScale) * FTransform2D::Translation({-Pivot.X, -Pivot.Y});
+    if (RenderShear != FVector2D{}) Transform = Transform * FTransform2D::Shearing(RenderShear);
+    return Transform * FTransform2D::Scaling(RenderScale) * FTransform2D::Translation(-Pivot);
 }
 
 FVector2D UWidget::MeasureContent(const FLayoutPass& Pass, float AvailableWidth) {
