@@ -45,7 +45,7 @@ void DrawMaterial(IPainter& Painter, FPaintState State, const FBrush& Brush, con
     }
 }
 
-} // namespace
+}  // namespace
 
 FRect FMargin::Shrink(const FRect& Rect) const {
     return {Rect.X + Left, Rect.Y + Top, std::max(0.f, Rect.Width - Left - Right),

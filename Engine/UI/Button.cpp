@@ -15,7 +15,7 @@ bool CanClick(const UButton& Button, const FPointerEvent& Event) {
            !(Button.bSharesTouch && Event.HasLeftPressPoint());
 }
 
-} // namespace
+}  // namespace
 
 void UButton::SetTexture(UTexture2D* Texture) {
     for (FBrush* Brush : {&Style.Normal, &Style.Hovered, &Style.Pressed, &Style.Disabled}) {

@@ -12,7 +12,7 @@ constexpr float HintOpacity = 0.45f;
 constexpr float CaretWidth = 2;
 constexpr float BlinkSeconds = 1;
 
-} // namespace
+}  // namespace
 
 EReply UEditableText::NativeOnPointerDown(const FGeometry&, const FPointerEvent&) {
     SetKeyboardFocus();

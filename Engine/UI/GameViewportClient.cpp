@@ -47,7 +47,7 @@ FString DescribeWidget(const UWidget& Widget) {
     return fmt::format("{} ({})", Widget.GetFName(), Widget.GetClass()->GetName());
 }
 
-} // namespace
+}  // namespace
 
 UGameViewportClient::UGameViewportClient() : m_Touches(std::make_unique<FTouchRouter>(*this)) {}
 

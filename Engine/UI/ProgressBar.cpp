@@ -15,7 +15,7 @@ FRect GetFilledPart(const FRect& Track, float Fraction, EBarFillType FillType, f
             Track.Height};
 }
 
-} // namespace
+}  // namespace
 
 float UProgressBar::GetFraction() const {
     return Percent > 0 ? std::min(Percent, 1.f) : 0;

@@ -14,7 +14,7 @@ constexpr float RestingSpeed = 20;
 constexpr float ThumbThickness = 4;
 constexpr float ShortestThumb = 32;
 
-} // namespace
+}  // namespace
 
 float UScrollBox::GetScrollOffset() {
     GetGeometry();

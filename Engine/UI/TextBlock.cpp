@@ -25,7 +25,7 @@ size_t FindLineEnd(ITextMeasurer& Measurer, std::string_view Text, const FFontSt
     return End;
 }
 
-} // namespace
+}  // namespace
 
 FString UTextBlock::GetShownText() const {
     return bUpperCase ? Text.ToUpper().ToString() : Text.ToString();

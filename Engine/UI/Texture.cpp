@@ -29,7 +29,7 @@ FVector2D ReadSize(std::string_view Svg) {
     return ViewBox.GetSize();
 }
 
-} // namespace
+}  // namespace
 
 FVector2D UTexture2D::GetSize() const {
     if (!m_Size) m_Size = ReadSize(Svg);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int32 MouseFinger = 0;
 
-} // namespace
+}  // namespace
 
 bool FTouchRouter::Route(int32 Finger, FVector2D Position, bool bDown) {
     const bool bWasDown = m_Touches.contains(Finger);
@@ -53,8 +53,8 @@ void FTouchRouter::Move(FTouch& Touch) {
     if (!Touch.bIntercepted) OfferInterception(Touch);
     Bubble(Touch, &UWidget::NativeOnPointerMove);
     if (Touch.DragCandidate.Get() && Touch.Event.HasLeftPressPoint()) BeginDrag(Touch);
-    ReportLeaves(Touch,
-                 [&](const UWidget& Widget) { return !Widget.GetCachedGeometry().Contains(Touch.Event.ScreenPosition); });
+    ReportLeaves(
+        Touch, [&](const UWidget& Widget) { return !Widget.GetCachedGeometry().Contains(Touch.Event.ScreenPosition); });
 }
 
 void FTouchRouter::Lift(FTouch& Touch) {

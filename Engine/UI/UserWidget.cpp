@@ -16,7 +16,7 @@ void WalkLayout(UWidget* Widget, const std::function<void(UWidget&)>& Visit) {
     }
 }
 
-} // namespace
+}  // namespace
 
 UUserWidget::UUserWidget() {
     Visibility = EVisibility::SelfHitTestInvisible;
@@ -24,7 +24,9 @@ UUserWidget::UUserWidget() {
 
 void UUserWidget::Initialize() {
     ForEachWidget([this](UWidget& Widget) {
-        if (Widget.GetFName() != Widget.GetClass()->GetFName() && m_NamedWidgets.emplace(Widget.GetFName(), &Widget).second) BindMember(Widget);
+        if (Widget.GetFName() != Widget.GetClass()->GetFName() &&
+            m_NamedWidgets.emplace(Widget.GetFName(), &Widget).second)
+            BindMember(Widget);
     });
     for (const TObjectPtr<UWidgetAnimation>& Animation : Animations) {
         BindMember(*Animation);

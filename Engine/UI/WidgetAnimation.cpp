@@ -12,33 +12,33 @@ float ApplyEase(EKeyEase Ease, float T) {
     constexpr float Overshoot = 1.7f;
     const float Rest = 1 - T;
     switch (Ease) {
-    case EKeyEase::Linear: return T;
-    case EKeyEase::In: return T * T;
-    case EKeyEase::Out: return 1 - Rest * Rest;
-    case EKeyEase::InOut: return T * T * (3 - 2 * T);
-    case EKeyEase::Back: return 1 + Rest * Rest * (Overshoot - (Overshoot + 1) * Rest);
-    case EKeyEase::Step: return 0;
+        case EKeyEase::Linear: return T;
+        case EKeyEase::In: return T * T;
+        case EKeyEase::Out: return 1 - Rest * Rest;
+        case EKeyEase::InOut: return T * T * (3 - 2 * T);
+        case EKeyEase::Back: return 1 + Rest * Rest * (Overshoot - (Overshoot + 1) * Rest);
+        case EKeyEase::Step: return 0;
     }
     return T;
 }
 
 void SetProperty(UWidget& Widget, EAnimatedProperty Property, float Value) {
     switch (Property) {
-    case EAnimatedProperty::Opacity: Widget.SetOpacity(Value); break;
-    case EAnimatedProperty::X: Widget.RenderTranslation.X = Value; break;
-    case EAnimatedProperty::Y: Widget.RenderTranslation.Y = Value; break;
-    case EAnimatedProperty::Scale: Widget.RenderScale = {Value, Value}; break;
-    case EAnimatedProperty::ScaleX: Widget.RenderScale.X = Value; break;
-    case EAnimatedProperty::ScaleY: Widget.RenderScale.Y = Value; break;
-    case EAnimatedProperty::Angle: Widget.RenderAngle = Value; break;
-    case EAnimatedProperty::Grey: Widget.Grey = Value; break;
-    case EAnimatedProperty::Percent:
-        if (auto* Bar = Cast<UProgressBar>(&Widget)) Bar->SetPercent(Value);
-        break;
+        case EAnimatedProperty::Opacity: Widget.SetOpacity(Value); break;
+        case EAnimatedProperty::X: Widget.RenderTranslation.X = Value; break;
+        case EAnimatedProperty::Y: Widget.RenderTranslation.Y = Value; break;
+        case EAnimatedProperty::Scale: Widget.RenderScale = {Value, Value}; break;
+        case EAnimatedProperty::ScaleX: Widget.RenderScale.X = Value; break;
+        case EAnimatedProperty::ScaleY: Widget.RenderScale.Y = Value; break;
+        case EAnimatedProperty::Angle: Widget.RenderAngle = Value; break;
+        case EAnimatedProperty::Grey: Widget.Grey = Value; break;
+        case EAnimatedProperty::Percent:
+            if (auto* Bar = Cast<UProgressBar>(&Widget)) Bar->SetPercent(Value);
+            break;
     }
 }
 
-} // namespace
+}  // namespace
 
 float FAnimationTrack::Sample(float Time) const {
     if (Keys.empty()) return 0;

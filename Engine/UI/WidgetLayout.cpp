@@ -17,14 +17,15 @@ struct FExtent {
 };
 
 /// Places a widget along one axis. Both alignment enumerations run fill, start, centre, end.
-template <class EAlignment> FExtent Align(FExtent Room, EAlignment Alignment, float Desired, bool bHasOwnSize) {
+template <class EAlignment>
+FExtent Align(FExtent Room, EAlignment Alignment, float Desired, bool bHasOwnSize) {
     if (Alignment == EAlignment::Fill && !bHasOwnSize) return Room;
     constexpr float ShareBefore[] = {0.5f, 0, 0.5f, 1};
     const float Length = bHasOwnSize ? Desired : std::min(Desired, Room.Length);
     return {Room.Start + (Room.Length - Length) * ShareBefore[static_cast<size_t>(Alignment)], Length};
 }
 
-} // namespace
+}  // namespace
 
 const FGeometry& UWidget::GetGeometry() {
     if (UGameViewportClient* Viewport = UGameViewportClient::Get(); Viewport && m_bLive) Viewport->UpdateLayout();
@@ -53,8 +54,8 @@ FVector2D UWidget::Measure(const FLayoutPass& Pass, float AvailableWidth) {
 
 void UWidget::Arrange(const FLayoutPass& Pass, const FTransform2D& ParentTransform, const FRect& Area) {
     const FRect Room = Margin.Shrink(Area);
-    const bool bFillsRoom = HAlign == EHorizontalAlignment::Fill && VAlign == EVerticalAlignment::Fill && Width <= 0 &&
-                            Height <= 0;
+    const bool bFillsRoom =
+        HAlign == EHorizontalAlignment::Fill && VAlign == EVerticalAlignment::Fill && Width <= 0 && Height <= 0;
     const FVector2D Desired = bFillsRoom ? Room.GetSize() : Measure(Pass, Area.Width) - Margin.GetTotal();
     const FExtent Horizontal = Align({Room.X, Room.Width}, HAlign, Desired.X, Width > 0);
     const FExtent Vertical = Align({Room.Y, Room.Height}, VAlign, Desired.Y, Height > 0);

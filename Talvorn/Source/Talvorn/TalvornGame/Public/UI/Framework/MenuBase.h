@@ -20,8 +20,8 @@ class UUIAssetManager;
 
 /// The base of every menu and popup. It is used once: initialised, loaded, shown, built on, and at last built off.
 ///
-/// A menu with data to fetch overrides LoadMenuData and answers with OnMenuDataReady. A menu takes touches only while it
-/// holds no input gate.
+/// A menu with data to fetch overrides LoadMenuData and answers with OnMenuDataReady. A menu takes touches only while
+/// it holds no input gate.
 class UMenuBase : public UUserWidget {
     DECLARE_CLASS(UMenuBase, UUserWidget)
 public:
@@ -56,9 +56,11 @@ public:
     void ShowLoadingScreen();
     void HideLoadingScreen();
 
-    /// Moves the camera and stands the character at the spawn point, where a drag on the pad, if any, turns it. Null when
-    /// the scene has no such place.
-    AMenuCharacterViewer* Spawn3DCharacter(UCharacterCardData* inCharData, EFrontendCameraType inCameraType, ECharacterSpawnPointType inSpawnPointType, UDragPad* inPad, bool inShouldMirror);
+    /// Moves the camera and stands the character at the spawn point, where a drag on the pad, if any, turns it. Null
+    /// when the scene has no such place.
+    AMenuCharacterViewer* Spawn3DCharacter(UCharacterCardData* inCharData, EFrontendCameraType inCameraType,
+                                           ECharacterSpawnPointType inSpawnPointType, UDragPad* inPad,
+                                           bool inShouldMirror);
     void Destroy3DCharacter(AMenuCharacterViewer* inCharacterViewer);
     void RotateCharacter(UDragPad* inDragPad, const FPointerEvent& pointerEvent);
 

@@ -40,7 +40,8 @@ public:
     /// Where going back leads; of type EMT_None when there is no history.
     FMenuHistory GetPrevMenuHistory() const;
 
-    // Transitions. The current menu builds off before the next is loaded. The frontend and the fight each have a history.
+    // Transitions. The current menu builds off before the next is loaded. The frontend and the fight each have a
+    // history.
 
     /// For the frontend's game mode: reopens the menu that was left for the fight, or else the first menu.
     void EnterFrontend();
@@ -101,13 +102,21 @@ public:
     /// For a menu that has built off and no longer listens to OnBeforeTravel.
     void ReleaseTravelHold();
 
-    FDelegateHandle AddMenuInputGateListener(FGateEvent::FDelegate Listener) { return OnMenuInputGateChanged.Add(std::move(Listener)); }
+    FDelegateHandle AddMenuInputGateListener(FGateEvent::FDelegate Listener) {
+        return OnMenuInputGateChanged.Add(std::move(Listener));
+    }
     void RemoveMenuInputGateListener(FDelegateHandle Handle) { OnMenuInputGateChanged.Remove(Handle); }
-    FDelegateHandle AddInputGateBroadcastListener(FGateEvent::FDelegate Listener) { return OnInputGateBroadcast.Add(std::move(Listener)); }
+    FDelegateHandle AddInputGateBroadcastListener(FGateEvent::FDelegate Listener) {
+        return OnInputGateBroadcast.Add(std::move(Listener));
+    }
     void RemoveInputGateBroadcastListener(FDelegateHandle Handle) { OnInputGateBroadcast.Remove(Handle); }
-    FDelegateHandle AddMenuAddedListener(FMenuEvent::FDelegate Listener) { return OnMenuAddedToViewport.Add(std::move(Listener)); }
+    FDelegateHandle AddMenuAddedListener(FMenuEvent::FDelegate Listener) {
+        return OnMenuAddedToViewport.Add(std::move(Listener));
+    }
     void RemoveMenuAddedListener(FDelegateHandle Handle) { OnMenuAddedToViewport.Remove(Handle); }
-    FDelegateHandle AddTransitionListener(FMenuEvent::FDelegate Listener) { return OnMenuTransitionStarted.Add(std::move(Listener)); }
+    FDelegateHandle AddTransitionListener(FMenuEvent::FDelegate Listener) {
+        return OnMenuTransitionStarted.Add(std::move(Listener));
+    }
     void RemoveTransitionListener(FDelegateHandle Handle) { OnMenuTransitionStarted.Remove(Handle); }
 
     /// While bound, the top bar's back button runs this instead of going back.

@@ -2,9 +2,26 @@
 
 #include "Object/Object.h"
 
-DECLARE_ENUM(EMenuType, EMT_None, EMT_BootupMenu, EMT_CampaignMenu, EMT_ChallengeEventMenu, EMT_ChapterMenu, EMT_ChestPurchaseMenu, EMT_CollectionMenu, EMT_CreditsMenu, EMT_DailyLoginMenu, EMT_DiagnosticMenu, EMT_EditTeamMenu, EMT_GearRosterMenu, EMT_InboxMenu, EMT_LeagueArmoryMenu, EMT_LeagueRaidMenu, EMT_LeagueRaidLogMenu, EMT_LeagueRaidManagementMenu, EMT_LeagueIntroMenu, EMT_LeagueEditMenu, EMT_LeagueRosterMenu, EMT_LeagueSettingsMenu, EMT_LeagueUpgradesMenu, EMT_LeagueHubMenu, EMT_LeagueWarsMenu, EMT_MainMenu, EMT_MainStoreMenu, EMT_MapMenu, EMT_MatchResultsMenu, EMT_MercMenu, EMT_MercSelectionMenu, EMT_MPActivityLogMenu, EMT_MPHubMenu, EMT_ObjectivesMenu, EMT_PauseMenu, EMT_PerksMenu, EMT_PersistentMenu, EMT_PreFightMenu, EMT_RemoteMissionsMenu, EMT_RemoteMissionsCharacterSelectMenu, EMT_RemoteMissionsMissionSelectMenu, EMT_ResourceMissionsMenu, EMT_RewardMenu, EMT_ScreenNameMenu, EMT_SettingsMenu, EMT_SpecialOfferPurchaseMenu, EMT_StoryMenu, EMT_SurvivalMenu, EMT_TrainingMenu, EMT_UpgradeMenu, EMT_XPConsumableMenu, EMT_TestMenu, EMT_PellorTestMenu, EMT_Max);
+DECLARE_ENUM(EMenuType, EMT_None, EMT_BootupMenu, EMT_CampaignMenu, EMT_ChallengeEventMenu, EMT_ChapterMenu,
+             EMT_ChestPurchaseMenu, EMT_CollectionMenu, EMT_CreditsMenu, EMT_DailyLoginMenu, EMT_DiagnosticMenu,
+             EMT_EditTeamMenu, EMT_GearRosterMenu, EMT_InboxMenu, EMT_LeagueArmoryMenu, EMT_LeagueRaidMenu,
+             EMT_LeagueRaidLogMenu, EMT_LeagueRaidManagementMenu, EMT_LeagueIntroMenu, EMT_LeagueEditMenu,
+             EMT_LeagueRosterMenu, EMT_LeagueSettingsMenu, EMT_LeagueUpgradesMenu, EMT_LeagueHubMenu,
+             EMT_LeagueWarsMenu, EMT_MainMenu, EMT_MainStoreMenu, EMT_MapMenu, EMT_MatchResultsMenu, EMT_MercMenu,
+             EMT_MercSelectionMenu, EMT_MPActivityLogMenu, EMT_MPHubMenu, EMT_ObjectivesMenu, EMT_PauseMenu,
+             EMT_PerksMenu, EMT_PersistentMenu, EMT_PreFightMenu, EMT_RemoteMissionsMenu,
+             EMT_RemoteMissionsCharacterSelectMenu, EMT_RemoteMissionsMissionSelectMenu, EMT_ResourceMissionsMenu,
+             EMT_RewardMenu, EMT_ScreenNameMenu, EMT_SettingsMenu, EMT_SpecialOfferPurchaseMenu, EMT_StoryMenu,
+             EMT_SurvivalMenu, EMT_TrainingMenu, EMT_UpgradeMenu, EMT_XPConsumableMenu, EMT_TestMenu,
+             EMT_PellorTestMenu, EMT_Max);
 
-DECLARE_ENUM(EPopupType, EPT_None, EPT_EnergyReplenishPopup, EPT_FightModifiersPopup, EPT_GearPopup, EPT_GenericOKPopup, EPT_GenericYesNoPopup, EPT_ItemSelectPopup, EPT_LeagueIconPopup, EPT_MatchResultsPopup, EPT_NotEnoughCurrencyPopup, EPT_PipReplenishPopup, EPT_PlayerIconPopup, EPT_RemoteMissionCompletePopup, EPT_RemoteMissionConfirmPopup, EPT_RemoteMissionBuyCompletionPopup, EPT_ResourceMissionsBuyReplaysPopup, EPT_SkillUpgradePopup, EPT_StorePopup, EPT_TalentPopup, EPT_ServerErrorPopup, EPT_CommittedGearPopup, EPT_CommittedXPPopup, EPT_BootupLoginPopup, EPT_ModMaterialPopup, EPT_ChallengeBuyCompletionsPopup, EPT_Max);
+DECLARE_ENUM(EPopupType, EPT_None, EPT_EnergyReplenishPopup, EPT_FightModifiersPopup, EPT_GearPopup, EPT_GenericOKPopup,
+             EPT_GenericYesNoPopup, EPT_ItemSelectPopup, EPT_LeagueIconPopup, EPT_MatchResultsPopup,
+             EPT_NotEnoughCurrencyPopup, EPT_PipReplenishPopup, EPT_PlayerIconPopup, EPT_RemoteMissionCompletePopup,
+             EPT_RemoteMissionConfirmPopup, EPT_RemoteMissionBuyCompletionPopup, EPT_ResourceMissionsBuyReplaysPopup,
+             EPT_SkillUpgradePopup, EPT_StorePopup, EPT_TalentPopup, EPT_ServerErrorPopup, EPT_CommittedGearPopup,
+             EPT_CommittedXPPopup, EPT_BootupLoginPopup, EPT_ModMaterialPopup, EPT_ChallengeBuyCompletionsPopup,
+             EPT_Max);
 
 /// Where a menu stands in its life. Closing is final.
 DECLARE_ENUM(EMenuBuildState, None, Initialised, Shown, ContentAdded = 5, BuildingOn, Ready, Closing);
@@ -17,7 +34,7 @@ inline constexpr int32 Popup = 4;
 inline constexpr int32 TutorialPopup = 5;
 inline constexpr int32 LoadingOverlay = 6;
 inline constexpr int32 TravelFade = 7;
-} // namespace UILayer
+}  // namespace UILayer
 
 /// The framework's own reasons why a menu takes no touches.
 namespace InputGate {
@@ -25,7 +42,7 @@ inline constexpr const char* BuildingOn = "Menu Building On";
 inline constexpr const char* BuildingOff = "Menu Building Off";
 inline constexpr const char* Refreshing = "Refreshing Online Data";
 inline constexpr const char* PopupOnScreen = "PopupOnScreen";
-} // namespace InputGate
+}  // namespace InputGate
 
 /// The base of what a menu is opened with, and finds again when the player comes back to it.
 class UMenuCachedState : public UObject {

@@ -22,8 +22,8 @@ struct FPopupInfo {
     TAssetSubclassOf<UPopupBase> AssetRef;
 };
 
-/// Shows popups one at a time from a queue, with at most one high-priority popup over them, and gates the menus while any
-/// is up. Whatever creates a popup gives null when its class is missing.
+/// Shows popups one at a time from a queue, with at most one high-priority popup over them, and gates the menus while
+/// any is up. Whatever creates a popup gives null when its class is missing.
 class UPopupManager : public UObject {
     DECLARE_CLASS(UPopupManager, UObject)
 public:
@@ -32,7 +32,10 @@ public:
 
     /// Does not show it.
     UPopupBase* CreatePopup(EPopupType PopupType);
-    template <class T> T* CreatePopupAs(EPopupType PopupType) { return Cast<T>(CreatePopup(PopupType)); }
+    template <class T>
+    T* CreatePopupAs(EPopupType PopupType) {
+        return Cast<T>(CreatePopup(PopupType));
+    }
     /// Ignores null.
     void AddPopupToQueue(UPopupBase* NewPop);
     void ShowHighPriorityPopup(UPopupBase* highPriorityPop);
@@ -51,9 +54,11 @@ public:
 
     // Each of these queues its popup. Empty button texts become "OK", "Yes" and "No".
     UPopupBase* ShowOKPopup(const FText& Title, const FText& Message, const FText& ButtonText = {});
-    UPopupBase* ShowOKPopupWithCallback(const FText& Title, const FText& Message, FSimpleDelegate OnResponse, const FText& ButtonText = {});
+    UPopupBase* ShowOKPopupWithCallback(const FText& Title, const FText& Message, FSimpleDelegate OnResponse,
+                                        const FText& ButtonText = {});
     /// OnResponse runs for "Yes" only.
-    UPopupBase* ShowYesNoPopup(const FText& Title, const FText& Message, FSimpleDelegate OnResponse, const FText& YesText = {}, const FText& NoText = {});
+    UPopupBase* ShowYesNoPopup(const FText& Title, const FText& Message, FSimpleDelegate OnResponse,
+                               const FText& YesText = {}, const FText& NoText = {});
     /// The winnings of a simulated battle.
     UPopupBase* ShowMatchResultsPopup(const std::vector<TObjectPtr<UItemData>>& Rewards);
 
