@@ -44,7 +44,7 @@ void FTicker::RemoveTicker(FDelegateHandle Handle) {
     }
 }
 
-void FTicker::Post(std::function<void()> Task) {
+void FTicker::Post(FSimpleDelegate Task) {
     const std::lock_guard Lock(m_PostedMutex);
     m_Posted.push_back(std::move(Task));
 }
@@ -61,9 +61,9 @@ void FTicker::Tick(float DeltaTime) {
 
 void FTicker::RunPostedTasks() {
     std::unique_lock Lock(m_PostedMutex);
-    const std::vector<std::function<void()>> Tasks = std::exchange(m_Posted, {});
+    const std::vector<FSimpleDelegate> Tasks = std::exchange(m_Posted, {});
     Lock.unlock();
-    for (const std::function<void()>& Task : Tasks) Task();
+    for (const FSimpleDelegate& Task : Tasks) Task.Execute();
 }
 
 FTicker& GetCoreTicker() {

@@ -33,7 +33,7 @@ public:
     FDelegateHandle AddTicker(FDelegate Delegate, float Interval = 0);
     void RemoveTicker(FDelegateHandle Handle);
     /// Runs the task once, in the next tick. This alone may be called from any thread.
-    void Post(std::function<void()> Task);
+    void Post(FSimpleDelegate Task);
 
     /// A callback may call this again, as a blocking wait does.
     void Tick(float DeltaTime);
@@ -50,7 +50,7 @@ private:
 
     std::vector<std::shared_ptr<FEntry>> m_Entries;
     std::mutex m_PostedMutex;
-    std::vector<std::function<void()>> m_Posted;
+    std::vector<FSimpleDelegate> m_Posted;
 };
 
 /// The ticker that the frame drives, on the game thread.

@@ -1,0 +1,148 @@
+#pragma once
+
+// Stand-ins for the phone's services. Each is in force for as long as it lives.
+
+#include <algorithm>
+#include <map>
+
+#include "Core/Application.h"
+#include "Online/Facebook.h"
+#include "Online/GameCenter.h"
+#include "Online/OnlineStore.h"
+
+class FFakePlatform final : public FPlatformServices {
+public:
+    struct FAlert {
+        FString Title;
+        FString Message;
+        FString Button;
+    };
+
+    void ShowAlert(const FString& Title, const FString& Message, const FString& Button) override {
+        Alerts.push_back({Title, Message, Button});
+        OnAlert.Execute();
+    }
+    bool AskYesNo(const FString& Title, const FString& Message) override {
+        ShowAlert(Title, Message, "");
+        return bAnswerYes;
+    }
+    bool HasNetworkConnection() const override { return bHasNetwork; }
+    FString GetDeviceProfileName() const override { return DeviceProfileName; }
+    void OpenUrl(const FString& Url) override { OpenedUrls.push_back(Url); }
+
+    bool bHasNetwork = true;
+    bool bAnswerYes = false;
+    FString DeviceProfileName = "Desktop";
+    /// What happens while an alert is up.
+    FSimpleDelegate OnAlert;
+
+    std::vector<FAlert> Alerts;
+    std::vector<FString> OpenedUrls;
+
+private:
+    TServiceOverride<FPlatformServices> m_Override{*this};
+};
+
+/// Starts signed out, and hands over a sign-in dialog until `CloseDialog` signs the player in.
+class FFakeGameCenter final : public FGameCenter {
+public:
+    bool IsSupported() const override { return bSupported; }
+    bool IsAuthenticated() const override { return bSignedIn; }
+    FString GetPlayerId() const override { return bSignedIn ? PlayerId : ""; }
+    FString GetPlayerNickname() const override { return bSignedIn ? Nickname : ""; }
+
+    void SetAuthenticateHandler(FAuthenticateHandler Handler) override {
+        ++HandlersInstalled;
+        m_Handler = std::move(Handler);
+        m_Handler(bSignedIn ? nullptr : std::make_shared<FDialog>(DialogsPresented));
+    }
+    void GenerateIdentityVerification(FVerificationHandler Handler) override {
+        Handler({GetPlayerId(), "test.bundle", "https://keys.invalid/key", Signature, {4, 0, 5}, 1'700'000'000'000});
+    }
+    bool WriteAchievement(const FString& AchievementId, float Percent) override {
+        if (bSignedIn) Achievements[AchievementId] = Percent;
+        return bSignedIn;
+    }
+    bool ShowAchievementsUI() override {
+        AchievementScreensShown += bSignedIn;
+        return bSignedIn;
+    }
+
+    void CloseDialog(bool bSignIn) {
+        bSignedIn = bSignIn;
+        m_Handler(nullptr);
+    }
+
+    bool bSupported = true;
+    bool bSignedIn = false;
+    FString PlayerId = "G:1001";
+    FString Nickname = "Wren";
+    std::vector<uint8> Signature = {1, 0, 255};
+
+    int32 HandlersInstalled = 0;
+    int32 DialogsPresented = 0;
+    int32 AchievementScreensShown = 0;
+    std::map<FString, float> Achievements;
+
+private:
+    struct FDialog final : ISignInDialog {
+        explicit FDialog(int32& InCount) : Count(InCount) {}
+        void Present() override { ++Count; }
+        int32& Count;
+    };
+
+    FAuthenticateHandler m_Handler;
+    TServiceOverride<FGameCenter> m_Override{*this};
+};
+
+/// Starts logged out.
+class FFakeFacebook final : public FFacebook {
+public:
+    std::optional<FFacebookUser> GetUser() const override { return User; }
+    void Login(std::function<void()> OnClosed) override {
+        User = UserWhoLogsIn;
+        OnClosed();
+    }
+
+    std::optional<FFacebookUser> User;
+    /// Nothing for a player who cancels.
+    std::optional<FFacebookUser> UserWhoLogsIn = FFacebookUser{"2002", "Wren Ashby", "facebook-token"};
+
+private:
+    TServiceOverride<FFacebook> m_Override{*this};
+};
+
+class FFakeStore final : public FOnlineStore {
+public:
+    void QueryProducts(const std::vector<FString>& Identifiers,
+                       std::shared_ptr<FOnlineProductInformationRead> Read) override {
+        Queries.push_back(Identifiers);
+        Read->Products = Products;
+        ReportQueryComplete(bQueriesSucceed);
+    }
+    void BeginPurchase(const FInAppPurchaseProductRequest& Request,
+                       std::shared_ptr<FOnlineInAppPurchaseTransaction> Transaction) override {
+        Purchases.push_back(Request);
+        const auto Product =
+            std::ranges::find(Products, Request.ProductIdentifier, &FInAppPurchaseProductInfo::Identifier);
+        const EInAppPurchaseState State = Product != Products.end() ? PurchaseOutcome : EInAppPurchaseState::Invalid;
+        if (State == EInAppPurchaseState::Success) {
+            Transaction->Product = *Product;
+            Transaction->Product.TransactionIdentifier = "transaction-" + std::to_string(Purchases.size());
+        }
+        ReportPurchaseComplete(State);
+    }
+    void MarkTransactionComplete(const FString& Identifier) override { CompletedTransactions.push_back(Identifier); }
+
+    /// The answer to every query.
+    std::vector<FInAppPurchaseProductInfo> Products;
+    bool bQueriesSucceed = true;
+    EInAppPurchaseState PurchaseOutcome = EInAppPurchaseState::Success;
+
+    std::vector<std::vector<FString>> Queries;
+    std::vector<FInAppPurchaseProductRequest> Purchases;
+    std::vector<FString> CompletedTransactions;
+
+private:
+    TServiceOverride<FOnlineStore> m_Override{*this};
+};
