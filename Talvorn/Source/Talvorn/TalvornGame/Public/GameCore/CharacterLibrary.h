@@ -73,8 +73,6 @@ public:
     UTalent* FindTalentDefinition(FName TalentId) const;
     const FAIGearSet* FindAIGearSet(FName GearSetId) const;
     FText GetCharacterDisplayName(FName CharacterId) const;
-    /// "Invalid" when no enumeration has that name.
-    static FString GetEnumValueName(std::string_view Enumeration, int32 Value);
 
     // Levels, stars and their prices.
 
@@ -155,7 +153,8 @@ public:
     UCharacterCardData* CreateAICharacterCardData(const FAIData& AI) const;
     bool IsGearEquipped(const UGearCardData* Gear) const;
 
-    void OnProfileUpdated(UPlayerProfile* Profile);
+    /// Compares the player's records with those of the last call, and raises the event below for what has changed.
+    void AnnounceUpgrades(const std::vector<FCharacterRecord>& Records);
 
     /// A character of the player has just become ready to unlock or to promote.
     TEvent<const FCharacterBaseStats&, const FCharacterRecord&> OnCharacterUpgradeAvailable;
@@ -166,15 +165,18 @@ public:
 private:
     UTalvornGameInstance& GetGameInstance() const;
     const UOnlineGameDataManager& GetGameData() const;
-    /// Null while nobody is logged in.
-    UPlayerProfile* GetPlayerProfile() const;
+    static std::vector<FGearRecord> GetEquippedGear(const UPlayerProfile* Profile, FName CharacterId);
+    void OnProfileUpdated(UPlayerProfile* Profile);
 
     enum class EUpgrade { None, Unlock, Promote };
     EUpgrade GetAvailableUpgrade(int32 StarRating, int32 Shards, int32 ShardsRequired) const;
     EUpgrade GetAvailableUpgrade(const FCharacterRecord& Record) const;
 
-    FCharacterCardStats MakeStartStats(const FCharacterBaseStats& BaseStats, int32 Level, int32 StarRating) const;
-    void Decorate(UCharacterCardData& Card, const FCharacterRecord& Record, const FCardDecorations& Decorations) const;
+    /// The stats before any effect.
+    FCharacterCardStats MakeStartStats(const FCharacterBaseStats& BaseStats, int32 Level, int32 StarRating,
+                                       float AdditionalAttack = 0.0f, float AdditionalHealth = 0.0f) const;
+    int32 WeighThreat(const FCharacterCardStats& Stats, const FCharacterEffectSources& Sources) const;
+    void Decorate(UCharacterCardData& Card, const FCharacterRecord& Record, ECharacterCardDecorations Decoration) const;
 
     /// The player's records as of the last profile update.
     std::vector<FCharacterRecord> CharacterRecordsCopy;

@@ -111,17 +111,10 @@ public:
 
     EXPCurrencyAmount Amount = EXPCurrencyAmount::ExtraSmall;
     ECharacterCardClasses Class = ECharacterCardClasses::Agility;
-
-protected:
-    /// A new reward of the same kind, with everything but Amount and Class copied.
-    virtual UReward_CharacterXPConsumable* CreateSibling() const;
 };
 
 class UReward_MultipleCharacterXPConsumables : public UReward_CharacterXPConsumable {
     DECLARE_CLASS(UReward_MultipleCharacterXPConsumables, UReward_CharacterXPConsumable)
 public:
     int32 Quantity = 1;
-
-protected:
-    UReward_CharacterXPConsumable* CreateSibling() const override;
 };

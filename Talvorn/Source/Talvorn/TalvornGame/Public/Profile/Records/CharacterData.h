@@ -15,7 +15,7 @@ class UCharacterSkill : public UObject {
     DECLARE_CLASS(UCharacterSkill, UObject)
 public:
     /// Path of the skill's USkillAssetLegend.
-    FString AssetLegend;
+    FStringAssetReference AssetLegend;
     FName uniqueKey;
     int32 PowerCost = 1;
     std::vector<TObjectPtr<UCharacterEffectDefinition>> Effects;

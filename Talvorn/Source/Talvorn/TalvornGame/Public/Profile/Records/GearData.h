@@ -16,7 +16,7 @@ public:
     EGearSlotType gearSlot = EGearSlotType::Head;
     EGearRarity rarity = EGearRarity::Common;
     /// Path of the piece's UGearDataAsset.
-    FString UIData = "/Game/UI/Assets/Gear/DefaultGear_Data.DefaultGear_Data";
+    FStringAssetReference UIData = "/Game/UI/Assets/Gear/DefaultGear_Data.DefaultGear_Data";
 };
 
 /// The points from each gear level to the next, by rarity.

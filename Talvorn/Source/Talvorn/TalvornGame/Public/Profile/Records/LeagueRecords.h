@@ -18,7 +18,7 @@ struct FLeagueRaidBattleData {
 
 struct FLeagueRaidTemplateData {
     DECLARE_STRUCT(FLeagueRaidTemplateData)
-    FString DataAssetRef;
+    FStringAssetReference DataAssetRef;
     int32 MinimumAccountLevel = 0;
     std::vector<FLeagueRaidBattleData> BattleList;
 };
@@ -31,7 +31,7 @@ struct FLeagueRaidTemplate : FOrvexBaseObjectData {
 struct FLeagueRaidTacticData {
     DECLARE_STRUCT(FLeagueRaidTacticData)
     FString CharacterKey;
-    FString DataAssetRef;
+    FStringAssetReference DataAssetRef;
     std::vector<TObjectPtr<UFightModifierBase>> TacticModifiers;
 };
 
@@ -61,7 +61,7 @@ struct FLeaguePerkTree : FOrvexBaseObjectData {
 struct FLeaguePerkData {
     DECLARE_STRUCT(FLeaguePerkData)
     FString uniqueKey;
-    FString DataAssetRef;
+    FStringAssetReference DataAssetRef;
     EPerkType Type = EPerkType::Normal;
     std::vector<TObjectPtr<UCharacterEffectDefinition>> CharacterEffects;
     std::vector<TObjectPtr<UAccountEffectDefinition>> AccountEffects;

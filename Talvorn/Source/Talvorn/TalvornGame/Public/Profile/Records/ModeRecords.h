@@ -36,7 +36,7 @@ struct FCampaignModeData {
 struct FRemoteMission {
     DECLARE_STRUCT(FRemoteMission)
     FString uniqueKey;
-    FString UIData = "/Game/UI/Assets/RemoteMissions/DefaultRemoteMission_Data.DefaultRemoteMission_Data";
+    FStringAssetReference UIData = "/Game/UI/Assets/RemoteMissions/DefaultRemoteMission_Data.DefaultRemoteMission_Data";
     int32 DurationMinutes = 0;
     int32 MinThreatLevel = 0;
     int32 XPReward = 0;
@@ -49,7 +49,8 @@ struct FRemoteMission {
 struct FResourceMissionData {
     DECLARE_STRUCT(FResourceMissionData)
     FName ResourceMissionName;
-    FString UIData = "/Game/UI/Assets/ResourceMissions/DefaultResourceMission_Data.DefaultResourceMission_Data";
+    FStringAssetReference UIData =
+        "/Game/UI/Assets/ResourceMissions/DefaultResourceMission_Data.DefaultResourceMission_Data";
     std::array<FBattleDefinition, 8> BattleList{};
 };
 
@@ -84,5 +85,5 @@ struct FChallengeTemplate {
     FName ChallengeCharacterID;
     FName CompletionRewardTableID;
     std::vector<FBattleDefinition> BattleList;
-    FString UIData = "/Game/UI/Assets/Challenges/DefaultChallenge_Data.DefaultChallenge_Data";
+    FStringAssetReference UIData = "/Game/UI/Assets/Challenges/DefaultChallenge_Data.DefaultChallenge_Data";
 };

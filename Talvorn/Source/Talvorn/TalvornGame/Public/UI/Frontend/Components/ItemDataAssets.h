@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Object/DataAsset.h"
 #include "UI/Frontend/Components/ItemData.h"
 
 class UCharacterVisualTemplate;

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Core/Ticker.h"
+#include "GameCore/ServerTime.h"
+#include "World/GameInstance.h"
+
+#include <memory>
+
+class STalvornLoadingScreen;
+class UAnalyticsManager;
+class UCharacterLibrary;
+class UDailyRewardManager;
+class UGearLibrary;
+class UIUtilities;
+class ULoadingScreenAssetLegend;
+class ULobbyManager;
+class ULootTableLibrary;
+class UMenuManager;
+class UOnlineGameData;
+class UOnlineGameDataManager;
+class UPlayerAccountManager;
+class UPlayerProfile;
+class UPopupManager;
+class UPromotionManager;
+class UStoreItemLibrary;
+class UTextDatabaseManager;
+class UTexture2D;
+class UUIAssetManager;
+class UWorld;
+struct FGlobalGameData;
+struct FTalvornLoadingScreen;
+
+/// The world that is being played; null before the first map.
+UWorld* GetGameWorld();
+
+/// The one object that lives as long as the process. It owns every manager and library and starts them in two steps:
+/// what needs no game data in Init, and the rest when the back end's game data has arrived.
+class UTalvornGameInstance : public UGameInstance, public FTickableObject {
+    DECLARE_CLASS(UTalvornGameInstance, UGameInstance)
+public:
+    /// The engine's game instance; null when there is none or it is of another class.
+    static UTalvornGameInstance* Get();
+
+    /// Blocks until the device is online and the server clock is known, then asks for the game data.
+    void Init() override;
+    void Shutdown() override;
+
+    /// The part of Init that needs no back end: art, texts, utilities and quality settings.
+    void InitLocalServices();
+    /// The part of the start-up that takes the game data and creates the libraries that read it.
+    void OnOnlineGameDataLoaded(UOnlineGameDataManager* Manager);
+
+    FText GetText(FName Table, FName Key) const;
+    UMenuManager* GetMenuMgr() const;
+    UPopupManager* GetPopupMgr() const;
+    UUIAssetManager* GetUIAssetMgr() const;
+    UIUtilities* GetUiUtils() const;
+    /// Null while nobody is logged in.
+    UPlayerProfile* GetPlayerProfile() const;
+
+    /// Logged in, with the game data loaded and the chat lobby either ready or switched off.
+    bool IsOnlineReady() const;
+    bool IsOnlineGameDataLoaded() const { return m_bOnlineGameDataLoaded; }
+    /// 0 before the game data has arrived.
+    int32 GetEnvironmentBuildNumber() const;
+
+    /// Blocks, behind a "Retry" alert, until there is a network and the server clock is synchronised.
+    void WaitForConnection();
+    /// Rebuilds the online state without ending the process, and travels to the frontend to log in again.
+    void RestartGame();
+
+    /// From here on every map load shows the loading screen.
+    void InstallLoadingScreen();
+    /// Every screen made before the next EndLoadingScreen shows the same picture and tip.
+    STalvornLoadingScreen* CreateLoadingScreenWidget();
+    /// For the game mode to call when its level is ready.
+    void EndLoadingScreen();
+
+    /// Fires whenever a login or the lobby completes the readiness, so more than once in a run with restarts.
+    TEvent<> m_OnOnlineReady;
+
+    // These exist from Init on.
+    TObjectPtr<UUIAssetManager> m_UIAssetManager;
+    TObjectPtr<UTextDatabaseManager> m_TextDatabaseManager;
+    TObjectPtr<UIUtilities> m_UIUtils;
+    TObjectPtr<ULobbyManager> m_LobbyManager;
+
+    // These exist once the game data has arrived. A restart replaces the first and keeps the others.
+    TObjectPtr<UOnlineGameDataManager> m_OnlineGameDataManager;
+    TObjectPtr<UMenuManager> m_MenuManager;
+    TObjectPtr<UPopupManager> m_PopupManager;
+    TObjectPtr<UPlayerAccountManager> m_PlayerAccountManager;
+    TObjectPtr<UOnlineGameData> m_OnlineGameData;
+    TObjectPtr<UDailyRewardManager> m_DailyRewardManager;
+    TObjectPtr<UCharacterLibrary> m_CharacterLibrary;
+    TObjectPtr<UGearLibrary> m_GearLibrary;
+    TObjectPtr<UStoreItemLibrary> m_StoreItemLibrary;
+    TObjectPtr<ULootTableLibrary> m_LootTableLibrary;
+    TObjectPtr<UPromotionManager> m_PromotionManager;
+    TObjectPtr<UAnalyticsManager> m_AnalyticsManager;
+};
+
+/// A text of the running game's text database; empty when there is no game instance.
+FText GetGameText(FName Table, FName Key);
