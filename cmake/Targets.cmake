@@ -21,4 +21,4 @@ endfunction()
 set(STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <cstdint> <functional> <map> <memory> <optional> <set> <span> <string>
     <string_view> <unordered_map> <utility> <variant> <vector>)
-set(ENGINE_HEADERS ${STANDARD_HEADERS} <fmt/core.h>)
+set(ENGINE_HEADERS ${STANDARD_HEADERS} <Object/Object.h>)

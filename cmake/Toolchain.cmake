@@ -6,6 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 
 # Designated initialisers are meant to leave members at their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Reflection takes the offsets of members of polymorphic classes, which every compiler supports.
+add_compile_options(-Wno-invalid-offsetof)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict) # g++ 12 warns falsely about string concatenation.
     add_compile_options(-fpch-preprocess) # Lets ccache see precompiled headers.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "Object/References.h"
+
+/// Lets "/Name/X/Y" mean Folder/X/Y. "/Game" is the content folder from the start.
+void MountContent(const FString& Name, const std::filesystem::path& Folder);
+/// The file or folder that an asset path names, without extension. Nothing for a path that leaves its content root.
+std::optional<std::filesystem::path> ResolveContentPath(std::string_view Path);
+/// The paths of the assets and script classes in a folder, sorted.
+std::vector<FString> ListAssets(std::string_view Folder, bool bRecursive = true);
+/// Lets go of the loaded assets, so that those which nothing else holds are freed.
+void ReleaseUnusedAssets();
+
+/// Tells of each path that content puts into an asset reference. Nothing loads those until they are needed, so this is
+/// how a check of the content finds the dangling ones.
+TEvent<const FStringAssetReference&>& OnSoftReferenceFilled();

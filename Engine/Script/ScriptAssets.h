@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Core/Json.h"
+
+/// The asset that a Lua file returns, or that an index file lists under `Entry`: a class handle, or the description of
+/// an object. Null for anything else, such as a module; a broken file is logged too. Each file runs only once.
+FJsonValue ReadScriptAsset(const FString& File, const FString& Entry, const FString& AssetPath);
+/// The names in the table that an index file returns.
+std::vector<FString> ListScriptIndex(const FString& File);
