@@ -77,7 +77,7 @@ FAsset& FindAsset(const FString& Path) {
 }
 
 void CreateAssetObject(const FString& Path, FAsset& Asset) {
-    if (std::exchange(Asset.bBeingCreated, true)) return LogError("{}: the asset holds a reference to itself", Path);
+    if (std::exchange(Asset.bBeingCreated, true)) return ReportContentError(Path, "the asset refers to itself");
     FFillContext Context(EFillSource::Content);
     Asset.Object = CreateObject(UObject::StaticClass(), Asset.Source, Context, Path.substr(Path.rfind('/') + 1));
     Context.LogProblems(Path);
@@ -88,7 +88,7 @@ void CreateAssetObject(const FString& Path, FAsset& Asset) {
 void ListFiles(const FString& Folder, std::set<FString>& Paths) {
     const std::optional<fs::path> Directory = ResolveContentPath(Folder);
     std::error_code Ignored;
-    for (const fs::path File : fs::recursive_directory_iterator(Directory.value_or(""), Ignored)) {
+    for (const fs::path& File : fs::recursive_directory_iterator(Directory.value_or(""), Ignored)) {
         if (File.extension() != ".lua" && File.extension() != ".svg") continue;
         Paths.insert(Folder + "/" + File.lexically_relative(*Directory).replace_extension().generic_string());
     }
@@ -165,6 +165,7 @@ UObject* FStringAssetReference::LoadObject() const {
 }
 
 UClass* FStringAssetReference::LoadClass() const {
+    if (UClass* Known = Contains(m_Path, "#") ? FindScriptClass(m_Path) : nullptr) return Known;
     if (!Contains(m_Path, "/")) return FindClass(m_Path);
     const auto* Handle = FindAsset(NormalizePath(m_Path)).Source.AsHandle<FClassHandle>();
     return Handle ? Handle->Class : nullptr;

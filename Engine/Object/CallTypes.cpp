@@ -19,7 +19,7 @@ void FillResult(const FType& Type, void* Target, const FJsonValue& Value) {
 FJsonValue FScriptBinding::Call(FArguments Arguments) const {
     if (const auto* Function = m_Function.AsHandle<FScriptFunction>()) return Function->Call(Target, Arguments);
     if (std::optional<FJsonValue> Result = Target->CallFunction(m_Function.AsString(), Arguments)) return *Result;
-    LogError("{} has no function {}", Target->GetClass()->GetFullName(), m_Function.AsString());
+    ReportContentError(Target->GetClass()->GetFullName(), "has no function " + m_Function.AsString());
     return {};
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 struct FRegistry {
     std::map<FString, FStruct* (*)(), FLessIgnoreCase> Types;
+    std::unordered_map<FString, UClass*> ScriptClasses;
     std::unordered_multimap<FName, FStruct* (*)()> EventOwners;
     std::vector<std::unique_ptr<FStruct>> Descriptions;
 
@@ -62,7 +63,7 @@ UClass* MakeScriptClass(const FString& Path, FJsonObject Description) {
     const auto* Handle = Extends.AsHandle<FClassHandle>();
     UClass* Base = Handle ? Handle->Class : LoadClass(Extends.AsString());
     if (!Base) {
-        LogError("{}: extends the unknown class {}", Path, WriteJson(Extends));
+        ReportContentError(Path, "extends the unknown class " + WriteJson(Extends));
         return nullptr;
     }
 
@@ -72,14 +73,19 @@ UClass* MakeScriptClass(const FString& Path, FJsonObject Description) {
         const FJsonValue Functions = Take(Description, bEvents ? "Events" : "Functions");
         for (const auto& [Name, Function] : Functions.AsObject()) {
             if (bEvents && !Base->DeclaresEvent(Name) && !Base->FindScriptFunction(Name)) {
-                LogError("{}: {} has no event {}", Path, Base->GetFullName(), Name);
+                ReportContentError(Path, fmt::format("{} has no event {}", Base->GetFullName(), Name));
             }
-            if (!Function.AsHandle<FScriptFunction>()) LogError("{}: {} is no function", Path, Name);
+            if (!Function.AsHandle<FScriptFunction>()) ReportContentError(Path, Name + " is no function");
             Script.Functions.insert_or_assign(Name, Function);
         }
     }
     Script.Defaults = std::move(Description);
-    return GetRegistry().Make<UClass>(Path, Base, std::move(Script));
+    return GetRegistry().ScriptClasses[Path] = GetRegistry().Make<UClass>(Path, Base, std::move(Script));
+}
+
+UClass* FindScriptClass(const FString& Path) {
+    const auto Found = GetRegistry().ScriptClasses.find(Path);
+    return Found == GetRegistry().ScriptClasses.end() ? nullptr : Found->second;
 }
 
 UClass* FindClass(std::string_view Name) {
@@ -182,10 +188,14 @@ const FFunction* UClass::FindNativeFunction(FName Name) const {
 }
 
 const FScriptFunction* UClass::FindScriptFunction(FName Name) const {
+    const FJsonValue* Function = FindScriptFunctionValue(Name);
+    return Function ? Function->AsHandle<FScriptFunction>() : nullptr;
+}
+
+const FJsonValue* UClass::FindScriptFunctionValue(FName Name) const {
     if (!m_Script) return nullptr;
     const auto Found = m_Script->Functions.find(Name);
-    if (Found == m_Script->Functions.end()) return GetSuperClass()->FindScriptFunction(Name);
-    return Found->second.AsHandle<FScriptFunction>();
+    return Found == m_Script->Functions.end() ? GetSuperClass()->FindScriptFunctionValue(Name) : &Found->second;
 }
 
 const FJsonValue* UClass::FindScriptVariable(std::string_view Name) const {

@@ -127,6 +127,7 @@ public:
 
     const FFunction* FindNativeFunction(FName Name) const;
     const FScriptFunction* FindScriptFunction(FName Name) const;
+    const FJsonValue* FindScriptFunctionValue(FName Name) const;
     const FJsonValue* FindScriptVariable(std::string_view Name) const;
     bool DeclaresEvent(FName Name) const;
 
@@ -152,6 +153,8 @@ std::vector<UClass*> GetNativeClasses(const UClass* Base);
 
 /// Makes the class that a table with `Extends` describes. Null, with a logged error, when its base is unknown.
 UClass* MakeScriptClass(const FString& Path, FJsonObject Description);
+/// One that has been made already.
+UClass* FindScriptClass(const FString& Path);
 
 /// Enters a type into the tables behind `FindClass` and `FindStruct`, when the program starts.
 struct FTypeRegistration {

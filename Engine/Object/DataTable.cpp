@@ -8,7 +8,7 @@ REFLECT(UDataTable) {
 
 void UDataTable::PostLoad() {
     m_Struct = FindStruct(RowStruct);
-    if (!m_Struct) return LogError("Data table {}: unknown row struct \"{}\"", GetName(), RowStruct);
+    if (!m_Struct) return ReportContentError("Data table " + GetName(), "unknown row struct " + RowStruct);
 
     FFillContext Context(EFillSource::Content, this);
     for (const auto& [Name, Fields] : Rows.AsObject()) AddRow(Name, Fields, Context);

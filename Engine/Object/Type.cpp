@@ -1,5 +1,6 @@
 #include "Object/Type.h"
 
+#include "Core/Immortal.h"
 #include "Object/Object.h"
 
 namespace {
@@ -39,7 +40,18 @@ bool FFillContext::RefuseKind(std::string_view Expected, const FJsonValue& Found
 }
 
 void FFillContext::LogProblems(std::string_view Origin) const {
-    for (const FString& Problem : Problems) LogError("{}: {}", Origin, Problem);
+    for (const FString& Problem : Problems) ReportContentError(Origin, Problem);
+}
+
+void ReportContentError(std::string_view Origin, std::string_view Problem) {
+    const FString Message = fmt::format("{}: {}", Origin, Problem);
+    LogError("{}", Message);
+    OnContentError().Broadcast(Message);
+}
+
+TEvent<const FString&>& OnContentError() {
+    static TImmortal<TEvent<const FString&>> Event;
+    return *Event;
 }
 
 FJsonValue MakeHandle(const UObject* Object) {

@@ -8,6 +8,10 @@
 
 class UClass;
 
+/// Logs a mistake in an asset, a script or the configuration. A player's game goes on; a test or a scenario fails.
+void ReportContentError(std::string_view Origin, std::string_view Problem);
+TEvent<const FString&>& OnContentError();
+
 /// Where a tree comes from decides what it may do.
 enum class EFillSource {
     Data,     ///< A reply or a save: it creates native classes by "__type" alone, and a mistake is passed over quietly.
@@ -39,7 +43,7 @@ public:
     /// Notes a problem at the current step. Always false, for returning from a fill.
     bool Refuse(std::string_view Problem);
     bool RefuseKind(std::string_view Expected, const FJsonValue& Found);
-    /// Logs each problem as an error of the named file or class.
+    /// Reports each problem as a content error of the named file or class.
     void LogProblems(std::string_view Origin) const;
 
     EFillSource Source;

@@ -1,0 +1,135 @@
+// The content state: its files, its modules, and the assets that they describe.
+
+#include "Core/Files.h"
+#include "Core/Random.h"
+#include "Core/Strings.h"
+#include "Core/Text.h"
+#include "Object/Assets.h"
+#include "Script/Lua.h"
+#include "Script/ScriptAssets.h"
+
+namespace {
+
+/// In the registry: what each file returned, or false while it runs and when it gave nothing.
+constexpr const char* FilesKey = "ContentFiles";
+
+/// `require "UI.Theme"` is "/Game/UI/Theme"; an asset path will do as well.
+int Require(lua_State* L) {
+    const FString Name = luaL_checkstring(L, 1);
+    PushContentFile(L, Name.starts_with('/') ? Name : "/Game/" + Replace(Name, ".", "/"));
+    if (lua_isnil(L, -1)) return luaL_error(L, "module '%s' is missing, broken or requires itself", Name.c_str());
+    return 1;
+}
+
+int Random(lua_State* L) {
+    const int Count = lua_gettop(L);
+    if (Count == 0) {
+        lua_pushnumber(L, FRand());
+    } else {
+        lua_pushinteger(L, RandRange(Count == 1 ? 1 : int32(luaL_checkinteger(L, 1)), int32(luaL_checkinteger(L, Count))));
+    }
+    return 1;
+}
+
+FFormatArgument ToFormatArgument(const FJsonValue& Value) {
+    return Value.IsNumber() ? FFormatArgument(Value.AsNumber()) : FFormatArgument(Value.AsString());
+}
+
+/// `FormatText("{0} of {1}", 3, 1200)` or `FormatText("{done} left", { done = 3 })`. Numbers are grouped.
+int FormatText(lua_State* L) {
+    const FText Pattern = FText::FromString(luaL_checkstring(L, 1));
+    FFormatOrderedArguments Ordered;
+    FFormatNamedArguments Named;
+    for (const FJsonValue& Argument : ToValues(L, 2)) {
+        Ordered.push_back(ToFormatArgument(Argument));
+        for (const auto& [Name, Value] : Argument.AsObject()) Named.emplace(Name, ToFormatArgument(Value));
+    }
+    PushValue(L, (Named.empty() ? FText::Format(Pattern, Ordered) : FText::Format(Pattern, Named)).ToString());
+    return 1;
+}
+
+lua_State* CreateContentLua() {
+    lua_State* L = luaL_newstate();
+    OpenSandbox(L);
+    OpenObjectLibrary(L);
+    lua_register(L, "require", Require);
+    lua_register(L, "FormatText", FormatText);
+
+    lua_getglobal(L, "math");
+    lua_pushcfunction(L, Random);
+    lua_setfield(L, -2, "random");
+    lua_pushnil(L);
+    lua_setfield(L, -2, "randomseed");
+    lua_pop(L, 1);
+    return L;
+}
+
+/// Pushes the file's result, unless it fails.
+bool RunFile(lua_State* L, const FString& Path) {
+    std::optional<std::filesystem::path> File = ResolveContentPath(Path);
+    const std::optional<FString> Text = File ? ReadFile(File->concat(".lua")) : std::nullopt;
+    if (!Text) return false;
+
+    if (luaL_loadbufferx(L, Text->data(), Text->size(), ("@" + Path + ".lua").c_str(), "t") != LUA_OK) {
+        ReportContentError("Script error", lua_tostring(L, -1));
+        lua_pop(L, 1);
+        return false;
+    }
+    return CallProtected(L, 0, 1);
+}
+
+bool HasMember(lua_State* L, int Table, const char* Key) {
+    const FLuaStackGuard Guard(L);
+    Table = lua_absindex(L, Table);
+    lua_pushstring(L, Key);
+    const int Type = lua_rawget(L, Table);
+    return Type == LUA_TTABLE ? HasMember(L, -1, "Extends") : Type == LUA_TSTRING || Type == LUA_TUSERDATA;
+}
+
+}  // namespace
+
+lua_State* GetContentLua() {
+    static lua_State* const L = CreateContentLua();
+    return L;
+}
+
+void PushContentFile(lua_State* L, const FString& Path) {
+    luaL_getsubtable(L, LUA_REGISTRYINDEX, FilesKey);
+    const int Files = lua_gettop(L);
+    if (lua_getfield(L, Files, Path.c_str()) == LUA_TNIL) {
+        lua_pushboolean(L, false);
+        lua_setfield(L, Files, Path.c_str());
+        if (RunFile(L, Path)) lua_setfield(L, Files, Path.c_str());
+        lua_getfield(L, Files, Path.c_str());
+    }
+    if (!lua_toboolean(L, -1)) lua_pushnil(L);
+    lua_replace(L, Files);
+    lua_settop(L, Files);
+}
+
+FJsonValue ReadScriptAsset(const FString& File, const FString& Entry, const FString& AssetPath) {
+    lua_State* L = GetContentLua();
+    const FLuaStackGuard Guard(L);
+
+    PushContentFile(L, File);
+    if (!Entry.empty() && lua_istable(L, -1)) {
+        lua_pushstring(L, Entry.c_str());
+        // An entry may be a function, so that a large family is generated only as far as it is used.
+        if (lua_rawget(L, -2) == LUA_TFUNCTION && !CallProtected(L, 0, 1)) return {};
+    }
+    if (!lua_istable(L, -1) || !(HasMember(L, -1, "Class") || HasMember(L, -1, "Extends"))) return {};
+    return ToValue(L, -1, AssetPath);
+}
+
+std::vector<FString> ListScriptIndex(const FString& File) {
+    lua_State* L = GetContentLua();
+    const FLuaStackGuard Guard(L);
+
+    std::vector<FString> Names;
+    PushContentFile(L, File);
+    if (!lua_istable(L, -1)) return Names;
+    for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
+        if (lua_type(L, -2) == LUA_TSTRING) Names.emplace_back(lua_tostring(L, -2));
+    }
+    return Names;
+}
