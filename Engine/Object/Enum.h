@@ -42,10 +42,12 @@ private:
 };
 
 template <class E>
-concept CNamedEnum = std::is_enum_v<E> && requires(E Value) { DescribeEnum(Value); };
+concept CNamedEnum = std::is_enum_v<E> && requires(E Value) {
+    DescribeEnum(Value);
+};
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 constexpr int32 EnumIndex(E Value) {
     return static_cast<int32>(Value);
 }

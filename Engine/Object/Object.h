@@ -98,7 +98,7 @@ T* Cast(UObject* Object) {
 }
 
 template <class T, class U>
-    requires std::is_const_v<U>
+requires std::is_const_v<U>
 const T* Cast(U* Object) {
     return Cast<T>(const_cast<std::remove_const_t<U>*>(Object));
 }

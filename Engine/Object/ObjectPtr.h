@@ -78,8 +78,8 @@ public:
         this->Assign(reinterpret_cast<FCountedObject*>(const_cast<std::remove_const_t<T>*>(Object)));
     }
     template <class U, class OtherReference>
-        requires std::convertible_to<U*, T*>
-    TTypedObjectPtr(const TTypedObjectPtr<U, OtherReference>& Other) : TTypedObjectPtr(Other.Get()) {}
+    requires std::convertible_to<U*, T*> TTypedObjectPtr(const TTypedObjectPtr<U, OtherReference>& Other)
+        : TTypedObjectPtr(Other.Get()) {}
 
     T* Get() const { return reinterpret_cast<T*>(this->GetUntyped()); }
     operator T*() const { return Get(); }

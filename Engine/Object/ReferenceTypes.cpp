@@ -69,7 +69,8 @@ bool FillObject(UObject& Object, const FJsonValue& Value, FFillContext& Context)
 UObject* CreateObject(const UClass* Base, const FJsonValue& Value, FFillContext& Context, FName Name) {
     const UClass* Class = FindDescribedClass(Base, Value, Context);
     if (!Class) {
-        Context.Refuse("unknown class " + WriteJson(Value.AsObject().Has("Class") ? Value["Class"] : Value[DataTypeKey]));
+        Context.Refuse("unknown class " +
+                       WriteJson(Value.AsObject().Has("Class") ? Value["Class"] : Value[DataTypeKey]));
         return nullptr;
     }
     if (!Class->IsChildOf(Base) || Class->IsAbstract()) {

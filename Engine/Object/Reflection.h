@@ -9,34 +9,37 @@
 #include "Object/TypeOf.h"
 
 /// Opens the body of every class of objects.
-#define DECLARE_CLASS(Name, Base)                                              \
-public:                                                                        \
-    using ThisClass = Name;                                                    \
-    using Super = Base;                                                        \
-    static FStruct* StaticStruct();                                            \
-    static UClass* StaticClass() { return static_cast<UClass*>(StaticStruct()); } \
-    static void Describe(FReflector& Reflector);                               \
-                                                                               \
+#define DECLARE_CLASS(Name, Base)                    \
+public:                                              \
+    using ThisClass = Name;                          \
+    using Super = Base;                              \
+    static FStruct* StaticStruct();                  \
+    static UClass* StaticClass() {                   \
+        return static_cast<UClass*>(StaticStruct()); \
+    }                                                \
+    static void Describe(FReflector& Reflector);     \
+                                                     \
 private:
 
 /// Opens the body of a reflected struct, and names its reflected base if it has one.
-#define DECLARE_STRUCT(Name, ...)                         \
-    using ThisClass = Name;                               \
+#define DECLARE_STRUCT(Name, ...)                            \
+    using ThisClass = Name;                                  \
     using Super = TFirstOf<__VA_ARGS__ __VA_OPT__(, ) void>; \
-    static FStruct* StaticStruct();                       \
+    static FStruct* StaticStruct();                          \
     static void Describe(FReflector& Reflector);
 
 /// Goes in the .cpp of each declared class or struct, followed by a body of the statements below.
-#define REFLECT(Name)                                                                  \
-    FStruct* Name::StaticStruct() {                                                    \
-        static FStruct* const Description = MakeDescription<Name>(#Name);              \
-        return Description;                                                            \
-    }                                                                                  \
-    static const FTypeRegistration Name##_Registration(#Name, &Name::StaticStruct);    \
+#define REFLECT(Name)                                                               \
+    FStruct* Name::StaticStruct() {                                                 \
+        static FStruct* const Description = MakeDescription<Name>(#Name);           \
+        return Description;                                                         \
+    }                                                                               \
+    static const FTypeRegistration Name##_Registration(#Name, &Name::StaticStruct); \
     void Name::Describe([[maybe_unused]] FReflector& Reflector)
 
 #define FIELD(Member) FIELD_AS(Member, #Member)
-#define FIELD_AS(Member, Name) Reflector.Field({Name, offsetof(ThisClass, Member), &TypeOf<decltype(ThisClass::Member)>})
+#define FIELD_AS(Member, Name) \
+    Reflector.Field({Name, offsetof(ThisClass, Member), &TypeOf<decltype(ThisClass::Member)>})
 #define FIELDS(...) REFLECT_EACH(FIELD, __VA_ARGS__)
 #define FUNCTION(Member) Reflector.Function(#Member, &ThisClass::Member)
 #define FUNCTIONS(...) REFLECT_EACH(FUNCTION, __VA_ARGS__)
@@ -50,23 +53,27 @@ private:
 
 /// Declares a member function that raises the script event of its name: `SCRIPT_EVENT(SetTitle, void(FText Title));`
 /// When no script defines the event it does nothing and gives the neutral result.
-#define SCRIPT_EVENT(Event, ...)                                                                       \
-    template <class... Given>                                                                          \
-    typename TScriptCall<__VA_ARGS__>::FResult Event(Given&&... Arguments) const {                     \
+#define SCRIPT_EVENT(Event, ...)                                                                             \
+    template <class... Given>                                                                                \
+    typename TScriptCall<__VA_ARGS__>::FResult Event(Given&&... Arguments) const {                           \
         return TScriptCall<__VA_ARGS__>::Raise(this, Event##_Event.Name, std::forward<Given>(Arguments)...); \
-    }                                                                                                  \
-    static inline const FEventRegistration Event##_Event { &StaticStruct, #Event }
+    }                                                                                                        \
+    static inline const FEventRegistration Event##_Event {                                                   \
+        &StaticStruct, #Event                                                                                \
+    }
 
 /// Like `SCRIPT_EVENT`, but without a script it calls the class's own `<Event>Default`.
-#define SCRIPT_EVENT_WITH_DEFAULT(Event, ...)                                                          \
-    template <class... Given>                                                                          \
-    typename TScriptCall<__VA_ARGS__>::FResult Event(Given&&... Arguments) const {                     \
-        if (!HasScriptFunction(Event##_Event.Name)) {                                                  \
-            return const_cast<ThisClass*>(this)->Event##Default(std::forward<Given>(Arguments)...);    \
-        }                                                                                              \
+#define SCRIPT_EVENT_WITH_DEFAULT(Event, ...)                                                                \
+    template <class... Given>                                                                                \
+    typename TScriptCall<__VA_ARGS__>::FResult Event(Given&&... Arguments) const {                           \
+        if (!HasScriptFunction(Event##_Event.Name)) {                                                        \
+            return const_cast<ThisClass*>(this)->Event##Default(std::forward<Given>(Arguments)...);          \
+        }                                                                                                    \
         return TScriptCall<__VA_ARGS__>::Raise(this, Event##_Event.Name, std::forward<Given>(Arguments)...); \
-    }                                                                                                  \
-    static inline const FEventRegistration Event##_Event { &StaticStruct, #Event }
+    }                                                                                                        \
+    static inline const FEventRegistration Event##_Event {                                                   \
+        &StaticStruct, #Event                                                                                \
+    }
 
 // Applies a macro to each of up to 80 arguments.
 #define REFLECT_EACH(Macro, ...) REFLECT_SCAN64(REFLECT_STEP(Macro, __VA_ARGS__))

@@ -42,7 +42,8 @@ const FField* FStruct::FindField(std::string_view Name) const {
     const FField* Found = nullptr;
     for (const FField& Field : GetFields()) {
         if (Field.Name.size() != Name.size()) continue;
-        if (Field.Name == Name || ((!Found || Found->Name != Name) && EqualsIgnoreCase(Field.Name, Name))) Found = &Field;
+        if (Field.Name == Name || ((!Found || Found->Name != Name) && EqualsIgnoreCase(Field.Name, Name)))
+            Found = &Field;
     }
     return Found;
 }

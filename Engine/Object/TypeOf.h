@@ -51,7 +51,7 @@ private:
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct TTypeOf<E> {
     static const FType& Get() {
         if constexpr (CNamedEnum<E>) {
@@ -64,7 +64,9 @@ struct TTypeOf<E> {
 };
 
 template <class T>
-    requires(!std::is_base_of_v<FCountedObject, T>) && requires { T::StaticStruct(); }
+requires(!std::is_base_of_v<FCountedObject, T>) && requires {
+    T::StaticStruct();
+}
 struct TTypeOf<T> {
     static const FType& Get() { return *T::StaticStruct(); }
 };
@@ -96,7 +98,8 @@ private:
 
 template <class T>
 struct TTypeOf<std::vector<T>> {
-    static_assert(!std::is_same_v<T, bool>, "The elements of std::vector<bool> have no address; use uint8 or an array.");
+    static_assert(!std::is_same_v<T, bool>,
+                  "The elements of std::vector<bool> have no address; use uint8 or an array.");
     static const FType& Get() {
         using FList = std::vector<T>;
         static const FSequenceType Type({FSequenceType::EKind::List, &TypeOf<T>,
@@ -155,7 +158,9 @@ private:
 };
 
 template <class M>
-    requires requires { typename M::mapped_type; }
+requires requires {
+    typename M::mapped_type;
+}
 struct TTypeOf<M> {
     static const FType& Get() {
         static const FMapType Type({&TypeOf<typename M::key_type>, &TypeOf<typename M::mapped_type>, &List,

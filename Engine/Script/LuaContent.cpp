@@ -26,7 +26,8 @@ int Random(lua_State* L) {
     if (Count == 0) {
         lua_pushnumber(L, FRand());
     } else {
-        lua_pushinteger(L, RandRange(Count == 1 ? 1 : int32(luaL_checkinteger(L, 1)), int32(luaL_checkinteger(L, Count))));
+        lua_pushinteger(L,
+                        RandRange(Count == 1 ? 1 : int32(luaL_checkinteger(L, 1)), int32(luaL_checkinteger(L, Count))));
     }
     return 1;
 }

@@ -267,8 +267,10 @@ int CreateScriptObject(lua_State* L) {
 }  // namespace
 
 void OpenObjectLibrary(lua_State* L) {
-    RegisterUserdata<FLuaObject>(L, {{"__index", GetMember}, {"__newindex", SetMember}, {"__tostring", ObjectToString}});
-    RegisterUserdata<FLuaClass>(L, {{"__index", GetClassMember}, {"__eq", ClassesAreEqual}, {"__tostring", ClassToString}});
+    RegisterUserdata<FLuaObject>(L,
+                                 {{"__index", GetMember}, {"__newindex", SetMember}, {"__tostring", ObjectToString}});
+    RegisterUserdata<FLuaClass>(
+        L, {{"__index", GetClassMember}, {"__eq", ClassesAreEqual}, {"__tostring", ClassToString}});
     RegisterUserdata<FLuaDelegate>(L, {{"Add", AddListener},
                                        {"Remove", RemoveListeners},
                                        {"Clear", ClearListeners},

@@ -78,7 +78,7 @@ private:
 
     FJsonArray ReadList(int Table) {
         FJsonArray Items(lua_rawlen(L, Table));
-        for (lua_Integer Position = 0; FJsonValue& Item : Items) {
+        for (lua_Integer Position = 0; FJsonValue & Item : Items) {
             lua_rawgeti(L, Table, ++Position);
             Item = Read(-1);
             lua_pop(L, 1);
