@@ -1,0 +1,181 @@
+#include "UI/EditableText.h"
+#include "UI/ProgressBar.h"
+#include "UI/ScrollBox.h"
+#include "WidgetFixture.h"
+
+namespace {
+
+class WidgetInput : public WidgetTest {
+protected:
+    UButton* Watch(std::string_view Path) {
+        auto* Button = Find<UButton>(Path);
+        const auto Note = [Name = Button->GetName()](const char* What) {
+            return [Line = Name + " " + What] { UProbeWidget::Log.push_back(Line); };
+        };
+        Button->OnPressed.Add(Note("pressed"));
+        Button->OnReleased.Add(Note("released"));
+        Button->OnClicked.Add(Note("clicked"));
+        return Button;
+    }
+
+    void ShowTwoButtons() {
+        Show(R"({'Class': 'UHorizontalBox', 'Name': 'Pair', 'Height': 100, 'Children': [
+            {'Class': 'UButton', 'Name': 'A', 'Width': 100}, {'Class': 'UButton', 'Name': 'B', 'Width': 100}]})");
+        Watch("A");
+        Watch("B");
+    }
+
+    UScrollBox* ShowList() {
+        auto* List = Cast<UScrollBox>(Show("{'Class': 'UScrollBox', 'Name': 'List', 'Height': 300, 'VAlign': 'Top'}"));
+        for (int32 Index = 0; Index < 10; ++Index) {
+            auto* Row = NewObject<UButton>(List, UButton::StaticClass(), "Row");
+            Row->Height = 100;
+            List->AddChild(Row);
+        }
+        return List;
+    }
+};
+
+TEST_F(WidgetInput, AClickIsAPressAndAReleaseOnTheButton) {
+    ShowTwoButtons();
+    EXPECT_TRUE(Tap("A"));
+    EXPECT_EQ(TakeLog(), (FLog{"A pressed", "A released", "A clicked"}));
+
+    Drag(CenterOf("A"), CenterOf("B"));
+    EXPECT_EQ(TakeLog(), (FLog{"A pressed", "A released"}));
+
+    EXPECT_FALSE(TapAt({600, 360})) << "a touch on no control is left for the world";
+}
+
+TEST_F(WidgetInput, APressAlwaysEndsButClicksOnlyIfTheButtonStillTakesTouches) {
+    const std::pair<const char*, std::function<void()>> Cases[] = {
+        {"disabled", [&] { Find("Pair")->SetIsEnabled(false); }},
+        {"gated", [&] { Find("Pair")->SetVisibility(EVisibility::HitTestInvisible); }},
+        {"removed", [&] { Find("Pair")->RemoveFromParent(); }},
+        {"covered", [&] { Show("{'Class': 'UImage', 'bBlocksTouches': true}"); }},
+        {"suppressed", [&] { Viewport->SetClickSuppression(1); }},
+    };
+    for (const auto& [What, Interfere] : Cases) {
+        ShowTwoButtons();
+        const FVector2D Point = CenterOf("A");
+        Viewport->InputTouch(0, Point, true);
+        Interfere();
+        EXPECT_TRUE(Viewport->InputTouch(0, Point, false)) << What;
+        EXPECT_EQ(TakeLog(), (FLog{"A pressed", "A released"})) << What;
+        Viewport->RemoveAllViewportWidgets();
+    }
+}
+
+TEST_F(WidgetInput, ClickSuppressionWearsOffByTheTick) {
+    ShowTwoButtons();
+    Viewport->SetClickSuppression(2);
+    for (const char* Last : {"A released", "A released", "A clicked"}) {
+        Tap("A");
+        EXPECT_EQ(TakeLog().back(), Last);
+        Viewport->Tick(0.1f);
+    }
+}
+
+TEST_F(WidgetInput, FingersAreIndependent) {
+    ShowTwoButtons();
+    Viewport->InputTouch(0, CenterOf("A"), true);
+    TapAt(CenterOf("B"), 1);
+    TapAt(CenterOf("A"), 2);
+    EXPECT_EQ(TakeLog(), (FLog{"A pressed", "B pressed", "B released", "B clicked"}));
+    EXPECT_TRUE(Find<UButton>("A")->IsPressed());
+}
+
+TEST_F(WidgetInput, TheHighestLayerIsHitAndAmongEqualsTheLatest) {
+    Show("{'Class': 'UButton', 'Name': 'Earlier'}", 4);
+    UWidget* Later = Show("{'Class': 'UButton', 'Name': 'Later'}", 4);
+    UWidget* Below = Show("{'Class': 'UButton', 'Name': 'Below'}", 1);
+    Show("{'Class': 'UImage'}", 9);
+
+    EXPECT_TRUE(Viewport->FindTapPoint(*Later).Point);
+    EXPECT_EQ(Viewport->FindTapPoint(*Below).Problem, "the touch would go to Later (Button)");
+    Later->SetIsEnabled(false);
+    EXPECT_EQ(Viewport->FindTapPoint(*Later).Problem, "it is disabled");
+    Later->RenderTranslation = {2000, 0};
+    EXPECT_EQ(Viewport->FindTapPoint(*Later).Problem, "it is off the screen");
+}
+
+TEST_F(WidgetInput, ADragCarriesItsPayloadToASiteOrComesBack) {
+    Show(R"({'Class': 'UHorizontalBox', 'Children': [
+        {'Class': 'UProbeWidget', 'Name': 'Card', 'Fill': 1, 'bDraggable': true,
+         'Tree': {'Class': 'UButton', 'Name': 'Face', 'bSharesTouch': true}},
+        {'Class': 'UProbeWidget', 'Name': 'Wall', 'Fill': 1, 'Visibility': 'Visible'},
+        {'Class': 'UProbeWidget', 'Name': 'Site', 'Fill': 1, 'bTakesDrops': true, 'Tree': {'Class': 'UButton'}}]})");
+    Watch("Face");
+    TakeLog();
+
+    Drag(CenterOf("Card"), CenterOf("Site"));
+    EXPECT_EQ(TakeLog(), (FLog{"Face pressed", "Face released", "Site took Card"}));
+    Drag(CenterOf("Card"), CenterOf("Wall"));
+    EXPECT_EQ(TakeLog().back(), "Card came back");
+    Drag(CenterOf("Card"), CenterOf("Card") + FVector2D{3, 0});
+    EXPECT_EQ(TakeLog().back(), "Face clicked") << "a tremble is no drag";
+}
+
+TEST_F(WidgetInput, AScrollBoxTakesADragFromItsButtonsAndStopsAtItsEnds) {
+    UScrollBox* List = ShowList();
+    Watch("List.3");
+    int32 Releases = 0;
+    List->OnScrollRelease.Add([&] { ++Releases; });
+
+    Drag({50, 250}, {50, 90});
+    EXPECT_EQ(TakeLog(), (FLog{"Row pressed", "Row released"}));
+    EXPECT_EQ(List->GetScrollOffset(), 160);
+    EXPECT_EQ(Releases, 1);
+
+    Drag({50, 250}, {50, -2000});
+    EXPECT_EQ(List->GetScrollOffset(), 700);
+    List->ScrollToStart();
+    EXPECT_FALSE(Viewport->FindTapPoint(*Find("List.5")).Point) << "it lies outside the box";
+}
+
+TEST_F(WidgetInput, AScrollBoxBringsAWidgetIntoView) {
+    UScrollBox* List = ShowList();
+    List->ScrollWidgetIntoView(Find("List.6"), false);
+    EXPECT_EQ(List->GetScrollOffset(), 300);
+
+    List->ScrollWidgetIntoView(Find("List.2"), true);
+    EXPECT_TRUE(List->IsScrolling());
+    for (int32 Frame = 0; Frame < 60; ++Frame) Viewport->Tick(1 / 60.f);
+    EXPECT_FALSE(List->IsScrolling());
+    EXPECT_EQ(List->GetScrollOffset(), 100);
+}
+
+TEST_F(WidgetInput, CheckBoxesAndSlidersReportWhatThePlayerDoes) {
+    Show(R"({'Class': 'UVerticalBox', 'Children': [{'Class': 'UCheckBox', 'Height': 40},
+        {'Class': 'USlider', 'Width': 220, 'Height': 20, 'HAlign': 'Left'}]})");
+    std::vector<float> Values;
+    Find<UCheckBox>("UCheckBox")->OnCheckStateChanged.Add([&](bool bChecked) { Values.push_back(bChecked); });
+    Find<USlider>("USlider")->OnValueChanged.Add([&](float Value) { Values.push_back(Value); });
+
+    Tap("UCheckBox");
+    Tap("UCheckBox");
+    Viewport->InputTouch(0, {60, 50}, true);
+    Viewport->InputTouch(0, {900, 400}, false);
+    EXPECT_EQ(Values, (std::vector<float>{1, 0, 0.25f, 1}));
+}
+
+TEST_F(WidgetInput, TypedTextIsCommittedByEnterOrByATapElsewhere) {
+    auto* Box = Cast<UEditableText>(Show("{'Class': 'UEditableTextBox', 'Name': 'Box', 'Height': 40}"));
+    FLog Commits;
+    Box->OnTextCommitted.Add([&](const FText& Text, ETextCommit Method) {
+        Commits.push_back(fmt::format("{} {}", Text.ToString(), EnumName(Method)));
+    });
+
+    Viewport->InputText("lost");
+    Tap("Box");
+    Viewport->InputText("Zoë");
+    Viewport->InputKey(EEditKey::Backspace);
+    Viewport->InputKey(EEditKey::Enter);
+    Tap("Box");
+    Viewport->InputText("e");
+    TapAt({0, 0});
+    EXPECT_EQ(Commits, (FLog{"Zo OnEnter", "Zoe OnUserMovedFocus"}));
+    EXPECT_FALSE(Viewport->WantsTextInput());
+}
+
+} // namespace

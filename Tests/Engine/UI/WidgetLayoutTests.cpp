@@ -1,0 +1,102 @@
+#include "Core/Strings.h"
+#include "WidgetFixture.h"
+
+namespace {
+
+using WidgetLayout = WidgetTest;
+
+/// Keeps the lines of text that it is asked to draw.
+class FTextRecorder : public IPainter {
+public:
+    struct FLine {
+        FString Text;
+        float Size;
+        float Alpha;
+    };
+
+    float MeasureText(std::string_view, const FFontStyle&) override { return 0; }
+    void SetState(const FPaintState& State) override { m_State = State; }
+    void DrawBox(const FRect&, const FBoxStyle&) override {}
+    void DrawPolygon(std::span<const FVector2D>, const FLinearColor&) override {}
+    void DrawArc(FVector2D, float, float, float, float, const FLinearColor&) override {}
+    void DrawPicture(const UTexture2D&, const FRect&, const FLinearColor&) override {}
+    void DrawText(std::string_view Text, FVector2D, const FFontStyle& Font, const FLinearColor&) override {
+        Lines.push_back({FString(Text), Font.Size, m_State.Tint.A});
+    }
+
+    std::vector<FLine> Lines;
+
+private:
+    FPaintState m_State;
+};
+
+TEST_F(WidgetLayout, EachPanelPlacesItsChildren) {
+    // Every panel is 400 by 200 at the screen's top left, and It is the widget in question.
+    const struct {
+        const char* What;
+        const char* Panel;
+        const char* Children;
+        std::array<float, 4> Expected;
+    } Cases[] = {
+        {"padding, margin and fill", "'UOverlay', 'Padding': 10", "{IT, 'Margin': [5, 20]}", {15, 30, 370, 140}},
+        {"an own size is centred", "'UOverlay'", "{IT, 'Width': 100, 'Height': 50}", {150, 75, 100, 50}},
+        {"alignment", "'UOverlay'", "{IT, 'Width': 100, 'HAlign': 'Right'}", {300, 0, 100, 200}},
+        {"shares of what is left", "'UHorizontalBox', 'Spacing': 10",
+         "{BOX, 'Width': 80}, {IT, 'Fill': 2}, {BOX, 'Fill': 1}", {90, 0, 200, 200}},
+        {"hidden keeps its room, collapsed does not", "'UVerticalBox'",
+         "{BOX, 'Height': 30, 'Visibility': 'Hidden'}, {BOX, 'Height': 50, 'Visibility': 'Collapsed'}, {IT, 'Height': 20}",
+         {0, 30, 400, 20}},
+        {"a grid's cell", "'UUniformGridPanel', 'Spacing': 20", "{BOX, 'Column': 2}, {IT, 'Row': 1, 'Column': 1}",
+         {140, 110, 120, 90}},
+        {"the next line of a wrap box", "'UWrapBox', 'Spacing': 10",
+         "{BOX, 'Width': 300, 'Height': 40}, {IT, 'Width': 100, 'Height': 20}", {0, 50, 100, 20}},
+        {"a canvas anchor", "'UCanvasPanel'", "{IT, 'Width': 40, 'Height': 40, 'Anchor': [1, 1], 'Position': [-10, 0]}",
+         {350, 160, 40, 40}},
+        {"scaled to fit", "'UScaleBox'", "{IT, 'Width': 50, 'Height': 50}", {100, 0, 200, 200}},
+        {"a render transform", "'UOverlay'", "{IT, 'RenderScale': [0.5, 0.5], 'RenderTranslation': [7, 0]}",
+         {107, 50, 200, 100}},
+    };
+    for (const auto& Case : Cases) {
+        const FString Children =
+            Replace(Replace(Case.Children, "IT", "BOX, 'Name': 'It'"), "BOX", "'Class': 'USpacer'");
+        Show(fmt::format("{{'Class': {}, 'Width': 400, 'Height': 200, 'HAlign': 'Left', 'VAlign': 'Top', 'Children': [{}]}}",
+                         Case.Panel, Children));
+        const FRect Bounds = Find("It")->GetGeometry().GetScreenBounds();
+        EXPECT_EQ((std::array{Bounds.X, Bounds.Y, Bounds.Width, Bounds.Height}), Case.Expected) << Case.What;
+        Viewport->RemoveAllViewportWidgets();
+    }
+}
+
+TEST_F(WidgetLayout, TextWrapsOrShrinksButIsNeverCutOff) {
+    // Without fonts every letter is half an em wide: ten to a line here.
+    Show(R"({'Class': 'UVerticalBox', 'Width': 100, 'VAlign': 'Top', 'ColorAndOpacity': [1, 1, 1, 0.5], 'Children': [
+        {'Class': 'UTextBlock', 'Text': 'one two three four\nfive', 'bAutoWrap': true},
+        {'Class': 'UTextBlock', 'Name': 'Long', 'Text': 'sixteen  letters', 'ColorAndOpacity': [1, 1, 1, 0.5]}]})");
+    FTextRecorder Painter;
+    Viewport->Paint(Painter);
+
+    ASSERT_EQ(Painter.Lines.size(), 4u);
+    EXPECT_EQ(Painter.Lines[0].Text + "|" + Painter.Lines[1].Text + "|" + Painter.Lines[2].Text, "one two|three four|five");
+    EXPECT_EQ(Find("Long")->GetCachedPlacement().Y, 75);
+    EXPECT_EQ(Painter.Lines[3].Size, 12);
+    EXPECT_EQ(Painter.Lines[3].Alpha, 0.25f);
+
+    Find<UTextBlock>("Long")->SetText(FText::FromString("short"));
+    Viewport->Paint(Painter);
+    EXPECT_EQ(Painter.Lines.back().Size, 20) << "it grows back";
+}
+
+TEST_F(WidgetLayout, APictureKnowsItsSize) {
+    const std::pair<const char*, FVector2D> Cases[] = {
+        {R"(<svg stroke-width="3" width="40" height='30'/>)", {40, 30}},
+        {R"(<?xml version="1.0"?><svg viewBox="0 0 64 48"><rect width="1" height="1"/></svg>)", {64, 48}},
+        {"no picture", {0, 0}},
+    };
+    for (const auto& [Svg, Size] : Cases) {
+        auto* Texture = NewObject<UTexture2D>();
+        Texture->Svg = Svg;
+        EXPECT_EQ(Texture->GetSize(), Size) << Svg;
+    }
+}
+
+} // namespace
