@@ -46,6 +46,7 @@ public:
     EMenuType GetMenuType() const { return MenuType; }
     EMenuBuildState GetBuildState() const { return BuildState; }
     bool IsClosing() const { return BuildState == EMenuBuildState::Closing; }
+    bool HasBuiltOff() const { return m_bBuiltOff; }
 
     /// With the flag set, the fade's end completes the build-on or the build-off.
     void FadeIn(bool bBuildOn, float Duration = FadeSeconds);
@@ -117,6 +118,9 @@ protected:
     virtual void BindMenuManagerEvents();
     virtual void UnbindMenuManagerEvents();
 
+    /// SetInputEnabled without telling the menu manager, for a menu that mirrors the gates of others.
+    void ApplyInputGate(bool bEnabled, const FString& Gate);
+
     EMenuType MenuType = EMenuType::EMT_None;
     EMenuBuildState BuildState = EMenuBuildState::None;
     bool bRefreshingOnlineData = false;
@@ -134,7 +138,8 @@ private:
     void BeginLoading();
     void EndRefresh();
     void OnLoadFailed();
-    void ReleaseAllGates();
+    /// Gives back everything that the menu holds on the screen and of other menus.
+    void Withdraw();
     void AddFade(float Duration, bool bFadeIn, FSimpleDelegate OnComplete);
     void BindTutorialEvents();
     void UnbindTutorialEvents();
@@ -146,6 +151,9 @@ private:
     FDelegateHandle MenuManagerEventHandle;
     FDelegateHandle TutorialHighlightHandle;
     FDelegateHandle TutorialStateHandle;
-    /// Counts the fades, so that a later one silences the one before.
+    /// Counts the fades, so that a later one alone sets the opacity.
     uint32 m_LatestFade = 0;
+    bool m_bAwaitingFirstTick = false;
+    bool m_bShowsLoadingScreen = false;
+    bool m_bBuiltOff = false;
 };

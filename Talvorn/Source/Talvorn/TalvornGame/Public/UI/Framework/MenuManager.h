@@ -148,9 +148,14 @@ private:
     std::vector<FMenuHistory>& GetHistory() { return bInFrontend ? FrontendPrevMenuStack : InGamePrevMenuStack; }
     /// Closes the current menu; once it has built off, the next one loads unless its type is EMT_None.
     void ReplaceCurrentMenu(const FMenuHistory& Next);
+    void OnMenuLeft();
+    /// Of type EMT_None when there is nowhere to go back to.
+    FMenuHistory PopHistory();
+    bool IsReturningFromTutorial() const;
+    TAssetSubclassOf<UMenuBase> GetMenuClass(EMenuType Type) const;
     void OnLoadMenuComplete(TSubclassOf<UObject> BPClass);
     void StopLoadingMenu();
-    void RecoverFromMissingMenu();
+    void RecoverFromMissingMenu(EMenuType Missing);
     void RemovePersistentMenu();
 
     void ShowLoadingFade(bool bFadeToBlack, FSimpleDelegate OnComplete);
@@ -161,6 +166,11 @@ private:
     TObjectPtr<UMenuCachedState> AsyncMenuState;
     EMenuType AsycMenuType = EMenuType::EMT_None;
     TObjectPtr<UMenuBase> CurMenu;
+    /// The menu that a transition is waiting for to build off, and what follows it.
+    TObjectPtr<UMenuBase> m_LeavingMenu;
+    FMenuHistory m_NextMenu;
+    /// However many transitions are asked of a closing menu, it enters the history once.
+    TWeakObjectPtr<UMenuBase> m_LastPushedMenu;
     TObjectPtr<UPersistentMenu> PersistentMenu;
     TObjectPtr<UUserWidget> MenuLoadingWidget;
     std::vector<FMenuHistory> InGamePrevMenuStack;

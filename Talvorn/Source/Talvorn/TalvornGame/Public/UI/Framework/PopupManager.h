@@ -8,6 +8,7 @@ namespace orvex {
 class Request;
 }
 
+class UGenericPopup;
 class UItemData;
 class UPopupBase;
 class UTalvornGameInstance;
@@ -72,7 +73,8 @@ public:
 
 private:
     UPopupBase* GetFrontPopup() const;
-    void OnHighPriorityPopupClosed();
+    void OnHighPriorityPopupClosed(const UPopupBase* Popup);
+    UGenericPopup* CreateGenericPopup(EPopupType Type, const FText& Title, const FText& Message, const FText& Button1Text, const FText& Button2Text);
     void SetFrontPopupCovered(bool bCovered);
 
     FDelegateHandle ServerErrorHandle;

@@ -1,0 +1,5 @@
+#include "UI/Framework/LoadingFadeWidget.h"
+
+REFLECT(ULoadingFadeWidget) {
+    FUNCTIONS(OnFadeComplete);
+}

@@ -1,0 +1,39 @@
+#include "UI/Frontend/Components/ComponentBase.h"
+
+#include "UI/Framework/MenuBase.h"
+
+void UComponentBase::ForEachComponentIn(const UUserWidget& Owner, const std::function<void(UComponentBase&)>& Visit) {
+    Owner.ForEachWidget([&](UWidget& Widget) {
+        if (auto* Component = Cast<UComponentBase>(&Widget)) {
+            Visit(*Component);
+            ForEachComponentIn(*Component, Visit);
+        }
+    });
+}
+
+void UComponentBase::SetMenu(UMenuBase* Menu) {
+    menu = Menu;
+    PropagateMenu();
+}
+
+void UComponentBase::PropagateMenu() {
+    ForEachComponentIn(*this, [this](UComponentBase& Component) { Component.menu = menu; });
+}
+
+void UComponentBase::SetInputEnabled(bool bEnabled, const FString& inputGateIdStr) {
+    if (menu) menu->SetInputEnabled(bEnabled, inputGateIdStr);
+}
+
+void UComponentBase::HandleTutorialNotify() {
+    NOT_BUILT_YET("UTutorialManager");
+}
+
+void UComponentBase::SynchronizeProperties() {
+    Super::SynchronizeProperties();
+    PostSynchronizeProperties();
+}
+
+REFLECT(UComponentBase) {
+    FIELDS(TutorialButtonType, menu);
+    FUNCTIONS(SetMenu, SetInputEnabled, HandleTutorialNotify, GetTutorialButtonType, SetTutorialButtonType);
+}

@@ -1,0 +1,3 @@
+#include "UI/Frontend/Menus/PersistentMenu.h"
+
+REFLECT(UPersistentMenu) {}
