@@ -43,7 +43,10 @@ protected:
 
     /// Puts the widget that a JSON tree describes on the viewport. Single quotes stand for double ones.
     UWidget* Show(FString Json, int32 ZOrder = 0);
-    template <class T = UWidget> T* Find(std::string_view Path) { return Cast<T>(Viewport->FindWidget(Path)); }
+    template <class T = UWidget>
+    T* Find(std::string_view Path) {
+        return Cast<T>(Viewport->FindWidget(Path));
+    }
     static std::vector<FString> TakeLog() { return std::exchange(UProbeWidget::Log, {}); }
 
     using FLog = std::vector<FString>;

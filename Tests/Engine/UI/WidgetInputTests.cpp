@@ -178,4 +178,4 @@ TEST_F(WidgetInput, TypedTextIsCommittedByEnterOrByATapElsewhere) {
     EXPECT_FALSE(Viewport->WantsTextInput());
 }
 
-} // namespace
+}  // namespace

@@ -41,26 +41,39 @@ TEST_F(WidgetLayout, EachPanelPlacesItsChildren) {
         {"padding, margin and fill", "'UOverlay', 'Padding': 10", "{IT, 'Margin': [5, 20]}", {15, 30, 370, 140}},
         {"an own size is centred", "'UOverlay'", "{IT, 'Width': 100, 'Height': 50}", {150, 75, 100, 50}},
         {"alignment", "'UOverlay'", "{IT, 'Width': 100, 'HAlign': 'Right'}", {300, 0, 100, 200}},
-        {"shares of what is left", "'UHorizontalBox', 'Spacing': 10",
-         "{BOX, 'Width': 80}, {IT, 'Fill': 2}, {BOX, 'Fill': 1}", {90, 0, 200, 200}},
-        {"hidden keeps its room, collapsed does not", "'UVerticalBox'",
-         "{BOX, 'Height': 30, 'Visibility': 'Hidden'}, {BOX, 'Height': 50, 'Visibility': 'Collapsed'}, {IT, 'Height': 20}",
+        {"shares of what is left",
+         "'UHorizontalBox', 'Spacing': 10",
+         "{BOX, 'Width': 80}, {IT, 'Fill': 2}, {BOX, 'Fill': 1}",
+         {90, 0, 200, 200}},
+        {"hidden keeps its room, collapsed does not",
+         "'UVerticalBox'",
+         "{BOX, 'Height': 30, 'Visibility': 'Hidden'}, {BOX, 'Height': 50, 'Visibility': 'Collapsed'}, {IT, 'Height': "
+         "20}",
          {0, 30, 400, 20}},
-        {"a grid's cell", "'UUniformGridPanel', 'Spacing': 20", "{BOX, 'Column': 2}, {IT, 'Row': 1, 'Column': 1}",
+        {"a grid's cell",
+         "'UUniformGridPanel', 'Spacing': 20",
+         "{BOX, 'Column': 2}, {IT, 'Row': 1, 'Column': 1}",
          {140, 110, 120, 90}},
-        {"the next line of a wrap box", "'UWrapBox', 'Spacing': 10",
-         "{BOX, 'Width': 300, 'Height': 40}, {IT, 'Width': 100, 'Height': 20}", {0, 50, 100, 20}},
-        {"a canvas anchor", "'UCanvasPanel'", "{IT, 'Width': 40, 'Height': 40, 'Anchor': [1, 1], 'Position': [-10, 0]}",
+        {"the next line of a wrap box",
+         "'UWrapBox', 'Spacing': 10",
+         "{BOX, 'Width': 300, 'Height': 40}, {IT, 'Width': 100, 'Height': 20}",
+         {0, 50, 100, 20}},
+        {"a canvas anchor",
+         "'UCanvasPanel'",
+         "{IT, 'Width': 40, 'Height': 40, 'Anchor': [1, 1], 'Position': [-10, 0]}",
          {350, 160, 40, 40}},
         {"scaled to fit", "'UScaleBox'", "{IT, 'Width': 50, 'Height': 50}", {100, 0, 200, 200}},
-        {"a render transform", "'UOverlay'", "{IT, 'RenderScale': [0.5, 0.5], 'RenderTranslation': [7, 0]}",
+        {"a render transform",
+         "'UOverlay'",
+         "{IT, 'RenderScale': [0.5, 0.5], 'RenderTranslation': [7, 0]}",
          {107, 50, 200, 100}},
     };
     for (const auto& Case : Cases) {
         const FString Children =
             Replace(Replace(Case.Children, "IT", "BOX, 'Name': 'It'"), "BOX", "'Class': 'USpacer'");
-        Show(fmt::format("{{'Class': {}, 'Width': 400, 'Height': 200, 'HAlign': 'Left', 'VAlign': 'Top', 'Children': [{}]}}",
-                         Case.Panel, Children));
+        Show(fmt::format(
+            "{{'Class': {}, 'Width': 400, 'Height': 200, 'HAlign': 'Left', 'VAlign': 'Top', 'Children': [{}]}}",
+            Case.Panel, Children));
         const FRect Bounds = Find("It")->GetGeometry().GetScreenBounds();
         EXPECT_EQ((std::array{Bounds.X, Bounds.Y, Bounds.Width, Bounds.Height}), Case.Expected) << Case.What;
         Viewport->RemoveAllViewportWidgets();
@@ -76,7 +89,8 @@ TEST_F(WidgetLayout, TextWrapsOrShrinksButIsNeverCutOff) {
     Viewport->Paint(Painter);
 
     ASSERT_EQ(Painter.Lines.size(), 4u);
-    EXPECT_EQ(Painter.Lines[0].Text + "|" + Painter.Lines[1].Text + "|" + Painter.Lines[2].Text, "one two|three four|five");
+    EXPECT_EQ(Painter.Lines[0].Text + "|" + Painter.Lines[1].Text + "|" + Painter.Lines[2].Text,
+              "one two|three four|five");
     EXPECT_EQ(Find("Long")->GetCachedPlacement().Y, 75);
     EXPECT_EQ(Painter.Lines[3].Size, 12);
     EXPECT_EQ(Painter.Lines[3].Alpha, 0.25f);
@@ -99,4 +113,4 @@ TEST_F(WidgetLayout, APictureKnowsItsSize) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,8 @@ protected:
     }
 };
 
-constexpr const char* Family = R"({'Class': 'UProbeWidget', 'Name': 'Parent', 'Tree': {'Class': 'UOverlay', 'Name': 'Panel', 'Children': [
+constexpr const char* Family =
+    R"({'Class': 'UProbeWidget', 'Name': 'Parent', 'Tree': {'Class': 'UOverlay', 'Name': 'Panel', 'Children': [
     {'Class': 'UProbeWidget', 'Name': 'First'}, {'Class': 'UProbeWidget', 'Name': 'Second'}]}})";
 
 TEST_F(WidgetTree, ConstructsChildrenFirstAndAtOnceOnEveryJoining) {
@@ -147,4 +148,4 @@ TEST_F(WidgetTree, ARemovedWidgetIsFreedWithAllItsParts) {
     EXPECT_EQ(FObjectHeap::GetLiveObjectCount(), Before);
 }
 
-} // namespace
+}  // namespace

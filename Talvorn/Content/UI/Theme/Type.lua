@@ -37,6 +37,13 @@ M.Text = style { Face = "Body", FontSize = 19 }
 M.Paragraph = style { Face = "Body", FontSize = 19, bAutoWrap = true }
 M.Caption = style { Face = "Body", FontSize = 16, bAutoWrap = true, Color = color.Muted }
 
+--- A text of the text database. A missing one fails the asset that asks for it.
+function M.L(table_name, key)
+  local row = require("UI.Text.Tables." .. table_name).Rows[key]
+  assert(row, ("the text table %s has no %s"):format(table_name, key))
+  return type(row) == "table" and row.Text or row
+end
+
 local placement = {
   "Name", "Visibility", "Margin", "HAlign", "VAlign", "Width", "Height", "Fill", "Position", "Anchor", "Row", "Column",
 }

@@ -18,12 +18,13 @@ namespace {
 /// Swallows the click of a finger that was already down when a gate was taken.
 constexpr int32 ClickSuppressionTicks = 2;
 
-template <class T> T* OfGameInstance(TObjectPtr<T> UTalvornGameInstance::*Member) {
+template <class T>
+T* OfGameInstance(TObjectPtr<T> UTalvornGameInstance::*Member) {
     const UTalvornGameInstance* GameInstance = UTalvornGameInstance::Get();
     return GameInstance ? (GameInstance->*Member).Get() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Opening
 
@@ -77,9 +78,10 @@ void UMenuBase::LeaveAfterFailedLoad() {
     if (MenuType == EMenuType::EMT_MainMenu || MenuType == EMenuType::EMT_PersistentMenu) {
         BuildState = EMenuBuildState::None;
         GetPopupManager()->ShowOKPopupWithCallback(GetGameText(TextTable::General, "LoadFailedTitle"),
-                                                   GetGameText(TextTable::General, "LoadFailedMessage"), {this, [this] {
-                                                       if (BuildState == EMenuBuildState::None) BeginLoading();
-                                                   }});
+                                                   GetGameText(TextTable::General, "LoadFailedMessage"),
+                                                   {this, [this] {
+                                                        if (BuildState == EMenuBuildState::None) BeginLoading();
+                                                    }});
     } else if (GetMenuManager()->GetCurrentMenu() == this) {
         GetMenuManager()->LeaveFailedMenu();
     } else {
@@ -150,7 +152,8 @@ void UMenuBase::SetInputEnabled(bool Val, const FString& InputGateIdStr) {
 }
 
 void UMenuBase::ApplyInputGate(bool bEnabled, const FString& Gate) {
-    const auto Held = std::ranges::find_if(InputGates, [&](const FString& Each) { return EqualsIgnoreCase(Each, Gate); });
+    const auto Held =
+        std::ranges::find_if(InputGates, [&](const FString& Each) { return EqualsIgnoreCase(Each, Gate); });
     if (!bEnabled) {
         InputGates.push_back(Gate);
     } else if (Held != InputGates.end()) {
@@ -265,7 +268,8 @@ void UMenuBase::BindPopupManagerEvents() {
 }
 
 void UMenuBase::UnbindPopupManagerEvents() {
-    if (PopupManagerEventHandle.IsValid()) GetPopupManager()->OnPopupOnScreen.Remove(std::exchange(PopupManagerEventHandle, {}));
+    if (PopupManagerEventHandle.IsValid())
+        GetPopupManager()->OnPopupOnScreen.Remove(std::exchange(PopupManagerEventHandle, {}));
 }
 
 void UMenuBase::BindMenuManagerEvents() {

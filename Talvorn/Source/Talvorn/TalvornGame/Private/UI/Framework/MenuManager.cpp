@@ -66,7 +66,8 @@ void UMenuManager::TransitionToMenuWithState(EMenuType Type, UMenuCachedState* S
 }
 
 bool UMenuManager::IsReturningFromTutorial() const {
-    return UPersistentGameData::Get()->GetGameModeType() == EGameModeType::Tutorial && OwningGameInstance->IsOnlineReady();
+    return UPersistentGameData::Get().GetGameModeType() == EGameModeType::Tutorial &&
+           OwningGameInstance->IsOnlineReady();
 }
 
 void UMenuManager::TransitionToPrevMenu() {
@@ -255,7 +256,8 @@ void UMenuManager::ClearCurrencyVisibility() {
 }
 
 ECurrencyType UMenuManager::GetCurrencyVisibility() const {
-    return ConditionalCurrencyVisibilityStack.empty() ? ECurrencyType::Invalid : ConditionalCurrencyVisibilityStack.back();
+    return ConditionalCurrencyVisibilityStack.empty() ? ECurrencyType::Invalid
+                                                      : ConditionalCurrencyVisibilityStack.back();
 }
 
 // ---- The tutorial's speech popup

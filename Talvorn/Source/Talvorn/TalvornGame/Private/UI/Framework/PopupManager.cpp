@@ -18,7 +18,7 @@ FText OrGeneralText(const FText& Given, FName Key) {
     return Given.IsEmptyOrWhitespace() ? GetGameText(TextTable::General, Key) : Given;
 }
 
-} // namespace
+}  // namespace
 
 void UPopupManager::Init(UTalvornGameInstance* InOwningGameInstance) {
     OwningGameInstance = InOwningGameInstance;
@@ -27,7 +27,7 @@ void UPopupManager::Init(UTalvornGameInstance* InOwningGameInstance) {
             if (Row->PopupType < EPT_Max) PopupInfos[EnumIndex(Row->PopupType)].AssetRef = Row->PopupAsset;
         }
     }
-    auto& OnRequestFailed = UOrvexIntegration::Get().OnRequestFailed;
+    auto& OnRequestFailed = UOrvexIntegration::Get().RequestFailedEvent;
     OnRequestFailed.Clear();
     ServerErrorHandle = OnRequestFailed.Add(this, &UPopupManager::OnServerError);
 
@@ -38,7 +38,8 @@ void UPopupManager::Init(UTalvornGameInstance* InOwningGameInstance) {
 
 UPopupBase* UPopupManager::CreatePopup(EPopupType PopupType) {
     if (PopupType >= EPT_Max) return nullptr;
-    auto* Popup = CreateWidget<UPopupBase>(OwningGameInstance, PopupInfos[EnumIndex(PopupType)].AssetRef.LoadSynchronous());
+    auto* Popup =
+        CreateWidget<UPopupBase>(OwningGameInstance, PopupInfos[EnumIndex(PopupType)].AssetRef.LoadSynchronous());
     if (!Popup) LogWarning("There is no popup class for {}", EnumName(PopupType));
     NOT_BUILT_YET("analytics");
     return Popup;
@@ -104,7 +105,8 @@ void UPopupManager::ResetQueue() {
 void UPopupManager::ShowHighPriorityPopup(UPopupBase* highPriorityPop) {
     if (!highPriorityPop) return;
     HighPriorityPopup = highPriorityPop;
-    highPriorityPop->BuildOffCompleteDelegate = {this, [this, highPriorityPop] { OnHighPriorityPopupClosed(highPriorityPop); }};
+    highPriorityPop->BuildOffCompleteDelegate = {
+        this, [this, highPriorityPop] { OnHighPriorityPopupClosed(highPriorityPop); }};
     highPriorityPop->OnClearQueueRequest = {this, &UPopupManager::ClearPopupQueue};
     OnPopupOnScreen.Broadcast(false, InputGate::PopupOnScreen);
     SetFrontPopupCovered(true);
@@ -123,14 +125,15 @@ void UPopupManager::SetFrontPopupCovered(bool bCovered) {
 
 // ---- Ready-made popups
 
-void UPopupManager::OnServerError(std::shared_ptr<orvex::Request> Request) {
+void UPopupManager::OnServerError(std::shared_ptr<FOrvexRequestEntry> Request) {
     auto* Popup = PopupQueue.empty() ? CreatePopupAs<UServerErrorPopup>(EPT_ServerErrorPopup) : nullptr;
     if (!Popup) return UOrvexIntegration::Get().ReleaseHeldRequest(Request);
     Popup->SetRequest(std::move(Request));
     AddPopupToQueue(Popup);
 }
 
-UGenericPopup* UPopupManager::CreateGenericPopup(EPopupType Type, const FText& Title, const FText& Message, const FText& Button1Text, const FText& Button2Text) {
+UGenericPopup* UPopupManager::CreateGenericPopup(EPopupType Type, const FText& Title, const FText& Message,
+                                                 const FText& Button1Text, const FText& Button2Text) {
     auto* Popup = CreatePopupAs<UGenericPopup>(Type);
     if (!Popup) return nullptr;
     auto* Data = NewObject<UGenericPopupData>(Popup);
@@ -146,15 +149,19 @@ UPopupBase* UPopupManager::ShowOKPopup(const FText& Title, const FText& Message,
     return ShowOKPopupWithCallback(Title, Message, {}, ButtonText);
 }
 
-UPopupBase* UPopupManager::ShowOKPopupWithCallback(const FText& Title, const FText& Message, FSimpleDelegate OnResponse, const FText& ButtonText) {
-    UGenericPopup* Popup = CreateGenericPopup(EPT_GenericOKPopup, Title, Message, OrGeneralText(ButtonText, TextKey::OK), {});
+UPopupBase* UPopupManager::ShowOKPopupWithCallback(const FText& Title, const FText& Message, FSimpleDelegate OnResponse,
+                                                   const FText& ButtonText) {
+    UGenericPopup* Popup =
+        CreateGenericPopup(EPT_GenericOKPopup, Title, Message, OrGeneralText(ButtonText, TextKey::OK), {});
     if (Popup) Popup->Button1Response = std::move(OnResponse);
     AddPopupToQueue(Popup);
     return Popup;
 }
 
-UPopupBase* UPopupManager::ShowYesNoPopup(const FText& Title, const FText& Message, FSimpleDelegate OnResponse, const FText& YesText, const FText& NoText) {
-    UGenericPopup* Popup = CreateGenericPopup(EPT_GenericYesNoPopup, Title, Message, OrGeneralText(NoText, TextKey::No), OrGeneralText(YesText, TextKey::Yes));
+UPopupBase* UPopupManager::ShowYesNoPopup(const FText& Title, const FText& Message, FSimpleDelegate OnResponse,
+                                          const FText& YesText, const FText& NoText) {
+    UGenericPopup* Popup = CreateGenericPopup(EPT_GenericYesNoPopup, Title, Message, OrGeneralText(NoText, TextKey::No),
+                                              OrGeneralText(YesText, TextKey::Yes));
     if (Popup) Popup->Button2Response = std::move(OnResponse);
     AddPopupToQueue(Popup);
     return Popup;
@@ -172,5 +179,6 @@ REFLECT(FPopupTableRow) {
 REFLECT(UPopupManager) {
     CONFIG("UI");
     FIELDS(PopupDataTablePath, OwningGameInstance, PopupQueue, HighPriorityPopup);
-    FUNCTIONS(Init, CreatePopup, AddPopupToQueue, AdvanceToNextPopup, PopCurrentPopup, ClearPopupQueue, ShowHighPriorityPopup, ShowOKPopup, ShowYesNoPopup);
+    FUNCTIONS(Init, CreatePopup, AddPopupToQueue, AdvanceToNextPopup, PopCurrentPopup, ClearPopupQueue,
+              ShowHighPriorityPopup, ShowOKPopup, ShowYesNoPopup);
 }

@@ -4,9 +4,7 @@
 
 #include <memory>
 
-namespace orvex {
-class Request;
-}
+struct FOrvexRequestEntry;
 
 class UGenericPopup;
 class UItemData;
@@ -64,7 +62,7 @@ public:
     UPopupBase* ShowMatchResultsPopup(const std::vector<TObjectPtr<UItemData>>& Rewards);
 
     /// Shows the server error popup, or lets the request fail when another popup is up.
-    void OnServerError(std::shared_ptr<orvex::Request> Request);
+    void OnServerError(std::shared_ptr<FOrvexRequestEntry> Request);
 
     /// False when the queue's first popup or a high-priority one comes up, and true when it is over.
     TEvent<bool, const FString&> OnPopupOnScreen;
@@ -74,7 +72,8 @@ public:
 private:
     UPopupBase* GetFrontPopup() const;
     void OnHighPriorityPopupClosed(const UPopupBase* Popup);
-    UGenericPopup* CreateGenericPopup(EPopupType Type, const FText& Title, const FText& Message, const FText& Button1Text, const FText& Button2Text);
+    UGenericPopup* CreateGenericPopup(EPopupType Type, const FText& Title, const FText& Message,
+                                      const FText& Button1Text, const FText& Button2Text);
     void SetFrontPopupCovered(bool bCovered);
 
     FDelegateHandle ServerErrorHandle;

@@ -3,6 +3,7 @@
 #include "UI/Panels.h"
 
 #include <algorithm>
+#include <utility>
 
 UWidget* UCommonPopupRoot::GetNamedSlotContent(UNamedSlot* namedSlot) const {
     return namedSlot ? namedSlot->GetChildAt(0) : nullptr;
@@ -48,7 +49,8 @@ void UCommonPopup::PlayBuildAnimations(UWidgetAnimation* Frame, UWidgetAnimation
 
 void UCommonPopup::Animate(float DeltaSeconds) {
     Super::Animate(DeltaSeconds);
-    if (!m_bBuilding || std::ranges::any_of(m_BuildAnimations, [](const auto& Each) { return Each->IsPlaying(); })) return;
+    if (!m_bBuilding || std::ranges::any_of(m_BuildAnimations, [](const auto& Each) { return Each->IsPlaying(); }))
+        return;
     m_bBuilding = false;
     if (IsClosing()) {
         OnBuildOffComplete();

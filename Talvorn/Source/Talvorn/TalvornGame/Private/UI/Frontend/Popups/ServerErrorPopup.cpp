@@ -2,6 +2,8 @@
 
 #include "OrvexIntegration.h"
 
+#include <utility>
+
 void UServerErrorPopup::Discard() {
     Super::Discard();
     if (m_Request) UOrvexIntegration::Get().ReleaseHeldRequest(std::exchange(m_Request, nullptr));

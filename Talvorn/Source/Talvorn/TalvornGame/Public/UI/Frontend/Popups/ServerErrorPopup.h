@@ -4,18 +4,16 @@
 
 #include <memory>
 
-namespace orvex {
-class Request;
-}
+struct FOrvexRequestEntry;
 
 /// Tells the player of a failed request, which the back-end plug-in holds until the player has chosen what to do.
 class UServerErrorPopup : public UCommonPopup {
     DECLARE_CLASS(UServerErrorPopup, UCommonPopup)
 public:
-    void SetRequest(std::shared_ptr<orvex::Request> Request) { m_Request = std::move(Request); }
+    void SetRequest(std::shared_ptr<FOrvexRequestEntry> Request) { m_Request = std::move(Request); }
     /// Lets the request fail, without the popup's action.
     void Discard() override;
 
 private:
-    std::shared_ptr<orvex::Request> m_Request;
+    std::shared_ptr<FOrvexRequestEntry> m_Request;
 };

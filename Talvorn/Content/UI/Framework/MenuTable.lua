@@ -1,0 +1,8 @@
+-- The menus that have a layout. Each is the class UI/Menus/<name>, shown for the menu type EMT_<name>.
+
+local menus = {
+}
+
+local rows = {}
+for _, name in ipairs(menus) do rows[name] = { MenuType = "EMT_" .. name, MenuAsset = "/Game/UI/Menus/" .. name } end
+return { Class = "UDataTable", RowStruct = "FMenuTableRow", Rows = rows }

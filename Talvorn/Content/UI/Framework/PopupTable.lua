@@ -1,0 +1,12 @@
+-- The class in UI/Popups for each popup type.
+
+local popups = {
+  EPT_GenericOKPopup = "GenericPopup",
+  EPT_GenericYesNoPopup = "GenericPopup",
+}
+
+local rows = {}
+for popup_type, name in pairs(popups) do
+  rows[popup_type] = { PopupType = popup_type, PopupAsset = "/Game/UI/Popups/" .. name }
+end
+return { Class = "UDataTable", RowStruct = "FPopupTableRow", Rows = rows }
