@@ -1,5 +1,7 @@
 #include "UI/Texture.h"
 
+#include "UI/Geometry.h"
+
 #include <cstdlib>
 #include <sstream>
 
