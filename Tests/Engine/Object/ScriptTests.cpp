@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "Object/Assets.h"
+#include "Object/DataTable.h"
+#include "Object/ObjectHeap.h"
+#include "Object/StreamableManager.h"
+#include "Core/Ticker.h"
+#include "SampleTypes.h"
+#include "Support/Engine/ContentErrors.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+TObjectPtr<USampleNode> NewScripted() {
+    return NewObject<USampleNode>(nullptr, LoadClass("/Test/Objects/Scripted"));
+}
+
+}  // namespace
+
+TEST(Assets, AreFilledFromTheirFilesAndShared) {
+    const USampleNode* Asset = LoadAsset<USampleNode>("/Test/Objects/Plain");
+    ASSERT_TRUE(Asset);
+    EXPECT_EQ(LoadAsset<USampleNode>("SampleNode'/Test/Objects/Plain.Plain'"), Asset);
+    EXPECT_EQ(Asset->Tint, FLinearColor::Red);
+    EXPECT_EQ(Asset->Next, LoadAsset<USampleNode>("/Test/Objects/Family/Level2"));
+    EXPECT_EQ(Asset->Next->Stats.Level, 2);
+    EXPECT_EQ(Asset->Children[0]->GetName(), "Kid");
+    EXPECT_EQ(Asset->Children[0]->GetOuter(), Asset);
+    EXPECT_EQ(Asset->Children[0]->GetTitle(), "given");
+    EXPECT_THAT(ListAssets("/Test/Objects/Family"),
+                ElementsAre("/Test/Objects/Family/Level1", "/Test/Objects/Family/Level2", "/Test/Objects/Family/Table"));
+}
+
+TEST(Assets, NoPathLeavesTheContentRoot) {
+    for (const char* Path : {"/Test/../Content/Objects/Plain", "/Test/Objects/../Objects/Plain", "Test/Objects/Plain",
+                             "/etc/passwd", "/Test/Objects/Missing", "/", ""}) {
+        EXPECT_EQ(LoadAsset<UObject>(Path), nullptr) << Path;
+    }
+}
+
+TEST(Assets, DataTablesKeepTheOrderOfTheirRows) {
+    const UDataTable* Table = LoadAsset<UDataTable>("/Test/Objects/Family/Table");
+    EXPECT_THAT(Table->GetRowNames(), ElementsAre("Zebra", "Ant"));
+    EXPECT_EQ(Table->FindRow<FSampleStats>("ant")->Level, 6);
+    EXPECT_EQ(Table->FindRow<FTableRowBase>("Ant"), nullptr);
+}
+
+TEST(Assets, AnAsynchronousLoadCompletesOnALaterTickEvenWhenItFails) {
+    int32 Completions = 0;
+    FStreamableManager::RequestAsyncLoad(FStringAssetReference("/Test/Objects/Missing"), [&] { ++Completions; });
+    EXPECT_EQ(Completions, 0);
+    GetCoreTicker().Tick(0);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST(Assets, MistakesAreReportedWithTheirPlace) {
+    const FExpectedContentErrors Errors;
+    EXPECT_EQ(LoadAsset<UObject>("/Test/Objects/Unparsable"), nullptr);
+    EXPECT_TRUE(NewObject<USampleNode>(nullptr, LoadClass("/Test/Objects/Mistaken")));
+    EXPECT_THAT(Errors.Messages,
+                ElementsAre(HasSubstr("/Test/Objects/Unparsable.lua:2:"), HasSubstr("has no event Mesure"),
+                            HasSubstr("Mistaken: Next: there is no asset"), HasSubstr("Mistaken: Stats.Levle:")));
+}
+
+TEST(Scripts, EventsRunTheScriptOrGiveTheirDefault) {
+    const TObjectPtr<USampleNode> Scripted = NewScripted();
+    USampleNode* Native = NewObject<USampleNode>();
+
+    EXPECT_EQ(Scripted->Measure(FSampleStats{.Level = 30}, Native), 30 + 200 + 10);
+    EXPECT_EQ(Native->Stats.Color, ESampleColor::Blue);
+    EXPECT_EQ(Scripted->GetTitle(), "default");
+    EXPECT_EQ(Native->Measure(FSampleStats(), nullptr), 0);
+    EXPECT_EQ(Native->GetTitle(), "native");
+}
+
+TEST(Scripts, CallingByNameFindsBothKindsAndDelegatesReachScripts) {
+    const TObjectPtr<USampleNode> Node = NewScripted();
+    EXPECT_EQ(Node->CallFunction("add", FJsonArray{"1", "2"})->AsInteger(), 13);
+    EXPECT_FALSE(Node->CallByName("Unheard"));
+
+    Node->CallByName("Listen");
+    Node->CallByName("Listen");
+    Node->OnPoked.Broadcast(5);
+    Node->OnPoked.Broadcast(2);
+    EXPECT_EQ(Node->CallFunction("GetTotal")->AsInteger(), 7);
+    EXPECT_TRUE(NewScripted()->CallFunction("GetTotal")->IsNull());
+}
+
+TEST(Scripts, HoldObjectsWeaklyAndAnErrorEndsOnlyTheCall) {
+    const TObjectPtr<USampleNode> Node = NewScripted();
+    const TWeakObjectPtr<USampleNode> Other = NewObject<USampleNode>();
+    Node->CallByName("Remember", Other);
+    FObjectHeap::EndFrame();
+    EXPECT_FALSE(Other);
+
+    const FExpectedContentErrors Errors;
+    Node->CallByName("UseRemembered");
+    EXPECT_THAT(Errors.Messages, ElementsAre(testing::ContainsRegex("Scripted.lua:[0-9]+: the object is gone")));
+    EXPECT_EQ(Node->GetTitle(), "default");
+}
+
+TEST(Scripts, AreSandboxedAndVisitKeysInOrder) {
+    EXPECT_EQ(NewScripted()->CallFunction("Probe")->AsString(), "1 2 a b c");
+}
