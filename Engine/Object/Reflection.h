@@ -53,26 +53,26 @@ private:
 
 /// Declares a member function that raises the script event of its name: `SCRIPT_EVENT(SetTitle, void(FText Title));`
 /// When no script defines the event it does nothing and gives the neutral result.
-#define SCRIPT_EVENT(Event, ...)                                                                             \
-    template <class... Given>                                                                                \
-    typename TScriptCall<__VA_ARGS__>::FResult Event(Given&&... Arguments) const {                           \
-        return TScriptCall<__VA_ARGS__>::Raise(this, Event##_Event.Name, std::forward<Given>(Arguments)...); \
-    }                                                                                                        \
-    static inline const FEventRegistration Event##_Event {                                                   \
-        &StaticStruct, #Event                                                                                \
+#define SCRIPT_EVENT(Event, ...)                                                                              \
+    template <class... TGiven>                                                                                \
+    typename TScriptCall<__VA_ARGS__>::FResult Event(TGiven&&... Arguments) const {                           \
+        return TScriptCall<__VA_ARGS__>::Raise(this, Event##_Event.Name, std::forward<TGiven>(Arguments)...); \
+    }                                                                                                         \
+    static inline const FEventRegistration Event##_Event {                                                    \
+        &StaticStruct, #Event                                                                                 \
     }
 
 /// Like `SCRIPT_EVENT`, but without a script it calls the class's own `<Event>Default`.
-#define SCRIPT_EVENT_WITH_DEFAULT(Event, ...)                                                                \
-    template <class... Given>                                                                                \
-    typename TScriptCall<__VA_ARGS__>::FResult Event(Given&&... Arguments) const {                           \
-        if (!HasScriptFunction(Event##_Event.Name)) {                                                        \
-            return const_cast<ThisClass*>(this)->Event##Default(std::forward<Given>(Arguments)...);          \
-        }                                                                                                    \
-        return TScriptCall<__VA_ARGS__>::Raise(this, Event##_Event.Name, std::forward<Given>(Arguments)...); \
-    }                                                                                                        \
-    static inline const FEventRegistration Event##_Event {                                                   \
-        &StaticStruct, #Event                                                                                \
+#define SCRIPT_EVENT_WITH_DEFAULT(Event, ...)                                                                 \
+    template <class... TGiven>                                                                                \
+    typename TScriptCall<__VA_ARGS__>::FResult Event(TGiven&&... Arguments) const {                           \
+        if (!HasScriptFunction(Event##_Event.Name)) {                                                         \
+            return const_cast<ThisClass*>(this)->Event##Default(std::forward<TGiven>(Arguments)...);          \
+        }                                                                                                     \
+        return TScriptCall<__VA_ARGS__>::Raise(this, Event##_Event.Name, std::forward<TGiven>(Arguments)...); \
+    }                                                                                                         \
+    static inline const FEventRegistration Event##_Event {                                                    \
+        &StaticStruct, #Event                                                                                 \
     }
 
 // Applies a macro to each of up to 80 arguments.

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "Core/Ticker.h"
 #include "Object/Assets.h"
 #include "Object/DataTable.h"
 #include "Object/ObjectHeap.h"
 #include "Object/StreamableManager.h"
-#include "Core/Ticker.h"
 #include "SampleTypes.h"
 #include "Support/Engine/ContentErrors.h"
 
@@ -29,8 +29,9 @@ TEST(Assets, AreFilledFromTheirFilesAndShared) {
     EXPECT_EQ(Asset->Children[0]->GetName(), "Kid");
     EXPECT_EQ(Asset->Children[0]->GetOuter(), Asset);
     EXPECT_EQ(Asset->Children[0]->GetTitle(), "given");
-    EXPECT_THAT(ListAssets("/Test/Objects/Family"),
-                ElementsAre("/Test/Objects/Family/Level1", "/Test/Objects/Family/Level2", "/Test/Objects/Family/Table"));
+    EXPECT_THAT(
+        ListAssets("/Test/Objects/Family"),
+        ElementsAre("/Test/Objects/Family/Level1", "/Test/Objects/Family/Level2", "/Test/Objects/Family/Table"));
 }
 
 TEST(Assets, NoPathLeavesTheContentRoot) {
