@@ -25,7 +25,7 @@ public:
         std::unique_lock<std::mutex> lock_;
     };
 
-    virtual ~AsyncFunction() = default;
+    virtual ~AsyncFunction();
 
     /// Whether the scheduler owns the job. Otherwise its owner keeps it alive until it has run.
     virtual bool deleteAfterRun() const { return false; }

@@ -152,7 +152,7 @@ Map::Map(vector<Entry> entries) : entries_(std::move(entries)) {
 
 Map::Map(const Map& other) : ValueKind(other) {
     entries_.reserve(other.size());
-    for (const auto& [key, value] : other) entries_.push_back({key, cloneValue(value.get())});
+    for (const auto& [key, value] : other) entries_.emplace_back(key, cloneValue(value.get()));
 }
 
 const Map& Map::fromValue(const Value* value) {
@@ -164,7 +164,7 @@ const Map& Map::fromValue(const Value* value) {
 void Map::set(std::string_view key, ValuePtr value) {
     const std::size_t position = positionOf(key);
     if (!holdsKeyAt(position, key)) {
-        entries_.insert(entries_.begin() + position, {string(key), std::move(value)});
+        entries_.insert(entries_.begin() + position, Entry(key, std::move(value)));
     } else if (entries_[position].value == value) {
         static_cast<void>(value.release());  // The entry owns this very object already.
     } else {
@@ -183,6 +183,10 @@ void Map::setDouble(std::string_view key, double value) {
 }
 void Map::setBool(std::string_view key, bool value) {
     set(key, std::make_unique<Bool>(value));
+}
+
+void Map::merge(Map other) {
+    for (auto& [key, value] : other.entries_) set(key, std::move(value));
 }
 
 Value* Map::get(std::string_view key) {

@@ -214,6 +214,8 @@ private:
 class Map final : public ValueKind<Map, ValueType::Map> {
 public:
     struct Entry {
+        Entry(std::string_view key, ValuePtr value) : key(key), value(std::move(value)) {}
+
         string key;
         ValuePtr value;
     };
@@ -234,6 +236,8 @@ public:
     void setInteger(std::string_view key, std::int64_t value);
     void setDouble(std::string_view key, double value);
     void setBool(std::string_view key, bool value);
+    /// Takes the other map's entries over; they replace those of the same key.
+    void merge(Map other);
 
     /// Null when the key is absent or holds null.
     Value* get(std::string_view key);

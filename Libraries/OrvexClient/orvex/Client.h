@@ -164,21 +164,27 @@ private:
     struct Services;
     struct Startup;
     using StartupPtr = std::shared_ptr<Startup>;
+    using StartupStep = void (Client::*)(const StartupPtr&, Request&);
     using SectionHandler = void (Client::*)(const Value*, ObjectBuilder&);
 
     void splitBaseUrl();
+    void registerSections();
     void registerSection(StartupSection bit, std::string_view name, SectionHandler handler);
     void listenToSessionNotifications();
+    std::shared_ptr<Request> buildAndSend(RequestUrl url, std::string_view method, ValuePtr body,
+                                          const StringMap& extraHeaders, SharedCompletion completion);
     void onRequestComplete(const SharedCompletion& completion, const std::shared_ptr<Request>& request);
 
     StartupPtr beginStartup(std::uint32_t sections, RequestCompletion completion);
+    void sendStartupRequest(const StartupPtr& startup, std::string_view path, ValuePtr body, const StringMap& headers,
+                            StartupStep nextStep);
     void login(const StartupPtr& startup, const Auth& auth);
-    void onAuthResponse(const StartupPtr& startup, const std::shared_ptr<Request>& request);
+    void onAuthResponse(const StartupPtr& startup, Request& request);
     void requestAccess(const StartupPtr& startup);
-    void onAccessResponse(const StartupPtr& startup, const std::shared_ptr<Request>& request);
-    bool endIfReplaced(const StartupPtr& startup, Request& request);
+    void onAccessResponse(const StartupPtr& startup, Request& request);
     void onStartupComplete(const StartupPtr& startup, Request& request);
     void connectRealtime();
+    void scheduleKeepAlive();
 
     ListPtr sectionNamesFor(std::uint32_t sections) const;
     void dispatchResponseSections(Request& request);
@@ -194,12 +200,15 @@ private:
     void onAccountBanned(bool disconnectRealtime);
 
     void onShutdownResponse(const RequestCompletion& completion, const std::shared_ptr<Request>& request);
+    void onFileSyncStopped(const RequestCompletion& completion, const std::shared_ptr<Request>& request);
+    void onDispatcherShutDown(const RequestCompletion& completion, Request& request);
     void shutDownRealtime();
     void resetSession();
 
     ClientOptions options_;
     std::shared_ptr<const void> lifetime_;
     std::shared_ptr<ObjectCache> objectCache_;
+    std::unique_ptr<NotificationsService> notificationsService_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Realtime> realtime_;
     std::int64_t nextKeepAliveTime_ = 0;

@@ -1,0 +1,142 @@
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/writer.h>
+
+#include <cmath>
+#include <limits>
+
+#include "apiframework/Encoder.h"
+
+namespace apiframework {
+namespace {
+
+/// RapidJSON's allocator concept over the library's hooks. RapidJSON makes these with `new`, hence the base.
+struct JsonAllocator : HookAllocated {
+    [[maybe_unused]] static constexpr bool kNeedFree = true;
+    void* Malloc(std::size_t size) { return allocate(size); }
+    void* Realloc(void* memory, std::size_t, std::size_t size) { return reallocate(memory, size); }
+    static void Free(void* memory) { deallocate(memory); }
+};
+
+/// RapidJSON's output stream concept.
+struct JsonOutput {
+    using Ch = char;
+    void Put(char character) { buffer.writeInt8(character); }
+    void Flush() {}
+
+    ByteBuffer& buffer;
+};
+
+using Utf8 = rapidjson::UTF8<>;
+using JsonWriter = rapidjson::Writer<JsonOutput, Utf8, Utf8, JsonAllocator>;
+using JsonReader = rapidjson::GenericReader<Utf8, Utf8, JsonAllocator>;
+
+bool isContainer(const Value* value) {
+    return valueAs<Map>(value) || valueAs<List>(value);
+}
+
+void write(const Value* value, JsonWriter& writer) {
+    if (const auto* entries = valueAs<Map>(value)) {
+        writer.StartObject();
+        for (const auto& [key, entry] : *entries) {
+            writer.Key(key.c_str());
+            write(entry.get(), writer);
+        }
+        writer.EndObject();
+    } else if (const auto* elements = valueAs<List>(value)) {
+        writer.StartArray();
+        for (const ValuePtr& element : *elements) write(element.get(), writer);
+        writer.EndArray();
+    } else if (const auto* text = valueAs<String>(value)) {
+        writer.String(text->value().c_str());
+    } else if (const auto* integer = valueAs<Integer>(value)) {
+        writer.Int64(integer->value());
+    } else if (const auto* flag = valueAs<Bool>(value)) {
+        writer.Bool(flag->value());
+    } else if (const auto* number = valueAs<Double>(value); number && std::isfinite(number->value())) {
+        writer.Double(number->value());
+    } else {
+        writer.Null();
+    }
+}
+
+/// Builds the tree from RapidJSON's events. Refusing an event ends the parse, which also bounds its recursion.
+class TreeBuilder : public rapidjson::BaseReaderHandler<Utf8, TreeBuilder> {
+public:
+    bool Null() { return add(nullptr); }
+    bool Bool(bool value) { return add(std::make_unique<apiframework::Bool>(value)); }
+    bool Int(int value) { return Int64(value); }
+    bool Uint(unsigned value) { return Int64(value); }
+    bool Int64(std::int64_t value) { return add(std::make_unique<Integer>(value)); }
+    bool Uint64(std::uint64_t value) {
+        const bool fits = value <= std::numeric_limits<std::int64_t>::max();
+        return fits ? Int64(static_cast<std::int64_t>(value)) : Double(static_cast<double>(value));
+    }
+    bool Double(double value) { return add(std::make_unique<apiframework::Double>(value)); }
+    bool String(const char* text, rapidjson::SizeType, bool) { return add(apiframework::String::create(text)); }
+
+    bool StartObject() { return open(nullptr); }
+    bool Key(const char* text, rapidjson::SizeType, bool) {
+        open_.back().entries.push_back({text, nullptr});
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) { return close(std::make_unique<Map>(std::move(open_.back().entries))); }
+
+    bool StartArray() { return open(std::make_unique<List>()); }
+    bool EndArray(rapidjson::SizeType) { return close(std::move(open_.back().list)); }
+
+    ValuePtr takeRoot() { return std::move(root_); }
+
+private:
+    /// An array while `list` is set, otherwise an object.
+    struct Container {
+        ListPtr list;
+        vector<Map::Entry> entries;
+    };
+
+    bool open(ListPtr list) {
+        open_.push_back({std::move(list), {}});
+        return open_.size() <= kMaxNestingDepth;
+    }
+
+    bool close(ValuePtr container) {
+        open_.pop_back();
+        return add(std::move(container));
+    }
+
+    bool add(ValuePtr value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (open_.back().list) {
+            open_.back().list->add(std::move(value));
+        } else {
+            open_.back().entries.back().value = std::move(value);
+        }
+        return true;
+    }
+
+    vector<Container> open_;
+    ValuePtr root_;
+};
+
+}  // namespace
+
+void JSONEncoder::encode(const Value* value, ByteBuffer& buffer) const {
+    if (!isContainer(value)) return;
+    JsonOutput output{buffer};
+    JsonWriter writer(output);
+    write(value, writer);
+}
+
+ValuePtr JSONEncoder::decode(std::int32_t, ByteBuffer& buffer) const {
+    const std::string_view text = buffer.readView(buffer.remaining());
+    rapidjson::MemoryStream input(text.data(), text.size());
+    TreeBuilder builder;
+    // RapidJSON takes a NUL byte for the end of the text, so what follows one has to be refused here.
+    if (!JsonReader().Parse(input, builder) || input.Tell() != text.size()) return nullptr;
+
+    ValuePtr root = builder.takeRoot();
+    return isContainer(root.get()) ? std::move(root) : nullptr;
+}
+
+}  // namespace apiframework
