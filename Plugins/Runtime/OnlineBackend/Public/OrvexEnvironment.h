@@ -22,8 +22,7 @@ struct FOrvexEnvironment {
     bool DisableAllStores = false;
     bool DisableArenaMode = false;
     bool DisableAccountLinking = false;
-    /// Chat stays off until an environment says otherwise.
-    bool DisableGlobalChat = true;
+    bool DisableGlobalChat = false;
     bool DisableAnalyticsSwrve = false;
     bool DisableAnalyticsAdjust = false;
     bool DisableAnalyticsPlenx = false;

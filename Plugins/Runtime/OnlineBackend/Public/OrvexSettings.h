@@ -10,6 +10,8 @@ public:
     static constexpr std::string_view ConfigFile = "Engine";
     static constexpr std::string_view ConfigSection = "/Script/OrvexIntegration.OrvexSettings";
 
+    void PostInitProperties() override;
+
     FString m_OrvexDomain;
     FString m_OrvexClientAPIKey;
     bool m_useProxy = false;

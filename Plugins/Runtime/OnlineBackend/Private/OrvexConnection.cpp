@@ -1,0 +1,57 @@
+#include "OrvexConnection.h"
+
+#include "Core/Clock.h"
+#include "Core/Config.h"
+
+namespace {
+
+/// Keeps the sign-in's token from one client to the next, in memory only.
+class FOrvexTokenStore final : public orvex::AuthTokenStore {
+public:
+    orvex::AuthToken load() override { return m_Token; }
+    void save(const orvex::AuthToken& Token) override { m_Token = Token; }
+    void clear() override { m_Token = {}; }
+
+private:
+    orvex::AuthToken m_Token;
+};
+
+orvex::ClientOptions MakeOptions(FOrvexRequestManager& Requests, const FString& Domain, const FString& ApiKey) {
+    static FOrvexTokenStore TokenStore;
+    orvex::ClientOptions Options(Requests, Domain, ApiKey, TokenStore);
+    // The game takes every notification itself, and none is to be deleted on the back end.
+    Options.notifications.processNotifications = false;
+    return Options;
+}
+
+}  // namespace
+
+FOrvexIntegrationClient::FOrvexIntegrationClient(const orvex::ClientOptions& Options)
+    : Client(Options), m_ProjectVersion(GetProjectVersion()) {}
+
+void FOrvexIntegrationClient::prepareRequest(const std::shared_ptr<apiframework::ApiRequest>& Request) {
+    Client::prepareRequest(Request);
+    Request->setHeader("build-number", BuildNumber);
+    Request->setHeader("project-version", m_ProjectVersion);
+    if (!SessionToken.empty()) Request->setHeader("session-token", SessionToken);
+    Request->setHeader("local-utc-offset",
+                       std::to_string(TruncToInt(GetClock().Read().GetUtcOffset().GetTotalHours())));
+}
+
+FOrvexConnection::FOrvexConnection(const FString& Domain, const FString& ApiKey)
+    : Client(MakeOptions(Requests, Domain, ApiKey)) {}
+
+void FOrvexConnection::Update() {
+    // The realtime sockets cannot be serviced from within their own callbacks; requests can.
+    if (!m_bUpdatingClient && !m_bClosed) {
+        m_bUpdatingClient = true;
+        Client.update();
+        m_bUpdatingClient = false;
+    }
+    Requests.update();
+}
+
+void FOrvexConnection::Close() {
+    m_bClosed = true;
+    Requests.Abandon();
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "Core/Application.h"
+#include "Core/Files.h"
+#include "Core/SaveSlots.h"
+#include "Core/StoredValues.h"
+#include "Support/Engine/LogCapture.h"
+#include "Support/Engine/TemporaryUserDir.h"
+
+namespace {
+
+class Storage : public testing::Test {
+protected:
+    FTemporaryUserDir UserDir;
+    FLogCapture Log;
+    const FString Bytes = FString("two\nlines\0\xff", 11);
+};
+
+TEST_F(Storage, ASlotIsPrivateAndKeepsEveryByte) {
+    ASSERT_TRUE(SaveDataToSlot("Cache", Bytes));
+    EXPECT_EQ(LoadDataFromSlot("Cache"), Bytes);
+    EXPECT_EQ(std::filesystem::status(UserDir.Path() / "Saves/Cache.sav").permissions(), std::filesystem::perms(0600));
+    EXPECT_TRUE(DeleteSlot("Cache"));
+    EXPECT_EQ(LoadDataFromSlot("Cache"), std::nullopt);
+}
+
+TEST_F(Storage, ASlotCutOffOrChangedAtAnyByteIsAbsent) {
+    SaveDataToSlot("Cache", Bytes);
+    const FString File = ReadFile(UserDir.Path() / "Saves/Cache.sav").value();
+    for (size_t Index = 0; Index < File.size(); ++Index) {
+        FString Changed = File;
+        Changed[Index] ^= 1;
+        for (const FString& Damaged : {File.substr(0, Index), Changed}) {
+            UserDir.Write("Saves/Cache.sav", Damaged);
+            EXPECT_EQ(LoadDataFromSlot("Cache"), std::nullopt) << Index;
+        }
+    }
+}
+
+TEST_F(Storage, DyingDuringASaveLeavesTheOldSlot) {
+    SaveDataToSlot("Cache", Bytes);
+    const auto SaveUntilKilled = [] {
+        // The system ends the process when a file outgrows this limit, which is halfway through the write.
+        const rlimit Size{4096, 4096}, NoCore{0, 0};
+        setrlimit(RLIMIT_FSIZE, &Size);
+        setrlimit(RLIMIT_CORE, &NoCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        SaveDataToSlot("Cache", FString(8192, 'x'));
+    };
+    EXPECT_EXIT(SaveUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(LoadDataFromSlot("Cache"), Bytes);
+}
+
+TEST_F(Storage, NamesCannotLeaveTheUserFolder) {
+    for (const char* Name : {"", "../Escaped", "a/b", "/absolute"}) {
+        EXPECT_FALSE(SaveDataToSlot(Name, Bytes)) << Name;
+        EXPECT_FALSE(SetStoredValue(Name, "section", "key", "value")) << Name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(UserDir.Path()));
+}
+
+TEST_F(Storage, AFailedWriteIsReported) {
+    UserDir.Write("Saves", "a file where the folder belongs");
+    EXPECT_FALSE(SaveDataToSlot("Cache", Bytes));
+}
+
+TEST_F(Storage, StoredValuesKeepTheirNeighboursAndRecoverFromDamage) {
+    UserDir.Write("Stored/Game.json", "{\"auth\": {\"uu");
+    EXPECT_EQ(GetStoredValue("Game", "auth", "uuid"), std::nullopt);
+    EXPECT_TRUE(SetStoredValue("Game", "auth", "uuid", "one"));
+    EXPECT_TRUE(SetStoredValue("Game", "auth", "name", "two"));
+    EXPECT_TRUE(DeleteStoredValue("Game", "auth", "name"));
+    EXPECT_EQ(GetStoredValue("Game", "auth", "uuid"), "one");
+    EXPECT_EQ(GetStoredValue("Game", "auth", "name"), std::nullopt);
+}
+
+TEST_F(Storage, EachUserFolderHasOneDeviceId) {
+    const FString Id = GetPlatformServices().GetDeviceId();
+    EXPECT_EQ(GetPlatformServices().GetDeviceId(), Id);
+    const FTemporaryUserDir Other;
+    EXPECT_NE(GetPlatformServices().GetDeviceId(), Id);
+}
+
+}  // namespace
