@@ -62,6 +62,10 @@ std::string_view ByteBuffer::readView(std::size_t count) {
     return {reinterpret_cast<const char*>(stream_->consume(count)), count};
 }
 
+std::string_view ByteBuffer::peek() const {
+    return {reinterpret_cast<const char*>(stream_->consume(0)), remaining()};
+}
+
 std::uint64_t ByteBuffer::readNumber(std::size_t width) {
     std::uint64_t value = 0;
     for (const char byte : readView(width)) value = value << 8 | static_cast<std::uint8_t>(byte);

@@ -52,6 +52,8 @@ public:
 
     /// The next `count` bytes without a copy; valid until the stream is written to.
     std::string_view readView(std::size_t count);
+    /// All the bytes not read yet, which stay unread.
+    std::string_view peek() const;
     bool readRaw(void* destination, std::size_t count);
     /// Behind a 16-bit length.
     bool readBytes(Bytes& bytes);

@@ -52,39 +52,64 @@ void writeBlock(Tag firstTag, const Block& block, ByteBuffer& buffer) {
     buffer.writeRaw(block.data(), block.size());
 }
 
+/// Works on the bytes themselves: a call through the stream for every tag and length would cost more than the tree.
 class ItemReader {
 public:
-    explicit ItemReader(ByteBuffer& buffer) : buffer_(buffer) {}
+    explicit ItemReader(std::string_view bytes) : rest_(bytes) {}
 
-    /// `depth` counts the containers around the item. Once the buffer has failed the result means nothing.
+    bool hasFailed() const { return failed_; }
+    std::size_t remaining() const { return rest_.size(); }
+
+    /// `depth` counts the containers around the item. Once the reader has failed the result means nothing.
     ValuePtr read(int depth) {
-        const std::uint8_t tag = buffer_.readUInt8();
+        const std::uint8_t tag = take<std::uint8_t>();
         // clang-format off
         switch (tag) {
             case kNull: return nullptr;
             case kTrue: case kFalse: return std::make_unique<Bool>(tag == kTrue);
-            case kInt8: return std::make_unique<Integer>(buffer_.readInt8());
-            case kUInt8: return std::make_unique<Integer>(buffer_.readUInt8());
-            case kInt16: return std::make_unique<Integer>(buffer_.readInt16());
-            case kUInt16: return std::make_unique<Integer>(buffer_.readUInt16());
-            case kInt32: return std::make_unique<Integer>(buffer_.readInt32());
-            case kUInt32: return std::make_unique<Integer>(buffer_.readUInt32());
-            case kInt64: case kUInt64: return std::make_unique<Integer>(buffer_.readUInt64());
-            case kFloat: return std::make_unique<Double>(std::bit_cast<float>(buffer_.readUInt32()));
-            case kDouble: return std::make_unique<Double>(std::bit_cast<double>(buffer_.readUInt64()));
-            case kDatetime: return std::make_unique<Datetime>(buffer_.readUInt32());
+            case kInt8: return std::make_unique<Integer>(take<std::int8_t>());
+            case kUInt8: return std::make_unique<Integer>(take<std::uint8_t>());
+            case kInt16: return std::make_unique<Integer>(take<std::int16_t>());
+            case kUInt16: return std::make_unique<Integer>(take<std::uint16_t>());
+            case kInt32: return std::make_unique<Integer>(take<std::int32_t>());
+            case kUInt32: return std::make_unique<Integer>(take<std::uint32_t>());
+            case kInt64: case kUInt64: return std::make_unique<Integer>(take<std::uint64_t>());
+            case kFloat: return std::make_unique<Double>(std::bit_cast<float>(take<std::uint32_t>()));
+            case kDouble: return std::make_unique<Double>(std::bit_cast<double>(take<std::uint64_t>()));
+            case kDatetime: return std::make_unique<Datetime>(take<std::uint32_t>());
             case kString8: case kString16: case kString32: return std::make_unique<String>(readBlock(tag - kString8));
             case kBinary8: case kBinary16: case kBinary32: return readBinary(tag - kBinary8);
             case kList8: case kList16: case kList32: return readList(readCount(tag - kList8, depth), depth + 1);
             case kMap8: case kMap16: case kMap32: return readMap(readCount(tag - kMap8, depth), depth + 1);
         }
         // clang-format on
-        buffer_.markFailed();
+        failed_ = true;
         return nullptr;
     }
 
 private:
-    std::string_view readBlock(int step) { return buffer_.readView(buffer_.readNumber(1u << step)); }
+    std::string_view takeBytes(std::size_t count) {
+        if (count > remaining()) {
+            failed_ = true;
+            return {};
+        }
+        const std::string_view bytes(rest_.data(), count);
+        rest_.remove_prefix(count);
+        return bytes;
+    }
+
+    template <class Number>
+    Number take() {
+        std::uint64_t bits = 0;
+        for (const char byte : takeBytes(sizeof(Number))) bits = bits << 8 | static_cast<std::uint8_t>(byte);
+        return static_cast<Number>(bits);
+    }
+
+    std::size_t readLength(int step) {
+        return step == 0 ? take<std::uint8_t>() : step == 1 ? take<std::uint16_t>() : take<std::uint32_t>();
+    }
+
+    std::string_view readBlock(int step) { return takeBytes(readLength(step)); }
 
     ValuePtr readBinary(int step) {
         const std::string_view bytes = readBlock(step);
@@ -92,23 +117,23 @@ private:
     }
 
     std::size_t readCount(int step, int depth) {
-        const std::size_t count = buffer_.readNumber(1u << step);
-        if (count <= buffer_.remaining() && depth < apiframework::kMaxNestingDepth) return count;
-        buffer_.markFailed();
+        const std::size_t count = readLength(step);
+        if (count <= remaining() && depth < apiframework::kMaxNestingDepth) return count;
+        failed_ = true;
         return 0;
     }
 
     ValuePtr readList(std::size_t count, int depth) {
         auto list = std::make_unique<List>();
         list->reserve(std::min(count, kMaxReservedItems));
-        for (; count > 0 && !buffer_.hasFailed(); --count) list->add(read(depth));
+        for (; count > 0 && !failed_; --count) list->add(read(depth));
         return list;
     }
 
     ValuePtr readMap(std::size_t count, int depth) {
         vector<Map::Entry> entries;
         entries.reserve(std::min(count, kMaxReservedItems));
-        for (; count > 0 && !buffer_.hasFailed(); --count) {
+        for (; count > 0 && !failed_; --count) {
             const std::string_view key = readKey();
             entries.emplace_back(key, read(depth));
         }
@@ -116,13 +141,14 @@ private:
     }
 
     std::string_view readKey() {
-        const std::uint8_t tag = buffer_.readUInt8();
+        const std::uint8_t tag = take<std::uint8_t>();
         if (tag >= kString8 && tag <= kString32) return readBlock(tag - kString8);
-        buffer_.markFailed();
+        failed_ = true;
         return {};
     }
 
-    ByteBuffer& buffer_;
+    std::string_view rest_;
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -170,7 +196,10 @@ void BinaryValueCodec::encode(const Value* value, ByteBuffer& buffer) {
 }
 
 ValuePtr BinaryValueCodec::readValue(ByteBuffer& buffer) {
-    ValuePtr value = ItemReader(buffer).read(0);
+    ItemReader reader(buffer.peek());
+    ValuePtr value = reader.read(0);
+    buffer.readView(buffer.remaining() - reader.remaining());
+    if (reader.hasFailed()) buffer.markFailed();
     return buffer.hasFailed() ? nullptr : std::move(value);
 }
 
