@@ -27,7 +27,7 @@ public:
     /// Being active is a flag for subclasses to give a meaning to: an inactive component still ticks.
     virtual void Activate(bool bReset = false);
     virtual void Deactivate();
-    bool IsActive() const { return m_bActive; }
+    virtual bool IsActive() const { return m_bActive; }
 
     /// DeltaTime is the owner's time: dilated by the world and by the owner.
     virtual void TickComponent(float DeltaTime);

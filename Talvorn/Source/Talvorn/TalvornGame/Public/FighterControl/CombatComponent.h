@@ -1,0 +1,247 @@
+#pragma once
+
+#include "Combat/CombatAnimTypes.h"
+#include "Combat/CombatDamageEvent.h"
+#include "Core/TimerManager.h"
+#include "World/ActorComponent.h"
+
+class ACombatGameMode;
+class ACombatProjectile;
+class UAICombatBehavior;
+class UAICombatSwapBehavior;
+class UUMGHUD;
+struct FAccuracyMeterMinigameProperties;
+struct FCombatDamageCalculation;
+struct FHazardPlacementMinigameProperties;
+struct FHoldNChargeMinigameProperties;
+struct FMinigameInitProperties;
+struct FMultiSelectMinigameProperties;
+struct FMultiStabMinigameProperties;
+struct FMultiSwipeStabMinigameProperties;
+struct FSlotMachineMinigameProperties;
+struct FSwipeMinigameInitProperties;
+
+/// Decides what a fighter does. This base holds the rules that the player's and the AI's state machines share; on its
+/// own it leaves its fighter standing idle.
+class UCombatComponent : public UActorComponent {
+    DECLARE_CLASS(UCombatComponent, UActorComponent)
+public:
+    UCombatComponent();
+
+    void TickComponent(float DeltaTime) override;
+
+    ACombatCharacter* GetOwnerFighter() const;
+    ACombatGameMode* GetCombatGameMode() const;
+    UUMGHUD* GetFightHUD() const;
+    FTimerManager& GetTimerManager() const;
+
+    // ---- Life cycle
+
+    /// None stands for the plain behaviour.
+    virtual void InitializeBehavior(TSubclassOf<UAICombatBehavior>, TSubclassOf<UAICombatSwapBehavior>) {}
+    virtual void OnInitializeForCombat() {}
+    /// The fighter opens the fight.
+    virtual void ResetState() {}
+    /// The component takes its fighter over from the other one.
+    virtual void ResetCombatState(bool /*bFighterInRing*/) {}
+    virtual void CancelCurrentActions(float BlendTime);
+    virtual void ReturnToIdle() {}
+    virtual void ForceReturnToIdle() {}
+    /// Only for a montage that ran out or was stopped, never for one that another replaced.
+    virtual void OnAnimationFinished(UAnimMontage* /*Montage*/, bool /*bInterrupted*/) {}
+    virtual void SetTutorialMode(ECombatTutorialMode) {}
+    virtual void HandleGesture(EInputGestures, FVector2D /*Position*/) {}
+
+    // ---- What the fighter is doing
+
+    virtual bool IsIdle() const { return true; }
+    virtual bool IsInactive() const { return true; }
+    virtual bool IsMoving() const { return false; }
+    virtual bool IsBlocking() const { return false; }
+    virtual bool IsInHitReaction() const { return false; }
+    virtual bool IsGettingUp() const { return false; }
+    virtual bool IsSwapping() const { return false; }
+    virtual bool IsTaggingIn() const { return false; }
+    virtual bool IsBeingThrown() const { return false; }
+    /// Throwing, which makes hits mere scratches.
+    virtual bool IsInScratchState() const { return false; }
+    bool IsInThrow() const { return IsBeingThrown() || IsInScratchState(); }
+    virtual bool IsUnhittable() const { return false; }
+    virtual bool IsAssisting() const { return false; }
+    virtual bool IsPerformingDash() const { return false; }
+    virtual ECombatAttackType GetCurrentAttackType() const { return ECombatAttackType::None; }
+    virtual bool IsPerformingComboAttack() const { return false; }
+    virtual bool IsPerformingComboPastSecondHit() const { return false; }
+    virtual bool IsPerformingDashAttack() const { return false; }
+    virtual bool IsPerformingJumpAttack() const { return false; }
+    virtual bool IsPerformingLowAttack() const { return false; }
+    virtual bool IsPerformingTagAttack() const { return false; }
+    virtual bool IsPerformingProjDashBackAttack() const { return false; }
+    virtual bool IsPerformingSpecialAttack() const { return false; }
+    virtual bool IsStartingSuperMove() const { return false; }
+    virtual bool IsPerformingSuperMove() const { return false; }
+    virtual bool IsPerformingAttackOfType(ECombatAttackType) const { return true; }
+
+    // ---- What it may do
+
+    virtual bool CanBlock() const;
+    virtual bool CanDash() const;
+    virtual bool CanStartAttack(bool bDuringCombo, bool bDuringSpecial) const;
+    /// For specials and the super. A defensive special ignores the lock-out.
+    virtual bool CanStartAttackOfType(ECombatAttackType Type, bool bIgnoreLockout, FSpecialMoveContext Context) const;
+    virtual bool CanContinueCombo() const { return false; }
+    virtual bool CheckIfCanDoDamageOfType(const FCombatDamageEvent&) const { return true; }
+    bool IsDashBackDelayOver() const { return DashBackDelayRemaining <= 0.0f; }
+    bool CanSwitchAutoPlayNow() const;
+
+    // ---- Combos and specials
+
+    virtual void AttemptNextCombo(FAttackBranchPermittance, float /*WindowTime*/, float /*VulnerableTime*/) {}
+    virtual void AttemptComboEnder(FAttackBranchPermittance, float /*WindowTime*/, float /*VulnerableTime*/) {}
+    virtual void AttemptBranchSwipeAttack(FAttackBranchPermittance, float /*WindowTime*/, float /*VulnerableTime*/) {}
+    virtual void AttemptBranchTagAttack(FAttackBranchPermittance, float /*WindowTime*/, float /*VulnerableTime*/) {}
+    virtual void EndCombo() {}
+    virtual void MakeVulnerable(float /*VulnerableTime*/) {}
+    /// A time of 0 or less closes the window.
+    void StartVulnerableWindow(float Time);
+    /// Adds the gesture's letter to the name of an attack event: "Attack" and a tap give "Attack_T".
+    static void AppendGestureSuffix(FString& AttackName, EInputGestures Gesture);
+
+    virtual bool AttemptSpecialMove(ECombatAttackType) { return false; }
+    virtual bool ReleaseSpecialMove(ECombatAttackType) { return false; }
+    virtual bool IsSpecialMovePending(ECombatAttackType) const { return false; }
+    virtual ECombatAttackType GetPendingSpecialMove() const { return ECombatAttackType::None; }
+    virtual void EndSpecial() {}
+    virtual void StartSuperMove(bool /*bAsVictim*/) {}
+    virtual void OnSuperCinemaStarted(bool /*bAsVictim*/) {}
+    virtual void OnSuperCinemaCompleted() {}
+
+    // ---- Being hit
+
+    /// Sets the calculation's block stage.
+    virtual void ModifyIncomingDamage(const FCombatHit&, FCombatDamageCalculation&) {}
+    /// Reacts to a hit that left the fighter standing, and rolls for stun.
+    virtual void ReceiveHit(const FCombatHit& Hit);
+    virtual bool ShouldIgnoreHit(const FCombatHit&) const { return false; }
+    virtual bool CanBeInterrupted(const FCombatHit&) const { return false; }
+    virtual bool CanPlayHitReaction(const FCombatHit& Hit) const;
+    virtual bool PlayHitReaction(const FCombatHit&) { return false; }
+    virtual bool PlayBlockReaction(const FCombatHit&) { return false; }
+    virtual bool PlayGetUp(ECombatGetUpType) { return false; }
+    /// Opens only during a combo or a special. An enemy who starts to block meanwhile blocks perfectly.
+    virtual void SetPerfectBlockWindow(bool bOpen);
+    virtual bool IsInPerfectBlockWindow() const { return CombatFlags.PerfectBlockWindow; }
+    virtual bool WasPerfectBlocked() const { return false; }
+    void ClearBlockLockout() { CombatFlags.BlockLockedOut = false; }
+    void SetBlockButtonHeld() { CombatFlags.BlockButtonHeld = true; }
+    void ClearBlockButtonHeld() { CombatFlags.BlockButtonHeld = false; }
+    virtual void OnStunned();
+    virtual void OnStunCleared() {}
+    /// Replacement, if given, comes in instead of a teammate of the game mode's choice.
+    virtual void OnKnockedOut(TSubclassOf<UDamageTypeCombat>, ACombatCharacter* /*Killer*/, bool /*bKeepPosition*/,
+                              ACombatCharacter* /*Replacement*/) {}
+    virtual void ForceKill() {}
+    virtual void OnResurrected() {}
+
+    // ---- What the enemy starts
+
+    virtual void OnEnemyComboAttack(ECombatAttackType) {}
+    virtual void OnEnemyDashAttack() {}
+    virtual void OnEnemyJumpAttack() {}
+    virtual void OnEnemyLowAttack() {}
+    virtual void OnEnemySpecialAttack(ECombatAttackType) {}
+    virtual void OnEnemySuperMove() {}
+    virtual void OnEnemyTagAttack() {}
+    virtual void OnEnemyDashBack() { DashBackDelayRemaining = EnemyDashBackwardMoveDelay; }
+    virtual void OnEnemyProjectileFired(ACombatProjectile*) {}
+    virtual void OnEnemyProjectileDestroyed(ACombatProjectile*) {}
+
+    // ---- Swaps and assists
+
+    virtual bool CanSwapNow(bool /*bForced*/) const { return false; }
+    virtual bool IsSwapAllowedInTutorial(bool bOverride) const;
+    bool IsReadyToTagIn() const { return IsInactive() || IsIdle(); }
+    virtual int32 GetSwapPriority() const { return 5; }
+    virtual bool AttemptSwapOut(ACombatCharacter* /*Target*/, bool /*bForced*/) { return false; }
+    virtual bool AttemptTagAttackSwap(ACombatCharacter* /*Target*/, bool /*bForced*/) { return false; }
+    virtual bool IsSwapPending() const { return false; }
+    virtual ACombatCharacter* GetPendingSwapTarget() const { return nullptr; }
+    virtual void PerformSwapOut(ACombatCharacter* /*Target*/, bool /*bForced*/, bool /*bTagAttack*/) {}
+    virtual bool PerformSwapToReplacement(ACombatCharacter* /*Replacement*/) { return false; }
+    virtual void SwapIn(bool /*bForced*/) {}
+    virtual void StartTagAttack() {}
+    virtual bool ForceToSwapOut() { return false; }
+    virtual bool ForceToSwapIn() { return false; }
+    virtual void StartAssisting(ACombatCharacter* /*Assisted*/) {}
+    virtual void StopAssisting() {}
+    virtual void ChangeAssistedCharacter(ACombatCharacter* /*Assisted*/) {}
+
+    // ---- Throws
+
+    virtual void StartThrow(const FThrowDefinition& Throw);
+    virtual void StartBeingThrown(const FThrowDefinition& Throw);
+    virtual void PlayNextThrowAnim() {}
+    /// No get-up follows an interrupted throw. False outside a throw.
+    bool InterruptThrow();
+
+    // ---- Control by a script
+
+    virtual void EnterScriptedControl() { CombatFlags.ScriptedControl = true; }
+    virtual void TakeScriptedControl(UObject* /*CallbackObject*/, FName /*CallbackFunctionName*/) {
+        CombatFlags.ScriptedControl = true;
+    }
+    virtual void ReleaseScriptedControl() { CombatFlags.ScriptedControl = false; }
+    bool IsUnderScriptedControl() const { return CombatFlags.ScriptedControl; }
+    virtual void PlayScriptedAnim(UAnimMontage*, float /*PlayRate*/, float /*DesiredTranslation*/) {}
+    virtual void PlayScriptedMiscAnim(ECombatMiscAnimType) {}
+
+    // ---- Mini-games. The HUD plays them for the fighter's current attack, and reports to the functions Init names.
+
+    virtual float GetAIMiniGameScore() const { return 0.0f; }
+    bool StartMashMiniGame(const FMinigameInitProperties& Init);
+    bool StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game);
+    bool StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game);
+    bool StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game);
+    bool StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
+                                     const FMultiSwipeStabMinigameProperties& Game);
+    bool StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game);
+    bool StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init, const FAccuracyMeterMinigameProperties& Game);
+    bool StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game);
+    bool StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
+                                      const FHazardPlacementMinigameProperties& Game);
+
+    /// After its own dash back, or the enemy's, the fighter does not close in by itself for this long.
+    float DashBackwardMoveDelay = 0.0f;
+    float EnemyDashBackwardMoveDelay = 0.0f;
+    /// How many swipe moves may follow one another, and how many combos may branch out of them.
+    int32 MaxConsecutiveSwipes = 0;
+    int32 MaxNumberOfCombosAfterSwipe = 0;
+    int32 SwipeCount = 0;
+    int32 CombosAfterSwipeCount = 0;
+
+    struct FCombatFlags {
+        bool ThrowInterrupted = false;
+        bool ScriptedControl = false;
+        /// A teammate is assisting this fighter.
+        bool Assisted = false;
+        bool PerfectBlockWindow = false;
+        /// The fighter was hit, and can neither block nor attack until the enemy's attack is over.
+        bool BlockLockedOut = false;
+        bool SwipeFromNeutral = false;
+        /// Auto play is to be set to AutoPlayTarget when the fighter next returns to idle.
+        bool AutoPlaySwitchPending = false;
+        bool AutoPlayTarget = false;
+        bool VulnerableWindow = false;
+        bool BlockButtonHeld = false;
+    };
+    FCombatFlags CombatFlags;
+
+protected:
+    void OnComponentDestroyed() override;
+
+    float DashBackDelayRemaining = 0.0f;
+    FThrowDefinition CurrentThrow;
+    int32 ThrowAnimIndex = 0;
+    FTimerHandle VulnerableTimer;
+    FSimpleDelegate ScriptedControlDelegate;
+};
