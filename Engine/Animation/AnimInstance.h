@@ -84,9 +84,11 @@ private:
     };
 
     UAnimSequenceBase* FindWantedLoop() const;
+    void SwitchLoop(UAnimSequenceBase* Wanted);
     float AdvanceLoop(float DeltaTime);
     float AdvanceMontage(float DeltaTime);
-    void UpdateMontageWeight(FAnimMontageInstance& Instance, float DeltaTime);
+    void FinishMontage(bool bInterrupted);
+    void FadeFormerMontages(float DeltaTime);
     FPose EvaluateLoop(const USkeleton& Skeleton) const;
 
     std::shared_ptr<FAnimPlayback> m_Loop;

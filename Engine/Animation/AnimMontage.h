@@ -6,6 +6,9 @@
 class UAnimMontage : public UAnimSequenceBase {
     DECLARE_CLASS(UAnimMontage, UAnimSequenceBase)
 public:
+    /// The animation itself when it is a montage, and otherwise a new montage that plays it.
+    static UAnimMontage* From(UAnimSequenceBase& Animation);
+
     bool HasSection(FName SectionName) const { return Sections.contains(SectionName); }
 
     float BlendIn = 0.1f;

@@ -17,7 +17,7 @@ public:
 
     /// The matinee's position at the previous update, or when the instance was made.
     float LastUpdatePosition = 0.0f;
-    /// No update has been made yet.
+    /// Nothing has been played since the start or the last jump, so a key at LastUpdatePosition is still to come.
     bool bIsFresh = true;
 
 private:
@@ -53,6 +53,8 @@ public:
 class UInterpGroup : public UObject {
     DECLARE_CLASS(UInterpGroup, UObject)
 public:
+    void PostLoad() override;
+
     FName GroupName;
     std::vector<TObjectPtr<UInterpTrack>> InterpTracks;
 };
@@ -61,6 +63,7 @@ public:
 class UInterpData : public UObject {
     DECLARE_CLASS(UInterpData, UObject)
 public:
+    void PostLoad() override;
     /// InterpLength, or when that is 0 the end of the longest track.
     float GetLength() const;
 

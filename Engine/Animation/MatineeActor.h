@@ -60,7 +60,8 @@ private:
     void Start(float StartPosition, bool bReverse);
     void TakeHold(UInterpGroup& Group, AActor* Actor);
     void Release(FGroupInstance& Instance);
-    void UpdateTracks(float NewPosition, bool bJump);
+    /// False when an event stopped or moved the matinee meanwhile.
+    bool UpdateTracks(float NewPosition, bool bJump);
     void Finish();
     UInterpGroup* FindGroup(FName GroupName) const;
     void CallLevelScript(FName FunctionName) const;
@@ -71,6 +72,6 @@ private:
     bool m_bPlaying = false;
     bool m_bPaused = false;
     bool m_bReverse = false;
-    /// Grows with every start and stop, so that a tick notices one made by an event.
+    /// Grows with every update and stop, so that an update notices one made by an event.
     uint32 m_Run = 0;
 };

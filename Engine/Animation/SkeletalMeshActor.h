@@ -14,6 +14,7 @@ public:
     ASkeletalMeshActor();
 
     USkeletalMeshComponent* GetSkeletalMeshComponent() const;
+    USceneComponent* GetDefaultAttachComponent() const override;
 
     void BeginAnimControl(UInterpGroup* Group) override;
     void SetAnimPosition(FName SlotName, int32 ChannelIndex, UAnimSequenceBase* Animation, float Position,

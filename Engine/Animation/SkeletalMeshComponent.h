@@ -29,7 +29,7 @@ public:
     float GetPlayRate() const { return m_SinglePlayRate; }
 
     void TickComponent(float DeltaTime) override;
-    /// The root motion since the last call, as a world offset.
+    /// Hands out the last tick's root motion once, as a world offset along the owner's forward axis.
     FVector ConsumeRootMotion();
     /// After a teleport: forgets root motion that has not been applied, and the cached bones.
     void RefreshBoneTransforms();
@@ -45,14 +45,13 @@ protected:
     void OnComponentDestroyed() override;
 
 private:
-    friend class UAnimInstance;
-
     void ReplaceAnimator(UAnimInstance* NewAnimator);
     const std::vector<FTransform>& GetBoneTransforms(const USkeleton& Skeleton) const;
 
     /// An instance of AnimClass, or a plain one that plays the single animation.
     TObjectPtr<UAnimInstance> m_Animator;
     float m_SinglePlayRate = 1.0f;
+    bool m_bSingleStopped = false;
     float m_PendingRootMotion = 0.0f;
     /// In the component's space; empty when out of date.
     mutable std::vector<FTransform> m_BoneTransforms;

@@ -144,7 +144,9 @@ private:
 
     void AdoptComponent(UActorComponent* Component);
     void InitializeInLevel(ULevel& Level, const FVector& Location, const FRotator& Rotation);
+    void FinishSpawning();
     void DispatchBeginPlay();
+    void DispatchEndPlay(EEndPlayReason Reason);
     void TickActor(float WorldDelta);
     void TickComponents(ETickGroup Group, float WorldDelta);
     void TickTimelines(float DeltaSeconds);

@@ -52,6 +52,7 @@ private:
 
     UObject* GetOwnerObject() const;
     void DispatchBeginPlay();
+    void DispatchEndPlay(EEndPlayReason Reason);
     void TearDown(EEndPlayReason Reason);
 
     TWeakObjectPtr<AActor> m_Owner;

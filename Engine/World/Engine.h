@@ -26,8 +26,6 @@ public:
     void Shutdown();
     /// Runs one frame.
     void Tick(float DeltaSeconds);
-    /// The length of this frame, neither dilated nor paused.
-    float GetDeltaTime() const { return m_DeltaTime; }
     uint64 GetFrameNumber() const { return m_FrameNumber; }
 
     /// Replaces the world now, so never call it from inside a frame. An unknown map is logged and changes nothing.
@@ -45,8 +43,6 @@ public:
     /// Runs a console line: the game instance's own commands, "open URL", "quit", a console variable, or a reflected
     /// function of the cheat manager, the controller, the game mode, the level script or the game instance.
     bool Exec(const FString& Command);
-    void RequestExit() { m_bExitRequested = true; }
-    bool IsExitRequested() const { return m_bExitRequested; }
     /// Collects reference cycles at the end of this frame.
     void ForceGarbageCollection();
 
@@ -76,7 +72,7 @@ public:
     bool bEnableOnScreenDebugMessages = false;
     bool bEnableOnScreenDebugMessagesDisplay = false;
 
-    /// Before the old world goes, with the new map's path.
+    /// Before the old world goes, with the new map as it was asked for.
     TEvent<const FString&> OnPreLoadMap;
     /// After the new world has begun play.
     TEvent<UWorld*> OnPostLoadMap;
@@ -87,14 +83,14 @@ private:
     void LeaveWorld(EEndPlayReason Reason);
     bool ExecFunction(const FString& Name, const std::vector<FString>& Arguments);
 
+    /// Keeps a running engine alive.
+    TObjectPtr<UEngine> m_Self;
     TObjectPtr<UGameInstance> m_GameInstance;
     TObjectPtr<UGameViewportClient> m_Viewport;
     TObjectPtr<UWorld> m_World;
     std::optional<FString> m_PendingTravel;
     uint64 m_TravelFrame = 0;
     uint64 m_FrameNumber = 0;
-    float m_DeltaTime = FixedFrameTime;
-    bool m_bExitRequested = false;
 };
 
 /// The running engine: set from Init to Shutdown.

@@ -8,7 +8,7 @@ class UMap;
 class UWorld;
 
 /// The actors made from one map, with those spawned among them since. A hidden level's actors are not in the world:
-/// they do not tick, are not drawn and are not found.
+/// they have ended play, and are neither drawn nor found.
 class ULevel : public UObject {
     DECLARE_CLASS(ULevel, UObject)
 public:
@@ -23,7 +23,8 @@ private:
     friend class UWorld;
 
     void Populate(const UMap& Map);
-    void BindActorsToScript();
+    void BindActorsToScript(const UMap& Map);
+    std::vector<AActor*> CopyActors() const;
     void Show();
     void Hide();
     void BeginPlay();

@@ -9,6 +9,8 @@ class ALevelScriptActor : public AActor {
 public:
     /// An actor of this level by its name in the map, or else one of the world.
     AActor* FindActor(FName ActorName) const;
+    /// Lets the script reach an actor of its level as `self.Name`.
+    UObject* FindScriptMember(FName MemberName) const override;
     /// Asks for one of the world's sub-levels (by the end of its path) or any other map (by its path).
     void LoadStreamLevel(const FString& LevelName, bool bMakeVisible);
     void UnloadStreamLevel(const FString& LevelName);

@@ -97,6 +97,7 @@ private:
     void Load(const UMap& Map, TSubclassOf<AGameMode> DefaultGameMode);
     void BeginPlay();
     void Tick(float RealDelta);
+    void UpdateCamera(float DeltaTime);
     void TearDown(EEndPlayReason Reason);
     ULevelStreaming& FindOrAddStreamingLevel(const FString& PackagePath);
     std::vector<ULevel*> CollectLevels() const;

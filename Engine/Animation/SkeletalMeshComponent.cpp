@@ -1,0 +1,121 @@
+#include "Animation/SkeletalMeshComponent.h"
+
+#include "Animation/AnimInstance.h"
+#include "World/Visual/SkeletalMesh.h"
+
+REFLECT(USkeletalMeshComponent) {
+    FIELDS(SkeletalMesh, AnimClass, m_Animator);
+    FUNCTIONS(SetSkeletalMesh, SetAnimInstanceClass, GetAnimInstance, PlayAnimation, Stop, IsPlaying, SetPlayRate);
+}
+
+void USkeletalMeshComponent::SetSkeletalMesh(USkeletalMesh* NewMesh) {
+    SkeletalMesh = NewMesh;
+    m_BoneTransforms.clear();
+}
+
+const UMesh* USkeletalMeshComponent::GetMeshAsset() const {
+    return SkeletalMesh.Get();
+}
+
+const USkeleton* USkeletalMeshComponent::GetSkeleton() const {
+    return SkeletalMesh ? SkeletalMesh->Skeleton.Get() : nullptr;
+}
+
+void USkeletalMeshComponent::OnRegister() {
+    Super::OnRegister();
+    if (AnimClass) SetAnimInstanceClass(AnimClass);
+}
+
+void USkeletalMeshComponent::OnComponentDestroyed() {
+    // Children detach while the pose that holds them is still there.
+    Super::OnComponentDestroyed();
+    ReplaceAnimator(nullptr);
+}
+
+void USkeletalMeshComponent::ReplaceAnimator(UAnimInstance* NewAnimator) {
+    UAnimInstance* Former = m_Animator;
+    m_Animator = NewAnimator;
+    m_BoneTransforms.clear();
+    if (Former) Former->Shutdown();
+}
+
+void USkeletalMeshComponent::SetAnimInstanceClass(TSubclassOf<UAnimInstance> NewClass) {
+    if (GetAnimInstance() && m_Animator->GetClass() == NewClass.Get()) return;
+    AnimClass = NewClass;
+    ReplaceAnimator(NewObject<UAnimInstance>(this, NewClass));
+}
+
+UAnimInstance* USkeletalMeshComponent::GetAnimInstance() const {
+    return AnimClass ? m_Animator.Get() : nullptr;
+}
+
+// ---- Single animations
+
+void USkeletalMeshComponent::PlayAnimation(UAnimSequenceBase* Animation, bool bLooping) {
+    AnimClass = nullptr;
+    m_bSingleStopped = false;
+    ReplaceAnimator(Animation ? NewObject<UAnimInstance>(this) : nullptr);
+    if (!Animation) return;
+    if (bLooping) {
+        m_Animator->Loops[m_Animator->LoopName] = Animation;
+    } else if (m_Animator->Montage_Play(UAnimMontage::From(*Animation)) > 0) {
+        FAnimMontageInstance& Instance = *m_Animator->GetActiveInstanceForMontage();
+        Instance.Weight = 1;
+        Instance.bHoldAtEnd = true;
+    }
+}
+
+void USkeletalMeshComponent::Stop() {
+    m_bSingleStopped = true;
+}
+
+bool USkeletalMeshComponent::IsPlaying() const {
+    if (AnimClass || !m_Animator || m_bSingleStopped) return false;
+    const UAnimMontage* Montage = m_Animator->GetCurrentActiveMontage();
+    return Montage ? m_Animator->Montage_GetPosition(Montage) < Montage->Length : !m_Animator->Loops.empty();
+}
+
+// ---- Time
+
+void USkeletalMeshComponent::TickComponent(float DeltaTime) {
+    Super::TickComponent(DeltaTime);
+    if (!m_Animator || (!AnimClass && m_bSingleStopped)) return;
+    m_BoneTransforms.clear();
+    m_PendingRootMotion = m_Animator->Advance(AnimClass ? DeltaTime : DeltaTime * m_SinglePlayRate);
+    m_BoneTransforms.clear();
+}
+
+FVector USkeletalMeshComponent::ConsumeRootMotion() {
+    const float Forward = std::exchange(m_PendingRootMotion, 0.0f);
+    return Forward == 0 ? FVector() : GetOwner()->GetActorForwardVector() * Forward;
+}
+
+void USkeletalMeshComponent::RefreshBoneTransforms() {
+    m_PendingRootMotion = 0;
+    m_BoneTransforms.clear();
+}
+
+// ---- Bones
+
+const std::vector<FTransform>& USkeletalMeshComponent::GetBoneTransforms(const USkeleton& Skeleton) const {
+    if (m_BoneTransforms.size() != Skeleton.Bones.size()) {
+        m_BoneTransforms = Skeleton.ComputeBoneTransforms(m_Animator ? m_Animator->EvaluatePose(Skeleton)
+                                                                     : FPose(Skeleton.Bones.size()));
+    }
+    return m_BoneTransforms;
+}
+
+FTransform USkeletalMeshComponent::GetSocketTransform(FName SocketName) const {
+    const USkeleton* Skeleton = GetSkeleton();
+    if (!Skeleton || SocketName.IsNone()) return GetComponentTransform();
+    const FSocket* Socket = Skeleton->FindSocket(SocketName);
+    const int32 Bone = Skeleton->FindBone(Socket ? Socket->Bone : SocketName);
+    const FTransform OfBone =
+        Bone == INDEX_NONE ? GetComponentTransform() : GetBoneTransforms(*Skeleton)[Bone] * GetComponentTransform();
+    return Socket ? FTransform{Socket->Location, Socket->Rotation} * OfBone : OfBone;
+}
+
+bool USkeletalMeshComponent::DoesSocketExist(FName SocketName) const {
+    const USkeleton* Skeleton = GetSkeleton();
+    return Skeleton && (Skeleton->FindSocket(SocketName) || Skeleton->FindBone(SocketName) != INDEX_NONE);
+}

@@ -1,0 +1,51 @@
+#include "Animation/Skeleton.h"
+
+REFLECT(FBone) { FIELDS(Name, Parent, Location, Rotation, Mirror); }
+REFLECT(FSocket) { FIELDS(Name, Bone, Location, Rotation); }
+REFLECT(USkeleton) { FIELDS(Bones, Sockets); }
+
+void BlendPose(FPose& Pose, const FPose& Target, float Weight) {
+    for (size_t Bone = 0; Bone < Pose.size(); ++Bone) {
+        Pose[Bone].Rotation = Lerp(Pose[Bone].Rotation, Target[Bone].Rotation, Weight);
+        Pose[Bone].Offset = Lerp(Pose[Bone].Offset, Target[Bone].Offset, Weight);
+    }
+}
+
+int32 USkeleton::FindBone(FName BoneName) const {
+    const auto Found = std::ranges::find(Bones, BoneName, &FBone::Name);
+    return BoneName.IsNone() || Found == Bones.end() ? INDEX_NONE : static_cast<int32>(Found - Bones.begin());
+}
+
+const FSocket* USkeleton::FindSocket(FName SocketName) const {
+    const auto Found = std::ranges::find(Sockets, SocketName, &FSocket::Name);
+    return Found == Sockets.end() ? nullptr : &*Found;
+}
+
+FPose USkeleton::MirrorPose(const FPose& Pose) const {
+    FPose Mirrored = Pose;
+    for (size_t Bone = 0; Bone < Bones.size(); ++Bone) {
+        if (const int32 Twin = FindBone(Bones[Bone].Mirror); Twin != INDEX_NONE) {
+            Mirrored[Bone] = Pose[Twin];
+            Mirrored[Twin] = Pose[Bone];
+        }
+    }
+    for (auto& [Rotation, Offset] : Mirrored) {
+        Rotation = {Rotation.Pitch, -Rotation.Yaw, -Rotation.Roll};
+        Offset.Y = -Offset.Y;
+    }
+    return Mirrored;
+}
+
+std::vector<FTransform> USkeleton::ComputeBoneTransforms(const FPose& Pose) const {
+    std::vector<FTransform> Transforms(Bones.size());
+    for (size_t Index = 0; Index < Bones.size(); ++Index) {
+        const FBone& Bone = Bones[Index];
+        FTransform Local{Bone.Location + Pose[Index].Offset, Pose[Index].Rotation};
+        if (Bone.Rotation != FRotator()) {
+            Local = FTransform{Pose[Index].Offset, Pose[Index].Rotation} * FTransform{Bone.Location, Bone.Rotation};
+        }
+        const int32 Parent = FindBone(Bone.Parent);
+        Transforms[Index] = Parent == INDEX_NONE ? Local : Local * Transforms[Parent];
+    }
+    return Transforms;
+}

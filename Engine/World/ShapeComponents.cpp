@@ -1,0 +1,9 @@
+#include "World/ShapeComponents.h"
+
+REFLECT(UCapsuleComponent) { FIELDS(CapsuleRadius, CapsuleHalfHeight); }
+REFLECT(USphereComponent) { FIELDS(SphereRadius); }
+
+void UCapsuleComponent::SetCapsuleSize(float Radius, float HalfHeight) {
+    CapsuleRadius = std::max(0.0f, Radius);
+    CapsuleHalfHeight = std::max(CapsuleRadius, HalfHeight);
+}

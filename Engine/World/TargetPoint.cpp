@@ -1,0 +1,3 @@
+#include "World/TargetPoint.h"
+
+REFLECT(ATargetPoint) {}
