@@ -3,6 +3,7 @@
 #include "Core/TimerManager.h"
 #include "World/CameraActor.h"
 #include "World/Engine.h"
+#include "World/GameInstance.h"
 #include "World/Level.h"
 #include "World/Pawn.h"
 #include "World/World.h"
