@@ -18,10 +18,13 @@ void BlendIn(FPose& Pose, const USkeleton& Skeleton, const UAnimSequenceBase& An
     if (Weight > 0) BlendPose(Pose, Animation.SamplePose(Skeleton, Position), SmoothStep(0, 1, Weight));
 }
 
-} // namespace
+}  // namespace
 
 FAnimMontageInstance::FAnimMontageInstance(UAnimMontage& InMontage, USkeletalMeshComponent* Mesh)
-    : Montage(&InMontage), Playback(InMontage, Mesh), BlendInTime(InMontage.BlendIn), BlendOutTime(InMontage.BlendOut) {}
+    : Montage(&InMontage),
+      Playback(InMontage, Mesh),
+      BlendInTime(InMontage.BlendIn),
+      BlendOutTime(InMontage.BlendOut) {}
 
 REFLECT(UAnimInstance) {
     FIELDS(Loops, LoopName);
@@ -108,7 +111,8 @@ float UAnimInstance::Montage_GetPosition(const UAnimMontage* Montage) const {
 void UAnimInstance::Montage_JumpToSection(FName SectionName, const UAnimMontage* Montage) {
     if (!Montage_IsPlaying(Montage)) return;
     const auto Instance = m_Montage;
-    if (const auto Section = Instance->Montage->Sections.find(SectionName); Section != Instance->Montage->Sections.end()) {
+    if (const auto Section = Instance->Montage->Sections.find(SectionName);
+        Section != Instance->Montage->Sections.end()) {
         Instance->Playback.JumpTo(Clamp(Section->second, 0, Instance->Montage->Length));
     }
 }
@@ -236,9 +240,10 @@ void UAnimInstance::Shutdown() {
 FPose UAnimInstance::EvaluateLoop(const USkeleton& Skeleton) const {
     // Before the first tick the wanted loop shows its first pose, so that a new figure never stands at rest.
     const UAnimSequenceBase* Animation = m_Loop ? &m_Loop->GetAnimation() : FindWantedLoop();
-    FPose Pose =
-        Animation ? Animation->SamplePose(Skeleton, m_Loop ? m_Loop->GetPosition() : 0.0f) : FPose(Skeleton.Bones.size());
-    if (m_FormerLoop.Animation) BlendIn(Pose, Skeleton, *m_FormerLoop.Animation, m_FormerLoop.Position, m_FormerLoop.Weight);
+    FPose Pose = Animation ? Animation->SamplePose(Skeleton, m_Loop ? m_Loop->GetPosition() : 0.0f)
+                           : FPose(Skeleton.Bones.size());
+    if (m_FormerLoop.Animation)
+        BlendIn(Pose, Skeleton, *m_FormerLoop.Animation, m_FormerLoop.Position, m_FormerLoop.Weight);
     return Pose;
 }
 

@@ -1,6 +1,8 @@
 #include "Animation/AnimMontage.h"
 
-REFLECT(UAnimMontage) { FIELDS(BlendIn, BlendOut, Sections); }
+REFLECT(UAnimMontage) {
+    FIELDS(BlendIn, BlendOut, Sections);
+}
 
 UAnimMontage* UAnimMontage::From(UAnimSequenceBase& Animation) {
     if (auto* Montage = Cast<UAnimMontage>(&Animation)) return Montage;

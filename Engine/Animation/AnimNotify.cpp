@@ -7,7 +7,9 @@ REFLECT(UAnimNotifyBase) {
     FIELDS(At);
 }
 REFLECT(UAnimNotify) {}
-REFLECT(UAnimNotifyState) { FIELDS(Until); }
+REFLECT(UAnimNotifyState) {
+    FIELDS(Until);
+}
 
 FString UAnimNotifyBase::GetNotifyName() const {
     const FString& ClassName = GetClass()->GetName();

@@ -41,7 +41,7 @@ std::vector<FCue> CollectCues(const UAnimSequenceBase& Animation, float From, fl
     return Cues;
 }
 
-} // namespace
+}  // namespace
 
 FAnimPlayback::FAnimPlayback(UAnimSequenceBase& Animation, USkeletalMeshComponent* Mesh)
     : m_Animation(&Animation), m_Mesh(Mesh) {}

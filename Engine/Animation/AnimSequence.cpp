@@ -7,17 +7,20 @@ namespace {
 void AddKey(FPose& Pose, const USkeleton& Skeleton, const FPoseKey& Key, float Weight) {
     if (Weight <= 0) return;
     for (const auto& [BoneName, Rotation] : Key.Rotations) {
-        if (const int32 Bone = Skeleton.FindBone(BoneName); Bone != INDEX_NONE) Pose[Bone].Rotation += Rotation * Weight;
+        if (const int32 Bone = Skeleton.FindBone(BoneName); Bone != INDEX_NONE)
+            Pose[Bone].Rotation += Rotation * Weight;
     }
     for (const auto& [BoneName, Offset] : Key.Offsets) {
         if (const int32 Bone = Skeleton.FindBone(BoneName); Bone != INDEX_NONE) Pose[Bone].Offset += Offset * Weight;
     }
 }
 
-} // namespace
+}  // namespace
 
 REFLECT(UAnimMetaData) {}
-REFLECT(FPoseKey) { FIELDS(Time, Ease, Rotations, Offsets); }
+REFLECT(FPoseKey) {
+    FIELDS(Time, Ease, Rotations, Offsets);
+}
 REFLECT(UAnimSequenceBase) {
     FIELDS(Length, RateScale, Keys, RootMotion, Notifies, MetaData);
     FUNCTIONS(GetPlayLength);

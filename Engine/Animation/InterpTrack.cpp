@@ -2,10 +2,18 @@
 
 #include "Animation/MatineeActor.h"
 
-REFLECT(UInterpTrackInst) { FIELDS(LastUpdatePosition); }
-REFLECT(UInterpTrack) { FIELDS(TrackTitle, bDisabled); }
-REFLECT(UInterpGroup) { FIELDS(GroupName, InterpTracks); }
-REFLECT(UInterpData) { FIELDS(InterpLength, InterpGroups); }
+REFLECT(UInterpTrackInst) {
+    FIELDS(LastUpdatePosition);
+}
+REFLECT(UInterpTrack) {
+    FIELDS(TrackTitle, bDisabled);
+}
+REFLECT(UInterpGroup) {
+    FIELDS(GroupName, InterpTracks);
+}
+REFLECT(UInterpData) {
+    FIELDS(InterpLength, InterpGroups);
+}
 
 AMatineeActor* UInterpTrackInst::GetMatinee() const {
     return GetTypedOuter<AMatineeActor>();

@@ -28,7 +28,7 @@ struct FClip {
     }
 };
 
-} // namespace
+}  // namespace
 
 /// Carries out one update of a track on one actor.
 class UInterpTrackAnimControl::FDriver {
@@ -71,7 +71,9 @@ private:
     void PlayClip(const FClip& Clip, float From, float To) const {
         if (!Clip.Animation) return;
         if (Clip.Key.bLooping) {
-            const auto GetPass = [&Clip](float Time) { return FloorToInt(Clip.GetPlayed(Time) / Clip.GetLoopLength()); };
+            const auto GetPass = [&Clip](float Time) {
+                return FloorToInt(Clip.GetPlayed(Time) / Clip.GetLoopLength());
+            };
             for (int32 Pass = GetPass(From); Pass < GetPass(To); ++Pass) {
                 Set(Clip, Clip.GetPositionInPass(Clip.GetLoopLength()), true);
                 Rewind(Clip);
@@ -87,9 +89,15 @@ private:
     int32 m_Channel;
 };
 
-REFLECT(FAnimKeyTiming) { FIELDS(StartTime, AnimStartOffset, AnimEndOffset, AnimPlayRate, bLooping, bReverse); }
-REFLECT(FAnimControlTrackKey) { FIELDS(AnimSeq); }
-REFLECT(UInterpTrackAnimControl) { FIELDS(SlotName, bSkipAnimNotifiers, AnimSeqs); }
+REFLECT(FAnimKeyTiming) {
+    FIELDS(StartTime, AnimStartOffset, AnimEndOffset, AnimPlayRate, bLooping, bReverse);
+}
+REFLECT(FAnimControlTrackKey) {
+    FIELDS(AnimSeq);
+}
+REFLECT(UInterpTrackAnimControl) {
+    FIELDS(SlotName, bSkipAnimNotifiers, AnimSeqs);
+}
 
 UInterpTrackAnimControl::UInterpTrackAnimControl() {
     bIsAnimControlTrack = true;

@@ -16,20 +16,35 @@ public:
 
 namespace {
 
-template <class FKey> float GetLastKeyTime(const std::vector<FKey>& Keys) {
+template <class FKey>
+float GetLastKeyTime(const std::vector<FKey>& Keys) {
     return Keys.empty() ? 0.0f : Keys.back().Time;
 }
 
-} // namespace
+}  // namespace
 
-REFLECT(FMoveKey) { FIELDS(Time, Location, Rotation, Ease); }
-REFLECT(FNameKey) { FIELDS(Time, Name); }
-REFLECT(UInterpTrackMove) { FIELDS(Keys); }
-REFLECT(UInterpTrackFieldOfView) { FIELDS(Keys); }
-REFLECT(UInterpTrackEvent) { FIELDS(Keys); }
-REFLECT(UInterpTrackDirector) { FIELDS(Keys, bKeepViewAtEnd); }
+REFLECT(FMoveKey) {
+    FIELDS(Time, Location, Rotation, Ease);
+}
+REFLECT(FNameKey) {
+    FIELDS(Time, Name);
+}
+REFLECT(UInterpTrackMove) {
+    FIELDS(Keys);
+}
+REFLECT(UInterpTrackFieldOfView) {
+    FIELDS(Keys);
+}
+REFLECT(UInterpTrackEvent) {
+    FIELDS(Keys);
+}
+REFLECT(UInterpTrackDirector) {
+    FIELDS(Keys, bKeepViewAtEnd);
+}
 REFLECT(UInterpTrackInstDirector) {}
-REFLECT(UInterpTrackVectorBase) { FIELDS(VectorTrack); }
+REFLECT(UInterpTrackVectorBase) {
+    FIELDS(VectorTrack);
+}
 
 void UInterpTrackMove::UpdateTrack(float NewPosition, UInterpTrackInst& Instance, bool) const {
     AActor* Actor = Instance.GetGroupActor();
@@ -83,7 +98,8 @@ UInterpTrackDirector::UInterpTrackDirector() {
 }
 
 void UInterpTrackDirector::UpdateTrack(float NewPosition, UInterpTrackInst& Instance, bool) const {
-    const auto Cut = std::find_if(Keys.rbegin(), Keys.rend(), [&](const FNameKey& Key) { return Key.Time <= NewPosition; });
+    const auto Cut =
+        std::find_if(Keys.rbegin(), Keys.rend(), [&](const FNameKey& Key) { return Key.Time <= NewPosition; });
     APlayerController* Player = Instance.GetWorld()->GetFirstPlayerController();
     if (Cut == Keys.rend() || !Player) return;
     const std::vector<AActor*> Cameras = Instance.GetMatinee()->GetGroupActors(Cut->Name);

@@ -1,8 +1,14 @@
 #include "Animation/Skeleton.h"
 
-REFLECT(FBone) { FIELDS(Name, Parent, Location, Rotation, Mirror); }
-REFLECT(FSocket) { FIELDS(Name, Bone, Location, Rotation); }
-REFLECT(USkeleton) { FIELDS(Bones, Sockets); }
+REFLECT(FBone) {
+    FIELDS(Name, Parent, Location, Rotation, Mirror);
+}
+REFLECT(FSocket) {
+    FIELDS(Name, Bone, Location, Rotation);
+}
+REFLECT(USkeleton) {
+    FIELDS(Bones, Sockets);
+}
 
 void BlendPose(FPose& Pose, const FPose& Target, float Weight) {
     for (size_t Bone = 0; Bone < Pose.size(); ++Bone) {

@@ -130,8 +130,10 @@ void AActor::Delay(float Seconds, TDelegate<void()> Callback) {
 void AActor::PlayTimeline(FName TimelineName, float Seconds, TDelegate<void(float)> OnUpdate,
                           TDelegate<void()> OnFinished) {
     StopTimeline(TimelineName);
-    m_Timelines.push_back(std::make_shared<FTimeline>(FTimeline{
-        .Name = TimelineName, .Duration = Seconds, .OnUpdate = std::move(OnUpdate), .OnFinished = std::move(OnFinished)}));
+    m_Timelines.push_back(std::make_shared<FTimeline>(FTimeline{.Name = TimelineName,
+                                                                .Duration = Seconds,
+                                                                .OnUpdate = std::move(OnUpdate),
+                                                                .OnFinished = std::move(OnFinished)}));
 }
 
 void AActor::StopTimeline(FName TimelineName) {

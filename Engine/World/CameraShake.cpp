@@ -1,6 +1,8 @@
 #include "World/CameraShake.h"
 
-REFLECT(UCameraShake) { FIELDS(Duration, Frequency, LocationAmplitude, RotationAmplitude); }
+REFLECT(UCameraShake) {
+    FIELDS(Duration, Frequency, LocationAmplitude, RotationAmplitude);
+}
 
 void UCameraShake::Apply(FViewInfo& View, float Time, float Scale, const FRotator& Axes) const {
     const float Strength = Scale * Square(1 - Clamp(InverseLerp(0, Duration, Time), 0, 1));

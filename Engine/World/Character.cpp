@@ -8,9 +8,10 @@
 REFLECT(ACharacter) {
     FIELDS(CapsuleComponent, Mesh, CharacterMovement);
     FUNCTIONS(GetMesh, GetCharacterMovement);
-    FUNCTION_AS("PlayAnimMontage", [](ACharacter& Self, UAnimMontage* Montage, std::optional<float> Rate, FName Section) {
-        return Self.PlayAnimMontage(Montage, Rate.value_or(1.0f), Section);
-    });
+    FUNCTION_AS("PlayAnimMontage",
+                [](ACharacter& Self, UAnimMontage* Montage, std::optional<float> Rate, FName Section) {
+                    return Self.PlayAnimMontage(Montage, Rate.value_or(1.0f), Section);
+                });
 }
 
 // The movement is made after the mesh, so that it ticks when the frame's root motion is known.

@@ -4,7 +4,9 @@
 #include "World/World.h"
 #include "World/WorldSettings.h"
 
-REFLECT(UCheatManager) { FUNCTIONS(Slomo); }
+REFLECT(UCheatManager) {
+    FUNCTIONS(Slomo);
+}
 
 APlayerController* UCheatManager::GetPlayerController() const {
     return GetTypedOuter<APlayerController>();

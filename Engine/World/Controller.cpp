@@ -1,6 +1,8 @@
 #include "World/Controller.h"
 
-REFLECT(AController) { FUNCTIONS(Possess, UnPossess, GetPawn); }
+REFLECT(AController) {
+    FUNCTIONS(Possess, UnPossess, GetPawn);
+}
 
 void AController::Possess(APawn* NewPawn) {
     if (NewPawn == GetPawn()) return;

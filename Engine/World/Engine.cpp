@@ -25,7 +25,8 @@ UEngine* GEngine = nullptr;
 namespace {
 
 /// An object of the class that a setting names; of T itself when the setting is empty.
-template <class T> T* CreateConfigured(UEngine& Engine, const FString& ClassName) {
+template <class T>
+T* CreateConfigured(UEngine& Engine, const FString& ClassName) {
     if (ClassName.empty()) return NewObject<T>(&Engine);
     T* Object = NewObject<T>(&Engine, LoadClass<T>(ClassName));
     if (!Object) LogError("The configuration names {}, which is no {}", ClassName, T::StaticClass()->GetFullName());
@@ -45,7 +46,7 @@ std::vector<FString> SplitWords(const FString& Line) {
     return Words;
 }
 
-} // namespace
+}  // namespace
 
 REFLECT(UEngine) {
     CONFIG("Engine");

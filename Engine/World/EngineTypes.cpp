@@ -7,9 +7,11 @@ float GetFocalLength(float FOV, const FVector2D& ViewportSize) {
     return ViewportSize.X / 2 / std::tan(DegreesToRadians(Clamp(FOV, 1.0f, 179.0f)) / 2);
 }
 
-} // namespace
+}  // namespace
 
-REFLECT(FViewInfo) { FIELDS(Location, Rotation, FOV); }
+REFLECT(FViewInfo) {
+    FIELDS(Location, Rotation, FOV);
+}
 
 std::optional<FVector2D> FViewInfo::Project(const FVector& Point, const FVector2D& ViewportSize) const {
     const FVector Seen = Rotation.UnrotateVector(Point - Location);

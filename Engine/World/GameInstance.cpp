@@ -5,7 +5,9 @@
 #include "World/PlayerController.h"
 #include "World/World.h"
 
-REFLECT(UGameInstance) { FUNCTIONS(GetWorld, GetFirstLocalPlayerController); }
+REFLECT(UGameInstance) {
+    FUNCTIONS(GetWorld, GetFirstLocalPlayerController);
+}
 
 UGameInstance::UGameInstance() : m_Timers(std::make_unique<FTimerManager>()) {}
 UGameInstance::~UGameInstance() = default;

@@ -5,7 +5,9 @@
 #include "World/Map.h"
 #include "World/World.h"
 
-REFLECT(ULevel) { FIELDS(m_Actors, m_Script); }
+REFLECT(ULevel) {
+    FIELDS(m_Actors, m_Script);
+}
 
 UWorld* ULevel::GetWorld() const {
     return GetTypedOuter<UWorld>();

@@ -4,7 +4,9 @@
 #include "World/LevelStreaming.h"
 #include "World/World.h"
 
-REFLECT(ALevelScriptActor) { FUNCTIONS(FindActor, LoadStreamLevel, UnloadStreamLevel); }
+REFLECT(ALevelScriptActor) {
+    FUNCTIONS(FindActor, LoadStreamLevel, UnloadStreamLevel);
+}
 
 AActor* ALevelScriptActor::FindActor(FName ActorName) const {
     AActor* Own = GetLevel()->FindActor(ActorName);

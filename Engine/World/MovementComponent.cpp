@@ -3,7 +3,9 @@
 #include "Animation/SkeletalMeshComponent.h"
 #include "World/Character.h"
 
-REFLECT(UMovementComponent) { FIELDS(Velocity, UpdatedComponent); }
+REFLECT(UMovementComponent) {
+    FIELDS(Velocity, UpdatedComponent);
+}
 
 REFLECT(UCharacterMovementComponent) {
     FIELDS(MovementMode);

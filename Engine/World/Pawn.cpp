@@ -2,7 +2,9 @@
 
 #include "World/PlayerController.h"
 
-REFLECT(APawn) { FUNCTIONS(GetController, IsPlayerControlled); }
+REFLECT(APawn) {
+    FUNCTIONS(GetController, IsPlayerControlled);
+}
 
 AController* APawn::GetController() const {
     return m_Controller;

@@ -1,7 +1,11 @@
 #include "World/ShapeComponents.h"
 
-REFLECT(UCapsuleComponent) { FIELDS(CapsuleRadius, CapsuleHalfHeight); }
-REFLECT(USphereComponent) { FIELDS(SphereRadius); }
+REFLECT(UCapsuleComponent) {
+    FIELDS(CapsuleRadius, CapsuleHalfHeight);
+}
+REFLECT(USphereComponent) {
+    FIELDS(SphereRadius);
+}
 
 void UCapsuleComponent::SetCapsuleSize(float Radius, float HalfHeight) {
     CapsuleRadius = std::max(0.0f, Radius);

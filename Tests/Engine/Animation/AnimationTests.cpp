@@ -22,7 +22,7 @@ FHeard TakeHeard() {
     return std::exchange(Heard, {});
 }
 
-} // namespace
+}  // namespace
 
 class UNamedNotify : public UAnimNotify {
     DECLARE_CLASS(UNamedNotify, UAnimNotify)
@@ -106,7 +106,8 @@ TEST_F(Animation, NotifiesFireInTimeOrderOnceEachHoweverLongTheFrame) {
         Span->Ticked = 0;
         Play(Jab, Rate);
         Engine.Run(1.5f);
-        EXPECT_EQ(TakeHeard(), (FHeard{"start", "first<", "inside", "first>", "second<", "second>", "last", "Jab ended"}))
+        EXPECT_EQ(TakeHeard(),
+                  (FHeard{"start", "first<", "inside", "first>", "second<", "second>", "last", "Jab ended"}))
             << Rate;
         EXPECT_NEAR(Span->Ticked, 0.3f, 0.001f) << Rate;
     }
@@ -267,4 +268,4 @@ TEST_F(Matinee, AnEventMayPauseOrStopIt) {
     EXPECT_EQ(TakeHeard(), FHeard{"Closed"});
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,7 @@ FNotes TakeNotes() {
     return std::exchange(Notes, {});
 }
 
-} // namespace
+}  // namespace
 
 class UCallingComponent : public UActorComponent {
     DECLARE_CLASS(UCallingComponent, UActorComponent)
@@ -72,7 +72,9 @@ public:
     void SetCountdown(int32 Value) { Countdown = Value; }
     int32 Countdown = 1;
 };
-REFLECT(ARecordingGameMode) { FUNCTIONS(SetCountdown); }
+REFLECT(ARecordingGameMode) {
+    FUNCTIONS(SetCountdown);
+}
 
 class UTickingThing : public UObject, public FTickableObject {
     DECLARE_CLASS(UTickingThing, UObject)
@@ -127,7 +129,8 @@ TEST_F(World, AFrameRunsInOrderAndAPauseStopsOnlyTheWorld) {
 TEST_F(World, DilationsApplyOnceToACappedStep) {
     auto* Actor = Engine.Spawn<ARecordingActor>();
     float ComponentTime = 0;
-    AddComponent(Actor, [&](float DeltaTime) { ComponentTime += DeltaTime; }, ETickGroup::Late);
+    AddComponent(
+        Actor, [&](float DeltaTime) { ComponentTime += DeltaTime; }, ETickGroup::Late);
     Actor->CustomTimeDilation = 0.5f;
     Engine.World().GetWorldSettings()->SetTimeDilation(0.2f);
 
@@ -315,4 +318,4 @@ TEST_F(World, TheViewBlendsToANewTargetAndAShakeLeavesNoTrace) {
     EXPECT_EQ(GEngine->GetView().Location, (FVector{100, 0, 0}));
 }
 
-} // namespace
+}  // namespace
