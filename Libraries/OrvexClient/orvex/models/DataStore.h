@@ -1,0 +1,50 @@
+#pragma once
+
+#include "orvex/models/FieldReader.h"
+
+namespace orvex {
+
+/// The base of every record. It keeps the whole tree that the back end sent, and derives its typed fields from that.
+/// Records are always owned by a shared pointer. Their public fields mirror the back end, and are there to be read.
+class DataStore : public std::enable_shared_from_this<DataStore> {
+public:
+    DataStore() = default;
+    DataStore(const DataStore&) = delete;
+    DataStore& operator=(const DataStore&) = delete;
+    virtual ~DataStore() = default;
+
+    /// Copies each top-level entry of the new data over the raw data's, keeps the rest, and derives the fields anew.
+    /// With `partial` the keys are dotted paths, so that an entry can land inside a nested map.
+    void update(const Value* newData, bool partial, ObjectBuilder& builder);
+
+    const Map& getRawData() const { return rawData_; }
+
+    /// The raw entry at a dotted path, or null. It lasts until the next update.
+    Value* getValue(std::string_view path);
+    const Value* getValue(std::string_view path) const { return fields().value(path); }
+
+protected:
+    /// Derives the typed fields from the raw data; nested records come from the builder.
+    virtual void resolve(ObjectBuilder&) {}
+
+    FieldReader fields() const { return FieldReader(&rawData_); }
+    void clearRawData() { rawData_.clear(); }
+
+    template <class Self>
+    std::shared_ptr<Self> sharedAs() {
+        return std::static_pointer_cast<Self>(shared_from_this());
+    }
+
+private:
+    Map rawData_;
+};
+
+/// Makes a record that no cache holds, and fills it from the value.
+template <class T, class... Args>
+std::shared_ptr<T> makeRecord(const Value* value, ObjectBuilder& builder, Args&&... args) {
+    auto record = makeShared<T>(std::forward<Args>(args)...);
+    record->update(value, false, builder);
+    return record;
+}
+
+}  // namespace orvex
