@@ -13,7 +13,9 @@ std::shared_ptr<Aggregate> Aggregate::read(const Value* value) {
     return makeShared<Aggregate>();
 }
 
-Aggregate::Table Aggregate::readTable(const Value* value) { return convertEntries(value, read); }
+Aggregate::Table Aggregate::readTable(const Value* value) {
+    return convertEntries(value, read);
+}
 
 TotalCountAggregate::TotalCountAggregate(const Map& value)
     : Aggregate{Type::TotalCount},

@@ -14,6 +14,8 @@ void DataStore::update(const Value* newData, bool partial, ObjectBuilder& builde
     resolve(builder);
 }
 
-Value* DataStore::getValue(std::string_view path) { return ValueView(&rawData_).get(path); }
+Value* DataStore::getValue(std::string_view path) {
+    return ValueView(&rawData_).get(path);
+}
 
 }  // namespace orvex

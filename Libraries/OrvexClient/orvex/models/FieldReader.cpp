@@ -4,8 +4,12 @@
 
 namespace orvex {
 
-const Value* FieldReader::value(std::string_view path) const { return ValueView::find(root_, path); }
+const Value* FieldReader::value(std::string_view path) const {
+    return ValueView::find(root_, path);
+}
 
-StringList FieldReader::texts(std::string_view path) const { return convertElements(value(path), String::fromValue); }
+StringList FieldReader::texts(std::string_view path) const {
+    return convertElements(value(path), String::fromValue);
+}
 
 }  // namespace orvex

@@ -9,7 +9,8 @@ namespace orvex {
 
 /// The enumerator that goes by exactly this text, or `otherwise`.
 template <class Enum>
-Enum enumFromText(std::string_view text, Enum otherwise, std::initializer_list<std::pair<std::string_view, Enum>> names) {
+Enum enumFromText(std::string_view text, Enum otherwise,
+                  std::initializer_list<std::pair<std::string_view, Enum>> names) {
     for (const auto& [name, enumerator] : names) {
         if (name == text) return enumerator;
     }

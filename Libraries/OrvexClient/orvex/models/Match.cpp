@@ -53,7 +53,8 @@ void Match::resolvePlayers(ObjectBuilder& builder) {
     winners = findOutcome("win", winners);
     losers = findOutcome("loss", losers);
     if (const List* current = fields().list("players.current")) {
-        currentPlayers = convertElements(current, [this](const Value* id) { return findPlayer(String::fromValue(id)); });
+        currentPlayers =
+            convertElements(current, [this](const Value* id) { return findPlayer(String::fromValue(id)); });
     }
 }
 

@@ -20,12 +20,10 @@ std::shared_ptr<MatchPlayerSource> readSource(const FieldReader& in) {
 
     const string fromMatch = in.text("extra.from_match");
     switch (source.type) {
-        case MatchPlayerSourceType::MatchmakingFluid:
-            return makeShared<FluidMatchMakingSource>(source, fromMatch);
+        case MatchPlayerSourceType::MatchmakingFluid: return makeShared<FluidMatchMakingSource>(source, fromMatch);
         case MatchPlayerSourceType::MatchmakingFixed:
             return makeShared<FixedMatchMakingSource>(source, fromMatch, cloneValue(in.value("extra.data")));
-        default:
-            return makeShared<MatchPlayerSource>(source);
+        default: return makeShared<MatchPlayerSource>(source);
     }
 }
 

@@ -11,7 +11,9 @@ void Model::resolve(ObjectBuilder&) {
     serverDataView_.emplace(getValue("server_data"));
 }
 
-void Model::addToCache() { addTo(*client_->getObjectCache()); }
+void Model::addToCache() {
+    addTo(*client_->getObjectCache());
+}
 
 void Model::removeFromCache() {
     // The cache may hold the last reference.
@@ -19,7 +21,9 @@ void Model::removeFromCache() {
     client_->getObjectCache()->remove(typeName_, cacheKey());
 }
 
-void Model::addTo(ObjectCache& cache) { cache.put(typeName_, cacheKey(), shared_from_this()); }
+void Model::addTo(ObjectCache& cache) {
+    cache.put(typeName_, cacheKey(), shared_from_this());
+}
 
 void Model::copyInto(const std::shared_ptr<Model>& target) const {
     if (target.get() == this) return;

@@ -74,7 +74,8 @@ public:
     std::shared_ptr<DataStore> create(Client* client) const override { return makeShared<T>(client, id_, scope_); }
 
 protected:
-    ScopedBuilder(const string& id, const string& scope) : RecordBuilder(T::joinKey(id, scope)), id_(id), scope_(scope) {}
+    ScopedBuilder(const string& id, const string& scope)
+        : RecordBuilder(T::joinKey(id, scope)), id_(id), scope_(scope) {}
     ~ScopedBuilder() = default;
 
 private:

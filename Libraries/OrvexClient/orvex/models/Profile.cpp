@@ -6,7 +6,9 @@
 namespace orvex {
 namespace {
 
-ValuePtr readCalculation(const Value* value) { return cloneValue(valueAs<Double>(value)); }
+ValuePtr readCalculation(const Value* value) {
+    return cloneValue(valueAs<Double>(value));
+}
 
 ProfileNotification::SenderType senderTypeFromText(std::string_view text) {
     using Type = ProfileNotification::SenderType;
@@ -45,7 +47,8 @@ void Profile::resolveFiles(const List& elements, ObjectBuilder& builder) {
     files.clear();
     for (const auto& element : elements) {
         if (const Map* file = valueAs<Map>(element.get())) {
-            files.push_back(makeRecord<ProfileFileAttachment>(file, builder, getClient(), file->getString("uuid"), self));
+            files.push_back(
+                makeRecord<ProfileFileAttachment>(file, builder, getClient(), file->getString("uuid"), self));
         }
     }
 }

@@ -27,7 +27,8 @@ void UserContentVersion::resolve(ObjectBuilder& builder) {
     in.read("revision", revision);
     if (const List* elements = in.list("files")) {
         const auto self = sharedAs<UserContentVersion>();
-        files = convertElements(elements, [&](const Value* file) { return UserContentFile::create(self, file, builder); });
+        files =
+            convertElements(elements, [&](const Value* file) { return UserContentFile::create(self, file, builder); });
         std::erase(files, nullptr);
     }
     ratings = UserContentRatingData::readTable(in.value("item_ratings"));

@@ -9,7 +9,8 @@ UserContentFile::FileClass UserContentFile::fileClassFromText(std::string_view t
     return enumFromText(text, Invalid, {{"blob", Blob}, {"text", Text}, {"image", Image}, {"video", Video}});
 }
 
-std::shared_ptr<UserContentFile> UserContentFile::create(const Owner& owner, const Value* value, ObjectBuilder& builder) {
+std::shared_ptr<UserContentFile> UserContentFile::create(const Owner& owner, const Value* value,
+                                                         ObjectBuilder& builder) {
     const Map* file = valueAs<Map>(value);
     if (!file) return nullptr;
     Client* client = owner->getClient();

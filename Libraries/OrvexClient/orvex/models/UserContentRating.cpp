@@ -29,7 +29,9 @@ std::shared_ptr<UserContentRatingData> UserContentRatingData::read(const Value* 
     return makeShared<UserContentRatingData>(rating);
 }
 
-UserContentRatingData::Table UserContentRatingData::readTable(const Value* value) { return convertEntries(value, read); }
+UserContentRatingData::Table UserContentRatingData::readTable(const Value* value) {
+    return convertEntries(value, read);
+}
 
 UserContentRatingData::UserContentRatingData(const Map& value)
     : numRatings(value.getInteger("num_ratings")),

@@ -1,8 +1,7 @@
 #include "orvex/realtime/Realtime.h"
 
-#include "orvex/Client.h"
-
-#define NOT_BUILT_YET(subject) client_->getLogger().debug("Not built yet: " subject)
+#include "orvex/NotBuiltYet.h"
+#include "orvex/realtime/RealtimeSession.h"
 
 namespace orvex {
 
@@ -29,6 +28,16 @@ bool Realtime::isConnected() const {
 
 void Realtime::clearConnectionId() {
     NOT_BUILT_YET("realtime");
+}
+
+const RealtimeCluster* Realtime::getCurrentCluster() const {
+    NOT_BUILT_YET("realtime");
+    return nullptr;
+}
+
+std::shared_ptr<RealtimeSession> Realtime::joinSession(RealtimeLogicType, std::string_view, ValuePtr) {
+    NOT_BUILT_YET("realtime");
+    return makeShared<RealtimeSession>(client_);
 }
 
 void Realtime::update() {

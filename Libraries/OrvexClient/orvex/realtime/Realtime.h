@@ -1,8 +1,12 @@
 #pragma once
 
 #include "orvex/ClientOptions.h"
+#include "orvex/realtime/RealtimeLogic.h"
 
 namespace orvex {
+
+class RealtimeCluster;
+class RealtimeSession;
 
 /// The client's live connection to the back end, for chat, lobbies and pushed notifications.
 class Realtime : public HookAllocated {
@@ -19,6 +23,10 @@ public:
     void disconnect();
     bool isConnected() const;
     void clearConnectionId();
+
+    /// The cluster that the client connects to; null when there is none.
+    const RealtimeCluster* getCurrentCluster() const;
+    std::shared_ptr<RealtimeSession> joinSession(RealtimeLogicType logicType, std::string_view key, ValuePtr options);
 
     void update();
     void sendPing();

@@ -6,7 +6,8 @@
 namespace orvex {
 
 ShortcodeResponse::ShortcodeResponse(const Map& value)
-    : shortcode(String::fromValue(valueAs<String>(value.get("shortcode")))), expiresAt(value.getDatetime("expires_at")) {}
+    : shortcode(String::fromValue(valueAs<String>(value.get("shortcode")))),
+      expiresAt(value.getDatetime("expires_at")) {}
 
 void AccountsService::getAccount(std::string_view id, RecordCompletion<Account> completion) {
     getAccount(id, Model::noFields, std::move(completion));
@@ -27,12 +28,15 @@ void AccountsService::changePassword(std::string_view password, RequestCompletio
 }
 
 void AccountsService::link(const Auth& auth, function<void(const string&, Request*)> completion) {
-    const auto readToken = [](const Value* reply, ObjectBuilder&) { return FieldReader(reply).text("auth_token.token"); };
+    const auto readToken = [](const Value* reply, ObjectBuilder&) {
+        return FieldReader(reply).text("auth_token.token");
+    };
     client_->request("/accounts/me/link", "put", auth.toRequestMap(), decodeReply(std::move(completion), readToken));
 }
 
 void AccountsService::unlink(AuthType type, std::string_view id, RequestCompletion completion) {
-    client_->request(fillPath("/accounts/me/link/{}/{}", {Auth::typeName(type), id}), "delete", nullptr, std::move(completion));
+    client_->request(fillPath("/accounts/me/link/{}/{}", {Auth::typeName(type), id}), "delete", nullptr,
+                     std::move(completion));
 }
 
 void AccountsService::generateShortcode(function<void(const ShortcodeResponse&, Request*)> completion) {

@@ -10,7 +10,9 @@ constexpr std::string_view kUpdated = "achievement-updated";
 
 }  // namespace
 
-bool AchievementsService::handlesNotification(std::string_view command) { return command == kAwarded || command == kUpdated; }
+bool AchievementsService::handlesNotification(std::string_view command) {
+    return command == kAwarded || command == kUpdated;
+}
 
 void AchievementsService::onAchievementNotification(const std::shared_ptr<Notification>& notification) const {
     const auto achievement = notification->getObjectBuilder().getAwardedAchievement(notification->payload);

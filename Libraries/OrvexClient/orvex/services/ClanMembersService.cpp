@@ -51,7 +51,8 @@ ClanMembersService::ClanMembersService(Client* client) : Service(client) {
 }
 
 void ClanMembersService::routeMembership(std::string_view command, const MembershipListeners& listeners) {
-    onCommand(command, [&listeners](const auto& notification) { notifyAll(listeners, makeMembershipEvent(*notification)); });
+    onCommand(command,
+              [&listeners](const auto& notification) { notifyAll(listeners, makeMembershipEvent(*notification)); });
 }
 
 void ClanMembersService::updateRole(std::string_view clanType, std::string_view clanId, std::string_view memberId,

@@ -32,8 +32,8 @@ public:
 
     explicit ClanMembersService(Client* client);
 
-    void updateRole(std::string_view clanType, std::string_view clanId, std::string_view memberId, std::string_view role,
-                    RequestCompletion completion);
+    void updateRole(std::string_view clanType, std::string_view clanId, std::string_view memberId,
+                    std::string_view role, RequestCompletion completion);
 
     MembershipListeners invitedListeners;
     MembershipListeners invitedBulkListeners;

@@ -19,7 +19,8 @@ void LobbiesService::listAll(std::string_view templateSlug, PageCompletion<Lobby
     listAllPaged(templateSlug, PageOptions(), std::move(completion));
 }
 
-void LobbiesService::listAllPaged(std::string_view templateSlug, const PageOptions& options, PageCompletion<Lobby> completion) {
+void LobbiesService::listAllPaged(std::string_view templateSlug, const PageOptions& options,
+                                  PageCompletion<Lobby> completion) {
     UrlBuilder url(fillPath("/lobbies/all/{}", {templateSlug}));
     url.addQuery("page", std::to_string(options.page));
     url.addQuery("count", std::to_string(options.count));
@@ -27,7 +28,8 @@ void LobbiesService::listAllPaged(std::string_view templateSlug, const PageOptio
     client_->request(url.str(), "get", nullptr, resolvePagedResponse(std::move(completion), "lobbies"));
 }
 
-void LobbiesService::createLobby(std::string_view templateSlug, std::string_view name, RecordCompletion<Lobby> completion) {
+void LobbiesService::createLobby(std::string_view templateSlug, std::string_view name,
+                                 RecordCompletion<Lobby> completion) {
     createLobbyWithData(templateSlug, name, nullptr, std::move(completion));
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 /// The listeners are copied before any handler runs, so that neither kind of callback can change who is told.
 template <class Event>
-void dispatch(const MatchHandlers<Event>& handlers, Listeners<const Event&> listeners, const Event& event, bool claimed) {
+void dispatch(const MatchHandlers<Event>& handlers, Listeners<const Event&> listeners, const Event& event,
+              bool claimed) {
     if (!offerToAll(handlers, event) && !claimed) notifyAll(std::move(listeners), event);
 }
 

@@ -18,14 +18,16 @@ void NotificationsService::get(std::string_view id, RecordCompletion<Notificatio
     client_->request(fillPath("/notifications/{}", {id}), "get", nullptr, resolveObject(std::move(completion)));
 }
 
-void NotificationsService::putNotificationIds(std::string_view path, const StringList& ids, RequestCompletion completion) {
+void NotificationsService::putNotificationIds(std::string_view path, const StringList& ids,
+                                              RequestCompletion completion) {
     auto body = std::make_unique<Map>();
     body->set("notifications", List::fromStrings(ids));
     client_->request(path, "put", std::move(body), std::move(completion));
 }
 
 void NotificationsService::registerToken(std::string_view type, std::string_view value, RequestCompletion completion) {
-    client_->request("/notifications/register", "post", textBody({{"type", type}, {"value", value}}), std::move(completion));
+    client_->request("/notifications/register", "post", textBody({{"type", type}, {"value", value}}),
+                     std::move(completion));
 }
 
 void NotificationsService::addCommandHandler(std::string_view command, CommandHandler handler) {
@@ -50,7 +52,8 @@ void NotificationsService::onRealtimeNotification(const Value* value) {
     }
 }
 
-void NotificationsService::onFullNotificationLoaded(const string& id, const std::shared_ptr<Notification>& notification) {
+void NotificationsService::onFullNotificationLoaded(const string& id,
+                                                    const std::shared_ptr<Notification>& notification) {
     if (notification) {
         dispatchOne(notification);
     } else {
@@ -106,8 +109,8 @@ void NotificationsService::routeToService(const std::shared_ptr<Notification>& n
 
 void NotificationsService::onBulkDeleteComplete(const Request& request) const {
     if (!request.isFailure()) return;
-    client_->getLogger().logParts(LogLevel::Info, "Bulk notification deletion failed with error code:",
-                                  std::to_string(request.getStatusCode()));
+    client_->getLogger().logParts(
+        LogLevel::Info, "Bulk notification deletion failed with error code:", std::to_string(request.getStatusCode()));
 }
 
 }  // namespace orvex

@@ -12,8 +12,8 @@ public:
     using Service::Service;
 
     void listByType(std::string_view objectType, ObjectListByTypeOptions& options, PageCompletion<Object> completion);
-    void showLeaderboard(std::string_view objectType, std::string_view leaderboard, ObjectLeaderboardShowOptions& options,
-                         PageCompletion<ObjectLeaderboardEntry> completion);
+    void showLeaderboard(std::string_view objectType, std::string_view leaderboard,
+                         ObjectLeaderboardShowOptions& options, PageCompletion<ObjectLeaderboardEntry> completion);
 };
 
 }  // namespace orvex

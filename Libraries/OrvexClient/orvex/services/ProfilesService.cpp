@@ -19,7 +19,8 @@ void ProfilesService::getProfile(std::string_view accountId, RecordCompletion<Pr
     getProfile(accountId, Model::noFields, std::move(completion));
 }
 
-void ProfilesService::getProfile(std::string_view accountId, const StringList& fields, RecordCompletion<Profile> completion) {
+void ProfilesService::getProfile(std::string_view accountId, const StringList& fields,
+                                 RecordCompletion<Profile> completion) {
     client_->requestUrl(profileUrl(accountId, fields), "get", nullptr, resolveObject(std::move(completion)));
 }
 

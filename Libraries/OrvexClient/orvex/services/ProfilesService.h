@@ -14,7 +14,8 @@ public:
     void getProfile(std::string_view accountId, RecordCompletion<Profile> completion);
     void getProfile(std::string_view accountId, const StringList& fields, RecordCompletion<Profile> completion);
     void updateProfile(std::string_view accountId, MapPtr body, RecordCompletion<Profile> completion);
-    void updateProfile(std::string_view accountId, MapPtr body, const StringList& fields, RecordCompletion<Profile> completion);
+    void updateProfile(std::string_view accountId, MapPtr body, const StringList& fields,
+                       RecordCompletion<Profile> completion);
 
     /// Told before the profile's own listeners.
     Listeners<const ProfileNotification&> notificationListeners;

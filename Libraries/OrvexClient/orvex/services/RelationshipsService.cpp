@@ -12,7 +12,8 @@ RelationshipsService::RelationshipsService(Client* client) : Service(client) {
     routeAccount("friend-offline", "friend_id", friendOfflineListeners);
 }
 
-void RelationshipsService::routeAccount(std::string_view command, std::string_view idKey, const AccountListeners& listeners) {
+void RelationshipsService::routeAccount(std::string_view command, std::string_view idKey,
+                                        const AccountListeners& listeners) {
     onCommand(command, [idKey, &listeners](const std::shared_ptr<Notification>& notification) {
         const string id = FieldReader(notification->payload).text(idKey);
         notifyAll(listeners, notification->getObjectBuilder().getAccountById(id));

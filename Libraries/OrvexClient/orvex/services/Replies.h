@@ -32,7 +32,8 @@ RequestCompletion resolveConstObjects(function<void(const vector<std::shared_ptr
 /// For a plain value that is constructed from the reply's map.
 template <class T>
 RequestCompletion resolveStandAloneResponse(function<void(const T&, Request*)> completion) {
-    return decodeReply(std::move(completion), [](const Value* reply, ObjectBuilder&) { return T(Map::fromValue(reply)); });
+    return decodeReply(std::move(completion),
+                       [](const Value* reply, ObjectBuilder&) { return T(Map::fromValue(reply)); });
 }
 
 template <class T>

@@ -5,7 +5,9 @@
 namespace orvex {
 namespace {
 
-string pathOf(std::string_view name) { return string("/ssc/invoke/").append(name); }
+string pathOf(std::string_view name) {
+    return string("/ssc/invoke/").append(name);
+}
 
 }  // namespace
 
@@ -13,11 +15,13 @@ std::shared_ptr<Request> ServerSideCodeService::invokeGet(std::string_view name,
     return client_->request(pathOf(name), "get", nullptr, std::move(completion));
 }
 
-std::shared_ptr<Request> ServerSideCodeService::invokePost(std::string_view name, MapPtr body, RequestCompletion completion) {
+std::shared_ptr<Request> ServerSideCodeService::invokePost(std::string_view name, MapPtr body,
+                                                           RequestCompletion completion) {
     return client_->request(pathOf(name), "post", std::move(body), std::move(completion));
 }
 
-std::shared_ptr<Request> ServerSideCodeService::invokePut(std::string_view name, MapPtr body, RequestCompletion completion) {
+std::shared_ptr<Request> ServerSideCodeService::invokePut(std::string_view name, MapPtr body,
+                                                          RequestCompletion completion) {
     return client_->request(pathOf(name), "put", std::move(body), std::move(completion));
 }
 

@@ -19,7 +19,8 @@ string escapeSegment(std::string_view segment) {
 string Service::fillPath(std::string_view pattern, std::initializer_list<std::string_view> segments) {
     constexpr std::string_view kSlot = "{}";
     string path(pattern);
-    for (const std::string_view segment : segments) path.replace(path.find(kSlot), kSlot.size(), escapeSegment(segment));
+    for (const std::string_view segment : segments)
+        path.replace(path.find(kSlot), kSlot.size(), escapeSegment(segment));
     return path;
 }
 
