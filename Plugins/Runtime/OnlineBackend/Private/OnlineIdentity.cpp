@@ -87,9 +87,15 @@ bool FOnlineIdentityIOS::BeginGameCenterLogin(bool bDisplayDialog) {
 void FOnlineIdentityIOS::HandleAuthentication(std::shared_ptr<ISignInDialog> Dialog) {
     LogVerbose("gc login: HandleAuthentication()");
     if (Dialog) {
+        LogVerbose("gc login: apple gave us a view controller...");
+        LogVerbose("{}", m_bDisplayDialog ? "gc login: ...and we're displaying it, because we should"
+                                          : "gc login: ...but we're not displaying it, because we shouldn't");
         m_SignInDialog = std::move(Dialog);
         PresentDialogOrFail();
-    } else if (GetGameCenter().IsAuthenticated()) {
+        return;
+    }
+    LogVerbose("gc login: continuing authentication");
+    if (GetGameCenter().IsAuthenticated()) {
         OnLoginComplete.Broadcast(true, GetUniquePlayerId(), "");
     } else {
         OnLoginComplete.Broadcast(false, "", "The user could not be authenticated by Game Center");

@@ -43,6 +43,11 @@ void FOrvexRequestManager::shutdown(std::function<void()> OnShutDown) {
     m_OnShutDown = std::move(OnShutDown);
 }
 
+void FOrvexRequestManager::SetAllowServerError(const orvex::Request* Request, bool bAllow) {
+    const auto Found = std::ranges::find(m_Waiting, Request, &FOrvexRequestEntry::GetRequest);
+    if (Found != m_Waiting.end()) (*Found)->m_bAllowServerError = bAllow;
+}
+
 void FOrvexRequestManager::Retry(const FOrvexRequestEntryPtr& Entry) {
     if (EndHold(Entry)) Enqueue(Entry);
 }

@@ -42,6 +42,9 @@ public:
     /// A status from 500 to 599.
     FHook OnServerFault;
 
+    /// For a request that has just been sent.
+    void SetAllowServerError(const orvex::Request* Request, bool bAllow);
+
     // Each ends the hold, and does nothing for an entry that this manager does not hold.
     void Retry(const FOrvexRequestEntryPtr& Entry);
     void Complete(const FOrvexRequestEntryPtr& Entry);

@@ -112,7 +112,6 @@ public:
 
     FString GetCmd() const;
     FString GetHeader() const;
-    FRecord* GetRecord() const;
 };
 
 class UOrvexClan : public UOrvexModel {

@@ -46,6 +46,8 @@ public:
 
     orvex::Request* GetRequest() const { return m_Request.get(); }
     int32 GetRetryCount() const { return m_RetryCount; }
+    /// Whether its caller takes a status from 500 to 599 as an answer. Only server-function calls may decline to.
+    bool AllowsServerError() const { return m_bAllowServerError; }
     /// Whether it still waits to be retried or released. A shutdown ends every hold.
     bool IsHeld() const { return !m_Holder.expired(); }
 
@@ -54,6 +56,7 @@ private:
 
     std::shared_ptr<orvex::Request> m_Request;
     int32 m_RetryCount = 0;
+    bool m_bAllowServerError = true;
     std::weak_ptr<const void> m_Holder;
 };
 

@@ -1,0 +1,170 @@
+#include "Core/Clock.h"
+#include "IntegrationFixture.h"
+#include "OrvexTrafficLog.h"
+#include "Support/Client/Values.h"
+#include "orvex/Client.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using Requests = FScriptedIntegrationFixture;
+using Reply = LoopbackServer::Reply;
+
+TEST_F(Requests, ServerFunctionsSendEscapedArgumentsAndBodies) {
+    Server.On("PUT /ssc/invoke/f", 200, "{'ok':1}");
+    const FOutcome& Put = Await([](auto Done) {
+        Plugin().InvokeServerCodePutWithArgs("f", {{"id", "7"}, {"a&b", "c=d #"}}, FJsonObject{{"name", "x"}}, Done);
+    });
+    EXPECT_EQ(LastCall(), "PUT /ssc/invoke/f?id=7&a%26b=c%3Dd%20%23 {'name':'x'}");
+    EXPECT_EQ(Put.Result, EOrvexResult::Success);
+    EXPECT_EQ(Put.Json, R"({"ok":1})");
+
+    Await([](auto Done) { Plugin().InvokeServerCodePost("f", nullptr, Done); });
+    EXPECT_EQ(LastCall(), "POST /ssc/invoke/f");
+}
+
+TEST_F(Requests, FailuresAreResentOfferedOrCompleted) {
+    const struct {
+        int Status;
+        const char* Body;
+        bool bAllowServerError;
+        int32 TimesSent;
+        bool bOffered;
+        EOrvexResult Result;
+    } Cases[] = {
+        {404, "{'orvex_error':4}", false, 1, false, EOrvexResult::InvalidDataOperation},
+        {503, "{'orvex_error':1}", true, 1, false, EOrvexResult::InvalidData},
+        {503, "{}", false, 1, true, EOrvexResult::Unspecified},
+        {504, "{}", true, 3, true, EOrvexResult::Unspecified},
+        {470, "{}", true, 1, true, EOrvexResult::Unspecified},
+        {475, "{}", true, 1, true, EOrvexResult::Unspecified},
+        {476, "{'orvex_error':99}", false, 1, false, EOrvexResult::Unspecified},
+        {403, "{'orvex_error':9}", true, 1, true, EOrvexResult::AccountBanned},
+        {403, "{'orvex_error':12}", true, 1, true, EOrvexResult::SessionBanned},
+    };
+    HoldFailures();
+    for (int32 Number = 0; const auto& Case : Cases) {
+        const FString Function = fmt::format("f{}", Number++);
+        SCOPED_TRACE(Function);
+        Server.On("GET /ssc/invoke/" + Function, Case.Status, Case.Body);
+        const FOutcome& Outcome = Invoke(Function, Case.bAllowServerError);
+        RunUntil([&] { return Outcome.Completions > 0 || !Held.empty(); });
+        EXPECT_EQ(CountRequests("/ssc/invoke/" + Function), Case.TimesSent);
+        EXPECT_EQ(Outcome.Completions, Case.bOffered ? 0 : 1);
+
+        for (const FOrvexRequestEntryPtr& Entry : std::exchange(Held, {})) Plugin().ReleaseHeldRequest(Entry);
+        EXPECT_EQ(Outcome.Completions, 1);
+        EXPECT_EQ(Outcome.Result, Case.Result);
+    }
+}
+
+TEST_F(Requests, ABrokenServerStillCompletesEveryCall) {
+    Start("OrvexTimeout=30");
+    for (const Reply& Broken : {Reply{.stalls = true}, Reply{.body = "cut short", .breaksOff = true},
+                                Reply{500, "<html>"}, Reply{400, "\x60\xff"}}) {
+        Server.On("GET /ssc/invoke/f", Broken);
+        EXPECT_EQ(Await([](auto Done) { Plugin().InvokeServerCodeGet("f", Done); }).Result, EOrvexResult::Unspecified);
+    }
+}
+
+TEST_F(Requests, AHoldEndsOnce) {
+    HoldFailures();
+    Server.On("GET /ssc/invoke/f", 503, "{}");
+    const FOutcome& Outcome = Invoke("f");
+    RunUntil([&] { return !Held.empty(); });
+    EXPECT_FALSE(FOutsideWait::IsAnyOutstanding()) << "it waits for the player, not for the network";
+
+    Server.On("GET /ssc/invoke/f", 200, "{}");
+    Plugin().RetryRequest(Held[0]);
+    Plugin().RetryRequest(Held[0]);
+    Plugin().ReleaseHeldRequest(Held[0]);
+    RunUntil([&] { return Outcome.Completions > 0 && !FOutsideWait::IsAnyOutstanding(); });
+    Plugin().ReleaseHeldRequest(Held[0]);
+    EXPECT_EQ(Outcome.Result, EOrvexResult::Success);
+    EXPECT_EQ(CountRequests("/ssc/invoke/f"), 2);
+}
+
+TEST_F(Requests, OnlySoManyRunAtOnce) {
+    Start("OrvexMaxConcurrentRequests=2");
+    Server.On("GET /ssc/invoke/slow", Reply{.stalls = true});
+    Invoke("slow");
+    Invoke("slow");
+    const FOutcome& Third = Invoke("third");
+    RunUntil([&] { return CountRequests("/ssc/invoke/slow") == 2; });
+    for (int32 Frame = 0; Frame < 100; ++Frame) Plugin().Tick(0);
+    EXPECT_EQ(CountRequests("/ssc/invoke/third"), 0);
+    Server.ReleaseStalled();
+    RunUntil([&] { return Third.Completions > 0; });
+}
+
+TEST_F(Requests, ShutdownFailsWhatRunsAndDropsWhatIsQueuedOrHeld) {
+    LogIn();
+    HoldFailures();
+    Server.On("GET /ssc/invoke/slow", Reply{.stalls = true});
+    Server.On("GET /ssc/invoke/broken", 503, "{}");
+    Server.On("DELETE /access", 472, "{}");
+    const FOutcome& Running = Invoke("slow");
+    const FOutcome& Offered = Invoke("broken");
+    RunUntil([&] { return !Held.empty(); });
+    const FOutcome& Queued = Invoke("queued");
+
+    Plugin().Shutdown();
+    EXPECT_EQ(Plugin().GetSDKVersion(), "<not loaded>");
+    Plugin().Initialize();
+    ASSERT_EQ(Held.size(), 1u) << "a failure during the shutdown is offered to nobody";
+    Plugin().RetryRequest(Held[0]);
+    Plugin().ReleaseHeldRequest(Held[0]);
+    LogIn();
+
+    EXPECT_EQ(Running.Completions, 1);
+    EXPECT_NE(Running.Result, EOrvexResult::Success);
+    EXPECT_EQ(Offered.Completions + Queued.Completions, 0);
+    EXPECT_EQ(Held[0]->GetStatusCode(), 503);
+}
+
+TEST_F(Requests, ShutdownGivesUpOnAServerThatNeverAnswers) {
+    Start("OrvexTimeout=-1");
+    LogIn();
+    Server.On("DELETE /access", Reply{.stalls = true});
+    Plugin().Shutdown();
+    EXPECT_EQ(Await([](auto Done) { Plugin().ChangePassword("p", Done); }).Result, EOrvexResult::ClientError);
+}
+
+TEST_F(Requests, TheTrafficLogMasksEverySecret) {
+    LogIn();
+    Plugin().SetSessionToken("SECRET");
+    Server.On("PUT /x", 200, "{'SessionToken':'SECRET','auth_token':{'a':'SECRET'},'auth':{'uuid':['SECRET']},'n':5}");
+    const FOrvexRequestEntry Entry(Plugin().GetClient()->request(
+        "/x", "put", Tree("{'UUID':'SECRET','list':[{'password':'SECRET','name':'Wren'}]}"), [](orvex::Request*) {}));
+    RunUntil([&] { return Entry.GetStatusCode() != 0; });
+
+    const FString Records = DescribeRequest(Entry, 3) + DescribeResponse(*Entry.GetRequest());
+    for (const char* Shown : {"Wren", "\"n\":5", "HTTP CODE:\t200\n"}) EXPECT_THAT(Records, HasSubstr(Shown));
+    for (const char* Secret : {"SECRET", "c0ffee", "access-1"}) EXPECT_THAT(Records, Not(HasSubstr(Secret)));
+}
+
+TEST_F(Requests, TheClockTrustsOnlyItsLatestMeasurement) {
+    FManualClock Clock(FDateTime::FromUnixTimestamp(1'499'999'000), FTimespan(2, 0, 0));
+    const TServiceOverride<IClock> Override(Clock);
+    HoldFailures();
+    apiframework::Map Time;
+    Time.set("time", std::make_unique<apiframework::Datetime>(1'500'000'000));
+    const FDateTime ServerTime = FDateTime::FromUnixTimestamp(1'500'000'000);
+
+    for (const Reply& Useless : {Reply{200, Compact(Tree("{'time':5}").get())}, Reply{504}, Reply{472}}) {
+        bool bKnown = false;
+        Server.On("GET /health/time", Reply{200, Compact(&Time)});
+        EXPECT_TRUE(Plugin().SyncServerTimeBlocking());
+        EXPECT_EQ(Plugin().GetServerLocalTime(&bKnown), ServerTime + FTimespan(2, 0, 0));
+        EXPECT_TRUE(bKnown);
+
+        Server.On("GET /health/time", Useless);
+        EXPECT_FALSE(Plugin().SyncServerTimeBlocking());
+        EXPECT_EQ(Plugin().GetServerTime(&bKnown), ServerTime);
+        EXPECT_FALSE(bKnown);
+    }
+}
+
+}  // namespace
