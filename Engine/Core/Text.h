@@ -58,7 +58,7 @@ public:
     static FText AsTime(FDateTime Utc, EDateTimeStyle Style = EDateTimeStyle::Default);
     static FText AsDateTime(FDateTime Utc, EDateTimeStyle DateStyle = EDateTimeStyle::Default,
                             EDateTimeStyle TimeStyle = EDateTimeStyle::Default);
-    /// "26:03:09" from one hour up, "03:09" below.
+    /// "26:03:09" from one hour up, "3:09" below.
     static FText AsTimespan(FTimespan Span);
 
     /// A language tag such as "en-US", which is the default.

@@ -94,7 +94,7 @@ std::vector<UWidget*> UGameViewportClient::GetViewportWidgets() const {
 void UGameViewportClient::Tick(float DeltaSeconds) {
     if (m_ClickSuppression > 0) --m_ClickSuppression;
     if (const UWidget* Focus = GetKeyboardFocus(); Focus && !Focus->IsOnScreen()) m_Focus = nullptr;
-    for (UWidget* Widget : GetViewportWidgets()) Widget->TickTree(DeltaSeconds, true);
+    for (UWidget* Widget : GetViewportWidgets()) Widget->TickTree(DeltaSeconds, ShowsViewportWidget(*Widget));
 }
 
 FLayoutPass UGameViewportClient::BeginLayoutPass() {
@@ -114,7 +114,9 @@ void UGameViewportClient::Paint(IPainter& Painter) {
     UpdateLayout();
     const std::optional<FVector2D> Mouse = m_Touches->GetHoverPosition();
     m_Hovered = Mouse ? HitTest(*Mouse) : nullptr;
-    for (const TObjectPtr<UWidget>& Layer : m_Layers) Layer->Paint(Painter, {});
+    for (const TObjectPtr<UWidget>& Layer : m_Layers) {
+        if (ShowsViewportWidget(*Layer)) Layer->Paint(Painter, {});
+    }
     m_Touches->PaintDragVisuals(Painter);
     Painter.SetState({});
 }
@@ -147,6 +149,7 @@ void UGameViewportClient::SetKeyboardFocus(UWidget* Widget) {
 
 UWidget* UGameViewportClient::HitTest(FVector2D Position) const {
     for (auto Layer = m_Layers.rbegin(); Layer != m_Layers.rend(); ++Layer) {
+        if (!ShowsViewportWidget(**Layer)) continue;
         if (UWidget* Hit = (*Layer)->HitTest(Position)) return Hit;
     }
     return nullptr;

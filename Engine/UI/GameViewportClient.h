@@ -33,7 +33,7 @@ public:
 
     void AddViewportWidget(UWidget& Widget, int32 ZOrder);
     void RemoveViewportWidget(UWidget& Widget);
-    void RemoveAllViewportWidgets();
+    virtual void RemoveAllViewportWidgets();
     /// Back to front.
     std::vector<UWidget*> GetViewportWidgets() const;
 
@@ -70,6 +70,10 @@ public:
     /// for B inside A, a number picks a panel's child counting from 1, and a class's name stands for its widgets.
     UWidget* FindWidget(std::string_view Path) const;
     FTapTarget FindTapPoint(UWidget& Widget);
+
+protected:
+    /// A widget that is not shown keeps its place and stays constructed, but is neither drawn, ticked nor touched.
+    virtual bool ShowsViewportWidget(const UWidget& /*Widget*/) const { return true; }
 
 private:
     std::vector<TObjectPtr<UWidget>> m_Layers;

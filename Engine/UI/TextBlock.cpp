@@ -1,5 +1,7 @@
 #include "UI/TextBlock.h"
 
+#include "Core/Strings.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +27,13 @@ size_t FindLineEnd(ITextMeasurer& Measurer, std::string_view Text, const FFontSt
     return End;
 }
 
+/// The length of the longest run of letters at the start of Text that fits; at least one letter.
+size_t FindLetterBreak(ITextMeasurer& Measurer, std::string_view Text, const FFontStyle& Font, float Width) {
+    int32 Letters = CountCharacters(Text);
+    while (Letters > 1 && Measurer.MeasureText(LeftCharacters(Text, Letters), Font) > Width) --Letters;
+    return LeftCharacters(Text, Letters).size();
+}
+
 }  // namespace
 
 FString UTextBlock::GetShownText() const {
@@ -46,10 +55,15 @@ const UTextBlock::FParagraph& UTextBlock::Typeset(ITextMeasurer& Measurer, FPara
     for (;;) {
         std::string_view Line = Rest.substr(0, Rest.find('\n'));
         if (WrapWidth > 0) Line = Line.substr(0, FindLineEnd(Measurer, Line, Cache.Font, WrapWidth));
+        const size_t WholeWords = Line.size();
+        if (WrapWidth > 0 && WrappingPolicy == ETextWrappingPolicy::AllowPerCharacterWrapping) {
+            Line = Line.substr(0, FindLetterBreak(Measurer, Line, Cache.Font, WrapWidth));
+        }
         Cache.Lines.push_back({FString(Line), Line.empty() ? 0 : Measurer.MeasureText(Line, Cache.Font)});
         Cache.Size = {std::max(Cache.Size.X, Cache.Lines.back().Width), Cache.Size.Y + GetLineHeight(Cache.Font)};
         if (Line.size() == Rest.size()) return Cache;
-        Rest.remove_prefix(Line.size() + 1);
+        // A break between words takes the space with it.
+        Rest.remove_prefix(Line.size() + (Line.size() == WholeWords ? 1 : 0));
     }
 }
 
@@ -102,6 +116,6 @@ void UTextBlock::PaintSelf(IPainter& Painter, const FPaintState& State) {
 }
 
 REFLECT(UTextBlock) {
-    FIELDS(Text, Font, Justification, bAutoWrap, WrapTextAt, MinDesiredWidth, bUpperCase, ShadowColor, ShadowOffset);
+    FIELDS(Text, Font, Justification, bAutoWrap, WrapTextAt, WrappingPolicy, MinDesiredWidth, bUpperCase, ShadowColor, ShadowOffset);
     FUNCTIONS(GetText, SetText, SetFontSize);
 }

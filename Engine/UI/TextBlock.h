@@ -4,6 +4,9 @@
 
 DECLARE_ENUM(ETextJustify, Left, Center, Right);
 
+/// What happens to a word that is wider than a line: it stays whole, or it is broken between two letters.
+DECLARE_ENUM(ETextWrappingPolicy, DefaultWrapping, AllowPerCharacterWrapping);
+
 /// Text in the widget's colour, centred vertically. Text that does not fit its room is set smaller instead of cut off.
 class UTextBlock : public UWidget {
     DECLARE_CLASS(UTextBlock, UWidget)
@@ -20,6 +23,7 @@ public:
     /// Above 0, lines break at this width even if there is more room, and even without bAutoWrap.
     float WrapTextAt = 0;
     float MinDesiredWidth = 0;
+    ETextWrappingPolicy WrappingPolicy = ETextWrappingPolicy::DefaultWrapping;
     bool bUpperCase = false;
     FLinearColor ShadowColor{0, 0, 0, 0};
     FVector2D ShadowOffset{0, 2};

@@ -21,7 +21,7 @@ public:
     bool IsPlaying() const { return m_bPlaying; }
 
     void TickComponent(float DeltaTime) override;
-    void OnUnregister() override;
+    void OnComponentDestroyed() override;
 
     TObjectPtr<USoundBase> Sound;
     float VolumeMultiplier = 1;

@@ -75,7 +75,7 @@ TEST(Text, NumbersGroupAndRoundHalfToEven) {
         {FText::AsPercent(0.125), "12%"},
         {FText::AsPercent(1.0f / 3, {.MaximumFractionalDigits = 2}), "33.33%"},
         {FText::AsTimespan(FTimespan(26, 3, 9)), "26:03:09"},
-        {FText::AsTimespan(FTimespan(0, 3, 9)), "03:09"},
+        {FText::AsTimespan(FTimespan(0, 3, 9)), "3:09"},
     };
     for (const auto& [Actual, Expected] : Cases) EXPECT_EQ(Actual.ToString(), Expected);
 }

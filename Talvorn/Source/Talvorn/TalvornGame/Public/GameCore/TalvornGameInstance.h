@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class FOrvexRequestEntry;
 class STalvornLoadingScreen;
 class UAnalyticsManager;
 class UCharacterLibrary;
@@ -27,11 +28,13 @@ class UTextDatabaseManager;
 class UTexture2D;
 class UUIAssetManager;
 class UWorld;
-struct FGlobalGameData;
 struct FTalvornLoadingScreen;
 
 /// The world that is being played; null before the first map.
 UWorld* GetGameWorld();
+
+/// Blocks until the player presses the alert's one button.
+void ShowConnectionErrorAlert(const FText& Title, const FText& Message, const FText& Button);
 
 /// The one object that lives as long as the process. It owns every manager and library and starts them in two steps:
 /// what needs no game data in Init, and the rest when the back end's game data has arrived.
@@ -44,17 +47,17 @@ public:
     /// Blocks until the device is online and the server clock is known, then asks for the game data.
     void Init() override;
     void Shutdown() override;
-
-    /// The part of Init that needs no back end: art, texts, utilities and quality settings.
-    void InitLocalServices();
-    /// The part of the start-up that takes the game data and creates the libraries that read it.
-    void OnOnlineGameDataLoaded(UOnlineGameDataManager* Manager);
+    /// "NetworkConnectionChange" runs WaitForConnection, and leaves the rest of its line to the engine.
+    bool Exec(UWorld* World, const FString& Command) override;
+    bool HandleOpenCommand(const FString& URL, UWorld* World) override;
+    /// Offers a restart once a day of server time has passed.
+    void Tick(float DeltaTime) override;
 
     FText GetText(FName Table, FName Key) const;
-    UMenuManager* GetMenuMgr() const;
-    UPopupManager* GetPopupMgr() const;
-    UUIAssetManager* GetUIAssetMgr() const;
-    UIUtilities* GetUiUtils() const;
+    UMenuManager* GetMenuMgr() const { return m_MenuManager; }
+    UPopupManager* GetPopupMgr() const { return m_PopupManager; }
+    UUIAssetManager* GetUIAssetMgr() const { return m_UIAssetManager; }
+    UIUtilities* GetUiUtils() const { return m_UIUtils; }
     /// Null while nobody is logged in.
     UPlayerProfile* GetPlayerProfile() const;
 
@@ -65,7 +68,8 @@ public:
     int32 GetEnvironmentBuildNumber() const;
 
     /// Blocks, behind a "Retry" alert, until there is a network and the server clock is synchronised.
-    void WaitForConnection();
+    /// False when nobody can answer the alert and the application is to exit instead.
+    bool WaitForConnection();
     /// Rebuilds the online state without ending the process, and travels to the frontend to log in again.
     void RestartGame();
 
@@ -98,6 +102,49 @@ public:
     TObjectPtr<ULootTableLibrary> m_LootTableLibrary;
     TObjectPtr<UPromotionManager> m_PromotionManager;
     TObjectPtr<UAnalyticsManager> m_AnalyticsManager;
+
+    TAssetPtr<ULoadingScreenAssetLegend> m_LoadingScreenLegend = "/Game/UI/LoadingScreens/LoadingScreensLegend";
+
+protected:
+    /// The part of Init that needs no back end: art, texts, utilities and quality settings.
+    void InitLocalServices();
+
+private:
+    void OnOnlineGameDataLoaded(UOnlineGameDataManager* Manager);
+    void InitializeManagers();
+    void NotifyGameMode();
+
+    void OnAccountReady();
+    void OnLobbyReady();
+    void CheckOnlineReady();
+
+    void BindOrvexFatalErrorHandler();
+    void OnOrvexFatalError(std::shared_ptr<FOrvexRequestEntry> Request);
+    /// False when the application is to exit instead.
+    bool RetryUntil(const std::function<bool()>& Succeeds, FName TitleKey, FName MessageKey) const;
+
+    void OnApplicationWillDeactivate();
+    void OnApplicationReactivated();
+    void ShowNewDayPopup();
+    void OnNewDayPopupConfirmed();
+    void OnRestartDataLoaded(UOnlineGameDataManager* Manager);
+
+    void BeginLoadingScreen();
+
+    /// The server time of the last start, readiness or restart.
+    FDateTime m_ServerTimeReference;
+    FDelegateHandle m_AppReactivatedHandle;
+    FDelegateHandle m_AppWillDeactivateHandle;
+    FDelegateHandle m_PreLoadMapHandle;
+    bool m_bAccountReady = false;
+    bool m_bOnlineGameDataLoaded = false;
+    bool m_bLobbyReady = false;
+    bool m_bNewDayPopupShown = false;
+
+    /// What the loading screen shows, from the first screen made until EndLoadingScreen.
+    std::shared_ptr<const FTalvornLoadingScreen> m_CurrentLoadingScreen;
+    TObjectPtr<UTexture2D> m_CurrentLoadingScreenTexture;
+    TObjectPtr<UTexture2D> m_CurrentLoadingThrobberTexture;
 };
 
 /// A text of the running game's text database; empty when there is no game instance.

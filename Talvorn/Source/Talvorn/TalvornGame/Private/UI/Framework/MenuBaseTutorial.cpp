@@ -23,7 +23,7 @@ void UMenuBase::UnbindTutorialEvents() {
 void UMenuBase::RefreshTutorialHighlights() {
     NOT_BUILT_YET("UTutorialManager");
     const ETutorialButtonType Highlighted = ETutorialButtonType::None;
-    UComponentBase::ForEachComponentIn(*this, [Highlighted](UComponentBase& Component) {
+    UComponentBase::ForEachComponentIn(*this, [=](UComponentBase& Component) {
         Component.SetTutorialCTAState(false);
         if (Highlighted != ETutorialButtonType::None && Component.GetTutorialButtonType() == Highlighted) {
             Component.SetTutorialCTAState(true);

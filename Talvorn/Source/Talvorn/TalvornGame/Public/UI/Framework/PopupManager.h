@@ -4,7 +4,7 @@
 
 #include <memory>
 
-struct FOrvexRequestEntry;
+class FOrvexRequestEntry;
 
 class UGenericPopup;
 class UItemData;

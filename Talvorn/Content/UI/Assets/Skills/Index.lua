@@ -1,0 +1,18 @@
+-- "Amarael_A_Special1" and so on: the legend of every skill, under the skill's own key.
+
+local slots = { "Special1", "Special2", "Special3", "Passive", "Super" }
+local legends = {}
+
+for _, character in ipairs(require "UI.Assets.Roster") do
+  for index, slot in ipairs(slots) do
+    local title, glyph, description = table.unpack(character.Skills[index])
+    legends[character.Key .. "_" .. slot] = {
+      Class = "USkillAssetLegend",
+      TitleTxt = title,
+      DescriptionTxt = description,
+      IconTexture = "/Game/UI/Icons/" .. glyph,
+    }
+  end
+end
+
+return legends

@@ -1,0 +1,15 @@
+return require "UI.Text.TextTable" {
+  Basic = "Basic",
+  ProjDash = "Dash",
+  Jump = "Jump",
+  Low = "Low",
+  Special1 = "Special 1",
+  Special2 = "Special 2",
+  Special3 = "Special 3",
+  Super = "Super",
+  Tag = "Tag",
+  DashBack = "Ranged",
+  Special = "Special",
+  Directional = "Directional",
+  Dash = "Dash",
+}

@@ -1,0 +1,7 @@
+return require "UI.Text.TextTable" {
+  Head = "Headgear",
+  Torso = "Armor",
+  Legs = "Greaves",
+  Arms = "Gauntlets",
+  Equipment = "Charm",
+}

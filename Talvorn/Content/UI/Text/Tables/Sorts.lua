@@ -1,0 +1,4 @@
+return require "UI.Text.TextTable" {
+  Ascending = "Ascending",
+  Descending = "Descending",
+}

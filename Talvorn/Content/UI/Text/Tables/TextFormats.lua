@@ -1,0 +1,15 @@
+return require "UI.Text.TextTable" {
+  TimespanAbbreviatedWeeksDays = "{weeks}w {days}d",
+  TimespanAbbreviatedDaysHours = "{days}d {hours}h",
+  TimespanAbbreviatedHoursMinutes = "{hours}h {minutes}m",
+  TimespanRetrospectiveDaysAgo = "{0} days ago",
+  TimespanRetrospectiveYesterday = "Yesterday",
+  TimespanRetrospectiveHoursAgo = "{0} hours ago",
+  TimespanRetrospectiveOneHourAgo = "An hour ago",
+  TimespanRetrospectiveMinutesAgo = "{0} minutes ago",
+  TimespanRetrospectiveOneMinuteAgo = "A minute ago",
+  TimespanRetrospectiveLessThanOneMinuteAgo = "Just now",
+  IntAbbreviatedThousands = "{thousands}K",
+  IntAbbreviatedMillions = "{millions}M",
+  IntAbbreviatedBillions = "{billions}B",
+}

@@ -1,0 +1,5 @@
+return require "UI.Text.TextTable" {
+  Silver = "Silver",
+  Gold = "Gold",
+  Legendary = "Legendary",
+}

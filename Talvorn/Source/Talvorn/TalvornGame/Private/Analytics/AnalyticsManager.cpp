@@ -1,0 +1,7 @@
+#include "Analytics/AnalyticsManager.h"
+
+REFLECT(UAnalyticsManager) {}
+
+void UAnalyticsManager::Init(UTalvornGameInstance*) {
+    NOT_BUILT_YET("analytics");
+}

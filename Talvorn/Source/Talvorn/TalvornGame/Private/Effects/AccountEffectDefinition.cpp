@@ -1,0 +1,3 @@
+#include "Effects/AccountEffectDefinition.h"
+
+REFLECT(UAccountEffectDefinition) {}

@@ -1,0 +1,6 @@
+#include "Effects/CharacterEffectDefinition.h"
+
+REFLECT(UCharacterEffectDefinition) {
+    ABSTRACT();
+    FIELDS(EffectName, WhoIsAffected);
+}

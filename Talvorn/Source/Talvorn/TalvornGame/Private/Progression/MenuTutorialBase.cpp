@@ -1,0 +1,3 @@
+#include "Progression/MenuTutorialBase.h"
+
+REFLECT(UMenuTutorialBase) {}

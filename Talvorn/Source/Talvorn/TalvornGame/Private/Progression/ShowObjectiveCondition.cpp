@@ -1,0 +1,3 @@
+#include "Progression/ShowObjectiveCondition.h"
+
+REFLECT(UShowObjectiveCondition) {}

@@ -1,0 +1,5 @@
+#include "Store/StoreItemData.h"
+
+REFLECT(UStoreItemData) {
+    FIELDS(uniqueKey);
+}

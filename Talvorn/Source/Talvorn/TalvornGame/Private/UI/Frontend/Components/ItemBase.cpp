@@ -1,0 +1,3 @@
+#include "UI/Frontend/Components/ItemBase.h"
+
+REFLECT(UItemBase) {}

@@ -1,0 +1,11 @@
+#include "UI/Scene/MenuCharacterViewer.h"
+
+REFLECT(AMenuCharacterViewer) {}
+
+void AMenuCharacterViewer::Init(const FCharacterViewerSpawnInfo&) {
+    NOT_BUILT_YET("AMenuCharacterViewer");
+}
+
+void AMenuCharacterViewer::DestroyViewer() {
+    Destroy();
+}
