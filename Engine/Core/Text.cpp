@@ -159,8 +159,10 @@ FText FText::AsDateTime(FDateTime Utc, EDateTimeStyle DateStyle, EDateTimeStyle 
 FText FText::AsTimespan(FTimespan Span) {
     const FTimespan Length = Span.GetDuration();
     const int64 Hours = Length.GetTicks() / FTimespan::TicksPerHour;
-    const FString UpToMinutes = Hours > 0 ? fmt::format("{}:{:02}", Hours, Length.GetMinutes()) : std::to_string(Length.GetMinutes());
-    return FromString(fmt::format("{}{}:{:02}", Span.GetTotalSeconds() <= -1 ? "-" : "", UpToMinutes, Length.GetSeconds()));
+    const FString UpToMinutes =
+        Hours > 0 ? fmt::format("{}:{:02}", Hours, Length.GetMinutes()) : std::to_string(Length.GetMinutes());
+    return FromString(
+        fmt::format("{}{}:{:02}", Span.GetTotalSeconds() <= -1 ? "-" : "", UpToMinutes, Length.GetSeconds()));
 }
 
 const FString& FText::GetCulture() {

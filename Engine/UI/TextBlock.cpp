@@ -116,6 +116,7 @@ void UTextBlock::PaintSelf(IPainter& Painter, const FPaintState& State) {
 }
 
 REFLECT(UTextBlock) {
-    FIELDS(Text, Font, Justification, bAutoWrap, WrapTextAt, WrappingPolicy, MinDesiredWidth, bUpperCase, ShadowColor, ShadowOffset);
+    FIELDS(Text, Font, Justification, bAutoWrap, WrapTextAt, WrappingPolicy, MinDesiredWidth, bUpperCase, ShadowColor,
+           ShadowOffset);
     FUNCTIONS(GetText, SetText, SetFontSize);
 }

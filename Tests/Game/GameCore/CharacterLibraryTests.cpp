@@ -73,11 +73,12 @@ protected:
 };
 
 TEST_F(CharacterLibrary, GrowsAttackAndHealthWithLevelAndStars) {
-    const struct { const char* What; int32 Stars, Attack, Health; } Cases[] = {
-        {"one star", 1, 100 + 8 * 10, 1000 + 8 * 50},
-        {"two stars", 2, 150 + 100, 2000 + 600},
-        {"locked means the starting stars", 0, 250, 2600},
-        {"past the table means its first row", 3, 180, 1400},
+    const struct {
+        const char* What;
+        int32 Stars, Attack, Health;
+    } Cases[] = {
+        {"one star", 1, 100 + 8 * 10, 1000 + 8 * 50},      {"two stars", 2, 150 + 100, 2000 + 600},
+        {"locked means the starting stars", 0, 250, 2600}, {"past the table means its first row", 3, 180, 1400},
         {"so does a negative rating", -7, 180, 1400},
     };
     for (const auto& Case : Cases) {
@@ -104,7 +105,8 @@ TEST_F(CharacterLibrary, BareCardIgnoresTheRowsDefenseAndFastHits) {
 
 TEST_F(CharacterLibrary, CardSumsGearSetAndTalentEffects) {
     Record.gearSlots = {.Head = "GUID-1", .Legs = "guid-3", .Torso = "guid-2"};
-    Record.talentSlots = {{{true, "Hardy", ETalentRarity::Rare}, {false, "Hardy", ETalentRarity::Rare}, {true, "Gone"}}};
+    Record.talentSlots = {
+        {{true, "Hardy", ETalentRarity::Rare}, {false, "Hardy", ETalentRarity::Rare}, {true, "Gone"}}};
     const std::vector<FGearRecord> Inventory = {
         {.GUID = "guid-1", .ID = "Helm", .level = 4, .randomEffectNames = {"Gone", "Tough"}, .New = true},
         {.GUID = "guid-2", .ID = "Robe", .level = 0},
@@ -148,8 +150,14 @@ TEST_F(CharacterLibrary, OpponentCardTakesItsDifficultysLevelsAndGearSet) {
 }
 
 TEST_F(CharacterLibrary, WeighsATeamByRank) {
-    const struct { std::vector<int32> Threats; int32 Total; } Cases[] = {
-        {{}, 0}, {{101}, 101}, {{101, 203}, 253 + 75}, {{101, 301, 201, 51}, 451 + 170 + 65 + 33},
+    const struct {
+        std::vector<int32> Threats;
+        int32 Total;
+    } Cases[] = {
+        {{}, 0},
+        {{101}, 101},
+        {{101, 203}, 253 + 75},
+        {{101, 301, 201, 51}, 451 + 170 + 65 + 33},
     };
     for (auto Case : Cases) EXPECT_EQ(Library.CalculateTeamThreatValue(Case.Threats), Case.Total);
 }
@@ -200,7 +208,8 @@ TEST_F(CharacterLibrary, FirstTalentRerollOfTheLocalDayIsFree) {
 
 TEST_F(CharacterLibrary, AnnouncesOnlyWhatHasJustBecomeReady) {
     std::vector<int32> Announced;
-    Library.OnCharacterUpgradeAvailable.Add([&](const FCharacterBaseStats&, const FCharacterRecord& Ready) { Announced.push_back(Ready.shards); });
+    Library.OnCharacterUpgradeAvailable.Add(
+        [&](const FCharacterBaseStats&, const FCharacterRecord& Ready) { Announced.push_back(Ready.shards); });
 
     // Ready from the start; spent; ready to unlock; still ready; unlocked and ready to promote; at the last star.
     const std::pair<int32, int32> StarsAndShards[] = {{0, 99}, {0, 29}, {0, 30}, {0, 31}, {2, 32}, {4, 500}};

@@ -22,7 +22,10 @@ protected:
 };
 
 TEST_F(GearLibrary, PreviewsLevelUps) {
-    const struct { const char* What; int32 Level, Points, Added, NewLevel, NewPoints; } Cases[] = {
+    const struct {
+        const char* What;
+        int32 Level, Points, Added, NewLevel, NewPoints;
+    } Cases[] = {
         {"one short", 1, 4, 5, 1, 9},
         {"exactly enough", 1, 4, 6, 2, 0},
         {"two levels", 1, 0, 35, 3, 5},
@@ -31,7 +34,8 @@ TEST_F(GearLibrary, PreviewsLevelUps) {
         {"no such level", 0, 0, 500, 0, 500},
     };
     for (const auto& Case : Cases) {
-        const FGearLevelUpPreview Preview = Library.PreviewGearLevelUp(Piece("Cap", Case.Level, Case.Points), Case.Added);
+        const FGearLevelUpPreview Preview =
+            Library.PreviewGearLevelUp(Piece("Cap", Case.Level, Case.Points), Case.Added);
         EXPECT_EQ(Preview.Level, Case.NewLevel) << Case.What;
         EXPECT_EQ(Preview.Points, Case.NewPoints) << Case.What;
     }

@@ -63,7 +63,9 @@ TEST_F(LoadingScreen, ScalesTheThrobberWithThePicture) {
     auto* Screen = NewObject<STalvornLoadingScreen>();
     Screen->Construct({
         .LoadingScreenTexture = HalfSize,
-        .LoadingScreen = {.ThrobberSettings = {.HorizontalAlignment = EHorizontalAlignment::Right, .PositionOffset = {20, 10}, .OverlaySize = {30, 30}}},
+        .LoadingScreen = {.ThrobberSettings = {.HorizontalAlignment = EHorizontalAlignment::Right,
+                                               .PositionOffset = {20, 10},
+                                               .OverlaySize = {30, 30}}},
         .ViewportSize = Viewport.GetViewportSize(),
     });
     Screen->AddToViewport();

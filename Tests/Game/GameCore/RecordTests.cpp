@@ -52,7 +52,8 @@ TEST(StructConversion, ReadsMapsAndListsOfAReply) {
 
 TEST(StructConversion, TextThatIsNoObjectChangesNothing) {
     FGearRecord Record{.level = 5};
-    for (const char* Text : {"", "{\"level\": 1", "[\"a\", \"b\", 1]", "{\"points\": 2}"}) ParseJsonToStruct(Text, Record);
+    for (const char* Text : {"", "{\"level\": 1", "[\"a\", \"b\", 1]", "{\"points\": 2}"})
+        ParseJsonToStruct(Text, Record);
     EXPECT_EQ(Record.level, 5);
     EXPECT_EQ(Record.points, 2);
 }

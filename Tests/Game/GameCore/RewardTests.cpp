@@ -36,7 +36,9 @@ FString Describe(const FResolvedRewards& Rewards) {
 TEST(Rewards, ListWhatTheyCanAndSurelyGive) {
     const FOfflineGame Game(GameData);
     const char* const Same = "=";
-    const struct { const char *Kind, *Members, *Possible, *Guaranteed; } Cases[] = {
+    const struct {
+        const char *Kind, *Members, *Possible, *Guaranteed;
+    } Cases[] = {
         {"FixedShards", "'CharacterName': 'Hero'", "1 Hero shards", Same},
         {"CharacterXPConsumable", "'Amount': 'Large', 'Class': 'Tech'", "XP Consumable: Large - Tech", Same},
         {"RandomCharacter",
@@ -53,15 +55,17 @@ TEST(Rewards, ListWhatTheyCanAndSurelyGive) {
          "Gear: Cap, Gear: Crown, Gear: Gone", "Gear: Cap"},
         {"RandomGearRarity", "'ChanceToPick': [0, 0, 1]", "Gear: Ring", ""},
         {"ChanceGearList",
-         "'Gear': [{'Chance': 0.1, 'GearName': 'Cap'}, {'Chance': 1, 'GearName': 'Crown'}, {'Chance': 1, 'GearName': 'Gone'}]",
+         "'Gear': [{'Chance': 0.1, 'GearName': 'Cap'}, {'Chance': 1, 'GearName': 'Crown'}, {'Chance': 1, 'GearName': "
+         "'Gone'}]",
          "Gear: Cap, Gear: Crown", "Gear: Crown"},
         {"RandomShards", "'PossibleShardRewards': {'PossibleShardRewards': [{'Chance': 0.5, 'CharacterName': 'Hero'}]}",
          "-1 Hero shards", ""},
         {"RandomCurrency",
          "'Type': 'SimKey', 'PossibleAmounts': {'PossibleAmounts': [{'Chance': 0.5, 'Amount': 100}, {'Chance': 0.5}]}",
          "SimKey: -1", ""},
-        {"RandomCurrency", "'Type': 'SimKey', 'PossibleAmounts': {'PossibleAmounts': [{'Chance': 0.5, 'Amount': 1}, {}]}",
-         "SimKey: -1", Same},
+        {"RandomCurrency",
+         "'Type': 'SimKey', 'PossibleAmounts': {'PossibleAmounts': [{'Chance': 0.5, 'Amount': 1}, {}]}", "SimKey: -1",
+         Same},
         {"RandomCurrencyRange", "'Type': 'SoftCurrency', 'MaxAmount': 5", "SoftCurrency: -1", ""},
         {"RandomCurrencyRange", "'MinAmount': 1, 'MaxAmount': 5", "", ""},
         {"MultipleCharacterXPConsumablesRandomRange", "'MinQuantity': 1", "XP Consumable: ExtraSmall - Agility", Same},
@@ -84,13 +88,18 @@ TEST(Rewards, ListWhatTheyCanAndSurelyGive) {
         SCOPED_TRACE(fmt::format("{} {}", Case.Kind, Case.Members));
         UReward* Reward = MakeReward(Case.Kind, Case.Members);
         ASSERT_NE(Reward, nullptr);
-        EXPECT_EQ(Describe(Reward->GetPossibleRewards(Game->m_CharacterLibrary, Game->m_GearLibrary, Game->m_LootTableLibrary)), Case.Possible);
-        EXPECT_EQ(Describe(Reward->GetGuaranteedRewards(Game->m_CharacterLibrary, Game->m_GearLibrary, Game->m_LootTableLibrary)), Case.Guaranteed == Same ? Case.Possible : Case.Guaranteed);
+        EXPECT_EQ(Describe(Reward->GetPossibleRewards(Game->m_CharacterLibrary, Game->m_GearLibrary,
+                                                      Game->m_LootTableLibrary)),
+                  Case.Possible);
+        EXPECT_EQ(Describe(Reward->GetGuaranteedRewards(Game->m_CharacterLibrary, Game->m_GearLibrary,
+                                                        Game->m_LootTableLibrary)),
+                  Case.Guaranteed == Same ? Case.Possible : Case.Guaranteed);
     }
 }
 
 TEST(Rewards, ConsumablesOfARandomClassCanBeOfAnyClass) {
-    UReward* Reward = MakeReward("MultipleCharacterXPConsumables", "'Amount': 'Small', 'Class': 'Random', 'Quantity': 4");
+    UReward* Reward =
+        MakeReward("MultipleCharacterXPConsumables", "'Amount': 'Small', 'Class': 'Random', 'Quantity': 4");
     const FResolvedRewards Possible = Reward->GetPossibleRewards(nullptr, nullptr, nullptr);
     ASSERT_EQ(Possible.size(), 6u);
     EXPECT_EQ(Possible.back()->GetDescription(), "XP Consumable: Small - None");
@@ -99,8 +108,16 @@ TEST(Rewards, ConsumablesOfARandomClassCanBeOfAnyClass) {
 }
 
 TEST(Rewards, SavingOffersToBalanceCharacterChances) {
-    const struct { float First, Second; bool bAnswer; int32 Questions; float NewFirst; } Cases[] = {
-        {0.75f, 0.25f, true, 0, 0.75f}, {0.6f, 0.3f, false, 1, 0.6f}, {0.6f, 0.3f, true, 1, 2 / 3.0f}, {0, 0, true, 1, 0.5f},
+    const struct {
+        float First, Second;
+        bool bAnswer;
+        int32 Questions;
+        float NewFirst;
+    } Cases[] = {
+        {0.75f, 0.25f, true, 0, 0.75f},
+        {0.6f, 0.3f, false, 1, 0.6f},
+        {0.6f, 0.3f, true, 1, 2 / 3.0f},
+        {0, 0, true, 1, 0.5f},
     };
     for (const auto& Case : Cases) {
         auto* Reward = NewObject<UReward_RandomCharacter>();

@@ -26,7 +26,8 @@ void ExpectArtBelow(E End, const UUIAssetManager& Assets, auto Getter, E First =
 
 TEST_F(UIAssets, LegendsCoverEveryValueAndNothingBeyond) {
     using M = UUIAssetManager;
-    for (const auto Getter : {&M::GetCharacterClassMaterial, &M::GetCharacterCardMaterial, &M::GetLockedCharacterCardMaterial, &M::GetCharacterShardBorderMaterial}) {
+    for (const auto Getter : {&M::GetCharacterClassMaterial, &M::GetCharacterCardMaterial,
+                              &M::GetLockedCharacterCardMaterial, &M::GetCharacterShardBorderMaterial}) {
         ExpectArtBelow(ECharacterCardTiers::MAX, Assets, Getter);
     }
     ExpectArtBelow(ECharacterCardClasses::MAX, Assets, &M::GetCharacterClassImage);

@@ -22,8 +22,8 @@ protected:
 
 TEST_F(UIUtilitiesTest, FormatsNumbers) {
     const std::pair<int32, const char*> Cases[] = {
-        {9'999, "9,999"}, {10'000, "10K"}, {12'349, "12.35K"}, {999'994, "999.99K"}, {999'999, "1M"}, {1'234'567, "1.23M"},
-        {999'999'999, "1B"}, {INT32_MAX, "2.15B"}, {-50'000, "-50,000"},
+        {9'999, "9,999"},     {10'000, "10K"},     {12'349, "12.35K"},   {999'994, "999.99K"}, {999'999, "1M"},
+        {1'234'567, "1.23M"}, {999'999'999, "1B"}, {INT32_MAX, "2.15B"}, {-50'000, "-50,000"},
     };
     for (const auto& [Number, Expected] : Cases) {
         Text->SetTextFromInt(Number, EQuorlTextFormattingInt::Abbreviated);
@@ -37,7 +37,11 @@ TEST_F(UIUtilitiesTest, FormatsNumbers) {
 
 TEST_F(UIUtilitiesTest, FormatsTimeSpans) {
     using enum EQuorlTextFormattingTimespan;
-    const struct { FTimespan Span; EQuorlTextFormattingTimespan Format; const char* Expected; } Cases[] = {
+    const struct {
+        FTimespan Span;
+        EQuorlTextFormattingTimespan Format;
+        const char* Expected;
+    } Cases[] = {
         {{0, 1, 30}, None, "1:30"},
         {{3, 5, 0}, None, "3:05:00"},
         {{8, 5, 0, 0}, Abbreviated, "1w 1d"},
@@ -64,7 +68,12 @@ TEST_F(UIUtilitiesTest, TweenerEndsOnItsEndValueAndThenCompletes) {
         Seen.push_back(Completed);
         Utilities.AddTweener({.Duration = 0, .OnUpdate = Record, .EndValue = 9});
     };
-    Utilities.AddTweener({.Duration = 0.25f, .EaseType = EEaseType::QUAD_EASE_OUT, .OnUpdate = Record, .OnComplete = {ChainAnInstantOne}, .StartValue = 1, .EndValue = 5});
+    Utilities.AddTweener({.Duration = 0.25f,
+                          .EaseType = EEaseType::QUAD_EASE_OUT,
+                          .OnUpdate = Record,
+                          .OnComplete = {ChainAnInstantOne},
+                          .StartValue = 1,
+                          .EndValue = 5});
 
     Utilities.Tick(0.125f);
     Utilities.Tick(10);
@@ -76,7 +85,8 @@ TEST_F(UIUtilitiesTest, TweenerEndsOnItsEndValueAndThenCompletes) {
 
 TEST_F(UIUtilitiesTest, TweenersClearedByACallbackNeverRunAgain) {
     Utilities.AddTweener({.OnUpdate = [](float) { ADD_FAILURE(); }});
-    Utilities.AddTweener({.OnUpdate = [](float) { GEngine->Exec("open Nowhere"); }, .OnComplete = {[] { ADD_FAILURE(); }}});
+    Utilities.AddTweener(
+        {.OnUpdate = [](float) { GEngine->Exec("open Nowhere"); }, .OnComplete = {[] { ADD_FAILURE(); }}});
     Utilities.Tick(5);
     EXPECT_FALSE(Utilities.IsTickable());
 }
@@ -108,7 +118,12 @@ TEST_F(UIUtilitiesTest, CountdownRunsUntilItsMenuStopsIt) {
 TEST_F(UIUtilitiesTest, SortsRewardsByKind) {
     auto* SimKeys = NewObject<UCurrencyCardData>();
     SimKeys->CurrencyInfo.CurrencyType = ECurrencyType::SimKey;
-    const std::vector<TObjectPtr<UItemData>> Sorted = {NewObject<UCharacterCardData>(), NewObject<UCharacterShardData>(), NewObject<UGearCardData>(), NewObject<UXPCardData>(), SimKeys, NewObject<UCurrencyCardData>()};
+    const std::vector<TObjectPtr<UItemData>> Sorted = {NewObject<UCharacterCardData>(),
+                                                       NewObject<UCharacterShardData>(),
+                                                       NewObject<UGearCardData>(),
+                                                       NewObject<UXPCardData>(),
+                                                       SimKeys,
+                                                       NewObject<UCurrencyCardData>()};
 
     std::vector<TObjectPtr<UItemData>> Cards(Sorted.rbegin(), Sorted.rend());
     UIUtilities::SortCharacterCards(Cards);

@@ -21,7 +21,9 @@ void UOfflineGameInstance::Init() {
 }
 
 FOfflineGame::FOfflineGame(std::string_view GameData)
-    : FTestEngine({.GameInstance = "UOfflineGameInstance", .GameSingleton = FindClass("UPersistentGameData") ? "UPersistentGameData" : "", .ViewportClient = "UTalvornViewportClient"}) {
+    : FTestEngine({.GameInstance = "UOfflineGameInstance",
+                   .GameSingleton = FindClass("UPersistentGameData") ? "UPersistentGameData" : "",
+                   .ViewportClient = "UTalvornViewportClient"}) {
     FillFromJson(Data(), QuotedJson(GameData));
 }
 

@@ -14,7 +14,8 @@
 #include <span>
 
 REFLECT(FCharacterTypeDefinition) {
-    FIELDS(CharacterType, CharacterBluePrintName, AIIntroLevelName, VictoryLevelName, SuperLevelName, ClashLevelName, BaseCharViewerLevelName, Upgrade1CharViewerLevelName, Upgrade2CharViewerLevelName);
+    FIELDS(CharacterType, CharacterBluePrintName, AIIntroLevelName, VictoryLevelName, SuperLevelName, ClashLevelName,
+           BaseCharViewerLevelName, Upgrade1CharViewerLevelName, Upgrade2CharViewerLevelName);
 }
 
 REFLECT(FRandomCharacterSelection) {
@@ -126,13 +127,17 @@ const FAIGearSet* UCharacterLibrary::FindAIGearSet(FName GearSetId) const {
 }
 
 FText UCharacterLibrary::GetCharacterDisplayName(FName CharacterId) const {
-    return GetGameInstance().GetText(TextTable::CharacterBaseNames, EnumName(GetCharacterBaseStats(CharacterId).BaseCharacterType));
+    return GetGameInstance().GetText(TextTable::CharacterBaseNames,
+                                     EnumName(GetCharacterBaseStats(CharacterId).BaseCharacterType));
 }
 
 // ---- Levels, stars and their prices
 
-FStarRatingStatScalars UCharacterLibrary::GetStarRatingStatScalars(const FCharacterBaseStats& BaseStats, int32 StarRating) const {
-    const std::vector<FStarRatingStatScalars>& Table = BaseStats.OverrideGlobalStarRatingStats ? BaseStats.StarRatingStatTable : GetCharacterGlobalData().StarRatingStatTable;
+FStarRatingStatScalars UCharacterLibrary::GetStarRatingStatScalars(const FCharacterBaseStats& BaseStats,
+                                                                   int32 StarRating) const {
+    const std::vector<FStarRatingStatScalars>& Table = BaseStats.OverrideGlobalStarRatingStats
+                                                           ? BaseStats.StarRatingStatTable
+                                                           : GetCharacterGlobalData().StarRatingStatTable;
     if (Table.empty()) return {1, 1, 1, 1, 1, 1, 1};
 
     const int64 Star = StarRating == 0 ? BaseStats.StartingStarLevel : StarRating;
@@ -150,7 +155,9 @@ FXPConsumableAmount UCharacterLibrary::GetXPConsumableAmount(EXPCurrencyAmount S
 int32 UCharacterLibrary::GetShardsRequired(const FCharacterBaseStats& BaseStats, int32 StarRating) const {
     const FCharacterGlobalData& Global = GetCharacterGlobalData();
     const FShardGrowthData& Growth = Global.ShardGrowthTables;
-    const std::vector<int32>* Table = ValueAt(std::array{&Growth.Fast, &Growth.Normal, &Growth.Slow, &Growth.VerySlow, &Growth.Extreme}, BaseStats.ShardGrowth);
+    const std::vector<int32>* Table =
+        ValueAt(std::array{&Growth.Fast, &Growth.Normal, &Growth.Slow, &Growth.VerySlow, &Growth.Extreme},
+                BaseStats.ShardGrowth);
     if (!Table || StarRating >= Global.MaxCharacterCardStarRating) return NoNextStar;
     if (StarRating != 0) return ValueAt(*Table, StarRating, NoNextStar);
 
@@ -175,31 +182,38 @@ FShardProgress UCharacterLibrary::GetCharacterShardProgress(const UPlayerProfile
 UCurrencyPrice* UCharacterLibrary::GetPromotionPrice(const FCharacterBaseStats& BaseStats, int32 StarRating) const {
     const FCharacterGlobalData& Global = GetCharacterGlobalData();
     const FPromotionPriceData& Prices = Global.PromotionPriceTables;
-    const auto* Table = ValueAt(std::array{&Prices.SilverPromotionPrices, &Prices.GoldPromotionPrices, &Prices.LegendaryPromotionPrices}, BaseStats.CharacterTier);
+    const auto* Table = ValueAt(
+        std::array{&Prices.SilverPromotionPrices, &Prices.GoldPromotionPrices, &Prices.LegendaryPromotionPrices},
+        BaseStats.CharacterTier);
     if (!Table || StarRating >= Global.MaxCharacterCardStarRating) return nullptr;
     return ValueAt(*Table, StarRating + 1);
 }
 
 UCurrencyPrice* UCharacterLibrary::GetTalentPurchasePrice(FName CharacterId) const {
-    return ValueAt(GetGameData().GetGlobalGameData().Talents.PurchasePrice, GetCharacterBaseStats(CharacterId).CharacterTier);
+    return ValueAt(GetGameData().GetGlobalGameData().Talents.PurchasePrice,
+                   GetCharacterBaseStats(CharacterId).CharacterTier);
 }
 
 UCurrencyPrice* UCharacterLibrary::GetTalentRerollPrice(const FCharacterRecord& Record) const {
     const FDateTime Today = GetOrvexServerTimeAlt().GetDate();
     if (!FindBy(Record.lastTwoTalentRerollUTCDays, &FDateTime::GetDate, Today)) return FreeTalentPrice;
-    return ValueAt(GetGameData().GetGlobalGameData().Talents.RerollPrice, GetCharacterBaseStats(Record.ID).CharacterTier);
+    return ValueAt(GetGameData().GetGlobalGameData().Talents.RerollPrice,
+                   GetCharacterBaseStats(Record.ID).CharacterTier);
 }
 
 // ---- Unlocking and promoting
 
-UCharacterLibrary::EUpgrade UCharacterLibrary::GetAvailableUpgrade(int32 StarRating, int32 Shards, int32 ShardsRequired) const {
+UCharacterLibrary::EUpgrade UCharacterLibrary::GetAvailableUpgrade(int32 StarRating, int32 Shards,
+                                                                   int32 ShardsRequired) const {
     if (ShardsRequired == NoNextStar || Shards < ShardsRequired) return EUpgrade::None;
     if (StarRating == 0) return EUpgrade::Unlock;
-    return StarRating > 0 && StarRating < GetCharacterGlobalData().MaxCharacterCardStarRating ? EUpgrade::Promote : EUpgrade::None;
+    return StarRating > 0 && StarRating < GetCharacterGlobalData().MaxCharacterCardStarRating ? EUpgrade::Promote
+                                                                                              : EUpgrade::None;
 }
 
 UCharacterLibrary::EUpgrade UCharacterLibrary::GetAvailableUpgrade(const FCharacterRecord& Record) const {
-    return GetAvailableUpgrade(Record.starRating, Record.shards, GetShardsRequired(GetCharacterBaseStats(Record.ID), Record.starRating));
+    return GetAvailableUpgrade(Record.starRating, Record.shards,
+                               GetShardsRequired(GetCharacterBaseStats(Record.ID), Record.starRating));
 }
 
 bool UCharacterLibrary::CanUnlockCharacter(const UCharacterCardData* Card) const {
@@ -211,11 +225,13 @@ bool UCharacterLibrary::CanPromoteCharacter(const UCharacterCardData* Card) cons
 }
 
 bool UCharacterLibrary::HasUnlockableCharacter() const {
-    return std::ranges::any_of(GetCharacterCardDataList(GetGameInstance().GetPlayerProfile(), {}, true, true), [this](const UCharacterCardData* Card) { return CanUnlockCharacter(Card); });
+    return std::ranges::any_of(GetCharacterCardDataList(GetGameInstance().GetPlayerProfile(), {}, true, true),
+                               [this](const UCharacterCardData* Card) { return CanUnlockCharacter(Card); });
 }
 
 bool UCharacterLibrary::HasPromotableCharacter() const {
-    return std::ranges::any_of(GetCharacterCardDataList(GetGameInstance().GetPlayerProfile(), {}, true, true), [this](const UCharacterCardData* Card) { return CanPromoteCharacter(Card); });
+    return std::ranges::any_of(GetCharacterCardDataList(GetGameInstance().GetPlayerProfile(), {}, true, true),
+                               [this](const UCharacterCardData* Card) { return CanPromoteCharacter(Card); });
 }
 
 void UCharacterLibrary::OnProfileUpdated(UPlayerProfile* Profile) {

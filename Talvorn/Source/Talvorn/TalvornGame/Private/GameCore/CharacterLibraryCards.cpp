@@ -12,7 +12,8 @@
 namespace {
 
 /// A card with what player and opponent cards have in common.
-UCharacterCardData* CreateCard(const FCharacterBaseStats& BaseStats, int32 Level, int32 StarRating, const FCharacterCardStats& Stats) {
+UCharacterCardData* CreateCard(const FCharacterBaseStats& BaseStats, int32 Level, int32 StarRating,
+                               const FCharacterCardStats& Stats) {
     UCharacterCardData* Card = NewObject<UCharacterCardData>();
     Card->Name = BaseStats.uniqueKey;
     Card->BaseCharacterName = EnumName(BaseStats.BaseCharacterType);
@@ -50,7 +51,9 @@ FCharacterRecord UCharacterLibrary::MakeDefaultCharacterRecord(FName CharacterId
     return {.ID = CharacterId, .level = 1, .specialLevels = {1, 1, 1, 1, 1}};
 }
 
-UCharacterCardData* UCharacterLibrary::BuildCharacterCardData(const FCharacterRecord& Record, const std::vector<FGearRecord>& Gear, const FCardDecorations& Decorations) const {
+UCharacterCardData* UCharacterLibrary::BuildCharacterCardData(const FCharacterRecord& Record,
+                                                              const std::vector<FGearRecord>& Gear,
+                                                              const FCardDecorations& Decorations) const {
     const FCharacterBaseStats& BaseStats = GetCharacterBaseStats(Record.ID);
     const FCharacterEffectSources Sources = CollectStatEffects(Record, &Gear);
     FCharacterCardStats Stats = MakeStartStats(BaseStats, Record.level, Record.starRating);
@@ -81,7 +84,8 @@ UCharacterCardData* UCharacterLibrary::BuildCharacterCardData(const FCharacterRe
     return Card;
 }
 
-void UCharacterLibrary::Decorate(UCharacterCardData& Card, const FCharacterRecord& Record, ECharacterCardDecorations Decoration) const {
+void UCharacterLibrary::Decorate(UCharacterCardData& Card, const FCharacterRecord& Record,
+                                 ECharacterCardDecorations Decoration) const {
     const UPlayerProfile* Profile = GetGameInstance().GetPlayerProfile();
     switch (Decoration) {
         case ECharacterCardDecorations::MP:
@@ -96,16 +100,17 @@ void UCharacterLibrary::Decorate(UCharacterCardData& Card, const FCharacterRecor
         case ECharacterCardDecorations::Remote_Mission_Restriction:
             if (IsOnRemoteMission(Profile, Card.Name)) Card.RemoteMissionData = NewObject<URemoteMissionCharData>();
             break;
-        case ECharacterCardDecorations::Price:
-            break;
+        case ECharacterCardDecorations::Price: break;
     }
 }
 
-UCharacterCardData* UCharacterLibrary::GetCharacterCardData(FName CharacterId, const UPlayerProfile* Profile, const FCardDecorations& Decorations) const {
+UCharacterCardData* UCharacterLibrary::GetCharacterCardData(FName CharacterId, const UPlayerProfile* Profile,
+                                                            const FCardDecorations& Decorations) const {
     if (!FindCharacterBaseStats(CharacterId)) return nullptr;
 
     bool bHasRecord = false;
-    const FCharacterRecord Record = Profile ? Profile->GetCharacterRecord(CharacterId, &bHasRecord) : FCharacterRecord();
+    const FCharacterRecord Record =
+        Profile ? Profile->GetCharacterRecord(CharacterId, &bHasRecord) : FCharacterRecord();
     if (!bHasRecord) return GetDefaultCharacterCardData(CharacterId);
     return BuildCharacterCardData(Record, GetEquippedGear(Profile, CharacterId), Decorations);
 }
@@ -114,23 +119,28 @@ UCharacterCardData* UCharacterLibrary::GetDefaultCharacterCardData(FName Charact
     return BuildCharacterCardData(MakeDefaultCharacterRecord(CharacterId), {});
 }
 
-FCharacterCards UCharacterLibrary::GetCharacterCardDataFromRecords(const std::vector<FCharacterRecord>& Records, const FCardDecorations& Decorations) const {
+FCharacterCards UCharacterLibrary::GetCharacterCardDataFromRecords(const std::vector<FCharacterRecord>& Records,
+                                                                   const FCardDecorations& Decorations) const {
     FCharacterCards Cards;
     for (const FCharacterRecord& Record : Records) Cards.push_back(BuildCharacterCardData(Record, {}, Decorations));
     return Cards;
 }
 
-FCharacterCards UCharacterLibrary::GetCharacterCardDataFromRecordsAndGear(const std::vector<FCharacterRecord>& Records, const std::vector<FGearRecord>& Gear) const {
+FCharacterCards UCharacterLibrary::GetCharacterCardDataFromRecordsAndGear(const std::vector<FCharacterRecord>& Records,
+                                                                          const std::vector<FGearRecord>& Gear) const {
     FCharacterCards Cards;
     for (const FCharacterRecord& Record : Records) {
         std::vector<FGearRecord> Worn;
-        std::ranges::copy_if(Gear, std::back_inserter(Worn), [&](const FGearRecord& Piece) { return Record.gearSlots.Contains(Piece.GUID); });
+        std::ranges::copy_if(Gear, std::back_inserter(Worn),
+                             [&](const FGearRecord& Piece) { return Record.gearSlots.Contains(Piece.GUID); });
         Cards.push_back(BuildCharacterCardData(Record, Worn));
     }
     return Cards;
 }
 
-FCharacterCards UCharacterLibrary::GetCharacterCardDataList(const UPlayerProfile* Profile, const FCardDecorations& Decorations, bool bIncludeOnMission, bool bIncludeLocked) const {
+FCharacterCards UCharacterLibrary::GetCharacterCardDataList(const UPlayerProfile* Profile,
+                                                            const FCardDecorations& Decorations, bool bIncludeOnMission,
+                                                            bool bIncludeLocked) const {
     if (!Profile) return {};
     const std::vector<FCharacterRecord> Records = Profile->GetCharacterRecords();
 
@@ -150,7 +160,8 @@ FCharacterCards UCharacterLibrary::GetCharacterCardDataList(const UPlayerProfile
     return Cards;
 }
 
-FCharacterCards UCharacterLibrary::GetTeamSetCharacterCardData(ETeamType Team, const UPlayerProfile* Profile, const FCardDecorations& Decorations) const {
+FCharacterCards UCharacterLibrary::GetTeamSetCharacterCardData(ETeamType Team, const UPlayerProfile* Profile,
+                                                               const FCardDecorations& Decorations) const {
     if (!Profile) return {};
     FCharacterCards Cards;
     for (const FName Member : Profile->GetTeam(Team)) {
@@ -165,11 +176,13 @@ UCharacterCardData* UCharacterLibrary::CreateAICharacterCardData(const FAIData& 
     CopyAISkillLevels(Sources, AI);
     if (const FAIGearSet* GearSet = FindAIGearSet(AI.GearSetID)) {
         for (const FAIGearRecord& Slot : GearSet->data.slots) {
-            if (UGearCardData* Piece = GetGameInstance().m_GearLibrary->CreateAIGearCardData(Slot)) Sources.Gear.push_back(Piece);
+            if (UGearCardData* Piece = GetGameInstance().m_GearLibrary->CreateAIGearCardData(Slot))
+                Sources.Gear.push_back(Piece);
         }
     }
 
-    FCharacterCardStats Stats = MakeStartStats(BaseStats, AI.CharacterLevel, AI.StarRating, AI.AdditionalAttack, AI.AdditionalHealth);
+    FCharacterCardStats Stats =
+        MakeStartStats(BaseStats, AI.CharacterLevel, AI.StarRating, AI.AdditionalAttack, AI.AdditionalHealth);
     ApplyStatEffects(Sources, GetCharacterGlobalData(), Stats);
 
     UCharacterCardData* Card = CreateCard(BaseStats, AI.CharacterLevel, AI.StarRating, Stats);

@@ -10,7 +10,8 @@ REFLECT(FTalvornLoadingTextSettings) {
 }
 
 REFLECT(FTalvornLoadingThrobberSettings) {
-    FIELDS(ThrobberImage, ImageSize, Tint, NumberOfPieces, Period, Radius, HorizontalAlignment, VerticalAlignment, PositionOffset, OverlaySize);
+    FIELDS(ThrobberImage, ImageSize, Tint, NumberOfPieces, Period, Radius, HorizontalAlignment, VerticalAlignment,
+           PositionOffset, OverlaySize);
 }
 
 REFLECT(FTalvornLoadingScreen) {
@@ -44,7 +45,8 @@ void STalvornLoadingScreen::Construct(const FArguments& Arguments) {
     AddTip(Screen.TipTextSettings, Arguments.Font);
 
     const FTalvornLoadingTextSettings& Loading = Screen.LoadingTextSettings;
-    AddAligned(MakeText("LoadingText", Loading, Arguments.Font), Loading.HorizontalAlignment, Loading.VerticalAlignment, Loading.PositionOffset);
+    AddAligned(MakeText("LoadingText", Loading, Arguments.Font), Loading.HorizontalAlignment, Loading.VerticalAlignment,
+               Loading.PositionOffset);
 
     const float PictureWidth = Arguments.LoadingScreenTexture ? Arguments.LoadingScreenTexture->GetSize().X : 0.0f;
     const float ScreenScale = PictureWidth > 0.0f ? Arguments.ViewportSize.X / PictureWidth : 1.0f;
@@ -70,8 +72,10 @@ void STalvornLoadingScreen::AddTip(const FTalvornLoadingTextSettings& Settings, 
     AddAligned(Box, Settings.HorizontalAlignment, Settings.VerticalAlignment, Settings.PositionOffset);
 }
 
-void STalvornLoadingScreen::AddThrobber(const FTalvornLoadingThrobberSettings& Settings, UTexture2D* Texture, float ScreenScale) {
-    UCircularThrobber* Throbber = NewObject<UCircularThrobber>(this, UCircularThrobber::StaticClass(), "ThrobberWidget");
+void STalvornLoadingScreen::AddThrobber(const FTalvornLoadingThrobberSettings& Settings, UTexture2D* Texture,
+                                        float ScreenScale) {
+    UCircularThrobber* Throbber =
+        NewObject<UCircularThrobber>(this, UCircularThrobber::StaticClass(), "ThrobberWidget");
     Throbber->Piece.Texture = Texture;
     Throbber->Piece.Tint = Settings.Tint;
     Throbber->PieceSize = Settings.ImageSize * ScreenScale;
@@ -80,10 +84,12 @@ void STalvornLoadingScreen::AddThrobber(const FTalvornLoadingThrobberSettings& S
     Throbber->Radius = Settings.Radius;
     Throbber->Width = Settings.OverlaySize.X * ScreenScale;
     Throbber->Height = Settings.OverlaySize.Y * ScreenScale;
-    AddAligned(Throbber, Settings.HorizontalAlignment, Settings.VerticalAlignment, Settings.PositionOffset * ScreenScale);
+    AddAligned(Throbber, Settings.HorizontalAlignment, Settings.VerticalAlignment,
+               Settings.PositionOffset * ScreenScale);
 }
 
-void STalvornLoadingScreen::AddAligned(UWidget* Layer, EHorizontalAlignment Horizontal, EVerticalAlignment Vertical, FVector2D Offset) {
+void STalvornLoadingScreen::AddAligned(UWidget* Layer, EHorizontalAlignment Horizontal, EVerticalAlignment Vertical,
+                                       FVector2D Offset) {
     Layer->HAlign = Horizontal;
     Layer->VAlign = Vertical;
     (Horizontal == EHorizontalAlignment::Right ? Layer->Margin.Right : Layer->Margin.Left) = Offset.X;

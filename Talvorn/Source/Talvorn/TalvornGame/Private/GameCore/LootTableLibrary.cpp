@@ -11,13 +11,16 @@ const FLootTable* ULootTableLibrary::FindLootTable(FName Key) const {
     return FindBy(GameData.GetLootTables(), &FLootTable::uniqueKey, Key);
 }
 
-FResolvedRewards ULootTableLibrary::GetPossibleRewards(const FLootTable& Table, const UCharacterLibrary* Characters, const UGearLibrary* Gear, const ULootTableLibrary* LootTables) {
+FResolvedRewards ULootTableLibrary::GetPossibleRewards(const FLootTable& Table, const UCharacterLibrary* Characters,
+                                                       const UGearLibrary* Gear, const ULootTableLibrary* LootTables) {
     FRewardQuery Query{Characters, Gear, LootTables};
     Resolve(Table, Query);
     return Query.Found;
 }
 
-FResolvedRewards ULootTableLibrary::GetGuaranteedRewards(const FLootTable& Table, const UCharacterLibrary* Characters, const UGearLibrary* Gear, const ULootTableLibrary* LootTables) {
+FResolvedRewards ULootTableLibrary::GetGuaranteedRewards(const FLootTable& Table, const UCharacterLibrary* Characters,
+                                                         const UGearLibrary* Gear,
+                                                         const ULootTableLibrary* LootTables) {
     FRewardQuery Query{.Characters = Characters, .Gear = Gear, .LootTables = LootTables, .bGuaranteedOnly = true};
     Resolve(Table, Query);
     return Query.Found;

@@ -13,13 +13,17 @@
 #include "World/World.h"
 
 REFLECT(UPerformanceSystem) {
-    FUNCTIONS(GetParticleLodBias, GetGeometryQuality, GetMaxDynamicLightCount, ShouldLoadHighArt, ShouldLoadLowGeo, ShouldLoadFXLevel, ShouldShowDamageText, SetupLevel, SetupPostProcessVolume, SetupEnvironmentRenderFX, ForceGarbageCollect);
+    FUNCTIONS(GetParticleLodBias, GetGeometryQuality, GetMaxDynamicLightCount, ShouldLoadHighArt, ShouldLoadLowGeo,
+              ShouldLoadFXLevel, ShouldShowDamageText, SetupLevel, SetupPostProcessVolume, SetupEnvironmentRenderFX,
+              ForceGarbageCollect);
 }
 
 namespace {
 
-FConsoleVariable ParticleLodBias("r.RTParticleLODBias", 2, "RTParticleLODBias. Max is 2. Higher numbers == cheaper particles");
-FConsoleVariable GeoQuality("r.GeoQuality", 50, "Geo Quality, used in level blueprints to selectively not stream some levels");
+FConsoleVariable ParticleLodBias("r.RTParticleLODBias", 2,
+                                 "RTParticleLODBias. Max is 2. Higher numbers == cheaper particles");
+FConsoleVariable GeoQuality("r.GeoQuality", 50,
+                            "Geo Quality, used in level blueprints to selectively not stream some levels");
 FConsoleVariable BloomSupported("r.BloomSupported", 1, "Bloom Supported: 0 is off, anything else is on");
 FConsoleVariable DofSupported("r.DofSupported", 10, "Dof Supported: 0 is off, anything else is on");
 FConsoleVariable DamageTextSupported("r.DamageTextSupported", 2, "Damage Text Supported. 0 == off, otherwise on");
@@ -29,7 +33,8 @@ FConsoleVariable PlanarReflections("r.PlanarReflections", 0, "Enable Planar Refl
 
 /// The console variables as they stood when they were cached.
 struct FQuality {
-    int32 ParticleLodBias, DynamicPointLights, Geometry, Bloom, DepthOfField, DamageText, Shadows, CameraShake, ClampFramerate, PlanarReflections;
+    int32 ParticleLodBias, DynamicPointLights, Geometry, Bloom, DepthOfField, DamageText, Shadows, CameraShake,
+        ClampFramerate, PlanarReflections;
 };
 
 std::optional<FQuality> GQuality;
@@ -75,7 +80,8 @@ void UPerformanceSystem::CacheConsoleVariables() {
         .ClampFramerate = ClampFramerate.GetInt(),
         .PlanarReflections = PlanarReflections.GetInt(),
     };
-    if (FConsoleVariable* EngineBias = FConsoleVariable::Find("r.ParticleLODBias")) EngineBias->Set(GQuality->ParticleLodBias);
+    if (FConsoleVariable* EngineBias = FConsoleVariable::Find("r.ParticleLODBias"))
+        EngineBias->Set(GQuality->ParticleLodBias);
 }
 
 int32 UPerformanceSystem::GetParticleLodBias() {
@@ -120,12 +126,14 @@ bool UPerformanceSystem::IsLowMaterialQuality() {
 }
 
 bool UPerformanceSystem::AreExportedMapsDisabled() {
-    return !GetConfigBool("Game", "/Script/TLVKEditorTools.EnvironmentPipelineSettings", "UseExportedMaps").value_or(true);
+    return !GetConfigBool("Game", "/Script/TLVKEditorTools.EnvironmentPipelineSettings", "UseExportedMaps")
+                .value_or(true);
 }
 
 // ---- Level set-up
 
-void UPerformanceSystem::SetupLevel(const std::vector<TObjectPtr<APostProcessVolume>>& Volumes, ADirectionalLight* Light, UObject* WorldContextObject, bool bPlanarReflections) {
+void UPerformanceSystem::SetupLevel(const std::vector<TObjectPtr<APostProcessVolume>>& Volumes,
+                                    ADirectionalLight* Light, UObject* WorldContextObject, bool bPlanarReflections) {
     for (APostProcessVolume* Volume : Volumes) SetupPostProcessVolume(Volume, WorldContextObject);
     SetupLevelDirectionalLight(Light, nullptr);
     GEngine->OverrideMaxTickRate = Quality().ClampFramerate == 1 ? 30.0f : 60.0f;
@@ -220,7 +228,11 @@ double UPerformanceSystem::GetUsedMemoryMB() {
 }
 
 FString UPerformanceSystem::GetIOSDeviceProfileName() {
-    static constexpr std::string_view KnownModels[] = {"IPhone7", "IPhone7Plus", "IPhone4", "IPhone4S", "IPhone5", "IPhone5S", "IPodTouch5", "IPodTouch6", "IPad2", "IPad3", "IPad4", "IPadMini", "IPadMini2", "IPadMini4", "IPadAir", "IPadAir2", "IPhone6", "IPhone6Plus", "IPhone6S", "IPhone6SPlus", "IPadPro", "AppleTV", "IPhoneSE", "IPadPro129", "IPadPro97"};
+    static constexpr std::string_view KnownModels[] = {
+        "IPhone7",    "IPhone7Plus", "IPhone4",    "IPhone4S",    "IPhone5",  "IPhone5S",     "IPodTouch5",
+        "IPodTouch6", "IPad2",       "IPad3",      "IPad4",       "IPadMini", "IPadMini2",    "IPadMini4",
+        "IPadAir",    "IPadAir2",    "IPhone6",    "IPhone6Plus", "IPhone6S", "IPhone6SPlus", "IPadPro",
+        "AppleTV",    "IPhoneSE",    "IPadPro129", "IPadPro97"};
     const FString Model = GetPlatformServices().GetDeviceProfileName();
     return HasElement(KnownModels, Model) ? Model : "Unknown";
 }

@@ -40,13 +40,15 @@ REFLECT(UReward_MultipleCharacterXPConsumables) {
     FIELDS(Quantity);
 }
 
-FResolvedRewards UReward::GetPossibleRewards(const UCharacterLibrary* Characters, const UGearLibrary* Gear, const ULootTableLibrary* LootTables) {
+FResolvedRewards UReward::GetPossibleRewards(const UCharacterLibrary* Characters, const UGearLibrary* Gear,
+                                             const ULootTableLibrary* LootTables) {
     FRewardQuery Query{Characters, Gear, LootTables};
     Resolve(Query);
     return Query.Found;
 }
 
-FResolvedRewards UReward::GetGuaranteedRewards(const UCharacterLibrary* Characters, const UGearLibrary* Gear, const ULootTableLibrary* LootTables) {
+FResolvedRewards UReward::GetGuaranteedRewards(const UCharacterLibrary* Characters, const UGearLibrary* Gear,
+                                               const ULootTableLibrary* LootTables) {
     FRewardQuery Query{.Characters = Characters, .Gear = Gear, .LootTables = LootTables, .bGuaranteedOnly = true};
     Resolve(Query);
     return Query.Found;

@@ -29,8 +29,12 @@
 #include "World/World.h"
 
 REFLECT(UTalvornGameInstance) {
-    FIELDS(m_OnlineGameDataManager, m_MenuManager, m_PopupManager, m_UIAssetManager, m_PlayerAccountManager, m_LobbyManager, m_DailyRewardManager, m_UIUtils, m_OnlineGameData, m_CharacterLibrary, m_GearLibrary, m_StoreItemLibrary, m_LootTableLibrary, m_TextDatabaseManager, m_AnalyticsManager, m_PromotionManager, m_LoadingScreenLegend, m_CurrentLoadingScreenTexture, m_CurrentLoadingThrobberTexture);
-    FUNCTIONS(GetMenuMgr, GetPopupMgr, GetText, GetUIAssetMgr, GetUiUtils, GetPlayerProfile, IsOnlineReady, IsOnlineGameDataLoaded, RestartGame);
+    FIELDS(m_OnlineGameDataManager, m_MenuManager, m_PopupManager, m_UIAssetManager, m_PlayerAccountManager,
+           m_LobbyManager, m_DailyRewardManager, m_UIUtils, m_OnlineGameData, m_CharacterLibrary, m_GearLibrary,
+           m_StoreItemLibrary, m_LootTableLibrary, m_TextDatabaseManager, m_AnalyticsManager, m_PromotionManager,
+           m_LoadingScreenLegend, m_CurrentLoadingScreenTexture, m_CurrentLoadingThrobberTexture);
+    FUNCTIONS(GetMenuMgr, GetPopupMgr, GetText, GetUIAssetMgr, GetUiUtils, GetPlayerProfile, IsOnlineReady,
+              IsOnlineGameDataLoaded, RestartGame);
 }
 
 namespace {
@@ -79,8 +83,10 @@ void UTalvornGameInstance::Init() {
     InitLocalServices();
 
     FApplicationEvents& Application = GetApplicationEvents();
-    m_AppReactivatedHandle = Application.ApplicationHasReactivatedDelegate.Add(this, &ThisClass::OnApplicationReactivated);
-    m_AppWillDeactivateHandle = Application.ApplicationWillDeactivateDelegate.Add(this, &ThisClass::OnApplicationWillDeactivate);
+    m_AppReactivatedHandle =
+        Application.ApplicationHasReactivatedDelegate.Add(this, &ThisClass::OnApplicationReactivated);
+    m_AppWillDeactivateHandle =
+        Application.ApplicationWillDeactivateDelegate.Add(this, &ThisClass::OnApplicationWillDeactivate);
 
     if (!WaitForConnection()) return;
     m_ServerTimeReference = GetOrvexServerTime();
@@ -99,7 +105,9 @@ void UTalvornGameInstance::OnOnlineGameDataLoaded(UOnlineGameDataManager* Manage
     m_OnlineGameDataManager = Manager;
     m_bOnlineGameDataLoaded = true;
 
-    CreateInOrder(this, m_MenuManager, m_PopupManager, m_PlayerAccountManager, m_OnlineGameData, m_DailyRewardManager, m_CharacterLibrary, m_GearLibrary, m_StoreItemLibrary, m_LootTableLibrary, m_PromotionManager, m_AnalyticsManager);
+    CreateInOrder(this, m_MenuManager, m_PopupManager, m_PlayerAccountManager, m_OnlineGameData, m_DailyRewardManager,
+                  m_CharacterLibrary, m_GearLibrary, m_StoreItemLibrary, m_LootTableLibrary, m_PromotionManager,
+                  m_AnalyticsManager);
     InitializeManagers();
 
     // Bound last, so that they are called first: the other listeners of a login already find the game online.
@@ -123,7 +131,8 @@ void UTalvornGameInstance::InitializeManagers() {
 
 void UTalvornGameInstance::NotifyGameMode() {
     const UWorld* World = GetGameWorld();
-    if (ABaseGameMode* GameMode = World ? World->GetAuthGameMode<ABaseGameMode>() : nullptr) GameMode->OnGameInstanceReady();
+    if (ABaseGameMode* GameMode = World ? World->GetAuthGameMode<ABaseGameMode>() : nullptr)
+        GameMode->OnGameInstanceReady();
 }
 
 void UTalvornGameInstance::Shutdown() {
@@ -140,7 +149,8 @@ void UTalvornGameInstance::Shutdown() {
 // ---- Readiness
 
 bool UTalvornGameInstance::IsOnlineReady() const {
-    return m_bAccountReady && m_bOnlineGameDataLoaded && m_OnlineGameDataManager && (m_bLobbyReady || m_OnlineGameDataManager->GetOrvexEnvironment().DisableGlobalChat);
+    return m_bAccountReady && m_bOnlineGameDataLoaded && m_OnlineGameDataManager &&
+           (m_bLobbyReady || m_OnlineGameDataManager->GetOrvexEnvironment().DisableGlobalChat);
 }
 
 void UTalvornGameInstance::OnAccountReady() {
@@ -164,12 +174,15 @@ void UTalvornGameInstance::CheckOnlineReady() {
 bool UTalvornGameInstance::WaitForConnection() {
     const auto HasNetwork = [] { return GetPlatformServices().HasNetworkConnection(); };
     const auto SyncClock = [] { return UOrvexIntegration::Get().SyncServerTimeBlocking(); };
-    return RetryUntil(HasNetwork, TextKey::NoActiveConnectionTitle, TextKey::NoActiveConnectionDesc) && RetryUntil(SyncClock, TextKey::ServerErrorTitle, TextKey::ServerErrorDescription);
+    return RetryUntil(HasNetwork, TextKey::NoActiveConnectionTitle, TextKey::NoActiveConnectionDesc) &&
+           RetryUntil(SyncClock, TextKey::ServerErrorTitle, TextKey::ServerErrorDescription);
 }
 
 bool UTalvornGameInstance::RetryUntil(const std::function<bool()>& Succeeds, FName TitleKey, FName MessageKey) const {
     while (!Succeeds()) {
-        ShowConnectionErrorAlert(GetText(TextTable::ErrorsAndWarnings, TitleKey), GetText(TextTable::ErrorsAndWarnings, MessageKey), GetText(TextTable::General, TextKey::Retry));
+        ShowConnectionErrorAlert(GetText(TextTable::ErrorsAndWarnings, TitleKey),
+                                 GetText(TextTable::ErrorsAndWarnings, MessageKey),
+                                 GetText(TextTable::General, TextKey::Retry));
         if (FApp::GetExitRequest()) return false;
     }
     return true;

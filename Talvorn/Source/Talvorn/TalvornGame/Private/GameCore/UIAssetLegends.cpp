@@ -90,11 +90,14 @@ UTexture2D* UUICharacterAssetLegend::GetCardTextureFromMeshType(ECharacterMeshTy
     return ValueAt(std::array{&BasicImg, &UpgradedImg, &EliteImg}, MeshType, &BasicImg)->LoadSynchronous();
 }
 
-UTexture2D* UUICharacterAssetLegend::GetHeadTexture(const UCharacterCardData* Data, int32 MaxGearLevel, const UUIAssetManager* AssetMgr) const {
+UTexture2D* UUICharacterAssetLegend::GetHeadTexture(const UCharacterCardData* Data, int32 MaxGearLevel,
+                                                    const UUIAssetManager* AssetMgr) const {
     return GetHeadTextureFromMeshType(GetMeshType(Data, MaxGearLevel), AssetMgr);
 }
 
-UTexture2D* UUICharacterAssetLegend::GetHeadTextureFromMeshType(ECharacterMeshType MeshType, const UUIAssetManager* AssetMgr) const {
-    const TAssetPtr<UTexture2D>& Head = *ValueAt(std::array{&BasicHeadImg, &UpgradedHeadImg, &EliteHeadImg}, MeshType, &BasicHeadImg);
+UTexture2D* UUICharacterAssetLegend::GetHeadTextureFromMeshType(ECharacterMeshType MeshType,
+                                                                const UUIAssetManager* AssetMgr) const {
+    const TAssetPtr<UTexture2D>& Head =
+        *ValueAt(std::array{&BasicHeadImg, &UpgradedHeadImg, &EliteHeadImg}, MeshType, &BasicHeadImg);
     return (Head.IsNull() && AssetMgr ? AssetMgr->GetDefaultHeadTexture() : Head).LoadSynchronous();
 }

@@ -13,8 +13,21 @@
 
 REFLECT(UUIAssetManager) {
     CONFIG("UI");
-    FIELDS(OnBPAsyncLoadComplete, CharacterNameToViewerBlueprintAssetReferenceMap, CharacterAssetLegendsPath, CharacterVisualTemplatesPath, DefaultHeadTexturePath, CharacterCardBPPath, CharacterCardSmallBPPath, MercenaryCardBPPath, CharacterShardBPPath, RewardItemBPPath, GearCardBPPath, GearRosterContainerBPPath, XPConsumableContainerBPPath, CurrencyPackBPPath, CurrencyCardBPPath, XPCardBPPath, PlayerXPCardBPPath, SprecialOfferCardBPPath, ChestBPPath, GearSlotDefaultTextureLegendPath, CharacterClassImageLegendPath, CharacterEffectImageLegendPath, CharacterClassMaterialLegendPath, CharacterCardMaterialLegendPath, LockedCharacterCardMaterialLegendPath, CharacterShardBorderMaterialLegendPath, XPMaterialLegendPath, XPClassTextureLegendPath, GearMaterialLegendPath, CurrencyIconLegendPath, ViewerMenuLegendPath, FightModifierIconLegendPath, MPTierAssetLegendPath, OwningGameInstance, CharacterNameToAssetLegendMap, mCharacterClassImageLegend, mCharacterEffectImageLegend, mCharacterClassMaterialLegend, mCharacterCardMaterialLegend, mLockedCharacterCardMaterialLegend, mCharacterShardBorderMaterialLegend, mXPCardMaterialLegend, mXPClassImageLegend, mGearMaterialLegend, mCurrencyIconLegend, mViewerMenuLegend, mMPTierAssetLegend);
-    FUNCTIONS(BuildCharacterVisualTemplateMap, GetCharacterAssetLegend, GetCharacterClassImage, GetCharacterEffectImage, GetCurrencyIcon, GetCurrencyDisplayText, GetTierText, GetCharacterClassText);
+    FIELDS(OnBPAsyncLoadComplete, CharacterNameToViewerBlueprintAssetReferenceMap, CharacterAssetLegendsPath,
+           CharacterVisualTemplatesPath, DefaultHeadTexturePath, CharacterCardBPPath, CharacterCardSmallBPPath,
+           MercenaryCardBPPath, CharacterShardBPPath, RewardItemBPPath, GearCardBPPath, GearRosterContainerBPPath,
+           XPConsumableContainerBPPath, CurrencyPackBPPath, CurrencyCardBPPath, XPCardBPPath, PlayerXPCardBPPath,
+           SprecialOfferCardBPPath, ChestBPPath, GearSlotDefaultTextureLegendPath, CharacterClassImageLegendPath,
+           CharacterEffectImageLegendPath, CharacterClassMaterialLegendPath, CharacterCardMaterialLegendPath,
+           LockedCharacterCardMaterialLegendPath, CharacterShardBorderMaterialLegendPath, XPMaterialLegendPath,
+           XPClassTextureLegendPath, GearMaterialLegendPath, CurrencyIconLegendPath, ViewerMenuLegendPath,
+           FightModifierIconLegendPath, MPTierAssetLegendPath, OwningGameInstance, CharacterNameToAssetLegendMap,
+           mCharacterClassImageLegend, mCharacterEffectImageLegend, mCharacterClassMaterialLegend,
+           mCharacterCardMaterialLegend, mLockedCharacterCardMaterialLegend, mCharacterShardBorderMaterialLegend,
+           mXPCardMaterialLegend, mXPClassImageLegend, mGearMaterialLegend, mCurrencyIconLegend, mViewerMenuLegend,
+           mMPTierAssetLegend);
+    FUNCTIONS(BuildCharacterVisualTemplateMap, GetCharacterAssetLegend, GetCharacterClassImage, GetCharacterEffectImage,
+              GetCurrencyIcon, GetCurrencyDisplayText, GetTierText, GetCharacterClassText);
 }
 
 namespace {
@@ -246,17 +259,20 @@ FText UUIAssetManager::GetTierText(ECharacterCardTiers Tier) const {
 }
 
 FText UUIAssetManager::GetCharacterClassText(ECharacterCardClasses Class) const {
-    const std::array Keys{TextKey::AgilityClass, TextKey::MagicClass, TextKey::UltrakinClass, TextKey::MightClass, TextKey::TechClass};
+    const std::array Keys{TextKey::AgilityClass, TextKey::MagicClass, TextKey::UltrakinClass, TextKey::MightClass,
+                          TextKey::TechClass};
     return OwningGameInstance->GetText(TextTable::General, ValueAt(Keys, Class));
 }
 
 FText UUIAssetManager::GetItemDisplayName(const UItemData* Data) const {
     if (const UCharacterShardData* Shards = Cast<UCharacterShardData>(Data)) {
-        return MakeCharacterItemName(Shards->CharacterName, OwningGameInstance->GetText(TextTable::ItemDescriptors, TextKey::CharacterShards));
+        return MakeCharacterItemName(Shards->CharacterName,
+                                     OwningGameInstance->GetText(TextTable::ItemDescriptors, TextKey::CharacterShards));
     }
     if (const UGearCardData* Gear = Cast<UGearCardData>(Data)) {
         const std::array Keys{TextKey::Head, TextKey::Torso, TextKey::Legs, TextKey::Arms, TextKey::Equipment};
-        return MakeCharacterItemName(Gear->CharacterName, OwningGameInstance->GetText(TextTable::Gear, ValueAt(Keys, Gear->SlotType)));
+        return MakeCharacterItemName(Gear->CharacterName,
+                                     OwningGameInstance->GetText(TextTable::Gear, ValueAt(Keys, Gear->SlotType)));
     }
     return {};
 }
@@ -264,14 +280,17 @@ FText UUIAssetManager::GetItemDisplayName(const UItemData* Data) const {
 FText UUIAssetManager::MakeCharacterItemName(FName CharacterName, const FText& Suffix) const {
     if (CharacterName.IsNone()) return {};
 
-    std::vector<FString> Words{OwningGameInstance->m_CharacterLibrary->GetCharacterDisplayName(CharacterName).ToString(), Suffix.ToString()};
-    if (const UUICharacterAssetLegend* Legend = GetCharacterAssetLegend(CharacterName); Legend && !Legend->VariantName.IsEmpty()) {
+    std::vector<FString> Words{
+        OwningGameInstance->m_CharacterLibrary->GetCharacterDisplayName(CharacterName).ToString(), Suffix.ToString()};
+    if (const UUICharacterAssetLegend* Legend = GetCharacterAssetLegend(CharacterName);
+        Legend && !Legend->VariantName.IsEmpty()) {
         Words.insert(Words.begin(), Legend->VariantName.ToString());
     }
     return FText::FromString(Join(Words, " "));
 }
 
-int32 UUIAssetManager::GetCharacterNotificationCount(const UCharacterCardData* Card, const UTalvornGameInstance* GameInstance) {
+int32 UUIAssetManager::GetCharacterNotificationCount(const UCharacterCardData* Card,
+                                                     const UTalvornGameInstance* GameInstance) {
     const UCharacterLibrary& Library = *GameInstance->m_CharacterLibrary;
     const bool bCanAdvance = Library.CanUnlockCharacter(Card) || Library.CanPromoteCharacter(Card);
     return Card->NewGearCount + (bCanAdvance ? 1 : 0);

@@ -26,15 +26,18 @@ const FText& UIUtilities::GetFormat(ETextFormatType Type) const {
 
 FText UIUtilities::GetFormattedTextInt(int32 Number, EQuorlTextFormattingInt FormatType) const {
     constexpr int32 SmallestAbbreviated = 10'000;
-    if (FormatType != EQuorlTextFormattingInt::Abbreviated || Number < SmallestAbbreviated) return FText::AsNumber(Number);
+    if (FormatType != EQuorlTextFormattingInt::Abbreviated || Number < SmallestAbbreviated)
+        return FText::AsNumber(Number);
 
     const auto Abbreviate = [&](ETextFormatType Type, const char* Unit, float Value) {
-        return FText::Format(GetFormat(Type), FFormatNamedArguments{{Unit, FText::AsNumber(Value, {.MaximumFractionalDigits = 2})}});
+        return FText::Format(GetFormat(Type),
+                             FFormatNamedArguments{{Unit, FText::AsNumber(Value, {.MaximumFractionalDigits = 2})}});
     };
     // What would be shown as 1,000 of one unit is shown as 1 of the next.
     constexpr double RoundsToThousand = 999.995;
     const float Thousands = static_cast<float>(Number) / 1000.0f;
-    if (Thousands < RoundsToThousand) return Abbreviate(ETextFormatType::IntAbbreviatedThousands, "thousands", Thousands);
+    if (Thousands < RoundsToThousand)
+        return Abbreviate(ETextFormatType::IntAbbreviatedThousands, "thousands", Thousands);
     const float Millions = Thousands / 1000.0f;
     if (Millions < RoundsToThousand) return Abbreviate(ETextFormatType::IntAbbreviatedMillions, "millions", Millions);
     return Abbreviate(ETextFormatType::IntAbbreviatedBillions, "billions", Millions / 1000.0f);
@@ -51,7 +54,9 @@ FText UIUtilities::GetFormattedTextTimespan(FTimespan Time, EQuorlTextFormatting
 
 FText UIUtilities::FormatAbbreviatedTimespan(FTimespan Time) const {
     using enum ETextFormatType;
-    const auto Fill = [&](ETextFormatType Type, const FFormatNamedArguments& Arguments) { return FText::Format(GetFormat(Type), Arguments); };
+    const auto Fill = [&](ETextFormatType Type, const FFormatNamedArguments& Arguments) {
+        return FText::Format(GetFormat(Type), Arguments);
+    };
     const int32 Days = Time.GetDays();
     const int32 Hours = Time.GetHours();
 
@@ -106,9 +111,12 @@ void UIUtilities::ClearTweeners() {
 
 // ---- Countdowns
 
-std::shared_ptr<FCountdownTimer> UIUtilities::StartCountdownTimer(FDateTime Expiration, UTextBlock* TextBlock, EMenuType OwningMenuType) {
-    const auto Countdown = std::make_shared<FCountdownTimer>(FCountdownTimer{.OwningMenuType = OwningMenuType, .TextBlock = TextBlock, .Expiration = Expiration});
-    OwningGameInstance->GetTimerManager().SetTimer(Countdown->TimerHandle, this, [Countdown] { UpdateCountdownTimer(*Countdown); }, 1.0f, true, 0.0f);
+std::shared_ptr<FCountdownTimer> UIUtilities::StartCountdownTimer(FDateTime Expiration, UTextBlock* TextBlock,
+                                                                  EMenuType OwningMenuType) {
+    const auto Countdown = std::make_shared<FCountdownTimer>(
+        FCountdownTimer{.OwningMenuType = OwningMenuType, .TextBlock = TextBlock, .Expiration = Expiration});
+    OwningGameInstance->GetTimerManager().SetTimer(
+        Countdown->TimerHandle, this, [Countdown] { UpdateCountdownTimer(*Countdown); }, 1.0f, true, 0.0f);
     CountdownTimers.push_back(Countdown);
     return Countdown;
 }
@@ -137,7 +145,8 @@ namespace {
 
 int32 GetDisplayRank(const UItemData* Item) {
     int32 Rank = 0;
-    for (const UClass* Kind : {UCharacterCardData::StaticClass(), UCharacterShardData::StaticClass(), UGearCardData::StaticClass(), UXPCardData::StaticClass()}) {
+    for (const UClass* Kind : {UCharacterCardData::StaticClass(), UCharacterShardData::StaticClass(),
+                               UGearCardData::StaticClass(), UXPCardData::StaticClass()}) {
         if (Item && Item->IsA(Kind)) return Rank;
         ++Rank;
     }

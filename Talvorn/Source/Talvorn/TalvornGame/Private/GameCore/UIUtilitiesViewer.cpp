@@ -5,13 +5,18 @@
 #include "World/TargetPoint.h"
 #include "World/World.h"
 
-AMenuCharacterViewer* UIUtilities::SpawnCharacterViewer(UCharacterVisualTemplate* VisualTemplate, ECharacterMeshType MeshType, EMenuType MenuType, ECharacterSpawnPointType SpawnPointType, bool bMirror, bool bSpawnProps) {
+AMenuCharacterViewer* UIUtilities::SpawnCharacterViewer(UCharacterVisualTemplate* VisualTemplate,
+                                                        ECharacterMeshType MeshType, EMenuType MenuType,
+                                                        ECharacterSpawnPointType SpawnPointType, bool bMirror,
+                                                        bool bSpawnProps) {
     UWorld* World = GetGameWorld();
     const AFrontendGameMode* Frontend = World ? World->GetAuthGameMode<AFrontendGameMode>() : nullptr;
     const ATargetPoint* SpawnPoint = Frontend ? Frontend->GetCharacterViewerSpawnPoint(SpawnPointType) : nullptr;
     if (!SpawnPoint) return nullptr;
 
-    auto* Viewer = World->SpawnActor<AMenuCharacterViewer>(LoadClass<AMenuCharacterViewer>(CharacterViewerBlueprintPath), SpawnPoint->GetActorLocation(), SpawnPoint->GetActorRotation());
+    auto* Viewer =
+        World->SpawnActor<AMenuCharacterViewer>(LoadClass<AMenuCharacterViewer>(CharacterViewerBlueprintPath),
+                                                SpawnPoint->GetActorLocation(), SpawnPoint->GetActorRotation());
     if (!Viewer) return nullptr;
 
     Viewer->SetActorScale3D(SpawnPoint->GetActorScale3D());

@@ -106,7 +106,8 @@ bool IsCollectable(const FRewardQuery& Query, FName CharacterName) {
 /// For the entries of character and shard tables.
 template <class TEntry>
 bool AdmitsCharacterEntry(const FRewardQuery& Query, const TEntry& Entry) {
-    return Query.Admits(Entry.Chance) && !Entry.CharacterName.IsNone() && Query.Characters->GetCharacterBaseStats(Entry.CharacterName).Enabled;
+    return Query.Admits(Entry.Chance) && !Entry.CharacterName.IsNone() &&
+           Query.Characters->GetCharacterBaseStats(Entry.CharacterName).Enabled;
 }
 
 /// The character that the gear belongs to; null for gear without a definition.
@@ -116,7 +117,9 @@ const FCharacterBaseStats* FindOwner(const FRewardQuery& Query, FName GearName) 
 }
 
 bool NeverDrawsNothing(const FAmountChanceTable& Table) {
-    return !Table.PossibleAmounts.empty() && std::ranges::none_of(Table.PossibleAmounts, [](const FAmountChance& Entry) { return Entry.Chance > 0.0f && Entry.Amount <= 0; });
+    return !Table.PossibleAmounts.empty() &&
+           std::ranges::none_of(Table.PossibleAmounts,
+                                [](const FAmountChance& Entry) { return Entry.Chance > 0.0f && Entry.Amount <= 0; });
 }
 
 }  // namespace
@@ -130,7 +133,8 @@ void UReward_RandomCharacter::Resolve(FRewardQuery& Query) {
 void UReward_RandomCharacter::PreSave(const std::function<bool(const FString&, const FString&)>& AskYesNo) {
     constexpr float Tolerance = 1e-8f;
     if (std::abs(1.0f - PossibleCharacters.SumChances()) <= Tolerance) return;
-    if (AskYesNo("Chances don't add up to 1.0", "Random character chances don't add up to one. Do you want to automatically balance them?\n")) {
+    if (AskYesNo("Chances don't add up to 1.0",
+                 "Random character chances don't add up to one. Do you want to automatically balance them?\n")) {
         PossibleCharacters.Balance();
     }
 }
@@ -194,7 +198,8 @@ void UReward_RandomShards::Resolve(FRewardQuery& Query) {
 
 void UReward_RandomCurrency::Resolve(FRewardQuery& Query) {
     const auto CanPay = [](const FAmountChance& Entry) { return Entry.Chance > 0.0f && Entry.Amount > 0; };
-    if (Query.bGuaranteedOnly ? NeverDrawsNothing(PossibleAmounts) : std::ranges::any_of(PossibleAmounts.PossibleAmounts, CanPay)) {
+    if (Query.bGuaranteedOnly ? NeverDrawsNothing(PossibleAmounts)
+                              : std::ranges::any_of(PossibleAmounts.PossibleAmounts, CanPay)) {
         AddCurrency(Query, Type);
     }
 }
@@ -216,12 +221,14 @@ void UReward_RewardList::Resolve(FRewardQuery& Query) {
 }
 
 void UReward_LootTable::Resolve(FRewardQuery& Query) {
-    if (const FLootTable* Table = Query.LootTables->FindLootTable(LootTableName)) ULootTableLibrary::Resolve(*Table, Query);
+    if (const FLootTable* Table = Query.LootTables->FindLootTable(LootTableName))
+        ULootTableLibrary::Resolve(*Table, Query);
 }
 
 void UReward_RandomRewardList::Resolve(FRewardQuery& Query) {
     const auto CanDraw = [](const FAmountChance& Entry) { return Entry.Chance >= 0.0f && Entry.Amount > 0; };
-    const bool bDraws = Query.bGuaranteedOnly ? NeverDrawsNothing(NumItemsToDraw) : std::ranges::any_of(NumItemsToDraw.PossibleAmounts, CanDraw);
+    const bool bDraws = Query.bGuaranteedOnly ? NeverDrawsNothing(NumItemsToDraw)
+                                              : std::ranges::any_of(NumItemsToDraw.PossibleAmounts, CanDraw);
     if (!bDraws) return;
     for (const FLootTableRewardChanceEntry& Entry : PossibleRewards.PossibleRewards) {
         if (Query.Admits(Entry.Chance)) ResolveNested(Entry.Reward, Query);

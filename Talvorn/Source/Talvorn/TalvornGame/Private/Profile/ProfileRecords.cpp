@@ -11,7 +11,8 @@ REFLECT(FTalentSlot) {
 }
 
 REFLECT(FCharacterRecord) {
-    FIELDS(ID, level, curXP, starRating, shards, gearSlots, talentSlots, lastTwoTalentRerollUTCDays, specialLevels, pipRefillsPurchasedToday, mpPipCount);
+    FIELDS(ID, level, curXP, starRating, shards, gearSlots, talentSlots, lastTwoTalentRerollUTCDays, specialLevels,
+           pipRefillsPurchasedToday, mpPipCount);
 }
 
 REFLECT(FGearRecord) {

@@ -8,11 +8,13 @@ REFLECT(FThreatLevelBucket) {
 }
 
 REFLECT(FArenaGlobalData) {
-    FIELDS(MaxPips, PipRechargeCostPerCharacter, AllowedPipRechargesPerDay, ThreatLevelBuckets, PossibleMaps, RefreshOpponentsCooldown, MatchTimeInSeconds);
+    FIELDS(MaxPips, PipRechargeCostPerCharacter, AllowedPipRechargesPerDay, ThreatLevelBuckets, PossibleMaps,
+           RefreshOpponentsCooldown, MatchTimeInSeconds);
 }
 
 REFLECT(FArenaSeasonServerData) {
-    FIELDS(start_date, end_date, arena_season_template_unique_key, arena_season_end_broadcast_message_id, arena_season_end_broadcast_channel_slug);
+    FIELDS(start_date, end_date, arena_season_template_unique_key, arena_season_end_broadcast_message_id,
+           arena_season_end_broadcast_channel_slug);
 }
 
 REFLECT(FArenaSeason) {

@@ -29,11 +29,13 @@ REFLECT(FCharacterTagRequirement) {
 }
 
 REFLECT(FBattleRequirementData) {
-    FIELDS(CharacterTypeRequirements, BaseCharacterRequirements, CardTierRequirements, CardClassRequirements, CharacterTagRequirements);
+    FIELDS(CharacterTypeRequirements, BaseCharacterRequirements, CardTierRequirements, CardClassRequirements,
+           CharacterTagRequirements);
 }
 
 REFLECT(FBattleAILevelsDefinition) {
-    FIELDS(CharacterLevel, StarRating, Special1Level, Special2Level, Special3Level, SuperMoveLevel, PassiveLevel, AdditionalAttack, AdditionalHealth, AIDifficulty);
+    FIELDS(CharacterLevel, StarRating, Special1Level, Special2Level, Special3Level, SuperMoveLevel, PassiveLevel,
+           AdditionalAttack, AdditionalHealth, AIDifficulty);
 }
 
 REFLECT(FBattleAIDefinition) {
@@ -45,15 +47,18 @@ REFLECT(FBattleDataPerDifficultyDefinition) {
 }
 
 REFLECT(FBattleDataDefinition) {
-    FIELDS(MapName, BattleType, TitleTextKey, DescTextKey, MenuIcon, AcceptsSimTickets, Repeatable, BattleDataPerDifficulty);
+    FIELDS(MapName, BattleType, TitleTextKey, DescTextKey, MenuIcon, AcceptsSimTickets, Repeatable,
+           BattleDataPerDifficulty);
 }
 
 REFLECT(FBattleDefinition) {
-    FIELDS(BattleName, AI, BattleData, CharacterXP, AccountXP, EnergyCost, PrefightMovie, PostfightMovie, BattleRequirements);
+    FIELDS(BattleName, AI, BattleData, CharacterXP, AccountXP, EnergyCost, PrefightMovie, PostfightMovie,
+           BattleRequirements);
 }
 
 REFLECT(FAIDataBase) {
-    FIELDS(AdditionalAttack, AdditionalHealth, StarRating, Special1Level, Special2Level, Special3Level, SuperMoveLevel, PassiveLevel, CharacterLevel, IsBoss);
+    FIELDS(AdditionalAttack, AdditionalHealth, StarRating, Special1Level, Special2Level, Special3Level, SuperMoveLevel,
+           PassiveLevel, CharacterLevel, IsBoss);
 }
 
 REFLECT(FAIData) {
@@ -61,7 +66,9 @@ REFLECT(FAIData) {
 }
 
 REFLECT(FBattleData) {
-    FIELDS(BattleName, MapName, BattleType, TitleTextKey, DescTextKey, MenuIcon, AcceptsSimTickets, Repeatable, BattleRequirements, CharacterXP, AccountXP, EnergyCost, AI, FirstTimeRewardTableID, RepeatRewardTableID, Modifiers);
+    FIELDS(BattleName, MapName, BattleType, TitleTextKey, DescTextKey, MenuIcon, AcceptsSimTickets, Repeatable,
+           BattleRequirements, CharacterXP, AccountXP, EnergyCost, AI, FirstTimeRewardTableID, RepeatRewardTableID,
+           Modifiers);
 }
 
 namespace {
@@ -73,7 +80,8 @@ const auto& NearestEntry(const TArray& Array, int32 Index) {
 
 }  // namespace
 
-FAIData MakeBattleAIOpponent(const FBattleAIDefinition& Definition, int32 DifficultyIndex, const UCharacterLibrary* Library) {
+FAIData MakeBattleAIOpponent(const FBattleAIDefinition& Definition, int32 DifficultyIndex,
+                             const UCharacterLibrary* Library) {
     const FCharacterBaseStats& BaseStats = Library->GetCharacterBaseStats(Definition.AICharacterID);
     const FBattleAILevelsDefinition& Levels = NearestEntry(Definition.AILevelsPerDifficulty, DifficultyIndex);
 
@@ -94,7 +102,8 @@ FAIData MakeBattleAIOpponent(const FBattleAIDefinition& Definition, int32 Diffic
     return Opponent;
 }
 
-FBattleData MakeBattleData(const FBattleDefinition& Definition, int32 DifficultyIndex, const UCharacterLibrary* Library) {
+FBattleData MakeBattleData(const FBattleDefinition& Definition, int32 DifficultyIndex,
+                           const UCharacterLibrary* Library) {
     const FBattleDataDefinition& Display = Definition.BattleData;
     const FBattleDataPerDifficultyDefinition PerDifficulty = ValueAt(Display.BattleDataPerDifficulty, DifficultyIndex);
 

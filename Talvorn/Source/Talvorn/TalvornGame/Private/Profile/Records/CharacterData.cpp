@@ -14,7 +14,8 @@ REFLECT(UTalent) {
 }
 
 REFLECT(FStarRatingStatScalars) {
-    FIELDS(baseAttackScalar, baseHealthScalar, critScalar, lethalScalar, defenseScalar, attackScalarScalar, healthScalarScalar);
+    FIELDS(baseAttackScalar, baseHealthScalar, critScalar, lethalScalar, defenseScalar, attackScalarScalar,
+           healthScalarScalar);
 }
 
 REFLECT(FGearSet) {
@@ -22,7 +23,13 @@ REFLECT(FGearSet) {
 }
 
 REFLECT(FCharacterBaseStats) {
-    FIELDS(uniqueKey, Enabled, BaseCharacterType, CharacterTier, Attack, Health, HealthRegenRate, StartingStarLevel, AttackScalar, HealthScalar, Defense, Class, ShardGrowth, FastAttackPct, NumFastAttackHits, CriticalHitPct, CritMultiplier, CritResistance, LethalAttackPct, LethalAttackMultiplier, LethalAttackResistance, StunResistance, NormalAttackBlockReduction, NormalAttackPerfectBlockReduction, SpecialAttackBlockReduction, SpecialAttackPerfectBlockReduction, SkillNames, Skills, AIDefNames, ThreatValueTraitsMultiplier, OverrideGlobalStarRatingStats, StarRatingStatTable, CharacterTags, MaxConsecutiveSwipes, MaxNumberOfCombosAfterSwipe, GearSet);
+    FIELDS(uniqueKey, Enabled, BaseCharacterType, CharacterTier, Attack, Health, HealthRegenRate, StartingStarLevel,
+           AttackScalar, HealthScalar, Defense, Class, ShardGrowth, FastAttackPct, NumFastAttackHits, CriticalHitPct,
+           CritMultiplier, CritResistance, LethalAttackPct, LethalAttackMultiplier, LethalAttackResistance,
+           StunResistance, NormalAttackBlockReduction, NormalAttackPerfectBlockReduction, SpecialAttackBlockReduction,
+           SpecialAttackPerfectBlockReduction, SkillNames, Skills, AIDefNames, ThreatValueTraitsMultiplier,
+           OverrideGlobalStarRatingStats, StarRatingStatTable, CharacterTags, MaxConsecutiveSwipes,
+           MaxNumberOfCombosAfterSwipe, GearSet);
 }
 
 REFLECT(FTalentData) {
@@ -34,7 +41,8 @@ REFLECT(FSkillUpgradeData) {
 }
 
 REFLECT(FSkillData) {
-    FIELDS(SkillUnlockLevels, Special1UpgradeData, Special2UpgradeData, Special3UpgradeData, SuperUpgradeData, PassiveUpgradeData);
+    FIELDS(SkillUnlockLevels, Special1UpgradeData, Special2UpgradeData, Special3UpgradeData, SuperUpgradeData,
+           PassiveUpgradeData);
 }
 
 REFLECT(FDamageData) {
@@ -58,7 +66,9 @@ REFLECT(FXPConsumableAmount) {
 }
 
 REFLECT(FGlobalThreatCalculationVariables) {
-    FIELDS(AttackWeight, HealthWeight, Special1Weight, Special2Weight, Special3Weight, SuperMoveWeight, PassiveWeight, TwoPersonTeamHighThreatWeight, TwoPersonTeamLowThreatWeight, TeamHighestThreatWeight, TeamSecondHighestThreatWeight, TeamThirdAndLowerThreatWeight);
+    FIELDS(AttackWeight, HealthWeight, Special1Weight, Special2Weight, Special3Weight, SuperMoveWeight, PassiveWeight,
+           TwoPersonTeamHighThreatWeight, TwoPersonTeamLowThreatWeight, TeamHighestThreatWeight,
+           TeamSecondHighestThreatWeight, TeamThirdAndLowerThreatWeight);
 }
 
 REFLECT(FPowerEscalation) {
@@ -66,7 +76,14 @@ REFLECT(FPowerEscalation) {
 }
 
 REFLECT(FCharacterGlobalData) {
-    FIELDS(AttackToPercentDamageIncrease, AttackToPercentHealIncrease, MaxSkillLevel, MaxCharacterCardLevel, MaxCharacterCardStarRating, MaxNumberOfSupersPerMatch, DefenseMinCap, DefenseMaxCap, HealthRegenRateCap, CriticalHitChanceCap, CritMultiplierCap, CritResistanceCap, LethalAttackChanceCap, LethalAttackMultiplierCap, LethalAttackResistanceCap, StunResistanceCap, FastAttackChanceCap, NumFastAttackHitsCap, BlockReductionMinCap, BlockReductionMaxCap, TagInPowerBonus, ComboCounterMultiplier, ClassesBonusesAndPenalties, RequiredXpToNextCharacterLevel, StarRatingStatTable, ShardGrowthTables, PromotionPriceTables, XPConsumableAmounts, ThreatCalculation, DefaultPowerRegenRate, SpecialUniversalCooldown, StunUniversalCooldownFactor, PowerEscalations);
+    FIELDS(AttackToPercentDamageIncrease, AttackToPercentHealIncrease, MaxSkillLevel, MaxCharacterCardLevel,
+           MaxCharacterCardStarRating, MaxNumberOfSupersPerMatch, DefenseMinCap, DefenseMaxCap, HealthRegenRateCap,
+           CriticalHitChanceCap, CritMultiplierCap, CritResistanceCap, LethalAttackChanceCap, LethalAttackMultiplierCap,
+           LethalAttackResistanceCap, StunResistanceCap, FastAttackChanceCap, NumFastAttackHitsCap,
+           BlockReductionMinCap, BlockReductionMaxCap, TagInPowerBonus, ComboCounterMultiplier,
+           ClassesBonusesAndPenalties, RequiredXpToNextCharacterLevel, StarRatingStatTable, ShardGrowthTables,
+           PromotionPriceTables, XPConsumableAmounts, ThreatCalculation, DefaultPowerRegenRate,
+           SpecialUniversalCooldown, StunUniversalCooldownFactor, PowerEscalations);
 }
 
 const std::vector<TObjectPtr<UCharacterEffectDefinition>>& UTalent::GetEffects(ETalentRarity Rarity) const {

@@ -28,7 +28,8 @@ REFLECT(FMainStoreShardData) {
 }
 
 REFLECT(FMainStoreData) {
-    FIELDS(Shards, CharacterShardNames, CurrencyPackNames, ChestNames, SpecialOfferNames, MaxSpecialOfferPurchasesPerPromotion);
+    FIELDS(Shards, CharacterShardNames, CurrencyPackNames, ChestNames, SpecialOfferNames,
+           MaxSpecialOfferPurchasesPerPromotion);
 }
 
 REFLECT(FArenaStoreData) {

@@ -19,7 +19,9 @@ REFLECT(FRandomGearEffects) {
 }
 
 REFLECT(FGearData) {
-    FIELDS(MaxGearLevel, GearPointsNeededToLevelUp, IdenticalGearFeedMultiplier, ChanceForModMaterial, ExcessGearPointConversionFactor, GearBreakdownCostBaseline, RerollCost, RandomGearEffects, LevelsWhereRandomEffectsAreAdded);
+    FIELDS(MaxGearLevel, GearPointsNeededToLevelUp, IdenticalGearFeedMultiplier, ChanceForModMaterial,
+           ExcessGearPointConversionFactor, GearBreakdownCostBaseline, RerollCost, RandomGearEffects,
+           LevelsWhereRandomEffectsAreAdded);
 }
 
 REFLECT(FAIGearRecord) {

@@ -57,5 +57,6 @@ REFLECT(FLeagueMercenaryUpgrade) {
 }
 
 REFLECT(FLeagueGlobalData) {
-    FIELDS(LeagueCreationCostSoftCurrency, LeagueCreationCostHardCurrency, PerkResetCost, PerkResetCostMax, NormalPerkMaxUpgradeLevel, FinalPerkMaxUpgradeLevel, PerkUpgrades, ArmoryUpgrades, MercenaryUpgrades);
+    FIELDS(LeagueCreationCostSoftCurrency, LeagueCreationCostHardCurrency, PerkResetCost, PerkResetCostMax,
+           NormalPerkMaxUpgradeLevel, FinalPerkMaxUpgradeLevel, PerkUpgrades, ArmoryUpgrades, MercenaryUpgrades);
 }

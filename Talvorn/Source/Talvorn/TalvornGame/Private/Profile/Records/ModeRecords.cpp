@@ -17,7 +17,8 @@ REFLECT(FCampaignModeData) {
 }
 
 REFLECT(FRemoteMission) {
-    FIELDS(uniqueKey, UIData, DurationMinutes, MinThreatLevel, XPReward, SoftCurrencyReward, ChanceForGear, ChanceForCharacterShards, ChanceForHardCurrency);
+    FIELDS(uniqueKey, UIData, DurationMinutes, MinThreatLevel, XPReward, SoftCurrencyReward, ChanceForGear,
+           ChanceForCharacterShards, ChanceForHardCurrency);
 }
 
 REFLECT(FResourceMissionData) {

@@ -42,7 +42,8 @@ REFLECT(FDailyMissionGlobalData) {
 }
 
 REFLECT(FUnlockedFeaturesPerOrderedTutorial) {
-    FIELDS(Roster, Store, Inbox, Objectives, Campaign, Arena, RemoteMissions, ResourceMission, Profile, Currency, Story, Chat, Combat);
+    FIELDS(Roster, Store, Inbox, Objectives, Campaign, Arena, RemoteMissions, ResourceMission, Profile, Currency, Story,
+           Chat, Combat);
 }
 
 REFLECT(FTutorialDefinition) {

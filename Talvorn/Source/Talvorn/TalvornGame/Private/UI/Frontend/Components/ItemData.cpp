@@ -8,7 +8,8 @@ REFLECT(UItemData) {
 }
 
 REFLECT(UCharacterShardData) {
-    FIELDS(CharacterName, BaseCharacterName, CharacterTier, Quantity, bShowInventoryAmt, CurInventoryAmt, ShardAmtToNextStar);
+    FIELDS(CharacterName, BaseCharacterName, CharacterTier, Quantity, bShowInventoryAmt, CurInventoryAmt,
+           ShardAmtToNextStar);
 }
 
 REFLECT(UCurrencyCardData) {

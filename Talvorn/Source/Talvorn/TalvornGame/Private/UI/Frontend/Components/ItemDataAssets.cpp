@@ -5,7 +5,8 @@ REFLECT(UChestDataAsset) {
 }
 
 REFLECT(USpecialOfferDataAsset) {
-    FIELDS(HeaderTxt, HeaderVisual, TitleLine1, TitleLine2, Description, Image, RewardImage, PromotionalTileTitle, PromotionalTileImage, AssociatedCharacter, ChestVisualData, ChestOpeningData);
+    FIELDS(HeaderTxt, HeaderVisual, TitleLine1, TitleLine2, Description, Image, RewardImage, PromotionalTileTitle,
+           PromotionalTileImage, AssociatedCharacter, ChestVisualData, ChestOpeningData);
 }
 
 REFLECT(UCurrencyPackDataAsset) {

@@ -20,9 +20,11 @@ REFLECT(UTimeBasedCurrencyPackRewardAndData) {
 }
 
 REFLECT(UMatchResultsCharacterWidgetData) {
-    FIELDS(CardData, PreMatchLevel, PostMatchLevel, PreMatchXP, PostMatchXP, EarnedXP, PreMatchLevelXPCap, PostMatchLevelXPCap, PercentXP);
+    FIELDS(CardData, PreMatchLevel, PostMatchLevel, PreMatchXP, PostMatchXP, EarnedXP, PreMatchLevelXPCap,
+           PostMatchLevelXPCap, PercentXP);
 }
 
 REFLECT(URewardMenuCharacterInfoPanelData) {
-    FIELDS(CharacterName, BaseNameText, VariantNameText, ClassNameText, TierText, CharacterTier, ThreatValue, SummaryText, StarRating, ClassIconMaterial, ShardsToUnlock, Shards, ShardsToNextStar, bShowShardReward);
+    FIELDS(CharacterName, BaseNameText, VariantNameText, ClassNameText, TierText, CharacterTier, ThreatValue,
+           SummaryText, StarRating, ClassIconMaterial, ShardsToUnlock, Shards, ShardsToNextStar, bShowShardReward);
 }

@@ -5,7 +5,9 @@
 
 REFLECT(UQuorlTextWidget) {
     FIELDS(MyTextBlock);
-    FUNCTIONS(GetText, SetAutoWrapText, SetJustification, SetMargin, SetMinDesiredWidth, SetShadow, SetText, SetTextFromDate, SetTextFromDateTime, SetTextFromFloat, SetTextFromInt, SetTextFromTime, SetTextFromTimespan, SetWrappingPolicy, SetWrapTextAt);
+    FUNCTIONS(GetText, SetAutoWrapText, SetJustification, SetMargin, SetMinDesiredWidth, SetShadow, SetText,
+              SetTextFromDate, SetTextFromDateTime, SetTextFromFloat, SetTextFromInt, SetTextFromTime,
+              SetTextFromTimespan, SetWrappingPolicy, SetWrapTextAt);
 }
 
 namespace {

@@ -51,7 +51,8 @@ FString EscapeUrl(std::string_view Url) {
 
 }  // namespace
 
-FServerErrorInfo UServerErrorPopup::GetServerErrorInfo(const UTalvornGameInstance* GameInstance, const FOrvexRequestEntryPtr& Request) {
+FServerErrorInfo UServerErrorPopup::GetServerErrorInfo(const UTalvornGameInstance* GameInstance,
+                                                       const FOrvexRequestEntryPtr& Request) {
     const int32 Status = Request ? Request->GetStatusCode() : -1;
     const FErrorKind Kind = Classify(Status, Request ? Request->ToResponse().Result : EOrvexResult::Unspecified);
 
@@ -65,7 +66,8 @@ FServerErrorInfo UServerErrorPopup::GetServerErrorInfo(const UTalvornGameInstanc
     };
 }
 
-void UServerErrorPopup::PerformAction(UTalvornGameInstance* GameInstance, FOrvexRequestEntryPtr Request, EServerErrorPopupType Action) {
+void UServerErrorPopup::PerformAction(UTalvornGameInstance* GameInstance, FOrvexRequestEntryPtr Request,
+                                      EServerErrorPopupType Action) {
     switch (Action) {
         case EServerErrorPopupType::RestartApp:
             UOrvexIntegration::Get().ReleaseHeldRequest(std::move(Request));
@@ -74,12 +76,8 @@ void UServerErrorPopup::PerformAction(UTalvornGameInstance* GameInstance, FOrvex
         case EServerErrorPopupType::OpenAppStore:
             GetPlatformServices().OpenUrl(EscapeUrl(GetDefault<UServerErrorPopup>()->AppStoreURL));
             [[fallthrough]];
-        case EServerErrorPopupType::ExitApp:
-            FApp::RequestExit();
-            break;
-        case EServerErrorPopupType::RetryRequest:
-            UOrvexIntegration::Get().RetryRequest(std::move(Request));
-            break;
+        case EServerErrorPopupType::ExitApp: FApp::RequestExit(); break;
+        case EServerErrorPopupType::RetryRequest: UOrvexIntegration::Get().RetryRequest(std::move(Request)); break;
     }
 }
 

@@ -21,8 +21,10 @@ class UServerErrorPopup : public UCommonPopup {
     DECLARE_CLASS(UServerErrorPopup, UCommonPopup)
 public:
     /// These two also serve the blocking alert that stands in for the popup during start-up.
-    static FServerErrorInfo GetServerErrorInfo(const UTalvornGameInstance* GameInstance, const std::shared_ptr<FOrvexRequestEntry>& Request);
-    static void PerformAction(UTalvornGameInstance* GameInstance, std::shared_ptr<FOrvexRequestEntry> Request, EServerErrorPopupType Action);
+    static FServerErrorInfo GetServerErrorInfo(const UTalvornGameInstance* GameInstance,
+                                               const std::shared_ptr<FOrvexRequestEntry>& Request);
+    static void PerformAction(UTalvornGameInstance* GameInstance, std::shared_ptr<FOrvexRequestEntry> Request,
+                              EServerErrorPopupType Action);
 
     void SetRequest(std::shared_ptr<FOrvexRequestEntry> Request) { m_Request = std::move(Request); }
     /// Lets the request fail, without the popup's action.
