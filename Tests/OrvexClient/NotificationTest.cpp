@@ -116,7 +116,9 @@ TEST_F(Notifications, EachServiceTurnsItsCommandsIntoEvents) {
     client->getAccountChatService()->messageListeners["test"] = [this](const AccountChatMessage& message) {
         Hear({"chat", message.from, message.text, message.id});
     };
-    client->getAchievementsService()->awardedListeners["test"] = [this](const auto& award) { Hear({"awarded", award->getId()}); };
+    client->getAchievementsService()->awardedListeners["test"] = [this](const auto& award) {
+        Hear({"awarded", award->getId()});
+    };
     client->getAchievementsService()->updatedListeners["test"] = Note("updated");
     client->getBroadcastsService()->messageStartListeners["test"] = [this](auto channel, auto message, auto header) {
         Hear({"broadcast", channel->getId(), message->broadcast->getId(), message->content, header});
@@ -192,7 +194,8 @@ TEST_F(Notifications, AClaimedMatchEventSkipsOnlyTheListeners) {
 
 TEST_F(Notifications, AMatchEventNamesItsSenderIfItCan) {
     client->getMatchesService()->updateListeners["test"] = [this](const MatchUpdateEvent& event) {
-        const bool plays = event.match && event.player && event.match->findPlayer(event.player->accountId) == event.player;
+        const bool plays =
+            event.match && event.player && event.match->findPlayer(event.player->accountId) == event.player;
         Hear({event.player ? event.player->accountId : "nobody", plays ? "plays" : "outside", Show(event.data)});
     };
 

@@ -75,8 +75,10 @@ TEST_F(Services, EveryCallSendsItsVerbPathAndBody) {
 
         {[&] { notifications.list(done); }, "GET /notifications"},
         {[&] { notifications.get("N7", done); }, "GET /notifications/N7"},
-        {[&] { notifications.putNotificationIds("/notifications/read", {"b", "a"}, done); }, "PUT /notifications/read",
-         "{'notifications':['b','a']}"},
+        {[&] {
+             notifications.putNotificationIds("/notifications/read", {"b", "a"}, done);
+         },
+         "PUT /notifications/read", "{'notifications':['b','a']}"},
         {[&] { notifications.registerToken("apns", "T", done); }, "POST /notifications/register",
          "{'type':'apns','value':'T'}"},
 
@@ -95,7 +97,10 @@ TEST_F(Services, EveryCallSendsItsVerbPathAndBody) {
 
         {[&] { lobbies.listTemplates(done); }, "GET /lobbies/templates"},
         {[&] { lobbies.listAll("chat", done); }, "GET /lobbies/all/chat?page=1&count=25"},
-        {[&] { lobbies.listAllPaged("chat", {3, 10, "eu"}, done); }, "GET /lobbies/all/chat?page=3&count=10&cluster=eu"},
+        {[&] {
+             lobbies.listAllPaged("chat", {3, 10, "eu"}, done);
+         },
+         "GET /lobbies/all/chat?page=3&count=10&cluster=eu"},
         {[&] { lobbies.createLobby("chat", "Hall", done); }, "POST /lobbies", "{'name':'Hall','template_slug':'chat'}"},
         {[&] { lobbies.createLobbyWithData("chat", "Hall", body(), done); }, "POST /lobbies",
          "{'data':{'a':1},'name':'Hall','template_slug':'chat'}"},
