@@ -3,14 +3,14 @@
 #include "Animation/MatineeActor.h"
 #include "Combat/CombatCharacter.h"
 #include "FighterControl/CombatComponent.h"
-#include "World/GameplayStatics.h"
+#include "World/Audio/AudioMix.h"
 #include "World/World.h"
 #include "World/WorldSettings.h"
 
 namespace {
 
 void SetPitch(float Pitch) {
-    UGameplayStatics::SetGlobalPitchModulation(Clamp(Pitch, 0, 1));
+    GetAudioMix().GlobalPitch = Clamp(Pitch, 0, 1);
 }
 
 } // namespace
