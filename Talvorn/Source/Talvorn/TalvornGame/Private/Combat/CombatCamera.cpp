@@ -62,11 +62,12 @@ FVector GetFocusPoint(const FCameraFocusInfo& Focus, const ACombatCharacter& Fig
     const FVector Other = GetBoneLocation(Enemy, Focus.BoneName);
     const FVector Middle = GetMidpoint(Own, Other);
     switch (Focus.Strategy) {
-    case ECameraFocusStrategy::LookBetweenFocusBones: return Middle;
-    case ECameraFocusStrategy::LookBetweenFocusBonesWithMaxHeight: return {Middle.X, Middle.Y, std::max(Own.Z, Other.Z)};
-    case ECameraFocusStrategy::LookBetweenFocusBonesWithPlayerHeight: return {Middle.X, Middle.Y, Own.Z};
-    case ECameraFocusStrategy::LookBetweenFocusBonesWithEnemyHeight: return {Middle.X, Middle.Y, Other.Z};
-    default: return Own;
+        case ECameraFocusStrategy::LookBetweenFocusBones: return Middle;
+        case ECameraFocusStrategy::LookBetweenFocusBonesWithMaxHeight:
+            return {Middle.X, Middle.Y, std::max(Own.Z, Other.Z)};
+        case ECameraFocusStrategy::LookBetweenFocusBonesWithPlayerHeight: return {Middle.X, Middle.Y, Own.Z};
+        case ECameraFocusStrategy::LookBetweenFocusBonesWithEnemyHeight: return {Middle.X, Middle.Y, Other.Z};
+        default: return Own;
     }
 }
 
@@ -74,10 +75,14 @@ bool IsEitherLarge(const ACombatCharacter& Fighter, const ACombatCharacter& Enem
     return Fighter.IsLargeCharacter() || Enemy.IsLargeCharacter();
 }
 
-} // namespace
+}  // namespace
 
-REFLECT(FCameraFocusInfo) { FIELDS(BoneName, KeepFocusOnPlayer, Strategy); }
-REFLECT(FCameraLocationType) { FIELDS(Name, X, Y, Z, TargetForward, TargetZ, FOV, AttachBone, Focus); }
+REFLECT(FCameraFocusInfo) {
+    FIELDS(BoneName, KeepFocusOnPlayer, Strategy);
+}
+REFLECT(FCameraLocationType) {
+    FIELDS(Name, X, Y, Z, TargetForward, TargetZ, FOV, AttachBone, Focus);
+}
 
 REFLECT(ACombatCamera) {
     CONFIG("Camera");
@@ -183,8 +188,8 @@ ACombatCamera::FShot ACombatCamera::ComputeCameraTarget(const ACombatCharacter& 
 void ACombatCamera::PullBack(FShot& Shot, const ACombatCharacter& Fighter, const ACombatCharacter& Enemy) {
     if (AutoAdjustExtraPullBackDistance) {
         const float Apart = (Fighter.GetActorLocation() - Enemy.GetActorLocation()).Size2D();
-        const float Wanted =
-            std::max(0.0f, Apart - PullBackFreeDistance) + (IsEitherLarge(Fighter, Enemy) ? LargeMeshExtraPullBack : 0.0f);
+        const float Wanted = std::max(0.0f, Apart - PullBackFreeDistance) +
+                             (IsEitherLarge(Fighter, Enemy) ? LargeMeshExtraPullBack : 0.0f);
         ExtraPullBackDistance = bCutPending ? Wanted : Lerp(ExtraPullBackDistance, Wanted, PullBackEasing);
     }
     const FVector Ahead = Shot.LookAt - Shot.Location;

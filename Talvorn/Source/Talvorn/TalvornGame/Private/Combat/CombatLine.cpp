@@ -18,7 +18,7 @@ void Teleport(ACombatCharacter& Fighter, const FVector& Location) {
     Fighter.GetMesh()->RefreshBoneTransforms();
 }
 
-} // namespace
+}  // namespace
 
 /// Where on the ground a fighter may stand.
 struct ACombatLine::FExtent {
@@ -34,7 +34,9 @@ struct ACombatLine::FExtent {
     }
 };
 
-REFLECT(ACombatLine) { FIELDS(LineLength, StartPointOffset, Player, Enemy); }
+REFLECT(ACombatLine) {
+    FIELDS(LineLength, StartPointOffset, Player, Enemy);
+}
 REFLECT(UCombatLineRenderComponent) {}
 
 ACombatLine::ACombatLine() {
@@ -46,7 +48,8 @@ ACombatLine::ACombatLine() {
 void ACombatLine::ComputeLineBounds() {
     const FVector Forward = GetActorForwardVector();
     LineDirection = FVector{Forward.X, Forward.Y, 0}.GetSafeNormal();
-    const FVector ToCorner = LineDirection * (static_cast<float>(LineLength) / 2) + GetActorRightVector() * LineHalfWidth;
+    const FVector ToCorner =
+        LineDirection * (static_cast<float>(LineLength) / 2) + GetActorRightVector() * LineHalfWidth;
     const FVector Reach{std::abs(ToCorner.X), std::abs(ToCorner.Y), std::abs(ToCorner.Z)};
     BoundsMin = GetActorLocation() - Reach;
     BoundsMax = GetActorLocation() + Reach;

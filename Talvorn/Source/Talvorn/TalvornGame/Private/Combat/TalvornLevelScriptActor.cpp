@@ -27,7 +27,7 @@ std::vector<FString> GetSceneryLevelSuffixes() {
     return Suffixes;
 }
 
-} // namespace
+}  // namespace
 
 REFLECT(ATalvornLevelScriptActor) {
     FUNCTIONS(GetPlayerCharacter, GetAICharacter, IsPlayerVictory, IsPlayerSuper, MirrorPlayerCharacter,

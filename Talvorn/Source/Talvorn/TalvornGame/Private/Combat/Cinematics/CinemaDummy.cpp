@@ -3,7 +3,9 @@
 #include "Animation/SkeletalMeshComponent.h"
 #include "World/ShapeComponents.h"
 
-REFLECT(ACinemaDummy) { FIELDS(MyCapsuleComponent); }
+REFLECT(ACinemaDummy) {
+    FIELDS(MyCapsuleComponent);
+}
 
 ACinemaDummy::ACinemaDummy() : MyCapsuleComponent(CreateDefaultSubobject<UCapsuleComponent>("RootComponent")) {
     MyCapsuleComponent->SetCapsuleSize(50, 100);

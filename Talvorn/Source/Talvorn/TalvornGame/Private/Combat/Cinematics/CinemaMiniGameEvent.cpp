@@ -13,7 +13,7 @@ void SetPitch(float Pitch) {
     GetAudioMix().GlobalPitch = Clamp(Pitch, 0, 1);
 }
 
-} // namespace
+}  // namespace
 
 REFLECT(FCinemaMinigameProperties) {
     FIELDS(BlendInDuration, BlendOutDuration, StartingTimeDilation, StartingPitchShift, EndingPitchShift, MiniGameType,

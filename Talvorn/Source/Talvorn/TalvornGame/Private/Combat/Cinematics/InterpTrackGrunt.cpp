@@ -17,10 +17,14 @@ void SetMultipliers(UAudioComponent* Voice, float Volume, float Pitch) {
     Voice->SetPitchMultiplier(Pitch);
 }
 
-} // namespace
+}  // namespace
 
-REFLECT(FGruntTrackKey) { FIELDS(Time, Volume, Pitch, GruntType); }
-REFLECT(UInterpTrackInstGrunt) { FIELDS(PlayAudioComp); }
+REFLECT(FGruntTrackKey) {
+    FIELDS(Time, Volume, Pitch, GruntType);
+}
+REFLECT(UInterpTrackInstGrunt) {
+    FIELDS(PlayAudioComp);
+}
 REFLECT(UInterpTrackGrunt) {
     FIELDS(Grunts, bPlayOnReverse, bContinueSoundOnMatineeEnd, bSuppressSubtitles, bTreatAsDialogue, bAttach);
 }

@@ -3,9 +3,13 @@
 #include "Animation/AnimSequence.h"
 #include "Combat/CombatCharacter.h"
 
-REFLECT(FMiscAnimControlTrackKey) { FIELDS(MiscAnim); }
+REFLECT(FMiscAnimControlTrackKey) {
+    FIELDS(MiscAnim);
+}
 REFLECT(UInterpTrackInstMiscAnimControl) {}
-REFLECT(UInterpTrackMiscAnimControl) { FIELDS(MiscAnimSeqs); }
+REFLECT(UInterpTrackMiscAnimControl) {
+    FIELDS(MiscAnimSeqs);
+}
 
 UInterpTrackMiscAnimControl::UInterpTrackMiscAnimControl() {
     TrackTitle = "MiscAnim";

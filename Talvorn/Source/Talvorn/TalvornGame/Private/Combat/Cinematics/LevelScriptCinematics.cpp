@@ -62,7 +62,7 @@ void BringBackHUD(const ACombatGameMode& Fight) {
     HUD->SetFightTimerValue(CeilToInt(Fight.FightTimeRemaining));
 }
 
-} // namespace
+}  // namespace
 
 // ---- The opponent's intro
 
