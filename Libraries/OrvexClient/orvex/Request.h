@@ -3,27 +3,9 @@
 #include "apiframework/ApiRequest.h"
 #include "orvex/ObjectBuilder.h"
 #include "orvex/RequestUrl.h"
+#include "orvex/ServerError.h"
 
 namespace orvex {
-
-/// The back end's own reason for a refusal: the "orvex_error" of a failed reply.
-enum class ServerError : std::int32_t {
-    Unspecified,
-    InvalidData,
-    DuplicateUsername,
-    InvalidToken,
-    InvalidDataOperation,
-    LinkAccountAlreadyExists,
-    DuplicateEmail,
-    AccountAlreadyBlocked,
-    AccountAlreadyFriended,
-    AccountBanned,
-    SessionExpired,
-    SessionKicked,
-    SessionBanned,
-    MaxProfileFiles,
-    AuthDoesNotExist,
-};
 
 /// A request of the client: it reads the back end's error from a failed reply, and carries the builder that turns
 /// its reply into records.

@@ -1,0 +1,66 @@
+#include "Backend/Call.h"
+
+#include "Backend/Refusal.h"
+#include "Frame/Secrets.h"
+#include "Frame/Transaction.h"
+
+namespace {
+
+constexpr int32 MaxUtcOffsetHours = 14;
+constexpr size_t MaxKeptNotifications = 50;
+
+}  // namespace
+
+FString GetHeader(const FHeaders& Headers, std::string_view Name) {
+    const auto Found = Headers.find(Name);
+    return Found == Headers.end() ? FString() : Found->second;
+}
+
+FCall::FCall(FTransaction& Transaction, FString AccountId, const FJsonValue& Arguments, const FHeaders& Headers)
+    : Args(Arguments, ""),
+      Now(Transaction.Now),
+      Dice(Transaction.Dice),
+      m_Transaction(Transaction),
+      m_AccountId(std::move(AccountId)),
+      m_Headers(Headers) {}
+
+FTimespan FCall::GetUtcOffset() const {
+    const int32 Hours = ParseInt(GetHeader("local-utc-offset")).value_or(0);
+    return FTimespan::FromHours(std::clamp(Hours, -MaxUtcOffsetHours, MaxUtcOffsetHours));
+}
+
+// Without "data": the player may have changed a setting that is not saved yet, and a reply would undo that.
+FJsonObject FCall::ProfileRecord() { return {{"account_id", m_AccountId}, {"server_data", Profile()}}; }
+
+FDocument FCall::Document(std::string_view Name) {
+    Require(!m_AccountId.empty(), "Sign in first.", EServerError::InvalidToken, HttpStatus::Unauthorized);
+    return m_Transaction.Open(m_AccountId, Name);
+}
+
+FDocument FCall::SharedDocument(std::string_view Name) { return m_Transaction.Open("", Name); }
+
+const FJsonValue& FCall::DocumentOf(std::string_view AccountId, std::string_view Name) {
+    static const FJsonValue Missing;
+    return AccountId.empty() ? Missing : m_Transaction.Open(AccountId, Name).Get();
+}
+
+std::vector<FString> FCall::GetAllAccountIds() { return m_Transaction.GetOwners("account"); }
+
+const FJsonValue& FCall::Data(std::string_view Name) { return m_Transaction.SampleData.Get(Name); }
+
+void FCall::Notify(const FNotification& Notification) {
+    const FJsonObject Record = {{"id", NewId()},
+                                {"cmd", Notification.Command},
+                                {"header", Notification.Header},
+                                {"data", Notification.Data},
+                                {"payload", Notification.Payload},
+                                {"state", "new"}};
+    if (Notification.bPersistent) {
+        FDocument Kept = Document("notifications");
+        Kept.Add(Record);
+        if (Kept.Num() > MaxKeptNotifications) Kept[0].Remove();
+    }
+    m_Transaction.PushOnCommit(m_AccountId, Record);
+}
+
+FString NewId() { return RandomHex(12); }

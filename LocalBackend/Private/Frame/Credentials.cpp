@@ -1,0 +1,50 @@
+#include "Frame/Credentials.h"
+
+#include "Backend/Refusal.h"
+#include "Frame/Secrets.h"
+#include "Frame/Transaction.h"
+
+namespace {
+
+constexpr size_t TokenBytes = 32;
+constexpr int64 TokensPerAccount = 16;
+
+}  // namespace
+
+std::optional<FString> FCredentials::FindAccount(std::string_view Secret) const {
+    const auto Rows =
+        m_Transaction.Database.Run("SELECT account FROM credentials WHERE kind = ? AND hash = ? AND expires_at > ?",
+                                   {m_Kind, HashSecret(Secret), m_Transaction.Now.ToUnixTimestamp()});
+    return Rows.empty() ? std::nullopt : std::optional(Rows.front());
+}
+
+void FCredentials::Add(std::string_view Secret, std::string_view AccountId, FDateTime ExpiresAt) {
+    m_Transaction.Database.Run("INSERT OR REPLACE INTO credentials VALUES (?, ?, ?, ?)",
+                               {m_Kind, HashSecret(Secret), AccountId, ExpiresAt.ToUnixTimestamp()});
+}
+
+void FCredentials::Revoke(std::string_view Secret) {
+    m_Transaction.Database.Run("DELETE FROM credentials WHERE kind = ? AND hash = ?", {m_Kind, HashSecret(Secret)});
+}
+
+FString FCredentials::Issue(std::string_view AccountId) {
+    const FString Token = RandomHex(TokenBytes);
+    Add(Token, AccountId);
+    m_Transaction.Database.Run(
+        "DELETE FROM credentials WHERE rowid IN "
+        "(SELECT rowid FROM credentials WHERE kind = ? AND account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+        {m_Kind, AccountId, TokensPerAccount});
+    return Token;
+}
+
+FString Authenticate(FTransaction& Transaction, std::string_view Kind, std::string_view Token) {
+    const std::optional<FString> AccountId = FCredentials(Transaction, Kind).FindAccount(Token);
+    if (!AccountId) Refuse(fmt::format("The {} is not valid.", Kind), EServerError::InvalidToken, HttpStatus::Unauthorized);
+    RefuseIfBanned(Transaction, *AccountId);
+    return *AccountId;
+}
+
+void RefuseIfBanned(FTransaction& Transaction, std::string_view AccountId) {
+    Require(Transaction.Open(AccountId, "account")["state"].Text() != "banned", "This account is banned.",
+            EServerError::AccountBanned, HttpStatus::Forbidden);
+}

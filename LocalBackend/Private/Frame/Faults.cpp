@@ -1,0 +1,34 @@
+#include "Frame/Faults.h"
+
+void FFaults::Add(FFault Fault) {
+    const std::lock_guard Guard(m_Lock);
+    m_Faults.push_back(std::move(Fault));
+}
+
+void FFaults::Clear() {
+    const std::lock_guard Guard(m_Lock);
+    m_Faults.clear();
+    ++m_TimesCleared;
+    m_Cleared.notify_all();
+}
+
+std::optional<FFault> FFaults::Meet(const FString& Path) {
+    std::unique_lock Guard(m_Lock);
+    ++m_RequestsByPath[Path];
+
+    const auto Strikes = [&](const FFault& Fault) { return Fault.Count != 0 && Path.starts_with(Fault.Path); };
+    const auto Found = std::ranges::find_if(m_Faults, Strikes);
+    if (Found == m_Faults.end()) return std::nullopt;
+    if (Found->Count != FFault::Always) --Found->Count;
+    if (Found->Kind != EFault::Stall) return *Found;
+
+    m_Cleared.wait(Guard, [this, Before = m_TimesCleared] { return m_TimesCleared != Before; });
+    return std::nullopt;
+}
+
+int32 FFaults::CountRequests(std::string_view Path) const {
+    const std::lock_guard Guard(m_Lock);
+    int32 Total = 0;
+    for (const auto& [Requested, Count] : m_RequestsByPath) Total += Requested.starts_with(Path) ? Count : 0;
+    return Total;
+}

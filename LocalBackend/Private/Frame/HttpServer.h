@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <thread>
+
+#include "Core/CoreTypes.h"
+
+class FFaults;
+class FService;
+
+namespace httplib {
+struct Request;
+struct Response;
+class Server;
+}  // namespace httplib
+
+/// Carries the service over HTTP on loopback, from its construction to its destruction.
+class FHttpServer {
+public:
+    static constexpr const char* Host = "127.0.0.1";
+
+    /// Throws `std::runtime_error` when the port cannot be had.
+    FHttpServer(FService& Service, FFaults& Faults, int32 Port);
+    /// Finishes the requests under way.
+    ~FHttpServer();
+
+    int32 GetPort() const { return m_Port; }
+
+private:
+    void Configure();
+    void Handle(const httplib::Request& Request, httplib::Response& Response);
+
+    FService& m_Service;
+    FFaults& m_Faults;
+    std::unique_ptr<httplib::Server> m_Server;
+    int32 m_Port = 0;
+    std::thread m_Thread;
+};

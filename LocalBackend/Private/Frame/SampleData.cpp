@@ -1,0 +1,134 @@
+#include "Frame/SampleData.h"
+
+#include <stdexcept>
+
+#include "Core/Strings.h"
+#include "Script/Lua.h"
+
+namespace {
+
+constexpr const char* MapMarker = "Backend.Map";
+
+/// require(name): what that file returns, running it the first time. Upvalues: the folder and the files read so far.
+int RequireFile(lua_State* L) {
+    constexpr int Directory = lua_upvalueindex(1), Loaded = lua_upvalueindex(2);
+    const char* Name = luaL_checkstring(L, 1);
+    if (lua_getfield(L, Loaded, Name) != LUA_TNIL) return 1;
+
+    const FString Path = fmt::format("{}/{}.lua", lua_tostring(L, Directory), Replace(Name, ".", "/"));
+    if (luaL_loadfilex(L, Path.c_str(), "t") != LUA_OK) return lua_error(L);
+    lua_call(L, 0, 1);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, Loaded, Name);
+    return 1;
+}
+
+/// Today(days): midnight UTC, that many days from now, as ISO 8601 text. Upvalue: today's ticks.
+int Today(lua_State* L) {
+    const FDateTime Midnight(lua_tointeger(L, lua_upvalueindex(1)));
+    lua_pushstring(L, (Midnight + FTimespan::FromDays(luaL_optnumber(L, 1, 0))).ToIso8601().c_str());
+    return 1;
+}
+
+/// Map(table): marks it as a map, which an empty table or one with numbers for keys would not be taken for.
+int MarkAsMap(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    lua_settop(L, 1);
+    luaL_setmetatable(L, MapMarker);
+    return 1;
+}
+
+FJsonValue TakeValue(lua_State* L, int32 Depth);
+
+FJsonValue TableToJson(lua_State* L, int32 Depth) {
+    if (Depth >= MaxJsonDepth) throw std::runtime_error("a table contains itself");
+    const FLuaStackGuard Guard(L);
+    const int Table = lua_gettop(L);
+    const bool bIsMarked = luaL_getmetafield(L, Table, "__name") != LUA_TNIL;
+    PushSortedKeys(L, Table);
+    const int Keys = lua_gettop(L);
+    const bool bIsList = !bIsMarked && lua_rawlen(L, Keys) == lua_rawlen(L, Table);
+
+    FJsonArray Elements;
+    FJsonObject Members;
+    for (lua_Integer Position = 1; lua_rawgeti(L, Keys, Position) != LUA_TNIL; ++Position) {
+        FString Key = luaL_tolstring(L, -1, nullptr);
+        lua_pop(L, 1);
+        lua_rawget(L, Table);
+        FJsonValue Value = TakeValue(L, Depth + 1);
+        bIsList ? Elements.push_back(std::move(Value)) : Members.Append(std::move(Key), std::move(Value));
+    }
+    return bIsList ? FJsonValue(std::move(Elements)) : FJsonValue(std::move(Members));
+}
+
+/// Pops the top of the stack. The engine's own conversion is not for this state: it makes classes and handles.
+FJsonValue TakeValue(lua_State* L, int32 Depth) {
+    FJsonValue Value;
+    switch (lua_type(L, -1)) {
+        case LUA_TBOOLEAN: Value = lua_toboolean(L, -1) != 0; break;
+        case LUA_TSTRING: Value = lua_tostring(L, -1); break;
+        case LUA_TTABLE: Value = TableToJson(L, Depth); break;
+        case LUA_TNUMBER:
+            Value = lua_isinteger(L, -1) ? FJsonValue(int64(lua_tointeger(L, -1))) : FJsonValue(lua_tonumber(L, -1));
+            break;
+        default: throw std::runtime_error(fmt::format("a {} is not data", luaL_typename(L, -1)));
+    }
+    lua_pop(L, 1);
+    return Value;
+}
+
+}  // namespace
+
+void FSampleData::FCloser::operator()(lua_State* L) const { lua_close(L); }
+
+void FSampleData::SetToday(FDateTime Today) {
+    if (Today == m_Today) return;
+    m_Today = Today;
+    m_Tables.clear();
+    m_Lua.reset();
+}
+
+const FJsonValue& FSampleData::Get(std::string_view Name) {
+    if (const auto Found = m_Tables.find(Name); Found != m_Tables.end()) return Found->second;
+
+    FJsonValue Table = Read(Name);
+    for (auto [Edit, End] = m_Edits.equal_range(Name); Edit != End; ++Edit) Edit->second(Table);
+    return m_Tables.emplace(Name, std::move(Table)).first->second;
+}
+
+void FSampleData::AddEdit(std::string_view Name, std::function<void(FJsonValue&)> Edit) {
+    m_Edits.emplace(Name, std::move(Edit));
+    m_Tables.erase(FString(Name));
+}
+
+void FSampleData::OpenLua() {
+    m_Lua.reset(luaL_newstate());
+    lua_State* L = m_Lua.get();
+    OpenSandbox(L);
+
+    lua_pushstring(L, m_Directory.c_str());
+    lua_newtable(L);
+    lua_pushcclosure(L, RequireFile, 2);
+    lua_setglobal(L, "require");
+
+    lua_pushinteger(L, m_Today.GetTicks());
+    lua_pushcclosure(L, Today, 1);
+    lua_setglobal(L, "Today");
+
+    luaL_newmetatable(L, MapMarker);
+    lua_pop(L, 1);
+    lua_register(L, "Map", MarkAsMap);
+}
+
+FJsonValue FSampleData::Read(std::string_view Name) try {
+    if (!m_Lua) OpenLua();
+    lua_State* L = m_Lua.get();
+    const FLuaStackGuard Guard(L);
+
+    lua_getglobal(L, "require");
+    lua_pushlstring(L, Name.data(), Name.size());
+    if (lua_pcall(L, 1, 1, 0) != LUA_OK) throw std::runtime_error(luaL_tolstring(L, -1, nullptr));
+    return TakeValue(L, 0);
+} catch (const std::runtime_error& Error) {
+    throw std::runtime_error(fmt::format("Sample data {}: {}", Name, Error.what()));
+}

@@ -1,0 +1,119 @@
+#include "Frame/Service.h"
+
+#include <random>
+
+#include "Backend/Wire.h"
+#include "Core/Clock.h"
+#include "Core/Log.h"
+#include "Core/Paths.h"
+#include "Frame/Credentials.h"
+#include "Frame/Routes.h"
+#include "Frame/Secrets.h"
+#include "orvex/BinaryValueCodec.h"
+
+namespace {
+
+FString CheckedApiKey(const FString& Key) {
+    const bool bIsHex = Key.find_first_not_of("0123456789abcdefABCDEF") == FString::npos;
+    if (Key.empty() || Key.size() % 2 != 0 || !bIsHex) {
+        throw std::runtime_error("The API key must be an even number of hexadecimal digits");
+    }
+    return ToLower(Key);
+}
+
+std::filesystem::path SampleDataDirectory(const FLocalBackendSettings& Settings) {
+    const std::filesystem::path& Chosen = Settings.SampleDataDirectory;
+    return Chosen.empty() ? FPaths::ProjectDir() / "LocalBackend" / "Data" : Chosen;
+}
+
+FJsonObject DecodeBody(const FServiceRequest& Request) {
+    if (Request.Body.empty()) return {};
+
+    const bool bIsJson = GetHeader(Request.Headers, "Content-Type").starts_with(apiframework::JSONEncoder::contentType());
+    const apiframework::ValuePtr Body = bIsJson ? apiframework::JSONEncoder().decodeString(Request.Body)
+                                                : orvex::OrvexEncoder().decodeString(Request.Body);
+    Require(apiframework::valueAs<apiframework::Map>(Body.get()), "The body is not a well-formed map.",
+            EServerError::InvalidData);
+    return std::move(FromWire(Body.get()).EditObject());
+}
+
+/// The path has the last word, so that nothing else can change which record a request is about.
+FJsonValue GatherArguments(const FServiceRequest& Request, const FJsonObject& PathParts) {
+    FJsonObject Arguments = DecodeBody(Request);
+    for (const auto& [Key, Value] : Request.Query) Arguments.Set(Key, Value);
+    for (const auto& [Key, Value] : PathParts) Arguments.Set(Key, Value);
+    return Arguments;
+}
+
+FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request) {
+    FString AccountId;
+    if (Match.Route->Access == EAccess::Player) {
+        const FString Token = GetHeader(Request.Headers, AccessTokenHeader);
+        AccountId = Authenticate(Transaction, CredentialKind::AccessToken, Token);
+    }
+    const FJsonValue Arguments = GatherArguments(Request, Match.Parts);
+    FCall Call(Transaction, AccountId, Arguments, Request.Headers);
+    return Match.Route->Handler(Call);
+}
+
+/// What the log calls a request. Never its path: the parts of that may be secrets.
+FString Describe(const FRouteMatch& Match, const FServiceRequest& Request) {
+    if (Match.Route) return Match.Route->Pattern;
+    const bool bIsPlainName = Request.Path.find_first_not_of("abcdefghijklmnopqrstuvwxyz_/") == FString::npos;
+    return bIsPlainName && Request.Path.starts_with("/ssc/invoke/") ? Request.Path : "an unknown resource";
+}
+
+}  // namespace
+
+FServiceReply FServiceReply::FromRefusal(const FRefusal& Refusal) {
+    return {Refusal.Status, FJsonObject{{"orvex_error", int32(Refusal.Error)}, {"msg", Refusal.what()}}};
+}
+
+FService::FService(const FLocalBackendSettings& Settings)
+    : m_ApiKey(CheckedApiKey(Settings.ApiKey)),
+      m_FixedTime(Settings.FixedTime),
+      m_Database(Settings.DataDirectory),
+      m_SampleData(SampleDataDirectory(Settings)),
+      m_Dice(Settings.Seed.value_or(std::random_device()())) {
+    // A wrong folder or a locked database should stop the start, not fail the first request.
+    Transact([](FTransaction& Transaction) { Transaction.SampleData.Get("Environment"); });
+}
+
+FServiceReply FService::Serve(const FServiceRequest& Request) {
+    const FRouteMatch Match = FindRoute(Request.Verb, Request.Path);
+    try {
+        Require(IsApiKey(GetHeader(Request.Headers, ApiKeyHeader)), "The API key is not valid.",
+                EServerError::InvalidToken, HttpStatus::Unauthorized);
+        RequireFound(Match.Route, "There is no such function or resource.");
+
+        FServiceReply Reply;
+        Transact([&](FTransaction& Transaction) { Reply.Body = RunRoute(Transaction, Match, Request); });
+        return Reply;
+    } catch (const FRefusal& Refusal) {
+        LogInfo("Back end refused {}: {}", Describe(Match, Request), Refusal.what());
+        return FServiceReply::FromRefusal(Refusal);
+    } catch (const std::exception& Error) {
+        LogError("Back end failed in {}: {}", Describe(Match, Request), Error.what());
+        return FServiceReply::FromRefusal({Error.what(), EServerError::Unspecified, HttpStatus::InternalError});
+    }
+}
+
+void FService::Transact(const std::function<void(FTransaction&)>& Function) {
+    const std::lock_guard Guard(m_Lock);
+    FTransaction Transaction(m_Database, m_SampleData, m_Dice, m_Realtime, Now());
+    Function(Transaction);
+    Transaction.Commit();
+}
+
+bool FService::IsApiKey(std::string_view Key) const { return IsSameSecret(ToLower(Key), m_ApiKey); }
+
+void FService::SetRealtimeServer(IRealtimeServer* Server) {
+    const std::lock_guard Guard(m_Lock);
+    m_Realtime = Server;
+}
+
+// Whole seconds, which is all that the client's dates hold: what it sends back then compares equal.
+FDateTime FService::Now() const {
+    const FDateTime Base = m_FixedTime ? *m_FixedTime : FSystemClock().Read().Utc;
+    return FDateTime::FromUnixTimestamp((Base + FTimespan(m_ClockOffsetTicks)).ToUnixTimestamp());
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "Backend/Call.h"
+#include "Frame/Transaction.h"
+#include "LocalBackend.h"
+
+/// A request, whatever carried it.
+struct FServiceRequest {
+    FString Verb;
+    FString Path;
+    /// A key that is repeated has a list.
+    FJsonObject Query;
+    FHeaders Headers;
+    std::string_view Body;
+};
+
+struct FServiceReply {
+    int32 Status = HttpStatus::Ok;
+    FJsonValue Body;
+
+    static FServiceReply FromRefusal(const FRefusal& Refusal);
+};
+
+/// The back end without its sockets: the state, and the one way in. Any thread may call; one is served at a time.
+class FService {
+public:
+    explicit FService(const FLocalBackendSettings& Settings);
+
+    /// Checks the key and the token, runs the handler in a transaction, and turns whatever it throws into a reply.
+    FServiceReply Serve(const FServiceRequest& Request);
+
+    /// Commits unless the function throws.
+    void Transact(const std::function<void(FTransaction&)>& Function);
+
+    bool IsApiKey(std::string_view Key) const;
+
+    /// The server must stay alive until it is replaced, by null at the latest.
+    void SetRealtimeServer(IRealtimeServer* Server);
+
+    FDateTime Now() const;
+    void AdvanceClock(FTimespan Span) { m_ClockOffsetTicks += Span.GetTicks(); }
+
+private:
+    const FString m_ApiKey;
+    const std::optional<FDateTime> m_FixedTime;
+    std::atomic<int64> m_ClockOffsetTicks = 0;
+
+    std::mutex m_Lock;
+    FDatabase m_Database;
+    FSampleData m_SampleData;
+    FDice m_Dice;
+    IRealtimeServer* m_Realtime = nullptr;
+};

@@ -1,0 +1,53 @@
+#include "Frame/Transaction.h"
+
+#include <stdexcept>
+
+#include "Frame/RealtimeServer.h"
+
+FTransaction::FTransaction(FDatabase& InDatabase, FSampleData& InSampleData, FDice& InDice,
+                           IRealtimeServer* InRealtime, FDateTime InNow)
+    : Database(InDatabase), SampleData(InSampleData), Dice(InDice), Realtime(InRealtime), Now(InNow) {
+    SampleData.SetToday(Now.GetDate());
+    Database.Run("BEGIN IMMEDIATE");
+}
+
+FTransaction::~FTransaction() { Database.RollBack(); }
+
+FDocument FTransaction::Open(std::string_view Owner, std::string_view Name) {
+    const std::pair<FString, FString> Key(Owner, Name);
+    if (!m_Documents.contains(Key)) {
+        const auto Rows = Database.Run("SELECT body FROM documents WHERE owner = ? AND name = ?", {Owner, Name});
+        const FString Text = Rows.empty() ? "null" : Rows.front();
+        std::optional<FJsonValue> Tree = ParseJson(Text);
+        if (!Tree) throw std::runtime_error(fmt::format("The document \"{}\" of \"{}\" is damaged", Name, Owner));
+        m_Documents[Key] = {Text, std::move(*Tree)};
+    }
+    return FDocument(m_Documents[Key].Tree);
+}
+
+std::vector<FString> FTransaction::GetOwners(std::string_view Name) {
+    return Database.Run("SELECT owner FROM documents WHERE name = ? ORDER BY rowid", {Name});
+}
+
+void FTransaction::PushOnCommit(FString AccountId, FJsonValue Notification) {
+    m_Pushes.emplace_back(std::move(AccountId), std::move(Notification));
+}
+
+void FTransaction::Commit() {
+    for (const auto& [Key, Document] : m_Documents) {
+        const auto& [Owner, Name] = Key;
+        const FString Text = WriteJson(Document.Tree);
+        if (Text == Document.StoredText) continue;
+
+        if (Document.Tree.IsNull()) {
+            Database.Run("DELETE FROM documents WHERE owner = ? AND name = ?", {Owner, Name});
+        } else {
+            Database.Run("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
+                         {Owner, Name, Text});
+        }
+    }
+    Database.Run("COMMIT");
+
+    if (!Realtime) return;
+    for (const auto& [AccountId, Notification] : m_Pushes) Realtime->Push(AccountId, Notification);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "Backend/Dice.h"
+#include "Backend/Document.h"
+#include "Frame/Database.h"
+#include "Frame/SampleData.h"
+
+class IRealtimeServer;
+
+/// The changes of one request. They take effect together, on `Commit`, or not at all.
+class FTransaction {
+public:
+    FTransaction(FDatabase& InDatabase, FSampleData& InSampleData, FDice& InDice, IRealtimeServer* InRealtime,
+                 FDateTime InNow);
+    FTransaction(const FTransaction&) = delete;
+    ~FTransaction();
+
+    /// Any owner's document; one that was never written, or was removed, is null.
+    FDocument Open(std::string_view Owner, std::string_view Name);
+    /// Who had a document of that name when the transaction began, oldest first.
+    std::vector<FString> GetOwners(std::string_view Name);
+
+    void PushOnCommit(FString AccountId, FJsonValue Notification);
+    void Commit();
+
+    FDatabase& Database;
+    FSampleData& SampleData;
+    FDice& Dice;
+    /// Null while there is none.
+    IRealtimeServer* const Realtime;
+    const FDateTime Now;
+
+private:
+    struct FOpenDocument {
+        FString StoredText;
+        FJsonValue Tree;
+    };
+
+    std::map<std::pair<FString, FString>, FOpenDocument> m_Documents;
+    std::vector<std::pair<FString, FJsonValue>> m_Pushes;
+};

@@ -1,0 +1,45 @@
+#include "LocalBackend.h"
+
+#include "Frame/Faults.h"
+#include "Frame/HttpServer.h"
+#include "Frame/Service.h"
+
+/// The servers come last, so that they stop before what they serve goes.
+struct FLocalBackend::FParts {
+    explicit FParts(const FLocalBackendSettings& Settings) : Service(Settings), Http(Service, Faults, Settings.Port) {}
+
+    FService Service;
+    FFaults Faults;
+    FHttpServer Http;
+};
+
+FLocalBackend::FLocalBackend(const FLocalBackendSettings& Settings) : m_Parts(std::make_unique<FParts>(Settings)) {}
+
+FLocalBackend::~FLocalBackend() = default;
+
+FString FLocalBackend::GetUrl() const { return fmt::format("http://{}:{}", FHttpServer::Host, GetPort()); }
+
+int32 FLocalBackend::GetPort() const { return m_Parts->Http.GetPort(); }
+
+FDateTime FLocalBackend::Now() const { return m_Parts->Service.Now(); }
+
+void FLocalBackend::AdvanceClock(FTimespan Span) { m_Parts->Service.AdvanceClock(Span); }
+
+void FLocalBackend::InjectFault(FFault Fault) { m_Parts->Faults.Add(std::move(Fault)); }
+
+void FLocalBackend::ClearFaults() { m_Parts->Faults.Clear(); }
+
+int32 FLocalBackend::CountRequests(std::string_view Path) const { return m_Parts->Faults.CountRequests(Path); }
+
+void FLocalBackend::Transact(std::string_view AccountId, const std::function<void(FCall&)>& Function) {
+    m_Parts->Service.Transact([&](FTransaction& Transaction) {
+        const FJsonValue NoArguments;
+        const FHeaders NoHeaders;
+        FCall Call(Transaction, FString(AccountId), NoArguments, NoHeaders);
+        Function(Call);
+    });
+}
+
+void FLocalBackend::EditData(std::string_view Name, std::function<void(FJsonValue&)> Edit) {
+    m_Parts->Service.Transact([&](FTransaction& Transaction) { Transaction.SampleData.AddEdit(Name, std::move(Edit)); });
+}

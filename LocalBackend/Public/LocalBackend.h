@@ -1,0 +1,86 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Backend/Refusal.h"
+#include "Core/DateTime.h"
+#include "Core/Json.h"
+
+class FCall;
+
+struct FLocalBackendSettings {
+    /// What every request must carry: an even number of hexadecimal digits.
+    FString ApiKey = {};
+    /// Where the database is kept. Without a folder it is in memory, and gone with the back end.
+    std::filesystem::path DataDirectory = {};
+    /// 0 picks a free one.
+    int32 Port = 0;
+    /// For the dice; identifiers and tokens never come from it.
+    std::optional<uint64> Seed = {};
+    /// The Lua tables of game data; by default those of the project.
+    std::filesystem::path SampleDataDirectory = {};
+    /// Stops the clock at that moment; `AdvanceClock` still moves it.
+    std::optional<FDateTime> FixedTime = {};
+};
+
+enum class EFault {
+    /// Answers with the fault's status, without serving the request.
+    Fail,
+    /// Holds the request until `ClearFaults`, then serves it.
+    Stall,
+    /// Breaks the connection without serving the request.
+    Drop,
+    /// Serves the request, then breaks the connection: the case that makes a client send it twice.
+    DropReply,
+};
+
+struct FFault {
+    static constexpr int32 Always = -1;
+
+    /// Strikes the requests whose path begins with this.
+    FString Path = {};
+    EFault Kind = EFault::Fail;
+    int32 Status = 503;
+    EServerError Error = EServerError::Unspecified;
+    /// How many requests it strikes.
+    int32 Count = 1;
+    /// For `Fail`: these bytes in place of the usual error reply. With status 200 they make a nonsensical success.
+    std::optional<FString> Body = {};
+};
+
+/// The stand-in for the online service. It serves on loopback, on threads of its own, for as long as it lives.
+/// Its functions may be called from any thread, but not from inside a request.
+class FLocalBackend {
+public:
+    /// Throws `std::runtime_error` when the key, the port, the database or the sample data cannot be used.
+    explicit FLocalBackend(const FLocalBackendSettings& Settings);
+    ~FLocalBackend();
+
+    /// "http://127.0.0.1:PORT"
+    FString GetUrl() const;
+    int32 GetPort() const;
+
+    // What follows is for tests; none of it can be reached over the wire.
+
+    FDateTime Now() const;
+    void AdvanceClock(FTimespan Span);
+
+    void InjectFault(FFault Fault);
+    /// Also lets stalled requests go on.
+    void ClearFaults();
+    /// How many requests have arrived whose path begins with this, struck or not.
+    int32 CountRequests(std::string_view Path) const;
+
+    /// Runs a function as if it served a request of that player, to arrange or inspect their records.
+    void Transact(std::string_view AccountId, const std::function<void(FCall&)>& Function);
+    /// Changes a table of sample data for the rest of this back end's life. The function is kept, and runs again
+    /// whenever the table is read anew.
+    void EditData(std::string_view Name, std::function<void(FJsonValue&)> Edit);
+
+private:
+    struct FParts;
+    std::unique_ptr<FParts> m_Parts;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// All that a file of server functions needs. docs/local-backend.md shows how to write one.
+
+#include "Backend/Call.h"
+#include "Backend/Refusal.h"
+
+enum class EAccess {
+    /// Needs a valid access token.
+    Player,
+    /// Needs only the API key; for the calls made before login.
+    Public,
+};
+
+/// Makes a handler reachable, from start-up on. The pattern is a verb, or "*" for any, and a path whose `{parts}`
+/// become arguments: "GET /profiles/{id}".
+struct FRoute {
+    using FHandler = std::function<FJsonValue(FCall&)>;
+
+    FRoute(std::string_view InPattern, EAccess InAccess, FHandler InHandler);
+
+    FString Pattern;
+    EAccess Access;
+    FHandler Handler;
+};
+
+#define DEFINE_ROUTE(Result, Name, Pattern, Access)                    \
+    static Result Serve_##Name(FCall& Call);                           \
+    static const FRoute Route_##Name(Pattern, Access, &Serve_##Name); \
+    static Result Serve_##Name([[maybe_unused]] FCall& Call)
+
+/// Begins the function that the game calls by that name, with any verb. Its body has `Call`, and returns the reply.
+#define SERVER_FUNCTION(Name) DEFINE_ROUTE(FJsonObject, Name, "* /ssc/invoke/" #Name, EAccess::Player)
+#define PUBLIC_SERVER_FUNCTION(Name) DEFINE_ROUTE(FJsonObject, Name, "* /ssc/invoke/" #Name, EAccess::Public)
+
+/// The same for a REST resource, whose reply may be of any kind.
+#define RESOURCE(Name, Pattern) DEFINE_ROUTE(FJsonValue, Name, Pattern, EAccess::Player)
+#define PUBLIC_RESOURCE(Name, Pattern) DEFINE_ROUTE(FJsonValue, Name, Pattern, EAccess::Public)

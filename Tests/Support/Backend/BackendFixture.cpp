@@ -1,0 +1,53 @@
+#include "Support/Backend/BackendFixture.h"
+
+#include "Backend/Wire.h"
+#include "Support/Client/Values.h"
+#include "orvex/BinaryValueCodec.h"
+
+namespace {
+
+FLocalBackendSettings WithTestDefaults(FLocalBackendSettings Settings) {
+    if (Settings.ApiKey.empty()) Settings.ApiKey = TestApiKey;
+    if (!Settings.Seed) Settings.Seed = 1;
+    return Settings;
+}
+
+}  // namespace
+
+FTestBackend::FTestBackend(FLocalBackendSettings Settings) : FLocalBackend(WithTestDefaults(std::move(Settings))) {}
+
+FTestPlayer::FTestPlayer(FString Url) : Headers{{ApiKeyHeader, TestApiKey}}, m_Url(std::move(Url)) {}
+
+FTestReply FTestPlayer::SignIn(std::string_view DeviceId) {
+    const FTestReply Auth = Send("post", "/auth", FJsonObject{{"UUID", DeviceId}});
+    if (!Auth.IsOk()) return Auth;
+
+    const FJsonArray Sections = {"configuration", "account", "profile", "notifications"};
+    const FTestReply Access = Send("post", "/access", FJsonObject{{"auth_token", Auth["token"]}, {"options", Sections}});
+    Headers[AccessTokenHeader] = Access["token"].AsString();
+    m_AccountId = Access["account"]["id"].AsString();
+    return Access;
+}
+
+FTestReply FTestPlayer::Invoke(std::string_view Function, const FJsonObject& Arguments) {
+    return Send("put", fmt::format("/ssc/invoke/{}", Function), Arguments);
+}
+
+FTestReply FTestPlayer::Send(std::string_view Verb, std::string_view Path, const FJsonValue& Body) {
+    return SendBytes(Verb, Path, Body.IsNull() ? "" : Compact(ToWire(Body).get()));
+}
+
+FTestReply FTestPlayer::SendBytes(std::string_view Verb, std::string_view Path, std::string_view Body) {
+    const auto Request = std::make_shared<apiframework::BaseRequest>(m_Logger, m_Url + FString(Path), Verb, nullptr,
+                                                                     orvex::OrvexEncoder::contentType(), nullptr);
+    Request->getRequestBody().assign(Body.begin(), Body.end());
+    for (const auto& [Name, Value] : Headers) Request->setHeader(Name, Value);
+    m_Dispatcher.send(Request);
+    m_Dispatcher.Drain();
+
+    const FString Bytes(Request->getResponseBody().begin(), Request->getResponseBody().end());
+    const int32 Status = Request->getStatusCode();
+    return {Status, FromWire(orvex::OrvexEncoder().decodeString(Bytes, Status).get())};
+}
+
+FJsonValue FTestPlayer::FetchProfile() { return Send("get", "/profiles/" + m_AccountId)["server_data"]; }

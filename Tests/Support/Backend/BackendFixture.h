@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Backend/Call.h"
+#include "LocalBackend.h"
+#include "Support/Client/PumpDispatcher.h"
+
+
+inline constexpr const char* TestApiKey = "c0ffee00c0ffee00";
+
+/// The real back end with the real sample data: on a free port, with seeded dice and, unless told, in memory.
+class FTestBackend : public FLocalBackend {
+public:
+    explicit FTestBackend(FLocalBackendSettings Settings = {});
+};
+
+struct FTestReply {
+    /// -1 when there was no reply.
+    int32 Status = 0;
+    /// Dates are ISO 8601 text.
+    FJsonValue Body;
+
+    bool IsOk() const { return Status == HttpStatus::Ok; }
+    EServerError GetError() const { return EServerError(Body["orvex_error"].AsInteger()); }
+    const FJsonValue& operator[](std::string_view Key) const { return Body[Key]; }
+};
+
+/// Someone who speaks to a back end over real HTTP, and waits for each reply.
+class FTestPlayer {
+public:
+    explicit FTestPlayer(FString Url);
+
+    /// Signs in with a device id and begins a session. Gives the reply that failed, or that of the session.
+    FTestReply SignIn(std::string_view DeviceId);
+    const FString& GetAccountId() const { return m_AccountId; }
+
+    /// Calls a server function.
+    FTestReply Invoke(std::string_view Function, const FJsonObject& Arguments = {});
+    FTestReply Send(std::string_view Verb, std::string_view Path, const FJsonValue& Body = {});
+    FTestReply SendBytes(std::string_view Verb, std::string_view Path, std::string_view Body);
+
+    /// The "server_data" of their profile, fetched now.
+    FJsonValue FetchProfile();
+
+    /// Sent with every request.
+    FHeaders Headers;
+
+private:
+    FString m_Url;
+    FString m_AccountId;
+    PumpDispatcher m_Dispatcher;
+    apiframework::Logger m_Logger{apiframework::LogLevel::Error};
+};
+
+/// A back end whose clock stands at noon, and a new player who is signed in to it.
+class FBackendFixture : public testing::Test {
+protected:
+    static inline const FDateTime Noon{2030, 6, 15, 12};
+
+    FBackendFixture() { Player.SignIn("device-1"); }
+
+    /// Reaches the player's records from the server's side.
+    void Arrange(const std::function<void(FCall&)>& Function) { Backend.Transact(Player.GetAccountId(), Function); }
+
+    FTestBackend Backend{{.FixedTime = Noon}};
+    FTestPlayer Player{Backend.GetUrl()};
+};
