@@ -14,12 +14,11 @@ ValuePtr MakeProfile() {
     std::string gear;
     for (int index = 0; index < 250; ++index) {
         gear += fmt::format(
-            "{0}'gear-{1:019x}':{{'uniqueID':'gear-{1:019x}','gearKey':'Amarael_A_Head_Rare','level':{2},'xp':{3},"
-            "'isNew':false,'isLocked':true,'equippedOn':'Amarael_A','effects':[{{'key':'CritChance','value':0.0{2}}},"
-            "{{'key':'Defense','value':0.1{2}}}]}}",
+            "{}{{'GUID':'{:024x}','ID':'Amarael_A_Head_Rare','level':{},'points':{},"
+            "'randomEffectNames':['CritChance','Defense'],'New':false}}",
             index > 0 ? "," : "", index * 7919, index % 60, index * 311);
     }
-    return Tree("{'account_id':'0123456789abcdef01234567','server_data':{'accountLevel':42,'gear':{" + gear + "}}}");
+    return Tree("{'account_id':'0123456789abcdef01234567','server_data':{'accountLevel':42,'gear':[" + gear + "]}}");
 }
 
 void DecodeCompact(benchmark::State& state) {

@@ -10,7 +10,7 @@ return {
 
   -- Their progress, which only server functions write.
   server_data = {
-    playerFTUEProgress = { bCompleted = true },
-    dailyMissions = { {}, {} },
+    playerFTUEProgress = { tutorialIndex = 0, bCompleted = true, completedTutorials = {} },
+    dailyMissions = { Map{}, Map{} },
   },
 }

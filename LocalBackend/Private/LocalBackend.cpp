@@ -17,19 +17,33 @@ FLocalBackend::FLocalBackend(const FLocalBackendSettings& Settings) : m_Parts(st
 
 FLocalBackend::~FLocalBackend() = default;
 
-FString FLocalBackend::GetUrl() const { return fmt::format("http://{}:{}", FHttpServer::Host, GetPort()); }
+FString FLocalBackend::GetUrl() const {
+    return fmt::format("http://{}:{}", FHttpServer::Host, GetPort());
+}
 
-int32 FLocalBackend::GetPort() const { return m_Parts->Http.GetPort(); }
+int32 FLocalBackend::GetPort() const {
+    return m_Parts->Http.GetPort();
+}
 
-FDateTime FLocalBackend::Now() const { return m_Parts->Service.Now(); }
+FDateTime FLocalBackend::Now() const {
+    return m_Parts->Service.Now();
+}
 
-void FLocalBackend::AdvanceClock(FTimespan Span) { m_Parts->Service.AdvanceClock(Span); }
+void FLocalBackend::AdvanceClock(FTimespan Span) {
+    m_Parts->Service.AdvanceClock(Span);
+}
 
-void FLocalBackend::InjectFault(FFault Fault) { m_Parts->Faults.Add(std::move(Fault)); }
+void FLocalBackend::InjectFault(FFault Fault) {
+    m_Parts->Faults.Add(std::move(Fault));
+}
 
-void FLocalBackend::ClearFaults() { m_Parts->Faults.Clear(); }
+void FLocalBackend::ClearFaults() {
+    m_Parts->Faults.Clear();
+}
 
-int32 FLocalBackend::CountRequests(std::string_view Path) const { return m_Parts->Faults.CountRequests(Path); }
+int32 FLocalBackend::CountRequests(std::string_view Path) const {
+    return m_Parts->Faults.CountRequests(Path);
+}
 
 void FLocalBackend::Transact(std::string_view AccountId, const std::function<void(FCall&)>& Function) {
     m_Parts->Service.Transact([&](FTransaction& Transaction) {
@@ -41,5 +55,6 @@ void FLocalBackend::Transact(std::string_view AccountId, const std::function<voi
 }
 
 void FLocalBackend::EditData(std::string_view Name, std::function<void(FJsonValue&)> Edit) {
-    m_Parts->Service.Transact([&](FTransaction& Transaction) { Transaction.SampleData.AddEdit(Name, std::move(Edit)); });
+    m_Parts->Service.Transact(
+        [&](FTransaction& Transaction) { Transaction.SampleData.AddEdit(Name, std::move(Edit)); });
 }

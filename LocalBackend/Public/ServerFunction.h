@@ -24,8 +24,8 @@ struct FRoute {
     FHandler Handler;
 };
 
-#define DEFINE_ROUTE(Result, Name, Pattern, Access)                    \
-    static Result Serve_##Name(FCall& Call);                           \
+#define DEFINE_ROUTE(Result, Name, Pattern, Access)                   \
+    static Result Serve_##Name(FCall& Call);                          \
     static const FRoute Route_##Name(Pattern, Access, &Serve_##Name); \
     static Result Serve_##Name([[maybe_unused]] FCall& Call)
 

@@ -30,23 +30,31 @@ FTimespan FCall::GetUtcOffset() const {
 }
 
 // Without "data": the player may have changed a setting that is not saved yet, and a reply would undo that.
-FJsonObject FCall::ProfileRecord() { return {{"account_id", m_AccountId}, {"server_data", Profile()}}; }
+FJsonObject FCall::ProfileRecord() {
+    return {{"account_id", m_AccountId}, {"server_data", Profile()}};
+}
 
 FDocument FCall::Document(std::string_view Name) {
     Require(!m_AccountId.empty(), "Sign in first.", EServerError::InvalidToken, HttpStatus::Unauthorized);
     return m_Transaction.Open(m_AccountId, Name);
 }
 
-FDocument FCall::SharedDocument(std::string_view Name) { return m_Transaction.Open("", Name); }
+FDocument FCall::SharedDocument(std::string_view Name) {
+    return m_Transaction.Open("", Name);
+}
 
 const FJsonValue& FCall::DocumentOf(std::string_view AccountId, std::string_view Name) {
     static const FJsonValue Missing;
     return AccountId.empty() ? Missing : m_Transaction.Open(AccountId, Name).Get();
 }
 
-std::vector<FString> FCall::GetAllAccountIds() { return m_Transaction.GetOwners("account"); }
+std::vector<FString> FCall::GetAllAccountIds() {
+    return m_Transaction.GetOwners("account");
+}
 
-const FJsonValue& FCall::Data(std::string_view Name) { return m_Transaction.SampleData.Get(Name); }
+const FJsonValue& FCall::Data(std::string_view Name) {
+    return m_Transaction.SampleData.Get(Name);
+}
 
 void FCall::Notify(const FNotification& Notification) {
     const FJsonObject Record = {{"id", NewId()},
@@ -63,4 +71,6 @@ void FCall::Notify(const FNotification& Notification) {
     m_Transaction.PushOnCommit(m_AccountId, Record);
 }
 
-FString NewId() { return RandomHex(12); }
+FString NewId() {
+    return RandomHex(12);
+}

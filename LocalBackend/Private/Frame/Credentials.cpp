@@ -39,7 +39,8 @@ FString FCredentials::Issue(std::string_view AccountId) {
 
 FString Authenticate(FTransaction& Transaction, std::string_view Kind, std::string_view Token) {
     const std::optional<FString> AccountId = FCredentials(Transaction, Kind).FindAccount(Token);
-    if (!AccountId) Refuse(fmt::format("The {} is not valid.", Kind), EServerError::InvalidToken, HttpStatus::Unauthorized);
+    if (!AccountId)
+        Refuse(fmt::format("The {} is not valid.", Kind), EServerError::InvalidToken, HttpStatus::Unauthorized);
     RefuseIfBanned(Transaction, *AccountId);
     return *AccountId;
 }

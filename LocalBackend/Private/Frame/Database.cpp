@@ -49,9 +49,13 @@ int Bind(sqlite3_stmt* Statement, int Position, const FDatabase::FParameter& Par
 
 }  // namespace
 
-void FDatabase::FCloser::operator()(sqlite3* Connection) const { sqlite3_close(Connection); }
+void FDatabase::FCloser::operator()(sqlite3* Connection) const {
+    sqlite3_close(Connection);
+}
 
-void FDatabase::FCloser::operator()(sqlite3_stmt* Statement) const { sqlite3_finalize(Statement); }
+void FDatabase::FCloser::operator()(sqlite3_stmt* Statement) const {
+    sqlite3_finalize(Statement);
+}
 
 FDatabase::FDatabase(const std::filesystem::path& Directory) {
     const FString Path = Directory.empty() ? ":memory:" : MakePrivateFile(Directory);
@@ -59,7 +63,8 @@ FDatabase::FDatabase(const std::filesystem::path& Directory) {
     const int Result = sqlite3_open_v2(Path.c_str(), &Connection, SQLITE_OPEN_READWRITE, nullptr);
     m_Connection.reset(Connection);
 
-    const bool bIsUsable = Result == SQLITE_OK && sqlite3_busy_timeout(Connection, BusyTimeoutMilliseconds) == SQLITE_OK &&
+    const bool bIsUsable = Result == SQLITE_OK &&
+                           sqlite3_busy_timeout(Connection, BusyTimeoutMilliseconds) == SQLITE_OK &&
                            sqlite3_exec(Connection, Schema, nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!bIsUsable) throw std::runtime_error(fmt::format("Cannot use {}: {}", Path, sqlite3_errmsg(Connection)));
 }
@@ -81,7 +86,8 @@ std::vector<FString> FDatabase::Run(const char* Statement, std::initializer_list
 }
 
 void FDatabase::RollBack() noexcept {
-    if (!sqlite3_get_autocommit(m_Connection.get())) sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(m_Connection.get()))
+        sqlite3_exec(m_Connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 sqlite3_stmt* FDatabase::Prepare(const char* Statement) {

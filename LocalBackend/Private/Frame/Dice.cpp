@@ -1,6 +1,8 @@
 #include "Backend/Dice.h"
 
-int64 FDice::Roll(int64 Min, int64 Max) { return Max <= Min ? Min : Min + int64(Fraction() * double(Max - Min + 1)); }
+int64 FDice::Roll(int64 Min, int64 Max) {
+    return Max <= Min ? Min : Min + int64(Fraction() * double(Max - Min + 1));
+}
 
 FJsonValue FDice::Pick(const FJsonArray& Choices) {
     return Choices.empty() ? FJsonValue() : Choices[Roll(0, std::ssize(Choices) - 1)];

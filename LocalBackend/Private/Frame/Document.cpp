@@ -1,10 +1,27 @@
 #include "Backend/Document.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-FDocument FDocument::operator[](std::string_view Key) const { return Child(FString(Key)); }
+namespace {
 
-FDocument FDocument::operator[](size_t Index) const { return Child(Index); }
+/// Taking a map for a list, or a number for either, would wipe it. An empty one may become the other, since Lua
+/// writes both as {}.
+FJsonValue& Editable(FJsonValue& Node, EJson Kind) {
+    const bool bIsEmpty = Node.IsNull() || Node == FJsonArray() || Node == FJsonObject();
+    if (Node.GetType() != Kind && !bIsEmpty) throw std::logic_error("A document was written to as the wrong kind");
+    return Node;
+}
+
+}  // namespace
+
+FDocument FDocument::operator[](std::string_view Key) const {
+    return Child(FString(Key));
+}
+
+FDocument FDocument::operator[](size_t Index) const {
+    return Child(Index);
+}
 
 FDocument FDocument::Child(FStep Step) const {
     FDocument Result(*this);
@@ -29,11 +46,11 @@ FJsonValue& FDocument::Edit() {
     FJsonValue* Node = m_Root;
     for (const FStep& Step : m_Path) {
         if (const size_t* Index = std::get_if<size_t>(&Step)) {
-            FJsonArray& Elements = Node->EditArray();
+            FJsonArray& Elements = Editable(*Node, EJson::Array).EditArray();
             if (*Index >= Elements.size()) Elements.resize(*Index + 1);
             Node = &Elements[*Index];
         } else {
-            FJsonObject& Members = Node->EditObject();
+            FJsonObject& Members = Editable(*Node, EJson::Object).EditObject();
             const FString& Key = std::get<FString>(Step);
             Node = Members.Has(Key) ? Members.Find(Key) : &Members.Set(Key, nullptr);
         }
@@ -66,8 +83,7 @@ FDocument& FDocument::operator=(FJsonValue Value) {
 }
 
 FDocument FDocument::Add(FJsonValue Element) {
-    Edit().EditArray().push_back(std::move(Element));
-    return Child(Num() - 1);
+    return Child(Num()) = std::move(Element);
 }
 
 void FDocument::Remove() {

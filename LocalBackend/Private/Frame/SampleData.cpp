@@ -79,7 +79,9 @@ FJsonValue TakeValue(lua_State* L, int32 Depth) {
 
 }  // namespace
 
-void FSampleData::FCloser::operator()(lua_State* L) const { lua_close(L); }
+void FSampleData::FCloser::operator()(lua_State* L) const {
+    lua_close(L);
+}
 
 void FSampleData::SetToday(FDateTime Today) {
     if (Today == m_Today) return;

@@ -15,7 +15,9 @@ using FDigest = std::array<uint8, SHA256_DIGEST_LENGTH>;
 
 constexpr int PasswordRounds = 600'000;
 
-const uint8* BytesOf(std::string_view Text) { return reinterpret_cast<const uint8*>(Text.data()); }
+const uint8* BytesOf(std::string_view Text) {
+    return reinterpret_cast<const uint8*>(Text.data());
+}
 
 }  // namespace
 

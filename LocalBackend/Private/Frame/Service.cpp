@@ -29,7 +29,8 @@ std::filesystem::path SampleDataDirectory(const FLocalBackendSettings& Settings)
 FJsonObject DecodeBody(const FServiceRequest& Request) {
     if (Request.Body.empty()) return {};
 
-    const bool bIsJson = GetHeader(Request.Headers, "Content-Type").starts_with(apiframework::JSONEncoder::contentType());
+    const bool bIsJson =
+        GetHeader(Request.Headers, "Content-Type").starts_with(apiframework::JSONEncoder::contentType());
     const apiframework::ValuePtr Body = bIsJson ? apiframework::JSONEncoder().decodeString(Request.Body)
                                                 : orvex::OrvexEncoder().decodeString(Request.Body);
     Require(apiframework::valueAs<apiframework::Map>(Body.get()), "The body is not a well-formed map.",
@@ -105,7 +106,9 @@ void FService::Transact(const std::function<void(FTransaction&)>& Function) {
     Transaction.Commit();
 }
 
-bool FService::IsApiKey(std::string_view Key) const { return IsSameSecret(ToLower(Key), m_ApiKey); }
+bool FService::IsApiKey(std::string_view Key) const {
+    return IsSameSecret(ToLower(Key), m_ApiKey);
+}
 
 void FService::SetRealtimeServer(IRealtimeServer* Server) {
     const std::lock_guard Guard(m_Lock);

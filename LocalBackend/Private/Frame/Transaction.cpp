@@ -4,14 +4,16 @@
 
 #include "Frame/RealtimeServer.h"
 
-FTransaction::FTransaction(FDatabase& InDatabase, FSampleData& InSampleData, FDice& InDice,
-                           IRealtimeServer* InRealtime, FDateTime InNow)
+FTransaction::FTransaction(FDatabase& InDatabase, FSampleData& InSampleData, FDice& InDice, IRealtimeServer* InRealtime,
+                           FDateTime InNow)
     : Database(InDatabase), SampleData(InSampleData), Dice(InDice), Realtime(InRealtime), Now(InNow) {
     SampleData.SetToday(Now.GetDate());
     Database.Run("BEGIN IMMEDIATE");
 }
 
-FTransaction::~FTransaction() { Database.RollBack(); }
+FTransaction::~FTransaction() {
+    Database.RollBack();
+}
 
 FDocument FTransaction::Open(std::string_view Owner, std::string_view Name) {
     const std::pair<FString, FString> Key(Owner, Name);

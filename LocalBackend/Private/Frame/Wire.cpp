@@ -41,7 +41,9 @@ FJsonValue FromWire(const api::Value* Value, int32 Depth) {
 
 }  // namespace
 
-FJsonValue WireDate(FDateTime Date) { return FJsonValue(std::make_shared<const FDateHandle>(Date)); }
+FJsonValue WireDate(FDateTime Date) {
+    return FJsonValue(std::make_shared<const FDateHandle>(Date));
+}
 
 api::ValuePtr ToWire(const FJsonValue& Value) {
     switch (Value.GetType()) {
@@ -67,4 +69,6 @@ api::ValuePtr ToWire(const FJsonValue& Value) {
     return std::make_unique<api::Datetime>(uint32(std::clamp<int64>(Handle->Date.ToUnixTimestamp(), 0, UINT32_MAX)));
 }
 
-FJsonValue FromWire(const api::Value* Value) { return FromWire(Value, 0); }
+FJsonValue FromWire(const api::Value* Value) {
+    return FromWire(Value, 0);
+}

@@ -35,8 +35,8 @@ void RequireUnused(FCall& Call, std::string_view Key, EServerError Error) {
 
 /// There is no other environment here, so this one stands in for it: the code is one that another account has made.
 void LinkExternalAccount(FCall& Call, const FArgument& Proof) {
-    const std::optional<FString> Other =
-        FCredentials(Call.GetTransaction(), CredentialKind::Shortcode).FindAccount(ToUpper(Proof["auth"]["shortcode"].Text()));
+    const std::optional<FString> Other = FCredentials(Call.GetTransaction(), CredentialKind::Shortcode)
+                                             .FindAccount(ToUpper(Proof["auth"]["shortcode"].Text()));
     Require(Other.has_value(), "The short code is unknown or has expired.", EServerError::AuthDoesNotExist,
             HttpStatus::NotFound);
     Require(*Other != Call.GetAccountId(), "An account cannot be linked to itself.");

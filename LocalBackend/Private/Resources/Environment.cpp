@@ -6,15 +6,20 @@
 
 FJsonObject ConfigurationRecord(FCall& Call) {
     const IRealtimeServer* Server = Call.GetTransaction().Realtime;
-    FJsonValue Realtime;
-    FDocument(Realtime)["enabled"] = Server != nullptr;
-    if (Server) FDocument(Realtime)["servers"][IRealtimeServer::ClusterName]["main"]["ws"] = Server->GetUrl();
-    return {{"realtime", Realtime}, {"server_side_code_deploy", FJsonObject{{"instance", "local"}}}};
+    FJsonValue Tree;
+    const FDocument Realtime(Tree);
+    Realtime["enabled"] = Server != nullptr;
+    if (Server) Realtime["servers"][IRealtimeServer::ClusterName]["main"]["ws"] = Server->GetUrl();
+    return {{"realtime", Tree}, {"server_side_code_deploy", FJsonObject{{"instance", "local"}}}};
 }
 
-RESOURCE(GetConfiguration, "GET /configuration/sdk") { return ConfigurationRecord(Call); }
+RESOURCE(GetConfiguration, "GET /configuration/sdk") {
+    return ConfigurationRecord(Call);
+}
 
-PUBLIC_RESOURCE(GetTime, "GET /health/time") { return FJsonObject{{"time", WireDate(Call.Now)}}; }
+PUBLIC_RESOURCE(GetTime, "GET /health/time") {
+    return FJsonObject{{"time", WireDate(Call.Now)}};
+}
 
 PUBLIC_RESOURCE(GetEnvironment, "GET /objects/orvex-environment-info/unique/orvex-environment-info") {
     return FJsonObject{{"unique_key", "orvex-environment-info"}, {"data", Call.Data("Environment")}};

@@ -33,13 +33,16 @@ FJsonArray GetAllLobbies(FTransaction& Transaction) {
     return Lobbies;
 }
 
-RESOURCE(ListLobbyTemplates, "GET /lobbies/templates") { return Call.Data("Lobbies")["Templates"]; }
+RESOURCE(ListLobbyTemplates, "GET /lobbies/templates") {
+    return Call.Data("Lobbies")["Templates"];
+}
 
 RESOURCE(ListLobbies, "GET /lobbies/all/{template}") {
     const FJsonValue& Slug = FindTemplate(Call, Call.Args["template"].Text())["slug"];
     const int64 Page = Call.Args["page"].IntOr(1, 1);
     const int64 PageSize = Call.Args["count"].IntOr(DefaultPageSize, 1, MaxPageSize);
-    const bool bIsOurCluster = Call.Args["cluster"].TextOr(IRealtimeServer::ClusterName) == IRealtimeServer::ClusterName;
+    const bool bIsOurCluster =
+        Call.Args["cluster"].TextOr(IRealtimeServer::ClusterName) == IRealtimeServer::ClusterName;
 
     FJsonArray OnPage;
     int64 Total = 0;

@@ -6,7 +6,9 @@ constexpr int32 MaxPushTokenLength = 4096;
 
 }  // namespace
 
-RESOURCE(ListNotifications, "GET /notifications") { return Call.Document("notifications").Get().AsArray(); }
+RESOURCE(ListNotifications, "GET /notifications") {
+    return Call.Document("notifications").Get().AsArray();
+}
 
 RESOURCE(GetNotification, "GET /notifications/{id}") {
     const FDocument Notification = Call.Document("notifications").FindBy("id", Call.Args["id"].Text());

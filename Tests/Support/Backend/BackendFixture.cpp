@@ -23,7 +23,8 @@ FTestReply FTestPlayer::SignIn(std::string_view DeviceId) {
     if (!Auth.IsOk()) return Auth;
 
     const FJsonArray Sections = {"configuration", "account", "profile", "notifications"};
-    const FTestReply Access = Send("post", "/access", FJsonObject{{"auth_token", Auth["token"]}, {"options", Sections}});
+    const FTestReply Access =
+        Send("post", "/access", FJsonObject{{"auth_token", Auth["token"]}, {"options", Sections}});
     Headers[AccessTokenHeader] = Access["token"].AsString();
     m_AccountId = Access["account"]["id"].AsString();
     return Access;
@@ -50,4 +51,6 @@ FTestReply FTestPlayer::SendBytes(std::string_view Verb, std::string_view Path, 
     return {Status, FromWire(orvex::OrvexEncoder().decodeString(Bytes, Status).get())};
 }
 
-FJsonValue FTestPlayer::FetchProfile() { return Send("get", "/profiles/" + m_AccountId)["server_data"]; }
+FJsonValue FTestPlayer::FetchProfile() {
+    return Send("get", "/profiles/" + m_AccountId)["server_data"];
+}

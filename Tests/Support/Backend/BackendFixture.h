@@ -7,7 +7,6 @@
 #include "LocalBackend.h"
 #include "Support/Client/PumpDispatcher.h"
 
-
 inline constexpr const char* TestApiKey = "c0ffee00c0ffee00";
 
 /// The real back end with the real sample data: on a free port, with seeded dice and, unless told, in memory.

@@ -1,0 +1,160 @@
+#include "Support/Backend/BackendFixture.h"
+#include "Support/Client/ClientFixture.h"
+#include "orvex/models/Account.h"
+#include "orvex/models/Profile.h"
+
+namespace {
+
+struct AccountTest : FBackendFixture {
+    AccountTest() { Other.SignIn("device-2"); }
+
+    FTestPlayer Other{Backend.GetUrl()};
+};
+
+using RealClientTest = ClientFixture;
+
+TEST_F(RealClientTest, SignsInAndResumesAfterItsSessionHasEnded) {
+    const FTestBackend Backend;
+    options.baseUrl = Backend.GetUrl();
+    options.apiKey = TestApiKey;
+    MakeClient();
+    ASSERT_FALSE(SignIn()->isFailure());
+    const orvex::string AccountId = client->getAccount()->getId();
+    EXPECT_THAT(AccountId.c_str(), testing::MatchesRegex("[0-9a-f]{24}"));
+    EXPECT_EQ(Show(client->getAccount()->getValue("auth.uuid")), "[{'id':'device-1'}]");
+    EXPECT_EQ(Show(client->getProfile()->getValue("data.masterVolumeValue")), "1.0");
+
+    FTestPlayer Thief(Backend.GetUrl());
+    Thief.Headers[AccessTokenHeader] = client->getAccessToken();
+    EXPECT_TRUE(Thief.Send("get", "/accounts/me").IsOk());
+    EXPECT_FALSE(ShutDown()->isFailure());
+    EXPECT_EQ(Thief.Send("get", "/accounts/me").Status, 401);
+
+    MakeClient();
+    ASSERT_FALSE(Await([this](auto Done) { client->resume(kAllSections, Done); })->isFailure());
+    EXPECT_EQ(client->getAccount()->getId(), AccountId);
+}
+
+TEST_F(AccountTest, NeedsTheKeyAlwaysAndTheTokenAfterLogin) {
+    const char* Public[] = {"/health/time", "/ssc/invoke/get_device_profile?device_id=LOW"};
+    const char* Private[] = {"/accounts/me", "/configuration/sdk", "/notifications", "/lobbies/templates"};
+
+    // A token of the other kind is no better than a made-up one.
+    const FJsonValue AuthToken = Player.Send("post", "/auth", FJsonObject{{"UUID", "device-1"}})["token"];
+    EXPECT_EQ(Player.Send("post", "/access", FJsonObject{{"auth_token", Player.Headers[AccessTokenHeader]}}).Status,
+              401);
+    Player.Headers[AccessTokenHeader] = AuthToken.AsString();
+    for (const char* Path : Public) EXPECT_EQ(Player.Send("get", Path).Status, 200) << Path;
+    for (const char* Path : Private) EXPECT_EQ(Player.Send("get", Path).Status, 401) << Path;
+
+    Other.Headers[ApiKeyHeader] = "c0ffee00";
+    for (const char* Path : Public) EXPECT_EQ(Other.Send("get", Path).Status, 401) << Path;
+    for (const char* Path : Private) EXPECT_EQ(Other.Send("get", Path).Status, 401) << Path;
+}
+
+TEST_F(AccountTest, APlayerWritesOnlyTheirOwnSettingsAndSeesNobodysLogins) {
+    const FString Profile = "/profiles/" + Player.GetAccountId();
+    const FJsonObject Settings = {{"displayName", "Ada"}};
+    ASSERT_TRUE(Player.Send("put", Profile, FJsonObject{{"data", Settings}}).IsOk());
+    const FString Before = WriteJson(Player.Send("get", Profile).Body);
+
+    const FJsonObject Forged = {{"data", FJsonObject()}, {"id", Other.GetAccountId()}};
+    EXPECT_EQ(Other.Send("put", Profile, Forged).Status, 403);
+    EXPECT_EQ(Other.Send("put", Profile + "?id=" + Other.GetAccountId(), Forged).Status, 403);
+    EXPECT_EQ(Player.Send("put", Profile, FJsonObject{{"data", Settings}, {"server_data", Settings}}).Status, 403);
+    EXPECT_EQ(WriteJson(Player.Send("get", Profile).Body), Before);
+
+    EXPECT_EQ(WriteJson(Other.Send("get", Profile + "?fields=data.displayName&fields=data.none").Body),
+              WriteJson(FJsonObject{{"account_id", Player.GetAccountId()}, {"data.displayName", "Ada"}}));
+    const FTestReply Account = Other.Send("get", "/accounts/" + Player.GetAccountId());
+    EXPECT_TRUE(Account.IsOk());
+    EXPECT_THAT(WriteJson(Account.Body), testing::Not(testing::HasSubstr("device-1")));
+    EXPECT_EQ(Other.Send("get", "/profiles/nobody").Status, 404);
+}
+
+TEST_F(AccountTest, ALinkedLoginLeadsToTheSameAccountAndToNoOther) {
+    const FJsonObject Login = {{"facebook", "token-a"}, {"fail_on_missing", 1}};
+    EXPECT_EQ(Other.Send("post", "/auth", Login).GetError(), EServerError::AuthDoesNotExist);
+
+    for (int32 Attempt = 0; Attempt < 2; ++Attempt) EXPECT_TRUE(Player.Send("put", "/accounts/me/link", Login).IsOk());
+    EXPECT_EQ(Other.Send("put", "/accounts/me/link", Login).GetError(), EServerError::LinkAccountAlreadyExists);
+
+    const FJsonValue Token = Other.Send("post", "/auth", Login)["token"];
+    const FJsonValue Account = Other.Send(
+        "post", "/access", FJsonObject{{"auth_token", Token}, {"options", FJsonArray{"account"}}})["account"];
+    EXPECT_EQ(Account["id"].AsString(), Player.GetAccountId());
+    EXPECT_EQ(Account["auth"]["facebook"].AsArray().size(), 1u);
+}
+
+TEST_F(AccountTest, AShortcodeLinksAnotherAccountUntilItExpires) {
+    const FJsonObject Proof = {{"shortcode", Other.Send("post", "/accounts/me/shortcode")["shortcode"]}};
+    const FJsonObject Link = {{"external_orvex", FJsonObject{{"environment_slug", "local"}, {"auth", Proof}}}};
+    const auto Links = [this] { return Player.Send("get", "/accounts/me")["auth"]["external_orvex"]; };
+
+    ASSERT_TRUE(Player.Send("put", "/accounts/me/link", Link).IsOk());
+    EXPECT_EQ(Links().AsArray().at(0)["id"].AsString(), Other.GetAccountId());
+    EXPECT_TRUE(Player.Send("delete", "/accounts/me/link/external_orvex/" + Other.GetAccountId()).IsOk());
+    EXPECT_TRUE(Links().IsNull());
+
+    Backend.AdvanceClock(FTimespan::FromMinutes(10));
+    EXPECT_EQ(Player.Send("put", "/accounts/me/link", Link).GetError(), EServerError::AuthDoesNotExist);
+}
+
+TEST_F(AccountTest, AUserNameBelongsToOneAccount) {
+    const auto Rename = [](FTestPlayer& Who, const char* Name) {
+        return Who.Send("put", "/accounts/me/identity", FJsonObject{{"username", Name}});
+    };
+    EXPECT_EQ(Rename(Player, "Ada")["identity"]["username"].AsString(), "Ada");
+    EXPECT_TRUE(Rename(Player, "Ada").IsOk());
+    EXPECT_EQ(Rename(Other, "ada").GetError(), EServerError::DuplicateUsername);
+}
+
+TEST_F(AccountTest, ABanEndsCallsAndSignIns) {
+    Arrange([](FCall& Call) { Call.Document("account")["state"] = "banned"; });
+    for (const FTestReply& Reply : {Player.Send("get", "/notifications"), Player.SignIn("device-1")}) {
+        EXPECT_EQ(Reply.Status, 403);
+        EXPECT_EQ(Reply.GetError(), EServerError::AccountBanned);
+    }
+}
+
+TEST_F(AccountTest, AnOlderProfileGainsNewKeysAndKeepsItsOwn) {
+    Arrange([](FCall& Call) { Call.Profile()["old"] = 1; });
+    Backend.EditData("NewProfile", [](FJsonValue& Profile) {
+        Profile.EditObject().Set("server_data", FJsonObject{{"old", 0}, {"new", 2}});
+    });
+    const FJsonValue Progress = Player.SignIn("device-1")["profile"]["server_data"];
+    EXPECT_EQ(Progress["old"].AsInteger(), 1);
+    EXPECT_EQ(Progress["new"].AsInteger(), 2);
+}
+
+TEST_F(AccountTest, KeptNotificationsComeAtEachSignInUntilDeleted) {
+    Arrange([](FCall& Call) {
+        Call.Notify({.Command = "passing"});
+        Call.Notify({.Command = "kept", .bPersistent = true});
+    });
+    const FJsonArray Waiting = Player.SignIn("device-1")["notifications"].AsArray();
+    ASSERT_EQ(Waiting.size(), 1u);
+
+    const FString Path = "/notifications/" + Waiting[0]["id"].AsString();
+    EXPECT_EQ(Player.Send("get", Path)["cmd"].AsString(), "kept");
+    EXPECT_EQ(Other.Send("get", Path).Status, 404);
+
+    Player.Send("put", "/notifications/delete", FJsonObject{{"notifications", FJsonArray{Waiting[0]["id"]}}});
+    EXPECT_TRUE(Player.SignIn("device-1")["notifications"].AsArray().empty());
+}
+
+TEST_F(AccountTest, LobbiesAreMadeFromPlayersTemplatesAndListedInPages) {
+    const auto Create = [this](const char* Template, const char* Name) {
+        return Player.Send("post", "/lobbies", FJsonObject{{"template_slug", Template}, {"name", Name}}).Status;
+    };
+    EXPECT_EQ(Create("global_chat", "Mine"), 403);
+    for (const char* Name : {"A", "B", "C"}) EXPECT_EQ(Create("userlobby", Name), 200);
+
+    const FTestReply LastPage = Other.Send("get", "/lobbies/all/userlobby?page=2&count=2");
+    EXPECT_EQ(LastPage["total_pages"].AsInteger(), 2);
+    ASSERT_EQ(LastPage["lobbies"].AsArray().size(), 1u);
+    EXPECT_EQ(LastPage["lobbies"].AsArray()[0]["name"].AsString(), "C");
+    EXPECT_FALSE(Other.Send("get", "/lobbies/all/global_chat")["lobbies"].AsArray().empty());
+}
+
+}  // namespace

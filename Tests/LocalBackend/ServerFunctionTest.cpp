@@ -1,0 +1,200 @@
+#include "ServerFunction.h"
+
+#include <future>
+
+#include "Backend/Wire.h"
+#include "Support/Backend/BackendFixture.h"
+#include "Support/Client/Mutator.h"
+#include "Support/Client/Values.h"
+#include "Support/Common/TemporaryDirectory.h"
+#include "Support/Engine/LogCapture.h"
+
+SERVER_FUNCTION(test_earn) {
+    Call.Profile()["wallet"]["gold"] += Call.Args["amount"].Int(1);
+    Call.Document("ledger").Add(Call.Args["amount"].Int());
+    Call.Notify({.Command = "earned", .bPersistent = true});
+    Require(Call.Profile()["wallet"]["gold"].Int() <= 100, "Your purse is full.");
+    return {{"playerProfile", Call.ProfileRecord()}};
+}
+
+SERVER_FUNCTION(test_read) {
+    const FArgument Value = Call.Args["value"];
+    const FString Kind = Call.Args["as"].Text();
+    if (Kind == "int") return {{"read", Value.Int(0, 9)}};
+    if (Kind == "bool") return {{"read", Value.Bool()}};
+    if (Kind == "enum") return {{"read", Value.Enum({"Standard", "Heroic"})}};
+    if (Kind == "date") return {{"read", Value.Date().ToIso8601()}};
+    if (Kind == "today") return {{"read", Call.Today().ToIso8601()}};
+    throw std::runtime_error("a mistake of the server's");
+}
+
+namespace {
+
+FJsonValue Parsed(std::string_view Json) {
+    return ParseJson(Replace(Json, "'", "\"")).value();
+}
+
+struct ServerFunctionTest : FBackendFixture {
+    FTestReply Earn(double Amount) { return Player.Invoke("test_earn", {{"amount", Amount}}); }
+    int64 Gold() { return Player.FetchProfile()["wallet"]["gold"].AsInteger(); }
+};
+
+TEST_F(ServerFunctionTest, ARefusalUndoesEverythingThatTheCallWrote) {
+    const FTestReply Earned = Earn(60);
+    EXPECT_EQ(Earned["playerProfile"]["account_id"].AsString(), Player.GetAccountId());
+    EXPECT_EQ(Earned["playerProfile"]["server_data"]["wallet"]["gold"].GetType(), EJson::Integer);
+
+    const FTestReply Refused = Earn(60);
+    EXPECT_EQ(Refused.Status, 400);
+    EXPECT_EQ(Refused.GetError(), EServerError::InvalidDataOperation);
+    EXPECT_EQ(Refused["msg"].AsString(), "Your purse is full.");
+    EXPECT_EQ(Gold(), 60);
+    EXPECT_EQ(Player.Send("get", "/notifications").Body.AsArray().size(), 1u);
+    Arrange([](FCall& Call) { EXPECT_EQ(WriteJson(Call.Document("ledger")), "[60]"); });
+}
+
+TEST_F(ServerFunctionTest, ArgumentsAreReadInEveryFormThatTheGameSendsAndRefusedOtherwise) {
+    const struct {
+        const char* As;
+        FJsonValue Sent, Read;
+    } Cases[] = {
+        {"int", 7.0, 7},
+        {"int", "7", 7},
+        {"int", 7.5, {}},
+        {"int", 10, {}},
+        {"int", 1e300, {}},
+        {"int", {}, {}},
+        {"int", "seven", {}},
+        {"bool", "true", true},
+        {"bool", 0.0, false},
+        {"bool", "maybe", {}},
+        {"enum", 1.0, "Heroic"},
+        {"enum", "0", "Standard"},
+        {"enum", "heroic", "Heroic"},
+        {"enum", 2, {}},
+        {"enum", "Legendary", {}},
+        {"date", "soon", {}},
+        {"date", WireDate(Noon), "2030-06-15T12:00:00.000Z"},
+    };
+    for (const auto& Case : Cases) {
+        const FTestReply Reply = Player.Invoke("test_read", {{"as", Case.As}, {"Value", Case.Sent}});
+        EXPECT_EQ(WriteJson(Reply["read"]), WriteJson(Case.Read)) << Case.As << " " << WriteJson(Case.Sent);
+        EXPECT_EQ(Reply.Status, Case.Read.IsNull() ? 400 : 200) << Case.As << " " << WriteJson(Case.Sent);
+    }
+    EXPECT_EQ(Player.Send("get", "/ssc/invoke/test_read?as=int&value=3")["read"].AsInteger(), 3);
+}
+
+TEST_F(ServerFunctionTest, DaysAreThePlayersOwnOnAClockThatTestsCanMove) {
+    const auto Today = [this] { return Player.Invoke("test_read", {{"as", "today"}})["read"].AsString(); };
+    Backend.AdvanceClock(FTimespan::FromHours(10));
+    EXPECT_EQ(Player.Send("get", "/health/time")["time"].AsString(), "2030-06-15T22:00:00.000Z");
+    EXPECT_EQ(Today(), "2030-06-15T00:00:00.000Z");
+    Player.Headers["local-utc-offset"] = "2";
+    EXPECT_EQ(Today(), "2030-06-16T00:00:00.000Z");
+}
+
+TEST_F(ServerFunctionTest, BadRequestsAreAnsweredAndServingGoesOn) {
+    const FLogCapture Quiet;
+    FString Nested;
+    for (int32 Depth = 0; Depth < 100; ++Depth) Nested += FromHex("60 01 30 01 61");
+    const struct {
+        const char *What, *Function;
+        FString Body;
+        int32 Status;
+    } Cases[] = {
+        {"cut short", "test_earn", FromHex("60 05 30"), 400},
+        {"no map", "test_earn", FromHex("11 01"), 400},
+        {"too deep to store", "test_earn", Nested + FromHex("01"), 400},
+        {"oversized", "test_earn", FString(9 << 20, 'x'), 413},
+        {"unknown function", "nothing", "", 404},
+    };
+    for (const auto& Case : Cases) {
+        const FTestReply Reply = Player.SendBytes("put", fmt::format("/ssc/invoke/{}", Case.Function), Case.Body);
+        EXPECT_EQ(Reply.Status, Case.Status) << Case.What;
+        EXPECT_EQ(Reply.GetError(), EServerError::InvalidData) << Case.What;
+    }
+
+    const FTestReply Crashed = Player.Invoke("test_read", {{"as", "crash"}});
+    EXPECT_EQ(Crashed.Status, 500);
+    EXPECT_EQ(Crashed.Body.AsString(), "a mistake of the server's");
+
+    const FString Profile = "/profiles/" + Player.GetAccountId();
+    RunMutations({Compact(Tree("{'data':{'name':'x','list':[1,2.5,{'a':null}]}}").get())}, 200, [&](auto Body) {
+        ASSERT_THAT(Player.SendBytes("put", Profile, Body).Status, testing::AnyOf(200, 400)) << ToHex(Body);
+    });
+    EXPECT_TRUE(Earn(1).IsOk());
+}
+
+TEST_F(ServerFunctionTest, FaultsStrikeTheChosenRequests) {
+    const FString Path = "/ssc/invoke/test_earn";
+    Backend.InjectFault({.Path = Path, .Status = 471, .Count = 2});
+    Backend.InjectFault({.Path = Path, .Kind = EFault::Drop});
+    Backend.InjectFault({.Path = Path, .Kind = EFault::DropReply});
+    Backend.InjectFault({.Path = Path, .Kind = EFault::Stall});
+
+    for (const int32 Status : {471, 471, -1}) EXPECT_EQ(Earn(1).Status, Status);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Earn(1).Status, -1);
+    EXPECT_EQ(Gold(), 1);
+
+    auto Stalled = std::async(std::launch::async, [this] { return Earn(1); });
+    PumpUntil([&] { return Backend.CountRequests(Path) == 5; }, [] {});
+    Arrange([](FCall& Call) { EXPECT_EQ(Call.Profile()["wallet"]["gold"].Int(), 1); });
+    Backend.ClearFaults();
+    EXPECT_TRUE(Stalled.get().IsOk());
+}
+
+TEST(Document, ReadsLeaveNoTraceAndWritesMakeTheirWay) {
+    FJsonValue Tree = Parsed("{'gear':[{'id':'a'},{'id':'b'},{'id':'c'}],'wallet':{'gold':1},'emptyLuaTable':[]}");
+    const FDocument Root(Tree);
+    EXPECT_EQ(Root["no"]["such"][3].Int(7), 7);
+    Root["no"]["such"].Remove();
+
+    FDocument Level = Root["gear"].FindBy("id", "b")["level"];
+    Root["gear"].FindBy("id", "d") = FJsonObject{{"id", "d"}};
+    Level += 2;
+    Root["gear"].FindBy("id", "c").Remove();
+    Root["emptyLuaTable"]["copy"] = Root["wallet"];
+    EXPECT_THROW(Root["wallet"].Add(1), std::logic_error);
+
+    EXPECT_EQ(WriteJson(Tree), WriteJson(Parsed("{'gear':[{'id':'a'},{'id':'b','level':2},{'id':'d'}],"
+                                                "'wallet':{'gold':1},'emptyLuaTable':{'copy':{'gold':1}}}")));
+}
+
+TEST(Dice, ReachBothEndsAndNeverPickWhatHasNoWeight) {
+    FDice Dice(1);
+    const FJsonArray Loot = Parsed("[{'id':0,'w':0},{'id':1,'w':1},{'id':2,'w':9},{'id':3}]").AsArray();
+    std::map<int64, int32> Rolls, Picks;
+    for (int32 Round = 0; Round < 1000; ++Round) {
+        ++Rolls[Dice.Roll(1, 3)];
+        ++Picks[Dice.PickWeighted(Loot, "w")["id"].AsInteger()];
+    }
+    using testing::Key;
+    EXPECT_THAT(Rolls, testing::ElementsAre(Key(1), Key(2), Key(3)));
+    EXPECT_THAT(Picks, testing::ElementsAre(Key(1), Key(2)));
+    EXPECT_NEAR(Picks[2], 900, 40);
+}
+
+TEST(SampleData, IsReadFromLuaAndItsDatesFollowTheClock) {
+    const FTemporaryDirectory Folder;
+    Folder.Write("Environment.lua", "return Map{}");
+    Folder.Write("Shared/Costs.lua", "return { 1, 2.0 }");
+    Folder.Write("Offers.lua", "return { ends = Today(2), costs = require 'Shared.Costs', byLevel = Map{ 'a' } }");
+    Folder.Write("Broken.lua", "return { io.open }");
+    FTestBackend Backend({.SampleDataDirectory = Folder.Path(), .FixedTime = FDateTime(2030, 6, 15, 12)});
+    const auto Read = [&](const char* Name) {
+        FString Text;
+        Backend.Transact("", [&](FCall& Call) { Text = Replace(WriteJson(Call.Data(Name)), "\"", "'"); });
+        return Text;
+    };
+
+    EXPECT_THAT([&] { Read("Broken"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Broken.lua:1")));
+    EXPECT_EQ(Read("Offers"), "{'byLevel':{'1':'a'},'costs':[1,2.0],'ends':'2030-06-17T00:00:00.000Z'}");
+
+    Backend.EditData("Offers", [](FJsonValue& Offers) { Offers = Offers["ends"]; });
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    EXPECT_EQ(Read("Offers"), "'2030-06-18T00:00:00.000Z'");
+}
+
+}  // namespace

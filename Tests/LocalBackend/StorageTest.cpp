@@ -1,0 +1,105 @@
+#include <signal.h>
+
+#include <cstdio>
+#include <future>
+
+#include "Core/Files.h"
+#include "Support/Backend/BackendFixture.h"
+#include "Support/Common/TemporaryDirectory.h"
+#include "Support/Engine/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The talvorn-backend program, which is built beside this one. It is given no chance to clean up.
+class FBackendProcess {
+public:
+    explicit FBackendProcess(const fs::path& Data) {
+        const fs::path Program = fs::canonical("/proc/self/exe").replace_filename("talvorn-backend");
+        const FString Command =
+            fmt::format("echo $$; exec '{}' -port=0 '-data={}' -apikey={}", Program.c_str(), Data.c_str(), TestApiKey);
+        m_Output = ::popen(Command.c_str(), "r");
+        if (std::fscanf(m_Output, "%d listening on %63s", &m_Id, Url) != 2)
+            throw std::runtime_error("It did not start");
+    }
+
+    ~FBackendProcess() { ::pclose(m_Output); }
+
+    void Kill() const { ::kill(m_Id, SIGKILL); }
+
+    char Url[64] = {};
+
+private:
+    std::FILE* m_Output = nullptr;
+    pid_t m_Id = 0;
+};
+
+TEST(Storage, EveryAcknowledgedWriteSurvivesAKill) {
+    const FTemporaryDirectory Folder;
+    FString AccountId;
+    std::atomic<int32> Acknowledged = 0;
+    {
+        const FBackendProcess First(Folder.Path());
+        FTestPlayer Player(First.Url);
+        Player.SignIn("device-1");
+        AccountId = Player.GetAccountId();
+
+        // Killed from another thread, so that the blow can fall in the middle of a write.
+        std::atomic<bool> bHasFailed = false;
+        const auto Killer = std::async(std::launch::async, [&] {
+            PumpUntil([&] { return Acknowledged >= 20 || bHasFailed; }, [] {});
+            First.Kill();
+        });
+        const auto Next = [&] { return FJsonObject{{"data", FJsonObject{{"count", Acknowledged + 1}}}}; };
+        while (Player.Send("put", "/profiles/" + AccountId, Next()).IsOk()) ++Acknowledged;
+        bHasFailed = true;
+    }
+    ASSERT_GE(Acknowledged, 20);
+
+    const FBackendProcess Second(Folder.Path());
+    const FJsonValue Profile = FTestPlayer(Second.Url).SignIn("device-1")["profile"];
+    Second.Kill();
+    EXPECT_EQ(Profile["account_id"].AsString(), AccountId);
+    EXPECT_THAT(Profile["data"]["count"].AsInteger(), testing::AnyOf(Acknowledged.load(), Acknowledged + 1));
+}
+
+TEST(Storage, SecretsReachNeitherTheLogNorOtherUsersOfTheMachine) {
+    const FTemporaryDirectory Folder;
+    FTestBackend Backend({.DataDirectory = Folder.Path()});
+    const FLogCapture Log;
+
+    FTestPlayer Player(Backend.GetUrl());
+    Player.SignIn("secret-device");
+    const FString AuthToken =
+        Player.Send("post", "/auth", FJsonObject{{"facebook", "secret-login"}})["token"].AsString();
+    EXPECT_TRUE(Player.Send("put", "/accounts/me/password", FJsonObject{{"password", "secret-password"}}).IsOk());
+    EXPECT_FALSE(Player.Send("delete", "/accounts/me/link/UUID/secret-device").IsOk());
+    EXPECT_FALSE(Player.Send("post", "/access", FJsonObject{{"auth_token", "secret-guess"}}).IsOk());
+    EXPECT_THAT(Log.GetText(),
+                testing::AllOf(testing::HasSubstr("refused"), testing::Not(testing::HasSubstr("secret"))));
+
+    FString Stored;
+    for (const fs::directory_entry& File : fs::directory_iterator(Folder.Path())) {
+        EXPECT_EQ(File.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << File;
+        Stored += ReadFile(File).value();
+    }
+    ASSERT_TRUE(Contains(Stored, Player.GetAccountId()));
+    for (const FString& Secret :
+         {AuthToken, Player.Headers[AccessTokenHeader], {"secret-login"}, {"secret-password"}}) {
+        EXPECT_FALSE(Contains(Stored, Secret)) << Secret;
+    }
+}
+
+TEST(Storage, TheBackEndDoesNotStartOnWhatItCannotUse) {
+    const FTestBackend Running;
+    const FTemporaryDirectory Folder;
+    Folder.Write("backend.sqlite", FString(4096, 'x'));
+    const FLocalBackendSettings Cases[] = {{.ApiKey = "abc"},
+                                           {.DataDirectory = Folder.Path()},
+                                           {.Port = Running.GetPort()},
+                                           {.SampleDataDirectory = Folder.Path()}};
+    for (const FLocalBackendSettings& Settings : Cases) EXPECT_THROW(FTestBackend{Settings}, std::runtime_error);
+}
+
+}  // namespace
