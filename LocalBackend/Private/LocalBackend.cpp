@@ -1,5 +1,7 @@
 #include "LocalBackend.h"
 
+#include <fmt/core.h>
+
 #include "Frame/Faults.h"
 #include "Frame/HttpServer.h"
 #include "Frame/Service.h"

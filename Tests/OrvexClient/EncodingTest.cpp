@@ -98,6 +98,15 @@ TEST(CompactCodec, ReadsFormsThatItNeverWrites) {
     EXPECT_EQ(Show(OrvexEncoder().decodeString("oops", 500).get()), "'oops'");
 }
 
+TEST(CompactCodec, APartOfADecodedTreeOutlivesTheRest) {
+    const std::string many = "[" + Repeat("'text',", 500) + "1]";
+    MapPtr tree = takeAs<Map>(OrvexEncoder().decodeString(Compact(Tree("{'a':" + many + ",'b':[2]}").get())));
+    const ValuePtr part = tree->take("b");
+    tree->set("a", "replaced");
+    tree.reset();
+    EXPECT_EQ(Show(part.get()), "[2]");
+}
+
 TEST(CompactCodec, RefusesDamagedInput) {
     const std::pair<const char*, std::string> cases[] = {
         {"text longer than the data", "30 05 61"},       {"block of four gigabytes", "35 FF FF FF FF"},

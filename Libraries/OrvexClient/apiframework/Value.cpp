@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "apiframework/FormatBuffer.h"
+#include "apiframework/NodePool.h"
 
 namespace apiframework {
 namespace {
@@ -25,6 +26,10 @@ bool isBelow(const Kind& self, const Value* other) {
 }
 
 }  // namespace
+
+void* Value::operator new(std::size_t size) { return NodePool::allocateSingle(size); }
+
+void Value::operator delete(void* node) noexcept { NodePool::release(node); }
 
 bool Value::lessThan(const Value*) const {
     return false;

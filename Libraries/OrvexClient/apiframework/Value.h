@@ -21,8 +21,11 @@ using ListPtr = std::unique_ptr<List>;
 
 /// A node of the self-describing tree that requests, replies and records are made of.
 /// The `fromValue` readers never fail: null or a value of the wrong kind reads as a fixed default.
-class Value : public HookAllocated {
+class Value {
 public:
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node) noexcept;
+
     virtual ~Value() = default;
 
     virtual ValueType type() const = 0;

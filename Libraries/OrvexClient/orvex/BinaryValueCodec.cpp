@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "apiframework/NodePool.h"
+
 namespace orvex {
 namespace {
 
@@ -66,18 +68,18 @@ public:
         // clang-format off
         switch (tag) {
             case kNull: return nullptr;
-            case kTrue: case kFalse: return std::make_unique<Bool>(tag == kTrue);
-            case kInt8: return std::make_unique<Integer>(take<std::int8_t>());
-            case kUInt8: return std::make_unique<Integer>(take<std::uint8_t>());
-            case kInt16: return std::make_unique<Integer>(take<std::int16_t>());
-            case kUInt16: return std::make_unique<Integer>(take<std::uint16_t>());
-            case kInt32: return std::make_unique<Integer>(take<std::int32_t>());
-            case kUInt32: return std::make_unique<Integer>(take<std::uint32_t>());
-            case kInt64: case kUInt64: return std::make_unique<Integer>(take<std::uint64_t>());
-            case kFloat: return std::make_unique<Double>(std::bit_cast<float>(take<std::uint32_t>()));
-            case kDouble: return std::make_unique<Double>(std::bit_cast<double>(take<std::uint64_t>()));
-            case kDatetime: return std::make_unique<Datetime>(take<std::uint32_t>());
-            case kString8: case kString16: case kString32: return std::make_unique<String>(readBlock(tag - kString8));
+            case kTrue: case kFalse: return nodes_.make<Bool>(tag == kTrue);
+            case kInt8: return nodes_.make<Integer>(take<std::int8_t>());
+            case kUInt8: return nodes_.make<Integer>(take<std::uint8_t>());
+            case kInt16: return nodes_.make<Integer>(take<std::int16_t>());
+            case kUInt16: return nodes_.make<Integer>(take<std::uint16_t>());
+            case kInt32: return nodes_.make<Integer>(take<std::int32_t>());
+            case kUInt32: return nodes_.make<Integer>(take<std::uint32_t>());
+            case kInt64: case kUInt64: return nodes_.make<Integer>(take<std::uint64_t>());
+            case kFloat: return nodes_.make<Double>(std::bit_cast<float>(take<std::uint32_t>()));
+            case kDouble: return nodes_.make<Double>(std::bit_cast<double>(take<std::uint64_t>()));
+            case kDatetime: return nodes_.make<Datetime>(take<std::uint32_t>());
+            case kString8: case kString16: case kString32: return nodes_.make<String>(readBlock(tag - kString8));
             case kBinary8: case kBinary16: case kBinary32: return readBinary(tag - kBinary8);
             case kList8: case kList16: case kList32: return readList(readCount(tag - kList8, depth), depth + 1);
             case kMap8: case kMap16: case kMap32: return readMap(readCount(tag - kMap8, depth), depth + 1);
@@ -113,7 +115,7 @@ private:
 
     ValuePtr readBinary(int step) {
         const std::string_view bytes = readBlock(step);
-        return std::make_unique<Binary>(Bytes(bytes.begin(), bytes.end()));
+        return nodes_.make<Binary>(Bytes(bytes.begin(), bytes.end()));
     }
 
     std::size_t readCount(int step, int depth) {
@@ -124,7 +126,7 @@ private:
     }
 
     ValuePtr readList(std::size_t count, int depth) {
-        auto list = std::make_unique<List>();
+        auto list = nodes_.make<List>();
         list->reserve(std::min(count, kMaxReservedItems));
         for (; count > 0 && !failed_; --count) list->add(read(depth));
         return list;
@@ -137,7 +139,7 @@ private:
             const std::string_view key = readKey();
             entries.emplace_back(key, read(depth));
         }
-        return std::make_unique<Map>(std::move(entries));
+        return nodes_.make<Map>(std::move(entries));
     }
 
     std::string_view readKey() {
@@ -147,6 +149,7 @@ private:
         return {};
     }
 
+    apiframework::NodePool nodes_;
     std::string_view rest_;
     bool failed_ = false;
 };

@@ -1,5 +1,8 @@
 #include "Backend/Argument.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "Backend/Refusal.h"

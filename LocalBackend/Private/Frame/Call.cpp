@@ -1,5 +1,7 @@
 #include "Backend/Call.h"
 
+#include <algorithm>
+
 #include "Backend/Refusal.h"
 #include "Frame/Secrets.h"
 #include "Frame/Transaction.h"

@@ -1,5 +1,7 @@
 #include "Frame/Credentials.h"
 
+#include <fmt/core.h>
+
 #include "Backend/Refusal.h"
 #include "Frame/Secrets.h"
 #include "Frame/Transaction.h"

@@ -1,5 +1,6 @@
 #include "Frame/Database.h"
 
+#include <fmt/core.h>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>

@@ -1,5 +1,7 @@
 #include "Frame/Faults.h"
 
+#include <algorithm>
+
 void FFaults::Add(FFault Fault) {
     const std::lock_guard Guard(m_Lock);
     m_Faults.push_back(std::move(Fault));

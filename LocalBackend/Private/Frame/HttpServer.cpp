@@ -1,5 +1,6 @@
 #include "Frame/HttpServer.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include "Backend/Wire.h"

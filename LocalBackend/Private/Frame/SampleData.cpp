@@ -1,5 +1,7 @@
 #include "Frame/SampleData.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "Core/Strings.h"

@@ -1,5 +1,6 @@
 #include "Frame/Secrets.h"
 
+#include <fmt/core.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>

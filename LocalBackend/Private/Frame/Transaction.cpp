@@ -1,5 +1,7 @@
 #include "Frame/Transaction.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "Frame/RealtimeServer.h"

@@ -1,5 +1,7 @@
 #include "Backend/Wire.h"
 
+#include <algorithm>
+
 #include "Backend/Refusal.h"
 #include "Core/Strings.h"
 

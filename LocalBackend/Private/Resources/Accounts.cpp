@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Backend/Wire.h"
 #include "Frame/Credentials.h"
 #include "Frame/Secrets.h"

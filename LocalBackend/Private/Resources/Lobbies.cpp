@@ -1,5 +1,7 @@
 #include "Resources/Lobbies.h"
 
+#include <algorithm>
+
 #include "Frame/RealtimeServer.h"
 #include "Frame/Transaction.h"
 #include "ServerFunction.h"

@@ -1,5 +1,7 @@
 #include "Support/Backend/BackendFixture.h"
 
+#include <fmt/core.h>
+
 #include "Backend/Wire.h"
 #include "Support/Client/Values.h"
 #include "orvex/BinaryValueCodec.h"

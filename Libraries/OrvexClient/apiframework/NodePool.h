@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+namespace apiframework {
+
+/// Carves the nodes of one decoded tree out of a few blocks: a call to the allocator for each would be most of the
+/// time that decoding takes. Such a node is owned and deleted like any other, on any thread, and may outlive the pool;
+/// a block is freed with the last of its nodes.
+class NodePool {
+public:
+    NodePool() = default;
+    NodePool(const NodePool&) = delete;
+    NodePool& operator=(const NodePool&) = delete;
+    ~NodePool() { leaveBlock(); }
+
+    template <class Kind, class... Args>
+    std::unique_ptr<Kind> make(Args&&... args) {
+        static_assert(alignof(Kind) == alignof(Block*));
+        auto* node = ::new (nextPlace(sizeof(Kind))) Kind(std::forward<Args>(args)...);
+        ++nodeCount_;
+        return std::unique_ptr<Kind>(node);
+    }
+
+    /// The memory of a node that is made without a pool.
+    static void* allocateSingle(std::size_t size);
+    /// Gives back the memory of any node.
+    static void release(void* node) noexcept;
+
+private:
+    struct Block;
+
+    void* nextPlace(std::size_t size);
+    void leaveBlock() noexcept;
+
+    Block* block_ = nullptr;
+    std::size_t usedBytes_ = 0;
+    int nodeCount_ = 0;
+};
+
+}  // namespace apiframework
