@@ -27,9 +27,13 @@ bool isBelow(const Kind& self, const Value* other) {
 
 }  // namespace
 
-void* Value::operator new(std::size_t size) { return NodePool::allocateSingle(size); }
+void* Value::operator new(std::size_t size) {
+    return NodePool::allocateSingle(size);
+}
 
-void Value::operator delete(void* node) noexcept { NodePool::release(node); }
+void Value::operator delete(void* node) noexcept {
+    NodePool::release(node);
+}
 
 bool Value::lessThan(const Value*) const {
     return false;
