@@ -1,0 +1,1 @@
+return { Frontend = { Class = "UMap" }, Arena = { Class = "UMap" } }

@@ -1,0 +1,8 @@
+local rows = {
+  { MenuType = "EMT_PersistentMenu", MenuAsset = "UPersistentMenu" },
+  { MenuType = "EMT_Max", MenuAsset = "UProbeMenu" },
+}
+for _, name in ipairs { "Bootup", "Main", "Campaign", "Chapter", "Collection", "Pause" } do
+  rows[#rows + 1] = { MenuType = "EMT_" .. name .. "Menu", MenuAsset = "/Test/UI/Menu" }
+end
+return { Class = "UDataTable", RowStruct = "FMenuTableRow", Rows = rows }

@@ -1,0 +1,66 @@
+#include "MenuFixture.h"
+
+#include "Core/Strings.h"
+#include "Object/ObjectHeap.h"
+
+void UProbeMenu::LoadMenuData() {
+    const EAnswer Answer = Answers.empty() ? EAnswer::Succeed : Answers.front();
+    if (!Answers.empty()) Answers.erase(Answers.begin());
+    if (Answer != EAnswer::Wait) OnMenuDataReady(Answer == EAnswer::Succeed);
+}
+
+REFLECT(UProbeMenu) {}
+
+void UMenusOnlyGameInstance::Init() {
+    InitLocalServices();
+    m_MenuManager = NewObject<UMenuManager>(this);
+    m_MenuManager->MenuDataTablePath = "/Test/UI/MenuTable";
+    m_MenuManager->Init(this);
+    m_PopupManager = NewObject<UPopupManager>(this);
+    m_PopupManager->Init(this);
+}
+
+REFLECT(UMenusOnlyGameInstance) {}
+
+MenuFrameworkTest::MenuFrameworkTest() : Engine(NewObject<UEngine>()) {
+    UProbeMenu::Answers.clear();
+    Engine->GameInstanceClassName = "UMenusOnlyGameInstance";
+    Engine->DefaultGameModeClassName = "AGameMode";
+    Engine->MapFolders = {"/Test/UI/Maps"};
+    Engine->Init();
+    Engine->LoadMap("Frontend");
+    Menus = UTalvornGameInstance::Get()->GetMenuMgr();
+    Popups = UTalvornGameInstance::Get()->GetPopupMgr();
+    Menus->DefaultFirstMenu = EMT_MainMenu;
+    Menus->EnterFrontend();
+    Settle();
+}
+
+MenuFrameworkTest::~MenuFrameworkTest() {
+    Engine->Shutdown();
+    Engine = nullptr;
+    FObjectHeap::CollectGarbage();
+}
+
+void MenuFrameworkTest::Run(float Seconds) {
+    constexpr float Step = 1 / 30.f;
+    for (int32 Frame = CeilToInt(Seconds / Step); Frame > 0; --Frame) Engine->Tick(Step);
+}
+
+void MenuFrameworkTest::Open(EMenuType Type, UMenuCachedState* State) {
+    Menus->TransitionToMenuWithState(Type, State, true);
+    Settle();
+}
+
+::testing::AssertionResult MenuFrameworkTest::IsUsable(EMenuType Type) const {
+    using ::testing::AssertionFailure;
+    if (Menus->GetCurrentMenuType() != Type) return AssertionFailure() << "at " << EnumName(Menus->GetCurrentMenuType());
+    if (!Current()->GetInputGates().empty()) return AssertionFailure() << "gated: " << Join(Current()->GetInputGates(), ", ");
+    if (!Current()->IsOnScreen() || Current()->GetOpacity() != 1) return AssertionFailure() << "not fully shown";
+    for (const UWidget* Widget : UGameViewportClient::Get()->GetViewportWidgets()) {
+        if (Widget != Current() && Widget->GetName() != "PersistentMenu") {
+            return AssertionFailure() << Widget->GetName() << " is on screen too";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
