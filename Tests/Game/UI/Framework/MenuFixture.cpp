@@ -1,7 +1,6 @@
 #include "MenuFixture.h"
 
 #include "Core/Strings.h"
-#include "Object/ObjectHeap.h"
 
 void UProbeMenu::LoadMenuData() {
     const EAnswer Answer = Answers.empty() ? EAnswer::Succeed : Answers.front();
@@ -22,29 +21,14 @@ void UMenusOnlyGameInstance::Init() {
 
 REFLECT(UMenusOnlyGameInstance) {}
 
-MenuFrameworkTest::MenuFrameworkTest() : Engine(NewObject<UEngine>()) {
+MenuFrameworkTest::MenuFrameworkTest() {
     UProbeMenu::Answers.clear();
-    Engine->GameInstanceClassName = "UMenusOnlyGameInstance";
-    Engine->DefaultGameModeClassName = "AGameMode";
-    Engine->MapFolders = {"/Test/UI/Maps"};
-    Engine->Init();
-    Engine->LoadMap("Frontend");
+    GEngine->MapFolders = {"/Test/UI/Maps"};
     Menus = UTalvornGameInstance::Get()->GetMenuMgr();
     Popups = UTalvornGameInstance::Get()->GetPopupMgr();
     Menus->DefaultFirstMenu = EMT_MainMenu;
     Menus->EnterFrontend();
     Settle();
-}
-
-MenuFrameworkTest::~MenuFrameworkTest() {
-    Engine->Shutdown();
-    Engine = nullptr;
-    FObjectHeap::CollectGarbage();
-}
-
-void MenuFrameworkTest::Run(float Seconds) {
-    constexpr float Step = 1 / 30.f;
-    for (int32 Frame = CeilToInt(Seconds / Step); Frame > 0; --Frame) Engine->Tick(Step);
 }
 
 void MenuFrameworkTest::Open(EMenuType Type, UMenuCachedState* State) {

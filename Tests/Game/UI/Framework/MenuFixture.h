@@ -2,11 +2,11 @@
 
 #include "GameCore/TalvornGameInstance.h"
 #include "Support/Engine/TemporaryUserDir.h"
+#include "Support/Engine/TestEngine.h"
 #include "Support/Engine/Touches.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
-#include "World/Engine.h"
 
 /// A menu whose loads the test can fail or hold back.
 class UProbeMenu : public UMenuBase {
@@ -34,11 +34,9 @@ protected:
     using FGates = std::vector<FString>;
 
     MenuFrameworkTest();
-    ~MenuFrameworkTest() override;
 
-    void Run(float Seconds);
     /// Long enough for any transition or travel.
-    void Settle() { Run(1); }
+    void Settle() { Engine.Run(1); }
     void Open(EMenuType Type, UMenuCachedState* State = nullptr);
     UMenuBase* Current() const { return Menus->GetCurrentMenu(); }
     bool IsOverlayUp() const { return Menus->GetMenuLoadingWidget()->IsInViewport(); }
@@ -46,7 +44,7 @@ protected:
     ::testing::AssertionResult IsUsable(EMenuType Type) const;
 
     FTemporaryUserDir UserDir;
-    TObjectPtr<UEngine> Engine;
+    FTestEngine Engine{{.GameInstance = "UMenusOnlyGameInstance", .GameSingleton = "UPersistentGameData"}};
     TWeakObjectPtr<UMenuManager> Menus;
     TWeakObjectPtr<UPopupManager> Popups;
 };

@@ -2,7 +2,6 @@
 #include "Object/ObjectHeap.h"
 #include "UI/Frontend/Components/ComponentBase.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
-#include "World/World.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ TEST_F(MenuLife, WaitsForItsDataUnderTheOverlayThenFadesIn) {
     std::vector<EMenuType> Added;
     Menus->AddMenuAddedListener([&](EMenuType Type) { Added.push_back(Type); });
     Current()->OnMenuDataReady(true);
-    Run(0.1f);
+    Engine.Run(0.1f);
     EXPECT_FALSE(IsOverlayUp());
     EXPECT_EQ(Current()->GetInputGates(), FGates{"Menu Building On"});
     EXPECT_LT(Current()->GetOpacity(), 0.5f);
@@ -53,9 +52,9 @@ TEST_F(MenuLife, ClosingIsFinalAndGivesBackEveryGate) {
     Menu->SetInputEnabled(false, "Left over");
 
     // The fade-in ends in the middle of the fade-out.
-    Run(0.1f);
+    Engine.Run(0.1f);
     Menu->CloseMenu();
-    Run(0.15f);
+    Engine.Run(0.15f);
     EXPECT_TRUE(Menu->IsClosing());
     Menu->CloseMenu();
     Settle();
@@ -187,9 +186,9 @@ TEST_F(MenuTransitions, AHundredRoundsOfAMenuAndAPopupLeaveNoObjectBehind) {
     const auto Round = [&] {
         Open(EMT_CampaignMenu, NewObject<UMenuCachedState>());
         Popups->ShowYesNoPopup({}, {}, [] {});
-        Run(0.5f);
+        Engine.Run(0.5f);
         Tap("Button2");
-        Run(0.5f);
+        Engine.Run(0.5f);
         Menus->TransitionToPrevMenu();
         Settle();
     };
@@ -202,15 +201,15 @@ TEST_F(MenuTransitions, AHundredRoundsOfAMenuAndAPopupLeaveNoObjectBehind) {
 
 TEST_F(LevelTravel, WaitsForTheMenusAndTheFadeAndRemembersTheWayBack) {
     std::vector<FString> Opened;
-    Engine->OnPreLoadMap.Add([&](const FString& Path) { Opened.push_back(Path); });
+    GEngine->OnPreLoadMap.Add([&](const FString& Path) { Opened.push_back(Path); });
     Menus->BuildPersistentMenu();
     Open(EMT_CampaignMenu);
     Open(EMT_ChapterMenu);
 
-    Menus->TravelToLevel(Engine->GetWorld()->GetFirstPlayerController(), "Arena");
-    Run(0.1f);
+    Menus->TravelToLevel(&Engine.Player(), "Arena");
+    Engine.Run(0.1f);
     EXPECT_EQ(UGameViewportClient::Get()->FindWidget("ULoadingFadeWidget"), nullptr) << "the menus go first";
-    Run(0.3f);
+    Engine.Run(0.3f);
     EXPECT_TRUE(Opened.empty()) << "then the fade";
     Settle();
     EXPECT_EQ(Opened, std::vector<FString>{"/Test/UI/Maps/Arena"});
@@ -218,7 +217,7 @@ TEST_F(LevelTravel, WaitsForTheMenusAndTheFadeAndRemembersTheWayBack) {
 
     Open(EMT_PauseMenu);
     EXPECT_EQ(Menus->GetPrevMenuHistory().menuType, EMT_None) << "the fight has a history of its own";
-    Menus->TravelToFrontend(Engine->GetWorld()->GetFirstPlayerController());
+    Menus->TravelToFrontend(&Engine.Player());
     EXPECT_FALSE(Current()->IsClosing());
     Settle();
     EXPECT_EQ(Opened.back(), "/Test/UI/Maps/Frontend");
@@ -232,12 +231,12 @@ TEST_F(LevelTravel, WaitsForTheMenusAndTheFadeAndRemembersTheWayBack) {
 
 TEST_F(LevelTravel, PopupsLeftOverFromOneLevelHoldUpNothingInTheNext) {
     int32 Arrivals = 0;
-    Engine->OnPostLoadMap.Add([&](UWorld*) { ++Arrivals; });
+    GEngine->OnPostLoadMap.Add([&](UWorld*) { ++Arrivals; });
     for (int32 Count = 0; Count < 3; ++Count) Popups->ShowOKPopup({}, {});
     Popups->ShowHighPriorityPopup(Popups->CreatePopup(EPopupType::EPT_GenericOKPopup));
 
     for (const int32 Expected : {1, 2}) {
-        Menus->TravelToLevel(Engine->GetWorld()->GetFirstPlayerController(), "Arena");
+        Menus->TravelToLevel(&Engine.Player(), "Arena");
         Settle();
         EXPECT_EQ(Arrivals, Expected);
         EXPECT_TRUE(Popups->GetPopupQueue().empty());

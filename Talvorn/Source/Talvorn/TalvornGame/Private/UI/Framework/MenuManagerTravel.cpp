@@ -1,12 +1,12 @@
 // How the game changes levels: the menus build off, the screen fades to black, and the level opens.
 
+#include "Combat/BaseLevelScriptActor.h"
 #include "GameCore/PerformanceSystem.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "UI/Framework/LoadingFadeWidget.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Framework/MenuManager.h"
 #include "World/Engine.h"
-#include "World/LevelScriptActor.h"
 #include "World/PlayerController.h"
 #include "World/World.h"
 
@@ -61,9 +61,8 @@ void UMenuManager::ShowLoadingFade(bool bFadeToBlack, FSimpleDelegate OnComplete
 
 void UMenuManager::OpenPendingLevel() {
     bInFrontend = false;
-    if (const UWorld* World = GEngine->GetWorld(); World && World->GetLevelScriptActor()) {
-        World->GetLevelScriptActor()->CallByName("StopLevelMusic");
-    }
+    const UWorld* World = GetGameWorld();
+    if (auto* Script = World ? Cast<ABaseLevelScriptActor>(World->GetLevelScriptActor()) : nullptr) Script->StopLevelMusic();
     DiscardMenusOfOldLevel();
 
     const FString Command = "open " + LevelToOpen;
