@@ -8,7 +8,10 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/ComponentBase.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Components/DragPad.h"
 #include "UI/GameViewportClient.h"
+#include "UI/Scene/MenuCharacterViewer.h"
 
 #include <algorithm>
 #include <utility>
@@ -323,5 +326,6 @@ REFLECT(UMenuBase) {
     FIELDS(ViewportZOrder, bUsesLoadingWidget);
     FUNCTIONS(SetInputEnabled, RefreshOnlineData, CloseMenu, QueueAnimation, ShowLoadingScreen, HideLoadingScreen);
     FUNCTIONS(PostAddedToViewport, OnBuildOffComplete, OnFadeOutComplete, OnFadeInComplete);
+    FUNCTIONS(Spawn3DCharacter, Destroy3DCharacter, RotateCharacter);
     FUNCTIONS(GetMenuType, GetBuildState, GetMenuManager, GetPopupManager, GetUIUtilities, GetUIAssetManager);
 }

@@ -9,3 +9,8 @@ void AMenuCharacterViewer::Init(const FCharacterViewerSpawnInfo&) {
 void AMenuCharacterViewer::DestroyViewer() {
     Destroy();
 }
+
+AMenuCharacterViewer* SpawnCharacterViewerForCard(UIUtilities*, UCharacterCardData*, EMenuType, ECharacterSpawnPointType, bool, bool) {
+    NOT_BUILT_YET("AMenuCharacterViewer");
+    return nullptr;
+}

@@ -5,7 +5,9 @@
 #include "UI/Scene/FrontendTypes.h"
 #include "World/Actor.h"
 
+class UCharacterCardData;
 class UCharacterVisualTemplate;
+class UIUtilities;
 class UTexture2D;
 
 struct FCharacterViewerSpawnInfo {
@@ -27,3 +29,6 @@ public:
     /// The only way to remove a viewer: its meshes go with it.
     virtual void DestroyViewer();
 };
+
+/// Stands a card's character, in the look that its gear earns, at a spawn point. Null when the scene has no such point.
+AMenuCharacterViewer* SpawnCharacterViewerForCard(UIUtilities* Utilities, UCharacterCardData* Card, EMenuType MenuType, ECharacterSpawnPointType SpawnPointType, bool bMirror, bool bSpawnProps);

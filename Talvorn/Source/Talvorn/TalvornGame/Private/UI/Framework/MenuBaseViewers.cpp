@@ -1,0 +1,33 @@
+// The characters that a menu stands in the frontend's scene.
+
+#include "UI/Framework/MenuBase.h"
+#include "UI/Frontend/Components/DragPad.h"
+#include "UI/Scene/MenuCharacterViewer.h"
+
+AMenuCharacterViewer* UMenuBase::Spawn3DCharacter(UCharacterCardData* inCharData, EFrontendCameraType, ECharacterSpawnPointType inSpawnPointType, UDragPad* inPad, bool inShouldMirror) {
+    NOT_BUILT_YET("AFrontendGameMode::SwitchToCamera");
+    AMenuCharacterViewer* Viewer = SpawnCharacterViewerForCard(GetUIUtilities(), inCharData, MenuType, inSpawnPointType, inShouldMirror, true);
+    if (!Viewer) return nullptr;
+    if (inPad) inPad->OnTouchMovedCallback = {this, &UMenuBase::RotateCharacter};
+    mCharViewerDragPadMap.push_back({Viewer, inPad});
+    return Viewer;
+}
+
+void UMenuBase::RotateCharacter(UDragPad* inDragPad, const FPointerEvent& pointerEvent) {
+    for (const auto& [Viewer, Pad] : mCharViewerDragPadMap) {
+        if (!Viewer || !Pad || Pad != inDragPad) continue;
+        FRotator Rotation = Viewer->GetActorRotation();
+        Rotation.Yaw -= pointerEvent.CursorDelta.X * CharRotationSensitivity;
+        Viewer->SetActorRotation(Rotation);
+    }
+}
+
+void UMenuBase::Destroy3DCharacter(AMenuCharacterViewer* inCharacterViewer) {
+    std::erase_if(mCharViewerDragPadMap, [&](const FViewerAndPad& Entry) { return Entry.Viewer == inCharacterViewer; });
+    if (IsValid(inCharacterViewer)) inCharacterViewer->DestroyViewer();
+}
+
+void UMenuBase::DestroyAllCharacterViewers() {
+    while (!mCharViewerDragPadMap.empty()) Destroy3DCharacter(mCharViewerDragPadMap.back().Viewer);
+    UnbindTutorialEvents();
+}
