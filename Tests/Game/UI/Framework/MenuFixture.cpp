@@ -38,8 +38,10 @@ void MenuFrameworkTest::Open(EMenuType Type, UMenuCachedState* State) {
 
 ::testing::AssertionResult MenuFrameworkTest::IsUsable(EMenuType Type) const {
     using ::testing::AssertionFailure;
-    if (Menus->GetCurrentMenuType() != Type) return AssertionFailure() << "at " << EnumName(Menus->GetCurrentMenuType());
-    if (!Current()->GetInputGates().empty()) return AssertionFailure() << "gated: " << Join(Current()->GetInputGates(), ", ");
+    if (Menus->GetCurrentMenuType() != Type)
+        return AssertionFailure() << "at " << EnumName(Menus->GetCurrentMenuType());
+    if (!Current()->GetInputGates().empty())
+        return AssertionFailure() << "gated: " << Join(Current()->GetInputGates(), ", ");
     if (!Current()->IsOnScreen() || Current()->GetOpacity() != 1) return AssertionFailure() << "not fully shown";
     for (const UWidget* Widget : UGameViewportClient::Get()->GetViewportWidgets()) {
         if (Widget != Current() && Widget->GetName() != "PersistentMenu") {

@@ -141,14 +141,48 @@ TEST_F(MenuTransitions, EveryWayOutEndsInOneUsableMenu) {
         EMenuType BehindIt;
     } Cases[] = {
         {"back to a given menu", [&] { Menus->GoBackToMenu(EMT_CampaignMenu); }, EMT_CampaignMenu, EMT_MainMenu},
-        {"back to a menu never visited", [&] { Menus->GoBackToMenu(EMT_StoryMenu); }, EMT_ChapterMenu, EMT_CampaignMenu},
+        {"back to a menu never visited", [&] { Menus->GoBackToMenu(EMT_StoryMenu); }, EMT_ChapterMenu,
+         EMT_CampaignMenu},
         {"home", [&] { Menus->GoToMainMenu(); }, EMT_MainMenu, EMT_None},
-        {"back past a removed entry", [&] { Menus->RemoveMenuFromHistory(EMT_ChapterMenu); Menus->TransitionToPrevMenu(); }, EMT_CampaignMenu, EMT_MainMenu},
-        {"back twice, then home", [&] { Menus->TransitionToPrevMenu(); Menus->TransitionToPrevMenu(); Menus->GoToMainMenu(); }, EMT_ChapterMenu, EMT_CampaignMenu},
-        {"onward while going back", [&] { Menus->TransitionToPrevMenu(); Menus->TransitionToMenu(EMT_PauseMenu); }, EMT_PauseMenu, EMT_ChapterMenu},
-        {"a second tap", [&] { Tap("ToCampaign"); Tap("ToCollection"); }, EMT_CampaignMenu, EMT_CollectionMenu},
-        {"two transitions, then back", [&] { Menus->TransitionToMenu(EMT_MainMenu); Open(EMT_PauseMenu); Menus->TransitionToPrevMenu(); }, EMT_CollectionMenu, EMT_ChapterMenu},
-        {"onward from a menu that closed itself", [&] { Current()->CloseMenu(); Settle(); Menus->TransitionToMenu(EMT_PauseMenu); }, EMT_PauseMenu, EMT_CollectionMenu},
+        {"back past a removed entry",
+         [&] {
+             Menus->RemoveMenuFromHistory(EMT_ChapterMenu);
+             Menus->TransitionToPrevMenu();
+         },
+         EMT_CampaignMenu, EMT_MainMenu},
+        {"back twice, then home",
+         [&] {
+             Menus->TransitionToPrevMenu();
+             Menus->TransitionToPrevMenu();
+             Menus->GoToMainMenu();
+         },
+         EMT_ChapterMenu, EMT_CampaignMenu},
+        {"onward while going back",
+         [&] {
+             Menus->TransitionToPrevMenu();
+             Menus->TransitionToMenu(EMT_PauseMenu);
+         },
+         EMT_PauseMenu, EMT_ChapterMenu},
+        {"a second tap",
+         [&] {
+             Tap("ToCampaign");
+             Tap("ToCollection");
+         },
+         EMT_CampaignMenu, EMT_CollectionMenu},
+        {"two transitions, then back",
+         [&] {
+             Menus->TransitionToMenu(EMT_MainMenu);
+             Open(EMT_PauseMenu);
+             Menus->TransitionToPrevMenu();
+         },
+         EMT_CollectionMenu, EMT_ChapterMenu},
+        {"onward from a menu that closed itself",
+         [&] {
+             Current()->CloseMenu();
+             Settle();
+             Menus->TransitionToMenu(EMT_PauseMenu);
+         },
+         EMT_PauseMenu, EMT_CollectionMenu},
     };
     for (const auto& Case : Cases) {
         for (const EMenuType Type : {EMT_CampaignMenu, EMT_ChapterMenu, EMT_CollectionMenu}) Open(Type);
@@ -244,4 +278,4 @@ TEST_F(LevelTravel, PopupsLeftOverFromOneLevelHoldUpNothingInTheNext) {
     EXPECT_TRUE(Popups->ShowOKPopup({}, {})->IsInViewport());
 }
 
-} // namespace
+}  // namespace

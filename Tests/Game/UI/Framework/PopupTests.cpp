@@ -57,7 +57,8 @@ TEST_F(PopupQueue, AHighPriorityPopupCoversTheQueue) {
 }
 
 TEST_F(PopupQueue, ClearingClosesTheShownOneAtOnceAndResettingReportsNothing) {
-    for (const auto& [Empty, Expected] : {std::pair{&UPopupManager::ClearPopupQueue, 1}, {&UPopupManager::ResetQueue, 0}}) {
+    for (const auto& [Empty, Expected] :
+         {std::pair{&UPopupManager::ClearPopupQueue, 1}, {&UPopupManager::ResetQueue, 0}}) {
         int32 Closes = 0;
         for (int32 Count = 0; Count < 3; ++Count) Queue("")->OnPopupClosed = [&] { ++Closes; };
         Settle();
@@ -78,4 +79,4 @@ TEST_F(PopupQueue, MissingPopupsAndAnEmptyQueueAreHarmless) {
     EXPECT_TRUE(IsUsable(EMT_MainMenu));
 }
 
-} // namespace
+}  // namespace

@@ -4,9 +4,12 @@
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/Scene/MenuCharacterViewer.h"
 
-AMenuCharacterViewer* UMenuBase::Spawn3DCharacter(UCharacterCardData* inCharData, EFrontendCameraType, ECharacterSpawnPointType inSpawnPointType, UDragPad* inPad, bool inShouldMirror) {
+AMenuCharacterViewer* UMenuBase::Spawn3DCharacter(UCharacterCardData* inCharData, EFrontendCameraType,
+                                                  ECharacterSpawnPointType inSpawnPointType, UDragPad* inPad,
+                                                  bool inShouldMirror) {
     NOT_BUILT_YET("AFrontendGameMode::SwitchToCamera");
-    AMenuCharacterViewer* Viewer = SpawnCharacterViewerForCard(GetUIUtilities(), inCharData, MenuType, inSpawnPointType, inShouldMirror, true);
+    AMenuCharacterViewer* Viewer =
+        SpawnCharacterViewerForCard(GetUIUtilities(), inCharData, MenuType, inSpawnPointType, inShouldMirror, true);
     if (!Viewer) return nullptr;
     if (inPad) inPad->OnTouchMovedCallback = {this, &UMenuBase::RotateCharacter};
     mCharViewerDragPadMap.push_back({Viewer, inPad});

@@ -62,7 +62,8 @@ void UMenuManager::ShowLoadingFade(bool bFadeToBlack, FSimpleDelegate OnComplete
 void UMenuManager::OpenPendingLevel() {
     bInFrontend = false;
     const UWorld* World = GetGameWorld();
-    if (auto* Script = World ? Cast<ABaseLevelScriptActor>(World->GetLevelScriptActor()) : nullptr) Script->StopLevelMusic();
+    if (auto* Script = World ? Cast<ABaseLevelScriptActor>(World->GetLevelScriptActor()) : nullptr)
+        Script->StopLevelMusic();
     DiscardMenusOfOldLevel();
 
     const FString Command = "open " + LevelToOpen;

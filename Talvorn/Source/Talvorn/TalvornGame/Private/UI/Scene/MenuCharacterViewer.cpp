@@ -10,7 +10,8 @@ void AMenuCharacterViewer::DestroyViewer() {
     Destroy();
 }
 
-AMenuCharacterViewer* SpawnCharacterViewerForCard(UIUtilities*, UCharacterCardData*, EMenuType, ECharacterSpawnPointType, bool, bool) {
+AMenuCharacterViewer* SpawnCharacterViewerForCard(UIUtilities*, UCharacterCardData*, EMenuType,
+                                                  ECharacterSpawnPointType, bool, bool) {
     NOT_BUILT_YET("AMenuCharacterViewer");
     return nullptr;
 }

@@ -31,4 +31,6 @@ public:
 };
 
 /// Stands a card's character, in the look that its gear earns, at a spawn point. Null when the scene has no such point.
-AMenuCharacterViewer* SpawnCharacterViewerForCard(UIUtilities* Utilities, UCharacterCardData* Card, EMenuType MenuType, ECharacterSpawnPointType SpawnPointType, bool bMirror, bool bSpawnProps);
+AMenuCharacterViewer* SpawnCharacterViewerForCard(UIUtilities* Utilities, UCharacterCardData* Card, EMenuType MenuType,
+                                                  ECharacterSpawnPointType SpawnPointType, bool bMirror,
+                                                  bool bSpawnProps);
