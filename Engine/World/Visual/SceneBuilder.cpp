@@ -1,0 +1,182 @@
+#include "World/Visual/SceneBuilder.h"
+
+#include "World/Visual/Atmosphere.h"
+#include "World/Visual/PrimitiveComponent.h"
+#include "World/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Effects sort this much nearer than they are, or a spark on a chest would be lost inside it.
+constexpr float EffectBias = 40;
+constexpr float HighestShadowCaster = 500;
+
+}  // namespace
+
+FSceneBuilder::FSceneBuilder(FVector Location, FRotator Rotation, float FieldOfView, FVector2D Size)
+    : m_Location(Location),
+      m_Axes{Rotation.RotateVector({1, 0, 0}), Rotation.RotateVector({0, 1, 0}), Rotation.RotateVector({0, 0, 1})},
+      m_Size(Size),
+      m_FocalLength(Size.X / 2 / std::tan(DegreesToRadians(std::clamp(FieldOfView, 1.f, 170.f)) / 2)) {}
+
+void FSceneBuilder::AddWorld(const UWorld& World) {
+    for (const auto& Parameters : World.GetParameterCollectionInstances()) {
+        const float Level = Parameters->GetScalarParameterValue("SuperFogBrightness");
+        if (const auto Value = Parameters->FindScalar("SuperFogValue")) m_Fog = {Level, Level, Level, *Value * 0.88f};
+    }
+
+    const auto Actors = World.GetActors();
+    const ASky* Sky = nullptr;
+    for (const AActor* Actor : Actors)
+        if (Actor->IsA<ASky>() && !Actor->IsHidden()) Sky = Cast<ASky>(Actor);
+    if (Sky) AddSky(*Sky);
+
+    for (const AActor* Actor : Actors)
+        for (const UActorComponent* Component : Actor->GetComponents())
+            if (const auto* Primitive = Cast<UPrimitiveComponent>(Component); Primitive && Primitive->IsVisibleInWorld())
+                Primitive->Draw(*this);
+}
+
+void FSceneBuilder::AddSky(const ASky& Sky) {
+    m_Ambient = Sky.Ambient;
+    m_Rim = Sky.Rim;
+    if (Sky.Bands.empty()) return;
+
+    const float Pitch = std::asin(std::clamp(m_Axes[0].Z, -1.f, 1.f));
+    float Below = m_Size.Y;
+    auto BelowColor = PackColor(Fogged(Sky.Bands.front().Color));
+    const auto FillUpTo = [&](float Y, std::array<uint8, 4> Color) {
+        if (Y < Below)
+            EmitQuad({{{0, Y, Color}, {m_Size.X, Y, Color}, {m_Size.X, Below, BelowColor}, {0, Below, BelowColor}}});
+        Below = Y;
+        BelowColor = Color;
+    };
+    for (const FSkyBand& Band : Sky.Bands) {
+        const float Angle = std::clamp(DegreesToRadians(Band.Elevation) - Pitch, -1.5f, 1.5f);
+        FillUpTo(std::round(m_Size.Y / 2 - m_FocalLength * std::tan(Angle)), PackColor(Fogged(Band.Color)));
+    }
+    FillUpTo(0, BelowColor);
+    EndItem(EPass::Sky, 0, {});
+}
+
+void FSceneBuilder::AddShadow(FVector Location, float Radius, float Opacity) {
+    const float Strength = Opacity * std::clamp(1 - Location.Z / HighestShadowCaster, 0.f, 1.f);
+    const FVector Center = ToView({Location.X, Location.Y, 0});
+    for (const float Size : {1.15f, 0.75f})
+        EmitCell(EAtlasCell::Disc, Center, RotateToView({0, Radius * Size, 0}), RotateToView({Radius * Size, 0, 0}),
+                 {0.03f, 0.02f, 0.08f, 0.28f * Strength});
+    EndItem(EPass::Shadow, 0, {.bAtlas = true});
+}
+
+void FSceneBuilder::AddSprite(const FSprite& Sprite, float Angle) {
+    const FVector Center = ToView(Sprite.Location);
+    const float Cosine = std::cos(Angle) * Sprite.Radius;
+    const float Sine = std::sin(Angle) * Sprite.Radius;
+    EmitCell(Sprite.Cell, Center, {0, Cosine, Sine}, {0, -Sine, Cosine}, Sprite.Color);
+    EndItem(EPass::Solid, Center.X - EffectBias, {.bAtlas = true, .bAdditive = Sprite.bAdditive});
+}
+
+void FSceneBuilder::AddGroundSprite(const FSprite& Sprite) {
+    EmitCell(Sprite.Cell, ToView(Sprite.Location), RotateToView({0, Sprite.Radius, 0}),
+             RotateToView({Sprite.Radius, 0, 0}), Sprite.Color);
+    EndItem(EPass::Ground, -1, {.bAtlas = true, .bAdditive = Sprite.bAdditive});
+}
+
+void FSceneBuilder::AddStreak(const FSprite& Sprite, FVector End) {
+    const FVector From = ToView(Sprite.Location);
+    const FVector Half = (ToView(End) - From) / 2;
+    const FVector Center = From + Half;
+    const FVector Across = Cross(Half, Center).GetSafeNormal() * Sprite.Radius;
+    if (Sprite.Cell == EAtlasCell::Line) {
+        const auto Corner = [&](float Side, float Along) {
+            return FViewVertex{Center + Across * Side + Half * Along, PackColor(Sprite.Color),
+                               FSceneAtlas::Locate(EAtlasCell::Line, Side, 0.6f)};
+        };
+        EmitTriangle(Corner(-1, -1), Corner(1, -1), Corner(1, 1));
+        EmitTriangle(Corner(-1, -1), Corner(1, 1), Corner(-1, 1));
+    } else {
+        EmitCell(Sprite.Cell, Center, Across, Half + Half.GetSafeNormal() * Sprite.Radius, Sprite.Color);
+    }
+    EndItem(EPass::Solid, Center.X - EffectBias, {.bAtlas = true, .bAdditive = Sprite.bAdditive});
+}
+
+void FSceneBuilder::AddPicture(const FMaterialLayer& Layer, FVector Center, FVector2D Size) {
+    const FVector ViewCenter = ToView(Center);
+    const auto Corner = [&](float U, float V) {
+        const FVector Offset{0, (Layer.Position.X + U * Layer.Size.X - 0.5f) * Size.X,
+                             (0.5f - Layer.Position.Y - V * Layer.Size.Y) * Size.Y};
+        return FViewVertex{ViewCenter + Offset, PackColor(Layer.Tint), {U, V}};
+    };
+    EmitTriangle(Corner(0, 0), Corner(1, 0), Corner(1, 1));
+    EmitTriangle(Corner(0, 0), Corner(1, 1), Corner(0, 1));
+    EndItem(EPass::Solid, ViewCenter.X, {.Picture = Layer.Texture.Get()});
+}
+
+FDrawList FSceneBuilder::Finish() {
+    std::ranges::stable_sort(m_Items, [](const FItem& A, const FItem& B) {
+        return A.Pass != B.Pass ? A.Pass < B.Pass : A.Depth > B.Depth;
+    });
+    FDrawList List;
+    List.Vertices.reserve(m_Triangles.size());
+    for (const FItem& Item : m_Items)
+        if (m_bShadows || Item.Pass != EPass::Shadow)
+            List.Append(Item.Style, std::span(m_Triangles).subspan(Item.First, Item.Count));
+    return List;
+}
+
+FVector FSceneBuilder::RotateToView(FVector Direction) const {
+    return {Dot(Direction, m_Axes[0]), Dot(Direction, m_Axes[1]), Dot(Direction, m_Axes[2])};
+}
+
+bool FSceneBuilder::IsInSight(FVector ViewCenter, float Radius) const {
+    const float Reach = (ViewCenter.X + Radius) / m_FocalLength / 2;
+    return ViewCenter.X + Radius > NearPlane && std::abs(ViewCenter.Y) - Radius < Reach * m_Size.X &&
+           std::abs(ViewCenter.Z) - Radius < Reach * m_Size.Y;
+}
+
+FDrawVertex FSceneBuilder::Project(const FViewVertex& Vertex) const {
+    const float Scale = m_FocalLength / Vertex.Position.X;
+    return {m_Size.X / 2 + Vertex.Position.Y * Scale, m_Size.Y / 2 - Vertex.Position.Z * Scale, Vertex.Color,
+            Vertex.UV.X, Vertex.UV.Y};
+}
+
+FLinearColor FSceneBuilder::Fogged(const FLinearColor& Color) const {
+    return Lerp(Color, FLinearColor{m_Fog.R, m_Fog.G, m_Fog.B, Color.A}, m_Fog.A);
+}
+
+void FSceneBuilder::EmitTriangle(const FViewVertex& A, const FViewVertex& B, const FViewVertex& C) {
+    const std::array Corners{&A, &B, &C};
+    std::array<FDrawVertex, 4> Visible;
+    size_t Count = 0;
+    for (size_t Index = 0; Index < Corners.size(); ++Index) {
+        const FViewVertex& From = *Corners[Index];
+        const FViewVertex& To = *Corners[(Index + 1) % Corners.size()];
+        if (From.Position.X >= NearPlane) Visible[Count++] = Project(From);
+        if ((From.Position.X >= NearPlane) == (To.Position.X >= NearPlane)) continue;
+        const float Alpha = (NearPlane - From.Position.X) / (To.Position.X - From.Position.X);
+        Visible[Count++] = Project(
+            {Lerp(From.Position, To.Position, Alpha), (Alpha < 0.5f ? From : To).Color, Lerp(From.UV, To.UV, Alpha)});
+    }
+    for (size_t Index = 2; Index < Count; ++Index)
+        AppendClippedTriangle(m_Triangles, m_Size, Visible[0], Visible[Index - 1], Visible[Index]);
+}
+
+void FSceneBuilder::EmitQuad(const std::array<FDrawVertex, 4>& Corners) {
+    AppendClippedTriangle(m_Triangles, m_Size, Corners[0], Corners[1], Corners[2]);
+    AppendClippedTriangle(m_Triangles, m_Size, Corners[0], Corners[2], Corners[3]);
+}
+
+void FSceneBuilder::EmitCell(EAtlasCell Cell, FVector Center, FVector Right, FVector Up, const FLinearColor& Color) {
+    const auto Corner = [&, Packed = PackColor(Color)](float X, float Y) {
+        return FViewVertex{Center + Right * X + Up * Y, Packed, FSceneAtlas::Locate(Cell, X, Y)};
+    };
+    EmitTriangle(Corner(-1, -1), Corner(1, -1), Corner(1, 1));
+    EmitTriangle(Corner(-1, -1), Corner(1, 1), Corner(-1, 1));
+}
+
+void FSceneBuilder::EndItem(EPass Pass, float Depth, const FDrawStyle& Style) {
+    const size_t First = m_Items.empty() ? 0 : m_Items.back().First + m_Items.back().Count;
+    if (First < m_Triangles.size()) m_Items.push_back({Pass, Depth, Style, First, m_Triangles.size() - First});
+}
