@@ -9,6 +9,8 @@ class APlayerController;
 class AWorldSettings;
 class ULevelStreaming;
 class UMap;
+class UMaterialParameterCollection;
+class UMaterialParameterCollectionInstance;
 
 struct FActorSpawnParameters {
     AActor* Owner = nullptr;
@@ -77,6 +79,10 @@ public:
     /// Meets the sub-levels' requests now.
     void FlushLevelStreaming();
 
+    /// This world's values of a collection, made on first use. Null for null.
+    UMaterialParameterCollectionInstance* GetParameterCollectionInstance(UMaterialParameterCollection* Collection);
+    const auto& GetParameterCollectionInstances() const { return m_ParameterCollections; }
+
     /// Dilated time; it stands still while paused.
     float GetTimeSeconds() const { return static_cast<float>(m_TimeSeconds); }
     float GetDeltaSeconds() const { return m_DeltaSeconds; }
@@ -109,6 +115,7 @@ private:
     TObjectPtr<AGameMode> m_GameMode;
     TObjectPtr<APlayerController> m_PlayerController;
     TObjectPtr<AWorldSettings> m_Settings;
+    std::vector<TObjectPtr<UMaterialParameterCollectionInstance>> m_ParameterCollections;
     std::unique_ptr<FTimerManager> m_Timers;
     double m_TimeSeconds = 0.0;
     double m_RealTimeSeconds = 0.0;

@@ -7,9 +7,6 @@
 class UAudioComponent : public USceneComponent {
     DECLARE_CLASS(UAudioComponent, USceneComponent)
 public:
-    UAudioComponent();
-    ~UAudioComponent() override;
-
     void SetSound(USoundBase* NewSound);
     void SetVolumeMultiplier(float NewVolume);
     void SetPitchMultiplier(float NewPitch) { PitchMultiplier = NewPitch; }
@@ -21,7 +18,6 @@ public:
     bool IsPlaying() const { return m_bPlaying; }
 
     void TickComponent(float DeltaTime) override;
-    void OnComponentDestroyed() override;
 
     TObjectPtr<USoundBase> Sound;
     float VolumeMultiplier = 1;
@@ -30,6 +26,9 @@ public:
     bool bAutoDestroy = false;
     /// Lets the sound play to its end after its world has gone. A looping one plays on until other music starts.
     bool bIgnoreForFlushing = false;
+
+protected:
+    void OnComponentDestroyed() override;
 
 private:
     void Silence();

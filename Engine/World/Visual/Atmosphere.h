@@ -54,7 +54,5 @@ struct FShowFlagSetting {
 class APlanarReflection : public AActor {
     DECLARE_CLASS(APlanarReflection, AActor)
 public:
-    APlanarReflection();
-
     std::vector<FShowFlagSetting> ShowFlagSettings;
 };

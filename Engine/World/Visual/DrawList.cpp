@@ -43,9 +43,8 @@ std::array<uint8, 4> PackColor(const FLinearColor& Color) {
 }
 
 FLinearColor Desaturate(const FLinearColor& Color, float Amount) {
-    const float Brightness = 0.3f * Color.R + 0.59f * Color.G + 0.11f * Color.B;
-    return {Color.R + (Brightness - Color.R) * Amount, Color.G + (Brightness - Color.G) * Amount,
-            Color.B + (Brightness - Color.B) * Amount, Color.A};
+    const float Grey = Color.GetLuminance();
+    return Lerp(Color, {Grey, Grey, Grey, Color.A}, Amount);
 }
 
 void FDrawList::Append(const FDrawStyle& Style, std::span<const FDrawVertex> Triangles) {

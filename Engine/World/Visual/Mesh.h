@@ -62,7 +62,7 @@ public:
 
     std::vector<FShape> Shapes;
     ESceneLayer Layer = ESceneLayer::Solid;
-    /// The radius of the soft shadow under the mesh; 0 for none.
+    /// The radius of the soft shadow under the bone of the first shape; 0 for none.
     float ShadowRadius = 0;
     TObjectPtr<UMaterialInterface> Material;
 

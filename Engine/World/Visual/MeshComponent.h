@@ -28,10 +28,12 @@ class AStaticMeshActor : public AActor {
     DECLARE_CLASS(AStaticMeshActor, AActor)
 public:
     AStaticMeshActor();
-    void BeginPlay() override;
     UStaticMeshComponent* GetStaticMeshComponent() const { return StaticMeshComponent; }
 
     TObjectPtr<UStaticMeshComponent> StaticMeshComponent;
-    /// How a map names the mesh: the component receives it when play begins.
+    /// How a map names the mesh: the component receives it when the actor is spawned.
     TObjectPtr<UStaticMesh> Mesh;
+
+protected:
+    void PostInitializeComponents() override;
 };

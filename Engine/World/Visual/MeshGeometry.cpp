@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 
 namespace {
@@ -10,7 +9,7 @@ namespace {
 void AddFace(FShapeGeometry& Geometry, int32 A, int32 B, int32 C) {
     if (A == B || B == C || A == C) return;
     const FVector Origin = Geometry.Vertices[A].Position;
-    const FVector Area = Cross(Geometry.Vertices[B].Position - Origin, Geometry.Vertices[C].Position - Origin);
+    const FVector Area = (Geometry.Vertices[B].Position - Origin).Cross(Geometry.Vertices[C].Position - Origin);
     Geometry.Faces.push_back({{A, B, C}, Area.GetSafeNormal()});
 }
 
@@ -28,7 +27,7 @@ std::vector<int32> AddRing(FShapeGeometry& Geometry, const FShapeRing& Ring, boo
     std::vector<int32> Indices;
     for (int32 Side = 0; Side < (bWhole ? Sides : Sides + 1); ++Side) {
         const float Degrees = std::lerp(Shape.Arc.X, Shape.Arc.Y, static_cast<float>(Side) / static_cast<float>(Sides));
-        const float Angle = Degrees * std::numbers::pi_v<float> / 180;
+        const float Angle = DegreesToRadians(Degrees);
         const FVector Spoke{std::cos(Angle) * Ring.Radius.X, std::sin(Angle) * Ring.Radius.Y, 0};
         Indices.push_back(AddVertex(Geometry, Ring.Center + Spoke));
     }
@@ -124,7 +123,7 @@ void FindEdges(FShapeGeometry& Geometry) {
     }
     for (const auto& [Ends, Edge] : Edges) {
         const bool bInsideFlatPart =
-            Edge.OtherFace >= 0 && Dot(Geometry.Faces[Edge.Face].Normal, Geometry.Faces[Edge.OtherFace].Normal) > 0.9999f;
+            Edge.OtherFace >= 0 && Geometry.Faces[Edge.Face].Normal.Dot(Geometry.Faces[Edge.OtherFace].Normal) > 0.9999f;
         if (!bInsideFlatPart) Geometry.Edges.push_back(Edge);
     }
 }
@@ -137,7 +136,7 @@ void SmoothNormals(FShapeGeometry& Geometry) {
             const auto Toward = [&](size_t Step) {
                 return (Geometry.Vertices[Face.Corners[(Corner + Step) % 3]].Position - Vertex.Position).GetSafeNormal();
             };
-            Vertex.Normal += Face.Normal * std::acos(std::clamp(Dot(Toward(1), Toward(2)), -1.f, 1.f));
+            Vertex.Normal += Face.Normal * std::acos(std::clamp(Toward(1).Dot(Toward(2)), -1.f, 1.f));
         }
     }
     for (FShapeGeometry::FVertex& Vertex : Geometry.Vertices) Vertex.Normal = Vertex.Normal.GetSafeNormal();

@@ -50,8 +50,6 @@ public:
 class UParticleSystemComponent : public UPrimitiveComponent {
     DECLARE_CLASS(UParticleSystemComponent, UPrimitiveComponent)
 public:
-    UParticleSystemComponent();
-
     void SetTemplate(UParticleSystem* NewTemplate);
     /// Starts the effect, or with bReset starts it over.
     void Activate(bool bReset = false) override;
@@ -69,16 +67,33 @@ public:
     void Draw(FSceneBuilder& Scene) const override;
 
     TObjectPtr<UParticleSystem> Template;
+    /// Starts the effect as soon as the component is registered.
+    bool bAutoActivate = true;
     /// Destroys the component once its last particle has died.
     bool bAutoDestroy = false;
     TScriptEvent<UParticleSystemComponent*> OnSystemFinished;
 
+protected:
+    void OnRegister() override;
+
 private:
+    struct FSighting {
+        FVector Location;
+        float Age;
+    };
+
+    void DrawBeam(FSceneBuilder& Scene, int32 EmitterIndex, const FLinearColor& Tint) const;
+    void DrawParticles(FSceneBuilder& Scene, int32 EmitterIndex, const FLinearColor& Tint) const;
+
     float m_Age = 0;
     /// The age at which it was deactivated, while its particles linger.
     std::optional<float> m_StopAge;
-    std::optional<FVector> m_LastLocation;
-    FVector m_Velocity;
+    /// Makes one burst differ from the next.
+    uint64 m_Variation = s_Variations++;
+    static inline uint64 s_Variations = 0;
+    /// Trails follow the motion between two drawn frames.
+    mutable std::optional<FSighting> m_LastDrawn;
+    mutable FVector m_Velocity;
     std::map<int32, FVector> m_BeamSources;
     std::map<int32, FVector> m_BeamTargets;
 };
@@ -88,10 +103,10 @@ class AEmitter : public AActor {
     DECLARE_CLASS(AEmitter, AActor)
 public:
     AEmitter();
-    void BeginPlay() override;
 
     TObjectPtr<UParticleSystemComponent> ParticleSystemComponent;
     TObjectPtr<UParticleSystem> Template;
-    /// Whether the actor is destroyed with its effect.
-    bool bDestroyOnSystemFinish = false;
+
+protected:
+    void PostInitializeComponents() override;
 };

@@ -15,11 +15,11 @@ constexpr float HighestShadowCaster = 500;
 
 }  // namespace
 
-FSceneBuilder::FSceneBuilder(FVector Location, FRotator Rotation, float FieldOfView, FVector2D Size)
-    : m_Location(Location),
-      m_Axes{Rotation.RotateVector({1, 0, 0}), Rotation.RotateVector({0, 1, 0}), Rotation.RotateVector({0, 0, 1})},
+FSceneBuilder::FSceneBuilder(const FViewInfo& View, FVector2D Size)
+    : m_Location(View.Location),
+      m_Axes{View.Rotation.Vector(), View.Rotation.GetRightVector(), View.Rotation.GetUpVector()},
       m_Size(Size),
-      m_FocalLength(Size.X / 2 / std::tan(DegreesToRadians(std::clamp(FieldOfView, 1.f, 170.f)) / 2)) {}
+      m_FocalLength(Size.X / 2 / std::tan(DegreesToRadians(std::clamp(View.FOV, 1.f, 170.f)) / 2)) {}
 
 void FSceneBuilder::AddWorld(const UWorld& World) {
     for (const auto& Parameters : World.GetParameterCollectionInstances()) {
@@ -27,16 +27,14 @@ void FSceneBuilder::AddWorld(const UWorld& World) {
         if (const auto Value = Parameters->FindScalar("SuperFogValue")) m_Fog = {Level, Level, Level, *Value * 0.88f};
     }
 
-    const auto Actors = World.GetActors();
     const ASky* Sky = nullptr;
-    for (const AActor* Actor : Actors)
-        if (Actor->IsA<ASky>() && !Actor->IsHidden()) Sky = Cast<ASky>(Actor);
+    for (const ASky* Candidate : World.GetActors<ASky>())
+        if (!Candidate->IsHidden()) Sky = Candidate;
     if (Sky) AddSky(*Sky);
 
-    for (const AActor* Actor : Actors)
-        for (const UActorComponent* Component : Actor->GetComponents())
-            if (const auto* Primitive = Cast<UPrimitiveComponent>(Component); Primitive && Primitive->IsVisibleInWorld())
-                Primitive->Draw(*this);
+    for (const AActor* Actor : World.GetActors())
+        for (const UPrimitiveComponent* Primitive : Actor->GetComponents<UPrimitiveComponent>())
+            if (Primitive->IsVisibleInWorld()) Primitive->Draw(*this);
 }
 
 void FSceneBuilder::AddSky(const ASky& Sky) {
@@ -88,7 +86,7 @@ void FSceneBuilder::AddStreak(const FSprite& Sprite, FVector End) {
     const FVector From = ToView(Sprite.Location);
     const FVector Half = (ToView(End) - From) / 2;
     const FVector Center = From + Half;
-    const FVector Across = Cross(Half, Center).GetSafeNormal() * Sprite.Radius;
+    const FVector Across = Half.Cross(Center).GetSafeNormal() * Sprite.Radius;
     if (Sprite.Cell == EAtlasCell::Line) {
         const auto Corner = [&](float Side, float Along) {
             return FViewVertex{Center + Across * Side + Half * Along, PackColor(Sprite.Color),
@@ -127,7 +125,7 @@ FDrawList FSceneBuilder::Finish() {
 }
 
 FVector FSceneBuilder::RotateToView(FVector Direction) const {
-    return {Dot(Direction, m_Axes[0]), Dot(Direction, m_Axes[1]), Dot(Direction, m_Axes[2])};
+    return {Direction.Dot(m_Axes[0]), Direction.Dot(m_Axes[1]), Direction.Dot(m_Axes[2])};
 }
 
 bool FSceneBuilder::IsInSight(FVector ViewCenter, float Radius) const {
@@ -143,7 +141,7 @@ FDrawVertex FSceneBuilder::Project(const FViewVertex& Vertex) const {
 }
 
 FLinearColor FSceneBuilder::Fogged(const FLinearColor& Color) const {
-    return Lerp(Color, FLinearColor{m_Fog.R, m_Fog.G, m_Fog.B, Color.A}, m_Fog.A);
+    return Lerp(Color, m_Fog.WithAlpha(Color.A), m_Fog.A);
 }
 
 void FSceneBuilder::EmitTriangle(const FViewVertex& A, const FViewVertex& B, const FViewVertex& C) {

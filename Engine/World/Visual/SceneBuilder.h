@@ -1,5 +1,6 @@
 #pragma once
 
+#include "World/EngineTypes.h"
 #include "World/Visual/DrawList.h"
 #include "World/Visual/Mesh.h"
 #include "World/Visual/SceneAtlas.h"
@@ -16,8 +17,8 @@ class FSceneBuilder {
 public:
     using FBoneLocator = std::function<FTransform(FName Bone)>;
 
-    /// FieldOfView is horizontal, in degrees; Size is in pixels.
-    FSceneBuilder(FVector Location, FRotator Rotation, float FieldOfView, FVector2D Size);
+    /// Size is in pixels.
+    FSceneBuilder(const FViewInfo& View, FVector2D Size);
 
     /// Adds the sky and every visible primitive.
     void AddWorld(const UWorld& World);

@@ -14,12 +14,12 @@ constexpr float MetalBoost = 1.24f;
 constexpr float InsideBrightness = 0.62f;
 
 FLinearColor Scaled(const FLinearColor& Color, float Factor) {
-    return {Color.R * Factor, Color.G * Factor, Color.B * Factor, Color.A};
+    return (Color * Factor).WithAlpha(Color.A);
 }
 
 /// Moves toward Over as far as Amount says, keeping the alpha.
 FLinearColor Overlaid(const FLinearColor& Color, const FLinearColor& Over, float Amount) {
-    return Lerp(Color, FLinearColor{Over.R, Over.G, Over.B, Color.A}, std::clamp(Amount, 0.f, 1.f));
+    return Lerp(Color, Over.WithAlpha(Color.A), std::clamp(Amount, 0.f, 1.f));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ private:
     bool IsSeen(const FShapeGeometry& Geometry) const {
         const FVector Center = Position(Geometry.Center);
         const bool bTurnedAway =
-            Geometry.Shape.bOneSided && Geometry.Shape.Rings.empty() && Dot(Direction(Geometry.Front), Center) >= 0;
+            Geometry.Shape.bOneSided && Geometry.Shape.Rings.empty() && Direction(Geometry.Front).Dot(Center) >= 0;
         return !bTurnedAway && m_Scene.IsInSight(Center, Geometry.Radius * m_Scale);
     }
 
@@ -115,12 +115,12 @@ private:
     }
 
     void FindFacing(const FShapeGeometry& Geometry) {
-        const float Handedness = Dot(Cross(m_Axes[0], m_Axes[1]), m_Axes[2]);
+        const float Handedness = m_Axes[0].Cross(m_Axes[1]).Dot(m_Axes[2]);
         m_Facing.clear();
         for (const FShapeGeometry::FFace& Face : Geometry.Faces) {
             const FVector A = m_Vertices[Face.Corners[0]].Position;
-            const FVector Area = Cross(m_Vertices[Face.Corners[1]].Position - A, m_Vertices[Face.Corners[2]].Position - A);
-            m_Facing.push_back(Dot(Area, A) * Handedness < 0);
+            const FVector Area = (m_Vertices[Face.Corners[1]].Position - A).Cross(m_Vertices[Face.Corners[2]].Position - A);
+            m_Facing.push_back(Area.Dot(A) * Handedness < 0);
         }
     }
 
@@ -180,8 +180,8 @@ private:
         const FVector Start = m_Vertices[Edge.From].Position;
         const FVector Inner = m_Vertices[A + B + C - Edge.From - Edge.To].Position;
         // The plane through the eye and the edge meets the screen in the edge's line, even if the face is cut off.
-        const FVector Plane = Cross(Start, m_Vertices[Edge.To].Position);
-        const FVector2D Outward = FVector2D{Plane.Y, -Plane.Z}.GetSafeNormal() * (Dot(Plane, Inner) > 0 ? -1.f : 1.f);
+        const FVector Plane = Start.Cross(m_Vertices[Edge.To].Position);
+        const FVector2D Outward = FVector2D{Plane.Y, -Plane.Z}.GetSafeNormal() * (Plane.Dot(Inner) > 0 ? -1.f : 1.f);
         const auto Faded = [&](FDrawVertex Vertex) {
             Vertex.X += Outward.X;
             Vertex.Y += Outward.Y;
