@@ -1,0 +1,88 @@
+#include "Platform/Canvas.h"
+
+#include "World/Visual/SceneAtlas.h"
+
+namespace {
+
+constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+/// Of the upright rectangle that a picture's first triangle is half of.
+FVector2D ShownSize(std::span<const FDrawVertex> Triangles) {
+    const FDrawVertex &A = Triangles[0], &B = Triangles[1], &C = Triangles[2];
+    const auto Extent = [&](float FDrawVertex::*Axis) {
+        return std::max({A.*Axis, B.*Axis, C.*Axis}) - std::min({A.*Axis, B.*Axis, C.*Axis});
+    };
+    return {Extent(&FDrawVertex::X) / std::max(Extent(&FDrawVertex::U), 0.01f),
+            Extent(&FDrawVertex::Y) / std::max(Extent(&FDrawVertex::V), 0.01f)};
+}
+
+}  // namespace
+
+TSdlPtr<SDL_Surface> CreateSurface(int Width, int Height) {
+    return TSdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, PixelFormat));
+}
+
+TSdlPtr<SDL_Texture> FCanvas::Upload(SDL_Surface* Surface) const {
+    TSdlPtr<SDL_Texture> Texture(Surface ? SDL_CreateTextureFromSurface(&m_Renderer, Surface) : nullptr);
+    if (Texture) SDL_SetTextureScaleMode(Texture.get(), SDL_ScaleModeLinear);
+    return Texture;
+}
+
+void FCanvas::Clear(const FLinearColor& Color) {
+    const auto [R, G, B, A] = PackColor(Color);
+    SDL_SetRenderDrawColor(&m_Renderer, R, G, B, A);
+    SDL_RenderClear(&m_Renderer);
+}
+
+void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture, bool bAdditive) {
+    if (Triangles.empty()) return;
+    const SDL_BlendMode Blend = bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (Texture)
+        SDL_SetTextureBlendMode(Texture, Blend);
+    else
+        SDL_SetRenderDrawBlendMode(&m_Renderer, Blend);
+
+    constexpr int Stride = sizeof(FDrawVertex);
+    const FDrawVertex& First = Triangles.front();
+    SDL_RenderGeometryRaw(&m_Renderer, Texture, &First.X, Stride, reinterpret_cast<const SDL_Color*>(First.Color.data()),
+                          Stride, &First.U, Stride, static_cast<int>(Triangles.size()), nullptr, 0, 0);
+}
+
+void FCanvas::Draw(const FDrawList& List, const FPictureSource& FindPicture) {
+    for (const auto& [Style, First, Count] : List.Batches) {
+        const auto Triangles = std::span(List.Vertices).subspan(First, Count);
+        if (!Style.Picture)
+            Draw(Triangles, Style.bAtlas ? GetAtlas() : nullptr, Style.bAdditive);
+        else if (SDL_Texture* Picture = FindPicture ? FindPicture(*Style.Picture, ShownSize(Triangles)) : nullptr)
+            Draw(Triangles, Picture, Style.bAdditive);
+    }
+}
+
+TSdlPtr<SDL_Surface> FCanvas::PaintSupersampled(int Width, int Height, const std::function<void(FVector2D)>& Paint) {
+    const TSdlPtr<SDL_Surface> Large = CreateSurface(2 * Width, 2 * Height);
+    const TSdlPtr<SDL_Texture> Target(
+        SDL_CreateTexture(&m_Renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, 2 * Width, 2 * Height));
+    if (!Large || !Target || SDL_SetRenderTarget(&m_Renderer, Target.get()) != 0) return nullptr;
+
+    Clear(FLinearColor::Transparent);
+    Paint({static_cast<float>(Large->w), static_cast<float>(Large->h)});
+    SDL_RenderReadPixels(&m_Renderer, nullptr, PixelFormat, Large->pixels, Large->pitch);
+    SDL_SetRenderTarget(&m_Renderer, nullptr);
+    return Halve(*Large);
+}
+
+TSdlPtr<SDL_Surface> Halve(SDL_Surface& Surface) {
+    TSdlPtr<SDL_Surface> Half = CreateSurface(Surface.w / 2, Surface.h / 2);
+    if (Half) SDL_SoftStretchLinear(&Surface, nullptr, Half.get(), nullptr);
+    return Half;
+}
+
+SDL_Texture* FCanvas::GetAtlas() {
+    if (!m_Atlas) {
+        std::vector<uint8> Pixels = FSceneAtlas::Paint();
+        const TSdlPtr<SDL_Surface> Surface(SDL_CreateRGBSurfaceWithFormatFrom(
+            Pixels.data(), FSceneAtlas::Width, FSceneAtlas::Height, 32, FSceneAtlas::Width * 4, SDL_PIXELFORMAT_RGBA32));
+        m_Atlas = Upload(Surface.get());
+    }
+    return m_Atlas.get();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Platform/Canvas.h"
+#include "UI/Painter.h"
+
+class FFonts;
+class FTextureCache;
+
+/// Draws one frame's widgets. Every edge fades out over one pixel, which is all the smoothing that there is.
+class FCanvasPainter : public IPainter {
+public:
+    /// Scale is the number of pixels to a layout unit.
+    FCanvasPainter(FCanvas& Canvas, FTextureCache& Textures, FFonts& Fonts, float Scale);
+    ~FCanvasPainter() override;
+
+    float MeasureText(std::string_view Text, const FFontStyle& Font) override;
+    void SetState(const FPaintState& State) override;
+    void DrawBox(const FRect& Rect, const FBoxStyle& Style) override;
+    void DrawPolygon(std::span<const FVector2D> Points, const FLinearColor& Color) override;
+    void DrawArc(FVector2D Center, float Radius, float Thickness, float StartDegrees, float SweepDegrees,
+                 const FLinearColor& Color) override;
+    void DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint) override;
+    void DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font, const FLinearColor& Color) override;
+
+private:
+    using FContour = std::vector<FDrawVertex>;
+
+    FDrawVertex MakeVertex(FVector2D Point, const FLinearColor& Color) const;
+    /// A box's edge, moved outward by Growth. All contours of one box have equally many points.
+    FContour TraceBox(const FRect& Rect, const FBoxStyle& Style, float Growth, const FLinearColor& Color,
+                      const std::optional<FLinearColor>& EndColor = {}) const;
+    void DrawBoxShadow(const FRect& Rect, const FBoxStyle& Style);
+    void DrawLine(std::string_view Text, FVector2D Position, const FFontStyle& Font, float Outline,
+                  const FLinearColor& Color);
+    /// PixelOffset moves it after it has been transformed.
+    void DrawTexture(SDL_Texture* Texture, const FRect& Rect, const FLinearColor& Color, FVector2D PixelOffset = {});
+
+    /// Around the mean of its points.
+    void AddFan(const FContour& Contour);
+    void AddBand(const FContour& Inner, const FContour& Outer, bool bClosed = true);
+    void Flush();
+
+    FCanvas& m_Canvas;
+    FTextureCache& m_Textures;
+    FFonts& m_Fonts;
+    float m_BaseScale;
+
+    /// Its transform leads to pixels.
+    FPaintState m_State;
+    /// The pixels that one unit of the drawing calls covers.
+    float m_Scale = 1;
+    std::vector<FDrawVertex> m_Triangles;
+};

@@ -1,0 +1,24 @@
+#include "Platform/FrameRenderer.h"
+
+#include "Platform/CanvasPainter.h"
+#include "UI/GameViewportClient.h"
+#include "World/Engine.h"
+#include "World/Visual/SceneBuilder.h"
+
+void FFrameRenderer::Draw(const UEngine& Engine, const SDL_Rect& Area) {
+    SDL_RenderSetViewport(&m_Canvas.GetRenderer(), &Area);
+    m_Canvas.Clear(FLinearColor::Black);
+    const FVector2D Size{static_cast<float>(Area.w), static_cast<float>(Area.h)};
+
+    if (const UWorld* World = Engine.GetWorld()) {
+        FSceneBuilder Scene(Engine.GetView(), Size);
+        Scene.AddWorld(*World);
+        m_Canvas.Draw(Scene.Finish(),
+                      [this](const UTexture2D& Picture, FVector2D Shown) { return m_Textures.GetPicture(Picture, Shown); });
+    }
+    if (UGameViewportClient* Viewport = Engine.GetGameViewport()) {
+        FCanvasPainter Painter(m_Canvas, m_Textures, m_Fonts, Size.X / Viewport->GetViewportSize().X);
+        Viewport->Paint(Painter);
+    }
+    m_Textures.EndFrame();
+}

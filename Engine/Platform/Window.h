@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Core/Application.h"
+
+#include <memory>
+
+class FFonts;
+class UEngine;
+
+/// The game's one window, with its sound and its input. It shows the viewport as large as fits. While it is open, alerts
+/// are message boxes.
+class FWindow : public FPlatformServices {
+public:
+    /// Null, with the reason logged, when there is no display to open it on.
+    static std::unique_ptr<FWindow> Open(const FString& Title, FFonts& Fonts);
+
+    struct FParts;
+    explicit FWindow(std::unique_ptr<FParts> Parts);
+    ~FWindow() override;
+
+    /// Hands the engine what has happened since the last call. Closing the window asks for an exit.
+    void PumpEvents(UEngine& Engine);
+    /// Draws and shows a frame; this may wait for the display.
+    void Draw(const UEngine& Engine);
+
+    void ShowAlert(const FString& Title, const FString& Message, const FString& Button) override;
+    bool AskYesNo(const FString& Title, const FString& Message) override;
+
+private:
+    std::unique_ptr<FParts> m_Parts;
+    TServiceOverride<FPlatformServices> m_Services{*this};
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Sdl.h"
+#include "World/Engine.h"
+
+/// Hands the engine a window's events as touches. The mouse is one finger, and Space or the right button is two.
+class FWindowInput {
+public:
+    /// Area is the part of the window that shows the viewport, in the same units as WindowSize.
+    void Handle(const SDL_Event& Event, UEngine& Engine, FVector2D WindowSize, const SDL_Rect& Area);
+
+private:
+    /// What holds a touch slot down.
+    enum class ESource { Nothing, Mouse, Hold, Finger };
+    struct FSlot {
+        ESource Source = ESource::Nothing;
+        SDL_FingerID Id = 0;
+        FVector2D Position;
+    };
+
+    void HandleKey(const SDL_KeyboardEvent& Key, UEngine& Engine);
+    /// A press takes the first free slot.
+    void Press(UEngine& Engine, ESource Source, SDL_FingerID Id, FVector2D Position);
+    /// False when that source is not down.
+    bool Move(UEngine& Engine, ESource Source, SDL_FingerID Id, FVector2D Position);
+    void Release(UEngine& Engine, ESource Source, std::optional<SDL_FingerID> Id = {});
+    void SetHold(UEngine& Engine, bool bDown);
+
+    std::array<FSlot, NumTouchSlots> m_Slots;
+    FVector2D m_Mouse;
+    bool m_bMinimized = false;
+};
