@@ -5,14 +5,13 @@
 #include <memory>
 
 struct SDL_Surface;
-struct FSdlDeleter;
 
 /// The game's typefaces. They need no window, so a headless run lays text out exactly as a window does.
 class FFonts : public ITextMeasurer {
 public:
     /// A line of text in white.
     struct FLine {
-        std::unique_ptr<SDL_Surface, FSdlDeleter> Pixels;
+        std::shared_ptr<SDL_Surface> Pixels;
         /// Where in it the line starts, at the height of the middle of the capitals.
         FVector2D Origin;
     };

@@ -1,0 +1,84 @@
+#include "GameLoop.h"
+
+#include "Core/Application.h"
+#include "Core/DeviceProfiles.h"
+#include "Core/Modules.h"
+#include "Core/Random.h"
+#include "Options.h"
+#include "Platform/Fonts.h"
+#include "Platform/Window.h"
+#include "UI/GameViewportClient.h"
+#include "World/Engine.h"
+
+#include <thread>
+
+using FSeconds = std::chrono::duration<float>;
+
+FGameLoop::FGameLoop(FFonts& Fonts, FWindow* Window) : m_Fonts(Fonts), m_Window(Window), m_Engine(NewObject<UEngine>()) {
+    m_Engine->OnPreLoadMap.Add(m_Engine.Get(), [this](const FString&) { OnPreLoadMap(); });
+    if (m_Window) m_Engine->OnDraw.Add(m_Engine.Get(), [this] { m_Window->Draw(*m_Engine); });
+}
+
+FGameLoop::~FGameLoop() {
+    LogFrameTimes();
+    if (GEngine) m_Engine->Shutdown();
+    FModuleManager::UnloadAllModules();
+}
+
+void FGameLoop::Start(const std::optional<FString>& Map) {
+    const FString Url = Map.value_or(m_Engine->GameDefaultMap);
+    if (const FString Name = Url.substr(0, Url.find('?')); m_Engine->FindMapPath(Name).empty()) {
+        LogError("There is no map \"{}\".", Name);
+        return FApp::RequestExit(ExitBadInput);
+    }
+
+    FDeviceProfileManager::Get().InitActiveProfileCVars();
+    if (!m_Engine->Init()) return FApp::RequestExit(ExitFailure);
+    m_Engine->GetGameViewport()->SetTextMeasurer(&m_Fonts);
+    if (!FApp::GetExitRequest() && !m_Engine->LoadMap(Url)) FApp::RequestExit(ExitFailure);
+}
+
+float FGameLoop::Step() {
+    if (!m_Window) {
+        WaitForNextFrame(FOutsideWait::IsAnyOutstanding() ? StepSeconds : 0);
+        m_Engine->Tick(StepSeconds);
+        return StepSeconds;
+    }
+
+    const float RateLimit = m_Engine->OverrideMaxTickRate;
+    const float Elapsed = WaitForNextFrame(std::max(StepSeconds, RateLimit > 0 ? 1 / RateLimit : 0));
+    m_Window->PumpEvents(*m_Engine);
+    m_Engine->Tick(Elapsed);
+    ++m_FrameTimes[CeilToInt(FSeconds(FClock::now() - m_FrameStart).count() * 10000)];
+    return m_Engine->GetDeltaTime();
+}
+
+void FGameLoop::SetSeed(uint64 Seed) {
+    m_Seed = Seed;
+    SeedRandom(Seed);
+}
+
+void FGameLoop::OnPreLoadMap() {
+    if (m_Seed) SeedRandom(*m_Seed);
+    // The game's own listeners have run by now, so this frame, which stays up while the map loads, is its loading screen.
+    if (m_Window) m_Window->Draw(*m_Engine);
+}
+
+float FGameLoop::WaitForNextFrame(float Interval) {
+    if (Interval > 0) std::this_thread::sleep_for(FSeconds(Interval) - (FClock::now() - m_FrameStart));
+    const FClock::time_point Now = FClock::now();
+    return FSeconds(Now - std::exchange(m_FrameStart, Now)).count();
+}
+
+void FGameLoop::LogFrameTimes() const {
+    int32 Frames = 0;
+    for (const auto& [Time, Count] : m_FrameTimes) Frames += Count;
+    const auto Percentile = [&](float Share) {
+        int32 Faster = 0;
+        for (const auto& [Time, Count] : m_FrameTimes)
+            if ((Faster += Count) >= CeilToInt(Share * static_cast<float>(Frames))) return static_cast<float>(Time) / 10;
+        return 0.f;
+    };
+    if (Frames > 0)
+        LogInfo("Drew {} frames: half within {} ms, 99% within {} ms.", Frames, Percentile(0.5f), Percentile(0.99f));
+}

@@ -1,0 +1,89 @@
+#include "Options.h"
+
+#include "Core/CommandLine.h"
+#include "Core/Log.h"
+#include "Core/Strings.h"
+
+#include <algorithm>
+
+namespace {
+
+struct FSwitchInfo {
+    const char* Key;
+    /// What the value stands for; empty for a switch that takes none.
+    std::string_view Value;
+    const char* Meaning;
+};
+
+constexpr FSwitchInfo LauncherSwitches[] = {
+    {"help", "", "show this text"},
+    {"userdir", "DIR", "where saves, the log and the local back end's database go"},
+    {"map", "NAME", "the first map"},
+    {"headless", "", "no window and no sound; fixed steps of 1/60 s, as fast as they go"},
+    {"seed", "N", "seed the random generator, anew at every map"},
+    {"script", "FILE", "play a scenario, then exit"},
+    {"shots", "DIR", "where a scenario's screenshots go; without it none are taken"},
+};
+
+/// Read by the game and its plug-ins, which also judge their values.
+constexpr const char* GameSwitches[] = {
+    "OrvexDomain", "OrvexClientAPIKey", "OrvexTimeout", "OrvexMaxRetries", "OrvexMaxConcurrentRequests",
+    "OrvexClearCachedOnlineData", "OverrideOrvexDomain", "OverrideOrvexClientAPIKey", "EnableIOSOrvexOverrideSettings",
+    "auth", "authMenu", "TryAuthAGC", "TryAuthFB", "uuid", "accountUUID", "newUUID", "randomUUID", "uuidIsDeviceId",
+    "FilterProfanity", "DeviceProfile",
+};
+
+constexpr std::string_view Controls = R"(Controls (the mouse is a finger; a touch screen works as it is):
+  click                       tap: attack, or press a button
+  drag left, right, up, down  swipe: dash, jump and low attacks
+  hold Space or right button  two fingers down: block
+)";
+
+/// A scenario may have switches of its own, so only without one is an unknown switch a mistake.
+bool CheckSwitch(const FSwitch& Switch, bool bHasScenario) {
+    const auto IsIt = [&](const char* Key) { return EqualsIgnoreCase(Switch.Key, Key); };
+    const auto* Info = std::ranges::find_if(LauncherSwitches, IsIt, &FSwitchInfo::Key);
+    if (Info == std::end(LauncherSwitches)) {
+        if (bHasScenario || std::ranges::any_of(GameSwitches, IsIt)) return true;
+        LogError("There is no switch \"{}\"; -help lists them.", Switch.Key);
+    } else if (Info->Value.empty() && Switch.Value) {
+        LogError("-{} takes no value.", Info->Key);
+    } else if (!Info->Value.empty() && Switch.Value.value_or("").empty()) {
+        LogError("-{0} needs a value: -{0}={1}", Info->Key, Info->Value);
+    } else {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<FOptions> FOptions::FromCommandLine() {
+    FOptions Options{.bHelp = FCommandLine::HasSwitch("help"),
+                     .bHeadless = FCommandLine::HasSwitch("headless"),
+                     .Map = FCommandLine::GetValue("map"),
+                     .UserDir = FCommandLine::GetValue("userdir"),
+                     .Script = FCommandLine::GetValue("script"),
+                     .ShotsDir = FCommandLine::GetValue("shots")};
+    for (const FSwitch& Switch : FCommandLine::GetSwitches())
+        if (!CheckSwitch(Switch, Options.Script.has_value())) return std::nullopt;
+
+    if (const auto Seed = FCommandLine::GetValue("seed")) {
+        Options.Seed = ParseInt64(*Seed);
+        if (!Options.Seed) {
+            LogError("-seed needs a whole number, not \"{}\".", *Seed);
+            return std::nullopt;
+        }
+    }
+    return Options;
+}
+
+FString FOptions::GetHelp() {
+    FString Help = "Usage: talvorn [switches]\n\n";
+    for (const auto& [Key, Value, Meaning] : LauncherSwitches)
+        Help += fmt::format("  {:<16}{}\n", fmt::format("-{}{}{}", Key, Value.empty() ? "" : "=", Value), Meaning);
+    Help += "\nOrvexDomain=URL plays on that server instead of the local back end. The game also reads:";
+    for (size_t Index = 1; Index < std::size(GameSwitches); ++Index)
+        Help += fmt::format("{}{}", Index % 4 == 1 ? "\n  " : " ", GameSwitches[Index]);
+    return Help + "\n\n" + FString(Controls);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Core/CoreTypes.h"
+
+#include <filesystem>
+#include <optional>
+
+enum EExitStatus : int32 {
+    ExitSuccess = 0,
+    /// A scenario failed, or the content is broken.
+    ExitFailure = 1,
+    /// A bad switch, map or scenario file, or no display.
+    ExitBadInput = 2,
+};
+
+/// What the command line asks of the launcher.
+struct FOptions {
+    /// Nothing, with the reason logged, for a bad switch.
+    static std::optional<FOptions> FromCommandLine();
+    static FString GetHelp();
+
+    bool bHelp = false;
+    bool bHeadless = false;
+    std::optional<FString> Map;
+    std::optional<uint64> Seed;
+    std::optional<std::filesystem::path> UserDir;
+    std::optional<std::filesystem::path> Script;
+    std::optional<std::filesystem::path> ShotsDir;
+};

@@ -1,0 +1,226 @@
+#include "Scenario.h"
+
+#include "Core/Application.h"
+#include "Core/CommandLine.h"
+#include "Core/Files.h"
+#include "GameLoop.h"
+#include "Object/ObjectHeap.h"
+#include "UI/GameViewportClient.h"
+#include "World/Engine.h"
+#include "World/GameInstance.h"
+#include "World/World.h"
+
+namespace {
+
+/// The commands that take time. Each yield is a frame, and gives back its length.
+constexpr std::string_view Prelude = R"lua(
+function wait(seconds)
+  local left = seconds or 0
+  repeat left = left - coroutine.yield() until left < 1e-4
+end
+
+function wait_until(condition, seconds, what)
+  seconds = seconds or 10
+  local left = seconds
+  while true do
+    local result = condition()
+    if result then return result end
+    if left <= 0 then error(("waited %g s in vain for %s"):format(seconds, what or "a condition"), 2) end
+    left = left - coroutine.yield()
+  end
+end
+
+function tap(target)
+  local x, y = tap_point(target)
+  if not x then error(("cannot tap %s: %s"):format(tostring(target), y), 2) end
+  touch(0, x, y, true)
+  wait()
+  touch(0, x, y, false)
+  wait()
+end
+
+local require_content, libraries = require, {}
+function require(name)
+  local library = name:match("^Lib%.([%w_]+)$")
+  if not library then return require_content(name) end
+  libraries[library] = libraries[library] or load_library(library)() or true
+  return libraries[library]
+end
+)lua";
+
+/// Pushes the compiled file, or else what is wrong with it.
+bool LoadFile(lua_State* L, const std::filesystem::path& File) {
+    const std::optional<FString> Text = ReadFile(File);
+    if (Text) return luaL_loadbufferx(L, Text->data(), Text->size(), ("@" + File.string()).c_str(), "t") == LUA_OK;
+    lua_pushfstring(L, "%s cannot be read", File.c_str());
+    return false;
+}
+
+int Print(lua_State* L) {
+    FString Line;
+    for (int Index = 1, Count = lua_gettop(L); Index <= Count; ++Index)
+        Line += FString(Index > 1 ? "\t" : "") + luaL_tolstring(L, Index, nullptr);
+    fmt::print("{}\n", Line);
+    std::fflush(stdout);
+    return 0;
+}
+
+int GetSwitch(lua_State* L) {
+    const char* Key = luaL_checkstring(L, 1);
+    if (const auto Value = FCommandLine::GetValue(Key))
+        lua_pushstring(L, Value->c_str());
+    else if (FCommandLine::HasSwitch(Key))
+        lua_pushboolean(L, true);
+    else
+        lua_pushnil(L);
+    return 1;
+}
+
+int GetMapName(lua_State* L) {
+    lua_pushstring(L, GEngine->GetWorld()->GetMapName().c_str());
+    return 1;
+}
+
+int FindActors(lua_State* L) {
+    const UClass* Class = LoadClass<AActor>(luaL_checkstring(L, 1));
+    luaL_argcheck(L, Class, 1, "no such class of actors");
+    lua_newtable(L);
+    for (const AActor* Actor : GEngine->GetWorld()->GetActors()) {
+        if (!Actor->IsA(Class)) continue;
+        PushObject(L, Actor);
+        lua_rawseti(L, -2, luaL_len(L, -2) + 1);
+    }
+    return 1;
+}
+
+int CountObjects(lua_State* L) {
+    FObjectHeap::CollectGarbage();
+    lua_pushinteger(L, FObjectHeap::GetLiveObjectCount());
+    return 1;
+}
+
+UWidget* ToWidget(lua_State* L) {
+    if (lua_type(L, 1) == LUA_TSTRING) return GEngine->GetGameViewport()->FindWidget(lua_tostring(L, 1));
+    return Cast<UWidget>(ToObject(L, 1));
+}
+
+int FindWidget(lua_State* L) {
+    PushObject(L, ToWidget(L));
+    return 1;
+}
+
+int FindTapPoint(lua_State* L) {
+    UWidget* Widget = ToWidget(L);
+    const FTapTarget Target =
+        Widget ? GEngine->GetGameViewport()->FindTapPoint(*Widget) : FTapTarget{.Problem = "there is no such widget"};
+    if (Target.Point) {
+        lua_pushnumber(L, Target.Point->X);
+        lua_pushnumber(L, Target.Point->Y);
+    } else {
+        lua_pushnil(L);
+        lua_pushstring(L, Target.Problem.c_str());
+    }
+    return 2;
+}
+
+int Touch(lua_State* L) {
+    const lua_Integer Finger = luaL_checkinteger(L, 1);
+    luaL_argcheck(L, Finger >= 0 && Finger < NumTouchSlots, 1, "no such finger");
+    const FVector2D Position{static_cast<float>(luaL_checknumber(L, 2)), static_cast<float>(luaL_checknumber(L, 3))};
+    GEngine->InputTouch(static_cast<int32>(Finger), Position, lua_toboolean(L, 4));
+    return 0;
+}
+
+int TypeText(lua_State* L) {
+    GEngine->GetGameViewport()->InputText(luaL_checkstring(L, 1));
+    return 0;
+}
+
+int Console(lua_State* L) {
+    const char* Command = luaL_checkstring(L, 1);
+    return GEngine->Exec(Command) ? 0 : luaL_error(L, "nobody knows the command '%s'", Command);
+}
+
+}  // namespace
+
+FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts)
+    : m_Options(Options), m_Loop(Loop), m_Camera(Fonts) {
+    lua_State* L = GetContentLua();
+    const FLuaStackGuard Guard(L);
+    DefineCommands(L);
+    m_Thread = lua_newthread(L);
+    m_ThreadAnchor.emplace(L, -1);
+}
+
+std::unique_ptr<FScenario> FScenario::Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts) {
+    auto Scenario = std::make_unique<FScenario>(Options, Loop, Fonts);
+    if (LoadFile(Scenario->m_Thread, *Options.Script)) return Scenario;
+    LogError("The scenario cannot be played: {}", lua_tostring(Scenario->m_Thread, -1));
+    return nullptr;
+}
+
+void FScenario::Resume(float SecondsPassed) {
+    PushObject(m_Thread, GEngine->GetGameInstance());
+    lua_setglobal(m_Thread, "game");
+    lua_pushnumber(m_Thread, SecondsPassed);
+    int ResultCount = 0;
+    const int Status = lua_resume(m_Thread, nullptr, 1, &ResultCount);
+    if (Status == LUA_YIELD) return lua_pop(m_Thread, ResultCount);
+
+    m_bOver = true;
+    if (Status != LUA_OK) {
+        lua_State* L = GetContentLua();
+        const FLuaStackGuard Guard(L);
+        luaL_traceback(L, m_Thread, lua_tostring(m_Thread, -1), 0);
+        LogError("The scenario failed: {}", lua_tostring(L, -1));
+        if (m_Options.ShotsDir) SaveScreenshot("failure");
+    }
+    FApp::RequestExit(Status == LUA_OK ? ExitSuccess : ExitFailure);
+}
+
+template <FScenario::FCommand Command>
+void FScenario::Define(lua_State* L, const char* Name) {
+    const lua_CFunction Call = [](lua_State* Caller) {
+        return (static_cast<FScenario*>(lua_touserdata(Caller, lua_upvalueindex(1)))->*Command)(Caller);
+    };
+    lua_pushlightuserdata(L, this);
+    lua_pushcclosure(L, Call, 1);
+    lua_setglobal(L, Name);
+}
+
+void FScenario::DefineCommands(lua_State* L) {
+    const luaL_Reg Commands[] = {
+        {"print", Print},       {"switch", GetSwitch},       {"map_name", GetMapName}, {"actors", FindActors},
+        {"widget", FindWidget}, {"tap_point", FindTapPoint}, {"touch", Touch},         {"type_text", TypeText},
+        {"console", Console},   {"count_objects", CountObjects},
+    };
+    for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);
+    Define<&FScenario::Seed>(L, "seed");
+    Define<&FScenario::Screenshot>(L, "screenshot");
+    Define<&FScenario::LoadLibrary>(L, "load_library");
+
+    luaL_loadbufferx(L, Prelude.data(), Prelude.size(), "=scenario commands", "t");
+    CallProtected(L, 0, 0);
+}
+
+int FScenario::Seed(lua_State* L) {
+    m_Loop.SetSeed(luaL_checkinteger(L, 1));
+    return 0;
+}
+
+int FScenario::Screenshot(lua_State* L) {
+    const char* Name = luaL_checkstring(L, 1);
+    luaL_argcheck(L, IsPlainFileName(Name), 1, "not a plain file name");
+    return !m_Options.ShotsDir || SaveScreenshot(Name) ? 0 : luaL_error(L, "cannot write the screenshot '%s'", Name);
+}
+
+bool FScenario::SaveScreenshot(const FString& Name) {
+    m_Camera.Capture(*GEngine);
+    return m_Camera.Save(*m_Options.ShotsDir / (Name + ".png"));
+}
+
+int FScenario::LoadLibrary(lua_State* L) {
+    const FString Name = luaL_checkstring(L, 1);
+    luaL_argcheck(L, IsPlainFileName(Name), 1, "not a plain file name");
+    return LoadFile(L, m_Options.Script->parent_path() / "Lib" / (Name + ".lua")) ? 1 : lua_error(L);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Options.h"
+#include "Platform/Screenshot.h"
+#include "Script/Lua.h"
+
+class FGameLoop;
+
+/// A Lua coroutine that plays the game as a person does. docs/scenarios.md lists what it can call.
+class FScenario {
+public:
+    /// Null, with the reason logged, when the file cannot be read or compiled.
+    static std::unique_ptr<FScenario> Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts);
+    FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts);
+
+    /// Runs the script up to its next wait. Its end, or its failure, asks for an exit.
+    void Resume(float SecondsPassed);
+    bool IsOver() const { return m_bOver; }
+
+private:
+    using FCommand = int (FScenario::*)(lua_State*);
+
+    void DefineCommands(lua_State* L);
+    template <FCommand Command>
+    void Define(lua_State* L, const char* Name);
+
+    int Seed(lua_State* L);
+    int Screenshot(lua_State* L);
+    int LoadLibrary(lua_State* L);
+    bool SaveScreenshot(const FString& Name);
+
+    const FOptions& m_Options;
+    FGameLoop& m_Loop;
+    FScreenshotCamera m_Camera;
+    lua_State* m_Thread = nullptr;
+    std::optional<FLuaReference> m_ThreadAnchor;
+    bool m_bOver = false;
+};
