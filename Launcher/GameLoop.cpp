@@ -14,7 +14,8 @@
 
 using FSeconds = std::chrono::duration<float>;
 
-FGameLoop::FGameLoop(FFonts& Fonts, FWindow* Window) : m_Fonts(Fonts), m_Window(Window), m_Engine(NewObject<UEngine>()) {
+FGameLoop::FGameLoop(FFonts& Fonts, FWindow* Window)
+    : m_Fonts(Fonts), m_Window(Window), m_Engine(NewObject<UEngine>()) {
     m_Engine->OnPreLoadMap.Add(m_Engine.Get(), [this](const FString&) { OnPreLoadMap(); });
     if (m_Window) m_Engine->OnDraw.Add(m_Engine.Get(), [this] { m_Window->Draw(*m_Engine); });
 }
@@ -60,7 +61,8 @@ void FGameLoop::SetSeed(uint64 Seed) {
 
 void FGameLoop::OnPreLoadMap() {
     if (m_Seed) SeedRandom(*m_Seed);
-    // The game's own listeners have run by now, so this frame, which stays up while the map loads, is its loading screen.
+    // The game's own listeners have run by now, so this frame, which stays up while the map loads, is its loading
+    // screen.
     if (m_Window) m_Window->Draw(*m_Engine);
 }
 
@@ -76,7 +78,8 @@ void FGameLoop::LogFrameTimes() const {
     const auto Percentile = [&](float Share) {
         int32 Faster = 0;
         for (const auto& [Time, Count] : m_FrameTimes)
-            if ((Faster += Count) >= CeilToInt(Share * static_cast<float>(Frames))) return static_cast<float>(Time) / 10;
+            if ((Faster += Count) >= CeilToInt(Share * static_cast<float>(Frames)))
+                return static_cast<float>(Time) / 10;
         return 0.f;
     };
     if (Frames > 0)

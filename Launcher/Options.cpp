@@ -27,10 +27,26 @@ constexpr FSwitchInfo LauncherSwitches[] = {
 
 /// Read by the game and its plug-ins, which also judge their values.
 constexpr const char* GameSwitches[] = {
-    "OrvexDomain", "OrvexClientAPIKey", "OrvexTimeout", "OrvexMaxRetries", "OrvexMaxConcurrentRequests",
-    "OrvexClearCachedOnlineData", "OverrideOrvexDomain", "OverrideOrvexClientAPIKey", "EnableIOSOrvexOverrideSettings",
-    "auth", "authMenu", "TryAuthAGC", "TryAuthFB", "uuid", "accountUUID", "newUUID", "randomUUID", "uuidIsDeviceId",
-    "FilterProfanity", "DeviceProfile",
+    "OrvexDomain",
+    "OrvexClientAPIKey",
+    "OrvexTimeout",
+    "OrvexMaxRetries",
+    "OrvexMaxConcurrentRequests",
+    "OrvexClearCachedOnlineData",
+    "OverrideOrvexDomain",
+    "OverrideOrvexClientAPIKey",
+    "EnableIOSOrvexOverrideSettings",
+    "auth",
+    "authMenu",
+    "TryAuthAGC",
+    "TryAuthFB",
+    "uuid",
+    "accountUUID",
+    "newUUID",
+    "randomUUID",
+    "uuidIsDeviceId",
+    "FilterProfanity",
+    "DeviceProfile",
 };
 
 constexpr std::string_view Controls = R"(Controls (the mouse is a finger; a touch screen works as it is):

@@ -190,8 +190,8 @@ void FScenario::Define(lua_State* L, const char* Name) {
 
 void FScenario::DefineCommands(lua_State* L) {
     const luaL_Reg Commands[] = {
-        {"print", Print},       {"switch", GetSwitch},       {"map_name", GetMapName}, {"actors", FindActors},
-        {"widget", FindWidget}, {"tap_point", FindTapPoint}, {"touch", Touch},         {"type_text", TypeText},
+        {"print", Print},       {"switch", GetSwitch},           {"map_name", GetMapName}, {"actors", FindActors},
+        {"widget", FindWidget}, {"tap_point", FindTapPoint},     {"touch", Touch},         {"type_text", TypeText},
         {"console", Console},   {"count_objects", CountObjects},
     };
     for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);

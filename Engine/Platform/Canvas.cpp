@@ -44,8 +44,9 @@ void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture,
 
     constexpr int Stride = sizeof(FDrawVertex);
     const FDrawVertex& First = Triangles.front();
-    SDL_RenderGeometryRaw(&m_Renderer, Texture, &First.X, Stride, reinterpret_cast<const SDL_Color*>(First.Color.data()),
-                          Stride, &First.U, Stride, static_cast<int>(Triangles.size()), nullptr, 0, 0);
+    SDL_RenderGeometryRaw(&m_Renderer, Texture, &First.X, Stride,
+                          reinterpret_cast<const SDL_Color*>(First.Color.data()), Stride, &First.U, Stride,
+                          static_cast<int>(Triangles.size()), nullptr, 0, 0);
 }
 
 void FCanvas::Draw(const FDrawList& List, const FPictureSource& FindPicture) {
@@ -80,8 +81,9 @@ TSdlPtr<SDL_Surface> Halve(SDL_Surface& Surface) {
 SDL_Texture* FCanvas::GetAtlas() {
     if (!m_Atlas) {
         std::vector<uint8> Pixels = FSceneAtlas::Paint();
-        const TSdlPtr<SDL_Surface> Surface(SDL_CreateRGBSurfaceWithFormatFrom(
-            Pixels.data(), FSceneAtlas::Width, FSceneAtlas::Height, 32, FSceneAtlas::Width * 4, SDL_PIXELFORMAT_RGBA32));
+        const TSdlPtr<SDL_Surface> Surface(
+            SDL_CreateRGBSurfaceWithFormatFrom(Pixels.data(), FSceneAtlas::Width, FSceneAtlas::Height, 32,
+                                               FSceneAtlas::Width * 4, SDL_PIXELFORMAT_RGBA32));
         m_Atlas = Upload(Surface.get());
     }
     return m_Atlas.get();

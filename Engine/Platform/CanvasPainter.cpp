@@ -77,7 +77,8 @@ FCanvasPainter::FContour FCanvasPainter::TraceBox(const FRect& Rect, const FBoxS
     Contour.reserve(Corners.size() * (Steps + 1));
     for (size_t Corner = 0; Corner < Corners.size(); ++Corner) {
         for (int32 Step = 0; Step <= Steps; ++Step) {
-            const float Turn = static_cast<float>(Corner) + static_cast<float>(Step) / static_cast<float>(std::max(Steps, 1));
+            const float Turn =
+                static_cast<float>(Corner) + static_cast<float>(Step) / static_cast<float>(std::max(Steps, 1));
             FVector2D Point = Core * Corners[Corner] + Heading(90 * Turn) * Radius;
             Point.X -= Style.Slant * Point.Y / Rect.Height;
             const bool bVertical = Style.GradientDirection == EOrientation::Vertical;
@@ -197,8 +198,8 @@ void FCanvasPainter::DrawLine(std::string_view Text, FVector2D Position, const F
                               const FLinearColor& Color) {
     const float Step = std::ceil(std::log2(m_Scale / m_BaseScale) * TextSizesPerOctave - 0.1f);
     const float Scale = std::min(m_BaseScale * std::exp2(Step / TextSizesPerOctave), LargestTextSize / Font.Size);
-    const FTextureCache::FLine& Line =
-        m_Textures.GetLine(Text, Font.Face, Font.Size * Scale, Outline > 0 ? std::max(1, RoundToInt(Outline * Scale)) : 0);
+    const FTextureCache::FLine& Line = m_Textures.GetLine(Text, Font.Face, Font.Size * Scale,
+                                                          Outline > 0 ? std::max(1, RoundToInt(Outline * Scale)) : 0);
 
     const FVector2D Corner = Position - Line.Origin / Scale;
     // Letters are crisp only when their pixels fall on the screen's.
@@ -215,7 +216,8 @@ void FCanvasPainter::DrawTexture(SDL_Texture* Texture, const FRect& Rect, const 
         const FDrawVertex Vertex = MakeVertex(Rect.GetPosition() + Rect.GetSize() * FVector2D{U, V}, Color);
         return FDrawVertex{Vertex.X + PixelOffset.X, Vertex.Y + PixelOffset.Y, Vertex.Color, U, V};
     };
-    m_Canvas.Draw(std::array{Corner(0, 0), Corner(1, 0), Corner(1, 1), Corner(0, 0), Corner(1, 1), Corner(0, 1)}, Texture);
+    m_Canvas.Draw(std::array{Corner(0, 0), Corner(1, 0), Corner(1, 1), Corner(0, 0), Corner(1, 1), Corner(0, 1)},
+                  Texture);
 }
 
 void FCanvasPainter::AddFan(const FContour& Contour) {

@@ -20,7 +20,8 @@ public:
     void DrawArc(FVector2D Center, float Radius, float Thickness, float StartDegrees, float SweepDegrees,
                  const FLinearColor& Color) override;
     void DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint) override;
-    void DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font, const FLinearColor& Color) override;
+    void DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font,
+                  const FLinearColor& Color) override;
 
 private:
     using FContour = std::vector<FDrawVertex>;

@@ -17,14 +17,10 @@ using FFontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 /// Where the packages in packages.txt put them.
 const char* FileOf(EFontFace Face) {
     switch (Face) {
-        case EFontFace::Bold:
-            return "/usr/share/fonts/truetype/lato/Lato-Bold.ttf";
-        case EFontFace::Heading:
-            return "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
-        case EFontFace::Display:
-            return "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf";
-        default:
-            return "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
+        case EFontFace::Bold: return "/usr/share/fonts/truetype/lato/Lato-Bold.ttf";
+        case EFontFace::Heading: return "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
+        case EFontFace::Display: return "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf";
+        default: return "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
     }
 }
 
@@ -71,7 +67,8 @@ float FFonts::MeasureText(std::string_view Text, const FFontStyle& Font) {
     FFace& Face = Open(Font.Face);
     if (Face.Widths.size() > MostRememberedWidths) Face.Widths.clear();
     const auto [Entry, bNew] = Face.Widths.try_emplace(FString(Text));
-    if (int Width = 0; bNew && Face.Measuring && TTF_SizeUTF8(Face.Measuring.get(), Entry->first.c_str(), &Width, nullptr) == 0)
+    if (int Width = 0;
+        bNew && Face.Measuring && TTF_SizeUTF8(Face.Measuring.get(), Entry->first.c_str(), &Width, nullptr) == 0)
         Entry->second = static_cast<float>(Width) / MeasuringSize;
     return Entry->second * Font.Size;
 }

@@ -13,8 +13,9 @@ void FFrameRenderer::Draw(const UEngine& Engine, const SDL_Rect& Area) {
     if (const UWorld* World = Engine.GetWorld()) {
         FSceneBuilder Scene(Engine.GetView(), Size);
         Scene.AddWorld(*World);
-        m_Canvas.Draw(Scene.Finish(),
-                      [this](const UTexture2D& Picture, FVector2D Shown) { return m_Textures.GetPicture(Picture, Shown); });
+        m_Canvas.Draw(Scene.Finish(), [this](const UTexture2D& Picture, FVector2D Shown) {
+            return m_Textures.GetPicture(Picture, Shown);
+        });
     }
     if (UGameViewportClient* Viewport = Engine.GetGameViewport()) {
         FCanvasPainter Painter(m_Canvas, m_Textures, m_Fonts, Size.X / Viewport->GetViewportSize().X);

@@ -7,7 +7,8 @@ class UEngine;
 /// Draws the game: the world as the player's camera sees it, then the widgets.
 class FFrameRenderer {
 public:
-    FFrameRenderer(SDL_Renderer& Renderer, FFonts& Fonts) : m_Fonts(Fonts), m_Canvas(Renderer), m_Textures(m_Canvas, Fonts) {}
+    FFrameRenderer(SDL_Renderer& Renderer, FFonts& Fonts)
+        : m_Fonts(Fonts), m_Canvas(Renderer), m_Textures(m_Canvas, Fonts) {}
 
     /// Area, in pixels, has the viewport's shape. What lies around it is left black.
     void Draw(const UEngine& Engine, const SDL_Rect& Area);

@@ -34,12 +34,16 @@ IAudioDevice::FVoice FSpeakers::Play(USoundBase& Sound, float Volume, float Pitc
     const bool bLooping = Sound.LoopLength > 0;
     std::span<int16_t> Samples = Record(Sound, Pitch).Samples;
     const float Skipped = bLooping ? 0 : Clamp(StartTime / Sound.GetDuration(), 0, 1);
-    Samples = Samples.subspan(std::min<size_t>(Samples.size(), TruncToInt(Skipped * static_cast<float>(Samples.size()))));
+    Samples =
+        Samples.subspan(std::min<size_t>(Samples.size(), TruncToInt(Skipped * static_cast<float>(Samples.size()))));
     if (Index < 0 || Samples.empty()) return 0;
 
     FChannel& Channel = m_Channels[Index];
-    Channel = {++m_LastVoice, &Sound, Volume,
-               {0, reinterpret_cast<Uint8*>(Samples.data()), static_cast<Uint32>(Samples.size_bytes()), MIX_MAX_VOLUME}};
+    Channel = {
+        ++m_LastVoice,
+        &Sound,
+        Volume,
+        {0, reinterpret_cast<Uint8*>(Samples.data()), static_cast<Uint32>(Samples.size_bytes()), MIX_MAX_VOLUME}};
     ApplyVolume(Index);
     Mix_PlayChannel(Index, &Channel.Chunk, bLooping ? -1 : 0);
     return Channel.Voice;

@@ -42,9 +42,12 @@ SDL_Texture* FTextureCache::GetPicture(const UTexture2D& Picture, FVector2D Size
 
     const FVector2D Natural = Picture.GetSize();
     const float Side = std::max({Natural.X, Natural.Y, 1.f});
-    const float Scale = Clamp(std::max(Size.X / Natural.X, Size.Y / Natural.Y), SmallestSide / Side, LargestSide / Side);
+    const float Scale =
+        Clamp(std::max(Size.X / Natural.X, Size.Y / Natural.Y), SmallestSide / Side, LargestSide / Side);
     const UTexture2D* Portrait = Cast<UMeshPortrait>(&Picture);
-    const auto IsOf = [&](const FRaster& Raster) { return Raster.bPortrait == (Portrait != nullptr) && Raster.Portrait.Get() == Portrait; };
+    const auto IsOf = [&](const FRaster& Raster) {
+        return Raster.bPortrait == (Portrait != nullptr) && Raster.Portrait.Get() == Portrait;
+    };
     for (auto [Entry, End] = m_Rasters.equal_range(Key); Entry != End; ++Entry) {
         FRaster& Raster = Entry->second;
         const bool bSharp = Scale <= Raster.Scale * MostMagnified && Raster.Scale <= Scale * MostMinified;
@@ -60,7 +63,8 @@ SDL_Texture* FTextureCache::GetPicture(const UTexture2D& Picture, FVector2D Size
         return nullptr;
     }
     if (bGrey) DrainColors(*Surface);
-    return m_Rasters.emplace(Key, FRaster{m_Canvas.Upload(Surface.get()), Scale, bGrey, Portrait != nullptr, Portrait, m_Frame})
+    return m_Rasters
+        .emplace(Key, FRaster{m_Canvas.Upload(Surface.get()), Scale, bGrey, Portrait != nullptr, Portrait, m_Frame})
         ->second.Texture.get();
 }
 
@@ -86,7 +90,8 @@ const FTextureCache::FLine& FTextureCache::GetLine(std::string_view Text, EFontF
     if (bNew) {
         const auto [Pixels, Origin] = m_Fonts.Render(FString(Text), Face, Size, Outline);
         if (Pixels)
-            Line = {m_Canvas.Upload(Pixels.get()), {static_cast<float>(Pixels->w), static_cast<float>(Pixels->h)}, Origin};
+            Line = {
+                m_Canvas.Upload(Pixels.get()), {static_cast<float>(Pixels->w), static_cast<float>(Pixels->h)}, Origin};
     }
     Line.LastUsed = m_Frame;
     return Line;

@@ -7,8 +7,8 @@
 class FFonts;
 class UEngine;
 
-/// The game's one window, with its sound and its input. It shows the viewport as large as fits. While it is open, alerts
-/// are message boxes.
+/// The game's one window, with its sound and its input. It shows the viewport as large as fits. While it is open,
+/// alerts are message boxes.
 class FWindow : public FPlatformServices {
 public:
     /// Null, with the reason logged, when there is no display to open it on.

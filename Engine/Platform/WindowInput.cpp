@@ -25,7 +25,9 @@ void FWindowInput::Handle(const SDL_Event& Event, UEngine& Engine, FVector2D Win
     const auto FromWindow = [&](auto X, auto Y) {
         return FVector2D{static_cast<float>(X - Area.x), static_cast<float>(Y - Area.y)} * Scale;
     };
-    const auto FingerPosition = [&] { return FromWindow(Event.tfinger.x * WindowSize.X, Event.tfinger.y * WindowSize.Y); };
+    const auto FingerPosition = [&] {
+        return FromWindow(Event.tfinger.x * WindowSize.X, Event.tfinger.y * WindowSize.Y);
+    };
 
     switch (Event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -43,25 +45,13 @@ void FWindowInput::Handle(const SDL_Event& Event, UEngine& Engine, FVector2D Win
             if (!Move(Engine, ESource::Mouse, 0, m_Mouse) && m_Slots[0].Source == ESource::Nothing)
                 Viewport.InputTouch(0, m_Mouse, false);
             break;
-        case SDL_MOUSEWHEEL:
-            Viewport.InputWheel(m_Mouse, Event.wheel.preciseY);
-            break;
-        case SDL_FINGERDOWN:
-            Press(Engine, ESource::Finger, Event.tfinger.fingerId, FingerPosition());
-            break;
-        case SDL_FINGERMOTION:
-            Move(Engine, ESource::Finger, Event.tfinger.fingerId, FingerPosition());
-            break;
-        case SDL_FINGERUP:
-            Release(Engine, ESource::Finger, Event.tfinger.fingerId);
-            break;
+        case SDL_MOUSEWHEEL: Viewport.InputWheel(m_Mouse, Event.wheel.preciseY); break;
+        case SDL_FINGERDOWN: Press(Engine, ESource::Finger, Event.tfinger.fingerId, FingerPosition()); break;
+        case SDL_FINGERMOTION: Move(Engine, ESource::Finger, Event.tfinger.fingerId, FingerPosition()); break;
+        case SDL_FINGERUP: Release(Engine, ESource::Finger, Event.tfinger.fingerId); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            HandleKey(Event.key, Engine);
-            break;
-        case SDL_TEXTINPUT:
-            Viewport.InputText(Event.text.text);
-            break;
+        case SDL_KEYUP: HandleKey(Event.key, Engine); break;
+        case SDL_TEXTINPUT: Viewport.InputText(Event.text.text); break;
         case SDL_WINDOWEVENT:
             if (Event.window.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(m_bMinimized, true))
                 GetApplicationEvents().ApplicationWillDeactivateDelegate.Broadcast();
@@ -69,11 +59,8 @@ void FWindowInput::Handle(const SDL_Event& Event, UEngine& Engine, FVector2D Win
                 std::exchange(m_bMinimized, false))
                 GetApplicationEvents().ApplicationHasReactivatedDelegate.Broadcast();
             break;
-        case SDL_QUIT:
-            FApp::RequestExit();
-            break;
-        default:
-            break;
+        case SDL_QUIT: FApp::RequestExit(); break;
+        default: break;
     }
 }
 

@@ -21,13 +21,10 @@ UParticleSystemComponent* AddEffect(AActor* Owner, UParticleSystem* Template, bo
 // Scripts leave trailing arguments out, which read as zero; so theirs are the forms with the usual values.
 REFLECT(UGameplayStatics) {
     FUNCTION_AS("SpawnEmitterAtLocation",
-                [](UGameplayStatics&, UObject* Context, UParticleSystem* Template, FVector Location, FRotator Rotation) {
-                    return SpawnEmitterAtLocation(Context, Template, Location, Rotation);
-                });
-    FUNCTION_AS("SpawnEmitterAttached",
-                [](UGameplayStatics&, UParticleSystem* Template, USceneComponent* Parent, FName Socket) {
-                    return SpawnEmitterAttached(Template, Parent, Socket);
-                });
+                [](UGameplayStatics&, UObject* Context, UParticleSystem* Template, FVector Location,
+                   FRotator Rotation) { return SpawnEmitterAtLocation(Context, Template, Location, Rotation); });
+    FUNCTION_AS("SpawnEmitterAttached", [](UGameplayStatics&, UParticleSystem* Template, USceneComponent* Parent,
+                                           FName Socket) { return SpawnEmitterAttached(Template, Parent, Socket); });
     FUNCTION_AS("PlaySound2D", [](UGameplayStatics&, USoundBase* Sound) { PlaySound2D(Sound); });
     FUNCTION_AS("SpawnSoundAttached", [](UGameplayStatics&, USoundBase* Sound, USceneComponent* Parent) {
         return SpawnSoundAttached(Sound, Parent);

@@ -12,15 +12,12 @@ IAudioDevice* GAudioDevice = nullptr;
 float Oscillate(EWaveform Wave, float Phase) {
     const float Sine = std::sin(2 * Pi * Phase);
     switch (Wave) {
-        case EWaveform::Triangle:
-            return 1 - 4 * std::abs(Phase - 0.5f);
+        case EWaveform::Triangle: return 1 - 4 * std::abs(Phase - 0.5f);
         case EWaveform::Square:
             // With sloping flanks, as with the saw below: upright ones would hiss at this sample rate.
             return Clamp(Sine * 4, -1, 1) * 0.7f;
-        case EWaveform::Saw:
-            return (Phase < 0.92f ? Phase / 0.92f : (1 - Phase) / 0.08f) * 2 - 1;
-        default:
-            return Sine;
+        case EWaveform::Saw: return (Phase < 0.92f ? Phase / 0.92f : (1 - Phase) / 0.08f) * 2 - 1;
+        default: return Sine;
     }
 }
 
@@ -43,7 +40,8 @@ void MixTone(const FTone& Tone, float Rate, std::vector<float>& Samples) {
         Phase = std::fmod(Phase + Step, 1.f);
         if (Tone.Wave == EWaveform::Noise) Hiss += (Dice.NextFraction() * 4 - 2 - Hiss) * std::min(1.f, 2 * Pi * Step);
         const float Value = Tone.Wave == EWaveform::Noise ? Hiss : Oscillate(Tone.Wave, Phase);
-        Samples[(First + Index) % Samples.size()] += Value * Tone.Volume * Envelope(Tone, static_cast<float>(Index) / Rate);
+        Samples[(First + Index) % Samples.size()] +=
+            Value * Tone.Volume * Envelope(Tone, static_cast<float>(Index) / Rate);
     }
 }
 

@@ -12,7 +12,10 @@ struct FPolygon {
 };
 
 FDrawVertex Between(const FDrawVertex& A, const FDrawVertex& B, float Alpha) {
-    FDrawVertex Result{std::lerp(A.X, B.X, Alpha), std::lerp(A.Y, B.Y, Alpha), {}, std::lerp(A.U, B.U, Alpha),
+    FDrawVertex Result{std::lerp(A.X, B.X, Alpha),
+                       std::lerp(A.Y, B.Y, Alpha),
+                       {},
+                       std::lerp(A.U, B.U, Alpha),
                        std::lerp(A.V, B.V, Alpha)};
     for (size_t Channel = 0; Channel < Result.Color.size(); ++Channel)
         Result.Color[Channel] = static_cast<uint8>(std::lerp<float>(A.Color[Channel], B.Color[Channel], Alpha) + 0.5f);

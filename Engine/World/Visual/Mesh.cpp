@@ -8,8 +8,8 @@ REFLECT(FShapeRing) {
 }
 
 REFLECT(FShape) {
-    FIELDS(Bone, Location, Rotation, Rings, Sides, Arc, bFaceted, Points, Thickness, Halo, Color, TopColor, Surface, Ink,
-           Bias, bOneSided);
+    FIELDS(Bone, Location, Rotation, Rings, Sides, Arc, bFaceted, Points, Thickness, Halo, Color, TopColor, Surface,
+           Ink, Bias, bCoating, bOneSided);
 }
 
 REFLECT(UMesh) {

@@ -47,8 +47,10 @@ struct FShape {
     ESurface Surface = ESurface::Matte;
     /// The width of the drawn outline in world units; 0 for none.
     float Ink = 0;
-    /// Sorts the shape as if it were this much nearer: how a detail stays on top of what it lies on.
+    /// Sorts the shape as if it were this much nearer.
     float Bias = 0;
+    /// The shape lies on the one before it, like paint or clothing, and is always drawn right after it.
+    bool bCoating = false;
     /// Shows the shape only from the side that its X axis points to, as befits a face or a badge.
     bool bOneSided = false;
 };

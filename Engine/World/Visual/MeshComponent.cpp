@@ -11,7 +11,8 @@ void UMeshComponent::Draw(FSceneBuilder& Scene) const {
     if (!Mesh || Mesh->Shapes.empty()) return;
     const FMaterialLook Look = GetLook();
     const bool bScenery = GetOwner<AStaticMeshActor>() != nullptr;
-    Scene.AddMesh(*Mesh, [this](FName Bone) { return GetSocketTransform(Bone); }, Look, bScenery);
+    Scene.AddMesh(
+        *Mesh, [this](FName Bone) { return GetSocketTransform(Bone); }, Look, bScenery);
 
     if (CastShadow && Mesh->ShadowRadius > 0) {
         const FTransform Caster = GetSocketTransform(Mesh->Shapes.front().Bone);

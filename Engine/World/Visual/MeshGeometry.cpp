@@ -122,8 +122,8 @@ void FindEdges(FShapeGeometry& Geometry) {
         }
     }
     for (const auto& [Ends, Edge] : Edges) {
-        const bool bInsideFlatPart =
-            Edge.OtherFace >= 0 && Geometry.Faces[Edge.Face].Normal.Dot(Geometry.Faces[Edge.OtherFace].Normal) > 0.9999f;
+        const bool bInsideFlatPart = Edge.OtherFace >= 0 && Geometry.Faces[Edge.Face].Normal.Dot(
+                                                                Geometry.Faces[Edge.OtherFace].Normal) > 0.9999f;
         if (!bInsideFlatPart) Geometry.Edges.push_back(Edge);
     }
 }
@@ -134,7 +134,8 @@ void SmoothNormals(FShapeGeometry& Geometry) {
         for (size_t Corner = 0; Corner < 3; ++Corner) {
             FShapeGeometry::FVertex& Vertex = Geometry.Vertices[Face.Corners[Corner]];
             const auto Toward = [&](size_t Step) {
-                return (Geometry.Vertices[Face.Corners[(Corner + Step) % 3]].Position - Vertex.Position).GetSafeNormal();
+                return (Geometry.Vertices[Face.Corners[(Corner + Step) % 3]].Position - Vertex.Position)
+                    .GetSafeNormal();
             };
             Vertex.Normal += Face.Normal * std::acos(std::clamp(Toward(1).Dot(Toward(2)), -1.f, 1.f));
         }
@@ -164,6 +165,7 @@ void PlaceOnBone(FShapeGeometry& Geometry) {
     for (FShapeGeometry::FFace& Face : Geometry.Faces) Face.Normal = Shape.Rotation.RotateVector(Face.Normal);
     Geometry.Front = Shape.Rotation.Vector();
     Geometry.Center = Geometry.Vertices.empty() ? Shape.Location : Sum / static_cast<float>(Geometry.Vertices.size());
+    Geometry.Anchor = Geometry.Center;
     Geometry.Radius = Shape.Halo;
     for (const FShapeGeometry::FVertex& Vertex : Geometry.Vertices)
         Geometry.Radius = std::max(Geometry.Radius, (Vertex.Position - Geometry.Center).Size());
@@ -188,6 +190,11 @@ FMeshGeometry::FMeshGeometry(std::span<const FShape> Shapes) {
     for (const FShape& Shape : Shapes) {
         auto Group = std::ranges::find(Groups, Shape.Bone, &FGroup::Bone);
         if (Group == Groups.end()) Group = Groups.insert(Group, {Shape.Bone});
-        Group->Shapes.push_back(BuildShape(Shape));
+        FShapeGeometry Geometry = BuildShape(Shape);
+        if (Shape.bCoating && !Group->Shapes.empty()) {
+            Geometry.Anchor = Group->Shapes.back().Anchor;
+            Geometry.Shape.Bias = Group->Shapes.back().Shape.Bias;
+        }
+        Group->Shapes.push_back(std::move(Geometry));
     }
 }

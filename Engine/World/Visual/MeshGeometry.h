@@ -28,6 +28,8 @@ struct FShapeGeometry {
     FVector Center;
     /// Of a ball around Center that holds the shape.
     float Radius = 0;
+    /// The point whose depth the shape is sorted by.
+    FVector Anchor;
     /// The shape's own X axis.
     FVector Front;
     /// Whether the backs of the faces can be seen.

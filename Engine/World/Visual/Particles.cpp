@@ -15,17 +15,12 @@ constexpr float FastestTrail = 4000;
 EAtlasCell CellOf(EParticleShape Shape) {
     switch (Shape) {
         case EParticleShape::Disc:
-        case EParticleShape::Spark:
-            return EAtlasCell::Disc;
-        case EParticleShape::Star:
-            return EAtlasCell::Star;
+        case EParticleShape::Spark: return EAtlasCell::Disc;
+        case EParticleShape::Star: return EAtlasCell::Star;
         case EParticleShape::Ring:
-        case EParticleShape::GroundRing:
-            return EAtlasCell::Ring;
-        case EParticleShape::Beam:
-            return EAtlasCell::Line;
-        default:
-            return EAtlasCell::Glow;
+        case EParticleShape::GroundRing: return EAtlasCell::Ring;
+        case EParticleShape::Beam: return EAtlasCell::Line;
+        default: return EAtlasCell::Glow;
     }
 }
 
@@ -147,9 +142,9 @@ void UParticleSystemComponent::DrawBeam(FSceneBuilder& Scene, int32 EmitterIndex
     const FParticleEmitter& Emitter = Template->Emitters[EmitterIndex];
     const FVector Source = m_BeamSources.empty() ? GetComponentLocation() : PointOf(m_BeamSources);
     const float Pulse = Square(std::sin(Pi * m_Age / Emitter.Lifetime));
-    Scene.AddStreak({EAtlasCell::Line, Source, Lerp(Emitter.Size, Emitter.EndSize, Pulse), Emitter.Color * Tint,
-                     Emitter.bAdditive},
-                    PointOf(m_BeamTargets));
+    Scene.AddStreak(
+        {EAtlasCell::Line, Source, Lerp(Emitter.Size, Emitter.EndSize, Pulse), Emitter.Color * Tint, Emitter.bAdditive},
+        PointOf(m_BeamTargets));
 }
 
 void UParticleSystemComponent::DrawParticles(FSceneBuilder& Scene, int32 EmitterIndex, const FLinearColor& Tint) const {
@@ -166,8 +161,8 @@ void UParticleSystemComponent::DrawParticles(FSceneBuilder& Scene, int32 Emitter
         const FVector Heading = RollInCube(Dice).GetSafeNormal();
         const FVector Scatter = Heading * (Emitter.Speed * Scale * Lerp(0.45f, 1.f, Dice.NextFraction()));
         // Up stays up however the emitter is turned, since bones and impacts turn every way.
-        const FVector Drift = FRotator{0, Transform.Rotation.Yaw, 0}.RotateVector(Emitter.Velocity * Scale) -
-                              m_Velocity * Emitter.Trail;
+        const FVector Drift =
+            FRotator{0, Transform.Rotation.Yaw, 0}.RotateVector(Emitter.Velocity * Scale) - m_Velocity * Emitter.Trail;
         // The scatter dies down as the particle ages, which is what makes a burst snap.
         const auto PlaceAt = [&](float Time) {
             return Start + Scatter * (Time - Square(Time) / Emitter.Lifetime / 2) + Drift * Time -
@@ -175,9 +170,9 @@ void UParticleSystemComponent::DrawParticles(FSceneBuilder& Scene, int32 Emitter
         };
 
         const float Progress = Age / Emitter.Lifetime;
-        FSceneBuilder::FSprite Sprite{CellOf(Emitter.Shape), PlaceAt(Age),
-                                      Lerp(Emitter.Size, Emitter.EndSize, 1 - Square(1 - Progress)) * Scale,
-                                      Lerp(Emitter.Color, Emitter.EndColor, Square(Progress)) * Tint, Emitter.bAdditive};
+        FSceneBuilder::FSprite Sprite{
+            CellOf(Emitter.Shape), PlaceAt(Age), Lerp(Emitter.Size, Emitter.EndSize, 1 - Square(1 - Progress)) * Scale,
+            Lerp(Emitter.Color, Emitter.EndColor, Square(Progress)) * Tint, Emitter.bAdditive};
         if (Emitter.bLooping) Sprite.Color.A *= std::min(1.f, Progress * 6);
         if (Emitter.Shape == EParticleShape::Spark) {
             Scene.AddStreak(Sprite, PlaceAt(std::max(0.f, Age - SparkExposure)));

@@ -33,18 +33,12 @@ FLinearColor LitBall(float X, float Y, bool bMetal) {
 float Coverage(EAtlasCell Cell, float X, float Y) {
     const float Radius = std::hypot(X, Y);
     switch (Cell) {
-        case EAtlasCell::Line:
-            return (1 - std::abs(X)) / std::max(0.01f, (Y + 1) / 2);
-        case EAtlasCell::Glow:
-            return std::pow(std::max(0.f, 1 - Radius), 1.8f) * 1.15f;
-        case EAtlasCell::Disc:
-            return 1 - Step(Radius, 0.88f, 0.12f);
-        case EAtlasCell::Ring:
-            return Step(Radius, 0.82f, 0.12f) * (1 - Step(Radius, 0.97f, 0.03f));
-        case EAtlasCell::Star:
-            return 1 - Step(std::pow(std::abs(X), 0.5f) + std::pow(std::abs(Y), 0.5f), 0.92f, 0.08f);
-        default:
-            return 1;
+        case EAtlasCell::Line: return (1 - std::abs(X)) / std::max(0.01f, (Y + 1) / 2);
+        case EAtlasCell::Glow: return std::pow(std::max(0.f, 1 - Radius), 1.8f) * 1.15f;
+        case EAtlasCell::Disc: return 1 - Step(Radius, 0.88f, 0.12f);
+        case EAtlasCell::Ring: return Step(Radius, 0.82f, 0.12f) * (1 - Step(Radius, 0.97f, 0.03f));
+        case EAtlasCell::Star: return 1 - Step(std::pow(std::abs(X), 0.5f) + std::pow(std::abs(Y), 0.5f), 0.92f, 0.08f);
+        default: return 1;
     }
 }
 

@@ -113,9 +113,8 @@ void FSceneBuilder::AddPicture(const FMaterialLayer& Layer, FVector Center, FVec
 }
 
 FDrawList FSceneBuilder::Finish() {
-    std::ranges::stable_sort(m_Items, [](const FItem& A, const FItem& B) {
-        return A.Pass != B.Pass ? A.Pass < B.Pass : A.Depth > B.Depth;
-    });
+    std::ranges::stable_sort(
+        m_Items, [](const FItem& A, const FItem& B) { return A.Pass != B.Pass ? A.Pass < B.Pass : A.Depth > B.Depth; });
     FDrawList List;
     List.Vertices.reserve(m_Triangles.size());
     for (const FItem& Item : m_Items)

@@ -59,7 +59,7 @@ private:
     FVector Position(FVector Local) const { return m_Origin + Direction(Local); }
 
     float DepthOf(const FShapeGeometry& Geometry) const {
-        return m_Layer == ESceneLayer::Solid ? Position(Geometry.Center).X - Geometry.Shape.Bias * m_Scale : 0;
+        return m_Layer == ESceneLayer::Solid ? Position(Geometry.Anchor).X - Geometry.Shape.Bias * m_Scale : 0;
     }
 
     bool IsSeen(const FShapeGeometry& Geometry) const {
@@ -102,7 +102,8 @@ private:
 
     FViewVertex Shade(const FShape& Shape, FVector ViewPosition, FVector ViewNormal, FLinearColor Color) const {
         if (!IsLit(Shape.Surface))
-            return {ViewPosition, PackColor(ApplyLook(Color, Shape.Surface)), FSceneAtlas::Locate(EAtlasCell::White, 0, 0)};
+            return {ViewPosition, PackColor(ApplyLook(Color, Shape.Surface)),
+                    FSceneAtlas::Locate(EAtlasCell::White, 0, 0)};
 
         const FVector Normal = ViewNormal.GetSafeNormal();
         const bool bMetal = Shape.Surface == ESurface::Metal;
@@ -119,7 +120,8 @@ private:
         m_Facing.clear();
         for (const FShapeGeometry::FFace& Face : Geometry.Faces) {
             const FVector A = m_Vertices[Face.Corners[0]].Position;
-            const FVector Area = (m_Vertices[Face.Corners[1]].Position - A).Cross(m_Vertices[Face.Corners[2]].Position - A);
+            const FVector Area =
+                (m_Vertices[Face.Corners[1]].Position - A).Cross(m_Vertices[Face.Corners[2]].Position - A);
             m_Facing.push_back(Area.Dot(A) * Handedness < 0);
         }
     }
@@ -147,8 +149,8 @@ private:
     void PaintOutline(const FShapeGeometry& Geometry, bool bFront) {
         for (const FShapeGeometry::FEdge& Edge : Geometry.Edges) {
             const bool bOpen = Edge.OtherFace < 0;
-            const bool bOnOutline = bOpen ? m_Facing[Edge.Face] == bFront
-                                          : bFront && m_Facing[Edge.Face] != m_Facing[Edge.OtherFace];
+            const bool bOnOutline =
+                bOpen ? m_Facing[Edge.Face] == bFront : bFront && m_Facing[Edge.Face] != m_Facing[Edge.OtherFace];
             if (!bOnOutline) continue;
             if (std::min(m_Vertices[Edge.From].Position.X, m_Vertices[Edge.To].Position.X) < NearPlane) continue;
             if (Geometry.Shape.Ink > 0)
@@ -212,5 +214,6 @@ void FSceneBuilder::AddMesh(const UMesh& Mesh, const FBoneLocator& LocateBone, c
                             bool bScenery) {
     if (Look.Opacity * Look.Tint.A <= 0) return;
     FShapePainter Painter(*this, Mesh, Look, bScenery);
-    for (const FMeshGeometry::FGroup& Group : Mesh.GetGeometry().Groups) Painter.PaintGroup(Group, LocateBone(Group.Bone));
+    for (const FMeshGeometry::FGroup& Group : Mesh.GetGeometry().Groups)
+        Painter.PaintGroup(Group, LocateBone(Group.Bone));
 }
