@@ -1,0 +1,67 @@
+-- For each fighter and grade: NAME/Mesh_GRADE, and pictures of that mesh: Portrait_GRADE for a card, Head_GRADE for a
+-- square, and Body_GRADE, the whole figure on nothing.
+local Color = require "Art.Color"
+local Figure = require "Art.Figure"
+local Moves = require "Art.Moves"
+local Roster = require "Art.Roster"
+
+local function mesh(name, grade)
+  local fighter = Roster.Get(name)
+  local figure = Figure.New(fighter.Build, fighter.Colors)
+  fighter.Dress(figure)
+  figure:Decorate(grade, fighter.Glow)
+  return figure:Mesh()
+end
+
+-- Rays of the fighter's colour, from behind the head.
+local function backdrop(fighter, width, height)
+  local light, dark = table.unpack(fighter.Backdrop)
+  local x, y, rays = width / 2, height * 0.36, {}
+  for angle = 0, 330, 30 do
+    local function far(degrees)
+      return ("%.0f %.0f"):format(x + 600 * math.cos(math.rad(degrees)), y + 600 * math.sin(math.rad(degrees)))
+    end
+    table.insert(rays, ("M%.0f %.0fL%sL%sZ"):format(x, y, far(angle + 8), far(angle + 21)))
+  end
+  return ([[<radialGradient id="g" gradientUnits="userSpaceOnUse" cx="%.0f" cy="%.0f" r="%.0f">
+    <stop offset="0" stop-color="%s"/><stop offset="0.4" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>
+    <rect width="%d" height="%d" fill="url(#g)"/><path d="%s" fill="#ffffff" opacity="0.07"/>]])
+    :format(x, y, height * 0.72, Color.Lighter(light, 0.45), light, dark, width, height, table.concat(rays))
+end
+
+-- Span is how much of the figure's width is seen, around the height Center.
+local SHOTS = {
+  Portrait = { Width = 300, Height = 400, Center = 152, Span = 80, bBackdrop = true },
+  Head = { Width = 256, Height = 256, Center = 168, Span = 54, bBackdrop = true },
+  Body = { Width = 300, Height = 500, Center = 104, Span = 138 },
+}
+local DISTANCE, ANGLE = 320, 116
+
+local function picture(name, grade, shot)
+  local fighter = Roster.Get(name)
+  local scale = fighter.Build.Height or 1
+  local span = shot.Span * math.max(scale, 1)
+  return {
+    Class = "UMeshPortrait",
+    Svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">%s</svg>')
+      :format(shot.Width, shot.Height, shot.bBackdrop and backdrop(fighter, shot.Width, shot.Height) or ""),
+    Mesh = ("/Game/Fighters/%s/Mesh_%s"):format(name, grade),
+    Pose = "/Game/Fighters/PortraitPose",
+    View = {
+      Location = { DISTANCE * math.cos(math.rad(ANGLE)), DISTANCE * math.sin(math.rad(ANGLE)), shot.Center * scale },
+      Rotation = { 0, ANGLE - 180, 0 },
+      FOV = 2 * math.deg(math.atan(span / 2, DISTANCE)),
+    },
+  }
+end
+
+local assets = { PortraitPose = function() return Moves.Loop("Portrait", "Boxer") end }
+for _, name in ipairs(Roster.Names) do
+  for number, grade in ipairs(Roster.Grades) do
+    assets[name .. "/Mesh_" .. grade] = function() return mesh(name, number) end
+    for kind, shot in pairs(SHOTS) do
+      assets[("%s/%s_%s"):format(name, kind, grade)] = function() return picture(name, grade, shot) end
+    end
+  end
+end
+return assets
