@@ -9,6 +9,7 @@
 #include "Platform/Window.h"
 #include "UI/GameViewportClient.h"
 #include "World/Engine.h"
+#include "World/URL.h"
 
 #include <thread>
 
@@ -26,14 +27,20 @@ FGameLoop::~FGameLoop() {
     FModuleManager::UnloadAllModules();
 }
 
-void FGameLoop::Start(const std::optional<FString>& Map) {
-    const FString Url = Map.value_or(m_Engine->GameDefaultMap);
-    if (const FString Name = Url.substr(0, Url.find('?')); m_Engine->FindMapPath(Name).empty()) {
+void FGameLoop::Start(const FOptions& Options) {
+    const FString Url = Options.Map.value_or(m_Engine->GameDefaultMap);
+    if (const FString Name = FURL(Url).Map; m_Engine->FindMapPath(Name).empty()) {
         LogError("There is no map \"{}\".", Name);
         return FApp::RequestExit(ExitBadInput);
     }
 
-    FDeviceProfileManager::Get().InitActiveProfileCVars();
+    if (Options.Seed) SetSeed(*Options.Seed);
+    if (Options.bBare) {
+        m_Engine->GameInstanceClassName = m_Engine->GameSingletonClassName = "";
+        m_Engine->GameViewportClientClassName = m_Engine->DefaultGameModeClassName = "";
+    } else {
+        FDeviceProfileManager::Get().InitActiveProfileCVars();
+    }
     if (!m_Engine->Init()) return FApp::RequestExit(ExitFailure);
     m_Engine->GetGameViewport()->SetTextMeasurer(&m_Fonts);
     if (!FApp::GetExitRequest() && !m_Engine->LoadMap(Url)) FApp::RequestExit(ExitFailure);
@@ -51,7 +58,7 @@ float FGameLoop::Step() {
     m_Window->PumpEvents(*m_Engine);
     m_Engine->Tick(Elapsed);
     ++m_FrameTimes[CeilToInt(FSeconds(FClock::now() - m_FrameStart).count() * 10000)];
-    return m_Engine->GetDeltaTime();
+    return FApp::GetDeltaTime();
 }
 
 void FGameLoop::SetSeed(uint64 Seed) {

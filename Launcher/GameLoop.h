@@ -7,6 +7,7 @@
 class FFonts;
 class FWindow;
 class UEngine;
+struct FOptions;
 
 /// Starts the engine, steps it, and shuts it down. In a window a frame lasts as long as it really took; without one it
 /// lasts 1/60 s, and nothing is drawn.
@@ -18,8 +19,8 @@ public:
     FGameLoop(FFonts& Fonts, FWindow* Window);
     ~FGameLoop();
 
-    /// Starts the game in that map, or in its default one. If it cannot, an exit has been asked for.
-    void Start(const std::optional<FString>& Map);
+    /// Starts the game in its first map. If it cannot, an exit has been asked for.
+    void Start(const FOptions& Options);
     /// Runs one frame, and returns its length in seconds.
     float Step();
     /// Seeds the random generator now, and again whenever a map is opened.

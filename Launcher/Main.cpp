@@ -34,8 +34,7 @@ int32 Run(const FOptions& Options) {
 
     // A player's game goes on after a mistake in the content; a run that nobody watches must not hide it.
     if (Options.bHeadless || Scenario) OnContentError().Add([](const FString&) { FApp::RequestExit(ExitFailure); });
-    if (Options.Seed) Loop.SetSeed(*Options.Seed);
-    Loop.Start(Options.Map);
+    Loop.Start(Options);
     return Play(Loop, Scenario.get());
 }
 

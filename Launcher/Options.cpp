@@ -20,6 +20,7 @@ constexpr FSwitchInfo LauncherSwitches[] = {
     {"userdir", "DIR", "where saves, the log and the local back end's database go"},
     {"map", "NAME", "the first map"},
     {"headless", "", "no window and no sound; fixed steps of 1/60 s, as fast as they go"},
+    {"bare", "", "the engine without the game or a back end, as for -map=Gallery"},
     {"seed", "N", "seed the random generator, anew at every map"},
     {"script", "FILE", "play a scenario, then exit"},
     {"shots", "DIR", "where a scenario's screenshots go; without it none are taken"},
@@ -77,6 +78,7 @@ bool CheckSwitch(const FSwitch& Switch, bool bHasScenario) {
 std::optional<FOptions> FOptions::FromCommandLine() {
     FOptions Options{.bHelp = FCommandLine::HasSwitch("help"),
                      .bHeadless = FCommandLine::HasSwitch("headless"),
+                     .bBare = FCommandLine::HasSwitch("bare"),
                      .Map = FCommandLine::GetValue("map"),
                      .UserDir = FCommandLine::GetValue("userdir"),
                      .Script = FCommandLine::GetValue("script"),

@@ -21,6 +21,7 @@ struct FOptions {
 
     bool bHelp = false;
     bool bHeadless = false;
+    bool bBare = false;
     std::optional<FString> Map;
     std::optional<uint64> Seed;
     std::optional<std::filesystem::path> UserDir;

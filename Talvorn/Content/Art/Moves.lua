@@ -221,7 +221,7 @@ end
 
 local LOOPS = {
   Idle = function(s) return breathing(s.Stance, 1.1, s.Bounce) end,
-  Block = function() return breathing(P.Block, 1, 1.5) end,
+  Blocking = function() return breathing(P.Block, 1, 1.5) end,
   WalkForward = function(s) return walking(s.Stance, 72) end,
   WalkBackward = function(s) return walking(s.Stance, -60) end,
   Stunned = function() return swaying(P.Dazed, 1.4, moved(P.Dazed, -8, 2, { Tilt = -7, Bend = 8, Nod = 4, Look = 0 })) end,

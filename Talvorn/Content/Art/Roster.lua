@@ -1,9 +1,12 @@
--- The sample fighters. Roster.Get(name) gives a fighter's Style (see Art/Moves), Glow colour, Build and how it is dressed.
+-- The sample fighters, by their character keys.
 local Roster = {
-  Names = { "Amarael", "Pirouel", "Tarnex", "Solenne", "Morvath", "Drummok", "BanditThug", "BruteThug" },
+  Keys = { "Amarael_A", "Pirouel_A", "Tarnex_A", "Solenne_A", "Morvath_A", "Drummok_A", "BanditThug_A", "BruteThug_A" },
   Grades = { "Basic", "Upgraded", "Elite" },
 }
 
-function Roster.Get(name) return require("Art.Fighters." .. name) end
+-- A fighter's Style (see Art/Moves), Glow colour, Build, and how it is dressed.
+function Roster.Get(key) return require("Art.Fighters." .. key:match("^%a+")) end
+
+function Roster.MeshPath(key, grade) return ("/Game/Characters/Meshes/%s_%s"):format(key, grade or "Basic") end
 
 return Roster

@@ -1,17 +1,7 @@
--- For each fighter and grade: NAME/Mesh_GRADE, and pictures of that mesh: Portrait_GRADE for a card, Head_GRADE for a
--- square, and Body_GRADE, the whole figure on nothing.
+-- Pictures of each fighter's mesh: KEY_Card_GRADE, KEY_Head_GRADE, and KEY_Body_GRADE, the whole figure on nothing.
 local Color = require "Art.Color"
-local Figure = require "Art.Figure"
 local Moves = require "Art.Moves"
 local Roster = require "Art.Roster"
-
-local function mesh(name, grade)
-  local fighter = Roster.Get(name)
-  local figure = Figure.New(fighter.Build, fighter.Colors)
-  fighter.Dress(figure)
-  figure:Decorate(grade, fighter.Glow)
-  return figure:Mesh()
-end
 
 -- Rays of the fighter's colour, from behind the head.
 local function backdrop(fighter, width, height)
@@ -31,22 +21,22 @@ end
 
 -- Span is how much of the figure's width is seen, around the height Center.
 local SHOTS = {
-  Portrait = { Width = 300, Height = 400, Center = 152, Span = 80, bBackdrop = true },
+  Card = { Width = 300, Height = 400, Center = 152, Span = 80, bBackdrop = true },
   Head = { Width = 256, Height = 256, Center = 168, Span = 54, bBackdrop = true },
   Body = { Width = 300, Height = 500, Center = 104, Span = 138 },
 }
 local DISTANCE, ANGLE = 320, 116
 
-local function picture(name, grade, shot)
-  local fighter = Roster.Get(name)
+local function picture(key, grade, shot)
+  local fighter = Roster.Get(key)
   local scale = fighter.Build.Height or 1
   local span = shot.Span * math.max(scale, 1)
   return {
     Class = "UMeshPortrait",
     Svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">%s</svg>')
       :format(shot.Width, shot.Height, shot.bBackdrop and backdrop(fighter, shot.Width, shot.Height) or ""),
-    Mesh = ("/Game/Fighters/%s/Mesh_%s"):format(name, grade),
-    Pose = "/Game/Fighters/PortraitPose",
+    Mesh = Roster.MeshPath(key, grade),
+    Pose = "/Game/Characters/Portraits/Pose",
     View = {
       Location = { DISTANCE * math.cos(math.rad(ANGLE)), DISTANCE * math.sin(math.rad(ANGLE)), shot.Center * scale },
       Rotation = { 0, ANGLE - 180, 0 },
@@ -55,12 +45,11 @@ local function picture(name, grade, shot)
   }
 end
 
-local assets = { PortraitPose = function() return Moves.Loop("Portrait", "Boxer") end }
-for _, name in ipairs(Roster.Names) do
-  for number, grade in ipairs(Roster.Grades) do
-    assets[name .. "/Mesh_" .. grade] = function() return mesh(name, number) end
+local assets = { Pose = function() return Moves.Loop("Portrait", "Boxer") end }
+for _, key in ipairs(Roster.Keys) do
+  for _, grade in ipairs(Roster.Grades) do
     for kind, shot in pairs(SHOTS) do
-      assets[("%s/%s_%s"):format(name, kind, grade)] = function() return picture(name, grade, shot) end
+      assets[("%s_%s_%s"):format(key, kind, grade)] = function() return picture(key, grade, shot) end
     end
   end
 end

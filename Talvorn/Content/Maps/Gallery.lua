@@ -1,0 +1,71 @@
+-- Two figures on a stage, and buttons that step through the fighters and their moves: ./run -bare -map=Gallery
+local Moves = require "Art.Moves"
+local Roster = require "Art.Roster"
+local Stage = require "Art.Stage"
+local ui = require "UI.Theme"
+
+local function press(action)
+  return function(self)
+    local gallery = self:GetWorld():GetLevelScriptActor()
+    gallery[action](gallery)
+    self.Caption:SetText(gallery.Caption)
+  end
+end
+
+local controls = {
+  Extends = "UUserWidget",
+  Tree = ui.Overlay {
+    ui.Title { "Caption", Align = "TopCenter", Margin = ui.Space.L, Outline = true },
+    ui.Row { Align = "BottomCenter", Margin = ui.Space.M, Spacing = ui.Space.M,
+      ui.Button { "NextFighter", Text = "Next fighter", OnClicked = "NextFighter" },
+      ui.Button { "NextMove", Text = "Next move", OnClicked = "NextMove" },
+      ui.Button { "PlayMove", Kind = "Primary", Text = "Play", OnClicked = "PlayMove" },
+    },
+  },
+  Functions = { NextFighter = press "NextFighter", NextMove = press "NextMove", PlayMove = press "PlayMove" },
+}
+
+local function dress(actor, key)
+  local figure, style = actor.SkeletalMeshComponent, Roster.Get(key).Style
+  figure:SetSkeletalMesh(Roster.MeshPath(key))
+  figure:SetAnimInstanceClass { Extends = "UAnimInstance", Loops = { Idle = Moves.Loop("Idle", style) } }
+end
+
+return {
+  Class = "UMap",
+  GameMode = "AGameMode",
+  Actors = Stage.Actors("Sunspire", {
+    { Name = "Camera", Actor = { Extends = "ACameraActor", InitialFieldOfView = 52 }, Location = { -520, 0, 135 }, Rotation = { -4, 0, 0 } },
+    { Name = "Star", Actor = "ASkeletalMeshActor", Location = { 0, -75, 0 } },
+    { Name = "Partner", Actor = "ASkeletalMeshActor", Location = { 0, 75, 0 }, Scale = { 1, -1, 1 } },
+  }),
+  LevelScript = {
+    Extends = "ALevelScriptActor",
+    Variables = { Fighter = 0, Move = 1, Caption = "", Controls = controls },
+    Events = {
+      ReceiveBeginPlay = function(self)
+        self:GetWorld():GetFirstPlayerController():SetViewTarget(self:FindActor("Camera"))
+        self:NextFighter()
+        local widget = NewObject(self, controls)
+        widget:AddToViewport(0)
+      end,
+    },
+    Functions = {
+      NextFighter = function(self)
+        self.Fighter = self.Fighter % #Roster.Keys + 1
+        self.Caption = Roster.Keys[self.Fighter]
+        dress(self:FindActor("Star"), Roster.Keys[self.Fighter])
+        dress(self:FindActor("Partner"), Roster.Keys[(self.Fighter + 4) % #Roster.Keys + 1])
+      end,
+      NextMove = function(self)
+        self.Move = self.Move % #Moves.MontageNames + 1
+        self:PlayMove()
+      end,
+      PlayMove = function(self)
+        self.Caption = Moves.MontageNames[self.Move]
+        local montage = NewObject(self, Moves.Montage(self.Caption, Roster.Get(Roster.Keys[self.Fighter]).Style))
+        self:FindActor("Star").SkeletalMeshComponent:GetAnimInstance():Montage_Play(montage)
+      end,
+    },
+  },
+}
