@@ -2,7 +2,9 @@
 #include "Core/CommandLine.h"
 #include "Core/Paths.h"
 #include "GameLoop.h"
+#include "LocalBackend.h"
 #include "Options.h"
+#include "OrvexIntegration.h"
 #include "Platform/Fonts.h"
 #include "Platform/Window.h"
 #include "Scenario.h"
@@ -10,6 +12,21 @@
 #include <fstream>
 
 namespace {
+
+/// Unless the game has been given a server, starts one and points the game at it. False when it cannot start.
+bool StartLocalBackend(const FOptions& Options, std::optional<FLocalBackend>& Backend) {
+    if (Options.bBare || !UOrvexIntegration::ReadDomainSetting().empty()) return true;
+    try {
+        Backend.emplace(FLocalBackendSettings{.ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
+                                              .DataDirectory = FPaths::UserDir() / "Backend",
+                                              .Seed = Options.Seed});
+    } catch (const std::runtime_error& Error) {
+        LogError("The local back end cannot start: {}", Error.what());
+        return false;
+    }
+    FCommandLine::Set(fmt::format("OrvexDomain={} {}", Backend->GetUrl(), FCommandLine::Get()));
+    return true;
+}
 
 int32 Play(FGameLoop& Loop, FScenario* Scenario) {
     while (!FApp::GetExitRequest()) {
@@ -27,6 +44,9 @@ int32 Run(const FOptions& Options) {
     FFonts Fonts;
     const std::unique_ptr<FWindow> Window = Options.bHeadless ? nullptr : FWindow::Open("Talvorn", Fonts);
     if (!Options.bHeadless && !Window) return ExitBadInput;
+
+    std::optional<FLocalBackend> Backend;
+    if (!StartLocalBackend(Options, Backend)) return ExitFailure;
 
     FGameLoop Loop(Fonts, Window.get());
     const std::unique_ptr<FScenario> Scenario = Options.Script ? FScenario::Load(Options, Loop, Fonts) : nullptr;

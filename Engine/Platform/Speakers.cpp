@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "World/Audio/AudioMix.h"
+
 namespace {
 
 constexpr int SampleRate = 32000;
@@ -32,7 +34,7 @@ FSpeakers::~FSpeakers() {
 IAudioDevice::FVoice FSpeakers::Play(USoundBase& Sound, float Volume, float Pitch, float StartTime) {
     const int Index = Mix_GroupAvailable(-1);
     const bool bLooping = Sound.LoopLength > 0;
-    std::span<int16_t> Samples = Record(Sound, Pitch).Samples;
+    std::span<int16_t> Samples = Record(Sound, Pitch * GetAudioMix().GlobalPitch).Samples;
     const float Skipped = bLooping ? 0 : Clamp(StartTime / Sound.GetDuration(), 0, 1);
     Samples =
         Samples.subspan(std::min<size_t>(Samples.size(), TruncToInt(Skipped * static_cast<float>(Samples.size()))));
@@ -58,6 +60,9 @@ void FSpeakers::Stop(FVoice Voice) {
 }
 
 void FSpeakers::Update() {
+    if (!m_bOpen) return;
+    // A pause holds what was playing when it began; the pause menu's own sounds are still heard.
+    if (std::exchange(m_bPaused, GetAudioMix().bPaused) != GetAudioMix().bPaused) m_bPaused ? Mix_Pause(-1) : Mix_Resume(-1);
     for (int Index = 0; Index < std::ssize(m_Channels); ++Index)
         if (m_Channels[Index].Sound) ApplyVolume(Index);
 }

@@ -18,7 +18,7 @@ public:
     void SetVolume(FVoice Voice, float Volume) override;
     void Stop(FVoice Voice) override;
 
-    /// Follows changes of the sound classes' volumes.
+    /// Follows changes of the sound classes' volumes and of the mix.
     void Update();
 
 private:
@@ -41,6 +41,7 @@ private:
 
     FSdlSubsystem m_Audio{SDL_INIT_AUDIO};
     bool m_bOpen = false;
+    bool m_bPaused = false;
     std::map<std::pair<const USoundBase*, int32>, FRecording> m_Recordings;
     std::array<FChannel, 24> m_Channels;
     FVoice m_LastVoice = 0;

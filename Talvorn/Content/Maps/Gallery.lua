@@ -6,7 +6,7 @@ local ui = require "UI.Theme"
 
 local function press(action)
   return function(self)
-    local gallery = self:GetWorld():GetLevelScriptActor()
+    local gallery = self:GetOuter()
     gallery[action](gallery)
     self.Caption:SetText(gallery.Caption)
   end
@@ -41,13 +41,12 @@ return {
   }),
   LevelScript = {
     Extends = "ALevelScriptActor",
-    Variables = { Fighter = 0, Move = 1, Caption = "", Controls = controls },
+    Variables = { Fighter = 0, Move = 1, Caption = "" },
     Events = {
       ReceiveBeginPlay = function(self)
         self:GetWorld():GetFirstPlayerController():SetViewTarget(self:FindActor("Camera"))
         self:NextFighter()
-        local widget = NewObject(self, controls)
-        widget:AddToViewport(0)
+        NewObject(self, controls):AddToViewport(0)
       end,
     },
     Functions = {
