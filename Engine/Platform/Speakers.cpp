@@ -62,7 +62,8 @@ void FSpeakers::Stop(FVoice Voice) {
 void FSpeakers::Update() {
     if (!m_bOpen) return;
     // A pause holds what was playing when it began; the pause menu's own sounds are still heard.
-    if (std::exchange(m_bPaused, GetAudioMix().bPaused) != GetAudioMix().bPaused) m_bPaused ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (std::exchange(m_bPaused, GetAudioMix().bPaused) != GetAudioMix().bPaused)
+        m_bPaused ? Mix_Pause(-1) : Mix_Resume(-1);
     for (int Index = 0; Index < std::ssize(m_Channels); ++Index)
         if (m_Channels[Index].Sound) ApplyVolume(Index);
 }
