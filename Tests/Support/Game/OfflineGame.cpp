@@ -22,7 +22,7 @@ void UOfflineGameInstance::Init() {
 
 FOfflineGame::FOfflineGame(std::string_view GameData)
     : FTestEngine({.GameInstance = "UOfflineGameInstance",
-                   .GameSingleton = FindClass("UPersistentGameData") ? "UPersistentGameData" : "",
+                   .GameSingleton = "UPersistentGameData",
                    .ViewportClient = "UTalvornViewportClient"}) {
     FillFromJson(Data(), QuotedJson(GameData));
 }

@@ -80,6 +80,12 @@ public:
     /// For the game mode to call when its level is ready.
     void EndLoadingScreen();
 
+    // The steps that lead to readiness, for the managers that complete them.
+    void OnOnlineGameDataLoaded(UOnlineGameDataManager* Manager);
+    void OnRestartDataLoaded(UOnlineGameDataManager* Manager);
+    void OnAccountReady();
+    void OnLobbyReady();
+
     /// Fires whenever a login or the lobby completes the readiness, so more than once in a run with restarts.
     TEvent<> m_OnOnlineReady;
 
@@ -110,12 +116,8 @@ protected:
     void InitLocalServices();
 
 private:
-    void OnOnlineGameDataLoaded(UOnlineGameDataManager* Manager);
     void InitializeManagers();
     void NotifyGameMode();
-
-    void OnAccountReady();
-    void OnLobbyReady();
     void CheckOnlineReady();
 
     void BindOrvexFatalErrorHandler();
@@ -127,7 +129,6 @@ private:
     void OnApplicationReactivated();
     void ShowNewDayPopup();
     void OnNewDayPopupConfirmed();
-    void OnRestartDataLoaded(UOnlineGameDataManager* Manager);
 
     void BeginLoadingScreen();
 
