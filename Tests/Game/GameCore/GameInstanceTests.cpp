@@ -59,7 +59,8 @@ protected:
 
     void SetServerClock(FTimespan SinceStart) {
         apiframework::Map Time;
-        Time.set("time", std::make_unique<apiframework::Datetime>(FOrvexValueUtils::ToDatetime(FDateTime(2030, 1, 1) + SinceStart)));
+        Time.set("time", std::make_unique<apiframework::Datetime>(
+                             FOrvexValueUtils::ToDatetime(FDateTime(2030, 1, 1) + SinceStart)));
         Server.On("GET /health/time", LoopbackServer::Reply{200, Compact(&Time)});
     }
 
@@ -177,7 +178,11 @@ TEST_F(GameInstance, OffersOneRestartForEachNewDay) {
 
 TEST_F(GameInstance, AnswersFailedRequestsWithAnAlertDuringStartUp) {
     Start();
-    const struct { int32 Status; const char *Title, *Button; bool bExits; } Cases[] = {
+    const struct {
+        int32 Status;
+        const char *Title, *Button;
+        bool bExits;
+    } Cases[] = {
         {503, "Server Error", "Retry", false},
         {504, "Connection Lost", "Retry", false},
         {473, "Down for Maintenance", "Exit", true},

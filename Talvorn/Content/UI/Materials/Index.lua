@@ -28,7 +28,7 @@ local tile = "M9 2h53v53l-7 7H2V9z"
 for tier, tint in pairs(palette.TierColor) do
   local backing = art.Texture(150, 200,
     art.Gradient("card", darken(tint, 0.55), color.Night, 200), path("M18 3h129v179l-15 15H3V18z", "url(#card)"))
-  local card = { { Texture = backing }, parameter("CharPortrait", 0.04), { Texture = "/Game/UI/Icons/Frame" .. tier } }
+  local card = { { Texture = backing }, parameter("CharPortrait", 0.06), { Texture = "/Game/UI/Icons/Frame" .. tier } }
 
   materials["Card" .. tier] = material(card)
   materials["LockedCard" .. tier] = material(card, { Grey = 1 })
