@@ -10,16 +10,18 @@ local function each(keyed, make)
 end
 
 local function panel(title, fill, children)
-  return ui.Panel { Fill = fill, Padding = 18, ui.Column { Spacing = 12, ui.Section(ui.Heading { Text = title }), children } }
+  local heading = ui.Section(ui.Heading { Text = title })
+  return ui.Panel { Fill = fill, Padding = 18, ui.Column { Spacing = 12, heading, children } }
 end
 
 local function card(tier, class)
   return ui.Overlay {
     Size = { 90, 120 },
-    ui.Frame { Tint = ui.TierColor[tier], Margin = 5, ui.Icon("Person", 56, { Opacity = 0.25 }) },
+    ui.Box { Box = ui.Merge(ui.Style.Frame(ui.TierColor[tier]), { OutlineWidth = 0 }), Margin = 4 },
+    ui.Icon("Person", 56, { Opacity = 0.25 }),
     ui.Image { Icon = "Frame" .. tier, Fit = "Stretch" },
     ui.Icon("Class" .. class, 34, { Align = "TopRight", Position = { 6, -6 } }),
-    ui.Stars(3, 5, 14, { Align = "CenterBottom", Margin = 9 }),
+    ui.Stars(2, 3, 18, { Align = "BottomLeft", Margin = 8 }),
   }
 end
 
@@ -29,7 +31,7 @@ local coloured = {
 }
 
 local type_scale = panel("Type", 1, {
-  ui.Row { Spacing = 14, ui.Hero { Text = "Victory", Color = ui.Color.Gold, Outline = true }, ui.Number { Text = "12,480" } },
+  ui.Hero { Text = "Victory", Color = ui.Color.Gold, Outline = true },
   ui.Title { Text = "The ashen road" },
   ui.Label { Text = "Recommended threat" },
   ui.Paragraph { Text = "Three fighters, one road. Tap to strike, swipe to dash and hold to block." },
@@ -48,7 +50,10 @@ local controls = panel("Controls", 1.5, {
     Spacing = 12,
     ui.Row { ui.Tab { Text = "Gear", Selected = true }, ui.Tab { Text = "Skills" }, Spacing = -6, Align = "Middle" },
     ui.IconButton { Icon = "Home" },
-    ui.IconButton { Icon = "Mail", Round = true, Kind = "Secondary", ui.Badge { Position = { 6, -6 }, ui.Strong { Text = "3", FontSize = 15, Justify = "Center" } } },
+    ui.IconButton {
+      Icon = "Mail", Round = true, Kind = "Secondary",
+      ui.Badge { Position = { 6, -6 }, ui.Strong { Text = "3", FontSize = 15, Justify = "Center" } },
+    },
     ui.CheckBox { bIsChecked = true },
     ui.CheckBox {},
   },
@@ -68,7 +73,8 @@ local controls = panel("Controls", 1.5, {
 local cards = panel("Cards", 1.15, {
   ui.Row {
     Spacing = 14,
-    card("Silver", "Might"), card("Gold", "Agility"), card("Legendary", "Magic"), card("Diamond", "Tech"), card("Boss", "Ultrakin"),
+    card("Silver", "Might"), card("Gold", "Agility"), card("Legendary", "Magic"),
+    card("Diamond", "Tech"), card("Boss", "Ultrakin"),
   },
   ui.Row { Spacing = 6, ui.Times(#coloured, function(index) return ui.Icon(coloured[index], 40) end) },
   ui.Row {

@@ -106,10 +106,10 @@ icons.Backdrop = art.Texture(1280, 720,
   path("M0 610l150-70 110 44 190-96 170 104 140-50 200 70 170-98 150 66v140H0z", alpha(color.Ink, 0.22)),
   path("M0 670l210-56 200 52 230-40 250 54 220-62 170 40v62H0z", alpha(color.Ink, 0.3)))
 
--- The game's mark: a winged T on a hexagon.
+-- The game's mark: a leaning T and a spark on a hexagon.
 icons.Logo = icon(
   art.Gradient("mark", lighten(color.Gold, 0.4), darken(color.Accent, 0.1)),
   path(hexagon, color.Night, "url(#mark)", 2.5),
-  path("M12 18h40l-5 8H38l-2 19-4 9-4-9-2-19h-9zM17 29h6l1 7h-3zM47 29h-6l-1 7h3z", "url(#mark)"))
+  path("M18 19h32l-3 9H36l-7 22H19l7-22H15z", "url(#mark)"), art.Glyph("Spark", color.Cyan, 14, 43, 39))
 
 return icons

@@ -53,7 +53,7 @@ end
 
 --- A shape on the 64-unit square as a lit, outlined token. One document can hold one.
 function M.Token(data, tint)
-  return M.Gradient("token", palette.Lighten(tint, 0.4), palette.Darken(tint, 0.25))
+  return M.Gradient("token", palette.Lighten(tint, 0.3), palette.Darken(tint, 0.25))
     .. M.Path(data, "url(#token)", palette.Darken(tint, 0.7), 3)
 end
 

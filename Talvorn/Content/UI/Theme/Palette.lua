@@ -51,7 +51,12 @@ M.Color = {
 }
 
 function M.Lighten(color, share) return M.Mix(color, M.Alpha(M.Color.White, color.A), share) end
-function M.Darken(color, share) return M.Mix(color, M.Alpha(M.Color.Ink, color.A), share) end
+
+--- Weak channels fall faster than strong ones, so a colour deepens instead of turning muddy.
+function M.Darken(color, share)
+  local function deepen(value) return value ^ (1 + 1.6 * share) * (1 - share ^ 1.6) end
+  return { R = deepen(color.R), G = deepen(color.G), B = deepen(color.B), A = color.A }
+end
 
 -- These three are keyed by the names of the game's enumerations.
 
