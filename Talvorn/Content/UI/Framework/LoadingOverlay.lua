@@ -1,4 +1,4 @@
--- Covers the menus while one of them waits. It stops touches at once, but shows only if the wait is long enough to notice.
+-- Covers the menus while one of them waits. It stops touches at once, but shows only if the wait drags on.
 
 local ui = require "UI.Theme"
 

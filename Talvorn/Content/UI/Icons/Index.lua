@@ -83,7 +83,8 @@ end
 
 -- Light and shade, to be tinted.
 
-icons.Glow = icon(art.Radial("glow", color.White, alpha(color.White, 0), 32, 32, 32), path("M0 0h64v64H0z", "url(#glow)"))
+icons.Glow = icon(
+  art.Radial("glow", color.White, alpha(color.White, 0), 32, 32, 32), path("M0 0h64v64H0z", "url(#glow)"))
 
 local rays = {}
 for index = 0, 11 do

@@ -5,7 +5,10 @@ return {
   Extends = "UGenericPopup",
   bUsesLoadingWidget = false,
   Tree = Popup {
-    ui.SizeBox { MinSize = { 0, 80 }, MaxSize = { 0, 400 }, ui.Paragraph { "Message", Justify = "Center", FontSize = 22 } },
+    ui.SizeBox {
+      MinSize = { 0, 80 }, MaxSize = { 0, 400 },
+      ui.Paragraph { "Message", Justify = "Center", FontSize = 22 },
+    },
     Buttons = {
       ui.Button { "Button1", Kind = "Primary", ui.ButtonText "Button1Text", OnClicked = "OnButton1" },
       ui.Button { "Button2", Kind = "Primary", ui.ButtonText "Button2Text", OnClicked = "OnButton2" },

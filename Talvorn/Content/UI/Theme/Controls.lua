@@ -98,7 +98,10 @@ end
 function M.CheckBox(given)
   return layout.Widget("UCheckBox", given, {
     Size = 40,
-    Style = { Normal = { Box = merge(style.Well, { OutlineWidth = 2, OutlineColor = color.Line }) }, PressedScale = 0.92 },
+    Style = {
+      Normal = { Box = merge(style.Well, { OutlineWidth = 2, OutlineColor = color.Line }) },
+      PressedScale = 0.92,
+    },
     CheckedBrush = {
       Box = { Color = color.Azure, CornerRadius = radius.M, OutlineWidth = 2, OutlineColor = color.Cyan },
       Texture = layout.IconPath "Check",
@@ -115,9 +118,9 @@ end
 function M.Bar(given)
   local props = layout.Props(given, { Height = 16, FillInset = 2 })
   local slant = take(props, "Slant")
-  local shape = slant and { Slant = slant } or { CornerRadius = radius.Round }
+  local shape = slant and { Slant = slant, CornerRadius = 0 } or { CornerRadius = radius.Round }
   if take(props, "Track", true) then
-    props.BackgroundStyle = merge(shape, { Color = alpha(color.Ink, 0.85), OutlineWidth = 1, OutlineColor = color.Line })
+    props.BackgroundStyle = merge(style.Well, { Color = alpha(color.Ink, 0.85), OutlineColor = color.Line }, shape)
   end
   props.FillStyle = fill(take(props, "Tint", color.Azure), shape)
   return layout.Widget("UProgressBar", props)

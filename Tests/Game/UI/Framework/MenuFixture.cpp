@@ -10,22 +10,15 @@ void UProbeMenu::LoadMenuData() {
 
 REFLECT(UProbeMenu) {}
 
-void UMenusOnlyGameInstance::Init() {
-    InitLocalServices();
-    m_MenuManager = NewObject<UMenuManager>(this);
-    m_MenuManager->MenuDataTablePath = "/Test/UI/MenuTable";
-    m_MenuManager->Init(this);
-    m_PopupManager = NewObject<UPopupManager>(this);
-    m_PopupManager->Init(this);
-}
-
-REFLECT(UMenusOnlyGameInstance) {}
-
 MenuFrameworkTest::MenuFrameworkTest() {
     UProbeMenu::Answers.clear();
     GEngine->MapFolders = {"/Test/UI/Maps"};
-    Menus = UTalvornGameInstance::Get()->GetMenuMgr();
-    Popups = UTalvornGameInstance::Get()->GetPopupMgr();
+    UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    Menus = Game->m_MenuManager = NewObject<UMenuManager>(Game);
+    Menus->MenuDataTablePath = "/Test/UI/MenuTable";
+    Menus->Init(Game);
+    Popups = Game->m_PopupManager = NewObject<UPopupManager>(Game);
+    Popups->Init(Game);
     Menus->DefaultFirstMenu = EMT_MainMenu;
     Menus->EnterFrontend();
     Settle();

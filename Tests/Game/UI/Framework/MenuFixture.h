@@ -1,8 +1,7 @@
 #pragma once
 
-#include "GameCore/TalvornGameInstance.h"
 #include "Support/Engine/TemporaryUserDir.h"
-#include "Support/Engine/TestEngine.h"
+#include "Support/Game/OfflineGame.h"
 #include "Support/Engine/Touches.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
@@ -18,13 +17,6 @@ public:
 
 protected:
     void LoadMenuData() override;
-};
-
-/// The game instance with the menus' services and no back end.
-class UMenusOnlyGameInstance : public UTalvornGameInstance {
-    DECLARE_CLASS(UMenusOnlyGameInstance, UTalvornGameInstance)
-public:
-    void Init() override;
 };
 
 /// A running engine in an empty frontend level, with the main menu open.
@@ -44,7 +36,7 @@ protected:
     ::testing::AssertionResult IsUsable(EMenuType Type) const;
 
     FTemporaryUserDir UserDir;
-    FTestEngine Engine{{.GameInstance = "UMenusOnlyGameInstance", .GameSingleton = "UPersistentGameData"}};
+    FOfflineGame Engine;
     TWeakObjectPtr<UMenuManager> Menus;
     TWeakObjectPtr<UPopupManager> Popups;
 };
