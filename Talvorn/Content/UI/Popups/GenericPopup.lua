@@ -20,7 +20,7 @@ return {
     SetButton2Text = function(self, text)
       self.Button2Text:SetText(text)
       -- With two buttons, the first is the one that declines.
-      self.Button1:SetStyle(ui.ButtonStyle "Neutral")
+      self.Button1:SetStyle(ui.Audible(ui.ButtonStyle "Neutral"))
     end,
   },
 }

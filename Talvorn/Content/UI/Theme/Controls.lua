@@ -38,6 +38,15 @@ function M.ButtonStyle(kind, shape)
   }
 end
 
+--- The style with the click sound. A button that is given an OnClicked has it already; the game's own button classes
+--- play their sounds themselves.
+function M.Audible(button_style) return merge(button_style, { PressedSound = "/Game/Audio/Click" }) end
+
+local function button(props)
+  if props.OnClicked then props.Style = M.Audible(props.Style) end
+  return layout.Widget("UButton", props)
+end
+
 --- The text on a button, for one that needs a name or a wrapper: `ui.Button { ui.TextWidget(ui.ButtonText "mText") }`.
 function M.ButtonText(given)
   return text.Heading(layout.Props(given, {
@@ -59,7 +68,7 @@ function M.Button(given)
       props.Children or false,
     },
   }
-  return layout.Widget("UButton", props)
+  return button(props)
 end
 
 --- A square button with an Icon; Round makes it a disc. Children lie over the icon.
@@ -68,12 +77,12 @@ function M.IconButton(given)
   local corner = take(props, "Round") and radius.Round or radius.M
   props.Style = M.ButtonStyle(take(props, "Kind", "Neutral"), { CornerRadius = corner })
   props.Children = { layout.Icon(take(props, "Icon"), props.Size * 0.56), table.unpack(props.Children or {}) }
-  return layout.Widget("UButton", props)
+  return button(props)
 end
 
 --- A button with no look of its own: its children shrink and darken under the finger.
 function M.Touchable(given)
-  return layout.Widget("UButton", given, { Style = { PressedScale = 0.96 } })
+  return button(layout.Props(given, { Style = { PressedScale = 0.96 } }))
 end
 
 --- The box of a tab. Scripts pass it to SetBoxStyle when the selection changes.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Support/Engine/TemporaryUserDir.h"
-#include "Support/Game/OfflineGame.h"
 #include "Support/Engine/Touches.h"
+#include "Support/Game/OfflineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"

@@ -246,7 +246,7 @@ TEST_F(LevelTravel, WaitsForTheMenusAndTheFadeAndRemembersTheWayBack) {
     Engine.Run(0.3f);
     EXPECT_TRUE(Opened.empty()) << "then the fade";
     Settle();
-    EXPECT_EQ(Opened, std::vector<FString>{"/Test/UI/Maps/Arena"});
+    EXPECT_EQ(Opened, std::vector<FString>{"Arena"});
     EXPECT_EQ(Menus->GetPersistentMenu(), nullptr);
 
     Open(EMT_PauseMenu);
@@ -254,7 +254,7 @@ TEST_F(LevelTravel, WaitsForTheMenusAndTheFadeAndRemembersTheWayBack) {
     Menus->TravelToFrontend(&Engine.Player());
     EXPECT_FALSE(Current()->IsClosing());
     Settle();
-    EXPECT_EQ(Opened.back(), "/Test/UI/Maps/Frontend");
+    EXPECT_EQ(Opened.back(), "Frontend");
 
     Menus->FadeLoadingScreen(false);
     Menus->EnterFrontend();
