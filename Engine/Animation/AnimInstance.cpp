@@ -27,7 +27,7 @@ FAnimMontageInstance::FAnimMontageInstance(UAnimMontage& InMontage, USkeletalMes
       BlendOutTime(InMontage.BlendOut) {}
 
 REFLECT(UAnimInstance) {
-    FIELDS(Loops, LoopName);
+    FIELDS(Loops, LoopName, bShowMirrored);
     FUNCTIONS(GetSkelMeshComponent, GetOwningActor, Montage_Stop, Montage_IsPlaying, Montage_SetPlayRate,
               Montage_GetPosition, Montage_JumpToSection, GetCurrentActiveMontage);
     FUNCTION_AS("Montage_Play", [](UAnimInstance& Self, UAnimMontage* Montage, std::optional<float> PlayRate) {

@@ -64,7 +64,7 @@ public:
     virtual FName GetLoopName() const { return LoopName; }
     /// How long a change of loop takes.
     virtual float GetLoopBlendTime() const { return 0.2f; }
-    virtual bool IsMirrored() const { return false; }
+    virtual bool IsMirrored() const { return bShowMirrored; }
 
     /// Runs time on and fires notifies and callbacks. Returns the distance that the root moved forward.
     float Advance(float DeltaTime);
@@ -74,6 +74,7 @@ public:
 
     std::map<FName, TObjectPtr<UAnimSequenceBase>> Loops;
     FName LoopName = "Idle";
+    bool bShowMirrored = false;
 
 private:
     /// An animation that no longer runs, frozen while the one after it blends in.

@@ -97,17 +97,19 @@ void CutPlate(FShapeGeometry& Geometry) {
     Geometry.bFaceted = true;
     Geometry.bTwoSided = Half <= 0;
     for (const FVector2D Point : Points) AddVertex(Geometry, {Half, Point.X, Point.Y});
-    for (const auto& [A, B, C] : Triangles) AddFace(Geometry, A, B, C);
-    if (Geometry.bTwoSided) return;
 
-    const int32 Count = static_cast<int32>(Points.size());
-    for (const FVector2D Point : Points) AddVertex(Geometry, {-Half, Point.X, Point.Y});
-    for (const auto& [A, B, C] : Triangles) AddFace(Geometry, Count + C, Count + B, Count + A);
-    for (int32 From = 0; From < Count; ++From) {
-        const int32 To = (From + 1) % Count;
-        AddFace(Geometry, From, Count + From, Count + To);
-        AddFace(Geometry, From, Count + To, To);
+    // The walls come first, since in a hollow outline the front may hide some of them.
+    if (Half > 0) {
+        const int32 Count = static_cast<int32>(Points.size());
+        for (const FVector2D Point : Points) AddVertex(Geometry, {-Half, Point.X, Point.Y});
+        for (int32 From = 0; From < Count; ++From) {
+            const int32 To = (From + 1) % Count;
+            AddFace(Geometry, From, Count + From, Count + To);
+            AddFace(Geometry, From, Count + To, To);
+        }
+        for (const auto& [A, B, C] : Triangles) AddFace(Geometry, Count + C, Count + B, Count + A);
     }
+    for (const auto& [A, B, C] : Triangles) AddFace(Geometry, A, B, C);
 }
 
 void FindEdges(FShapeGeometry& Geometry) {

@@ -18,15 +18,15 @@ float Step(float Value, float Edge, float Softness) {
 
 FLinearColor LitBall(float X, float Y, bool bMetal) {
     const float Z = std::sqrt(std::max(0.f, 1 - X * X - Y * Y));
-    const float KeyLight = -0.42f * X + 0.66f * Y + 0.62f * Z;
+    const float KeyLight = -0.44f * X + 0.56f * Y + 0.7f * Z;
     const float BackLight = 0.86f * X - 0.12f * Y - 0.5f * Z;
 
-    const FLinearColor Shade = bMetal ? FLinearColor{0.42f, 0.4f, 0.52f, 1} : FLinearColor{0.58f, 0.53f, 0.68f, 1};
-    const FLinearColor Half = bMetal ? FLinearColor{0.62f, 0.6f, 0.66f, 1} : FLinearColor{0.8f, 0.77f, 0.82f, 1};
-    const FLinearColor Lit = bMetal ? FLinearColor{0.8f, 0.78f, 0.77f, 1} : FLinearColor{0.95f, 0.94f, 0.92f, 1};
-    FLinearColor Color = Lerp(Shade, Half, Step(KeyLight, 0.3f, 0.05f));
-    Color = Lerp(Color, Lit, bMetal ? Step(KeyLight, 0.62f, 0.06f) : Step(KeyLight, 0.5f, 0.22f));
-    Color = Lerp(Color, FLinearColor{1, 1, 1, 1}, Step(KeyLight, 0.9f, bMetal ? 0.025f : 0.1f));
+    const FLinearColor Shade = bMetal ? FLinearColor{0.5f, 0.47f, 0.6f, 1} : FLinearColor{0.66f, 0.6f, 0.76f, 1};
+    const FLinearColor Half = bMetal ? FLinearColor{0.7f, 0.68f, 0.72f, 1} : FLinearColor{0.9f, 0.87f, 0.89f, 1};
+    const FLinearColor Lit = bMetal ? FLinearColor{0.84f, 0.82f, 0.81f, 1} : FLinearColor{0.98f, 0.97f, 0.96f, 1};
+    FLinearColor Color = Lerp(Shade, Half, Step(KeyLight, 0.36f, 0.04f));
+    Color = Lerp(Color, Lit, bMetal ? Step(KeyLight, 0.66f, 0.05f) : Step(KeyLight, 0.5f, 0.22f));
+    Color = Lerp(Color, FLinearColor{1, 1, 1, 1}, Step(KeyLight, 0.92f, bMetal ? 0.025f : 0.1f));
     return Lerp(Color, FLinearColor{0.86f, 0.92f, 1, 1}, Step(BackLight, 0.52f, 0.1f));
 }
 

@@ -23,7 +23,7 @@ public:
     /// Adds the sky and every visible primitive.
     void AddWorld(const UWorld& World);
 
-    /// Only scenery fades in the fog.
+    /// Scenery fades in the fog, and gets none of the sky's rim light.
     void AddMesh(const UMesh& Mesh, const FBoneLocator& LocateBone, const FMaterialLook& Look, bool bScenery = false);
     /// On the ground under Location, the fainter the higher that is.
     void AddShadow(FVector Location, float Radius, float Opacity);

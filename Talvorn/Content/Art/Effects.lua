@@ -59,10 +59,10 @@ end
 
 function Effects.Beam(color)
   return system {
-    stream("Beam", Alpha(color, 0.55), 26, 32, 0.14),
+    stream("Beam", Alpha(color, 0.35), 26, 32, 0.14),
     stream("Beam", color, 13, 16, 0.1, SOLID),
     stream("Beam", "#ffffff", 6, 8, 0.08, SOLID),
-    stream("Glow", color, 50, 62, 0.16, { Count = 2 }),
+    stream("Glow", Alpha(color, 0.6), 44, 56, 0.16, { Count = 2 }),
     stream("Star", "#ffffff", 20, 36, 0.12, { Count = 2 }),
   }
 end
@@ -70,7 +70,7 @@ end
 -- Where a beam meets something.
 function Effects.Scorch(color)
   return system {
-    stream("Glow", color, 50, 80, 0.2, { Count = 2 }),
+    stream("Glow", Alpha(color, 0.6), 44, 70, 0.2, { Count = 2 }),
     stream("Star", "#ffffff", 18, 44, 0.12, { Count = 2 }),
     stream("Spark", Lighter(color, 0.5), 2.2, 0.5, 0.3, { Count = 14, Speed = 620, Gravity = 400 }),
   }

@@ -8,14 +8,14 @@ local Merge, Map = Tables.Merge, Tables.Map
 local Figure = {}
 Figure.__index = Figure
 
-local INK, FINE_INK = 0.85, 0.5
+local INK, FINE_INK = 0.85, 0.45
 
 local BODY = {
   Hips = { { -15, 0 }, { -12, 7, 8 }, { -3, 11, 15.5 }, { 5, 10.4, 14 }, { 10, 9.4, 12.4 }, { 10.5, 0 } },
   Spine1 = { { -4, 0 }, { -2, 9.2, 12 }, { 9, 9.4, 12 }, { 20, 10.5, 14 }, { 23, 0 } },
   Spine2 = { { -7, 0, 0, 2 }, { -4, 9.4, 11.5, 0.5 }, { 3, 12, 15.5, 0.5 }, { 13, 14, 19.5, 1 }, { 22, 12, 20 },
     { 27.5, 7.5, 12, -1 }, { 29.5, 0, 0, -1 } },
-  Neck = { { -6, 6.4 }, { 2, 5.2 }, { 12, 5.2 } },
+  Neck = { { -6, 8 }, { 2, 5.9 }, { 12, 5.6 } },
   Head = { { -1.6, 0, 0, 7 }, { -0.8, 3.2, 3.6, 6.2 }, { 3, 7.8, 7.6, 3.2 }, { 8, 10.2, 9.6, 1.4 }, { 13, 11.2, 10.2, 0.6 },
     { 18, 11, 10 }, { 22, 8.6, 7.9, -0.3 }, { 24.6, 4.4, 4, -0.5 }, { 25.3, 0, 0, -0.5 } },
   Arm = { { -33, 0 }, { -30.5, 4.4 }, { -24, 5.4 }, { -15, 6.9 }, { -3, 7.6 }, { 4, 5.4 }, { 6.5, 0 } },
@@ -31,7 +31,7 @@ local WOMAN = {
   Spine1 = { { -4, 0 }, { -2, 8, 10.6 }, { 8, 7.2, 9 }, { 20, 8.4, 11 }, { 23, 0 } },
   Spine2 = { { -5, 0, 0, 1 }, { -2, 7.8, 9.6 }, { 5, 9.6, 12, 0.6 }, { 12, 12.6, 14.4, 2.2 }, { 21, 9.6, 15.4 },
     { 26, 6, 10.5, -1 }, { 28, 0, 0, -1 } },
-  Neck = { { -6, 5 }, { 2, 3.9 }, { 12, 3.9 } },
+  Neck = { { -6, 6 }, { 1, 4.4 }, { 12, 4.2 } },
   Head = { { -0.6, 0, 0, 7 }, { 0.2, 2.2, 2.2, 6.4 }, { 3.6, 6.6, 6.2, 3.6 }, { 8, 9.8, 9.1, 1.5 },
     { 13, 11.2, 10.2, 0.6 }, { 18, 11, 10 }, { 22, 8.6, 7.9, -0.3 }, { 24.6, 4.4, 4, -0.5 }, { 25.3, 0, 0, -0.5 } },
 }
@@ -41,11 +41,11 @@ local WOMAN = {
 local PARTS = {
   { "Hips", "Legs", 10, 5 }, { "Spine1", "Belly", 10, -4 }, { "Spine2", "Top", 12, 4 }, { "Neck", "Neck", 8, -5 },
   { "Head", "Skin", 12, 10 }, { "Arm", "Arms", 8, 0 }, { "ForeArm", "ForeArms", 8, 2 }, { "Hand", "Hands", 8, 4 },
-  { "UpLeg", "Legs", 8, -3 }, { "Leg", "Shins", 8, 0 }, { "Foot", "Feet", 8, 0 },
+  { "UpLeg", "Legs", 8, -3 }, { "Leg", "Shins", 8, 0 }, { "Foot", "Feet", 8, -5 },
 }
 local PAIRED = { Arm = true, ForeArm = true, Hand = true, UpLeg = true, Leg = true, Foot = true }
 
--- build: bWoman, Height, Shoulders, Hips, HeadSize, and Girth, a factor for any part by its bone's name.
+-- build: bWoman, Height, Shoulders, Hips, HeadSize, and by bone names Girth, a factor, and Bias, for the sorting.
 -- colors: Skin, Top, Legs and Feet; the other parts' default to their neighbours'.
 function Figure.New(build, colors)
   local self = setmetatable({ build = build, shapes = {}, sides = {} }, Figure)
@@ -56,6 +56,7 @@ function Figure.New(build, colors)
 
   for _, part in ipairs(PARTS) do
     local bone, color, sides, bias = table.unpack(part)
+    bias = build.Bias and build.Bias[bone] or bias
     local girth = build.Girth and build.Girth[bone] or 1
     self.sides[bone] = sides
     self[bone] = Map(build.bWoman and WOMAN[bone] or BODY[bone], function(s)
@@ -151,11 +152,11 @@ end
 function Figure:Drape(bone, length, widths, color, hem, bias)
   local profile, facing = {}, bone == "Apron" and 0 or 180
   for index = #widths, 1, -1 do
-    local depth = widths[index] * 0.55
-    local flare = (index - 1) * 2 - depth
+    local depth = widths[index] * (bone == "Apron" and 0.55 or 0.85)
+    local flare = (index - 1) * (bone == "Apron" and 2 or 7) - depth
     table.insert(profile, { -length * (index - 1) / (#widths - 1), depth, widths[index], facing == 0 and flare or -flare })
   end
-  local arc = { Arc = { facing - 75, facing + 75 }, Sides = 4, bOneSided = false }
+  local arc = { Arc = { facing - 85, facing + 85 }, Sides = 5, bOneSided = false }
   self:On(bone, Shapes.Loft(profile, color, Merge(arc, { Bias = bias })),
     hem and Shapes.Wrap(profile, -length, -length + 4.5, 0.1, hem, arc) or false)
 end
@@ -173,6 +174,16 @@ function Figure:Decorate(grade, glow)
     self:On("Neck", Shapes.Crystal(2.6, 15, glow,
       { Location = { -17, y, z + 16 }, Rotation = { 0, 0, angle }, Surface = "Glow" }))
   end
+end
+
+-- Drawn last, so that they show on whatever covers the hand.
+function Figure:Fingers()
+  local size = self.build.Girth and self.build.Girth.Hand or 1
+  for _, angle in ipairs { 62, 90, 118, 242, 270, 298 } do
+    self:Wrap("Hand", -13.2 * size, -8.5 * size, 0.2, "#1c122690", { Arc = { angle - 2.5, angle + 2.5 }, Surface = "Flat" })
+  end
+  self:On("Hand", Shapes.Ball({ 2.6 * size, 3 * size, 4.6 * size }, self.colors.Hands,
+    { Location = { 5.4 * size, -1.2 * size, -7 * size }, Sides = 6, Ink = FINE_INK }))
 end
 
 function Figure:Mesh()

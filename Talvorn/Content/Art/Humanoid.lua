@@ -3,7 +3,7 @@
 local Tables = require "Art.Tables"
 
 local Humanoid = {
-  HipHeight = 96, Waist = 8, Belly = 16, Chest = 29, Neck = 5,
+  HipHeight = 96, Waist = 8, Belly = 16, Chest = 28, Neck = 2.5,
   ShoulderWidth = 20, ShoulderHeight = 22, UpperArm = 29, ForeArm = 27,
   HipWidth = 9, HipDrop = 4, Thigh = 43, Shin = 41,
 }

@@ -54,7 +54,7 @@ local function strikes(style, length, blows, lead)
     local rest = (blows[index + 1] and blows[index + 1][2] - 0.09 or length) - time
     table.insert(move, { time - (windUp.Spin == 0 and 0.09 or 0.13), windUp, "Out" })
     table.insert(move, { time, impact, "In" })
-    table.insert(move, { time + rest * 0.4, follow or moved(impact, 2, -1, { Wind = impact.Wind * 0.5 }), "Out" })
+    table.insert(move, { time + rest * 0.3, follow or moved(impact, 2, -1, { Wind = impact.Wind * 0.5 }), "Out" })
     table.insert(move.Hits, time)
     move.Socket = socket
   end

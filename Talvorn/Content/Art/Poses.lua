@@ -158,7 +158,7 @@ P.Bounce = pose(P.Fallen, {
   LeftFoot = { 60, -12, 52, 50, 0 }, RightFoot = { 76, 16, 40, 60, 10 },
 })
 P.SitUp = pose(P.Fallen, {
-  Hips = { -4, 0, 20 }, Lean = -22, Turn = 14, Bend = 30, Look = 14, Wind = 30, LeftHand = { 36, -14, 24 },
+  Hips = { -4, 0, 20 }, Lean = -22, Turn = 14, Bend = 30, Look = 14, Wind = 10, LeftHand = { 36, -14, 24 },
   RightHand = { -20, 30, -14 }, LeftFoot = { 38, -10, 8, 0, 6 }, RightFoot = { 26, 16, 8, 0, 30 },
 })
 P.Kneel = pose(P.Crouch, {
@@ -174,9 +174,14 @@ P.Dazed = pose(P.Guard, {
 P.Akimbo = pose(P.Stand, {
   Bend = -8, Tilt = -3, LeftHand = { 3, -21, 12 }, LeftElbow = 0.8, RightHand = { 9, 31, -5 }, Wind = 8,
 })
-P.Triumph = pose(P.Akimbo, { Turn = 30, Bend = -12, Nod = -8, Look = 42, LeftHand = { 13, -17, 12 }, RightHand = { -8, 36, 100 }, Wind = 22 })
+P.Triumph = pose(P.Akimbo, {
+  Turn = 55, Bend = -10, Nod = 0, Look = 62, Wind = 22,
+  LeftHand = { 36, -16, 100 }, LeftElbow = 0.3, RightHand = { -15, 15, 12 }, RightElbow = 0.8,
+  LeftFoot = { 20, -10, 8, 0, 35 }, RightFoot = { -20, 10, 8, 0, 78 },
+})
 P.Portrait = pose(P.Stand, {
-  Turn = 8, Bend = 0, Nod = 5, Look = 12, LeftHand = { 10, -33, -2 }, RightHand = { 30, 14, 30 }, RightElbow = 0.25, Wind = 12,
+  Turn = -6, Tilt = -2, Bend = -5, Nod = 9, Look = 0, LeftHand = { 3, -21, 12 }, LeftElbow = 0.8, RightHand = { 12, 33, -3 },
+  Wind = 12,
 })
 
 return P

@@ -102,21 +102,21 @@ end
 
 -- A ring on the ground around the origin.
 function Stage.Circle(radius, width, color, surface)
-  return Shapes.Loft({ { 0, radius + width }, { 0, radius } }, color, { Sides = 40, Surface = surface or "Flat" })
+  return Shapes.Loft({ { 0, radius + width }, { 0, radius } }, color, { Sides = 56, Surface = surface or "Flat" })
 end
 
--- Courses of flagstones, lighter toward the far edge. floor: Near, Far, HalfWidth, Size, Color, FarColor, Joint.
+-- Courses of flagstones, lighter toward the far edge. floor: Near, Far, HalfWidth, Size, Color, FarColor.
 function Stage.Paving(floor, roll)
-  local size, gap = floor.Size, 2.2
+  local size, gap = floor.Size, 2.6
   local function colorAt(x) return Color.Mix(floor.Color, floor.FarColor, ((x - floor.Near) / (floor.Far - floor.Near)) ^ 2) end
-  local stones = { Stage.Slab(floor.Near, -floor.HalfWidth, floor.Far, floor.HalfWidth,
-    Color.Darker(floor.FarColor, 0.2), Color.Darker(floor.Color, 0.45)) }
+  local stones = {}
   local course = 0
   for x = floor.Near, floor.Far - size, size do
     course = course + 1
+    table.insert(stones, Stage.Slab(x, -floor.HalfWidth, x + size, floor.HalfWidth, Color.Darker(colorAt(x), 0.34)))
     for y = -floor.HalfWidth + course % 2 * size * 0.7, floor.HalfWidth - size * 1.4, size * 1.4 do
-      local wear = roll(0, 0.1)
-      table.insert(stones, Stage.Slab(x + gap, y + gap, x + size - gap, y + size * 1.4 - gap,
+      local wear = roll(0, 0.13)
+      table.insert(stones, Stage.Slab(x + gap * 1.6, y + gap, x + size - gap * 1.6, y + size * 1.4 - gap,
         Color.Darker(colorAt(x + size), wear), Color.Darker(colorAt(x), wear + 0.04)))
     end
   end

@@ -25,19 +25,19 @@ local controls = {
   Functions = { NextFighter = press "NextFighter", NextMove = press "NextMove", PlayMove = press "PlayMove" },
 }
 
-local function dress(actor, key)
+local function dress(actor, key, bMirrored)
   local figure, style = actor.SkeletalMeshComponent, Roster.Get(key).Style
   figure:SetSkeletalMesh(Roster.MeshPath(key))
-  figure:SetAnimInstanceClass { Extends = "UAnimInstance", Loops = { Idle = Moves.Loop("Idle", style) } }
+  figure:SetAnimInstanceClass { Extends = "UAnimInstance", bShowMirrored = bMirrored, Loops = { Idle = Moves.Loop("Idle", style) } }
 end
 
 return {
   Class = "UMap",
   GameMode = "AGameMode",
   Actors = Stage.Actors("Sunspire", {
-    { Name = "Camera", Actor = { Extends = "ACameraActor", InitialFieldOfView = 52 }, Location = { -520, 0, 135 }, Rotation = { -4, 0, 0 } },
+    { Name = "Camera", Actor = { Extends = "ACameraActor", InitialFieldOfView = 52 }, Location = { -590, 0, 135 }, Rotation = { -4, 0, 0 } },
     { Name = "Star", Actor = "ASkeletalMeshActor", Location = { 0, -75, 0 } },
-    { Name = "Partner", Actor = "ASkeletalMeshActor", Location = { 0, 75, 0 }, Scale = { 1, -1, 1 } },
+    { Name = "Partner", Actor = "ASkeletalMeshActor", Location = { 0, 75, 0 }, Rotation = { 0, 180, 0 } },
   }),
   LevelScript = {
     Extends = "ALevelScriptActor",
@@ -54,7 +54,7 @@ return {
         self.Fighter = self.Fighter % #Roster.Keys + 1
         self.Caption = Roster.Keys[self.Fighter]
         dress(self:FindActor("Star"), Roster.Keys[self.Fighter])
-        dress(self:FindActor("Partner"), Roster.Keys[(self.Fighter + 4) % #Roster.Keys + 1])
+        dress(self:FindActor("Partner"), Roster.Keys[(self.Fighter + 4) % #Roster.Keys + 1], true)
       end,
       NextMove = function(self)
         self.Move = self.Move % #Moves.MontageNames + 1

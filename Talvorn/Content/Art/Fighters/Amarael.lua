@@ -30,7 +30,7 @@ return {
     f:Wrap("Hips", 3, 9.5, 1.6, BRONZE, METAL)
     f:Badge("Hips", 6, 0, S.Round(5.5, 4), IVORY, METAL)
     f:Drape("Apron", 42, { 7, 7.5, 5 }, CLOTH, SUN, 8)
-    f:Drape("Cape", 88, { 14, 20, 25 }, CLOTH, SUN, -16)
+    f:Drape("Cape", 104, { 14, 20, 25 }, CLOTH, SUN, -16)
 
     f:Wrap("Arm", -22, -18, 0.6, BRONZE, METAL)
     f:Pauldron("Arm", 10.5, IVORY, BRONZE)

@@ -40,7 +40,7 @@ return {
     f:Wrap("ForeArm", -11, -7, 1, CORAL)
     f:Wrap("Hand", -6, 1, 0.3, TEAL)
     f:On("ForeArm", S.Fin({ -3, -9, -12, -4, -17, 8, -27, 15, -21, 4, -15, -8 }, CORAL, { Bias = -6, Ink = 0.5 }))
-    f:Wrap("UpLeg", -44, -8, { 3.6, 0.3 }, TEAL, { Ink = 0 })
+    f:Wrap("UpLeg", -44, -8, { 3.6, 0.3 }, TEAL, { Ink = 0.85 })
     f:Wrap("UpLeg", -44, -4, { 3.9, 0.3 }, CREAM, { Arc = { 78, 102 } })
     f:Wrap("Leg", -6, 0, 2, GOLD, METAL)
     f:Wrap("Leg", -41, -27, 0.6, CREAM)

@@ -10,7 +10,7 @@ local HOOD = { { -4, 9, 10, -1 }, { 4, 13, 13.5 }, { 14, 14.6, 14 }, { 21, 14, 1
 return {
   Style = "Caster", Glow = TIDE, Backdrop = { "#62b8f0", "#201a5c" },
   Build = {
-    bWoman = true, Shoulders = 16, Hips = 8.5,
+    bWoman = true, Shoulders = 16, Hips = 8.5, Bias = { Hips = 14, Leg = -9, Foot = -16 },
     Girth = { Spine2 = 0.96, Arm = 0.72, ForeArm = 0.74, Hand = 0.74, UpLeg = 0.92, Leg = 0.82, Foot = 0.8 },
   },
   Colors = { Skin = "#b98f86", Top = ROBE, Belly = NIGHT, Arms = ROBE, Legs = NIGHT, Feet = SILVER, Neck = NIGHT },
@@ -34,15 +34,16 @@ return {
     f:Wrap("Spine1", 5, 8, 0.5, SILVER, METAL)
     f:Wrap("Hips", -11, 6, { 7, 0.6 }, ROBE)
     f:Wrap("Hips", 4, 9.5, 1.4, SILVER, METAL)
-    f:Drape("Apron", 60, { 6, 7, 8 }, "#3aa6d8", SILVER, 14)
+    f:Drape("Apron", 60, { 6, 7, 8 }, "#3aa6d8", SILVER, 20)
     f:Drape("Tail", 72, { 13, 21, 27 }, ROBE, SILVER, -18)
 
     f:Wrap("ForeArm", -23, -2, { 7.5, 0.6 }, ROBE, { Ink = 0.85 })
     f:Wrap("ForeArm", -24, -20.5, { 8, 6.8 }, SILVER, METAL)
-    f:On("Hand", S.Halo(15, "#48c8ff90", { Location = { 0, 0, -7 }, Bias = 10 }))
+    f:On("ForeArm", S.Halo(15, "#48c8ff90", { Location = { 0, 0, -33 }, Bias = 20 }))
     f:Wrap("UpLeg", -45, -2, { 10, 1.5 }, ROBE, { Ink = 0.85 })
     f:Wrap("UpLeg", -45, -41, { 10.3, 9.5 }, SILVER, METAL)
-    f:Wrap("Leg", -41, -30, 0.7, SILVER, METAL)
+    f:Wrap("Leg", -35, 0, { 10, 5 }, "#35388f", { Ink = 0.85 })
+    f:Wrap("Leg", -35, -32, { 10.3, 9.8 }, TIDE, GLOW)
     f:On("Cape", S.Ball(5, "#d6f8ff", { Location = { -26, 0, 22 }, Surface = "Glow" }),
       S.Halo(20, "#38b4ffc0", { Location = { -26, 0, 22 }, bCoating = true }))
   end,

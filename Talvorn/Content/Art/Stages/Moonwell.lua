@@ -69,14 +69,13 @@ return {
     end
     return Append(shapes,
       Stage.Paving({ Near = -860, Far = EDGE, HalfWidth = 2464, Size = 110, Color = "#232f56", FarColor = "#5384a4" }, roll),
-      Stage.Circle(270, 5, Color.Alpha(GLOW, 0.55), "Glow"), Stage.Circle(240, 2.5, Color.Alpha(GLOW, 0.4), "Glow"),
-      Stage.Tile(S.Round(240, 6, 138), Color.Alpha(GLOW, 0.09)))
+      Stage.Circle(200, 5, Color.Alpha(GLOW, 0.55), "Glow"), Stage.Circle(178, 2.5, Color.Alpha(GLOW, 0.4), "Glow"))
   end,
 
   Scenery = function(roll)
     local shapes = {}
     for _, y in ipairs { -2500, -1500, -640, 520, 1400, 2400 } do Append(shapes, arch(y)) end
-    for y = -2180, 2200, 620 do Append(shapes, brokenColumn(y, roll(90, 230))) end
+    for y = -2280, 2200, 660 do Append(shapes, brokenColumn(y, roll(90, 230))) end
     for y = -2030, 2200, 800 do Append(shapes, crystals(y, roll)) end
     return shapes
   end,

@@ -37,7 +37,7 @@ end
 
 return {
   Sky = {
-    Bands = { { -8, "#b86a8c" }, { 0, "#ffcf8a" }, { 3, "#fb9f6e" }, { 8, "#c9628a" }, { 15, "#653f8c" }, { 34, "#261f5c" } },
+    Bands = { { -2, "#b86a8c" }, { 0, "#ffcf8a" }, { 3, "#fb9f6e" }, { 8, "#c9628a" }, { 15, "#653f8c" }, { 34, "#261f5c" } },
     Ambient = "#fff6ee", Rim = "#ffc48a90",
   },
 
@@ -65,11 +65,10 @@ return {
 
   Ground = function(roll)
     return {
-      Stage.Paving({ Near = -840, Far = EDGE + 60, HalfWidth = HALF_WIDTH, Size = 125, Color = "#5e3f62", FarColor = "#cf9182" }, roll),
-      Stage.Tile(S.Round(300, 40), "#8a4f6cc0", "#55325ac0"),
-      Stage.Tile(S.Round(260, 12, 130), "#e9b45e48"),
-      Stage.Circle(290, 12, "#e0a866c0"),
-      Stage.Circle(96, 6, "#e0a86690"),
+      Stage.Paving({ Near = -840, Far = EDGE + 60, HalfWidth = HALF_WIDTH, Size = 125, Color = "#5c3c68", FarColor = "#dd9c88" }, roll),
+      Stage.Tile(S.Round(175, 40), "#96607a", "#6c446a"),
+      Stage.Tile(S.Round(160, 12, 95), "#e9b45e40"),
+      Stage.Circle(170, 9, "#e0a866"),
     }
   end,
 

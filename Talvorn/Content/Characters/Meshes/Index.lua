@@ -9,6 +9,7 @@ for _, key in ipairs(Roster.Keys) do
       local fighter = Roster.Get(key)
       local figure = Figure.New(fighter.Build, fighter.Colors)
       fighter.Dress(figure)
+      figure:Fingers()
       figure:Decorate(number, fighter.Glow)
       return figure:Mesh()
     end

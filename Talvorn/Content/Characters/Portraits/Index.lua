@@ -16,14 +16,14 @@ local function backdrop(fighter, width, height)
   return ([[<radialGradient id="g" gradientUnits="userSpaceOnUse" cx="%.0f" cy="%.0f" r="%.0f">
     <stop offset="0" stop-color="%s"/><stop offset="0.4" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>
     <rect width="%d" height="%d" fill="url(#g)"/><path d="%s" fill="#ffffff" opacity="0.07"/>]])
-    :format(x, y, height * 0.72, Color.Lighter(light, 0.45), light, dark, width, height, table.concat(rays))
+    :format(x, y, height * 0.72, Color.Lighter(light, 0.45), light, dark, width + 4, height + 4, table.concat(rays))
 end
 
 -- Span is how much of the figure's width is seen, around the height Center.
 local SHOTS = {
-  Card = { Width = 300, Height = 400, Center = 152, Span = 80, bBackdrop = true },
-  Head = { Width = 256, Height = 256, Center = 168, Span = 54, bBackdrop = true },
-  Body = { Width = 300, Height = 500, Center = 104, Span = 138 },
+  Card = { Width = 300, Height = 400, Center = 152, Span = 68, bBackdrop = true },
+  Head = { Width = 256, Height = 256, Center = 165, Span = 50, bBackdrop = true },
+  Body = { Width = 300, Height = 500, Center = 104, Span = 132 },
 }
 local DISTANCE, ANGLE = 320, 116
 
