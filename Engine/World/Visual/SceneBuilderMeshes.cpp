@@ -109,7 +109,8 @@ private:
         const bool bMetal = Shape.Surface == ESurface::Metal;
         const float Edge = 1 - std::abs(Normal.X);
         Color = Scaled(Color * m_Scene.m_Ambient, bMetal ? MetalBoost : 1);
-        if (!m_bScenery) Color = Overlaid(Color, m_Scene.m_Rim, m_Scene.m_Rim.A * Edge * Edge * std::max(0.f, Normal.Y));
+        if (!m_bScenery)
+            Color = Overlaid(Color, m_Scene.m_Rim, m_Scene.m_Rim.A * Edge * Edge * std::max(0.f, Normal.Y));
         Color = Overlaid(Color, m_Look.Rim, m_Look.Rim.A * Edge);
         return {ViewPosition, PackColor(ApplyLook(Color, Shape.Surface)),
                 FSceneAtlas::Locate(bMetal ? EAtlasCell::Metal : EAtlasCell::Matte, Normal.Y, Normal.Z)};
