@@ -115,7 +115,7 @@ void Client::update() {
     realtime_->update();
     if (lifetime.expired()) return;
 
-    if (std::time(nullptr) > nextKeepAliveTime_ && realtime_->isConnected()) {
+    if (options_.realtime.clock() > nextKeepAliveTime_ && realtime_->isConnected()) {
         scheduleKeepAlive();
         realtime_->sendPing();
     }
@@ -128,7 +128,7 @@ void Client::connectRealtime() {
 }
 
 void Client::scheduleKeepAlive() {
-    nextKeepAliveTime_ = std::time(nullptr) + kKeepAliveSeconds;
+    nextKeepAliveTime_ = options_.realtime.clock() + kKeepAliveSeconds;
 }
 
 void Client::refreshConfiguration(RequestCompletion completion) {

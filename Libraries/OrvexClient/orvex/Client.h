@@ -110,6 +110,8 @@ public:
     /// Empty without a session.
     const string& getAccessToken() const { return accessToken_; }
 
+    /// What goes with each access request and each realtime authentication; may be null.
+    ValuePtr getMetadata() const { return accessMetadataSource_ ? accessMetadataSource_->getMetadata() : nullptr; }
     /// These are empty until a start-up has brought them.
     std::shared_ptr<Account> getAccount() const { return account_; }
     std::shared_ptr<Profile> getProfile() const { return profile_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "orvex/Auth.h"
 
 namespace apiframework {
@@ -47,10 +49,15 @@ public:
     virtual ~PlatformUser() = default;
 };
 
+/// Gives the time in whole seconds.
+using Clock = function<std::int64_t()>;
+
 struct RealtimeOptions {
     bool enabled = true;
     bool useSecureWebsocket = false;
     apiframework::AsyncFunctionScheduler* webSocketScheduler = nullptr;
+    /// Times the keep-alive, the time-outs and the reconnects.
+    Clock clock = [] { return std::time(nullptr); };
 };
 
 struct NotificationOptions {

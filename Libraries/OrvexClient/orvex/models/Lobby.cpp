@@ -39,7 +39,7 @@ void Lobby::joinSession(RealtimeLogicType logicType) {
         return;
     }
     leaveSession();
-    realtimeSession_ = realtime->joinSession(logicType, getId(), std::make_unique<Map>());
+    realtimeSession_ = realtime->joinSession(logicType, getId(), &Map::fromValue(nullptr));
     logic_ = realtimeSession_->getLogic();
 }
 
