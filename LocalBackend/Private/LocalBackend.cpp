@@ -5,13 +5,15 @@
 #include "Frame/Faults.h"
 #include "Frame/HttpServer.h"
 #include "Frame/Service.h"
+#include "Realtime/RealtimeHost.h"
 
 /// The servers come last, so that they stop before what they serve goes.
 struct FLocalBackend::FParts {
-    explicit FParts(const FLocalBackendSettings& Settings) : Service(Settings), Http(Service, Faults, Settings.Port) {}
+    explicit FParts(const FLocalBackendSettings& Settings) : Service(Settings), Realtime(Service), Http(Service, Faults, Settings.Port) {}
 
     FService Service;
     FFaults Faults;
+    FRealtimeHost Realtime;
     FHttpServer Http;
 };
 
@@ -41,6 +43,14 @@ void FLocalBackend::InjectFault(FFault Fault) {
 
 void FLocalBackend::ClearFaults() {
     m_Parts->Faults.Clear();
+}
+
+void FLocalBackend::StopRealtime() {
+    m_Parts->Realtime.Stop();
+}
+
+void FLocalBackend::StartRealtime() {
+    m_Parts->Realtime.Start();
 }
 
 int32 FLocalBackend::CountRequests(std::string_view Path) const {

@@ -71,6 +71,9 @@ public:
     void InjectFault(FFault Fault);
     /// Also lets stalled requests go on.
     void ClearFaults();
+    /// Takes the realtime server down, although the configuration goes on naming it, and brings it back.
+    void StopRealtime();
+    void StartRealtime();
     /// How many requests have arrived whose path begins with this, struck or not.
     int32 CountRequests(std::string_view Path) const;
 

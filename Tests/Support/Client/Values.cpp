@@ -29,7 +29,7 @@ std::string Show(const Value* value) {
 std::string FromHex(std::string_view hex) {
     std::istringstream digits{std::string(hex)};
     std::string bytes;
-    for (int byte = 0; digits >> std::hex >> byte;) bytes += static_cast<char>(byte);
+    for (char high = 0, low = 0; digits >> high >> low;) bytes += static_cast<char>(std::stoi(std::string{high, low}, nullptr, 16));
     return bytes;
 }
 

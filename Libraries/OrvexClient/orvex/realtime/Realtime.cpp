@@ -98,6 +98,12 @@ void Realtime::update() {
     if (!lifetime.expired()) forEachConnection(&RealtimeConnection::update);
 }
 
+bool Realtime::isAwaitingServer() const {
+    const RealtimeConnection* connection = findConnection(Protocol::WebSocket);
+    if (!connection || !connection->isAuthenticated()) return connection && connection->isConnecting();
+    return std::ranges::any_of(sessionsByKey_, [](const auto& entry) { return entry.second->isJoinPending(); });
+}
+
 // ---- Choosing a server
 
 std::shared_ptr<const RealtimeConfiguration> Realtime::getConfiguration() const {

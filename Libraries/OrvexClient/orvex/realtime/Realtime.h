@@ -37,6 +37,8 @@ public:
     void scheduleDisconnect(std::int32_t seconds);
 
     bool isConnected() const { return liveConnections_ > 0; }
+    /// Whether a connect or a join is under way.
+    bool isAwaitingServer() const;
     const RealtimeOptions& getOptions() const { return options_; }
     /// The cluster of the server that was last connected to; null before that.
     const RealtimeCluster* getCurrentCluster() const { return currentCluster_.get(); }

@@ -41,6 +41,8 @@ public:
     void open(RealtimeServerPtr server, std::int32_t delaySeconds);
     void close();
     bool isAuthenticated() const { return authenticated_; }
+    /// Wanted, and neither up nor waiting for its next attempt.
+    bool isConnecting() const { return autoReconnect_ && !authenticated_ && !scheduledConnect_; }
 
     /// Told the connection id.
     Listeners<const string&> connectedListeners;

@@ -44,6 +44,7 @@ public:
     void onMessage(const SessionMessage& message);
 
     bool isJoined() const { return joined_; }
+    bool isJoinPending() const { return joinPending_; }
     const std::shared_ptr<IRealtimeLogic>& getLogic() const { return logic_; }
     /// By connection id.
     const map<string, PlayerPtr>& getPlayers() const { return players_; }

@@ -1,6 +1,7 @@
 #include "OrvexConnection.h"
 
 #include "Core/Clock.h"
+#include "orvex/realtime/Realtime.h"
 #include "Core/Config.h"
 
 namespace {
@@ -49,6 +50,9 @@ void FOrvexConnection::Update() {
         m_bUpdatingClient = false;
     }
     Requests.update();
+
+    m_RealtimeWait.reset();
+    if (!m_bClosed && Client.getRealtime()->isAwaitingServer()) m_RealtimeWait.emplace();
 }
 
 void FOrvexConnection::Close() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Application.h"
 #include "OrvexRequestManager.h"
 #include "apiframework/CurlTransport.h"
 #include "orvex/Client.h"
@@ -41,4 +42,5 @@ public:
 private:
     bool m_bClosed = false;
     bool m_bUpdatingClient = false;
+    std::optional<FOutsideWait> m_RealtimeWait;
 };

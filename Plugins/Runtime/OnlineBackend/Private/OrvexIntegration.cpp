@@ -7,6 +7,7 @@
 #include "OrvexConnection.h"
 #include "OrvexValueUtils.h"
 #include "orvex/models/Account.h"
+#include "orvex/realtime/Realtime.h"
 #include "orvex/services/NotificationsService.h"
 
 IMPLEMENT_MODULE(UOrvexIntegration, UOrvexIntegration::ModuleName);
@@ -50,7 +51,15 @@ void UOrvexIntegration::ListenToClient() {
     FOrvexConnection* Connection = m_Connection.get();
     // The library's log repeats what `BuildErrorReport` says.
     Connection->Client.getLogger().addSink(OrvexListenerName, [](apiframework::LogLevel, const orvex::string&) {});
-    NOT_BUILT_YET("realtime connection events");
+
+    const auto Forward = [Connection](TEvent<EOrvexRealtimeProtocol>& Event) {
+        return [Connection, &Event](orvex::Realtime::Protocol Protocol) {
+            if (!Connection->IsClosed()) Event.Broadcast(EOrvexRealtimeProtocol(Protocol));
+        };
+    };
+    Connection->Client.getRealtime()->connectedListeners[OrvexListenerName] = Forward(RealtimeConnectedEvent);
+    Connection->Client.getRealtime()->disconnectedListeners[OrvexListenerName] = Forward(RealtimeDisconnectedEvent);
+
     Connection->Client.getNotificationsService()->listeners[OrvexListenerName] = [this,
                                                                                   Connection](const auto& Records) {
         if (!Connection->IsClosed()) OnNotificationsReceived(Records);

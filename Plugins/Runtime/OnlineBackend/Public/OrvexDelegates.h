@@ -3,8 +3,10 @@
 #include "OrvexResponse.h"
 
 class UOrvexAccount;
+class UOrvexLobby;
 class UOrvexObject;
 class UOrvexProfile;
+struct FOrvexLobbyTemplate;
 struct FOrvexObjectLeaderboardEntry;
 
 // The completions that bring something beside the response. After a failure that something is null or empty.
@@ -15,6 +17,9 @@ using FOrvexShortcodeCompleteDelegate = TDelegate<void(const FOrvexResponse&, co
 using FOrvexProfileDelegate = TDelegate<void(const FOrvexResponse&, UOrvexProfile*)>;
 using FOrvexAccountDelegate = TDelegate<void(const FOrvexResponse&, UOrvexAccount*)>;
 using FOrvexObjectsDelegate = TDelegate<void(const FOrvexResponse&, const std::vector<UOrvexObject*>&)>;
+using FOrvexLobbyCompleteDelegate = TDelegate<void(const FOrvexResponse&, UOrvexLobby*)>;
+using FOrvexLobbyListCompleteDelegate = TDelegate<void(const FOrvexResponse&, const std::vector<UOrvexLobby*>&)>;
+using FOrvexLobbyTemplatesCompleteDelegate = TDelegate<void(const FOrvexResponse&, const std::vector<FOrvexLobbyTemplate>&)>;
 using FOrvexLeaderboardDelegate =
     TDelegate<void(const FOrvexResponse&, const std::vector<FOrvexObjectLeaderboardEntry>&, int32 Total)>;
 

@@ -155,6 +155,14 @@ public:
     void ListNotifications();
     void RegisterPushToken(ERemoteNotificationType Type, const FString& Token, FOrvexResponseDelegate OnComplete);
 
+    // ---- Lobbies
+
+    void CreateLobby(TSubclassOf<UOrvexLobby> Class, const FString& TemplateSlug, const FString& Name,
+                     FOrvexLobbyCompleteDelegate OnComplete);
+    /// Every page. When one fails, the response is that page's and the list holds the others.
+    void ListLobbies(TSubclassOf<UOrvexLobby> Class, const FString& TemplateSlug, FOrvexLobbyListCompleteDelegate OnComplete);
+    void ListLobbyTemplates(FOrvexLobbyTemplatesCompleteDelegate OnComplete);
+
     // ---- Clans, objects and leaderboards
 
     void DeleteClan(const FString& ClanType, const FString& ClanId, FOrvexResponseDelegate OnComplete);

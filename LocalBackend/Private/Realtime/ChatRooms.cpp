@@ -1,0 +1,263 @@
+#include "Realtime/ChatRooms.h"
+
+#include <algorithm>
+
+#include "Backend/Refusal.h"
+#include "Backend/Wire.h"
+#include "Core/Strings.h"
+#include "Frame/Credentials.h"
+#include "Frame/Secrets.h"
+#include "Frame/Service.h"
+#include "Frame/Transaction.h"
+#include "Resources/Lobbies.h"
+#include "orvex/BinaryValueCodec.h"
+#include "orvex/realtime/Messages.h"
+
+using apiframework::ByteBuffer;
+using FromClient = orvex::OutgoingMessages;
+using ToClient = orvex::IncomingMessages;
+
+namespace {
+
+constexpr size_t AccountIdBytes = 12;
+constexpr size_t HistoryLength = 50;
+constexpr size_t MaxChatBytes = 1000;
+const FTimespan ResumeWindow = FTimespan::FromMinutes(5);
+
+enum class ERefusalReason : uint16 { None, InvalidToken, Banned = 4 };
+
+/// The bytes that a function writes.
+template <class F>
+FString Compose(F Write) {
+    apiframework::Bytes Bytes;
+    apiframework::Stream Stream(Bytes);
+    ByteBuffer Buffer(Stream);
+    Write(Buffer);
+    return {Bytes.begin(), Bytes.end()};
+}
+
+FString Encode(const FJsonValue& Value) {
+    return Compose([&](ByteBuffer& Out) { orvex::BinaryValueCodec::writeValue(ToWire(Value).get(), Out); });
+}
+
+FString ReadText(ByteBuffer& Message) {
+    return FString(Message.readView(Message.readUInt16()));
+}
+
+FString AuthResponse(const FString& ConnectionId, ERefusalReason Reason) {
+    return Compose([&](ByteBuffer& Out) {
+        Out.writeUInt8(ToClient::AuthResponse);
+        Out.writeUInt8(Reason == ERefusalReason::None);
+        Out.writeString(ConnectionId);
+        Out.writeUInt16(uint16(Reason));
+    });
+}
+
+FString JoinResponse(uint32 SessionId, const FString& LobbyId, const FJsonValue& State) {
+    const FString Head = Compose([&](ByteBuffer& Out) {
+        Out.writeUInt8(ToClient::Joined);
+        Out.writeUInt32(SessionId);
+        Out.writeString(LobbyId);
+        Out.writeUInt8(SessionId != 0);
+    });
+    return Head + Encode(State);
+}
+
+FString LogicMessage(uint32 SessionId, const FJsonObject& Command) {
+    const FString Payload = Encode(Command);
+    const FString Head = Compose([&](ByteBuffer& Out) {
+        Out.writeUInt8(ToClient::ReceiveLongLogic);
+        Out.writeUInt32(SessionId);
+        Out.writeUInt8(uint8(orvex::RealtimePayloadKind::Value));
+        Out.writeUInt32(uint32(Payload.size()));
+    });
+    return Head + Payload;
+}
+
+}  // namespace
+
+void FChatRooms::OnMessage(FClientId Client, const FString& Message) {
+    apiframework::Bytes Bytes(Message.begin(), Message.end());
+    apiframework::Stream Stream(Bytes);
+    ByteBuffer Buffer(Stream);
+
+    const int32 Type = Buffer.readUInt8();
+    FPlayer* Player = FindPlayer(Client);
+    if (!Player) return Type == FromClient::Auth ? Authenticate(Client, Buffer) : m_Sockets.Close(Client);
+
+    switch (Type) {
+        case FromClient::Join: return Join(*Player, Buffer);
+        case FromClient::LogicSend: return Say(*Player, Buffer);
+        case FromClient::Leave:
+            if (FRoom* Room = FindRoom(*Player, Buffer.readUInt32())) Leave(*Player, *Room);
+            return;
+        case FromClient::Disconnect: Forget(*Player); return m_Sockets.Close(Client);
+    }
+}
+
+void FChatRooms::OnClosed(FClientId Client) {
+    FPlayer* Player = FindPlayer(Client);
+    if (!Player) return;
+    Player->Client.reset();
+    Player->LostAt = m_Service.Now();
+    AnnounceEverywhere(*Player, ToClient::PlayerDisconnected);
+}
+
+void FChatRooms::Push(const FString& AccountId, const FJsonValue& Notification) {
+    const FString Message = Compose([&](ByteBuffer& Out) {
+        Out.writeUInt8(ToClient::Notification);
+        Out.writeString(Encode(Notification));
+    });
+    for (const auto& [Id, Player] : m_Players) {
+        if (Player.AccountId == AccountId) Send(Player, Message);
+    }
+}
+
+std::map<FString, int32> FChatRooms::GetOccupancies() const {
+    std::map<FString, int32> Occupancies;
+    for (const auto& [LobbyId, Room] : m_Rooms) Occupancies[LobbyId] = int32(Room.Members.size());
+    return Occupancies;
+}
+
+void FChatRooms::Authenticate(FClientId Client, ByteBuffer& Message) {
+    orvex::string ApiKey, ClaimedAccount;
+    Message.readHex(Message.readUInt16(), ApiKey);
+    const FString Token = ReadText(Message);
+    Message.readHex(AccountIdBytes, ClaimedAccount);
+    const orvex::ValuePtr Details = orvex::BinaryValueCodec::readValue(Message);
+
+    FPlayer Player{.ConnectionId = RandomHex(AccountIdBytes), .Client = Client};
+    try {
+        m_Service.Transact([&](FTransaction& Transaction) {
+            Require(!Message.hasFailed() && m_Service.IsApiKey(ApiKey), "The key is not valid.");
+            Player.AccountId = ::Authenticate(Transaction, CredentialKind::AccessToken, Token);
+            Require(Player.AccountId == std::string_view(ClaimedAccount), "The token is another account's.");
+
+            // What the others see is the identity on record, whatever the client claims.
+            const FJsonValue& Identity = Transaction.Open(Player.AccountId, "account").Get()["identity"];
+            Player.Identity = FJsonObject{{"username", Identity["username"]}, {"avatar", Identity["avatar"]}};
+        });
+    } catch (const FRefusal& Refusal) {
+        const bool bBanned = Refusal.Error == EServerError::AccountBanned;
+        m_Sockets.Send(Client, AuthResponse({}, bBanned ? ERefusalReason::Banned : ERefusalReason::InvalidToken));
+        return m_Sockets.Close(Client);
+    }
+
+    ForgetLongLostPlayers();
+    const auto Earlier = m_Players.find(FString(orvex::Map::fromValue(Details.get()).getString("connection")));
+    if (Earlier != m_Players.end() && Earlier->second.AccountId == Player.AccountId) {
+        if (Earlier->second.Client) m_Sockets.Close(*Earlier->second.Client);
+        Player.ConnectionId = Earlier->first;
+    }
+    m_Players[Player.ConnectionId] = Player;
+    Send(Player, AuthResponse(Player.ConnectionId, ERefusalReason::None));
+    AnnounceEverywhere(Player, ToClient::PlayerReconnected);
+}
+
+void FChatRooms::Join(FPlayer& Player, ByteBuffer& Message) {
+    const FString Logic(Message.readView(Message.readUInt8()));
+    const FString LobbyId = ReadText(Message);
+    if (Message.hasFailed()) return;
+    if (Logic != "chat-lobby" || !HasPlaceIn(Player, LobbyId)) return Send(Player, JoinResponse(0, LobbyId, {}));
+
+    FRoom& Room = m_Rooms.try_emplace(LobbyId, FRoom{.SessionId = uint32(m_Rooms.size() + 1)}).first->second;
+    if (Room.Members.insert(Player.ConnectionId).second) Announce(Player, Room, ToClient::PlayerJoined);
+    Send(Player, JoinResponse(Room.SessionId, LobbyId, FJsonObject{{"players", DescribePlayers(Room)}}));
+    Send(Player, LogicMessage(Room.SessionId, {{"cmd", "init"}, {"messages", Room.History}}));
+}
+
+void FChatRooms::Say(const FPlayer& Player, ByteBuffer& Message) {
+    constexpr uint8 KindMask = 0x0F;
+    FRoom* Room = FindRoom(Player, Message.readUInt32());
+    const auto Kind = orvex::RealtimePayloadKind(Message.readUInt8() & KindMask);
+    const FString Text = ReadText(Message);
+    if (!Room || Kind != orvex::RealtimePayloadKind::Text || Text.empty() || Text.size() > MaxChatBytes) return;
+
+    const FJsonObject Said{{"identity", Player.Identity},
+                           {"accountId", Player.AccountId},
+                           {"time", WireDate(m_Service.Now())},
+                           {"msg", Text}};
+    if (Room->History.size() == HistoryLength) Room->History.erase(Room->History.begin());
+    Room->History.push_back(Said);
+
+    const FString Echo = LogicMessage(Room->SessionId, {{"cmd", "msg"}, {"msg", Said}});
+    for (const FString& Member : Room->Members) Send(m_Players.at(Member), Echo);
+}
+
+void FChatRooms::Leave(const FPlayer& Player, FRoom& Room) {
+    if (Room.Members.erase(Player.ConnectionId) > 0) Announce(Player, Room, ToClient::PlayerLeft);
+}
+
+void FChatRooms::Forget(const FPlayer& Player) {
+    for (auto& [LobbyId, Room] : m_Rooms) Leave(Player, Room);
+    m_Players.erase(FString(Player.ConnectionId));
+}
+
+void FChatRooms::ForgetLongLostPlayers() {
+    for (auto Next = m_Players.begin(); Next != m_Players.end();) {
+        const FPlayer& Player = (Next++)->second;
+        if (!Player.Client && Player.LostAt + ResumeWindow < m_Service.Now()) Forget(Player);
+    }
+}
+
+FChatRooms::FPlayer* FChatRooms::FindPlayer(FClientId Client) {
+    for (auto& [Id, Player] : m_Players) {
+        if (Player.Client == Client) return &Player;
+    }
+    return nullptr;
+}
+
+FChatRooms::FRoom* FChatRooms::FindRoom(const FPlayer& Player, uint32 SessionId) {
+    for (auto& [LobbyId, Room] : m_Rooms) {
+        if (Room.SessionId == SessionId && Room.Members.contains(Player.ConnectionId)) return &Room;
+    }
+    return nullptr;
+}
+
+bool FChatRooms::HasPlaceIn(const FPlayer& Player, const FString& LobbyId) {
+    const auto Room = m_Rooms.find(LobbyId);
+    if (Room != m_Rooms.end() && Room->second.Members.contains(Player.ConnectionId)) return true;
+
+    int64 Places = 0;
+    m_Service.Transact([&](FTransaction& Transaction) {
+        for (const FJsonValue& Lobby : GetAllLobbies(Transaction)) {
+            if (Lobby["id"] == LobbyId) Places = Lobby["max_occupants"].AsInteger();
+        }
+    });
+    return Places > (Room == m_Rooms.end() ? 0 : std::ssize(Room->second.Members));
+}
+
+FJsonValue FChatRooms::DescribePlayers(const FRoom& Room) const {
+    FJsonArray Players;
+    for (const FString& Member : Room.Members) {
+        const FPlayer& Player = m_Players.at(Member);
+        Players.push_back(FJsonObject{{"connection", Member},
+                                      {"id", Player.AccountId},
+                                      {"identity", Player.Identity},
+                                      {"state", Player.Client ? "connected" : "disconnected"}});
+    }
+    return Players;
+}
+
+void FChatRooms::Send(const FPlayer& Player, std::string_view Message) {
+    if (Player.Client) m_Sockets.Send(*Player.Client, Message);
+}
+
+void FChatRooms::Announce(const FPlayer& Player, const FRoom& Room, int32 Type) {
+    const FString Head = Compose([&](ByteBuffer& Out) {
+        Out.writeUInt8(uint8(Type));
+        Out.writeUInt32(Room.SessionId);
+        Out.writeString(Player.ConnectionId);
+        Out.writeHex(Player.AccountId);
+    });
+    const FString Message = Head + Encode(FJsonObject{{"identity", Player.Identity}});
+    for (const FString& Member : Room.Members) {
+        if (Member != Player.ConnectionId) Send(m_Players.at(Member), Message);
+    }
+}
+
+void FChatRooms::AnnounceEverywhere(const FPlayer& Player, int32 Type) {
+    for (const auto& [LobbyId, Room] : m_Rooms) {
+        if (Room.Members.contains(Player.ConnectionId)) Announce(Player, Room, Type);
+    }
+}

@@ -1,0 +1,71 @@
+#include "Realtime/RealtimeHost.h"
+
+#include "Core/Log.h"
+#include "Frame/Service.h"
+#include "Realtime/ChatRooms.h"
+
+FRealtimeHost::FRealtimeHost(FService& Service) : m_Service(Service) {
+    Start();
+    m_Service.SetRealtimeServer(this);
+}
+
+FRealtimeHost::~FRealtimeHost() {
+    m_Service.SetRealtimeServer(nullptr);
+    Stop();
+}
+
+void FRealtimeHost::Start() {
+    const std::lock_guard Guard(m_Lock);
+    if (m_Sockets) return;
+    m_Sockets = std::make_unique<FWebSocketServer>(m_Port);
+    m_Port = m_Sockets->GetPort();
+    m_Url = m_Sockets->GetUrl();
+    m_Thread = std::jthread([this, &Sockets = *m_Sockets](std::stop_token StopToken) { Serve(StopToken, Sockets); });
+}
+
+void FRealtimeHost::Stop() {
+    m_Thread = {};
+    const std::lock_guard Guard(m_Lock);
+    m_Sockets.reset();
+    m_Pushes.clear();
+    m_Occupancies.clear();
+}
+
+void FRealtimeHost::Serve(std::stop_token StopToken, FWebSocketServer& Sockets) {
+    FChatRooms Rooms(m_Service, Sockets);
+    Sockets.OnClosed = std::bind_front(&FChatRooms::OnClosed, &Rooms);
+    Sockets.OnMessage = [&](FChatRooms::FClientId Client, const FString& Message) {
+        try {
+            Rooms.OnMessage(Client, Message);
+        } catch (const std::exception& Error) {
+            LogError("Realtime message failed: {}", Error.what());
+        }
+    };
+
+    const std::stop_callback WakeOnStop(StopToken, [&] { Sockets.Wake(); });
+    while (!StopToken.stop_requested()) {
+        Sockets.Poll(FWebSocketServer::EWait::ForAnEvent);
+
+        const std::lock_guard Guard(m_Lock);
+        for (const auto& [AccountId, Notification] : std::exchange(m_Pushes, {})) Rooms.Push(AccountId, Notification);
+        m_Occupancies = Rooms.GetOccupancies();
+    }
+}
+
+FString FRealtimeHost::GetUrl() const {
+    const std::lock_guard Guard(m_Lock);
+    return m_Url;
+}
+
+void FRealtimeHost::Push(const FString& AccountId, const FJsonValue& Notification) {
+    const std::lock_guard Guard(m_Lock);
+    if (!m_Sockets) return;
+    m_Pushes.emplace_back(AccountId, Notification);
+    m_Sockets->Wake();
+}
+
+int32 FRealtimeHost::GetOccupancy(const FString& LobbyId) const {
+    const std::lock_guard Guard(m_Lock);
+    const auto Found = m_Occupancies.find(LobbyId);
+    return Found == m_Occupancies.end() ? 0 : Found->second;
+}

@@ -1,0 +1,89 @@
+#include "OrvexLobby.h"
+
+#include "Core/Application.h"
+#include "OrvexConnection.h"
+#include "OrvexValueUtils.h"
+#include "orvex/models/Lobby.h"
+#include "orvex/realtime/RealtimeSession.h"
+
+namespace {
+
+FString OrvexPlayerIdToString(const orvex::RealtimePlayer& Player) {
+    return FOrvexValueUtils::ToEngineText(Player.id);
+}
+
+orvex::ChatLogic* GetChatLogic(const orvex::Lobby* Lobby) {
+    return Lobby ? dynamic_cast<orvex::ChatLogic*>(Lobby->getLogic().get()) : nullptr;
+}
+
+}  // namespace
+
+REFLECT(UOrvexLobby) {}
+
+FOrvexLobbyTemplate FOrvexLobbyTemplate::FromTemplate(const orvex::LobbyTemplate& Template) {
+    return {FOrvexValueUtils::ToEngineText(Template.id), FOrvexValueUtils::ToEngineText(Template.slug),
+            FOrvexValueUtils::ToEngineText(Template.name), Template.maxOccupants};
+}
+
+FName UOrvexLobby::GetName() const {
+    const auto* Lobby = GetRecordAs<orvex::Lobby>();
+    return Lobby ? FOrvexValueUtils::ToEngineText(Lobby->name) : "";
+}
+
+void UOrvexLobby::JoinSession() {
+    auto* Lobby = GetRecordAs<orvex::Lobby>();
+    if (!Lobby) return OnJoinSessionResult.Broadcast(false);
+
+    const std::shared_ptr<orvex::RealtimeSession> Before = Lobby->getRealtimeSession();
+    Lobby->joinSession(orvex::RealtimeLogicType::ChatLobby);
+    if (Lobby->getRealtimeSession() == Before) return OnJoinSessionResult.Broadcast(false);
+    ListenTo(*Lobby->getRealtimeSession());
+}
+
+void UOrvexLobby::ListenTo(orvex::RealtimeSession& Session) {
+    const TWeakObjectPtr<UOrvexLobby> Self = this;
+    Session.joinedListeners[OrvexListenerName] = [Self](bool bJoined) {
+        if (Self) Self->OnJoinAnswered(bJoined);
+    };
+
+    const auto Forward = [Self](TEvent<const FString&> UOrvexLobby::*Event) {
+        return [Self, Event](const orvex::RealtimeSession::PlayerPtr& Player) {
+            if (Self) (Self.Get()->*Event).Broadcast(OrvexPlayerIdToString(*Player));
+        };
+    };
+    Session.playerJoinedListeners[OrvexListenerName] = Forward(&UOrvexLobby::OnPlayerJoined);
+    Session.playerDisconnectedListeners[OrvexListenerName] = Forward(&UOrvexLobby::OnPlayerDisconnected);
+    Session.playerLeftListeners[OrvexListenerName] = Forward(&UOrvexLobby::OnPlayerLeft);
+    Session.playerReconnectedListeners[OrvexListenerName] = Forward(&UOrvexLobby::OnPlayerReconnected);
+
+    GetChatLogic(GetRecordAs<orvex::Lobby>())->messageListeners[OrvexListenerName] = [Self](const auto& Said) {
+        if (!Self) return;
+        Self->OnChatMessage.Broadcast({FOrvexValueUtils::ToEngineText(Said->accountId),
+                                       FOrvexValueUtils::ToDateTime(Said->time),
+                                       FOrvexValueUtils::ToEngineText(Said->message)});
+    };
+}
+
+void UOrvexLobby::OnJoinAnswered(bool bJoined) {
+    const FString Title = fmt::format("Failed to join lobby chat {}", GetName());
+    if (!bJoined && GetPlatformServices().AskYesNo(Title, Title + "\nDo you want to retry?")) return JoinSession();
+    OnJoinSessionResult.Broadcast(bJoined);
+}
+
+void UOrvexLobby::LeaveSession() {
+    if (auto* Lobby = GetRecordAs<orvex::Lobby>()) Lobby->leaveSession();
+}
+
+void UOrvexLobby::SendChatMessage(const FString& Text) {
+    if (orvex::ChatLogic* Chat = GetChatLogic(GetRecordAs<orvex::Lobby>())) Chat->sendMessage(Text);
+}
+
+std::vector<FString> UOrvexLobby::GetPlayerIds() const {
+    std::vector<FString> Ids;
+    if (const auto* Lobby = GetRecordAs<orvex::Lobby>(); Lobby && Lobby->getRealtimeSession()) {
+        for (const auto& [Connection, Player] : Lobby->getRealtimeSession()->getPlayers()) {
+            Ids.push_back(OrvexPlayerIdToString(*Player));
+        }
+    }
+    return Ids;
+}

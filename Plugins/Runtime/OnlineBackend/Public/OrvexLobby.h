@@ -1,0 +1,54 @@
+#pragma once
+
+#include "OrvexModels.h"
+
+namespace orvex {
+class Lobby;
+class RealtimeSession;
+struct LobbyTemplate;
+}  // namespace orvex
+
+struct FOrvexLobbyTemplate {
+    static FOrvexLobbyTemplate FromTemplate(const orvex::LobbyTemplate& Template);
+    const FString& GetSlug() const { return Slug; }
+
+    FString Id;
+    FString Slug;
+    FString Name;
+    int32 MaxOccupants = 0;
+};
+
+struct FOrvexLobbyChatMessage {
+    FString SenderAccountId;
+    FDateTime Time;
+    FString Message;
+};
+
+/// A lobby and its chat.
+class UOrvexLobby : public UOrvexModel {
+    DECLARE_CLASS(UOrvexLobby, UOrvexModel)
+public:
+    using FRecord = orvex::Lobby;
+
+    FName GetName() const;
+
+    /// `OnJoinSessionResult` tells how it went: at once when realtime is down. A refusal first offers a retry.
+    void JoinSession();
+    void LeaveSession();
+    /// Does nothing unless the session is joined.
+    void SendChatMessage(const FString& Text);
+    std::vector<FString> GetPlayerIds() const;
+
+    TEvent<bool> OnJoinSessionResult;
+    // These four tell the player's account id.
+    TEvent<const FString&> OnPlayerJoined;
+    TEvent<const FString&> OnPlayerDisconnected;
+    TEvent<const FString&> OnPlayerLeft;
+    TEvent<const FString&> OnPlayerReconnected;
+    /// Every join replays the room's history.
+    TEvent<const FOrvexLobbyChatMessage&> OnChatMessage;
+
+private:
+    void ListenTo(orvex::RealtimeSession& Session);
+    void OnJoinAnswered(bool bJoined);
+};
