@@ -9,7 +9,8 @@
 
 /// The servers come last, so that they stop before what they serve goes.
 struct FLocalBackend::FParts {
-    explicit FParts(const FLocalBackendSettings& Settings) : Service(Settings), Realtime(Service), Http(Service, Faults, Settings.Port) {}
+    explicit FParts(const FLocalBackendSettings& Settings)
+        : Service(Settings), Realtime(Service), Http(Service, Faults, Settings.Port) {}
 
     FService Service;
     FFaults Faults;

@@ -115,7 +115,9 @@ TEST_F(Lobbies, TwoClientsChatAlsoAfterTheServerWasStoppedAndStarted) {
 
 TEST_F(Lobbies, ARefusedJoinCanBeRetriedAndThenDeliversItsResult) {
     const auto SetPlaces = [&](int32 Places) {
-        Backend.EditData("Lobbies", [Places](FJsonValue& Data) { FDocument(Data)["Standing"][0]["max_occupants"] = Places; });
+        Backend.EditData("Lobbies", [Places](FJsonValue& Data) {
+            Data.EditObject().Find("Standing")->EditArray()[0].EditObject().Set("max_occupants", Places);
+        });
     };
     const TObjectPtr<UOrvexLobby> Lobby = List("global_chat").at(0);
     SetPlaces(0);
@@ -138,7 +140,8 @@ TEST_F(Lobbies, EveryPageIsListedAndAFailedOneIsReported) {
     EXPECT_EQ(List("global_chat").size(), 60u);
     EXPECT_THAT(List("unheard-of", EOrvexResult::InvalidData), ElementsAre());
 
-    const FOutcome& Made = Await([](auto Done) { Plugin().CreateLobby(UOrvexLobby::StaticClass(), "userlobby", "Ours", Done); });
+    const FOutcome& Made =
+        Await([](auto Done) { Plugin().CreateLobby(UOrvexLobby::StaticClass(), "userlobby", "Ours", Done); });
     EXPECT_EQ(Cast<UOrvexLobby>(Made.Object)->GetName(), FName("Ours"));
     EXPECT_TRUE(Join(*Cast<UOrvexLobby>(Made.Object)));
 }
@@ -146,7 +149,8 @@ TEST_F(Lobbies, EveryPageIsListedAndAFailedOneIsReported) {
 TEST_F(Lobbies, APushedNotificationArrivesAndItsListenerMayRestartThePlugin) {
     FString Command;
     Plugin().NotificationsReceivedEvent.Add(Owner.Get(), [&](const auto& Notifications) {
-        Command = Notifications.at(0)->GetCmd();
+        if (Notifications.empty()) return;
+        Command = Notifications[0]->GetCmd();
         Plugin().Initialize();
     });
     Backend.Transact(AccountId, [](FCall& Call) { Call.Notify({.Command = "ping"}); });

@@ -15,7 +15,8 @@ public:
     explicit FRealtimeHost(FService& Service);
     ~FRealtimeHost() override;
 
-    /// Stopping drops every connection and forgets the rooms. The address stays in the configuration, and is used again.
+    /// Stopping drops every connection and forgets the rooms. The address stays in the configuration, and is used
+    /// again.
     void Stop();
     void Start();
 

@@ -77,7 +77,9 @@ protected:
         realtime = client->getRealtime();
         realtime->connectedListeners["test"] = [this](auto protocol) { events.push_back("up " + Name(protocol)); };
         realtime->disconnectedListeners["test"] = [this](auto protocol) { events.push_back("down " + Name(protocol)); };
-        realtime->errorListeners["test"] = [this](const RealtimeErrorArgs& error) { errors.emplace_back(error.message); };
+        realtime->errorListeners["test"] = [this](const RealtimeErrorArgs& error) {
+            errors.emplace_back(error.message);
+        };
     }
     ~RealtimeLink() override { client.reset(); }
 
@@ -224,8 +226,9 @@ TEST_F(RealtimeLink, ARefusedTokenInvalidatesTheSessionAndEndsTheAttempts) {
 TEST_F(RealtimeLink, MovesToAnotherClusterAndKeepsReconnectingThere) {
     Connect();
     other = std::make_unique<ScriptedWebSocket>();
-    server.On("GET /configuration/sdk", 200,
-              fmt::format("{{'realtime':{{'enabled':true,'servers':{{'w':{{'b':{{'ws':'{}'}}}}}}}}}}", other->GetUrl()));
+    server.On(
+        "GET /configuration/sdk", 200,
+        fmt::format("{{'realtime':{{'enabled':true,'servers':{{'w':{{'b':{{'ws':'{}'}}}}}}}}}}", other->GetUrl()));
     Push(FromHex("0A 000A 0000 0001 77 0001 62 01"));
     Run([&] { return realtime->getCurrentCluster()->getName() == "w"; });
     EXPECT_THAT(events, ElementsAre("up ws"));

@@ -64,8 +64,9 @@ TEST(RealtimeMessages, GoOutInTheirLayouts) {
 
     EXPECT_EQ(Write(outgoing, send), FromHex("05 00000007 82 0002 6869"));
     EXPECT_EQ(Write(outgoing, join), FromHex("06 05 6D61746368 0001 6B 01"));
-    EXPECT_EQ(Write(outgoing, auth), FromHex("00 0003 C0FFEE 0001 74 00FF00000000000000000001") +
-                                         Compact(Tree("{'connection':'','identity':{'avatar':'','username':''}}").get()));
+    EXPECT_EQ(Write(outgoing, auth),
+              FromHex("00 0003 C0FFEE 0001 74 00FF00000000000000000001") +
+                  Compact(Tree("{'connection':'','identity':{'avatar':'','username':''}}").get()));
     EXPECT_EQ(Write(UdpMessageRegistry(), UdpPing()), FromHex("03 01"));
 
     send.payload.resize(65'536);
@@ -124,11 +125,11 @@ TEST(RealtimeLogic, AdvancedChatKeepsDataOnlyForItsPlayers) {
     chat.directMessageListeners["a"] = [&](auto message) { heard.emplace_back(message->message); };
     chat.onPlayerJoined(makeShared<RealtimePlayer>(Map::fromValue(Tree("{'id':'p'}").get())));
 
-    for (const char* command : {"{'cmd':'init','users':[{},{'client':{'id':'p'},'data':1},{'client':{'id':'q'},'data':1}]}",
-                                "{'cmd':'update-user-data','account_id':'q','data':2}",
-                                "{'cmd':'update-user-data','account_id':'p'}",
-                                "{'cmd':'update-user-data','account_id':'p','data':[3]}",
-                                "{'cmd':'direct-msg','data':{'msg':'psst'}}", "{'cmd':'broadcast-msg','data':{}}"}) {
+    for (const char* command :
+         {"{'cmd':'init','users':[{},{'client':{'id':'p'},'data':1},{'client':{'id':'q'},'data':1}]}",
+          "{'cmd':'update-user-data','account_id':'q','data':2}", "{'cmd':'update-user-data','account_id':'p'}",
+          "{'cmd':'update-user-data','account_id':'p','data':[3]}", "{'cmd':'direct-msg','data':{'msg':'psst'}}",
+          "{'cmd':'broadcast-msg','data':{}}"}) {
         chat.onValueMessage(Tree(command).get());
     }
     EXPECT_THAT(heard, ElementsAre("p[3]", "psst"));

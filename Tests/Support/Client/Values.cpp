@@ -29,7 +29,8 @@ std::string Show(const Value* value) {
 std::string FromHex(std::string_view hex) {
     std::istringstream digits{std::string(hex)};
     std::string bytes;
-    for (char high = 0, low = 0; digits >> high >> low;) bytes += static_cast<char>(std::stoi(std::string{high, low}, nullptr, 16));
+    for (char high = 0, low = 0; digits >> high >> low;)
+        bytes += static_cast<char>(std::stoi(std::string{high, low}, nullptr, 16));
     return bytes;
 }
 

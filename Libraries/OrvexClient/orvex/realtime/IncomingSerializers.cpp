@@ -27,7 +27,8 @@ std::shared_ptr<T> readReceive(ByteBuffer& buffer, bool longPayload) {
     longPayload ? buffer.readBytes32(message->payload) : buffer.readBytes(message->payload);
 
     if (message->kind == RealtimePayloadKind::Value) message->value = decodeBlock(message->payload, buffer);
-    if (message->kind == RealtimePayloadKind::Text) message->text.assign(message->payload.begin(), message->payload.end());
+    if (message->kind == RealtimePayloadKind::Text)
+        message->text.assign(message->payload.begin(), message->payload.end());
     return message;
 }
 

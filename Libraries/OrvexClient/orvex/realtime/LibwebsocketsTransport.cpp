@@ -106,7 +106,8 @@ void LibwebsocketsTransport::connect(std::string_view url) {
     constexpr std::string_view kSeparator = "://";
     const std::size_t separator = url.find(kSeparator);
     const std::string_view rest = separator == url.npos ? "" : url.substr(separator + kSeparator.size());
-    if (rest.empty()) return logger_.logParts(LogLevel::Error, "LibwebsocketsTransport: Malformed URL (scheme) - ", url);
+    if (rest.empty())
+        return logger_.logParts(LogLevel::Error, "LibwebsocketsTransport: Malformed URL (scheme) - ", url);
 
     const std::size_t colon = rest.find(':');
     if (colon == rest.npos) {

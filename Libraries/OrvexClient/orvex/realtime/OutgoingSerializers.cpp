@@ -17,8 +17,8 @@ class Serializer : public MessageWriter<OutgoingMessages::Enum> {
 
 void writePayload(ByteBuffer& buffer, const SendMessage& message) {
     constexpr int kReliableFlag = 0x80, kKindMask = 0x0F;
-    buffer.writeUInt8(
-        static_cast<std::uint8_t>((message.reliable ? kReliableFlag : 0) | (static_cast<int>(message.kind) & kKindMask)));
+    buffer.writeUInt8(static_cast<std::uint8_t>((message.reliable ? kReliableFlag : 0) |
+                                                (static_cast<int>(message.kind) & kKindMask)));
     buffer.writeBytes(message.payload);
 }
 
@@ -88,7 +88,8 @@ OutgoingSerializerRegistry::OutgoingSerializerRegistry() {
     constexpr int kUnnamedSend = 4;
     writers_[Auth] = std::make_unique<AuthSerializer>();
     writers_[Disconnect] = std::make_unique<DisconnectSerializer>();
-    for (const int type : {int{Send}, kUnnamedSend, int{LogicSend}}) writers_[type] = std::make_unique<SendSerializer>();
+    for (const int type : {int{Send}, kUnnamedSend, int{LogicSend}})
+        writers_[type] = std::make_unique<SendSerializer>();
     writers_[SendTo] = std::make_unique<SendToSerializer>();
     writers_[Join] = std::make_unique<JoinSerializer>();
     writers_[Leave] = std::make_unique<LeaveSerializer>();

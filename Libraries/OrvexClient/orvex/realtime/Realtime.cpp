@@ -123,7 +123,8 @@ void Realtime::connect() {
 }
 
 void Realtime::connectToCluster(const ClusterPtr& cluster) {
-    if (cluster->getServerCount() == 0) return raiseError(0, "Cannot connect to Realtime, no servers found in cluster.");
+    if (cluster->getServerCount() == 0)
+        return raiseError(0, "Cannot connect to Realtime, no servers found in cluster.");
     if (!client_->getAccount()) return raiseError(0, "Cannot connect to realtime, account not loaded.");
     connectTo(cluster, cluster->pickServer(), 0);
 }

@@ -77,7 +77,8 @@ void AdvancedChatLogic::onInit(const Map& command) {
     }
     for (const ValuePtr& entry : listAt(command, "users")) {
         const Map& user = Map::fromValue(entry.get());
-        if (const Map* client = valueAs<Map>(user.get("client"))) setUserData(client->getString("id"), user.get("data"));
+        if (const Map* client = valueAs<Map>(user.get("client")))
+            setUserData(client->getString("id"), user.get("data"));
     }
     notifyAll(initListeners);
 }

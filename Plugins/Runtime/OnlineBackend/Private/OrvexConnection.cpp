@@ -1,8 +1,8 @@
 #include "OrvexConnection.h"
 
 #include "Core/Clock.h"
-#include "orvex/realtime/Realtime.h"
 #include "Core/Config.h"
+#include "orvex/realtime/Realtime.h"
 
 namespace {
 

@@ -19,7 +19,8 @@ using FOrvexAccountDelegate = TDelegate<void(const FOrvexResponse&, UOrvexAccoun
 using FOrvexObjectsDelegate = TDelegate<void(const FOrvexResponse&, const std::vector<UOrvexObject*>&)>;
 using FOrvexLobbyCompleteDelegate = TDelegate<void(const FOrvexResponse&, UOrvexLobby*)>;
 using FOrvexLobbyListCompleteDelegate = TDelegate<void(const FOrvexResponse&, const std::vector<UOrvexLobby*>&)>;
-using FOrvexLobbyTemplatesCompleteDelegate = TDelegate<void(const FOrvexResponse&, const std::vector<FOrvexLobbyTemplate>&)>;
+using FOrvexLobbyTemplatesCompleteDelegate =
+    TDelegate<void(const FOrvexResponse&, const std::vector<FOrvexLobbyTemplate>&)>;
 using FOrvexLeaderboardDelegate =
     TDelegate<void(const FOrvexResponse&, const std::vector<FOrvexObjectLeaderboardEntry>&, int32 Total)>;
 

@@ -160,7 +160,8 @@ public:
     void CreateLobby(TSubclassOf<UOrvexLobby> Class, const FString& TemplateSlug, const FString& Name,
                      FOrvexLobbyCompleteDelegate OnComplete);
     /// Every page. When one fails, the response is that page's and the list holds the others.
-    void ListLobbies(TSubclassOf<UOrvexLobby> Class, const FString& TemplateSlug, FOrvexLobbyListCompleteDelegate OnComplete);
+    void ListLobbies(TSubclassOf<UOrvexLobby> Class, const FString& TemplateSlug,
+                     FOrvexLobbyListCompleteDelegate OnComplete);
     void ListLobbyTemplates(FOrvexLobbyTemplatesCompleteDelegate OnComplete);
 
     // ---- Clans, objects and leaderboards
