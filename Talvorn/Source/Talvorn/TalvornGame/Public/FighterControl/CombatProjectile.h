@@ -8,6 +8,7 @@ class UCombatProjectileTemplate : public UObject {
     DECLARE_CLASS(UCombatProjectileTemplate, UObject)
 public:
     FName TemplateName;
+    bool CanJumpCounter = false;
     /// A fighter avoids the projectile by being out of reach at each of these heights.
     std::vector<EProjectileCollisionType> ProjectileCollisionTypes;
 };
