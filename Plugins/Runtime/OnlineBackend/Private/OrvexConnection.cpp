@@ -43,12 +43,7 @@ FOrvexConnection::FOrvexConnection(const FString& Domain, const FString& ApiKey)
     : Client(MakeOptions(Requests, Domain, ApiKey)) {}
 
 void FOrvexConnection::Update() {
-    // The realtime sockets cannot be serviced from within their own callbacks; requests can.
-    if (!m_bUpdatingClient && !m_bClosed) {
-        m_bUpdatingClient = true;
-        Client.update();
-        m_bUpdatingClient = false;
-    }
+    if (!m_bClosed) Client.update();
     Requests.update();
 
     m_RealtimeWait.reset();

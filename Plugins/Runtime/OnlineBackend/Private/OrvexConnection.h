@@ -41,6 +41,5 @@ public:
 
 private:
     bool m_bClosed = false;
-    bool m_bUpdatingClient = false;
     std::optional<FOutsideWait> m_RealtimeWait;
 };
