@@ -106,21 +106,21 @@ function Stage.Circle(radius, width, color, surface)
 end
 
 -- Courses of flagstones, lighter toward the far edge. floor: Near, Far, HalfWidth, Size, Color, FarColor.
+-- Each course is one slab, with only its joints and a few worn stones painted over it: painting is what a frame costs.
 function Stage.Paving(floor, roll)
-  local size, gap = floor.Size, 2.6
+  local size, length, joint = floor.Size, floor.Size * 1.4, 4
   local function colorAt(x) return Color.Mix(floor.Color, floor.FarColor, ((x - floor.Near) / (floor.Far - floor.Near)) ^ 2) end
-  local stones = {}
-  local course = 0
+  local shapes = {}
   for x = floor.Near, floor.Far - size, size do
-    course = course + 1
-    table.insert(stones, Stage.Slab(x, -floor.HalfWidth, x + size, floor.HalfWidth, Color.Darker(colorAt(x), 0.34)))
-    for y = -floor.HalfWidth + course % 2 * size * 0.7, floor.HalfWidth - size * 1.4, size * 1.4 do
-      local wear = roll(0, 0.13)
-      table.insert(stones, Stage.Slab(x + gap * 1.6, y + gap, x + size - gap * 1.6, y + size * 1.4 - gap,
-        Color.Darker(colorAt(x + size), wear), Color.Darker(colorAt(x), wear + 0.04)))
+    local dark = Color.Darker(colorAt(x), 0.32)
+    Tables.Append(shapes, Stage.Slab(x, -floor.HalfWidth, x + size, floor.HalfWidth, colorAt(x + size), Color.Darker(colorAt(x), 0.05)),
+      Stage.Slab(x, -floor.HalfWidth, x + joint * 1.6, floor.HalfWidth, dark))
+    for y = -floor.HalfWidth + (x - floor.Near) // size % 2 * length / 2, floor.HalfWidth - length, length do
+      Tables.Append(shapes, roll(0, 1) < 0.25 and Stage.Slab(x, y, x + size, y + length, Color.Alpha(dark, roll(0.15, 0.35))),
+        Stage.Slab(x, y, x + size, y + joint, dark))
     end
   end
-  return stones
+  return shapes
 end
 
 -- Shapes that stand together at a place, and are sorted as one.

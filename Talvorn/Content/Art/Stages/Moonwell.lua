@@ -47,7 +47,7 @@ return {
       Append(shapes, Stage.CutOut(22000, roll(-180, 180), roll(1600, 8000), S.Round(roll(20, 48), 4),
         Color.Alpha("#dff4ff", roll(0.35, 1))))
     end
-    Append(shapes, Stage.Glow(20000, -7, 2500, 5200, "#6fd0ff70"),
+    Append(shapes, Stage.Glow(20000, -7, 2500, 3600, "#6fd0ff90"),
       Stage.CutOut(20000, -7, 2500, S.Round(1250, 40), "#a9dcec", "#f4fdff"))
     for _, crater in ipairs { { -8.4, 2900, 260 }, { -5.6, 2250, 330 }, { -7.9, 1900, 150 }, { -6, 3150, 120 } } do
       Append(shapes, Stage.CutOut(20000, crater[1], crater[2], S.Round(crater[3], 14), "#7fb4d440"))
@@ -61,7 +61,8 @@ return {
   end,
 
   Ground = function(roll)
-    local shapes = { Stage.Slab(-10000, -12000, 0, 12000, "#153560", "#2f7ca2"), Stage.Slab(0, -12000, 10000, 12000, "#4fb2c6", "#17406c") }
+    local shapes = { Stage.Slab(-10000, -12000, -860, 12000, "#153560", "#2f7ca2"), Stage.Slab(-860, 2464, EDGE, 12000, "#17406c"),
+      Stage.Slab(-860, -12000, EDGE, -2464, "#17406c"), Stage.Slab(EDGE, -12000, 10000, 12000, "#4fb2c6", "#17406c") }
     for _ = 1, 60 do
       local x = 600 * 13 ^ roll(0, 1)
       local y, half = x * (-0.12 + roll(-1, 1) ^ 3 * 0.7), x * roll(0.025, 0.07)

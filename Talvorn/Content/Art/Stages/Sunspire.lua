@@ -43,7 +43,7 @@ return {
 
   Backdrop = function(roll)
     local shapes = {
-      Stage.Glow(20000, 7, 1300, 6000, "#ffb05070"),
+      Stage.Glow(20000, 7, 1300, 4000, "#ffb05090"),
       Stage.CutOut(20000, 7, 1300, S.Round(1350, 40), "#ffdf9a", "#fff8dc"),
     }
     for bearing = -170, 180, 16 do
