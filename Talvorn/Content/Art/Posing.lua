@@ -76,10 +76,10 @@ local function solve(pose)
   local chest = compose(belly, frameOf(half))
   local chestAt = mix(hips[3], h.Waist, belly[3], h.Belly)
 
-  -- Cloth hangs away from a body that leans back, and spreads out behind one that is near the ground.
+  -- Cloth hangs down a little however the body leans, and spreads out behind one that is near the ground.
   local slump = pose.Lean + pose.Bend
   local lift = pose.Wind * 0.65 + (slump > -40 and math.max(0, 75 - pose.Hips[3]) * 0.8 or 0)
-  turns.Cape = { math.max(math.min(slump * 0.6, 0), -12) - lift - 4, 0, 0 }
+  turns.Cape = { math.max(math.min(slump * 0.6, 12), -12) - lift - 4, 0, 0 }
   turns.Tail = { -lift - 6, 0, 0 }
   turns.Hair = { math.max(slump + pose.Nod, -20) * 0.6 - pose.Wind * 1.2, 0, 0 }
   turns.Apron = { math.max(pose.Lean, 0) + 10 - pose.Wind * 0.2, 0, 0 }

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Fonts.h"
+#include "Platform/Screenshot.h"
+#include "Support/Engine/TestEngine.h"
+#include "UI/GameViewportClient.h"
+#include "UI/Image.h"
+#include "World/CameraActor.h"
+#include "World/PlayerController.h"
+#include "World/Visual/Atmosphere.h"
+#include "World/Visual/MeshComponent.h"
+
+namespace {
+
+/// A camera 100 above the origin that looks along X at a blue sky.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        Engine.Spawn<ASky>()->Bands = {{0, FLinearColor::Blue}};
+        Engine.Player().SetViewTarget(Engine.Spawn<ACameraActor>({0, 0, 100}));
+    }
+
+    UStaticMeshComponent& Place(const FShape& Shape, FVector Location) {
+        auto* Mesh = NewObject<UStaticMesh>();
+        Mesh->Shapes = {Shape};
+        UStaticMeshComponent& Component = *Engine.Spawn<AStaticMeshActor>(Location)->StaticMeshComponent;
+        Component.SetStaticMesh(Mesh);
+        return Component;
+    }
+
+    static FShape Square(float Half, FLinearColor Color) {
+        return {.Points = {{-Half, -Half}, {Half, -Half}, {Half, Half}, {-Half, Half}},
+                .Color = Color,
+                .Surface = ESurface::Flat};
+    }
+
+    void Capture() {
+        Engine.Step();
+        Camera.Capture(*GEngine);
+    }
+
+    /// "RRGGBB", rounded to the nearest half, so that it names a colour rather than measures it.
+    FString ColorAt(FVector2D Pixel) const {
+        const FLinearColor Color = Camera.GetPixel(RoundToInt(Pixel.X), RoundToInt(Pixel.Y));
+        const auto Coarse = [](float Value) { return std::round(Value * 2) / 2; };
+        return FLinearColor{Coarse(Color.R), Coarse(Color.G), Coarse(Color.B)}.ToHex().substr(0, 6);
+    }
+
+    FString ColorOf(FVector Location) const { return ColorAt(*GEngine->GetView().Project(Location, {1280, 720})); }
+
+    FTestEngine Engine;
+    FFonts Fonts;
+    FScreenshotCamera Camera{Fonts};
+};
+
+TEST_F(Drawing, ShowsTheNearestVisibleThingWhereTheCameraProjectsIt) {
+    Place(Square(10, FLinearColor::Red), {300, 60, 140});
+    Place(Square(100, FLinearColor::Green), {600, 120, 180});
+    Place(Square(50, FLinearColor::White), {200, 40, 127}).SetVisibility(false);
+    Place(Square(900, FLinearColor::White), {-200, 0, 100});
+    Capture();
+
+    EXPECT_EQ(ColorOf({300, 60, 140}), "FF0000");
+    EXPECT_EQ(ColorOf({600, 200, 180}), "00FF00");
+    EXPECT_EQ(ColorOf({600, 240, 180}), "0000FF");
+}
+
+TEST_F(Drawing, CutsAHollowFloorThatRunsBehindTheCamera) {
+    // A horseshoe, open toward the horizon.
+    Place({.Rotation = {90, 0, 0},
+           .Points = {{-9000, 9000},
+                      {9000, 9000},
+                      {9000, -9000},
+                      {100, -9000},
+                      {100, -400},
+                      {-100, -400},
+                      {-100, -9000},
+                      {-9000, -9000}},
+           .Color = FLinearColor::Green,
+           .Surface = ESurface::Flat},
+          {});
+    Capture();
+
+    EXPECT_EQ(ColorAt({0, 719}), "00FF00");
+    EXPECT_EQ(ColorOf({300, 0, 0}), "00FF00");
+    EXPECT_EQ(ColorOf({600, 0, 0}), "0000FF");
+    EXPECT_EQ(ColorOf({600, 200, 0}), "00FF00");
+}
+
+TEST_F(Drawing, ShowsMaterialParametersOnTheOneMeshThatHasThem) {
+    auto* Shared = NewObject<UMaterial>();
+    Shared->Vectors["Tint"] = FLinearColor::Green;
+    const auto PlaceYellow = [&](float Y) -> UStaticMeshComponent& {
+        UStaticMeshComponent& Mesh = Place(Square(20, FLinearColor::Yellow), {400, Y, 100});
+        Mesh.SetMaterial(0, Shared);
+        return Mesh;
+    };
+    PlaceYellow(0);
+    PlaceYellow(50).SetVectorParameterValueOnMaterials("Flash", FLinearColor::White);
+    PlaceYellow(100).SetScalarParameterValueOnMaterials("Opacity", 0.5f);
+    Place(Square(20, FLinearColor::Green), {400, 150, 100}).SetScalarParameterValueOnMaterials("Grey", 1);
+    Capture();
+
+    EXPECT_EQ(ColorOf({400, 0, 100}), "00FF00");
+    EXPECT_EQ(ColorOf({400, 50, 100}), "FFFFFF");
+    EXPECT_EQ(ColorOf({400, 100, 100}), "008080");
+    EXPECT_EQ(ColorOf({400, 150, 100}), "808080");
+}
+
+TEST_F(Drawing, FogFadesTheSceneryButNotTheFigures) {
+    const UStaticMeshComponent& Scenery = Place(Square(20, FLinearColor::Red), {400, 0, 100});
+    AActor* Figure = Engine.Spawn<AActor>({400, 100, 100});
+    Cast<UStaticMeshComponent>(Figure->AddComponent(UStaticMeshComponent::StaticClass()))
+        ->SetStaticMesh(Scenery.StaticMesh);
+    Engine.World()
+        .GetParameterCollectionInstance(NewObject<UMaterialParameterCollection>())
+        ->SetScalarParameterValue("SuperFogValue", 1);
+    Capture();
+
+    EXPECT_EQ(ColorOf({400, 0, 100}), "000000");
+    EXPECT_EQ(ColorOf({400, -100, 100}), "000000");
+    EXPECT_EQ(ColorOf({400, 100, 100}), "FF0000");
+}
+
+TEST_F(Drawing, PaintsWidgetsOverTheWorldAndReportsABrokenPictureOnce) {
+    const auto Show = [](FString Svg) {
+        auto* Image = NewObject<UImage>();
+        Image->Brush.Texture = NewObject<UTexture2D>();
+        Image->Brush.Texture->Svg = std::move(Svg);
+        Image->Brush.Fit = EPictureFit::Stretch;
+        Image->AddToViewport(0);
+    };
+    Show(R"(<svg width="32" height="18"><rect width="16" height="18" fill="#ff0000"/></svg>)");
+    Show("no picture");
+
+    int32 Warnings = 0;
+    const FLogSink Log([&](ELogLevel Level, std::string_view) { Warnings += Level == ELogLevel::Warning; });
+    Capture();
+    Capture();
+
+    EXPECT_EQ(ColorAt({630, 360}), "FF0000");
+    EXPECT_EQ(ColorAt({650, 360}), "0000FF");
+    EXPECT_EQ(Warnings, 1);
+}
+
+}  // namespace
