@@ -42,7 +42,7 @@ class UBuffComponent : public UActorComponent {
 public:
     UBuffComponent();
 
-    /// Fires the trigger.
+    /// Fires the trigger, unless it is firing or cooling down.
     void Activate(bool bReset = false) override;
     /// Ends the firing, or the buff.
     void Deactivate() override;
@@ -62,18 +62,18 @@ public:
     void SetExpiresInXNumberOfSupermoveHits(int32 InNumberOfHits);
     void SetExpiresInXNumberOfAttacks(int32 InNumberOfAttacks);
     void SetExpiresInXNumberOfApplications(int32 InNumberOfApplications);
-    void SetExpiresOnAnimEnd();
-    void SetExpiresOnSpecialAttackEnd();
-    void SetExpiresOnSuperMoveEnd();
-    void SetExpiresOnSwapOut();
-    void SetExpiresOnComboEnd();
+    void SetExpiresOnAnimEnd() { bExpiresOnAnimEnd = true; }
+    void SetExpiresOnSpecialAttackEnd() { bExpiresOnSpecialAttackEnd = true; }
+    void SetExpiresOnSuperMoveEnd() { bExpiresOnSuperMoveEnd = true; }
+    void SetExpiresOnSwapOut() { bExpiresOnSwapOut = true; }
+    void SetExpiresOnComboEnd() { bExpiresOnComboEnd = true; }
     // With MustTakeDamageFirst, only an attack that has hit the owner ends the buff.
-    void SetExpiresOnEnemyComboEnd(bool MustTakeDamageFirst);
-    void SetExpiresOnEnemySpecialAttack1End(bool MustTakeDamageFirst);
-    void SetExpiresOnEnemySpecialAttack2End(bool MustTakeDamageFirst);
-    void SetExpiresOnEnemySpecialAttack3End(bool MustTakeDamageFirst);
+    void SetExpiresOnEnemyComboEnd(bool MustTakeDamageFirst) { EnemyComboEnd.Set(MustTakeDamageFirst); }
+    void SetExpiresOnEnemySpecialAttack1End(bool MustTakeDamageFirst) { EnemySpecial1End.Set(MustTakeDamageFirst); }
+    void SetExpiresOnEnemySpecialAttack2End(bool MustTakeDamageFirst) { EnemySpecial2End.Set(MustTakeDamageFirst); }
+    void SetExpiresOnEnemySpecialAttack3End(bool MustTakeDamageFirst) { EnemySpecial3End.Set(MustTakeDamageFirst); }
     void SetExpiresOnEnemySpecialAttackEnd(bool MustTakeDamageFirst);
-    void SetExpiresOnEnemySuperMoveEnd(bool MustTakeDamageFirst);
+    void SetExpiresOnEnemySuperMoveEnd(bool MustTakeDamageFirst) { EnemySuperMoveEnd.Set(MustTakeDamageFirst); }
 
     /// -1 means without limit. At the default of 0 the buff is always on and never fires.
     void SetNumberOfTriggerEvents(int32 InNumOfEvents);
@@ -83,11 +83,13 @@ public:
     void SetTriggerOnComboStart(bool InTriggerOnComboStart, float Chance);
     void SetTriggerOnSwapIn(bool InTriggerOnSwapIn, float Chance);
     void SetTriggerOnOpponentSwapOut(bool InTriggerOnOpponentSwapOut, float Chance);
-    void AddTriggerOnSpecialStart(const FTriggerOnSpecialData& SpecialData);
-    void AddTriggerOnSpecialEnd(const FTriggerOnSpecialData& SpecialData);
-    void AddTriggerOnAttackHit(const FTriggerOnDamageData& DamageData);
-    void AddTriggerOnDamageTaken(const FTriggerOnDamageData& DamageData);
-    void SetTriggerOnHealth(const FTriggerOnHealthValuesData& HealthData);
+    void AddTriggerOnSpecialStart(const FTriggerOnSpecialData& SpecialData) {
+        SpecialStartTriggers.push_back(SpecialData);
+    }
+    void AddTriggerOnSpecialEnd(const FTriggerOnSpecialData& SpecialData) { SpecialEndTriggers.push_back(SpecialData); }
+    void AddTriggerOnAttackHit(const FTriggerOnDamageData& DamageData) { AttackHitTriggers.push_back(DamageData); }
+    void AddTriggerOnDamageTaken(const FTriggerOnDamageData& DamageData) { DamageTakenTriggers.push_back(DamageData); }
+    void SetTriggerOnHealth(const FTriggerOnHealthValuesData& HealthData) { HealthTriggers.push_back(HealthData); }
     /// A trigger is set, and may still fire.
     bool HasPendingTriggers() const;
     /// How much is left of the firing, or else of the buff's life; 1 when that has no set length.
@@ -116,7 +118,7 @@ public:
     virtual void OnCombatStarted() {}
     virtual void OnSwapOut();
     virtual void OnSwapIn();
-    virtual void OnOpponentSwappedOut(ACombatCharacter* /*OldCharacter*/, ACombatCharacter* /*NewCharacter*/) {}
+    virtual void OnOpponentSwappedOut(ACombatCharacter* OldCharacter, ACombatCharacter* NewCharacter);
     virtual void OnComboStarted();
     virtual void OnComboEnded();
     virtual void OnEnemyComboEnded();
@@ -124,8 +126,8 @@ public:
     virtual void OnSpecialStarted(ECombatAttackType Type);
     virtual void OnSpecialEnded(ECombatAttackType Type);
     virtual void OnEnemySpecialEnded(ECombatAttackType Type);
-    // These two follow the two above for a super move, and apply just its own expiries.
-    virtual void OnSuperMoveEnded();
+    // These two follow the two above for a super move.
+    virtual void OnSuperMoveEnded() {}
     virtual void OnEnemySuperMoveEnded();
     /// The owner landed a hit; its last attack result is already set.
     virtual void OnAttackHit(const FCombatHit& Hit);
@@ -248,7 +250,7 @@ protected:
     /// Counts a hit taken towards the buff's expiry.
     virtual void OnHitApplied(const FCombatHit& Hit);
     /// For the queries that use the buff up by handing out its value.
-    void CountApplication();
+    void CountApplication() { CountTowardsExpiry(Applications); }
 
     bool bTriggered = false;
     int32 NumberOfTriggerEvents = 0;
@@ -257,4 +259,49 @@ protected:
     float CooldownRemaining = 0.0f;
     bool bDisplayInHUD = false;
     bool bDisplayMessage = false;
+
+private:
+    /// An expiry after so many events of one kind. Without a limit they are not counted.
+    struct FCountedExpiry {
+        std::optional<int32> Limit;
+        int32 Count = 0;
+    };
+
+    /// An expiry at the end of an enemy attack, which may have to be armed by a hit first.
+    struct FEnemyEndExpiry {
+        bool bArmed = false;
+        bool bMustTakeDamageFirst = false;
+
+        void Set(bool bNeedsHit);
+        /// False when it does not wait for a hit.
+        bool ArmByHit();
+    };
+
+    void CountTowardsExpiry(FCountedExpiry& Expiry);
+    /// Null for anything but a special or the super move.
+    FEnemyEndExpiry* FindEnemyEndExpiry(ECombatAttackType Type);
+    void ArmEnemyEndExpiry(ECombatAttackType Type);
+
+    void RollTrigger(std::optional<float> Chance);
+    void RollSpecialTriggers(const std::vector<FTriggerOnSpecialData>& Triggers, ECombatAttackType Type);
+    void RollDamageTriggers(const std::vector<FTriggerOnDamageData>& Triggers, const FCombatHit& Hit);
+
+    void ShowIcon();
+    void HideIcon();
+    void SetManagedEffectsVisible(bool bVisible);
+    void PlayEndEffects(ACombatCharacter& Owner) const;
+
+    bool bExpiresOnAnimEnd = false;
+    bool bExpiresOnSpecialAttackEnd = false;
+    bool bExpiresOnSuperMoveEnd = false;
+    bool bExpiresOnSwapOut = false;
+    bool bExpiresOnComboEnd = false;
+    FCountedExpiry Hits, Attacks, SpecialHits, SupermoveHits, Applications;
+    FEnemyEndExpiry EnemyComboEnd, EnemySpecial1End, EnemySpecial2End, EnemySpecial3End, EnemySuperMoveEnd;
+
+    /// Each is empty while its trigger is not set.
+    std::optional<float> ComboStartChance, SwapInChance, OpponentSwapOutChance;
+    std::vector<FTriggerOnSpecialData> SpecialStartTriggers, SpecialEndTriggers;
+    std::vector<FTriggerOnDamageData> AttackHitTriggers, DamageTakenTriggers;
+    std::vector<FTriggerOnHealthValuesData> HealthTriggers;
 };

@@ -22,6 +22,7 @@ public:
     /// The player's fighters first.
     FFighterList GatherAffectedCharacters(const ACombatGameMode* GameMode) const;
 
+    /// The rows "X_Name" and "X_Desc" of the table FightModifiers, where X is GetTextKey.
     virtual FText GetModifierName() const;
     virtual FText GetModifierDescription() const;
     virtual UTexture2D* GetModifierIcon() const;
@@ -32,4 +33,8 @@ public:
     bool bHideFromUI = false;
     /// Set by each subclass; it picks the icon.
     EFightModifierType FightModifierType = EFightModifierType::MAX;
+
+protected:
+    /// By default the name of the modifier's type.
+    virtual FString GetTextKey() const;
 };
