@@ -1,6 +1,7 @@
 #include "Platform/FrameRenderer.h"
 
 #include "Platform/CanvasPainter.h"
+#include "Platform/MessageBox.h"
 #include "UI/GameViewportClient.h"
 #include "World/Engine.h"
 #include "World/Visual/SceneBuilder.h"
@@ -22,4 +23,12 @@ void FFrameRenderer::Draw(const UEngine& Engine, const SDL_Rect& Area) {
         Viewport->Paint(Painter);
     }
     m_Textures.EndFrame();
+}
+
+void FFrameRenderer::Draw(const FMessageBox& Box, const SDL_Rect& Area) {
+    SDL_RenderSetViewport(&m_Canvas.GetRenderer(), &Area);
+    m_Canvas.Clear(FLinearColor::Black);
+    FCanvasPainter Painter(m_Canvas, m_Textures, m_Fonts,
+                           static_cast<float>(Area.w) / UGameViewportClient::ReferenceWidth);
+    Box.Paint(Painter);
 }

@@ -3,6 +3,7 @@
 #include "Platform/TextureCache.h"
 
 class UEngine;
+struct FMessageBox;
 
 /// Draws the game: the world as the player's camera sees it, then the widgets.
 class FFrameRenderer {
@@ -12,6 +13,7 @@ public:
 
     /// Area, in pixels, has the viewport's shape. What lies around it is left black.
     void Draw(const UEngine& Engine, const SDL_Rect& Area);
+    void Draw(const FMessageBox& Box, const SDL_Rect& Area);
 
 private:
     FFonts& m_Fonts;

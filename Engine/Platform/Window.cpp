@@ -1,6 +1,7 @@
 #include "Platform/Window.h"
 
 #include "Platform/FrameRenderer.h"
+#include "Platform/MessageBox.h"
 #include "Platform/Speakers.h"
 #include "Platform/WindowInput.h"
 #include "UI/GameViewportClient.h"
@@ -12,12 +13,14 @@ struct FWindow::FParts {
     std::optional<FFrameRenderer> Renderer;
     std::optional<FSpeakers> Speakers;
     FWindowInput Input;
+    /// A message box has taken events, among them perhaps the release of a finger.
+    bool bMissedEvents = false;
 };
 
 namespace {
 
 constexpr FVector2D StartingSize{UGameViewportClient::ReferenceWidth, UGameViewportClient::ReferenceHeight};
-constexpr int ClosedWithoutAnswer = -1;
+constexpr Uint32 MessageBoxFrameMilliseconds = 30;
 
 /// Without a display SDL still starts, with a driver that shows nothing.
 bool HasDisplay() {
@@ -38,18 +41,21 @@ SDL_Rect FitInto(FVector2D Room, FVector2D Shape) {
             std::max(1, RoundToInt(Size.Y))};
 }
 
-/// The index of the pressed button; nothing when no box can be shown.
-std::optional<int> ShowMessageBox(SDL_Window* Window, const FString& Title, const FString& Message,
-                                  const std::vector<FString>& Labels) {
-    std::vector<SDL_MessageBoxButtonData> Buttons;
-    for (const FString& Label : Labels) {
-        const Uint32 Flags = Buttons.empty() ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
-        Buttons.push_back({Flags, static_cast<int>(Buttons.size()), Label.c_str()});
-    }
-    const SDL_MessageBoxData Box{SDL_MESSAGEBOX_WARNING,           Window,         Title.c_str(), Message.c_str(),
-                                 static_cast<int>(Buttons.size()), Buttons.data(), nullptr};
-    int Pressed = ClosedWithoutAnswer;
-    return SDL_ShowMessageBox(&Box, &Pressed) == 0 ? std::optional(Pressed) : std::nullopt;
+FVector2D GetWindowSize(SDL_Window* Window) {
+    int Width = 1, Height = 1;
+    SDL_GetWindowSize(Window, &Width, &Height);
+    return {static_cast<float>(Width), static_cast<float>(Height)};
+}
+
+/// The button that an event presses; Enter presses the first.
+std::optional<size_t> FindAnswer(const FMessageBox& Box, const SDL_Event& Event, FVector2D WindowSize) {
+    if (Event.type == SDL_KEYDOWN && Event.key.keysym.sym == SDLK_RETURN) return 0;
+    if (Event.type != SDL_MOUSEBUTTONUP && Event.type != SDL_FINGERUP) return std::nullopt;
+    const FVector2D Point = Event.type == SDL_FINGERUP
+                                ? FVector2D{Event.tfinger.x, Event.tfinger.y} * WindowSize
+                                : FVector2D{static_cast<float>(Event.button.x), static_cast<float>(Event.button.y)};
+    const float Scale = StartingSize.X / static_cast<float>(FitInto(WindowSize, StartingSize).w);
+    return Box.FindButton((Point - WindowSize / 2) * Scale + StartingSize / 2);
 }
 
 }  // namespace
@@ -80,9 +86,8 @@ FWindow::FWindow(std::unique_ptr<FParts> Parts) : m_Parts(std::move(Parts)) {}
 FWindow::~FWindow() = default;
 
 void FWindow::PumpEvents(UEngine& Engine) {
-    int Width = 1, Height = 1;
-    SDL_GetWindowSize(m_Parts->Window.get(), &Width, &Height);
-    const FVector2D Size{static_cast<float>(Width), static_cast<float>(Height)};
+    if (std::exchange(m_Parts->bMissedEvents, false)) m_Parts->Input.ReleaseAll(Engine);
+    const FVector2D Size = GetWindowSize(m_Parts->Window.get());
     const SDL_Rect Area = FitInto(Size, Engine.GetViewportSize());
     for (SDL_Event Event; SDL_PollEvent(&Event);) m_Parts->Input.Handle(Event, Engine, Size, Area);
     m_Parts->Speakers->Update();
@@ -94,12 +99,24 @@ void FWindow::Draw(const UEngine& Engine) {
 }
 
 void FWindow::ShowAlert(const FString& Title, const FString& Message, const FString& Button) {
-    const std::optional<int> Pressed = ShowMessageBox(m_Parts->Window.get(), Title, Message, {Button});
-    if (!Pressed) return FPlatformServices::ShowAlert(Title, Message, Button);
-    // An alert may come back for ever, so closing it, or the window behind it, has to end the game.
-    if (*Pressed == ClosedWithoutAnswer || SDL_QuitRequested()) FApp::RequestExit();
+    LogWarning("{}: {}", Title, Message);
+    Ask({Title, Message, {Button}});
 }
 
 bool FWindow::AskYesNo(const FString& Title, const FString& Message) {
-    return ShowMessageBox(m_Parts->Window.get(), Title, Message, {"Yes", "No"}) == 0;
+    return Ask({Title, Message, {"Yes", "No"}}) == 0u;
+}
+
+std::optional<size_t> FWindow::Ask(const FMessageBox& Box) {
+    m_Parts->bMissedEvents = true;
+    while (!FApp::GetExitRequest()) {
+        m_Parts->Renderer->Draw(Box, FitInto(GetPixelSize(m_Parts->Device.get()), StartingSize));
+        SDL_RenderPresent(m_Parts->Device.get());
+        for (SDL_Event Event; SDL_PollEvent(&Event);) {
+            if (Event.type == SDL_QUIT) FApp::RequestExit();
+            if (const auto Answer = FindAnswer(Box, Event, GetWindowSize(m_Parts->Window.get()))) return Answer;
+        }
+        SDL_Delay(MessageBoxFrameMilliseconds);
+    }
+    return std::nullopt;
 }

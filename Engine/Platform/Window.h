@@ -6,6 +6,7 @@
 
 class FFonts;
 class UEngine;
+struct FMessageBox;
 
 /// The game's one window, with its sound and its input. It shows the viewport as large as fits. While it is open,
 /// alerts are message boxes.
@@ -27,6 +28,9 @@ public:
     bool AskYesNo(const FString& Title, const FString& Message) override;
 
 private:
+    /// Blocks until a button is pressed; gives nothing when the window is closed instead.
+    std::optional<size_t> Ask(const FMessageBox& Box);
+
     std::unique_ptr<FParts> m_Parts;
     TServiceOverride<FPlatformServices> m_Services{*this};
 };

@@ -64,6 +64,10 @@ void FWindowInput::Handle(const SDL_Event& Event, UEngine& Engine, FVector2D Win
     }
 }
 
+void FWindowInput::ReleaseAll(UEngine& Engine) {
+    for (const ESource Source : {ESource::Mouse, ESource::Hold, ESource::Finger}) Release(Engine, Source);
+}
+
 void FWindowInput::HandleKey(const SDL_KeyboardEvent& Key, UEngine& Engine) {
     UGameViewportClient& Viewport = *Engine.GetGameViewport();
     const bool bDown = Key.state == SDL_PRESSED;

@@ -8,6 +8,7 @@ class FWindowInput {
 public:
     /// Area is the part of the window that shows the viewport, in the same units as WindowSize.
     void Handle(const SDL_Event& Event, UEngine& Engine, FVector2D WindowSize, const SDL_Rect& Area);
+    void ReleaseAll(UEngine& Engine);
 
 private:
     /// What holds a touch slot down.
