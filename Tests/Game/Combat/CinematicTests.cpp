@@ -153,4 +153,4 @@ TEST_F(Cinematic, TheMiscAnimTrackKeepsTheFightersOwnAnimationInStep) {
     EXPECT_FALSE(Fighter->IsPlayingCustomAnim());
 }
 
-} // namespace
+}  // namespace

@@ -119,4 +119,4 @@ TEST_F(CombatCamera, ItCopesWithLosingItsFighters) {
     EXPECT_EQ(Update().Location.Z, -10000);
 }
 
-} // namespace
+}  // namespace

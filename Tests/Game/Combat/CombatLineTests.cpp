@@ -87,4 +87,4 @@ TEST_F(CombatLine, AFighterSwappedInBehindItsEndPushesTheOpponentOut) {
     ExpectPlaces(-555, -435);
 }
 
-} // namespace
+}  // namespace
