@@ -165,7 +165,7 @@ public:
     AActor* SpawnHazard(TSubclassOf<AHazardBase> HazardClass);
 
     // The fight map's sub-levels. A character's maps lie in the folder named by what precedes the last "_" of their
-    // name. All but the super's loader ignore the name "None". Each tells whether there is such a map.
+    // name. The name "None" loads nothing. Each tells whether there is such a map.
     static bool LoadSuperMap(const UObject* WorldContext, FName MapName);
     static bool LoadCombatIntroMap(const UObject* WorldContext, FName MapName);
     /// Unlike the other three, it is shown as soon as it is loaded.

@@ -842,21 +842,24 @@ private:
     void LoadGrunts();
     std::vector<FTraitParticleDefinition> GetAllTraits() const;
     void AddAttack(size_t Stance, ECombatAttackType Type, UCombatAttackBase* AttackObject);
+    void InitializeAttacks();
     void SpawnProps();
+    void FitPropsToBody();
     void AttachAnimatedProp(ACharacterPropAnimated& Prop);
     void SetTraitEffectsVisibility(bool bVisible);
+    void ApplyGradient();
 
     void ReplaceComponent(TObjectPtr<UCombatComponent>& Slot, UCombatComponent* Component);
     void ApplyMaxHealthBuffs();
     void TickHealthRegen(float DeltaSeconds);
     void TickStun(float DeltaSeconds);
     void TickSuperMoveEnd();
-    void EndStun();
     void OnMontageEnded(UAnimMontage* Montage, bool bInterrupted);
     void BeginScriptedAnim(UObject* CallbackObject, FName CallbackFunction);
     void WarnEnemyOfAttack(ECombatAttackType Type) const;
     bool CanEnemyTakeSpecial(ECombatAttackType Type) const;
     void CountSpecial(ECombatAttackType Type);
+    bool MayFireProjectile(bool bIgnoreIfActive) const;
     void PlacePuppetVictim(ACombatCharacter& Victim, float SlideTime);
 
     void DamageTeammatesOf(const FCombatHit& Hit, const FFighterList& Teammates, float TeamDamagePercent,
@@ -886,5 +889,7 @@ private:
     std::bitset<EnumIndex(EAssetGroup::MAX)> m_LoadedGroups;
     bool m_bInitializedForCombat = false;
     FSimpleDelegate m_OnScriptedAnimEnded;
+    /// Kept, since every change of material loses it.
+    TObjectPtr<UTexture2D> OriginalGradient;
     enum class ESuperMoveStep { None, Playing, Ending } m_SuperMoveStep = ESuperMoveStep::None;
 };
