@@ -1,5 +1,7 @@
 #include "Platform/Canvas.h"
 
+#include <algorithm>
+
 #include "World/Visual/SceneAtlas.h"
 
 namespace {
@@ -36,7 +38,9 @@ void FCanvas::Clear(const FLinearColor& Color) {
 
 void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture, bool bAdditive) {
     if (Triangles.empty()) return;
-    const SDL_BlendMode Blend = bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // Without a graphics card, covering pixels is much cheaper than blending them.
+    const bool bOpaque = !Texture && std::ranges::all_of(Triangles, [](const auto& Vertex) { return Vertex.Color[3] == 255; });
+    const SDL_BlendMode Blend = bAdditive ? SDL_BLENDMODE_ADD : bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (Texture)
         SDL_SetTextureBlendMode(Texture, Blend);
     else

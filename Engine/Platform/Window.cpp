@@ -68,6 +68,7 @@ std::unique_ptr<FWindow> FWindow::Open(const FString& Title, FFonts& Fonts) {
         LogError("There is no display to open a window on. To run without one, use -headless.");
         return nullptr;
     }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Parts->Window.reset(SDL_CreateWindow(Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          RoundToInt(StartingSize.X), RoundToInt(StartingSize.Y),
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
