@@ -24,3 +24,18 @@ REFLECT(FAttackBranchPermittance) {
 bool RollChance(float Chance) {
     return Chance > CombatEpsilon && (Chance >= 1.0f || FRand() < Chance);
 }
+
+bool IsEnabledFor(ENotifyEnabledFor Filter, const ABaseGameCharacter& Fighter) {
+    switch (Filter) {
+        case ENotifyEnabledFor::PlayerCharactersOnly: return Fighter.IsPlayerCharacter();
+        case ENotifyEnabledFor::EnemyCharactersOnly: return !Fighter.IsPlayerCharacter();
+        case ENotifyEnabledFor::LastEnemyCharacterOnly:
+        case ENotifyEnabledFor::LastPlayerCharacterOnly: return Fighter.IsLastActive();
+        default: return true;
+    }
+}
+
+ACombatCharacter* ResolveCameraFocus(ECameraFocusTarget Focus, ACombatCharacter& Fighter) {
+    const bool bOnFighter = Focus == ECameraFocusTarget::OnOwner || (Focus == ECameraFocusTarget::OnPlayer) == Fighter.IsPlayerCharacter();
+    return bOnFighter ? &Fighter : Fighter.GetEnemyCharacter();
+}

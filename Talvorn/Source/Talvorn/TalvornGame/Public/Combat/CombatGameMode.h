@@ -19,6 +19,8 @@ class UMaterialInterface;
 class UScopedFPSTracker;
 class USoundCue;
 class UUMGHUD;
+struct FCharacterTypeDefinition;
+struct FGlobalGameData;
 
 /// The rules of a fight: it spawns the two teams that the persistent game data describes, keeps their power, carries
 /// out their swaps, and decides and reports the result. A side is a bool, true for the player's team.
@@ -31,10 +33,13 @@ public:
 
     /// The fight that the object is in, or null.
     static ACombatGameMode* Get(const UObject* WorldContext);
+    /// The downloaded tuning, which is there before any fight starts.
+    static const FGlobalGameData& GetGameData();
 
     // ---- The map's life, in order
 
     void InitGame() override;
+    void OnGameInstanceReady() override;
     void HandleStartingNewPlayer(APlayerController* NewPlayer) override;
     bool ReadyToStartMatch() override { return bReadyToStartMatch; }
     void StartMatch() override;
@@ -284,26 +289,50 @@ public:
     float AutoPlayOnTime = 0.0f;
     float AutoPlayOffTime = 0.0f;
 
-protected:
-    void EndPlay(EEndPlayReason Reason) override;
-
 private:
-    void InitCombatGame();
+    /// A copy of one list followed by the other, which a loop may safely change.
+    template <class List>
+    static List Both(List First, const List& Second) {
+        First.insert(First.end(), Second.begin(), Second.end());
+        return First;
+    }
+    static void AddOnce(FFighterList& Fighters, ACombatCharacter* Fighter);
+    static const FCharacterTypeDefinition* FindCharacterRow(FName CharacterType);
+    FFighterList& Team(bool IsPlayer) { return IsPlayer ? ActivePlayers : ActiveAI; }
+    bool HasLevel(FName LevelName) const;
+    /// False when the fight has no such level.
+    bool ShowLevel(FName LevelName);
+
+    UCombatCharacterPower* CreatePower(bool IsPlayer);
+    void PrepareDebugFight();
+    void OnDebugFightReady();
+    TAssetSubclassOf<ACombatCharacter> GetBlueprintOf(const FCharacterDefinition& Definition) const;
     void LoadCharacterBlueprints();
+    /// Drops the definitions that have no class.
+    std::vector<TSubclassOf<ACombatCharacter>> ResolveClasses(std::vector<FCharacterDefinition>& Team) const;
     void OnCharacterBlueprintsLoaded();
-    void BeginFightSequence();
-    void SpawnTeams();
-    void SpawnPlayerTeam();
-    void SpawnAITeam();
+    ACombatLine* FindCombatLine() const;
+
+    void SpawnTeam(bool IsPlayer);
+    ACombatCharacter* SpawnFighter(TSubclassOf<ACombatCharacter> Class, const FCharacterDefinition& Definition, bool IsPlayer);
+    void SetupCharacter(const FCharacterDefinition& Definition, ACombatCharacter& Fighter, bool IsPlayer);
     void InitializeTeamsForCombat();
-    void ApplyFightModifiers();
-    void ApplyCharacterPassives();
+    void ApplyCharacterPassives(bool IsPlayer);
     bool ShouldApplyPassive(const ACombatCharacter* Fighter, bool IsPlayer) const;
-    void ApplyLeaguePerks();
+
+    void AnnounceSwap(ACombatCharacter* Leaving, ACombatCharacter* Incoming, bool IsPlayer);
+    void PutInRing(ACombatCharacter* Fighter, bool IsPlayer);
+    void PointEnemiesAtEachOther();
+    void ShowClassAdvantage(const ACombatCharacter& Incoming);
+
     void TickCombat(float DeltaSeconds);
+    void CountDown(float Elapsed);
+    void CountDownToAutoSwap(float Elapsed);
+    bool IsDecidedByClash() const;
     void StartClashSequence();
     void UnloadSuperMoveLevels();
     void ReportMatchResult();
 
     FDelegateHandle OnlineReadyHandle;
+    bool bResultsShown = false;
 };

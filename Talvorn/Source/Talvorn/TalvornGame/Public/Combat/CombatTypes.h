@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class ABaseGameCharacter;
 class ACombatCharacter;
 class UParticleSystem;
 
@@ -15,6 +16,10 @@ using FFighterList = std::vector<TObjectPtr<ACombatCharacter>>;
 
 /// Succeeds when a draw is below the chance. A chance that is certain either way leaves the dice alone.
 bool RollChance(float Chance);
+
+/// The two "Last" filters ignore the side.
+bool IsEnabledFor(ENotifyEnabledFor Filter, const ABaseGameCharacter& Fighter);
+ACombatCharacter* ResolveCameraFocus(ECameraFocusTarget Focus, ACombatCharacter& Fighter);
 
 /// An effect to hang on a fighter: PartSystem, or else the fight's shared effect of that type.
 struct FParticleSystemAttachData {

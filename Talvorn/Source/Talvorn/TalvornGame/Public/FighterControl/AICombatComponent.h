@@ -61,7 +61,6 @@ public:
     bool IsPerformingSpecialAttack() const override;
     bool IsStartingSuperMove() const override { return IsIn(EAIState::SuperMove); }
     bool IsPerformingSuperMove() const override { return IsIn(EAIState::SuperMove, EAIState::SuperMoveVictim); }
-    bool IsPerformingAttackOfType(ECombatAttackType Type) const override;
 
     // ---- Attacking
 
@@ -138,11 +137,6 @@ public:
     ECombatAttackType PickSpecialOfType(ECombatAttackType Type, const FSpecialEffectFilter& Filter = {}) const;
     /// A certain chance leaves the dice alone.
     bool RollToContinueChain() const;
-    /// Whether there is room that far ahead, or behind for a negative distance.
-    bool CanMoveBy(float Distance) const;
-    /// False without an enemy.
-    bool IsEnemy(bool (ACombatCharacter::*Query)() const) const;
-    bool IsEnemyUsingOffensiveSpecial() const;
     float GetTimeInRing() const { return TimeInRing; }
     int32 GetSwapHealthThreshold() const { return SwapHealthThreshold; }
 
@@ -150,21 +144,15 @@ public:
     TObjectPtr<UAICombatBehavior> MyBehavior;
 
 private:
-    enum class EIdleMove { Standing, Forward, Back };
-
-    static constexpr float LoopBlendTime = 0.1f;
-
     template <class... States>
     bool IsIn(States... Candidates) const {
         return ((AIState == Candidates) || ...);
     }
-    ACombatCharacter& GetFighter() const { return *GetOwnerFighter(); }
 
     /// Does nothing for the state that is current.
     void ChangeState(EAIState NewState);
     void LeaveState(EAIState NewState);
     void EnterState();
-    void ResetProps();
     void UpdateTimers(float DeltaTime);
     void UpdateState(float DeltaTime);
     void UpdateIdle();
@@ -189,7 +177,6 @@ private:
     bool AttemptSuperMove();
     void AttemptSpecial(ECombatAttackType Type, EAIState State);
     void StartSwipe(EAIState State, FName Event);
-    void PayFor(ECombatAttackType Type);
     void ContinueChain(ECombatAttackType Choice, FString ChainName, float VulnerableTime);
     float GetNextAttackDelay() const;
     std::vector<const UCombatAttackSpecial*> GetSpecials() const;

@@ -80,7 +80,13 @@ public:
     virtual bool IsPerformingSpecialAttack() const { return false; }
     virtual bool IsStartingSuperMove() const { return false; }
     virtual bool IsPerformingSuperMove() const { return false; }
-    virtual bool IsPerformingAttackOfType(ECombatAttackType) const { return true; }
+    /// True for a type that has no state of its own.
+    bool IsPerformingAttackOfType(ECombatAttackType Type) const;
+    /// False without an enemy.
+    bool IsEnemy(bool (ACombatCharacter::*Query)() const) const;
+    bool IsEnemyUsingOffensiveSpecial() const;
+    /// Whether there is room that far ahead, or behind for a negative distance.
+    bool CanMoveBy(float Distance) const;
 
     // ---- What it may do
 
@@ -187,9 +193,7 @@ public:
     // ---- Control by a script
 
     virtual void EnterScriptedControl() { CombatFlags.ScriptedControl = true; }
-    virtual void TakeScriptedControl(UObject* /*CallbackObject*/, FName /*CallbackFunctionName*/) {
-        CombatFlags.ScriptedControl = true;
-    }
+    virtual void TakeScriptedControl(UObject* CallbackObject, FName CallbackFunctionName);
     virtual void ReleaseScriptedControl() { CombatFlags.ScriptedControl = false; }
     bool IsUnderScriptedControl() const { return CombatFlags.ScriptedControl; }
     virtual void PlayScriptedAnim(UAnimMontage*, float /*PlayRate*/, float /*DesiredTranslation*/) {}
@@ -237,7 +241,28 @@ public:
     FCombatFlags CombatFlags;
 
 protected:
+    enum class EIdleMove { Standing, Forward, Back };
+
+    static constexpr float LoopBlendTime = 0.1f;
+    static constexpr float SpecialEndBlendTime = 0.2f;
+    static constexpr float SuperKnockOutDelay = 2.0f;
+    /// How much room a fighter wants before it takes a step.
+    static constexpr float StepLength = 10.0f;
+    static constexpr int32 ComboLength = 3;
+
     void OnComponentDestroyed() override;
+
+    ACombatCharacter& GetFighter() const { return *GetOwnerFighter(); }
+    void ResetProps();
+    /// Leaves the fighter standing idle, free of stun and mini-game.
+    void ResetFighter(float BlendTime);
+    /// Announces a special or the super, and takes its power.
+    void PayFor(ECombatAttackType Type);
+
+    void PlayNextThrowPart(bool bVictim);
+    bool IsThrowOver(bool bVictim) const;
+    /// False when the throw is followed by none.
+    bool PlayGetUpAfterThrow(bool bVictim);
 
     float DashBackDelayRemaining = 0.0f;
     FThrowDefinition CurrentThrow;

@@ -10,6 +10,8 @@ class UPlayerAccountManager : public UObject {
     DECLARE_CLASS(UPlayerAccountManager, UObject)
 public:
     void Initialize();
+    /// With the stored device id, or else this device's.
+    void LoginWithThisDevice();
     void Logout();
     void UnbindProfileManagers();
     UPlayerProfile* GetPlayerProfile() const;

@@ -16,7 +16,6 @@ namespace {
 constexpr float WalkEndBlendTime = 0.05f;
 /// The least pause between being hit and hitting back.
 constexpr float HitRecoveryDelay = 0.15f;
-constexpr float SuperKnockOutDelay = 2.0f;
 
 }  // namespace
 
@@ -63,14 +62,7 @@ void UAICombatComponent::CancelCurrentActions(float BlendTime) {
     AttackDelayRemaining = GetNextAttackDelay();
     BlockingProjectiles.clear();
 
-    Fighter.SetSwitchStancePending(false);
-    Fighter.ClearStunned();
-    Fighter.StopCustomAnim(BlendTime);
-    Fighter.PlayIdleLoop(BlendTime);
-    Fighter.SetActorHiddenInGame(!Fighter.IsActiveInFight());
-    ResetProps();
-    Fighter.ScriptOnCancelCurrentActions();
-    if (UUMGHUD* HUD = GetFightHUD()) HUD->RemoveMiniGameOfOtherSide(false);
+    ResetFighter(BlendTime);
 }
 
 void UAICombatComponent::ReturnToIdle() {
@@ -100,11 +92,6 @@ void UAICombatComponent::ChangeState(EAIState NewState) {
     LeaveState(NewState);
     AIState = NewState;
     EnterState();
-}
-
-void UAICombatComponent::ResetProps() {
-    GetFighter().ResetAllPropsVisibility();
-    GetFighter().ResetAllPropsAttachments();
 }
 
 void UAICombatComponent::LeaveState(EAIState NewState) {
@@ -315,20 +302,6 @@ ECombatAttackType UAICombatComponent::GetCurrentAttackType() const {
         case SuperMove: return ECombatAttackType::SuperMove;
         default: return IsPerformingSpecialAttack() ? CurrentSpecialType : ECombatAttackType::None;
     }
-}
-
-bool UAICombatComponent::IsPerformingAttackOfType(ECombatAttackType Type) const {
-    return Type == GetCurrentAttackType() || Type == ECombatAttackType::None || Type == ECombatAttackType::SuperMove;
-}
-
-bool UAICombatComponent::IsEnemy(bool (ACombatCharacter::*Query)() const) const {
-    const ACombatCharacter* Enemy = GetFighter().GetEnemyCharacter();
-    return Enemy && (Enemy->*Query)();
-}
-
-bool UAICombatComponent::IsEnemyUsingOffensiveSpecial() const {
-    return IsEnemy(&ACombatCharacter::IsPerformingSpecialAttack) &&
-           !IsEnemy(&ACombatCharacter::IsPerformingDefensiveSpecial);
 }
 
 /// Most steps of the tutorial want an opponent who just stands there.

@@ -13,8 +13,6 @@ using enum ECombatAttackType;
 
 namespace {
 
-constexpr int32 ComboLength = 3;
-constexpr float SpecialEndBlendTime = 0.2f;
 constexpr float BlockLessonDelay = 0.25f;
 constexpr float ProjectileLessonDelay = 3.0f;
 
@@ -125,11 +123,6 @@ void UAICombatComponent::AttemptSpecial(ECombatAttackType Type, EAIState State) 
         LogWarning("{} has nothing to play for {}", GetFighter().GetName(), EnumName(Type));
         ReturnToIdle();
     }
-}
-
-void UAICombatComponent::PayFor(ECombatAttackType Type) {
-    GetFighter().StartSpecialAttack(Type);
-    if (!GetFighter().ScriptSpecialShouldNotUsePower(Type)) GetFighter().UsePowerForAttack(Type);
 }
 
 bool UAICombatComponent::CheckIfCanDoDamageOfType(const FCombatDamageEvent& Event) const {

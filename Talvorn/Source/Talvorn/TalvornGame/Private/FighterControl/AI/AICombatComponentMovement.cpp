@@ -6,20 +6,12 @@
 
 namespace {
 
-/// How much room a fighter wants before it takes a step.
-constexpr float StepLength = 10.0f;
-
 /// Positive when the enemy is too far away.
 float DistanceError(float EnemyDistance) {
     return EnemyDistance - UPersistentGameData::Get().FightDistance;
 }
 
 }  // namespace
-
-bool UAICombatComponent::CanMoveBy(float Distance) const {
-    const FVector Offset = GetFighter().GetActorForwardVector() * Distance;
-    return GetFighter().IsMoveWithinLine({Offset.X, Offset.Y});
-}
 
 bool UAICombatComponent::CanDash() const {
     return GetFighter().TutorialMode != ECombatTutorialMode::Projectile && Super::CanDash();

@@ -18,25 +18,11 @@ void UAICombatComponent::StartBeingThrown(const FThrowDefinition& Throw) {
 }
 
 void UAICombatComponent::PlayNextThrowAnim() {
-    const ACombatCharacter* Victim = IsIn(Thrown) ? &GetFighter() : GetFighter().GetEnemyCharacter();
-    if (!Victim || !IsIn(SpecialThrow, Throwing, Thrown)) return;
-
-    const auto& Parts = IsIn(Thrown) ? CurrentThrow.VictimAnimations : CurrentThrow.InitiatorAnims;
-    if (++ThrowAnimIndex >= std::ssize(Parts)) return;
-    const FAnimDefinition& Anim = Parts[ThrowAnimIndex].ThrowAnims.Get(Victim->GetMeshType());
-    GetFighter().PlayCustomAnim(Anim.AnimMontage, Anim.AnimPlayRate);
+    if (IsIn(SpecialThrow, Throwing, Thrown)) PlayNextThrowPart(IsIn(Thrown));
 }
 
 void UAICombatComponent::OnThrowPartOver() {
-    const bool bVictim = IsIn(Thrown);
-    const auto& Parts = bVictim ? CurrentThrow.VictimAnimations : CurrentThrow.InitiatorAnims;
-    if (ThrowAnimIndex < std::ssize(Parts) - 1 && GetFighter().bInPuppetMove) return;
-
-    if (!bVictim) GetFighter().ReleaseThrow();
-    const ECombatGetUpType GetUp = bVictim ? CurrentThrow.VictimGetUpType : CurrentThrow.InitiatorGetUpType;
-    if (CombatFlags.ThrowInterrupted || GetUp == ECombatGetUpType::None) return ReturnToIdle();
-    GetFighter().PlayGetUpType(GetUp);
-    ChangeState(GettingUp);
+    if (IsThrowOver(IsIn(Thrown))) PlayGetUpAfterThrow(IsIn(Thrown)) ? ChangeState(GettingUp) : ReturnToIdle();
 }
 
 // ---- Scripts
@@ -48,7 +34,6 @@ void UAICombatComponent::EnterScriptedControl() {
 
 void UAICombatComponent::TakeScriptedControl(UObject* CallbackObject, FName CallbackFunctionName) {
     Super::TakeScriptedControl(CallbackObject, CallbackFunctionName);
-    ScriptedControlDelegate = {CallbackObject, [=] { CallbackObject->CallByName(CallbackFunctionName); }};
     if (GetFighter().IsPerformingAnyAttack()) return;
     ChangeState(ScriptedControl);
     ScriptedControlDelegate.Execute();

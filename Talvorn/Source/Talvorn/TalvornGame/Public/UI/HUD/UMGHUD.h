@@ -22,6 +22,7 @@ public:
     void RefreshBothSides();
     /// Shows the opening banner, whose end calls StartFight.
     void BeginFight();
+    void ShowHUD();
     void StartFight();
     void ShowEndOfFightText(bool bPlayerWon, int32 NumStars);
     void OpenPauseMenu();

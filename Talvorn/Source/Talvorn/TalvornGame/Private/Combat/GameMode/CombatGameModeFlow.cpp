@@ -1,0 +1,258 @@
+// The running fight: its clock, its pauses, and how it is decided and ends.
+
+#include <algorithm>
+
+#include "Combat/CombatCharacter.h"
+#include "Combat/CombatGameMode.h"
+#include "Combat/HazardBase.h"
+#include "Combat/TalvornLevelScriptActor.h"
+#include "Core/Random.h"
+#include "FighterControl/CombatComponent.h"
+#include "FighterControl/PlayerCombatController.h"
+#include "GameCore/CharacterLibrary.h"
+#include "GameCore/PersistentGameData.h"
+#include "GameCore/ScopedFPSTracker.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "Object/ObjectHeap.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/HUD/UMGHUD.h"
+
+namespace {
+
+constexpr float EndOfFightBlendTime = 0.5f;
+constexpr int32 MaxStars = 3;
+
+int64 SumDamageInflicted(const FFighterList& Fighters) {
+    int64 Sum = 0;
+    for (const ACombatCharacter* Fighter : Fighters) Sum += Fighter->MatchStats.TotalDamageInflicted;
+    return Sum;
+}
+
+EGameModeType GetMode() {
+    return UPersistentGameData::Get().GetGameModeType();
+}
+
+bool HasServerResult() {
+    return GetMode() != EGameModeType::Debug && GetMode() != EGameModeType::Story;
+}
+
+}  // namespace
+
+void ACombatGameMode::StartCombat() {
+    bCombatStarted = true;
+    bIsCombatPaused = false;
+    for (ACombatCharacter* Fighter : Both(ActiveAI, ActivePlayers)) Fighter->ScriptOnCombatStarted();
+    if (ATalvornLevelScriptActor* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->OnCombatStarted();
+}
+
+// ---- The clock
+
+void ACombatGameMode::Tick(float DeltaSeconds) {
+    Super::Tick(DeltaSeconds);
+    FPSTracker->TrackFrame(DeltaSeconds);
+    if (!bIsCombatPaused && CurrentPlayerCharacter) TickCombat(DeltaSeconds);
+    if (bCombatOver && ReportDelayTicks >= 0 && ReportDelayTicks-- == 0) ReportMatchResult();
+
+    if (bClashPending && CurrentPlayerCharacter->IsIdle() && CurrentAICharacter->IsIdle()) {
+        bClashPending = false;
+        ShowLevel(ClashLevelName);
+    }
+}
+
+void ACombatGameMode::TickCombat(float DeltaSeconds) {
+    const float Elapsed = DeltaSeconds * CurrentPlayerCharacter->CustomTimeDilation;
+    FightTimeElapsed += Elapsed;
+    FightDuration += Elapsed;
+    if (AutoPlayOnTime == 0.0f) TimeBeforeAutoPlayOn += DeltaSeconds;
+    if (AutoPlayOffTime == 0.0f) TimeBeforeAutoPlayOff += DeltaSeconds;
+
+    if (bFightTimerActive) CountDown(Elapsed);
+    if (bAutoSwap && !bCombatOver && ActivePlayers.size() > 1) CountDownToAutoSwap(Elapsed);
+}
+
+void ACombatGameMode::StartFightTimer(float Seconds) {
+    FightTimeRemaining = Seconds;
+    bFightTimerActive = true;
+    GetUMGHUD()->SetFightTimerActive(true, CeilToInt(Seconds));
+}
+
+void ACombatGameMode::CountDown(float Elapsed) {
+    FightTimeRemaining -= Elapsed;
+    if (FightTimeRemaining > 0.0f) return GetUMGHUD()->SetFightTimerValue(CeilToInt(FightTimeRemaining));
+
+    GetUMGHUD()->SetFightTimerActive(false, 0);
+    EndCombat(GetMode() == EGameModeType::Arena && SumDamageInflicted(AllPlayers) >= SumDamageInflicted(AllAI));
+    CurrentPlayerCharacter->CancelCurrentActions(EndOfFightBlendTime);
+    CurrentAICharacter->CancelCurrentActions(EndOfFightBlendTime);
+    ShowCombatResults();
+}
+
+void ACombatGameMode::StartAutoSwap(float MinTime, float MaxTime) {
+    bAutoSwap = true;
+    AutoSwapMinTime = MinTime;
+    AutoSwapMaxTime = MaxTime;
+    AutoSwapTimeRemaining = FRandRange(MinTime, MaxTime);
+}
+
+void ACombatGameMode::CountDownToAutoSwap(float Elapsed) {
+    if (AutoSwapTimeRemaining > 0.0f) {
+        if ((AutoSwapTimeRemaining -= Elapsed) > 0.0f) return;
+    } else if (CurrentPlayerCharacter->IsSwapPending()) {
+        return;
+    }
+
+    size_t Index = RandIndex(std::ssize(ActivePlayers));
+    if (ActivePlayers[Index] == CurrentPlayerCharacter) Index = (Index + 1) % ActivePlayers.size();
+    CurrentPlayerCharacter->AttemptTagAttackSwap(ActivePlayers[Index], true);
+}
+
+// ---- Interruptions
+
+void ACombatGameMode::OpenPauseMenu() {
+    if (bSuperCinematicPlaying || bCombatOver || std::exchange(bPauseMenuOpen, true)) return;
+    CurrentPlayerController->SetPause(true);
+    bPausedBeforeMenu = std::exchange(bIsCombatPaused, true);
+    for (ACombatCharacter* Fighter : AllPlayers) Fighter->GetActiveCombatComponent()->ClearBlockButtonHeld();
+    GetUMGHUD()->SetVisibility(EVisibility::Collapsed);
+
+    // Until there is a menu to close, the fight goes straight on.
+    NOT_BUILT_YET("the pause menu");
+    OnPauseMenuClosed();
+}
+
+void ACombatGameMode::OnPauseMenuClosed() {
+    if (!std::exchange(bPauseMenuOpen, false)) return;
+    CurrentPlayerController->SetPause(false);
+    bIsCombatPaused = bPausedBeforeMenu;
+    if (bSuperCinematicPlaying) return;
+    GetUMGHUD()->SetVisibility(EVisibility::SelfHitTestInvisible);
+    GetUMGHUD()->RefreshBothSides();
+}
+
+bool ACombatGameMode::ToggleAutoPlay() {
+    if (bCombatOver) return bAutoPlayOn;
+
+    bAutoPlayOn = !bAutoPlayOn;
+    bUsedAutoPlay |= bAutoPlayOn;
+    for (ACombatCharacter* Fighter : AllPlayers) Fighter->RequestAutoPlay(bAutoPlayOn);
+    if (float& FirstSwitch = bAutoPlayOn ? AutoPlayOnTime : AutoPlayOffTime; FirstSwitch == 0.0f) {
+        FirstSwitch = bAutoPlayOn ? TimeBeforeAutoPlayOn : TimeBeforeAutoPlayOff;
+    }
+    return bAutoPlayOn;
+}
+
+bool ACombatGameMode::StartSuperMoveLevel(FName LevelName, bool bIsPlayerSuper) {
+    if (!HasLevel(LevelName)) return false;
+
+    bPlayerSuperMove = bIsPlayerSuper;
+    bSuperCinematicPlaying = bIsCombatPaused = true;
+    ShowLevel(LevelName);
+    if (auto* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->SuperMoveCinematicStarting();
+    GetCurrentPlayerCharacter()->PrepareForSuperMove(!bIsPlayerSuper);
+    GetCurrentAICharacter()->PrepareForSuperMove(bIsPlayerSuper);
+    return true;
+}
+
+// ---- The decision
+
+void ACombatGameMode::CheckForEndOfCombat(ACombatCharacter* KnockedOut) {
+    FFighterList& Fighters = Team(KnockedOut->IsPlayerCharacter());
+    if (std::ranges::count(Fighters, KnockedOut, &TObjectPtr<ACombatCharacter>::Get) == 0) return;
+
+    if (Fighters.size() > 1 && !KnockedOut->bKOEndsFight) {
+        std::erase(Fighters, KnockedOut);
+    } else {
+        EndCombat(!KnockedOut->IsPlayerCharacter());
+    }
+}
+
+void ACombatGameMode::EndCombat(bool bInPlayerWon) {
+    if (std::exchange(bCombatOver, true)) return;
+    bPlayerWon = bInPlayerWon;
+    if (ACombatCharacter* Winner = GetActiveCharacter(bPlayerWon); Winner->IsAlive()) {
+        Winner->CancelCurrentActions(EndOfFightBlendTime);
+    }
+    bFightTimerActive = false;
+    bIsCombatPaused = true;
+    GetUMGHUD()->SetPauseButtonHidden(true);
+    GetUMGHUD()->SetAutoPlayButtonHidden(true);
+    ReportDelayTicks = 2;
+}
+
+void ACombatGameMode::OnFightEndStateReached() {
+    bFightTimerActive = false;
+    ShowCombatResults();
+}
+
+int32 ACombatGameMode::GetStarCount() const {
+    return Clamp(MaxStars + int32(ActivePlayers.size()) - NumPlayerCharacters, 0, MaxStars);
+}
+
+FMatchSummary ACombatGameMode::BuildMatchSummary() const {
+    FMatchSummary Summary{.bPlayerWon = bPlayerWon,
+                          .bPlayedAndWonClash = bPlayerWon && IsDecidedByClash(),
+                          .bUsedAutoPlay = bUsedAutoPlay};
+    for (const ACombatCharacter* Fighter : ActivePlayers) Summary.PlayerStats.push_back(Fighter->MatchStats);
+    for (const ACombatCharacter* Fighter : ActiveAI) Summary.OpponentStats.push_back(Fighter->MatchStats);
+    return Summary;
+}
+
+void ACombatGameMode::ReportMatchResult() {
+    if (HasServerResult()) NOT_BUILT_YET("reporting a fight through UOnlineGameData");
+}
+
+// ---- The results
+
+bool ACombatGameMode::IsDecidedByClash() const {
+    return GetMode() == EGameModeType::Arena && FightTimeRemaining <= 0.0f;
+}
+
+void ACombatGameMode::ShowCombatResults() {
+    if (std::exchange(bResultsShown, true)) return;
+
+    for (AHazardBase* Hazard : Both(PlayerTeamSpawnedHazards, AITeamSpawnedHazards)) {
+        if (Hazard) Hazard->Destroy();
+    }
+    UnloadSuperMoveLevels();
+    FObjectHeap::RequestCyclePass();
+    GetUMGHUD()->SetVisibility(EVisibility::HitTestInvisible);
+    GetUMGHUD()->PlayHUDFadeOutAnim();
+
+    if (IsDecidedByClash()) return StartClashSequence();
+    if (!bPlayerWon) return GetUMGHUD()->ShowEndOfFightText(false, 0);
+
+    const FCharacterTypeDefinition* Row = FindCharacterRow(CurrentPlayerCharacter->CharacterType);
+    if (!Row || Row->VictoryLevelName.IsNone() || !ABaseGameCharacter::LoadVictoryMap(this, Row->VictoryLevelName)) {
+        return ShowMatchResults();
+    }
+    if (ATalvornLevelScriptActor* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->StartVictoryMusic();
+}
+
+void ACombatGameMode::UnloadSuperMoveLevels() {
+    for (const ACombatCharacter* Fighter : Both(AllAI, AllPlayers)) {
+        if (HasLevel(Fighter->SuperMoveLevelName)) {
+            ABaseGameCharacter::SetStreamingLevelState(this, Fighter->SuperMoveLevelName, false, false);
+        }
+    }
+}
+
+void ACombatGameMode::StartClashSequence() {
+    SetGodMode(true);
+    bClashPending = !ClashLevelName.IsNone() && ABaseGameCharacter::LoadClashMap(this, ClashLevelName);
+    if (!bClashPending) ShowMatchResults();
+}
+
+void ACombatGameMode::ShowMatchResults() {
+    GetUMGHUD()->ShowEndOfFightText(bPlayerWon, GetStarCount());
+}
+
+void ACombatGameMode::ShowMatchResultsPopup() {
+    if (auto* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->StartMatchResultsMusic();
+    if (HasServerResult()) NOT_BUILT_YET("UMatchResultsPopup");
+    OnMatchResultsClosed();
+}
+
+void ACombatGameMode::OnMatchResultsClosed() {
+    if (GetMode() == EGameModeType::Tutorial) NOT_BUILT_YET("UTutorialManager");
+    UTalvornGameInstance::Get()->GetMenuMgr()->TravelToFrontend(CurrentPlayerController);
+}

@@ -1,0 +1,112 @@
+// What scripts, cheats and effects ask of the fight as a whole.
+
+#include <algorithm>
+
+#include "Combat/CombatCharacter.h"
+#include "Combat/CombatGameMode.h"
+#include "Combat/HazardBase.h"
+#include "Effects/BuffComponent.h"
+#include "FighterControl/PlayerCombatController.h"
+#include "UI/HUD/UMGHUD.h"
+
+namespace {
+
+ACombatGameMode::FBuffList AddPassiveBuffs(FFighterList Fighters, ACombatCharacter* Instigator,
+                                           TSubclassOf<UBuffComponent> BuffClass, const std::vector<FName>& Tags) {
+    ACombatGameMode::FBuffList Added;
+    for (ACombatCharacter* Fighter : Fighters) {
+        if (!Tags.empty() && std::ranges::none_of(Tags, [&](FName Tag) { return Fighter->HasCharacterTag(Tag); })) continue;
+        if (UBuffComponent* Buff = Fighter->AddPassiveBuff(BuffClass, Instigator)) Added.emplace_back(Buff);
+    }
+    return Added;
+}
+
+}  // namespace
+
+UUMGHUD* ACombatGameMode::GetUMGHUD() const {
+    return CurrentPlayerController ? CurrentPlayerController->GetUMGHUD() : nullptr;
+}
+
+void ACombatGameMode::ToggleHUD(bool inHUDTwoHanded) {
+    const TSubclassOf<UUMGHUD> Layout = inHUDTwoHanded ? UMGHUDClass_Grip : UMGHUDClass_Thumb;
+    if (std::exchange(bHUDTwoHanded, inHUDTwoHanded) != inHUDTwoHanded && Layout) {
+        CurrentPlayerController->ClientSetUMGHUD(Layout);
+    }
+    GetUMGHUD()->RefreshAfterLayoutSwitch();
+}
+
+void ACombatGameMode::SetTutorialMode(ECombatTutorialMode NewTutorialMode) {
+    TutorialMode = NewTutorialMode;
+    if (UUMGHUD* HUD = GetUMGHUD()) HUD->SetTutorialMode(TutorialMode);
+    for (ACombatCharacter* Fighter : Both(ActivePlayers, ActiveAI)) Fighter->SetTutorialMode(TutorialMode);
+}
+
+void ACombatGameMode::EndTutorialFight() {
+    NOT_BUILT_YET("UTutorialManager");
+}
+
+void ACombatGameMode::SetGodMode(bool InGodMode) {
+    for (ACombatCharacter* Fighter : Both(ActivePlayers, ActiveAI)) Fighter->bNoDamage = InGodMode;
+}
+
+void ACombatGameMode::PlayWalkLoops(bool bPlayerAdvances) {
+    constexpr float BlendTime = 0.1f;
+    GetActiveCharacter(bPlayerAdvances)->PlayWalkForwardLoop(BlendTime);
+    GetActiveCharacter(!bPlayerAdvances)->PlayWalkBackLoop(BlendTime);
+}
+
+// ---- Time
+
+void ACombatGameMode::SetAllCharactersTimeDilation(float InTimeDilation) {
+    SetAllPlayerCharactersTimeDilation(InTimeDilation);
+    SetAllAICharactersTimeDilation(InTimeDilation);
+}
+
+void ACombatGameMode::SetAllPlayerCharactersTimeDilation(float InTimeDilation) {
+    for (ACombatCharacter* Fighter : AllPlayers) Fighter->SetPermanentCustomTimeDilation(InTimeDilation);
+}
+
+void ACombatGameMode::SetAllAICharactersTimeDilation(float InTimeDilation) {
+    for (ACombatCharacter* Fighter : AllAI) Fighter->SetPermanentCustomTimeDilation(InTimeDilation);
+}
+
+void ACombatGameMode::SetTemporarilyAllCharactersTimeDilation(float InTimeDilation) {
+    for (ACombatCharacter* Fighter : Both(AllPlayers, AllAI)) Fighter->ApplyTempCustomTimeDilation(InTimeDilation);
+}
+
+// ---- Buffs and hazards
+
+ACombatGameMode::FBuffList ACombatGameMode::AddTeamPassiveBuff(ACombatCharacter* CombatCharacter,
+                                                               TSubclassOf<UBuffComponent> BuffClass,
+                                                               const std::vector<FName>& CharacterTags) {
+    if (!CombatCharacter) return {};
+    return AddPassiveBuffs(GetTeamList(CombatCharacter->IsPlayerCharacter()), CombatCharacter, BuffClass, CharacterTags);
+}
+
+ACombatGameMode::FBuffList ACombatGameMode::AddPassiveBuffToEnemyTeam(ACombatCharacter* CombatCharacter,
+                                                                      TSubclassOf<UBuffComponent> BuffClass) {
+    if (!CombatCharacter) return {};
+    return AddPassiveBuffs(GetTeamList(!CombatCharacter->IsPlayerCharacter()), CombatCharacter, BuffClass, {});
+}
+
+void ACombatGameMode::AddSpawnedHazard(AHazardBase* Hazard, bool IsPlayer) {
+    (IsPlayer ? PlayerTeamSpawnedHazards : AITeamSpawnedHazards).emplace_back(Hazard);
+    GetActiveCharacter(!IsPlayer)->ScriptOnEnemySpawnedHazard(Hazard);
+}
+
+void ACombatGameMode::RemoveSpawnedHazard(AHazardBase* Hazard) {
+    std::erase(PlayerTeamSpawnedHazards, Hazard);
+    std::erase(AITeamSpawnedHazards, Hazard);
+}
+
+// ---- The look
+
+void ACombatGameMode::SetLevelGradientTexture(UTexture2D* GradientTexture) {
+    Super::SetLevelGradientTexture(GradientTexture);
+    if (!GradientTexture) return;
+    for (ACombatCharacter* Fighter : Both(AllPlayers, AllAI)) Fighter->SetGradientTexture(GradientTexture);
+}
+
+void ACombatGameMode::PlayLightFX(const FCombatLightSettings&, ABaseGameCharacter*, FName, ABaseGameCharacter*) {
+    NOT_BUILT_YET("combat rendering effects");
+}

@@ -1,0 +1,277 @@
+#include "FighterControl/CombatComponent.h"
+
+#include "Combat/CombatCharacter.h"
+#include "Combat/CombatGameMode.h"
+#include "Combat/DamageTypes.h"
+#include "UI/HUD/UMGHUD.h"
+#include "World/World.h"
+
+namespace {
+
+constexpr float StunBlendTime = 0.2f;
+
+}  // namespace
+
+REFLECT(UCombatComponent) {
+    CONFIG("Game");
+    FIELDS(DashBackwardMoveDelay, EnemyDashBackwardMoveDelay, MaxConsecutiveSwipes, MaxNumberOfCombosAfterSwipe, CurrentThrow);
+}
+
+UCombatComponent::UCombatComponent() {
+    TickGroup = ETickGroup::Late;
+}
+
+void UCombatComponent::TickComponent(float DeltaTime) {
+    if (DashBackDelayRemaining > 0.0f) DashBackDelayRemaining -= DeltaTime;
+}
+
+void UCombatComponent::OnComponentDestroyed() {
+    if (ACombatCharacter* Fighter = GetOwnerFighter(); Fighter && IsPerformingSpecialAttack() &&
+                                                       Fighter->IsPerformingDefensiveSpecial() && GetCombatGameMode()) {
+        Fighter->ReleaseSpecialMove(GetCurrentAttackType());
+    }
+    Super::OnComponentDestroyed();
+}
+
+ACombatCharacter* UCombatComponent::GetOwnerFighter() const {
+    return Cast<ACombatCharacter>(GetOuter());
+}
+
+ACombatGameMode* UCombatComponent::GetCombatGameMode() const {
+    return ACombatGameMode::Get(this);
+}
+
+UUMGHUD* UCombatComponent::GetFightHUD() const {
+    return GetCombatGameMode() ? GetCombatGameMode()->GetUMGHUD() : nullptr;
+}
+
+FTimerManager& UCombatComponent::GetTimerManager() const {
+    return GetWorld()->GetTimerManager();
+}
+
+void UCombatComponent::CancelCurrentActions(float) {
+    SwipeCount = CombosAfterSwipeCount = 0;
+    CombatFlags.PerfectBlockWindow = CombatFlags.BlockLockedOut = CombatFlags.SwipeFromNeutral = false;
+    CombatFlags.VulnerableWindow = CombatFlags.BlockButtonHeld = false;
+}
+
+void UCombatComponent::ResetProps() {
+    GetFighter().ResetAllPropsVisibility();
+    GetFighter().ResetAllPropsAttachments();
+}
+
+bool UCombatComponent::IsEnemy(bool (ACombatCharacter::*Query)() const) const {
+    const ACombatCharacter* Enemy = GetFighter().GetEnemyCharacter();
+    return Enemy && (Enemy->*Query)();
+}
+
+bool UCombatComponent::IsEnemyUsingOffensiveSpecial() const {
+    return IsEnemy(&ACombatCharacter::IsPerformingSpecialAttack) &&
+           !IsEnemy(&ACombatCharacter::IsPerformingDefensiveSpecial);
+}
+
+bool UCombatComponent::CanMoveBy(float Distance) const {
+    const FVector Offset = GetFighter().GetActorForwardVector() * Distance;
+    return GetFighter().IsMoveWithinLine({Offset.X, Offset.Y});
+}
+
+void UCombatComponent::PayFor(ECombatAttackType Type) {
+    GetFighter().StartSpecialAttack(Type);
+    if (!GetFighter().ScriptSpecialShouldNotUsePower(Type)) GetFighter().UsePowerForAttack(Type);
+}
+
+bool UCombatComponent::IsPerformingAttackOfType(ECombatAttackType Type) const {
+    return Type == GetCurrentAttackType() || Type == ECombatAttackType::None || Type == ECombatAttackType::SuperMove;
+}
+
+void UCombatComponent::ResetFighter(float BlendTime) {
+    ACombatCharacter& Fighter = GetFighter();
+    Fighter.SetSwitchStancePending(false);
+    Fighter.ClearStunned();
+    Fighter.StopCustomAnim(BlendTime);
+    Fighter.PlayIdleLoop(BlendTime);
+    Fighter.SetActorHiddenInGame(!Fighter.IsActiveInFight());
+    ResetProps();
+    Fighter.ScriptOnCancelCurrentActions();
+    if (UUMGHUD* HUD = GetFightHUD()) HUD->RemoveMiniGameOfOtherSide(false);
+}
+
+// ---- What the fighter may do
+
+bool UCombatComponent::CanBlock() const {
+    return (IsIdle() || IsMoving()) && !CombatFlags.BlockLockedOut && !GetOwnerFighter()->IsBlockDisabled() &&
+           !GetOwnerFighter()->IsStunned();
+}
+
+bool UCombatComponent::CanDash() const {
+    const ACombatCharacter* Enemy = GetOwnerFighter()->GetEnemyCharacter();
+    return IsDashBackDelayOver() && !(Enemy && Enemy->IsPerformingDash());
+}
+
+bool UCombatComponent::CanStartAttack(bool bDuringCombo, bool bDuringSpecial) const {
+    if (CombatFlags.BlockLockedOut) return false;
+    return IsIdle() || IsMoving() || IsBlocking() || (bDuringCombo && IsPerformingComboAttack()) ||
+           (bDuringSpecial && IsPerformingSpecialAttack());
+}
+
+bool UCombatComponent::CanStartAttackOfType(ECombatAttackType Type, bool bIgnoreLockout, FSpecialMoveContext Context) const {
+    if ((CombatFlags.BlockLockedOut && !bIgnoreLockout) || GetCurrentAttackType() == Type) return false;
+    return IsIdle() || IsMoving() || IsBlocking() || (bIgnoreLockout && !IsPerformingSpecialAttack()) ||
+           (Context.bDuringCombo && IsPerformingComboAttack()) || (Context.bDuringSpecial && IsPerformingSpecialAttack()) ||
+           (Context.bDuringMovement && GetOwnerFighter()->IsPerformingMovementAttack()) ||
+           (Context.bDuringTag && IsPerformingTagAttack());
+}
+
+bool UCombatComponent::CanSwitchAutoPlayNow() const {
+    const ACombatCharacter& Fighter = *GetOwnerFighter();
+    return IsIdle() || Fighter.IsPerformingDefensiveSpecial() || (!Fighter.IsActiveInFight() && !IsAssisting());
+}
+
+bool UCombatComponent::IsSwapAllowedInTutorial(bool bOverride) const {
+    const ECombatTutorialMode Mode = GetOwnerFighter()->TutorialMode;
+    return bOverride || Mode < ECombatTutorialMode::PreFight1 || Mode > ECombatTutorialMode::PreFight2;
+}
+
+// ---- Windows
+
+void UCombatComponent::StartVulnerableWindow(float Time) {
+    CombatFlags.VulnerableWindow = Time > 0.0f;
+    GetTimerManager().ClearTimer(VulnerableTimer);
+    if (Time > 0.0f) GetTimerManager().SetTimer(VulnerableTimer, {this, [this] { CombatFlags.VulnerableWindow = false; }}, Time);
+}
+
+void UCombatComponent::SetPerfectBlockWindow(bool bOpen) {
+    CombatFlags.PerfectBlockWindow = bOpen && (IsPerformingComboAttack() || IsPerformingSpecialAttack());
+}
+
+void UCombatComponent::AppendGestureSuffix(FString& AttackName, EInputGestures Gesture) {
+    switch (Gesture) {
+        case EInputGestures::Gesture_Tap: AttackName += "_T"; break;
+        case EInputGestures::Gesture_SwipeRight:
+        case EInputGestures::Gesture_SwipeLeft: AttackName += "_S"; break;
+        case EInputGestures::Gesture_SwipeUp: AttackName += "_U"; break;
+        case EInputGestures::Gesture_SwipeDown: AttackName += "_D"; break;
+        default: AttackName += "_X";
+    }
+}
+
+// ---- Being hit
+
+bool UCombatComponent::CanPlayHitReaction(const FCombatHit&) const {
+    return !IsPerformingSuperMove() && !IsGettingUp() && !IsInThrow() && !IsSwapping();
+}
+
+void UCombatComponent::ReceiveHit(const FCombatHit& Hit) {
+    ACombatCharacter& Fighter = *GetOwnerFighter();
+    if (!Fighter.IsActiveInFight()) return;
+
+    if (Hit.Event.DamageTypeClass == UDamageTypeSuperMove::StaticClass()) {
+        PlayGetUp(Fighter.PendingGetUpType);
+        return Fighter.SetPendingGetUpType(ECombatGetUpType::None);
+    }
+    if (Fighter.IsShieldedAgainstHit(Hit) || Fighter.WouldHitScratch()) return;
+
+    if (IsBlocking()) {
+        Hit.Event.Unblockable ? PlayHitReaction(Hit) : PlayBlockReaction(Hit);
+        return;
+    }
+    PlayHitReaction(Hit);
+    if (Hit.Attacker) {
+        Fighter.AttemptToStun(Hit.Event, Hit.Attacker, Hit.Event.AdditionalStunChance + Hit.Attacker->GetStunChance(Hit),
+                              Hit.Event.StunDuration);
+    }
+}
+
+void UCombatComponent::OnStunned() {
+    CancelCurrentActions(StunBlendTime);
+}
+
+// ---- Throws
+
+void UCombatComponent::StartThrow(const FThrowDefinition& Throw) {
+    CurrentThrow = Throw;
+    ThrowAnimIndex = 0;
+    CombatFlags.ThrowInterrupted = false;
+}
+
+void UCombatComponent::StartBeingThrown(const FThrowDefinition& Throw) {
+    UCombatComponent::StartThrow(Throw);
+}
+
+void UCombatComponent::PlayNextThrowPart(bool bVictim) {
+    const ACombatCharacter* Victim = bVictim ? &GetFighter() : GetFighter().GetEnemyCharacter();
+    const auto& Parts = bVictim ? CurrentThrow.VictimAnimations : CurrentThrow.InitiatorAnims;
+    if (++ThrowAnimIndex >= std::ssize(Parts) || !Victim) return;
+    const FAnimDefinition& Anim = Parts[ThrowAnimIndex].ThrowAnims.Get(Victim->GetMeshType());
+    GetFighter().PlayCustomAnim(Anim.AnimMontage, Anim.AnimPlayRate);
+}
+
+bool UCombatComponent::IsThrowOver(bool bVictim) const {
+    // Once the two are unlinked nothing would start a further part.
+    const auto& Parts = bVictim ? CurrentThrow.VictimAnimations : CurrentThrow.InitiatorAnims;
+    return ThrowAnimIndex >= std::ssize(Parts) - 1 || !GetFighter().bInPuppetMove;
+}
+
+bool UCombatComponent::PlayGetUpAfterThrow(bool bVictim) {
+    if (!bVictim) GetFighter().ReleaseThrow();
+    const ECombatGetUpType GetUp = bVictim ? CurrentThrow.VictimGetUpType : CurrentThrow.InitiatorGetUpType;
+    return !CombatFlags.ThrowInterrupted && GetUp != ECombatGetUpType::None && GetFighter().PlayGetUpType(GetUp) > 0.0f;
+}
+
+bool UCombatComponent::InterruptThrow() {
+    return IsInThrow() && (CombatFlags.ThrowInterrupted = true);
+}
+
+// ---- Scripts
+
+void UCombatComponent::TakeScriptedControl(UObject* CallbackObject, FName CallbackFunctionName) {
+    CombatFlags.ScriptedControl = true;
+    ScriptedControlDelegate = {CallbackObject, [=] { CallbackObject->CallByName(CallbackFunctionName); }};
+}
+
+// ---- Mini-games
+
+bool UCombatComponent::StartMashMiniGame(const FMinigameInitProperties& Init) {
+    GetFightHUD()->StartMashMiniGame(Init, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
+    return true;
+}
+
+bool UCombatComponent::StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game) {
+    GetFightHUD()->StartSwipeMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
+    return true;
+}
+
+bool UCombatComponent::StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game) {
+    GetFightHUD()->StartMultiSelectMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
+    return true;
+}
+
+bool UCombatComponent::StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game) {
+    GetFightHUD()->StartMultiStabMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
+    return true;
+}
+
+bool UCombatComponent::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init, const FMultiSwipeStabMinigameProperties& Game) {
+    GetFightHUD()->StartMultiSwipeStabMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
+    return true;
+}
+
+bool UCombatComponent::StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game) {
+    GetFightHUD()->StartSlotMachineMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
+    return true;
+}
+
+bool UCombatComponent::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init, const FAccuracyMeterMinigameProperties& Game) {
+    GetFightHUD()->StartAccuracyMeterMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
+    return true;
+}
+
+bool UCombatComponent::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game) {
+    GetFightHUD()->StartHoldNChargeMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
+    return true;
+}
+
+bool UCombatComponent::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init, const FHazardPlacementMinigameProperties& Game) {
+    GetFightHUD()->StartHazardPlacementMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
+    return true;
+}
