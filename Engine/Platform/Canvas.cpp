@@ -39,7 +39,8 @@ void FCanvas::Clear(const FLinearColor& Color) {
 void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture, bool bAdditive) {
     if (Triangles.empty()) return;
     // Without a graphics card, covering pixels is much cheaper than blending them.
-    const bool bOpaque = !Texture && std::ranges::all_of(Triangles, [](const auto& Vertex) { return Vertex.Color[3] == 255; });
+    const bool bOpaque =
+        !Texture && std::ranges::all_of(Triangles, [](const auto& Vertex) { return Vertex.Color[3] == 255; });
     const SDL_BlendMode Blend = bAdditive ? SDL_BLENDMODE_ADD : bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (Texture)
         SDL_SetTextureBlendMode(Texture, Blend);

@@ -75,14 +75,18 @@ UParticleSystem* UCombatAttackBase::GetCombatFX(ECombatFXTypes CombatFXType) con
 }
 
 float UCombatAttackBase::PlayAttackAnim(UAnimMontage* AnimMontage, float AnimRate, float DesiredTranslation) {
-    return GetOwnerCharacter()->PlayAttackMontage(AnimMontage, AttackType, AnimRate > 0.0f ? AnimRate : 1.0f, DesiredTranslation);
+    return GetOwnerCharacter()->PlayAttackMontage(AnimMontage, AttackType, AnimRate > 0.0f ? AnimRate : 1.0f,
+                                                  DesiredTranslation);
 }
 
-UParticleSystemComponent* UCombatAttackBase::PlayEffectAtBoneSocketLocation(UParticleSystem* Effect, FName BoneName, FVector EffectOffset, FRotator EffectRotation) {
+UParticleSystemComponent* UCombatAttackBase::PlayEffectAtBoneSocketLocation(UParticleSystem* Effect, FName BoneName,
+                                                                            FVector EffectOffset,
+                                                                            FRotator EffectRotation) {
     return GetOwnerCharacter()->PlayEffectAtBoneSocketLocation(Effect, BoneName, EffectOffset, EffectRotation);
 }
 
-UParticleSystemComponent* UCombatAttackBase::PlayEffectAtLocation(UParticleSystem* Effect, FVector EffectLocation, FRotator EffectRotation) {
+UParticleSystemComponent* UCombatAttackBase::PlayEffectAtLocation(UParticleSystem* Effect, FVector EffectLocation,
+                                                                  FRotator EffectRotation) {
     return GetOwnerCharacter()->PlayEffectAtLocation(Effect, EffectLocation, EffectRotation);
 }
 
@@ -118,12 +122,18 @@ ACharacterPropAnimated* UCombatAttackBase::GetAnimatedProp(FName PropName) const
     return GetOwnerCharacter()->GetAnimatedProp(PropName);
 }
 
-ACombatProjectile* UCombatAttackBase::SpawnProjectile(UCombatProjectileTemplate* ProjectileTemplate, FName StartBoneSocketName, bool LastHitInSpecial, bool UseEnemyBoneSocket, bool IgnoreIfActive) {
-    return GetOwnerCharacter()->SpawnProjectile(ProjectileTemplate, StartBoneSocketName, LastHitInSpecial, UseEnemyBoneSocket, IgnoreIfActive);
+ACombatProjectile* UCombatAttackBase::SpawnProjectile(UCombatProjectileTemplate* ProjectileTemplate,
+                                                      FName StartBoneSocketName, bool LastHitInSpecial,
+                                                      bool UseEnemyBoneSocket, bool IgnoreIfActive) {
+    return GetOwnerCharacter()->SpawnProjectile(ProjectileTemplate, StartBoneSocketName, LastHitInSpecial,
+                                                UseEnemyBoneSocket, IgnoreIfActive);
 }
 
-ACombatProjectile* UCombatAttackBase::SpawnProjectileFromLocation(UCombatProjectileTemplate* ProjectileTemplate, FVector StartLocation, FRotator StartRotation, bool LastHitInSpecial, bool IgnoreIfActive) {
-    return GetOwnerCharacter()->SpawnProjectileFromLocation(ProjectileTemplate, StartLocation, StartRotation, LastHitInSpecial, IgnoreIfActive);
+ACombatProjectile* UCombatAttackBase::SpawnProjectileFromLocation(UCombatProjectileTemplate* ProjectileTemplate,
+                                                                  FVector StartLocation, FRotator StartRotation,
+                                                                  bool LastHitInSpecial, bool IgnoreIfActive) {
+    return GetOwnerCharacter()->SpawnProjectileFromLocation(ProjectileTemplate, StartLocation, StartRotation,
+                                                            LastHitInSpecial, IgnoreIfActive);
 }
 
 UParticleSystemComponent* UCombatAttackBase::StartBeamEffect(const FBeamParticleSettings& BeamParticleSettings) {
@@ -153,7 +163,8 @@ void UCombatAttackSpecial::TickAttack(float DeltaTime) {
     ACombatCharacter& Fighter = *GetOwnerCharacter();
     ACombatGameMode& GameMode = *ACombatGameMode::Get(this);
     const bool IsPlayer = Fighter.IsPlayerCharacter();
-    const float PowerLeft = GameMode.GetCurrentPower(IsPlayer) - float(Fighter.GetSpecialPowerCost(AttackType)) * DeltaTime;
+    const float PowerLeft =
+        GameMode.GetCurrentPower(IsPlayer) - float(Fighter.GetSpecialPowerCost(AttackType)) * DeltaTime;
     if (PowerLeft <= CombatEpsilon) {
         Fighter.ReleaseSpecialMove(AttackType);
     } else {
@@ -184,7 +195,8 @@ void UCombatAttackSpecial::CancelTemporaryCamera() {
 }
 
 bool UCombatAttackSpecial::IsExcluded(const FCombatDamageEvent& Event) const {
-    return std::ranges::count(ExcludeSpecificDamageTypes, Event.DamageTypeClass.Get(), &TSubclassOf<UDamageTypeCombat>::Get) > 0;
+    return std::ranges::count(ExcludeSpecificDamageTypes, Event.DamageTypeClass.Get(),
+                              &TSubclassOf<UDamageTypeCombat>::Get) > 0;
 }
 
 void UCombatAttackSpecial::ApplyDefensiveReduction(const FCombatHit& Hit, FCombatDamageCalculation& Calculation) const {
@@ -193,9 +205,11 @@ void UCombatAttackSpecial::ApplyDefensiveReduction(const FCombatHit& Hit, FComba
     const FCharacterGlobalData& Caps = ACombatGameMode::GetGameData().CharacterData;
 
     const int32 Steps = Clamp(GetOwnerCharacter()->GetAbilityLevelOfAttack(AttackType) - 1, 0, MaxLevelSteps);
-    const float Guard = Clamp(DamageReduction + float(Steps) * DamageReductionPerLevel, Caps.DefenseMinCap, Caps.DefenseMaxCap);
+    const float Guard =
+        Clamp(DamageReduction + float(Steps) * DamageReductionPerLevel, Caps.DefenseMinCap, Caps.DefenseMaxCap);
     const float Penetration = Hit.Attacker ? Hit.Attacker->GetDefensePenetration(Hit) : 0.0f;
-    Calculation.SetReductionStageB("Defense", DamageMask::Defense, GetOwnerCharacter()->GetDefense(Hit) + Guard - Penetration);
+    Calculation.SetReductionStageB("Defense", DamageMask::Defense,
+                                   GetOwnerCharacter()->GetDefense(Hit) + Guard - Penetration);
 }
 
 void UCombatAttackSpecial::NotifyHitDuringSpecial(const FCombatHit& Hit) {

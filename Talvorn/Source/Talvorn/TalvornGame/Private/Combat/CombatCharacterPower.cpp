@@ -8,7 +8,9 @@ REFLECT(UCombatCharacterPowerGenModifier) {
     FIELDS(SourceDescription, bIsActive, bIsInfinite, Duration, CurrentDuration, PowerModifier);
 }
 
-REFLECT(UCombatCharacterPower) { FIELDS(CurrentPower, MaxPower, PowerGenModifiers); }
+REFLECT(UCombatCharacterPower) {
+    FIELDS(CurrentPower, MaxPower, PowerGenModifiers);
+}
 
 void UCombatCharacterPower::TickComponent(float DeltaTime) {
     Super::TickComponent(DeltaTime);

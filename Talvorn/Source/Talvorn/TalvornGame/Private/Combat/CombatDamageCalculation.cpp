@@ -11,9 +11,11 @@ float RemainderAfter(float Reduction) {
     return 1.0f - std::max(Reduction, 0.0f);
 }
 
-} // namespace
+}  // namespace
 
-REFLECT(FDamageAccumulator) { FIELDS(BaseDamage, Damage, bCrit, bLethal); }
+REFLECT(FDamageAccumulator) {
+    FIELDS(BaseDamage, Damage, bCrit, bLethal);
+}
 
 void FCombatDamageCalculation::Init(int32 InDamageMask, ACombatCharacter* InVictim, ACombatCharacter* InAttacker,
                                     float Damage, float InPowerDamage) {

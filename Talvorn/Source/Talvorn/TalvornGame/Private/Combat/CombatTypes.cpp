@@ -36,6 +36,7 @@ bool IsEnabledFor(ENotifyEnabledFor Filter, const ABaseGameCharacter& Fighter) {
 }
 
 ACombatCharacter* ResolveCameraFocus(ECameraFocusTarget Focus, ACombatCharacter& Fighter) {
-    const bool bOnFighter = Focus == ECameraFocusTarget::OnOwner || (Focus == ECameraFocusTarget::OnPlayer) == Fighter.IsPlayerCharacter();
+    const bool bOnFighter =
+        Focus == ECameraFocusTarget::OnOwner || (Focus == ECameraFocusTarget::OnPlayer) == Fighter.IsPlayerCharacter();
     return bOnFighter ? &Fighter : Fighter.GetEnemyCharacter();
 }

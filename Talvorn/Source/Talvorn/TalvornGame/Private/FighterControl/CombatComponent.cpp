@@ -14,7 +14,8 @@ constexpr float StunBlendTime = 0.2f;
 
 REFLECT(UCombatComponent) {
     CONFIG("Game");
-    FIELDS(DashBackwardMoveDelay, EnemyDashBackwardMoveDelay, MaxConsecutiveSwipes, MaxNumberOfCombosAfterSwipe, CurrentThrow);
+    FIELDS(DashBackwardMoveDelay, EnemyDashBackwardMoveDelay, MaxConsecutiveSwipes, MaxNumberOfCombosAfterSwipe,
+           CurrentThrow);
 }
 
 UCombatComponent::UCombatComponent() {
@@ -26,8 +27,8 @@ void UCombatComponent::TickComponent(float DeltaTime) {
 }
 
 void UCombatComponent::OnComponentDestroyed() {
-    if (ACombatCharacter* Fighter = GetOwnerFighter(); Fighter && IsPerformingSpecialAttack() &&
-                                                       Fighter->IsPerformingDefensiveSpecial() && GetCombatGameMode()) {
+    if (ACombatCharacter* Fighter = GetOwnerFighter();
+        Fighter && IsPerformingSpecialAttack() && Fighter->IsPerformingDefensiveSpecial() && GetCombatGameMode()) {
         Fighter->ReleaseSpecialMove(GetCurrentAttackType());
     }
     Super::OnComponentDestroyed();
@@ -114,10 +115,12 @@ bool UCombatComponent::CanStartAttack(bool bDuringCombo, bool bDuringSpecial) co
            (bDuringSpecial && IsPerformingSpecialAttack());
 }
 
-bool UCombatComponent::CanStartAttackOfType(ECombatAttackType Type, bool bIgnoreLockout, FSpecialMoveContext Context) const {
+bool UCombatComponent::CanStartAttackOfType(ECombatAttackType Type, bool bIgnoreLockout,
+                                            FSpecialMoveContext Context) const {
     if ((CombatFlags.BlockLockedOut && !bIgnoreLockout) || GetCurrentAttackType() == Type) return false;
     return IsIdle() || IsMoving() || IsBlocking() || (bIgnoreLockout && !IsPerformingSpecialAttack()) ||
-           (Context.bDuringCombo && IsPerformingComboAttack()) || (Context.bDuringSpecial && IsPerformingSpecialAttack()) ||
+           (Context.bDuringCombo && IsPerformingComboAttack()) ||
+           (Context.bDuringSpecial && IsPerformingSpecialAttack()) ||
            (Context.bDuringMovement && GetOwnerFighter()->IsPerformingMovementAttack()) ||
            (Context.bDuringTag && IsPerformingTagAttack());
 }
@@ -137,7 +140,8 @@ bool UCombatComponent::IsSwapAllowedInTutorial(bool bOverride) const {
 void UCombatComponent::StartVulnerableWindow(float Time) {
     CombatFlags.VulnerableWindow = Time > 0.0f;
     GetTimerManager().ClearTimer(VulnerableTimer);
-    if (Time > 0.0f) GetTimerManager().SetTimer(VulnerableTimer, {this, [this] { CombatFlags.VulnerableWindow = false; }}, Time);
+    if (Time > 0.0f)
+        GetTimerManager().SetTimer(VulnerableTimer, {this, [this] { CombatFlags.VulnerableWindow = false; }}, Time);
 }
 
 void UCombatComponent::SetPerfectBlockWindow(bool bOpen) {
@@ -177,7 +181,8 @@ void UCombatComponent::ReceiveHit(const FCombatHit& Hit) {
     }
     PlayHitReaction(Hit);
     if (Hit.Attacker) {
-        Fighter.AttemptToStun(Hit.Event, Hit.Attacker, Hit.Event.AdditionalStunChance + Hit.Attacker->GetStunChance(Hit),
+        Fighter.AttemptToStun(Hit.Event, Hit.Attacker,
+                              Hit.Event.AdditionalStunChance + Hit.Attacker->GetStunChance(Hit),
                               Hit.Event.StunDuration);
     }
 }
@@ -236,42 +241,50 @@ bool UCombatComponent::StartMashMiniGame(const FMinigameInitProperties& Init) {
     return true;
 }
 
-bool UCombatComponent::StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game) {
+bool UCombatComponent::StartSwipeMiniGame(const FMinigameInitProperties& Init,
+                                          const FSwipeMinigameInitProperties& Game) {
     GetFightHUD()->StartSwipeMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
     return true;
 }
 
-bool UCombatComponent::StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game) {
+bool UCombatComponent::StartMultiSelectMiniGame(const FMinigameInitProperties& Init,
+                                                const FMultiSelectMinigameProperties& Game) {
     GetFightHUD()->StartMultiSelectMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
     return true;
 }
 
-bool UCombatComponent::StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game) {
+bool UCombatComponent::StartMultiStabMiniGame(const FMinigameInitProperties& Init,
+                                              const FMultiStabMinigameProperties& Game) {
     GetFightHUD()->StartMultiStabMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
     return true;
 }
 
-bool UCombatComponent::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init, const FMultiSwipeStabMinigameProperties& Game) {
+bool UCombatComponent::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
+                                                   const FMultiSwipeStabMinigameProperties& Game) {
     GetFightHUD()->StartMultiSwipeStabMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
     return true;
 }
 
-bool UCombatComponent::StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game) {
+bool UCombatComponent::StartSlotMachineMiniGame(const FMinigameInitProperties& Init,
+                                                const FSlotMachineMinigameProperties& Game) {
     GetFightHUD()->StartSlotMachineMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
     return true;
 }
 
-bool UCombatComponent::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init, const FAccuracyMeterMinigameProperties& Game) {
+bool UCombatComponent::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init,
+                                                  const FAccuracyMeterMinigameProperties& Game) {
     GetFightHUD()->StartAccuracyMeterMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
     return true;
 }
 
-bool UCombatComponent::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game) {
+bool UCombatComponent::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init,
+                                                const FHoldNChargeMinigameProperties& Game) {
     GetFightHUD()->StartHoldNChargeMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
     return true;
 }
 
-bool UCombatComponent::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init, const FHazardPlacementMinigameProperties& Game) {
+bool UCombatComponent::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
+                                                    const FHazardPlacementMinigameProperties& Game) {
     GetFightHUD()->StartHazardPlacementMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
     return true;
 }

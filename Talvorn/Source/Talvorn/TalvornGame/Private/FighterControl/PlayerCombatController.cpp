@@ -70,5 +70,6 @@ void APlayerCombatController::PostProcessInput(float DeltaTime, bool bGamePaused
 
 void APlayerCombatController::OnGesture(EInputGestures Gesture, FVector2D Position, float) {
     if (MyUMGHUD && MyUMGHUD->HandleMiniGameGesture(Gesture, Position)) return;
-    if (auto* Fighter = Cast<ACombatCharacter>(GetPawn())) Fighter->GetActiveCombatComponent()->HandleGesture(Gesture, Position);
+    if (auto* Fighter = Cast<ACombatCharacter>(GetPawn()))
+        Fighter->GetActiveCombatComponent()->HandleGesture(Gesture, Position);
 }

@@ -314,7 +314,8 @@ private:
     ACombatLine* FindCombatLine() const;
 
     void SpawnTeam(bool IsPlayer);
-    ACombatCharacter* SpawnFighter(TSubclassOf<ACombatCharacter> Class, const FCharacterDefinition& Definition, bool IsPlayer);
+    ACombatCharacter* SpawnFighter(TSubclassOf<ACombatCharacter> Class, const FCharacterDefinition& Definition,
+                                   bool IsPlayer);
     void SetupCharacter(const FCharacterDefinition& Definition, ACombatCharacter& Fighter, bool IsPlayer);
     void InitializeTeamsForCombat();
     void ApplyCharacterPassives(bool IsPlayer);

@@ -37,7 +37,9 @@ public:
     bool IsBlocking() const override { return IsIn(EPlayerState::Blocking, EPlayerState::BlockHitReact); }
     bool IsInHitReaction() const override { return IsIn(EPlayerState::HitReact); }
     bool IsGettingUp() const override { return IsIn(EPlayerState::GettingUp); }
-    bool IsSwapping() const override { return IsIn(EPlayerState::TagOut, EPlayerState::TagIn, EPlayerState::ForcedOut); }
+    bool IsSwapping() const override {
+        return IsIn(EPlayerState::TagOut, EPlayerState::TagIn, EPlayerState::ForcedOut);
+    }
     bool IsTaggingIn() const override { return IsIn(EPlayerState::TagIn); }
     bool IsBeingThrown() const override;
     bool IsInScratchState() const override { return IsIn(EPlayerState::SpecialThrow, EPlayerState::Throwing); }
@@ -47,7 +49,9 @@ public:
 
     ECombatAttackType GetCurrentAttackType() const override;
     bool IsPerformingComboAttack() const override { return IsPerforming(ECombatAttackType::NormalAttack); }
-    bool IsPerformingComboPastSecondHit() const override { return IsPerformingComboAttack() && ComboHistory.size() > 2; }
+    bool IsPerformingComboPastSecondHit() const override {
+        return IsPerformingComboAttack() && ComboHistory.size() > 2;
+    }
     bool IsPerformingDashAttack() const override { return IsPerforming(ECombatAttackType::DashForwardAttack); }
     bool IsPerformingJumpAttack() const override { return IsPerforming(ECombatAttackType::JumpAttack); }
     bool IsPerformingLowAttack() const override { return IsPerforming(ECombatAttackType::LowAttack); }

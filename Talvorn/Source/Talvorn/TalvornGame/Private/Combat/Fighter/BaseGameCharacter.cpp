@@ -26,16 +26,16 @@ std::optional<FVector> FindHazardPlace(const AHazardBase& Hazard, const ACombatC
         return Anchor ? std::optional(Anchor->GetActorLocation() + Offset) : std::nullopt;
     };
     switch (Hazard.AIStrategy) {
-    case EHazardAIStrategy::BehindEnemy: return Near(Initiator.GetEnemyCharacter(), Ahead);
-    case EHazardAIStrategy::UnderEnemy: return Near(Initiator.GetEnemyCharacter(), {});
-    case EHazardAIStrategy::InFrontOfEnemy: return Near(Initiator.GetEnemyCharacter(), -Ahead);
-    case EHazardAIStrategy::InFrontOfMe: return Near(&Initiator, Ahead);
-    case EHazardAIStrategy::BehindMe: return Near(&Initiator, -Ahead);
-    default: return Near(&Initiator, {});
+        case EHazardAIStrategy::BehindEnemy: return Near(Initiator.GetEnemyCharacter(), Ahead);
+        case EHazardAIStrategy::UnderEnemy: return Near(Initiator.GetEnemyCharacter(), {});
+        case EHazardAIStrategy::InFrontOfEnemy: return Near(Initiator.GetEnemyCharacter(), -Ahead);
+        case EHazardAIStrategy::InFrontOfMe: return Near(&Initiator, Ahead);
+        case EHazardAIStrategy::BehindMe: return Near(&Initiator, -Ahead);
+        default: return Near(&Initiator, {});
     }
 }
 
-} // namespace
+}  // namespace
 
 REFLECT(ABaseGameCharacter) {
     FIELDS(Health, HealthMax, CollisionRadius, CollisionHeight, CurrentEnemy, IsClone, PermanentCustomTimeDilation,
@@ -135,7 +135,8 @@ AActor* ABaseGameCharacter::SpawnCombatActor(TSubclassOf<AActor> ActorClass, FVe
     // A prop has no side or level of its own: it acts for its fighter.
     ACombatCharacter* Initiator = GetDamageInitiator();
     const ABaseGameCharacter* Spawner = Initiator ? Initiator : this;
-    AActor* Actor = GetWorld()->SpawnActor(ActorClass, Location, Rotation, {.Owner = Initiator, .Instigator = Initiator});
+    AActor* Actor =
+        GetWorld()->SpawnActor(ActorClass, Location, Rotation, {.Owner = Initiator, .Instigator = Initiator});
     if (AHazardBase* Hazard = Cast<AHazardBase>(Actor)) {
         Hazard->InitializeHazard(Spawner->GetActiveSpecialLevel());
         GameMode->AddSpawnedHazard(Hazard, Spawner->IsPlayerCharacter());

@@ -64,7 +64,8 @@ UParticleSystemComponent* ABaseGameCharacter::PlayEffectAtBoneSocketLocation(UPa
 
 UParticleSystemComponent* ABaseGameCharacter::AttachParticleSystem(const FParticleSystemAttachData& AttachData,
                                                                    bool AutoDestroy) {
-    UParticleSystem* Template = AttachData.PartSystem ? AttachData.PartSystem.Get() : GetCombatFX(AttachData.CombatFXType);
+    UParticleSystem* Template =
+        AttachData.PartSystem ? AttachData.PartSystem.Get() : GetCombatFX(AttachData.CombatFXType);
     return UGameplayStatics::SpawnEmitterAttached(Template, GetMesh(), AttachData.BoneSocketAttachName,
                                                   AttachData.EffectOffset, AttachData.EffectRotation, AutoDestroy);
 }

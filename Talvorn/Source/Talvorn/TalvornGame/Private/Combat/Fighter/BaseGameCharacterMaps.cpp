@@ -19,7 +19,7 @@ bool LoadCharacterMap(const UObject* WorldContext, const char* Kind, FName MapNa
            ABaseGameCharacter::StreamMapPackage(WorldContext, MakeCharacterMapPath(Kind, MapName), bMakeVisible);
 }
 
-} // namespace
+}  // namespace
 
 bool ABaseGameCharacter::LoadSuperMap(const UObject* WorldContext, FName MapName) {
     return LoadCharacterMap(WorldContext, "Supers", MapName, false);

@@ -93,9 +93,9 @@ void ACombatCharacter::ApplyTempCustomTimeDilation(float Dilation) {
 }
 
 AAICombatController* ACombatCharacter::SpawnAIController() {
-    AAICombatController* Controller = GetWorld()->SpawnActor<AAICombatController>(
-        AAICombatController::StaticClass(), GetActorLocation(), GetActorRotation(),
-        {.Owner = this, .Instigator = GetInstigator()});
+    AAICombatController* Controller =
+        GetWorld()->SpawnActor<AAICombatController>(AAICombatController::StaticClass(), GetActorLocation(),
+                                                    GetActorRotation(), {.Owner = this, .Instigator = GetInstigator()});
     if (Controller) Controller->Possess(this);
     return Controller;
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float BlockBlendOutTime = 0.1f;
 
-} // namespace
+}  // namespace
 
 float ACombatCharacter::PlayAnimMontage(UAnimMontage* Montage, float PlayRate, FName StartSectionName) {
     UAnimInstance* Animator = GetAnimInstance();
@@ -51,9 +51,9 @@ void ACombatCharacter::PlayIdleLoop(float BlendTime) {
     if (IsStunned()) return PlayStunLoop(BlendTime);
 
     switch (IdleStanceLoopType) {
-    case EIdleStanceLoopType::Custom1: return PlayCustom1Loop(BlendTime);
-    case EIdleStanceLoopType::Custom2: return PlayCustom2Loop(BlendTime);
-    default: return StopCustomLoop(BlendTime);
+        case EIdleStanceLoopType::Custom1: return PlayCustom1Loop(BlendTime);
+        case EIdleStanceLoopType::Custom2: return PlayCustom2Loop(BlendTime);
+        default: return StopCustomLoop(BlendTime);
     }
 }
 

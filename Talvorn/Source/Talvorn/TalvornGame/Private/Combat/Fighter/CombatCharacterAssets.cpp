@@ -24,7 +24,8 @@ struct FAttackSlot {
 
 std::vector<FAttackSlot> ListAttackSlots(const ACombatCharacter& Fighter) {
     std::vector<FAttackSlot> Slots;
-    const auto Add = [&]<class T>(ECombatAttackType Type, const ACombatCharacter::TPerStance<TAssetSubclassOf<T>>& All) {
+    const auto Add = [&]<class T>(ECombatAttackType Type,
+                                  const ACombatCharacter::TPerStance<TAssetSubclassOf<T>>& All) {
         for (size_t Stance = 0; Stance < All.size(); ++Stance) {
             if (!All[Stance].IsNull()) Slots.push_back({Stance, Type, T::StaticClass(), All[Stance]});
         }
@@ -46,7 +47,7 @@ void AppendEntries(std::vector<FResourceDefinition*>& Resources, FTable& Table) 
     for (FResourceDefinition& Entry : Table) Resources.push_back(&Entry);
 }
 
-} // namespace
+}  // namespace
 
 void ACombatCharacter::PostSpawnInitialization() {
     if (!VisualTemplate) LogError("The fighter {} has no visual template.", GetName());
@@ -118,7 +119,8 @@ void ACombatCharacter::LoadGrunts() {
 }
 
 void ACombatCharacter::LoadProjectileTemplates() {
-    const std::vector<TAssetPtr<UCombatProjectileTemplate>> Templates = ProjectileTemplates.Get(VisualVariant).Templates;
+    const std::vector<TAssetPtr<UCombatProjectileTemplate>> Templates =
+        ProjectileTemplates.Get(VisualVariant).Templates;
     LoadAssetGroup(EAssetGroup::Projectiles, {Templates.begin(), Templates.end()}, [this, Templates] {
         for (const TAssetPtr<UCombatProjectileTemplate>& Reference : Templates) {
             UCombatProjectileTemplate* Template = Reference.LoadSynchronous();
@@ -139,7 +141,8 @@ void ACombatCharacter::LoadTraits() {
     std::vector<FStringAssetReference> Systems;
     for (const FTraitParticleDefinition& Trait : GetAllTraits()) Systems.push_back(Trait.PartSystem.Get(VisualVariant));
     LoadAssetGroup(EAssetGroup::Traits, Systems, [this, Systems] {
-        for (const TAssetPtr<UParticleSystem> System : Systems) TraitParticleSystems.push_back(System.LoadSynchronous());
+        for (const TAssetPtr<UParticleSystem> System : Systems)
+            TraitParticleSystems.push_back(System.LoadSynchronous());
     });
 }
 
@@ -196,7 +199,8 @@ void ACombatCharacter::OnAssetsLoaded() {
         FParticleSystemAttachData Effect;
         Effect.PartSystem = ValueAt(TraitParticleSystems, Index);
         Effect.BoneSocketAttachName = Traits[Index].BoneSocketAttachName;
-        if (UParticleSystemComponent* Trait = AttachParticleSystem(Effect, false)) TraitParticleSysComp.push_back(Trait);
+        if (UParticleSystemComponent* Trait = AttachParticleSystem(Effect, false))
+            TraitParticleSysComp.push_back(Trait);
     }
 }
 

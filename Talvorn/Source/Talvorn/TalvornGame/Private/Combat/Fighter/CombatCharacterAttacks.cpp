@@ -19,7 +19,7 @@ void Forget(std::vector<TObjectPtr<T>>& Actors, const AActor* Destroyed) {
     std::erase_if(Actors, [&](const T* Actor) { return !Actor || Actor == Destroyed; });
 }
 
-} // namespace
+}  // namespace
 
 UCombatAttackBase* ACombatCharacter::GetAttackOfType(ECombatAttackType Type) const {
     return Attacks.at(StanceIndex).Get(Type);
@@ -82,17 +82,17 @@ void ACombatCharacter::WarnEnemyOfAttack(ECombatAttackType Type) const {
 
     UCombatComponent& Defender = *Enemy->GetActiveCombatComponent();
     switch (Type) {
-    case ECombatAttackType::NormalAttack: return Defender.OnEnemyComboAttack(Type);
-    case ECombatAttackType::DashForwardAttack: return Defender.OnEnemyDashAttack();
-    case ECombatAttackType::JumpAttack: return Defender.OnEnemyJumpAttack();
-    case ECombatAttackType::LowAttack: return Defender.OnEnemyLowAttack();
-    case ECombatAttackType::SpecialAttack1:
-    case ECombatAttackType::SpecialAttack2:
-    case ECombatAttackType::SpecialAttack3: return Defender.OnEnemySpecialAttack(Type);
-    case ECombatAttackType::SuperMove: return Defender.OnEnemySuperMove();
-    case ECombatAttackType::TagAttack: return Defender.OnEnemyTagAttack();
-    case ECombatAttackType::ProjDashBackAttack: return Defender.OnEnemyDashBack();
-    default: return;
+        case ECombatAttackType::NormalAttack: return Defender.OnEnemyComboAttack(Type);
+        case ECombatAttackType::DashForwardAttack: return Defender.OnEnemyDashAttack();
+        case ECombatAttackType::JumpAttack: return Defender.OnEnemyJumpAttack();
+        case ECombatAttackType::LowAttack: return Defender.OnEnemyLowAttack();
+        case ECombatAttackType::SpecialAttack1:
+        case ECombatAttackType::SpecialAttack2:
+        case ECombatAttackType::SpecialAttack3: return Defender.OnEnemySpecialAttack(Type);
+        case ECombatAttackType::SuperMove: return Defender.OnEnemySuperMove();
+        case ECombatAttackType::TagAttack: return Defender.OnEnemyTagAttack();
+        case ECombatAttackType::ProjDashBackAttack: return Defender.OnEnemyDashBack();
+        default: return;
     }
 }
 

@@ -29,7 +29,7 @@ void ApplyCauserBonuses(UDOTComponent& Effect, const ACombatCharacter& Causer) {
     Effect.SetAmountPerSecond(SumBuffs(Causer, &UBuffComponent::GetDOTDamageFlat) + Scale * Effect.GetTotalAmount());
 }
 
-} // namespace
+}  // namespace
 
 void ACombatCharacter::ForEachBuff(const std::function<void(UBuffComponent&)>& Visit) const {
     ForEachComponent<UBuffComponent>(Visit);
@@ -83,8 +83,8 @@ UBuffComponent* ACombatCharacter::AddHazardBuff(TSubclassOf<UBuffComponent> Buff
 
 // ---- Finding
 
-std::vector<TObjectPtr<UBuffComponent>>
-ACombatCharacter::GetBuffsMatchingSourceDescription(const FGameModifierSourceDescription& InSourceDescription) const {
+std::vector<TObjectPtr<UBuffComponent>> ACombatCharacter::GetBuffsMatchingSourceDescription(
+    const FGameModifierSourceDescription& InSourceDescription) const {
     std::vector<TObjectPtr<UBuffComponent>> Matching;
     ForEachBuff([&](UBuffComponent& Buff) {
         if (Buff.MatchesSourceDescription(InSourceDescription)) Matching.push_back(&Buff);

@@ -159,14 +159,14 @@ bool ACombatCharacter::IsPerformingDefensiveSpecial() const {
 
 bool ACombatCharacter::IsPerformingAttackOfType(ECombatAttackType InAttackType) const {
     switch (InAttackType) {
-    case ECombatAttackType::NormalAttack: return IsPerformingComboAttack();
-    case ECombatAttackType::DashForwardAttack: return IsPerformingDashAttack();
-    case ECombatAttackType::JumpAttack: return IsPerformingJumpAttack();
-    case ECombatAttackType::LowAttack: return IsPerformingLowAttack();
-    case ECombatAttackType::SuperMove: return IsStartingSuperMove();
-    case ECombatAttackType::TagAttack: return IsPerformingTagAttack();
-    case ECombatAttackType::ProjDashBackAttack: return IsPerformingProjDashBackAttack();
-    default: return IsSpecialAttack(InAttackType) && IsPerformingSpecialAttack();
+        case ECombatAttackType::NormalAttack: return IsPerformingComboAttack();
+        case ECombatAttackType::DashForwardAttack: return IsPerformingDashAttack();
+        case ECombatAttackType::JumpAttack: return IsPerformingJumpAttack();
+        case ECombatAttackType::LowAttack: return IsPerformingLowAttack();
+        case ECombatAttackType::SuperMove: return IsStartingSuperMove();
+        case ECombatAttackType::TagAttack: return IsPerformingTagAttack();
+        case ECombatAttackType::ProjDashBackAttack: return IsPerformingProjDashBackAttack();
+        default: return IsSpecialAttack(InAttackType) && IsPerformingSpecialAttack();
     }
 }
 
@@ -255,30 +255,37 @@ bool ACombatCharacter::StartCinemaMiniGame(const FMinigameInitProperties& Init) 
     return GetActiveCombatComponent()->StartMashMiniGame(Init);
 }
 
-bool ACombatCharacter::StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game) {
+bool ACombatCharacter::StartMultiStabMiniGame(const FMinigameInitProperties& Init,
+                                              const FMultiStabMinigameProperties& Game) {
     return GetActiveCombatComponent()->StartMultiStabMiniGame(Init, Game);
 }
 
-bool ACombatCharacter::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init, const FMultiSwipeStabMinigameProperties& Game) {
+bool ACombatCharacter::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
+                                                   const FMultiSwipeStabMinigameProperties& Game) {
     return GetActiveCombatComponent()->StartMultiSwipeStabMiniGame(Init, Game);
 }
 
-bool ACombatCharacter::StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game) {
+bool ACombatCharacter::StartMultiSelectMiniGame(const FMinigameInitProperties& Init,
+                                                const FMultiSelectMinigameProperties& Game) {
     return GetActiveCombatComponent()->StartMultiSelectMiniGame(Init, Game);
 }
 
-bool ACombatCharacter::StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game) {
+bool ACombatCharacter::StartSlotMachineMiniGame(const FMinigameInitProperties& Init,
+                                                const FSlotMachineMinigameProperties& Game) {
     return GetActiveCombatComponent()->StartSlotMachineMiniGame(Init, Game);
 }
 
-bool ACombatCharacter::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init, const FAccuracyMeterMinigameProperties& Game) {
+bool ACombatCharacter::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init,
+                                                  const FAccuracyMeterMinigameProperties& Game) {
     return GetActiveCombatComponent()->StartAccuracyMeterMiniGame(Init, Game);
 }
 
-bool ACombatCharacter::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game) {
+bool ACombatCharacter::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init,
+                                                const FHoldNChargeMinigameProperties& Game) {
     return GetActiveCombatComponent()->StartHoldNChargeMiniGame(Init, Game);
 }
 
-bool ACombatCharacter::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init, const FHazardPlacementMinigameProperties& Game) {
+bool ACombatCharacter::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
+                                                    const FHazardPlacementMinigameProperties& Game) {
     return GetActiveCombatComponent()->StartHazardPlacementMiniGame(Init, Game);
 }

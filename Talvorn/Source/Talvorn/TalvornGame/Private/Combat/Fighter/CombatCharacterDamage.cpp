@@ -39,7 +39,8 @@ void AddAttackerBuffs(const FCombatHit& Hit, FCombatDamageCalculation& Calculati
                                               Buff.GetOutgoingDamageMultiplier(Hit));
     });
     ForEachActiveBuff(*Hit.Attacker, [&](UBuffComponent& Buff) {
-        Calculation.AddAdditiveModifier(Buff.GetFName(), DamageMask::AttackerBuffs, Buff.GetOutgoingDamageAddition(Hit));
+        Calculation.AddAdditiveModifier(Buff.GetFName(), DamageMask::AttackerBuffs,
+                                        Buff.GetOutgoingDamageAddition(Hit));
     });
 }
 
@@ -88,7 +89,7 @@ void AddSaturating(int32& Counter, double Amount) {
     Counter = TruncToInt(Counter + Amount);
 }
 
-} // namespace
+}  // namespace
 
 // ---- One hit of an attack
 
@@ -114,8 +115,8 @@ void ACombatCharacter::DamageCharacter(ACombatCharacter* Victim, float DamageAmo
 
         bool bCrit = OutCrit && !bRollsFlags;
         bool bLethal = OutLethalHit && !bRollsFlags;
-        Hit.Damage +=
-            Victim->TakeCombatDamage(DamageAmount, PowerDamageAmount, DamageEvent, this, bCrit, bLethal, ApplyDamageMask);
+        Hit.Damage += Victim->TakeCombatDamage(DamageAmount, PowerDamageAmount, DamageEvent, this, bCrit, bLethal,
+                                               ApplyDamageMask);
         OutCrit = OutCrit || bCrit;
         OutLethalHit = OutLethalHit || bLethal;
         DamageEvent.ClearReactions();

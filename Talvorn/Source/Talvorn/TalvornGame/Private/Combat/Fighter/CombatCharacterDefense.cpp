@@ -13,7 +13,7 @@ namespace {
 
 constexpr float StunBlendTime = 0.2f;
 
-} // namespace
+}  // namespace
 
 bool ACombatCharacter::IsBlockDisabled() const {
     return AnyBuff(*this, &UBuffComponent::DisablesBlock);

@@ -94,7 +94,8 @@ void ApplyHeal(const FCombatEffect& Effect) {
 }
 
 void ApplyStun(const FCombatEffect& Effect, const FCombatHit& Hit) {
-    if (!Effect.Fighter.IsBlocking()) Effect.Fighter.AttemptToStun(Hit.Event, Hit.Attacker, Effect.Chance, Effect.Duration);
+    if (!Effect.Fighter.IsBlocking())
+        Effect.Fighter.AttemptToStun(Hit.Event, Hit.Attacker, Effect.Chance, Effect.Duration);
 }
 
 void ApplyDOT(const FCombatEffect& Effect, FCombatHit Hit) {
@@ -124,19 +125,19 @@ void ApplyCripple(const FCombatEffect& Effect) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void ACombatCharacter::ApplyCombatEffect(const FCombatEffectDefinition& Definition) {
     if (IsFightOver()) return;
 
     const FCombatEffect Effect(Definition, *this, GetAbilityLevelOfAttack(GetCurrentAttackType()));
     switch (Definition.CombatEffectType) {
-    case ECombatEffectTypes::Fury: ApplyFury(Effect); break;
-    case ECombatEffectTypes::Armored: ApplyArmored(Effect); break;
-    case ECombatEffectTypes::PowerBoost: ApplyPowerBoost(Effect); break;
-    case ECombatEffectTypes::Regen: ApplyRegen(Effect); break;
-    case ECombatEffectTypes::Heal: ApplyHeal(Effect); break;
-    default: break;
+        case ECombatEffectTypes::Fury: ApplyFury(Effect); break;
+        case ECombatEffectTypes::Armored: ApplyArmored(Effect); break;
+        case ECombatEffectTypes::PowerBoost: ApplyPowerBoost(Effect); break;
+        case ECombatEffectTypes::Regen: ApplyRegen(Effect); break;
+        case ECombatEffectTypes::Heal: ApplyHeal(Effect); break;
+        default: break;
     }
 }
 
@@ -144,12 +145,12 @@ void ACombatCharacter::ApplyCombatEffectOnHit(const FCombatHit& Hit) {
     const int32 AbilityLevel = Hit.Attacker ? Hit.Attacker->GetAbilityLevelOfAttack(Hit.Event.AttackType) : 1;
     const FCombatEffect Effect(Hit.Event.CombatEffectDefinition, *this, AbilityLevel);
     switch (Effect.Definition.CombatEffectType) {
-    case ECombatEffectTypes::Stun: ApplyStun(Effect, Hit); break;
-    case ECombatEffectTypes::DOT: ApplyDOT(Effect, Hit); break;
-    case ECombatEffectTypes::PowerDrain: ApplyPowerDrain(Effect, Hit); break;
-    case ECombatEffectTypes::Cripple: ApplyCripple(Effect); break;
-    case ECombatEffectTypes::Snare: Effect.ReplaceBuffs<UBuff_CombatEffectSnare>(); break;
-    case ECombatEffectTypes::ForceOut: ForceToSwapOut(); break;
-    default: break;
+        case ECombatEffectTypes::Stun: ApplyStun(Effect, Hit); break;
+        case ECombatEffectTypes::DOT: ApplyDOT(Effect, Hit); break;
+        case ECombatEffectTypes::PowerDrain: ApplyPowerDrain(Effect, Hit); break;
+        case ECombatEffectTypes::Cripple: ApplyCripple(Effect); break;
+        case ECombatEffectTypes::Snare: Effect.ReplaceBuffs<UBuff_CombatEffectSnare>(); break;
+        case ECombatEffectTypes::ForceOut: ForceToSwapOut(); break;
+        default: break;
     }
 }

@@ -20,7 +20,7 @@ bool IsAdjustable(const FCombatHealEvent& HealEvent) {
     return !Type || !Type->UnAdjustable;
 }
 
-} // namespace
+}  // namespace
 
 float ACombatCharacter::GetHealthPercentage() const {
     return HealthMax > 0 ? Clamp(static_cast<float>(Health) / static_cast<float>(HealthMax), 0.0f, 1.0f) : 0.0f;
@@ -68,7 +68,8 @@ bool ACombatCharacter::HealCharacter(const FCombatHealEvent& HealEvent, ACombatC
 }
 
 float ACombatCharacter::GetHealAmount(int32 ScalingFlags, float Amount) const {
-    if (ScalingFlags & HealMask::AttackScale) Amount = Amount * GetAttack() * GetGlobalData().AttackToPercentHealIncrease;
+    if (ScalingFlags & HealMask::AttackScale)
+        Amount = Amount * GetAttack() * GetGlobalData().AttackToPercentHealIncrease;
 
     float Escalation = 1.0f;
     float Factor = 1.0f;

@@ -15,7 +15,7 @@ const FAnimDefinition* FindOpeningAnim(const std::vector<FThrowAnimDefinition>& 
     return Anim && Anim->AnimMontage ? Anim : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 bool ACombatCharacter::IsMoveWithinLine(FVector2D Offset) const {
     return CurrentCombatLine && CurrentCombatLine->IsMoveWithinLine(this, Offset);
@@ -47,8 +47,10 @@ void ACombatCharacter::ConstrainToCombatLine() {
 
 FVector ACombatCharacter::GetCameraFocusLocation(FName SocketName) const {
     // A fighter who leaps in or out would drag the camera along.
-    const bool bFollowsBody = !SocketName.IsNone() && !IsPerformingTagAttack() && !GetActiveCombatComponent()->IsSwapping();
-    return bFollowsBody ? GetMesh()->GetSocketLocation(SocketName) : GetActorLocation() + FVector{.Z = DefaultCamZOffset};
+    const bool bFollowsBody =
+        !SocketName.IsNone() && !IsPerformingTagAttack() && !GetActiveCombatComponent()->IsSwapping();
+    return bFollowsBody ? GetMesh()->GetSocketLocation(SocketName)
+                        : GetActorLocation() + FVector{.Z = DefaultCamZOffset};
 }
 
 // ---- Throws
@@ -57,8 +59,10 @@ bool ACombatCharacter::AttemptThrow(const FThrowDefinition& Throw) {
     ACombatCharacter* Enemy = GetEnemyCharacter();
     const bool bInReach =
         Enemy && GetEnemyDistance() < Throw.MaximumDistance && Enemy->IsActiveInFight() && !Enemy->IsUnhittable();
-    const FAnimDefinition* ThrowerAnim = bInReach ? FindOpeningAnim(Throw.InitiatorAnims, Enemy->GetMeshType()) : nullptr;
-    const FAnimDefinition* VictimAnim = bInReach ? FindOpeningAnim(Throw.VictimAnimations, Enemy->GetMeshType()) : nullptr;
+    const FAnimDefinition* ThrowerAnim =
+        bInReach ? FindOpeningAnim(Throw.InitiatorAnims, Enemy->GetMeshType()) : nullptr;
+    const FAnimDefinition* VictimAnim =
+        bInReach ? FindOpeningAnim(Throw.VictimAnimations, Enemy->GetMeshType()) : nullptr;
     if (!ThrowerAnim || !VictimAnim) {
         PlayAnimDefinition(Throw.ThrowMissAnimation);
         return false;

@@ -32,7 +32,7 @@ void DressAs(ASkeletalMeshActor* StandIn, const USkeletalMeshComponent& Model) {
     Mesh.SetMaterial(0, Model.GetMaterial(0));
 }
 
-} // namespace
+}  // namespace
 
 void ACombatCharacter::ForEachProp(const std::function<void(IFighterProp&)>& Visit) const {
     ForEachPresent(CharacterProps, Visit);
@@ -69,8 +69,8 @@ void ACombatCharacter::SpawnProps() {
 
 ACharacterPropAnimated* ACombatCharacter::SpawnAnimatedProp(TSubclassOf<ACharacterPropAnimated> PropClass,
                                                             FName PropName) {
-    ACharacterPropAnimated* Prop =
-        GetWorld()->SpawnActor<ACharacterPropAnimated>(PropClass, GetActorLocation(), GetActorRotation(), {.Owner = this});
+    ACharacterPropAnimated* Prop = GetWorld()->SpawnActor<ACharacterPropAnimated>(PropClass, GetActorLocation(),
+                                                                                  GetActorRotation(), {.Owner = this});
     if (!Prop) return nullptr;
 
     Prop->RequestAssetLoad(VisualVariant);
@@ -156,7 +156,8 @@ void ACombatCharacter::SetMatineeActorMesh(ASkeletalMeshActor* MatineeProp) cons
 
 void ACombatCharacter::SetMatineePropActorMeshBasedOnProp(ASkeletalMeshActor* MatineeProp,
                                                           FName CharacterPropName) const {
-    if (const ACharacterProp* Prop = GetProp(CharacterPropName)) DressAs(MatineeProp, *Prop->GetSkeletalMeshComponent());
+    if (const ACharacterProp* Prop = GetProp(CharacterPropName))
+        DressAs(MatineeProp, *Prop->GetSkeletalMeshComponent());
 }
 
 void ACombatCharacter::SetGradientTexture(UTexture2D* Texture) {

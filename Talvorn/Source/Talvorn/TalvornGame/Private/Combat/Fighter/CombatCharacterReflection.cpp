@@ -21,7 +21,9 @@ REFLECT(FAICombatDefinitions) {
            SwipeAttackChance);
 }
 
-REFLECT(FCombatProjectileTemplateArray) { FIELDS(Templates); }
+REFLECT(FCombatProjectileTemplateArray) {
+    FIELDS(Templates);
+}
 
 REFLECT(ACombatCharacter) {
     // The character's class.
@@ -62,11 +64,11 @@ REFLECT(ACombatCharacter) {
               GetHealthRegenRate, HealCharacter, NotifyBuffsOfHeal, ForceKill, SetUnhittable, ScriptIsUnhittable,
               ScriptIsUnhittableToDamageType, IsUnhittableByAttackType, IsUnhittableByHazard, IsUnhittableByProjectile,
               AttemptToStun, IsStunImmune, SetStunned, ClearStunned, IsStunned);
-    FUNCTION_AS("TakeCombatDamage", [](ACombatCharacter& Self, float Damage, float PowerDamage,
-                                       const FCombatDamageEvent& Event, ACombatCharacter* Causer, bool bCrit,
-                                       bool bLethal, int32 Mask) {
-        return Self.TakeCombatDamage(Damage, PowerDamage, Event, Causer, bCrit, bLethal, Mask);
-    });
+    FUNCTION_AS("TakeCombatDamage",
+                [](ACombatCharacter& Self, float Damage, float PowerDamage, const FCombatDamageEvent& Event,
+                   ACombatCharacter* Causer, bool bCrit, bool bLethal, int32 Mask) {
+                    return Self.TakeCombatDamage(Damage, PowerDamage, Event, Causer, bCrit, bLethal, Mask);
+                });
     // Buffs and over-time effects.
     FUNCTIONS(AddPassiveBuff, AddMiniGameBuff, GetBuffsMatchingSourceDescription, HasPassiveBuffOfType, RemoveBuff,
               RemoveSpecificBuff, RemoveAllBuffsOfType, AddDOT, AddDamageAura, AddHOT, ApplyCombatEffect);

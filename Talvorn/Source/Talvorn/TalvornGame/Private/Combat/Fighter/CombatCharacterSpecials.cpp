@@ -20,7 +20,7 @@ constexpr int32 MaxPowerCost = 10;
 constexpr float MaxUnpaidPercentage = 0.99f;
 constexpr float SuperMoveCancelBlend = 0.2f;
 
-} // namespace
+}  // namespace
 
 // ---- Power
 

@@ -22,15 +22,15 @@ float GetClassBonus(const ACombatCharacter& Attacker, const ACombatCharacter& Vi
     return Row ? ValueAt(Row->BonusesAndPenalties, Victim.CharacterClass) : 0.0f;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ESpecialAbilities> GetAbilityOfAttack(ECombatAttackType Type) {
     switch (Type) {
-    case ECombatAttackType::SpecialAttack1: return ESpecialAbilities::SPECIAL1;
-    case ECombatAttackType::SpecialAttack2: return ESpecialAbilities::SPECIAL2;
-    case ECombatAttackType::SpecialAttack3: return ESpecialAbilities::SPECIAL3;
-    case ECombatAttackType::SuperMove: return ESpecialAbilities::SUPER;
-    default: return std::nullopt;
+        case ECombatAttackType::SpecialAttack1: return ESpecialAbilities::SPECIAL1;
+        case ECombatAttackType::SpecialAttack2: return ESpecialAbilities::SPECIAL2;
+        case ECombatAttackType::SpecialAttack3: return ESpecialAbilities::SPECIAL3;
+        case ECombatAttackType::SuperMove: return ESpecialAbilities::SUPER;
+        default: return std::nullopt;
     }
 }
 
@@ -115,7 +115,8 @@ float ACombatCharacter::GetLethalChance(const FCombatHit& Hit) const {
 
     const float Bonus =
         SumBuffBonus(*this, LethalAttackChance, &FBuff::GetLethalChancePercentB, &FBuff::GetLethalChanceFlatB, Hit);
-    return Clamp(LethalAttackChance + AdditionalLethalAttackChance + Bonus, 0.0f, GetGlobalData().LethalAttackChanceCap);
+    return Clamp(LethalAttackChance + AdditionalLethalAttackChance + Bonus, 0.0f,
+                 GetGlobalData().LethalAttackChanceCap);
 }
 
 float ACombatCharacter::GetLethalMultiplier(const FCombatHit& Hit) const {

@@ -12,7 +12,7 @@ namespace {
 constexpr float AssistDistanceAhead = 200.0f;
 constexpr float AssistDistanceAside = 125.0f;
 
-} // namespace
+}  // namespace
 
 bool ACombatCharacter::CanSwap(bool bForced) const {
     const ACombatGameMode* GameMode = GetCombatGameMode();

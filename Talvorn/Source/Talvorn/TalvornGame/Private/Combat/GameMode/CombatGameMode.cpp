@@ -69,11 +69,11 @@ REFLECT(ACombatGameMode) {
            PreviousPlayerCharacter, CurrentAICharacter, DelayedAssistPlayerSwapPawn, DelayedAssistAISwapPawn,
            PlayerUniversalPower, AIUniversalPower, bCombatStarted, bPlayerWon);
 
-    FUNCTIONS(StartCombat, PauseCombat, GetIsCombatPaused, OnPauseMenuClosed, ToggleAutoPlay, IsCombatOver, IsLastActive,
-              SetAllCharactersTimeDilation, SetAllPlayerCharactersTimeDilation, SetAllAICharactersTimeDilation,
-              SetTemporarilyAllCharactersTimeDilation, RemoveAllCharactersTimeDilation, GetCurrentPlayerCharacter,
-              GetCurrentAICharacter, GetActivePlayerCharacters, GetActiveAICharacters, GetAllPlayerCharacters,
-              GetAllAICharacters);
+    FUNCTIONS(StartCombat, PauseCombat, GetIsCombatPaused, OnPauseMenuClosed, ToggleAutoPlay, IsCombatOver,
+              IsLastActive, SetAllCharactersTimeDilation, SetAllPlayerCharactersTimeDilation,
+              SetAllAICharactersTimeDilation, SetTemporarilyAllCharactersTimeDilation, RemoveAllCharactersTimeDilation,
+              GetCurrentPlayerCharacter, GetCurrentAICharacter, GetActivePlayerCharacters, GetActiveAICharacters,
+              GetAllPlayerCharacters, GetAllAICharacters);
     FUNCTIONS(GetCurrentPower, SetCurrentPower, GetCurrentPowerPercentage, AddPower, AddUnalteredPower, UsePower,
               UsePowerForSpecial, HasEnoughPowerForSpecial, SpecialsOnCooldown, AddPassivePowerGenModifier,
               AddGearPowerGenModifier, AddCombatEffectPowerGenModifier, AddFightModifierPowerGenModifier,
@@ -108,7 +108,8 @@ void ACombatGameMode::InitGame() {
 
     PlayerUniversalPower = CreatePower(true);
     AIUniversalPower = CreatePower(false);
-    UPersistentGameData::Get().GetGameModeType() == EGameModeType::Debug ? PrepareDebugFight() : LoadCharacterBlueprints();
+    UPersistentGameData::Get().GetGameModeType() == EGameModeType::Debug ? PrepareDebugFight()
+                                                                         : LoadCharacterBlueprints();
 
     if (ATalvornLevelScriptActor* LevelScript = ATalvornLevelScriptActor::Get(this)) {
         LevelScript->Initialize();
@@ -154,7 +155,8 @@ void ACombatGameMode::LoadCharacterBlueprints() {
     FStreamableManager::RequestAsyncLoad(Blueprints, {this, &ACombatGameMode::OnCharacterBlueprintsLoaded});
 }
 
-std::vector<TSubclassOf<ACombatCharacter>> ACombatGameMode::ResolveClasses(std::vector<FCharacterDefinition>& Team) const {
+std::vector<TSubclassOf<ACombatCharacter>> ACombatGameMode::ResolveClasses(
+    std::vector<FCharacterDefinition>& Team) const {
     std::vector<TSubclassOf<ACombatCharacter>> Classes;
     std::erase_if(Team, [&](const FCharacterDefinition& Definition) {
         if (const auto Class = GetBlueprintOf(Definition).LoadSynchronous()) return Classes.push_back(Class), false;

@@ -67,19 +67,23 @@ UCombatCharacterPowerGenModifier* ACombatGameMode::AddPowerGenModifierFromSource
     return GetPower(InIsPlayer)->PowerGenModifiers.emplace_back(Modifier);
 }
 
-UCombatCharacterPowerGenModifier* ACombatGameMode::AddPassivePowerGenModifier(bool IsPlayer, float Duration, float PowerModifier,
+UCombatCharacterPowerGenModifier* ACombatGameMode::AddPassivePowerGenModifier(bool IsPlayer, float Duration,
+                                                                              float PowerModifier,
                                                                               ACombatCharacter* PassiveInstigator) {
-    return AddPowerGenModifierFromSource({.SourceType = ESource::Passive, .Instigator = PassiveInstigator}, IsPlayer, Duration,
-                                         PowerModifier, false);
+    return AddPowerGenModifierFromSource({.SourceType = ESource::Passive, .Instigator = PassiveInstigator}, IsPlayer,
+                                         Duration, PowerModifier, false);
 }
 
-UCombatCharacterPowerGenModifier* ACombatGameMode::AddGearPowerGenModifier(bool IsPlayer, float Duration, float PowerModifier,
+UCombatCharacterPowerGenModifier* ACombatGameMode::AddGearPowerGenModifier(bool IsPlayer, float Duration,
+                                                                           float PowerModifier,
                                                                            ACombatCharacter* GearOwner, FName GearID) {
-    return AddPowerGenModifierFromSource({ESource::Gear, GearID, -1, GearOwner}, IsPlayer, Duration, PowerModifier, false);
+    return AddPowerGenModifierFromSource({ESource::Gear, GearID, -1, GearOwner}, IsPlayer, Duration, PowerModifier,
+                                         false);
 }
 
 UCombatCharacterPowerGenModifier* ACombatGameMode::AddCombatEffectPowerGenModifier(
-    bool IsPlayer, float Duration, float PowerModifier, ACombatCharacter* CombatEffectInstigator, int32 CombatEffectBuffType) {
+    bool IsPlayer, float Duration, float PowerModifier, ACombatCharacter* CombatEffectInstigator,
+    int32 CombatEffectBuffType) {
     return AddPowerGenModifierFromSource({ESource::CombatEffectBuff, {}, CombatEffectBuffType, CombatEffectInstigator},
                                          IsPlayer, Duration, PowerModifier, false);
 }

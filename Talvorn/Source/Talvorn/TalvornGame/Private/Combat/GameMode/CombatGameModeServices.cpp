@@ -15,7 +15,8 @@ ACombatGameMode::FBuffList AddPassiveBuffs(FFighterList Fighters, ACombatCharact
                                            TSubclassOf<UBuffComponent> BuffClass, const std::vector<FName>& Tags) {
     ACombatGameMode::FBuffList Added;
     for (ACombatCharacter* Fighter : Fighters) {
-        if (!Tags.empty() && std::ranges::none_of(Tags, [&](FName Tag) { return Fighter->HasCharacterTag(Tag); })) continue;
+        if (!Tags.empty() && std::ranges::none_of(Tags, [&](FName Tag) { return Fighter->HasCharacterTag(Tag); }))
+            continue;
         if (UBuffComponent* Buff = Fighter->AddPassiveBuff(BuffClass, Instigator)) Added.emplace_back(Buff);
     }
     return Added;
@@ -80,7 +81,8 @@ ACombatGameMode::FBuffList ACombatGameMode::AddTeamPassiveBuff(ACombatCharacter*
                                                                TSubclassOf<UBuffComponent> BuffClass,
                                                                const std::vector<FName>& CharacterTags) {
     if (!CombatCharacter) return {};
-    return AddPassiveBuffs(GetTeamList(CombatCharacter->IsPlayerCharacter()), CombatCharacter, BuffClass, CharacterTags);
+    return AddPassiveBuffs(GetTeamList(CombatCharacter->IsPlayerCharacter()), CombatCharacter, BuffClass,
+                           CharacterTags);
 }
 
 ACombatGameMode::FBuffList ACombatGameMode::AddPassiveBuffToEnemyTeam(ACombatCharacter* CombatCharacter,

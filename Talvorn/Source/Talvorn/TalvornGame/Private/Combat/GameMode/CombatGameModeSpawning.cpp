@@ -41,7 +41,8 @@ TSubclassOf<UAICombatSwapBehavior> SwapBehaviorFor(EAISwapBehaviorType Override,
     }
 }
 
-UAICombatComponent* MakeAI(const FCharacterDefinition& Definition, ACombatCharacter& Fighter, EAISwapBehaviorType Swaps) {
+UAICombatComponent* MakeAI(const FCharacterDefinition& Definition, ACombatCharacter& Fighter,
+                           EAISwapBehaviorType Swaps) {
     auto* AI = NewObject<UAICombatComponent>(&Fighter);
     AI->InitializeBehavior(Fighter.DefaultAIBehavior, SwapBehaviorFor(Swaps, Fighter));
     AI->BehaviorDefinition = Definition.AIBehaviorDefinition;
@@ -85,7 +86,8 @@ void Apply(const std::vector<TObjectPtr<UCharacterEffectDefinition>>& Effects, A
 
 void ApplyTalents(const FCharacterDefinition& Definition, ACombatCharacter& Fighter) {
     for (const auto& [Talent, Rarity] : Definition.ActiveTalents) {
-        if (Talent) Apply(Talent->GetEffects(Rarity), Fighter, 1, {EGameModifierSourceType::Talent, Talent->GetFName()});
+        if (Talent)
+            Apply(Talent->GetEffects(Rarity), Fighter, 1, {EGameModifierSourceType::Talent, Talent->GetFName()});
     }
 }
 
@@ -95,7 +97,8 @@ void ApplyGear(const FCharacterDefinition& Definition, ACombatCharacter& Fighter
 
     for (const FGearDefinition& Gear : Definition.Gear) {
         if (!Gear.baseGear) continue;
-        const FGameModifierSourceDescription Source{EGameModifierSourceType::Gear, Gear.baseGear->GetFName(), -1, &Fighter};
+        const FGameModifierSourceDescription Source{EGameModifierSourceType::Gear, Gear.baseGear->GetFName(), -1,
+                                                    &Fighter};
         Apply(Gear.baseGear->coreEffects, Fighter, Gear.Level, Source);
         Apply(Gear.randomEffects, Fighter, Gear.Level, Source);
     }
@@ -128,7 +131,7 @@ void ACombatGameMode::RestartPlayer(AController*) {
 
     // Only now can an effect find all the teammates and enemies that it is meant for.
     for (const bool IsPlayer : {true, false}) {
-        for (size_t Index = 0; ACombatCharacter* Fighter : FFighterList(GetTeamList(IsPlayer))) {
+        for (size_t Index = 0; ACombatCharacter * Fighter : FFighterList(GetTeamList(IsPlayer))) {
             ApplyTalents(DefinitionsOf(IsPlayer)[Index], *Fighter);
             ApplyGear(DefinitionsOf(IsPlayer)[Index++], *Fighter);
         }
@@ -154,8 +157,8 @@ void ACombatGameMode::SpawnTeam(bool IsPlayer) {
     First->GetActiveCombatComponent()->ResetState();
 }
 
-ACombatCharacter* ACombatGameMode::SpawnFighter(TSubclassOf<ACombatCharacter> Class, const FCharacterDefinition& Definition,
-                                                bool IsPlayer) {
+ACombatCharacter* ACombatGameMode::SpawnFighter(TSubclassOf<ACombatCharacter> Class,
+                                                const FCharacterDefinition& Definition, bool IsPlayer) {
     auto* Fighter = GetWorld()->SpawnActor<ACombatCharacter>(Class.Get());
     if (IsPlayer) {
         SetupPlayerCharacter(Definition, Fighter);
@@ -236,7 +239,7 @@ void ACombatGameMode::InitializeTeamsForCombat() {
 }
 
 void ACombatGameMode::ApplyCharacterPassives(bool IsPlayer) {
-    for (size_t Index = 0; ACombatCharacter* Fighter : FFighterList(GetTeamList(IsPlayer))) {
+    for (size_t Index = 0; ACombatCharacter * Fighter : FFighterList(GetTeamList(IsPlayer))) {
         const FCharacterDefinition& Definition = DefinitionsOf(IsPlayer)[Index++];
         if (!ShouldApplyPassive(Fighter, IsPlayer)) continue;
         if (const UCharacterSkill* Passive = Definition.Skills[PassiveSlot]) {

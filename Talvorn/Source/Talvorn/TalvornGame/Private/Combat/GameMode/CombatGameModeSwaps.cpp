@@ -36,7 +36,8 @@ ACombatCharacter* PickIncoming(const ACombatCharacter& Outgoing, FFighterList Te
 }
 
 bool AnyHandlesSwap(const FFighterList& Fighters, ACombatCharacter* Outgoing, bool bTeammates) {
-    return std::ranges::any_of(Fighters, [&](auto& Each) { return Each->ScriptAttemptToHandleSwap(Outgoing, bTeammates); });
+    return std::ranges::any_of(Fighters,
+                               [&](auto& Each) { return Each->ScriptAttemptToHandleSwap(Outgoing, bTeammates); });
 }
 
 bool AnyHandlesDeath(const FFighterList& Fighters, const FCombatHit& Hit, bool bTeammates) {
@@ -96,8 +97,8 @@ bool ACombatGameMode::CanSwapCharacter(const ACombatCharacter* Fighter, bool bFo
     return (bForced || !bOnlyByForce) && GetTeamList(IsPlayer).size() > 1 && !bIsCombatPaused && !bCombatOver;
 }
 
-bool ACombatGameMode::SwapCharacter(ACombatCharacter* Outgoing, ACombatCharacter* Incoming, bool bForced, bool bTagAttack,
-                                    bool bKeepPosition) {
+bool ACombatGameMode::SwapCharacter(ACombatCharacter* Outgoing, ACombatCharacter* Incoming, bool bForced,
+                                    bool bTagAttack, bool bKeepPosition) {
     const bool IsPlayer = Outgoing->IsPlayerCharacter();
     ACombatCharacter* Original = Outgoing->GetReplacementOriginalCharacter();
     if (!Incoming) Incoming = Original ? Original : PickIncoming(*Outgoing, GetTeamOf(Outgoing));

@@ -22,15 +22,18 @@ struct FSwipeMove {
 };
 
 constexpr FSwipeMove SwipeMoves[] = {
-    {Gesture_SwipeRight, &FAttackBranchPermittance::AllowProjDash, EAttack::DashForwardAttack, DashAttack, "StartProjDashAttack"},
-    {Gesture_SwipeLeft, &FAttackBranchPermittance::AllowDashBack, EAttack::ProjDashBackAttack, DashBackAttack, "StartDashBack"},
+    {Gesture_SwipeRight, &FAttackBranchPermittance::AllowProjDash, EAttack::DashForwardAttack, DashAttack,
+     "StartProjDashAttack"},
+    {Gesture_SwipeLeft, &FAttackBranchPermittance::AllowDashBack, EAttack::ProjDashBackAttack, DashBackAttack,
+     "StartDashBack"},
     {Gesture_SwipeUp, &FAttackBranchPermittance::AllowJump, EAttack::JumpAttack, JumpAttack, "StartJumpAttack"},
     {Gesture_SwipeDown, &FAttackBranchPermittance::AllowLow, EAttack::LowAttack, LowAttack, "StartLowAttack"},
 };
 
 bool AllowsSwipes(ETutorial Mode) {
     return Mode == ETutorial::None || Mode > ETutorial::Swap_PirouelText ||
-           (Mode >= ETutorial::Rush && Mode <= ETutorial::Block) || (Mode >= ETutorial::PreSpecial && Mode <= ETutorial::PreSwap);
+           (Mode >= ETutorial::Rush && Mode <= ETutorial::Block) ||
+           (Mode >= ETutorial::PreSpecial && Mode <= ETutorial::PreSwap);
 }
 
 }  // namespace
@@ -42,7 +45,8 @@ bool UPlayerCombatComponent::CanStartAttack(bool bDuringCombo, bool bDuringSpeci
            (Mode == ETutorial::AttackCombo || AllowsSwipes(Mode));
 }
 
-bool UPlayerCombatComponent::CanStartAttackOfType(EAttack Type, bool bIgnoreLockout, FSpecialMoveContext Context) const {
+bool UPlayerCombatComponent::CanStartAttackOfType(EAttack Type, bool bIgnoreLockout,
+                                                  FSpecialMoveContext Context) const {
     return Super::CanStartAttackOfType(Type, bIgnoreLockout, Context) &&
            (!CombatFlags.VulnerableWindow || (Context.bDuringCombo && IsPerformingComboAttack()) ||
             (Context.bDuringMovement && GetFighter().IsPerformingMovementAttack()));
@@ -73,7 +77,8 @@ void UPlayerCombatComponent::HandleGesture(EInputGestures Gesture, FVector2D Pos
     } else if (IsInChainState(&FChain::Window) && ComboWindowRemaining > 0.0f) {
         ContinueAttack(Gesture, SavedFollowUpFlags);
     } else if (IsInChainState(&FChain::Attack) || IsInChainState(&FChain::Window)) {
-        const bool bLessonOver = Fighter.TutorialMode == ETutorial::PreFight1 || Fighter.TutorialMode == ETutorial::PostBlock;
+        const bool bLessonOver =
+            Fighter.TutorialMode == ETutorial::PreFight1 || Fighter.TutorialMode == ETutorial::PostBlock;
         if (!(IsPerformingComboAttack() && bLessonOver)) GestureQueue.push_back(Gesture);
     } else if (Fighter.CanStartAttack(EAttack::NormalAttack)) {
         StartFirstMove(Gesture);
@@ -115,7 +120,8 @@ bool UPlayerCombatComponent::AttemptSwipeMove(EInputGestures Gesture, FAttackBra
 bool UPlayerCombatComponent::StartCombo() {
     ACombatCharacter& Fighter = GetFighter();
     const FName FirstHit = "Attack_T";
-    if (Fighter.IsAttackTypeDisabled(EAttack::NormalAttack) || !Fighter.HasScriptFunction(FirstHit, EAttack::NormalAttack)) {
+    if (Fighter.IsAttackTypeDisabled(EAttack::NormalAttack) ||
+        !Fighter.HasScriptFunction(FirstHit, EAttack::NormalAttack)) {
         return false;
     }
 
@@ -137,7 +143,8 @@ bool UPlayerCombatComponent::ContinueAttack(EInputGestures Gesture, FAttackBranc
     if (Gesture != Gesture_Tap) return false;
 
     if (IsPerformingComboAttack()) {
-        return Allowed.AllowCombos && !GetFighter().IsAttackTypeDisabled(EAttack::NormalAttack) && PlayNextHit("Attack");
+        return Allowed.AllowCombos && !GetFighter().IsAttackTypeDisabled(EAttack::NormalAttack) &&
+               PlayNextHit("Attack");
     }
     if (IsPerformingTagAttack()) return Allowed.AllowCombos ? StartCombo() : PlayNextHit("TagAttack");
     if (!Allowed.AllowCombos || CombosAfterSwipeCount >= MaxNumberOfCombosAfterSwipe) return PlayNextHit("SwipeAttack");
@@ -159,19 +166,23 @@ bool UPlayerCombatComponent::PlayNextHit(FString ChainName) {
     return true;
 }
 
-void UPlayerCombatComponent::AttemptNextCombo(FAttackBranchPermittance Allowed, float WindowTime, float VulnerableTime) {
+void UPlayerCombatComponent::AttemptNextCombo(FAttackBranchPermittance Allowed, float WindowTime,
+                                              float VulnerableTime) {
     if (IsPerformingComboAttack()) OpenWindow(Allowed, WindowTime, VulnerableTime);
 }
 
-void UPlayerCombatComponent::AttemptComboEnder(FAttackBranchPermittance Allowed, float WindowTime, float VulnerableTime) {
+void UPlayerCombatComponent::AttemptComboEnder(FAttackBranchPermittance Allowed, float WindowTime,
+                                               float VulnerableTime) {
     AttemptNextCombo(Allowed, WindowTime, VulnerableTime);
 }
 
-void UPlayerCombatComponent::AttemptBranchSwipeAttack(FAttackBranchPermittance Allowed, float WindowTime, float VulnerableTime) {
+void UPlayerCombatComponent::AttemptBranchSwipeAttack(FAttackBranchPermittance Allowed, float WindowTime,
+                                                      float VulnerableTime) {
     if (GetFighter().IsPerformingMovementAttack()) OpenWindow(Allowed, WindowTime, VulnerableTime);
 }
 
-void UPlayerCombatComponent::AttemptBranchTagAttack(FAttackBranchPermittance Allowed, float WindowTime, float VulnerableTime) {
+void UPlayerCombatComponent::AttemptBranchTagAttack(FAttackBranchPermittance Allowed, float WindowTime,
+                                                    float VulnerableTime) {
     if (IsPerformingTagAttack()) OpenWindow(Allowed, WindowTime, VulnerableTime);
 }
 
@@ -203,7 +214,8 @@ bool UPlayerCombatComponent::BranchIntoRequest(FAttackBranchPermittance Allowed)
         return IsIn(TagOut);
     }
 
-    const FSpecialMoveContext Context{.bDuringCombo = true, .bDuringMovement = Allowed.AllowSpecials, .bDuringTag = Allowed.AllowSpecials};
+    const FSpecialMoveContext Context{
+        .bDuringCombo = true, .bDuringMovement = Allowed.AllowSpecials, .bDuringTag = Allowed.AllowSpecials};
     if (PendingSpecial == EAttack::None || !Fighter.CanPerformSpecialMove(PendingSpecial, Context)) return false;
     Fighter.NotifyBuffsComboEnded();
     return StartPendingSpecial(Context);

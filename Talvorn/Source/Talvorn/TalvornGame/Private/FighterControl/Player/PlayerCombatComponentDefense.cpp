@@ -33,7 +33,8 @@ void UPlayerCombatComponent::ModifyIncomingDamage(const FCombatHit& Hit, FCombat
     if (!IsBlocking() || Hit.Event.GetDamageType().BypassesBlock || Hit.Event.Unblockable) {
         return Calculation.ResetReductionStageA();
     }
-    Calculation.SetReductionStageA("Block", DamageMask::Block, GetFighter().GetBlockDamageReduction(Hit, bPerfectBlock));
+    Calculation.SetReductionStageA("Block", DamageMask::Block,
+                                   GetFighter().GetBlockDamageReduction(Hit, bPerfectBlock));
     if (std::exchange(bPerfectBlock, false)) GetFightHUD()->ShowPerfectBlockMessage(true);
 }
 
