@@ -4,6 +4,7 @@
 #include "GameCore/GameEnums.h"
 #include "World/ActorComponent.h"
 
+class ABaseGameCharacter;
 class UParticleSystemComponent;
 class USoundCue;
 
@@ -70,12 +71,41 @@ struct FBeamParticleSettings {
 class UBeamParticleSystemsController : public UActorComponent {
     DECLARE_CLASS(UBeamParticleSystemsController, UActorComponent)
 public:
+    void TickComponent(float DeltaTime) override;
     /// Stops a running beam first. Returns the beam's effect.
     UParticleSystemComponent* StartBeam(const FBeamParticleSettings& InSettings);
     void StopBeam();
     /// Changes the running beam without starting it over.
     void UpdateSettings(const FBeamParticleSettings& InSettings) { Settings = InSettings; }
 
+    bool IsBeamActive() const { return bBeamActive; }
+
+    TObjectPtr<UParticleSystemComponent> BeamPSC;
+    TObjectPtr<UParticleSystemComponent> CharacterImpactPSC;
+    TObjectPtr<UParticleSystemComponent> EnvironementImpactPSC;
+
+protected:
+    void OnComponentDestroyed() override;
+
 private:
+    ABaseGameCharacter& GetCharacter() const;
+    UParticleSystem* PickEffect(const FBeamParticleSettings::FEffects& Effects) const;
+    void DestroyEffects();
+
+    void UpdateBeam(float DeltaTime);
+    std::optional<FVector> FindAimPoint() const;
+    /// Where the beam would end if nothing were in its way.
+    FVector FindTarget(const FVector& Source) const;
+    /// How far along the beam the enemy stands; 1 or more when it is not hit.
+    float GetEnemyFraction(const FVector& Source, const FVector& Target) const;
+    void ApplyHit(const FVector& Location);
+    void DamageEnemy(ACombatCharacter& Attacker, ACombatCharacter& Enemy) const;
+    void PlayHitEffects(ACombatCharacter& Enemy, const FVector& Location) const;
+
     FBeamParticleSettings Settings;
+    bool bBeamActive = false;
+    bool bHitApplied = false;
+    float CurrentBeamLength = 0.0f;
+    float BeamElapsedTime = 0.0f;
+    float HitDelayRemaining = 0.0f;
 };
