@@ -22,7 +22,7 @@ void PlaceImpact(UParticleSystemComponent* Impact, bool bShown, const FVector& L
     Impact->SetWorldRotation(Rotation);
 }
 
-} // namespace
+}  // namespace
 
 REFLECT(FBeamParticleSettings) {
     FIELDS(Duration, BeamSpeed, MaxDistance, HitDelay, HorizontalCollisionTolerance, VerticalCollisionTolerance,
@@ -102,7 +102,8 @@ void UBeamParticleSystemsController::UpdateBeam(float DeltaTime) {
     if (Settings.Duration > CombatEpsilon && BeamElapsedTime >= Settings.Duration) return StopBeam();
 
     const float Grown = std::min(CurrentBeamLength + Settings.BeamSpeed * DeltaTime, Settings.MaxDistance);
-    CurrentBeamLength = Settings.BeamTravelType == EBeamParticleTravelType::Instant ? Settings.MaxDistance : std::max(Grown, 0.0f);
+    CurrentBeamLength =
+        Settings.BeamTravelType == EBeamParticleTravelType::Instant ? Settings.MaxDistance : std::max(Grown, 0.0f);
 
     const FVector Source = GetCharacter().GetMesh()->GetSocketLocation(Settings.SourceBoneSocketName);
     const FVector Target = FindTarget(Source);
@@ -113,7 +114,8 @@ void UBeamParticleSystemsController::UpdateBeam(float DeltaTime) {
     const FVector End = Source + (Target - Source) * std::min({ToGround, ToEnemy, NoHit});
 
     PlaceImpact(EnvironementImpactPSC, bOnGround, End, {.Pitch = 90.0f});
-    PlaceImpact(CharacterImpactPSC, bOnEnemy, End, bOnEnemy ? GetCharacter().GetEnemyCharacter()->GetActorRotation() : FRotator());
+    PlaceImpact(CharacterImpactPSC, bOnEnemy, End,
+                bOnEnemy ? GetCharacter().GetEnemyCharacter()->GetActorRotation() : FRotator());
     for (const int32 Emitter : Settings.BeamEmitterIndexes) {
         if (BeamPSC && !Settings.DoNotAdjustSourcePoint) BeamPSC->SetBeamSourcePoint(Emitter, Source);
         if (BeamPSC) BeamPSC->SetBeamTargetPoint(Emitter, End);
@@ -150,10 +152,12 @@ float UBeamParticleSystemsController::GetEnemyFraction(const FVector& Source, co
     using enum EBeamParticleOrientationType;
     const ACombatCharacter* Enemy = GetCharacter().GetEnemyCharacter();
     const float Length = (Target - Source).Size2D();
-    if (!Enemy || Length <= 0.0f || (Settings.JumpingEnemyInvulnerable && Enemy->IsPerformingJumpAttack())) return NoHit;
+    if (!Enemy || Length <= 0.0f || (Settings.JumpingEnemyInvulnerable && Enemy->IsPerformingJumpAttack()))
+        return NoHit;
 
     const FVector Feet = Enemy->GetActorLocation();
-    const bool bEndsAtAim = Settings.BeamOrientationType == SourceAnimatedBoneSocket || Settings.BeamOrientationType == FollowTargetPosition;
+    const bool bEndsAtAim = Settings.BeamOrientationType == SourceAnimatedBoneSocket ||
+                            Settings.BeamOrientationType == FollowTargetPosition;
     const float Gap = (bEndsAtAim ? Length : (Feet - Source).Size2D()) - Settings.HorizontalCollisionTolerance;
 
     const float Fraction = Gap / Length;
@@ -182,8 +186,9 @@ void UBeamParticleSystemsController::DamageEnemy(ACombatCharacter& Attacker, ACo
 
     bool bCrit = false, bLethal = false;
     Attacker.bLastHitOfCombo = Settings.LastHit;
-    Attacker.DamageCharacter(&Enemy, Damage, ValueAt(Table.PowerDamageValues, Settings.PowerDamageAmount), Settings.DamageEvent,
-                             0.0f, 0.0f, bCrit, bLethal, bCertainDeath ? DamageMask::CertainDeath : DamageMask::All);
+    Attacker.DamageCharacter(&Enemy, Damage, ValueAt(Table.PowerDamageValues, Settings.PowerDamageAmount),
+                             Settings.DamageEvent, 0.0f, 0.0f, bCrit, bLethal,
+                             bCertainDeath ? DamageMask::CertainDeath : DamageMask::All);
     if (Settings.DOTDef.Duration > 0.0f) {
         Enemy.AddDOTIfAttackResultMatches(Settings.DOTDef, &Attacker, Settings.DOTOnlyOnAttackResults);
     }

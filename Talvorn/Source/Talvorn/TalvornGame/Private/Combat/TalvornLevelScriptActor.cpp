@@ -7,6 +7,7 @@
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatGameMode.h"
 #include "Combat/CombatLine.h"
+#include "Combat/EnvironmentRenderSettings.h"
 #include "Core/Containers.h"
 #include "GameCore/PerformanceSystem.h"
 #include "UI/HUD/UMGHUD.h"
@@ -158,7 +159,9 @@ void ATalvornLevelScriptActor::SetLevelSpecificSounds(USoundCue* GroundSoundSmal
     }
 }
 
-void ATalvornLevelScriptActor::OnTeleportCameraCut(UObject* WorldContextObject, bool /*isLeavingFightLine*/) {
+void ATalvornLevelScriptActor::OnTeleportCameraCut(UObject* WorldContextObject, bool isLeavingFightLine) {
     const ACombatGameMode* Fight = ACombatGameMode::Get(WorldContextObject);
-    if (Fight && Fight->EnvironmentRenderSettings) NOT_BUILT_YET("AEnvironmentRenderSettings");
+    if (Fight && Fight->EnvironmentRenderSettings) {
+        Fight->EnvironmentRenderSettings->SetFXLightDiffuseForFightLine(!isLeavingFightLine);
+    }
 }

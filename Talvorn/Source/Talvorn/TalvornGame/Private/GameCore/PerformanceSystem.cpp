@@ -1,5 +1,8 @@
 #include "GameCore/PerformanceSystem.h"
 
+#include "Combat/CombatGameMode.h"
+#include "Combat/CombatRenderingFX.h"
+#include "Combat/EnvironmentRenderSettings.h"
 #include "Core/Application.h"
 #include "Core/Clock.h"
 #include "Core/Config.h"
@@ -55,6 +58,14 @@ FStartTimes GNamedTimers;
 double GetSecondsSince(const FStartTimes& Timers, const FString& Name) {
     const double* Start = FindValue(Timers, Name);
     return Start ? GetClock().GetSeconds() - *Start : -1.0;
+}
+
+/// Null unless the world has exactly one.
+AEnvironmentRenderSettings* FindEnvironmentSettings(const UObject* WorldContextObject) {
+    const UWorld* World = WorldContextObject ? WorldContextObject->GetWorld() : nullptr;
+    if (!World) return nullptr;
+    const auto Found = World->GetActors<AEnvironmentRenderSettings>();
+    return Found.size() == 1 ? Found.front() : nullptr;
 }
 
 }  // namespace
@@ -134,18 +145,21 @@ bool UPerformanceSystem::AreExportedMapsDisabled() {
 
 void UPerformanceSystem::SetupLevel(const std::vector<TObjectPtr<APostProcessVolume>>& Volumes,
                                     ADirectionalLight* Light, UObject* WorldContextObject, bool bPlanarReflections) {
+    ACombatGameMode* Fight = ACombatGameMode::Get(WorldContextObject);
     for (APostProcessVolume* Volume : Volumes) SetupPostProcessVolume(Volume, WorldContextObject);
-    SetupLevelDirectionalLight(Light, nullptr);
+    SetupLevelDirectionalLight(Light, Fight);
     GEngine->OverrideMaxTickRate = Quality().ClampFramerate == 1 ? 30.0f : 60.0f;
     SetupEnvironmentRenderFX(nullptr, Light, WorldContextObject);
+    if (!Fight) return;
+    Fight->EnvironmentRenderSettings = FindEnvironmentSettings(WorldContextObject);
 
     const FConsoleVariable* ContentScale = FConsoleVariable::Find("r.3DContentScaleFactor");
     if (bPlanarReflections && Quality().PlanarReflections > 0 && ContentScale && ContentScale->GetFloat() >= 0.5f) {
-        NOT_BUILT_YET("combat rendering effects");
+        UCombatRenderingFX::SetupPlanarReflection(Fight->GetWorld());
     }
 }
 
-void UPerformanceSystem::SetupPostProcessVolume(APostProcessVolume* Volume, UObject*) {
+void UPerformanceSystem::SetupPostProcessVolume(APostProcessVolume* Volume, UObject* WorldContextObject) {
     if (!Volume) return;
 
     FPostProcessSettings& Settings = Volume->Settings;
@@ -163,7 +177,7 @@ void UPerformanceSystem::SetupPostProcessVolume(APostProcessVolume* Volume, UObj
         Settings.bOverride_DepthOfFieldScale = false;
     }
     if (Quality().Bloom == 0 && Quality().DepthOfField == 0) Volume->bEnabled = false;
-    NOT_BUILT_YET("combat rendering effects");
+    if (UCombatRenderingFX* FX = UCombatRenderingFX::Get(WorldContextObject)) FX->AddTargetPostProcessVolume(Volume);
 }
 
 void UPerformanceSystem::SetupLevelDirectionalLight(ADirectionalLight* Light, ACombatGameMode* GameMode) {
@@ -176,11 +190,14 @@ void UPerformanceSystem::SetupLevelDirectionalLight(ADirectionalLight* Light, AC
     Component.SetMobility(EComponentMobility::Stationary);
     Component.ShadowBias = 1.0f;
     Component.SetIntensity(0.0f);
-    if (GameMode) NOT_BUILT_YET("combat rendering effects");
+    if (GameMode) GameMode->GetRenderFX()->shadowCastingLight = &Component;
 }
 
-void UPerformanceSystem::SetupEnvironmentRenderFX(AActor*, ADirectionalLight*, UObject*) {
-    NOT_BUILT_YET("combat rendering effects");
+void UPerformanceSystem::SetupEnvironmentRenderFX(AActor*, ADirectionalLight* Light, UObject* WorldContextObject) {
+    if (AEnvironmentRenderSettings* Settings = FindEnvironmentSettings(WorldContextObject)) {
+        Settings->ApplyEnvironmentFX(Settings->GetWorld(),
+                                     Light ? -Light->GetActorForwardVector() : FVector{0.0f, 0.0f, -1.0f});
+    }
 }
 
 // ---- Garbage collection

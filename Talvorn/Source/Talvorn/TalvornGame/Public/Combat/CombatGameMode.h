@@ -311,7 +311,6 @@ private:
     /// Drops the definitions that have no class.
     std::vector<TSubclassOf<ACombatCharacter>> ResolveClasses(std::vector<FCharacterDefinition>& Team) const;
     void OnCharacterBlueprintsLoaded();
-    ACombatLine* FindCombatLine() const;
 
     void SpawnTeam(bool IsPlayer);
     ACombatCharacter* SpawnFighter(TSubclassOf<ACombatCharacter> Class, const FCharacterDefinition& Definition,

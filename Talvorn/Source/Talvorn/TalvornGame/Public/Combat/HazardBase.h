@@ -102,7 +102,8 @@ protected:
     float GetSpecialScale() const;
     void KeepRandomEffect(std::vector<EHazardEffectType>& Effects) const;
     void PlayOnce(UParticleSystem* Effect, USoundBase* Sound);
-    void StartLoops(const FParticleSystemAttachData& Looping, const FParticleSystemAttachData& Warning, USoundBase* Sound);
+    void StartLoops(const FParticleSystemAttachData& Looping, const FParticleSystemAttachData& Warning,
+                    USoundBase* Sound);
     void StopLoops();
 
     int32 HazardLevel = 0;

@@ -7,6 +7,9 @@
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatCharacterPower.h"
 #include "Combat/CombatLine.h"
+#include "Combat/CombatPointLight.h"
+#include "Combat/CombatRenderingFX.h"
+#include "Combat/EnvironmentRenderSettings.h"
 #include "Combat/HazardBase.h"
 #include "Combat/TalvornLevelScriptActor.h"
 #include "Effects/BuffComponent.h"
@@ -20,6 +23,7 @@
 #include "Profile/PlayerAccountManager.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Audio/Sound.h"
+#include "World/Engine.h"
 #include "World/Visual/Material.h"
 #include "World/Visual/Particles.h"
 #include "World/World.h"
@@ -64,6 +68,7 @@ REFLECT(ACombatGameMode) {
     CONFIG("Game");
     FIELDS(UMGHUDClass, UMGHUDClass_Grip, UMGHUDClass_Thumb, CharacterMaterials, CombatSounds, CombatFX,
            LevelSpecificEffects, LevelSpecificSounds, CharacterBlueprintPath, ClashLevelName);
+    FIELDS(RenderingFX, EnvironmentRenderSettings, CombatLight);
     FIELDS(CurrentPlayerController, CurrentCombatLine, FPSTracker, PlayerTeamSpawnedHazards, AITeamSpawnedHazards,
            ActivePlayers, AllPlayers, ReplacementPlayers, ActiveAI, AllAI, ReplacementAI, CurrentPlayerCharacter,
            PreviousPlayerCharacter, CurrentAICharacter, DelayedAssistPlayerSwapPawn, DelayedAssistAISwapPawn,
@@ -79,7 +84,8 @@ REFLECT(ACombatGameMode) {
               AddGearPowerGenModifier, AddCombatEffectPowerGenModifier, AddFightModifierPowerGenModifier,
               AddLeaguePerkPowerGenModifier, AddPowerGenModifierFromSource);
     FUNCTIONS(SetTutorialMode, EndTutorialFight, SetGodMode, Resurrect, ToggleHUD, GetCombatFX, GetCombatSound,
-              GetLevelSpecificEffect, GetLevelSpecificSound, AddTeamPassiveBuff, AddPassiveBuffToEnemyTeam);
+              GetLevelSpecificEffect, GetLevelSpecificSound, GetRenderFX, AddTeamPassiveBuff,
+              AddPassiveBuffToEnemyTeam);
 }
 
 ACombatGameMode::ACombatGameMode() {
@@ -102,7 +108,12 @@ const FCharacterTypeDefinition* ACombatGameMode::FindCharacterRow(FName Characte
 
 void ACombatGameMode::InitGame() {
     Super::InitGame();
-    NOT_BUILT_YET("combat rendering effects");
+    GEngine->OverrideMaxTickRate = 0.0f;
+    GetWorld()->bIsCombatWorld = true;
+
+    RenderingFX = NewObject<UCombatRenderingFX>(this);
+    RenderingFX->PreloadMaterialList("/Game/MaterialLibrary/PreloadLists/CommonMaterials");
+    RenderingFX->SetCollectionInstance(GetWorld()->GetParameterCollectionInstance(GlobalMaterialParameterCollection));
     FPSTracker = NewObject<UScopedFPSTracker>(this);
     FPSTracker->StartTracking("dev.combat.fps", GetWorld());
 
@@ -150,7 +161,11 @@ void ACombatGameMode::LoadCharacterBlueprints() {
     const UPersistentGameData& Fight = UPersistentGameData::Get();
     std::vector<FStringAssetReference> Blueprints;
     for (const auto* Team : {&Fight.CurrentPlayerCharDefinitions, &Fight.CurrentAICharDefinitions}) {
-        for (const FCharacterDefinition& Definition : *Team) Blueprints.push_back(GetBlueprintOf(Definition));
+        for (const FCharacterDefinition& Definition : *Team) {
+            Blueprints.push_back(GetBlueprintOf(Definition));
+            RenderingFX->PreloadMaterialList(
+                fmt::format("/Game/EXPORTED/Characters/MaterialLists/{0}/{0}_LIST_GAME", Definition.CharacterType));
+        }
     }
     FStreamableManager::RequestAsyncLoad(Blueprints, {this, &ACombatGameMode::OnCharacterBlueprintsLoaded});
 }
@@ -170,20 +185,13 @@ void ACombatGameMode::OnCharacterBlueprintsLoaded() {
     PlayerBluePrintClasses = ResolveClasses(UPersistentGameData::Get().CurrentPlayerCharDefinitions);
     AIBluePrintClasses = ResolveClasses(UPersistentGameData::Get().CurrentAICharDefinitions);
     NumPlayerCharacters = int32(PlayerBluePrintClasses.size());
-    CurrentCombatLine = FindCombatLine();
+    CurrentCombatLine = GetWorld()->FindFirstActor<ACombatLine>();
     if (PlayerBluePrintClasses.empty() || AIBluePrintClasses.empty() || !CurrentCombatLine) {
         return LogError("A fight needs a fighter on each side, and a combat line");
     }
 
     bReadyToStartMatch = true;
     if (GetMatchState() == EMatchState::WaitingToStart) StartMatch();
-}
-
-ACombatLine* ACombatGameMode::FindCombatLine() const {
-    for (AActor* Actor : GetWorld()->GetActors()) {
-        if (ACombatLine* Line = Cast<ACombatLine>(Actor)) return Line;
-    }
-    return nullptr;
 }
 
 // ---- Starting
@@ -238,6 +246,7 @@ void ACombatGameMode::OnIntroFinished(AMatineeActor* IntroMatinee) {
                                            UPersistentGameData::Get().FightDistance);
     for (ACombatCharacter* Fighter : Both(ActiveAI, ActivePlayers)) Fighter->ScriptOnIntroFinished();
     if (ACombatCamera* Camera = CurrentPlayerCharacter->GetCombatCamera()) Camera->BeginFightCamera();
+    RenderingFX->DestroyPreloadActors();
     ShowFightStart();
 }
 

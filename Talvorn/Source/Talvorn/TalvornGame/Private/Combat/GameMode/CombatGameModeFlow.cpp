@@ -4,6 +4,7 @@
 
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatGameMode.h"
+#include "Combat/CombatRenderingFX.h"
 #include "Combat/HazardBase.h"
 #include "Combat/TalvornLevelScriptActor.h"
 #include "Core/Random.h"
@@ -16,10 +17,13 @@
 #include "Object/ObjectHeap.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/HUD/UMGHUD.h"
+#include "World/Audio/AudioMix.h"
+#include "World/Engine.h"
 
 namespace {
 
 constexpr float EndOfFightBlendTime = 0.5f;
+constexpr float CinematicFrameRate = 30.0f;
 constexpr int32 MaxStars = 3;
 
 int64 SumDamageInflicted(const FFighterList& Fighters) {
@@ -41,7 +45,7 @@ bool HasServerResult() {
 void ACombatGameMode::StartCombat() {
     bCombatStarted = true;
     bIsCombatPaused = false;
-    for (ACombatCharacter* Fighter : Both(ActiveAI, ActivePlayers)) Fighter->ScriptOnCombatStarted();
+    for (ACombatCharacter* Fighter : Both(ActiveAI, ActivePlayers)) Fighter->OnCombatStarted();
     if (ATalvornLevelScriptActor* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->OnCombatStarted();
 }
 
@@ -49,6 +53,7 @@ void ACombatGameMode::StartCombat() {
 
 void ACombatGameMode::Tick(float DeltaSeconds) {
     Super::Tick(DeltaSeconds);
+    RenderingFX->TickFog(DeltaSeconds);
     FPSTracker->TrackFrame(DeltaSeconds);
     if (!bIsCombatPaused && CurrentPlayerCharacter) TickCombat(DeltaSeconds);
     if (bCombatOver && ReportDelayTicks >= 0 && ReportDelayTicks-- == 0) ReportMatchResult();
@@ -111,9 +116,11 @@ void ACombatGameMode::CountDownToAutoSwap(float Elapsed) {
 void ACombatGameMode::OpenPauseMenu() {
     if (bSuperCinematicPlaying || bCombatOver || std::exchange(bPauseMenuOpen, true)) return;
     CurrentPlayerController->SetPause(true);
+    GetAudioMix().bPaused = true;
     bPausedBeforeMenu = std::exchange(bIsCombatPaused, true);
     for (ACombatCharacter* Fighter : AllPlayers) Fighter->GetActiveCombatComponent()->ClearBlockButtonHeld();
     GetUMGHUD()->SetVisibility(EVisibility::Collapsed);
+    FObjectHeap::RequestCyclePass();
 
     // Until there is a menu to close, the fight goes straight on.
     NOT_BUILT_YET("the pause menu");
@@ -123,6 +130,7 @@ void ACombatGameMode::OpenPauseMenu() {
 void ACombatGameMode::OnPauseMenuClosed() {
     if (!std::exchange(bPauseMenuOpen, false)) return;
     CurrentPlayerController->SetPause(false);
+    GetAudioMix().bPaused = false;
     bIsCombatPaused = bPausedBeforeMenu;
     if (bSuperCinematicPlaying) return;
     GetUMGHUD()->SetVisibility(EVisibility::SelfHitTestInvisible);
@@ -144,6 +152,7 @@ bool ACombatGameMode::ToggleAutoPlay() {
 bool ACombatGameMode::StartSuperMoveLevel(FName LevelName, bool bIsPlayerSuper) {
     if (!HasLevel(LevelName)) return false;
 
+    GEngine->OverrideMaxTickRate = CinematicFrameRate;
     bPlayerSuperMove = bIsPlayerSuper;
     bSuperCinematicPlaying = bIsCombatPaused = true;
     ShowLevel(LevelName);
@@ -168,6 +177,7 @@ void ACombatGameMode::CheckForEndOfCombat(ACombatCharacter* KnockedOut) {
 
 void ACombatGameMode::EndCombat(bool bInPlayerWon) {
     if (std::exchange(bCombatOver, true)) return;
+    GEngine->OverrideMaxTickRate = 0.0f;
     bPlayerWon = bInPlayerWon;
     if (ACombatCharacter* Winner = GetActiveCharacter(bPlayerWon); Winner->IsAlive()) {
         Winner->CancelCurrentActions(EndOfFightBlendTime);

@@ -4,6 +4,7 @@
 
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatGameMode.h"
+#include "Combat/CombatPointLight.h"
 #include "Combat/HazardBase.h"
 #include "Effects/BuffComponent.h"
 #include "FighterControl/PlayerCombatController.h"
@@ -93,7 +94,7 @@ ACombatGameMode::FBuffList ACombatGameMode::AddPassiveBuffToEnemyTeam(ACombatCha
 
 void ACombatGameMode::AddSpawnedHazard(AHazardBase* Hazard, bool IsPlayer) {
     (IsPlayer ? PlayerTeamSpawnedHazards : AITeamSpawnedHazards).emplace_back(Hazard);
-    GetActiveCharacter(!IsPlayer)->ScriptOnEnemySpawnedHazard(Hazard);
+    GetActiveCharacter(!IsPlayer)->OnEnemySpawnedHazard(Hazard);
 }
 
 void ACombatGameMode::RemoveSpawnedHazard(AHazardBase* Hazard) {
@@ -109,6 +110,7 @@ void ACombatGameMode::SetLevelGradientTexture(UTexture2D* GradientTexture) {
     for (ACombatCharacter* Fighter : Both(AllPlayers, AllAI)) Fighter->SetGradientTexture(GradientTexture);
 }
 
-void ACombatGameMode::PlayLightFX(const FCombatLightSettings&, ABaseGameCharacter*, FName, ABaseGameCharacter*) {
-    NOT_BUILT_YET("combat rendering effects");
+void ACombatGameMode::PlayLightFX(const FCombatLightSettings& Settings, ABaseGameCharacter* Character, FName SocketName,
+                                  ABaseGameCharacter* Opponent) {
+    if (CombatLight && Character) CombatLight->Flash(Settings, *Character, SocketName, Opponent);
 }

@@ -6,6 +6,7 @@
 #include "Combat/CombatCharacterPower.h"
 #include "Combat/CombatGameMode.h"
 #include "Combat/CombatLine.h"
+#include "Combat/CombatPointLight.h"
 #include "Combat/TalvornLevelScriptActor.h"
 #include "Effects/CharacterEffectDefinition.h"
 #include "Effects/FightModifierBase.h"
@@ -13,6 +14,7 @@
 #include "FighterControl/PlayerCombatComponent.h"
 #include "FighterControl/PlayerCombatController.h"
 #include "GameCore/CharacterLibrary.h"
+#include "GameCore/PerformanceSystem.h"
 #include "GameCore/PersistentGameData.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -124,6 +126,7 @@ void ACombatGameMode::RestartPlayer(AController*) {
     CurrentCombatLine->SetLineEnemy(CurrentAICharacter, true);
     PointEnemiesAtEachOther();
     for (ACombatCharacter* Fighter : Both(AllPlayers, AllAI)) Fighter->PostSpawnInitialization();
+    if (UPerformanceSystem::GetMaxDynamicLightCount() > 0) CombatLight = GetWorld()->SpawnActor<ACombatPointLight>();
 
     if (UMGHUDClass_Thumb) CurrentPlayerController->ClientSetUMGHUD(UMGHUDClass_Thumb);
     GetUMGHUD()->LoadHUDAssets();

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float LingeringInterval = 1.0f;
 
-} // namespace
+}  // namespace
 
 REFLECT(AHazardBase) {
     ABSTRACT();
@@ -102,10 +102,10 @@ FFighterList AHazardBase::ChooseFighters() const {
     if (!Placer) return {};
 
     switch (CharactersAffected) {
-    case EHazardCharactersAffected::TeammatesOnly: return {Fight.GetActiveCharacter(Placer->IsPlayerCharacter())};
-    case EHazardCharactersAffected::SelfOnly: return {Placer};
-    case EHazardCharactersAffected::EnemiesOnly: return {Fight.GetActiveCharacter(!Placer->IsPlayerCharacter())};
-    default: return {};
+        case EHazardCharactersAffected::TeammatesOnly: return {Fight.GetActiveCharacter(Placer->IsPlayerCharacter())};
+        case EHazardCharactersAffected::SelfOnly: return {Placer};
+        case EHazardCharactersAffected::EnemiesOnly: return {Fight.GetActiveCharacter(!Placer->IsPlayerCharacter())};
+        default: return {};
     }
 }
 
@@ -173,21 +173,22 @@ void AHazardBase::ApplyEffects(ACombatCharacter& Fighter) {
 void AHazardBase::ApplyEffect(EHazardEffectType Effect, ACombatCharacter& Fighter) {
     auto* Placer = Cast<ACombatCharacter>(GetOwner());
     switch (Effect) {
-    case EHazardEffectType::Damage:
-        Fighter.TakeCombatDamage(Damage, HazardDamageEvent, Placer, DamageMask::PreScaled);
-        break;
-    case EHazardEffectType::Healing:
-        Fighter.HealCharacter({UHealTypeHazard::StaticClass()}, Placer, HealMask::PreScaled, HealAmount);
-        break;
-    case EHazardEffectType::Stun:
-        Fighter.SetStunned(Duration + (Placer ? Placer->GetStunDurationBonus({HazardDamageEvent, Placer, &Fighter}) : 0.0f));
-        break;
-    case EHazardEffectType::PowerDrain: Fighter.PerformPowerDrain(PowerDrainAmount); break;
-    case EHazardEffectType::Cripple: ApplyCripple(Fighter); break;
-    case EHazardEffectType::Snare: ApplySnare(Fighter); break;
-    case EHazardEffectType::ForceOut: Fighter.ForceToSwapOut(); break;
-    case EHazardEffectType::AutoMovement: ApplyAutoMovement(Fighter); break;
-    default: break;
+        case EHazardEffectType::Damage:
+            Fighter.TakeCombatDamage(Damage, HazardDamageEvent, Placer, DamageMask::PreScaled);
+            break;
+        case EHazardEffectType::Healing:
+            Fighter.HealCharacter({UHealTypeHazard::StaticClass()}, Placer, HealMask::PreScaled, HealAmount);
+            break;
+        case EHazardEffectType::Stun:
+            Fighter.SetStunned(Duration +
+                               (Placer ? Placer->GetStunDurationBonus({HazardDamageEvent, Placer, &Fighter}) : 0.0f));
+            break;
+        case EHazardEffectType::PowerDrain: Fighter.PerformPowerDrain(PowerDrainAmount); break;
+        case EHazardEffectType::Cripple: ApplyCripple(Fighter); break;
+        case EHazardEffectType::Snare: ApplySnare(Fighter); break;
+        case EHazardEffectType::ForceOut: Fighter.ForceToSwapOut(); break;
+        case EHazardEffectType::AutoMovement: ApplyAutoMovement(Fighter); break;
+        default: break;
     }
 }
 

@@ -14,8 +14,8 @@ REFLECT(AHazardTimed) {
 REFLECT(AHazardOneTimeEffect) {}
 
 REFLECT(AHazardOneTimeThenPersistent) {
-    FIELDS(PersistentEffectTypes, PersistentLifeSpan, PersistentLifeSpanPerLevel, PersistentDamage, PersistentHealAmount,
-           PersistentPowerDrainAmount, PersistentPowerDrainAmountPerLevel, PersistentEffectRange,
+    FIELDS(PersistentEffectTypes, PersistentLifeSpan, PersistentLifeSpanPerLevel, PersistentDamage,
+           PersistentHealAmount, PersistentPowerDrainAmount, PersistentPowerDrainAmountPerLevel, PersistentEffectRange,
            PersistentSpecialsAffected, PersistentLoopingPartData, PersistentWarningPartData, EndPersistentPartSystem,
            LoopingPersistentSound, EndPersistentSound);
 }

@@ -10,17 +10,41 @@ namespace {
 
 const FName SuperFogValue{"SuperFogValue"};
 
-constexpr const char* UnreflectedFeatures[] = {
-    "AtmosphericFog", "BSP", "Decals", "Fog", "Landscape", "Particles", "StaticMeshes", "Translucency", "DeferredLighting",
-    "InstancedStaticMeshes", "InstancedFoliage", "InstancedGrass", "Paper2DSprites", "TextRender", "AmbientOcclusion",
-    "DynamicShadows", "SkyLighting", "AmbientCubemap", "DistanceFieldAO", "LightFunctions", "LightShafts",
-    "ReflectionEnvironment", "ScreenSpaceReflections", "TexturedLightProfiles", "AntiAliasing", "TemporalAA", "MotionBlur",
-    "Bloom", "EyeAdaptation"};
+constexpr const char* UnreflectedFeatures[] = {"AtmosphericFog",
+                                               "BSP",
+                                               "Decals",
+                                               "Fog",
+                                               "Landscape",
+                                               "Particles",
+                                               "StaticMeshes",
+                                               "Translucency",
+                                               "DeferredLighting",
+                                               "InstancedStaticMeshes",
+                                               "InstancedFoliage",
+                                               "InstancedGrass",
+                                               "Paper2DSprites",
+                                               "TextRender",
+                                               "AmbientOcclusion",
+                                               "DynamicShadows",
+                                               "SkyLighting",
+                                               "AmbientCubemap",
+                                               "DistanceFieldAO",
+                                               "LightFunctions",
+                                               "LightShafts",
+                                               "ReflectionEnvironment",
+                                               "ScreenSpaceReflections",
+                                               "TexturedLightProfiles",
+                                               "AntiAliasing",
+                                               "TemporalAA",
+                                               "MotionBlur",
+                                               "Bloom",
+                                               "EyeAdaptation"};
 
-} // namespace
+}  // namespace
 
 REFLECT(UCombatRenderingFX) {
-    FIELDS(targetCollectionInstance, targetPostProcessVolumes, originalPostProcessSettings, preloadActors, shadowCastingLight);
+    FIELDS(targetCollectionInstance, targetPostProcessVolumes, originalPostProcessSettings, preloadActors,
+           shadowCastingLight);
     FUNCTIONS(StartSuperMoveFog, EndSuperMoveFog, ForceSupermoveFogOn, ForceSupermoveFogOff, SetShadowsEnabled,
               SetDofDistance, ResetDofDistance);
 }
@@ -106,7 +130,7 @@ void UCombatRenderingFX::ResetDofDistance(UObject* WorldContextObject) {
 }
 
 void UCombatRenderingFX::RestoreVolumes(std::optional<float> FocalDistance) {
-    for (size_t Index = 0; APostProcessVolume* Volume : targetPostProcessVolumes) {
+    for (size_t Index = 0; APostProcessVolume * Volume : targetPostProcessVolumes) {
         FPostProcessSettings Settings = originalPostProcessSettings.at(Index++);
         if (FocalDistance) {
             Settings.bOverride_DepthOfFieldFocalDistance = true;

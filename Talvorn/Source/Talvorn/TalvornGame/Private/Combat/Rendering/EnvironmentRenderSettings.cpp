@@ -13,7 +13,7 @@ UMaterialParameterCollectionInstance* FindParameters(UWorld* World) {
     return GameMode ? World->GetParameterCollectionInstance(GameMode->GlobalMaterialParameterCollection) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 REFLECT(AEnvironmentRenderSettings) {
     FIELDS(bOverride_SuperFogEndDistance, SuperFogEndDistance, bOverride_SuperFogBrightness, SuperFogBrightness,
