@@ -117,5 +117,7 @@ protected:
     FAnimDefinition GetMiscAnimEntry(ECombatMiscAnimType Type) const override;
 
 private:
+    ACombatCharacter* GetOwnerFighter() const;
+
     ECharacterMeshType CurrentVariant = ECharacterMeshType::Basic;
 };

@@ -4,6 +4,7 @@
 #include "World/ActorComponent.h"
 
 class UParticleSystemComponent;
+class UUMGHUD;
 
 /// An effect on a fighter that applies once for each full second of fight time, and once more as it runs out. It keeps
 /// running on the bench. Made by the fighter's AddDOT, AddDamageAura and AddHOT.
@@ -41,6 +42,9 @@ protected:
     ACombatCharacter* GetCarrier() const;
 
 private:
+    /// Null when the effect shows no icon.
+    UUMGHUD* GetIconHUD() const;
+
     float TickAccumulator = 0.0f;
 };
 
