@@ -115,6 +115,7 @@ public:
     bool GetPassivesEnabled() const { return bPassivesEnabled; }
     void SetPassivesEnabled(bool bEnabled) { bPassivesEnabled = bEnabled; }
     const FCharacterGlobalData& GetGlobalData() const;
+    bool IsFightOver() const;
 
     // ---- Assets
 
@@ -825,7 +826,6 @@ protected:
 private:
     enum class EAssetGroup { Mesh, Material, AnimBlueprint, Anims, Projectiles, Traits, Attacks, Grunts, MAX };
 
-    bool IsFightOver() const;
     bool IsFightPaused() const;
     void ForEachProp(const std::function<void(IFighterProp&)>& Visit) const;
     void ForEachAnimatedProp(const std::function<void(ABaseGameCharacter&)>& Visit) const;

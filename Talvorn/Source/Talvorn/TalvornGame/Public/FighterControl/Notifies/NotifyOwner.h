@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Animation/SkeletalMeshComponent.h"
+#include "Combat/CombatCharacter.h"
+
+/// The character whose animation reached a notify; null when the mesh belongs to something else.
+template <class T = ACombatCharacter>
+T* GetNotifyOwner(const USkeletalMeshComponent* MeshComp) {
+    return MeshComp ? Cast<T>(MeshComp->GetOwner()) : nullptr;
+}
