@@ -6,8 +6,8 @@
 #include "FighterControl/CombatProjectile.h"
 #include "FighterControl/Notifies/NotifyOwner.h"
 #include "GameCore/CharacterLibrary.h"
-#include "World/Particles.h"
-#include "World/Sound.h"
+#include "World/Audio/Sound.h"
+#include "World/Visual/Particles.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ REFLECT(UAnimNotify_Damage) {
     FIELDS(Distance, DamageEvent, DamageAmount, CustomDamageAmount, PowerDamageAmount);
     FIELDS(MeleeHitEffectType, MeleeBlockEffectType, ScratchEffectType, MeleeArmoredHitEffectType, MeleeCritEffectType,
            MeleeLethalHitEffectType, MeleeKOEffectType, MeleeArmorPierceEffectType, MeleeBlockBreakEffectType,
-           MeleeFuryEffectType, MeleePowerDrainEffectType, MeleeHitEffectOverride, MeleeHitEffectBoneName, EffectOffset);
+           MeleeFuryEffectType, MeleePowerDrainEffectType, MeleeHitEffectOverride, MeleeHitEffectBoneName,
+           EffectOffset);
     FIELDS(LargeBossHitEffectType, LargeBossBlockEffectType, LargeBossHitEffectBoneSocketName, LargeBossEffectOffset);
     FIELDS(MissSoundType, BlockSoundType, HitSoundType, CritHitSoundType, ScratchSoundType, KOSoundType,
            HitSoundOverride, BlockSoundOverride);
@@ -48,10 +49,11 @@ UAnimNotify_Damage::UAnimNotify_Damage() {
 }
 
 FString UAnimNotify_Damage::GetNotifyName() const {
-    static constexpr std::array Labels = {"Spr Low Dmg ",    "Low Dmg",     "Med Dmg",     "High Dmg",     "Spr High Dmg",
-                                          "Spc Vry Low Dmg", "Spc Low Dmg", "Spc Med Dmg", "Spc High Dmg", "Spc Vry High Dmg"};
+    static constexpr std::array Labels = {"Spr Low Dmg ", "Low Dmg",         "Med Dmg",     "High Dmg",
+                                          "Spr High Dmg", "Spc Vry Low Dmg", "Spc Low Dmg", "Spc Med Dmg",
+                                          "Spc High Dmg", "Spc Vry High Dmg"};
     if (DamageAmount == EGameDamageAmount::CERTAIN_DEATH_DAMAGE) return "Certain Death Dmg";
-    return EnumIndex(DamageAmount) < Labels.size() ? Labels[EnumIndex(DamageAmount)] : "No Dmg";
+    return EnumIndex(DamageAmount) < std::ssize(Labels) ? Labels[EnumIndex(DamageAmount)] : "No Dmg";
 }
 
 void UAnimNotify_Damage::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* /*Animation*/,
@@ -87,7 +89,8 @@ void UAnimNotify_Damage::ResolveHit(ABaseGameCharacter& Actor, ACombatCharacter&
 
     const FDamageData& Table = Actor.GetCharacterLibrary()->GetDamageData();
     FCombatHit Hit{DamageEvent, &Attacker, &Victim};
-    Hit.Damage = CustomDamageAmount > CombatEpsilon ? CustomDamageAmount : Table.DamageValues.at(EnumIndex(DamageAmount));
+    Hit.Damage =
+        CustomDamageAmount > CombatEpsilon ? CustomDamageAmount : Table.DamageValues.at(EnumIndex(DamageAmount));
     Hit.PowerDamage = Table.PowerDamageValues.at(EnumIndex(PowerDamageAmount));
     Attacker.DamageCharacter(&Victim, Hit.Damage, Hit.PowerDamage, DamageEvent, TeamDamageChance, TeamDamagePercent,
                              Hit.bCrit, Hit.bLethal, bCertainDeath ? DamageMask::CertainDeath : DamageMask::All);
@@ -110,7 +113,7 @@ void UAnimNotify_Damage::ExplodeProjectilesInReach(const ABaseGameCharacter& Act
                                                    const ACombatCharacter& Attacker) const {
     // A copy: each explosion takes its projectile off the list.
     for (ACombatProjectile* Projectile : std::vector(Attacker.EnemyProjectiles)) {
-        if (Projectile->GetTemplate()->Unhittable) continue;
+        if (!Projectile->CanBeDestroyed()) continue;
         const float Gap = (Projectile->GetActorLocation() - Actor.GetActorLocation()).Size2D() - Actor.CollisionRadius;
         if (Gap <= static_cast<float>(Distance)) Projectile->Explode();
     }
@@ -210,7 +213,8 @@ void UAnimNotify_TriggerDamageAtDistance::NotifyTick(USkeletalMeshComponent* Mes
     CallScriptDuringFight(*Fighter, TriggerFunctionName);
 }
 
-void UAnimNotify_TriggerDamageAtDistance::NotifyEnd(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* /*Animation*/) {
+void UAnimNotify_TriggerDamageAtDistance::NotifyEnd(USkeletalMeshComponent* MeshComp,
+                                                    UAnimSequenceBase* /*Animation*/) {
     if (ACombatCharacter* Fighter = GetWatchedFighter(MeshComp)) CallScriptDuringFight(*Fighter, EndFunctionName);
 }
 
@@ -255,7 +259,8 @@ REFLECT(UAnimNotify_SpawnProjectile) {
 
 void UAnimNotify_SpawnProjectile::NotifyFighter(ACombatCharacter& Fighter) {
     UCombatProjectileTemplate* Template = ProjectileTemplate;
-    if (!Template && !ProjectileTemplateName.IsNone()) Template = Fighter.FindProjectileTemplate(ProjectileTemplateName);
+    if (!Template && !ProjectileTemplateName.IsNone())
+        Template = Fighter.FindProjectileTemplate(ProjectileTemplateName);
     if (Template) Fighter.SpawnProjectile(Template, StartBoneSocketName, LastHitInSpecial, UseEnemyBoneSocket, false);
 }
 

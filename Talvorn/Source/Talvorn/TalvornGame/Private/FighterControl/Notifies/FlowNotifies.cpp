@@ -1,9 +1,8 @@
 #include "FighterControl/Notifies/FlowNotifies.h"
 
-#include <algorithm>
-
 #include "Animation/AnimMontage.h"
 #include "Combat/CombatGameMode.h"
+#include "Core/Containers.h"
 #include "FighterControl/CharacterProp.h"
 #include "FighterControl/Notifies/NotifyOwner.h"
 #include "GameCore/PersistentGameData.h"
@@ -11,7 +10,8 @@
 namespace {
 
 bool IsOfType(const ABaseGameCharacter& Character, ECharacterType Type) {
-    return Type == ECharacterType::AllCharacterTypes || (Type == ECharacterType::Player) == Character.IsPlayerCharacter();
+    return Type == ECharacterType::AllCharacterTypes ||
+           (Type == ECharacterType::Player) == Character.IsPlayerCharacter();
 }
 
 bool IsLastEnemyDown(const ABaseGameCharacter& Character) {
@@ -20,7 +20,7 @@ bool IsLastEnemyDown(const ABaseGameCharacter& Character) {
 
 template <class T>
 bool IsEmptyOrHas(const std::vector<T>& Allowed, T Value) {
-    return Allowed.empty() || std::ranges::count(Allowed, Value) > 0;
+    return Allowed.empty() || HasElement(Allowed, Value);
 }
 
 }  // namespace
@@ -74,13 +74,17 @@ void UAnimNotify_AttemptBranchTagAttack::OpenWindow(ACombatCharacter& Fighter) c
 
 // ---- The course of an attack
 
-REFLECT(UAnimNotify_MakeVulnerable) { FIELDS(NormalInputDelay); }
+REFLECT(UAnimNotify_MakeVulnerable) {
+    FIELDS(NormalInputDelay);
+}
 
 void UAnimNotify_MakeVulnerable::NotifyFighter(ACombatCharacter& Fighter) {
     Fighter.MakeVulnerable(NormalInputDelay);
 }
 
-REFLECT(UAnimNotify_SetInputDelay) { FIELDS(InputDelay); }
+REFLECT(UAnimNotify_SetInputDelay) {
+    FIELDS(InputDelay);
+}
 
 void UAnimNotify_SetInputDelay::NotifyFighter(ACombatCharacter& Fighter) {
     Fighter.SetInputDelay(InputDelay);
@@ -92,7 +96,9 @@ void UAnimNotify_PerfectBlock::NotifyFighter(ACombatCharacter& Fighter) {
     Fighter.SetPerfectBlockWindow(true);
 }
 
-REFLECT(UAnimNotify_ClearComboStunned) { FIELDS(NormalInputDelay); }
+REFLECT(UAnimNotify_ClearComboStunned) {
+    FIELDS(NormalInputDelay);
+}
 
 void UAnimNotify_ClearComboStunned::NotifyFighter(ACombatCharacter& Fighter) {
     if (ACombatCharacter* Enemy = Fighter.GetEnemyCharacter()) Enemy->ClearAttackLock();
@@ -128,7 +134,9 @@ void UAnimNotify_StartSuperCinema::NotifyFighter(ACombatCharacter& Fighter) {
     Fighter.StartSuperMoveLevel();
 }
 
-REFLECT(UAnimNotify_AttemptThrow) { FIELDS(ThrowData); }
+REFLECT(UAnimNotify_AttemptThrow) {
+    FIELDS(ThrowData);
+}
 
 void UAnimNotify_AttemptThrow::NotifyFighter(ACombatCharacter& Fighter) {
     Fighter.AttemptThrow(ThrowData);
@@ -146,7 +154,9 @@ void UAnimNotify_ReleaseThrow::NotifyFighter(ACombatCharacter& Fighter) {
     Fighter.ReleaseThrow();
 }
 
-REFLECT(UAnimNotify_CombatScript) { FIELDS(ExecutionType, FunctionName); }
+REFLECT(UAnimNotify_CombatScript) {
+    FIELDS(ExecutionType, FunctionName);
+}
 
 void UAnimNotify_CombatScript::NotifyFighter(ACombatCharacter& Fighter) {
     if (MayRun(Fighter)) Fighter.FindAndCallFunction(FunctionName);
