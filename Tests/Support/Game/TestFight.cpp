@@ -1,0 +1,49 @@
+#include "Support/Game/TestFight.h"
+
+#include "FighterControl/CombatComponent.h"
+#include "GameCore/PersistentGameData.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr float Never = 1e6f;
+
+} // namespace
+
+FCharacterDefinition MakeTestFighter(FName CharacterType) {
+    FCharacterDefinition Fighter;
+    Fighter.CharacterType = CharacterType;
+    Fighter.Health = 1000;
+    Fighter.CriticalHitChance = Fighter.LethalAttackChance = Fighter.FastAttackChance = 0.0f;
+    Fighter.AISwapBehaviorTypeOverride = EAISwapBehaviorType::Thug;
+
+    FAIBehaviorDefinition& AI = Fighter.AIBehaviorDefinition;
+    AI.AIMinAttackDelay = AI.AIMaxAttackDelay = Never;
+    AI.AIBlockChance = AI.AIBlockChanceSpecialAttack = AI.AIAttackCounterChance = AI.AIEnemyBackDashCounterChance = 0.0f;
+    AI.AIDashBackDefenseChance = AI.AIProjectileCounterChance = 0.0f;
+    return Fighter;
+}
+
+FTestFight::FTestFight(const FTestFightSetup& Setup) : FOfflineGame(Setup.GameData) {
+    UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    (Game->m_MenuManager = NewObject<UMenuManager>(Game))->Init(Game);
+    (Game->m_PopupManager = NewObject<UPopupManager>(Game))->Init(Game);
+
+    UPersistentGameData& Next = UPersistentGameData::Get();
+    Next.SetGameModeType(Setup.Mode);
+    Next.CurrentPlayerCharDefinitions = Setup.Players;
+    Next.CurrentAICharDefinitions = Setup.Opponents;
+    if (Setup.Prepare) Setup.Prepare();
+
+    GEngine->LoadMap("DebugFight");
+    if (!RunUntil([&] { return Mode().bCombatStarted; })) throw std::runtime_error("The fight did not start");
+    for (ACombatCharacter* Opponent : Mode().AllAI) Opponent->AICombatDefinition.InitialAttackDelay = Never;
+    Foe().GetActiveCombatComponent()->ResetState();
+}
+
+void FTestFight::KnockOut(ACombatCharacter& Fighter) {
+    Fighter.TakeCombatDamage(float(Fighter.Health), {}, Fighter.GetEnemyCharacter(), DamageMask::CertainDeath);
+}

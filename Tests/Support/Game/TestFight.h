@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Combat/CombatCharacter.h"
+#include "Combat/CombatGameMode.h"
+#include "Support/Game/OfflineGame.h"
+
+/// A fighter of the sample roster with 1000 health and 100 attack, who never lands a critical, lethal or fast hit, and
+/// whose AI neither attacks, blocks nor tags out by itself.
+FCharacterDefinition MakeTestFighter(FName CharacterType);
+
+struct FTestFightSetup {
+    std::vector<FCharacterDefinition> Players{MakeTestFighter("Amarael_A")};
+    std::vector<FCharacterDefinition> Opponents{MakeTestFighter("BanditThug_A")};
+    EGameModeType Mode = EGameModeType::Story;
+    /// As for FOfflineGame.
+    std::string_view GameData = "{}";
+    /// Runs before the map opens, to add fight modifiers and the like.
+    std::function<void()> Prepare{};
+};
+
+/// A real fight on the offline game, run up to the moment that combat starts.
+class FTestFight : public FOfflineGame {
+public:
+    explicit FTestFight(const FTestFightSetup& Setup = {});
+
+    ACombatGameMode& Mode() const { return *World().GetAuthGameMode<ACombatGameMode>(); }
+    /// The two in the ring.
+    ACombatCharacter& Hero() const { return *Mode().GetActivePlayerCharacter(); }
+    ACombatCharacter& Foe() const { return *Mode().GetActiveAICharacter(); }
+
+    /// One unscaled blow that takes all the fighter's health.
+    void KnockOut(ACombatCharacter& Fighter);
+};
