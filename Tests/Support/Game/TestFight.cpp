@@ -11,7 +11,7 @@ namespace {
 
 constexpr float Never = 1e6f;
 
-} // namespace
+}  // namespace
 
 FCharacterDefinition MakeTestFighter(FName CharacterType) {
     FCharacterDefinition Fighter;
@@ -22,7 +22,8 @@ FCharacterDefinition MakeTestFighter(FName CharacterType) {
 
     FAIBehaviorDefinition& AI = Fighter.AIBehaviorDefinition;
     AI.AIMinAttackDelay = AI.AIMaxAttackDelay = Never;
-    AI.AIBlockChance = AI.AIBlockChanceSpecialAttack = AI.AIAttackCounterChance = AI.AIEnemyBackDashCounterChance = 0.0f;
+    AI.AIBlockChance = AI.AIBlockChanceSpecialAttack = AI.AIAttackCounterChance = AI.AIEnemyBackDashCounterChance =
+        0.0f;
     AI.AIDashBackDefenseChance = AI.AIProjectileCounterChance = 0.0f;
     return Fighter;
 }
