@@ -148,6 +148,10 @@ local MONTAGES = {
   HitBody = function(s)
     return travelling(through(s, 0.5, { { 0.06, P.GutHit, "Out" }, { 0.2, moved(P.GutHit, -2, -4) } }), { 0.15, -12 })
   end,
+  Stagger = function(s)
+    return travelling(through(s, 0.95, { { 0.06, P.HeadHit, "Out" }, { 0.24, lifted(P.HeadHit, 14), "Out" },
+      { 0.42, moved(P.GutHit, -4, -8), "In" }, { 0.68, P.Dazed } }), { 0.3, -55 }, { 0.5, -70 })
+  end,
   HitBlocked = function()
     return { { 0, P.Block }, { 0.06, P.BlockJolt, "Out" }, { 0.35, P.Block }, Travel = { { 0.12, -10 } } }
   end,

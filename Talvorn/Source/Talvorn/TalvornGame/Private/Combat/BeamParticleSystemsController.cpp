@@ -3,7 +3,7 @@
 #include "Animation/SkeletalMeshComponent.h"
 #include "Combat/CombatCharacter.h"
 #include "Core/Containers.h"
-#include "GameCore/CharacterLibrary.h"
+#include "Combat/DamageAmounts.h"
 #include "World/Audio/Sound.h"
 #include "World/Visual/Particles.h"
 
@@ -179,14 +179,12 @@ void UBeamParticleSystemsController::ApplyHit(const FVector& Location) {
 }
 
 void UBeamParticleSystemsController::DamageEnemy(ACombatCharacter& Attacker, ACombatCharacter& Enemy) const {
-    const FDamageData& Table = Attacker.GetCharacterLibrary()->GetDamageData();
-    const bool bCustom = Settings.CustomDamageAmount > CombatEpsilon;
-    const float Damage = bCustom ? Settings.CustomDamageAmount : ValueAt(Table.DamageValues, Settings.DamageAmount);
+    const float Damage = GetDamageValue(Settings.DamageAmount, Settings.CustomDamageAmount);
     const bool bCertainDeath = Settings.DamageAmount == EGameDamageAmount::CERTAIN_DEATH_DAMAGE;
 
     bool bCrit = false, bLethal = false;
     Attacker.bLastHitOfCombo = Settings.LastHit;
-    Attacker.DamageCharacter(&Enemy, Damage, ValueAt(Table.PowerDamageValues, Settings.PowerDamageAmount),
+    Attacker.DamageCharacter(&Enemy, Damage, GetPowerDamageValue(Settings.PowerDamageAmount),
                              Settings.DamageEvent, 0.0f, 0.0f, bCrit, bLethal,
                              bCertainDeath ? DamageMask::CertainDeath : DamageMask::All);
     if (Settings.DOTDef.Duration > 0.0f) {

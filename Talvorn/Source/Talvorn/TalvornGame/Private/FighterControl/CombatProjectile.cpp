@@ -4,9 +4,7 @@
 
 #include "Combat/CombatCharacter.h"
 #include "Combat/DamageTypes.h"
-#include "Core/Containers.h"
-#include "GameCore/CharacterLibrary.h"
-#include "Profile/Records/CharacterData.h"
+#include "Combat/DamageAmounts.h"
 #include "World/Audio/AudioComponent.h"
 #include "World/Audio/Sound.h"
 #include "World/GameplayStatics.h"
@@ -78,14 +76,9 @@ void ACombatProjectile::InitFromTemplate(UCombatProjectileTemplate* InTemplate) 
     if (LaunchSpeed > 0.0f && InTemplate->MaxDistance > 0.0f) SetLifeSpan(InTemplate->MaxDistance / LaunchSpeed);
 
     DamageEvent = InTemplate->DamageEvent;
-    const ACombatCharacter* Attacker = GetFiringCharacter();
-    if (const UCharacterLibrary* Library = Attacker ? Attacker->GetCharacterLibrary() : nullptr) {
-        const FDamageData& Table = Library->GetDamageData();
-        Damage = InTemplate->CustomDamageAmount > CombatEpsilon ? InTemplate->CustomDamageAmount
-                                                                : ValueAt(Table.DamageValues, InTemplate->DamageAmount);
-        Damage *= Attacker->GetCurrentSpecialScale();
-        PowerDamage = ValueAt(Table.PowerDamageValues, InTemplate->PowerDamageAmount);
-    }
+    Damage = GetDamageValue(InTemplate->DamageAmount, InTemplate->CustomDamageAmount);
+    if (const ACombatCharacter* Attacker = GetFiringCharacter()) Damage *= Attacker->GetCurrentSpecialScale();
+    PowerDamage = GetPowerDamageValue(InTemplate->PowerDamageAmount);
 }
 
 void ACombatProjectile::HitEnemy() {

@@ -3,9 +3,7 @@
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
-#include "Core/Containers.h"
-#include "GameCore/CharacterLibrary.h"
-#include "Profile/Records/CharacterData.h"
+#include "Combat/DamageAmounts.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Visual/Particles.h"
 
@@ -121,10 +119,7 @@ void UDOTComponent::InitializeFromDOTDefinition(const FDOTDefinition& InDefiniti
         Total = Definition.DamageHealthPercent * static_cast<float>(Carrier->HealthMax);
         DamageMask = ::DamageMask::VictimSide;
     } else {
-        const UCharacterLibrary* Library = Carrier->GetCharacterLibrary();
-        Total = Definition.CustomDamage >= CombatEpsilon || !Library
-                    ? Definition.CustomDamage
-                    : ValueAt(Library->GetDamageData().DamageValues, Definition.DamageAmount);
+        Total = GetDamageValue(Definition.DamageAmount, Definition.CustomDamage);
         if (DamageCauser && !Definition.DoNotScaleDamage) Total *= DamageCauser->GetCurrentSpecialScale();
         DamageMask = ::DamageMask::PreScaled;
     }

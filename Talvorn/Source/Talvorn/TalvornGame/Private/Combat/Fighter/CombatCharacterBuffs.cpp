@@ -3,7 +3,7 @@
 #include "BuffQueries.h"
 #include "Core/Containers.h"
 #include "FighterControl/OverTimeComponent.h"
-#include "GameCore/CharacterLibrary.h"
+#include "Combat/DamageAmounts.h"
 #include "UI/HUD/UMGHUD.h"
 
 namespace {
@@ -210,12 +210,11 @@ UDOTComponent* ACombatCharacter::AddDOTIfAttackResultMatches(const FDOTDefinitio
 }
 
 UDamageAuraComponent* ACombatCharacter::AddDamageAura(const FDOTDefinition& InDOTDefinition, bool InShowInHUD) {
-    const UCharacterLibrary* Library = GetCharacterLibrary();
-    if (!IsAlive() || !Library) return nullptr;
+    if (!IsAlive()) return nullptr;
 
     UDamageAuraComponent* Aura = NewObject<UDamageAuraComponent>(this);
     Aura->InitializeFromDOTDefinition(InDOTDefinition, this, InShowInHUD);
-    Aura->SetAmountPerSecond(ValueAt(Library->GetDamageData().DamageValues, InDOTDefinition.DamageAmount));
+    Aura->SetAmountPerSecond(GetDamageValue(InDOTDefinition.DamageAmount));
     StartDamageOverTime(*Aura);
     return Aura;
 }

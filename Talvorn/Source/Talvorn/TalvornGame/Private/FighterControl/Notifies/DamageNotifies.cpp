@@ -5,7 +5,7 @@
 #include "Effects/CombatEffectBuffs.h"
 #include "FighterControl/CombatProjectile.h"
 #include "FighterControl/Notifies/NotifyOwner.h"
-#include "GameCore/CharacterLibrary.h"
+#include "Combat/DamageAmounts.h"
 #include "World/Audio/Sound.h"
 #include "World/Visual/Particles.h"
 
@@ -87,11 +87,9 @@ void UAnimNotify_Damage::ResolveHit(ABaseGameCharacter& Actor, ACombatCharacter&
         return;
     }
 
-    const FDamageData& Table = Actor.GetCharacterLibrary()->GetDamageData();
     FCombatHit Hit{DamageEvent, &Attacker, &Victim};
-    Hit.Damage =
-        CustomDamageAmount > CombatEpsilon ? CustomDamageAmount : Table.DamageValues.at(EnumIndex(DamageAmount));
-    Hit.PowerDamage = Table.PowerDamageValues.at(EnumIndex(PowerDamageAmount));
+    Hit.Damage = GetDamageValue(DamageAmount, CustomDamageAmount);
+    Hit.PowerDamage = GetPowerDamageValue(PowerDamageAmount);
     Attacker.DamageCharacter(&Victim, Hit.Damage, Hit.PowerDamage, DamageEvent, TeamDamageChance, TeamDamagePercent,
                              Hit.bCrit, Hit.bLethal, bCertainDeath ? DamageMask::CertainDeath : DamageMask::All);
 

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsOfType(const ABaseGameCharacter& Character, ECharacterType Type) {
-    return Type == ECharacterType::AllCharacterTypes ||
-           (Type == ECharacterType::Player) == Character.IsPlayerCharacter();
-}
-
 bool IsLastEnemyDown(const ABaseGameCharacter& Character) {
     return !Character.IsPlayerCharacter() && Character.Health <= 0 && Character.IsLastActive();
 }
@@ -24,6 +19,11 @@ bool IsEmptyOrHas(const std::vector<T>& Allowed, T Value) {
 }
 
 }  // namespace
+
+bool IsOfCharacterType(const ABaseGameCharacter& Character, ECharacterType Type) {
+    return Type == ECharacterType::AllCharacterTypes ||
+           (Type == ECharacterType::Player) == Character.IsPlayerCharacter();
+}
 
 // ---- Combo windows
 
@@ -179,7 +179,7 @@ REFLECT(UAnimNotify_SetHidden) {
 
 void UAnimNotify_SetHidden::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* /*Animation*/) {
     auto* Character = GetNotifyOwner<ABaseGameCharacter>(MeshComp);
-    if (!Character || !IsOfType(*Character, CharacterType)) return;
+    if (!Character || !IsOfCharacterType(*Character, CharacterType)) return;
 
     if (auto* Fighter = Cast<ACombatCharacter>(Character)) {
         Fighter->SetHiddenWithProps(Hidden);
@@ -220,7 +220,7 @@ REFLECT(UTimeDilationNotify) {
 bool UTimeDilationNotify::PassesFilters(const ABaseGameCharacter& Character) const {
     return IsEmptyOrHas(OnlyOnLastAttackResults, Character.GetLastAttackResult()) &&
            IsEmptyOrHas(OnlyGameTypes, UPersistentGameData::Get().GetGameModeType()) &&
-           IsOfType(Character, OnlyCharacterType) && (!OnlyOnLastEnemyDeath || IsLastEnemyDown(Character));
+           IsOfCharacterType(Character, OnlyCharacterType) && (!OnlyOnLastEnemyDeath || IsLastEnemyDown(Character));
 }
 
 void UTimeDilationNotify::ApplyIfAllowed(ABaseGameCharacter& Character, float Dilation) {

@@ -10,6 +10,8 @@
 DECLARE_ENUM(ECharacterType, AllCharacterTypes, Player, Opponent, MAX);
 DECLARE_ENUM(ECombatScriptExecutionType, OnlyWhileAttacking, OnlyWhileAlive, OnlyWhileMatchActive, Always, MAX);
 
+bool IsOfCharacterType(const ABaseGameCharacter& Character, ECharacterType Type);
+
 /// Opens a window in which the fighter may chain another attack, or ends the chain after a failed one.
 class UComboWindowNotify : public UFighterNotify {
     DECLARE_CLASS(UComboWindowNotify, UFighterNotify)

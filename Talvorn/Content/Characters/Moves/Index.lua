@@ -1,0 +1,51 @@
+-- STYLE/…: the montages, loops, animation classes and attack objects that the fighters of a style share.
+-- KEY/…: a fighter's own specials and its bolt.
+local Basics = require "Fighting.Basics"
+local Kits = require "Fighting.Kits"
+local Moves = require "Art.Moves"
+local Specials = require "Fighting.Specials"
+
+local ROOT = "/Game/Characters/Moves/"
+
+local assets = {
+  Shake = { Extends = "UCameraShake", Duration = 0.25, Frequency = 20, LocationAmplitude = { 0, 3, 5 },
+    RotationAmplitude = { 0.3, 0, 0.3 } },
+}
+
+for style in pairs(Moves.Styles) do
+  local folder = ROOT .. style .. "/"
+  for name, describe in pairs(Basics.Montages) do
+    assets[style .. "/" .. name] = function() return Moves.Montage(name, style, describe(Moves.Timing(name, style))) end
+  end
+  for name, attack in pairs(Basics.Attacks) do
+    assets[style .. "/Attacks/" .. name] = function() return Basics.AttackClass(attack, folder) end
+  end
+
+  assets[style .. "/FightAnimator"] = function()
+    local loops = {}
+    for _, name in ipairs { "Idle", "WalkForward", "WalkBackward", "Stunned", "Blocking", "KnockedOut" } do
+      loops[name] = Moves.Loop(name, style)
+    end
+    return { Extends = "UCombatAnimInstance", Loops = loops }
+  end
+  assets[style .. "/MenuAnimator"] = function()
+    return { Extends = "UCombatAnimInstance", Loops = { Idle = Moves.Loop("Stand", style) } }
+  end
+end
+
+for key, kit in pairs(Kits) do
+  for slot, special in ipairs(kit.Specials) do
+    assets[key .. "/Special" .. slot] = function() return Specials.Montage(key, slot, special) end
+    assets[key .. "/Attacks/Special" .. slot] = function() return Specials.AttackClass(slot, special, ROOT .. key .. "/") end
+  end
+
+  -- Thrown while dashing back. It can be ducked, jumped over, or met with another.
+  assets[key .. "/Bolt"] = function()
+    return Specials.Projectile(key, {
+      TemplateName = "Bolt", MinSpeed = 900, CanJumpCounter = true, HitOtherProjectiles = true,
+      ProjectileCollisionTypes = { "High" }, DamageEvent = { AttackType = "ProjDashBackAttack", ReactionType = "Gut" },
+    })
+  end
+end
+
+return assets

@@ -1,0 +1,23 @@
+#include "Combat/DamageAmounts.h"
+
+#include "Combat/CombatTypes.h"
+#include "Core/Containers.h"
+#include "GameCore/CharacterLibrary.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "Profile/Records/CharacterData.h"
+
+namespace {
+
+const FDamageData& GetTable() {
+    return UTalvornGameInstance::Get()->m_CharacterLibrary->GetDamageData();
+}
+
+}  // namespace
+
+float GetDamageValue(EGameDamageAmount Amount, float CustomAmount) {
+    return CustomAmount > CombatEpsilon ? CustomAmount : ValueAt(GetTable().DamageValues, Amount);
+}
+
+float GetPowerDamageValue(EGamePowerDamageAmount Amount) {
+    return ValueAt(GetTable().PowerDamageValues, Amount);
+}
