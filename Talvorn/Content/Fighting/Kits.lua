@@ -11,10 +11,10 @@ local function stunning(kind, chance, duration)
 end
 
 local function burning(kind, element)
-  return { Kind = kind, Effect = effect("DOT", 1, 4, 0.3), KnownFor = "DOT", Event = { ElementType = element } }
+  return { Kind = kind, Effect = effect("DOT", 1, 4, 4), KnownFor = "DOT", Event = { ElementType = element } }
 end
 
-local function draining(kind) return { Kind = kind, Effect = effect("PowerDrain", 1, 0, 0.2), KnownFor = "PowerDrain" } end
+local function draining(kind) return { Kind = kind, Effect = effect("PowerDrain", 1, 0, 2), KnownFor = "PowerDrain" } end
 local function snaring(kind) return { Kind = kind, Effect = effect("Snare", 1, 6, 0), KnownFor = "Snared" } end
 local function unblockable(kind) return { Kind = kind, Event = { Unblockable = true } } end
 
@@ -34,7 +34,7 @@ return {
   Solenne_A = {
     Size = "SmallFemale", Voice = "High",
     Specials = { draining("Strike"), { Kind = "Missile" },
-      { Kind = "Eruption", Buff = effect("Regen", 1, 5, 0.15), KnownFor = "Regen" } },
+      { Kind = "Eruption", Buff = effect("Regen", 1, 5, 10), KnownFor = "Regen" } },
   },
   Morvath_A = {
     Size = "MediumMale", Voice = "Low",

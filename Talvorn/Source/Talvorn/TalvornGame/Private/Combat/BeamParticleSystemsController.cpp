@@ -2,8 +2,8 @@
 
 #include "Animation/SkeletalMeshComponent.h"
 #include "Combat/CombatCharacter.h"
-#include "Core/Containers.h"
 #include "Combat/DamageAmounts.h"
+#include "Core/Containers.h"
 #include "World/Audio/Sound.h"
 #include "World/Visual/Particles.h"
 
@@ -184,9 +184,8 @@ void UBeamParticleSystemsController::DamageEnemy(ACombatCharacter& Attacker, ACo
 
     bool bCrit = false, bLethal = false;
     Attacker.bLastHitOfCombo = Settings.LastHit;
-    Attacker.DamageCharacter(&Enemy, Damage, GetPowerDamageValue(Settings.PowerDamageAmount),
-                             Settings.DamageEvent, 0.0f, 0.0f, bCrit, bLethal,
-                             bCertainDeath ? DamageMask::CertainDeath : DamageMask::All);
+    Attacker.DamageCharacter(&Enemy, Damage, GetPowerDamageValue(Settings.PowerDamageAmount), Settings.DamageEvent,
+                             0.0f, 0.0f, bCrit, bLethal, bCertainDeath ? DamageMask::CertainDeath : DamageMask::All);
     if (Settings.DOTDef.Duration > 0.0f) {
         Enemy.AddDOTIfAttackResultMatches(Settings.DOTDef, &Attacker, Settings.DOTOnlyOnAttackResults);
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Combat/CombatCharacter.h"
-#include "Combat/DamageTypes.h"
 #include "Combat/DamageAmounts.h"
+#include "Combat/DamageTypes.h"
 #include "World/Audio/AudioComponent.h"
 #include "World/Audio/Sound.h"
 #include "World/GameplayStatics.h"

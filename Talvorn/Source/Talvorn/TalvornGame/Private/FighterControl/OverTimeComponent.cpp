@@ -2,8 +2,8 @@
 
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatGameMode.h"
-#include "Combat/DamageTypes.h"
 #include "Combat/DamageAmounts.h"
+#include "Combat/DamageTypes.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Visual/Particles.h"
 

@@ -1,9 +1,9 @@
 // Adding, finding and removing a fighter's buffs and over-time effects, and telling them what happens.
 
 #include "BuffQueries.h"
+#include "Combat/DamageAmounts.h"
 #include "Core/Containers.h"
 #include "FighterControl/OverTimeComponent.h"
-#include "Combat/DamageAmounts.h"
 #include "UI/HUD/UMGHUD.h"
 
 namespace {

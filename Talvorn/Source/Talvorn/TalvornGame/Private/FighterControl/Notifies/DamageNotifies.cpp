@@ -1,11 +1,11 @@
 #include "FighterControl/Notifies/DamageNotifies.h"
 
+#include "Combat/DamageAmounts.h"
 #include "Combat/DamageTypes.h"
 #include "Combat/HazardBase.h"
 #include "Effects/CombatEffectBuffs.h"
 #include "FighterControl/CombatProjectile.h"
 #include "FighterControl/Notifies/NotifyOwner.h"
-#include "Combat/DamageAmounts.h"
 #include "World/Audio/Sound.h"
 #include "World/Visual/Particles.h"
 

@@ -85,7 +85,8 @@ public:
     UAnimNotify_MiniGameSlotMachine() { FreezeFight(); }
     FString GetNotifyName() const override { return "Slot Machine"; }
 
-    FSlotMachineMinigameProperties SlotMachineProperties{.Resources = {}, .MinDisplayTime = 0.65f, .MaxDisplayTime = 0.75f};
+    FSlotMachineMinigameProperties SlotMachineProperties{
+        .Resources = {}, .MinDisplayTime = 0.65f, .MaxDisplayTime = 0.75f};
 
 protected:
     void NotifyFighter(ACombatCharacter& Fighter) override;
