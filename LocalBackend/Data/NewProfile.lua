@@ -1,4 +1,27 @@
 -- What a new player starts with. An older profile gains the keys of `server_data` that it lacks when it signs in.
+
+local make = require "GameData.Make"
+
+local team = { "Amarael_A", "Pirouel_A", "Tarnex_A" }
+
+local characters = {}
+for _, id in ipairs(team) do
+  characters[id] = {
+    ID = id,
+    level = 1,
+    curXP = 0,
+    starRating = 1,
+    shards = 0,
+    gearSlots = { Head = "", Torso = "", Legs = "", Arms = "", Equipment = "" },
+    talentSlots = make.List(5, function() return { purchased = false, talentID = "", rarity = "Common" } end),
+    lastTwoTalentRerollUTCDays = {},
+    -- The third special and the passive unlock at higher levels.
+    specialLevels = { 1, 1, 0, 0, 1 },
+    pipRefillsPurchasedToday = 0,
+    mpPipCount = 5,
+  }
+end
+
 return {
   -- The player's own settings, which the game writes.
   data = {
@@ -10,6 +33,25 @@ return {
 
   -- Their progress, which only server functions write.
   server_data = {
+    accountLevel = 1,
+    accountXP = 0,
+    avatar = "/Game/Characters/Portraits/Amarael_A_Head_Basic",
+    arenaSegmentID = "",
+    collection = {
+      characterArr = characters,
+      gearArr = {},
+      currencies = { SoftCurrency = 2500, HardCurrency = 100, ArenaCurrency = 0, SimKey = 5, ModMaterial = 0 },
+      -- By size, then by class.
+      xpConsumableTable = make.List(6, function() return { 0, 0, 0, 0, 0, 0 } end),
+    },
+    teamSets = { Singleplayer = team, Multiplayer = team, LeagueRaid = team },
+    pendingRerolledTalent = { talentID = "" },
+    storeRestockRecords = {},
+    chestStoreRecords = {},
+    timedCurrencyPackRecords = {},
+    dailyRecords = { records = { Map{}, Map{} } },
+    loginCountForMonth = 0,
+    remoteMissionData = { MissionSlots = {}, UpgradeLevel = 0 },
     playerFTUEProgress = { tutorialIndex = 0, bCompleted = true, completedTutorials = {} },
     dailyMissions = { Map{}, Map{} },
   },

@@ -1,5 +1,6 @@
 #include "Profile/ProfileRecords.h"
 
+#include "Core/Containers.h"
 #include "Core/Strings.h"
 
 REFLECT(FGearSlots) {
@@ -17,6 +18,38 @@ REFLECT(FCharacterRecord) {
 
 REFLECT(FGearRecord) {
     FIELDS(GUID, ID, level, points, randomEffectNames, New);
+}
+
+REFLECT(FStoreChestRecord) {
+    FIELDS(itemID, nextAvailabilityTime);
+}
+
+REFLECT(FStoreRestockRecord) {
+    FIELDS(lastRestockTime, numTimesRestockedInPeriod, lastShardRotationTime, availableShards);
+}
+
+REFLECT(FTimedCurrencyPackRecord) {
+    FIELDS(itemID, startDate, expirationDate);
+}
+
+REFLECT(FTalentReroll) {
+    FIELDS(characterID, slotIndex, talentID, rarity);
+}
+
+REFLECT(FDailyRecord) {
+    FIELDS(date, calendarRewardsClaimed, timedCurrencyPacksClaimed, numTimesEnergyRefilled);
+}
+
+REFLECT(FDailyRecordSet) {
+    FIELDS(records);
+}
+
+REFLECT(FPlayerFTUEProgress) {
+    FIELDS(tutorialIndex, bCompleted, completedTutorials);
+}
+
+FString FGearSlots::GetGuid(EGearSlotType Slot) const {
+    return ValueAt(std::array{Head, Torso, Legs, Arms, Equipment}, Slot);
 }
 
 bool FGearSlots::Contains(FName GearGuid) const {

@@ -2,6 +2,7 @@
 
 #include "GameCore/GameEnums.h"
 #include "Object/Object.h"
+#include "Progression/TutorialType.h"
 
 /// The first three name the profile's team sets; remote missions have none.
 DECLARE_ENUM(ETeamType, Singleplayer, Multiplayer, LeagueRaid, RemoteMission);
@@ -15,6 +16,8 @@ struct FGearSlots {
     FString Torso;
     FString Arms;
 
+    /// Empty for a value that is no slot.
+    FString GetGuid(EGearSlotType Slot) const;
     /// Whether one of the slots holds this piece. Letter case is ignored.
     bool Contains(FName GearGuid) const;
 };
@@ -55,4 +58,58 @@ struct FGearRecord {
     std::vector<FString> randomEffectNames;
     /// The player has not seen it yet.
     bool New = false;
+};
+
+/// When a chest of the store can next be had.
+struct FStoreChestRecord {
+    DECLARE_STRUCT(FStoreChestRecord)
+    FName itemID;
+    FDateTime nextAvailabilityTime;
+};
+
+struct FStoreRestockRecord {
+    DECLARE_STRUCT(FStoreRestockRecord)
+    FDateTime lastRestockTime;
+    int32 numTimesRestockedInPeriod = 0;
+    FDateTime lastShardRotationTime;
+    FString availableShards;
+};
+
+/// A bought pack that pays out every day until it expires.
+struct FTimedCurrencyPackRecord {
+    DECLARE_STRUCT(FTimedCurrencyPackRecord)
+    FName itemID;
+    FDateTime startDate;
+    FDateTime expirationDate;
+};
+
+/// A rerolled talent that the player has yet to keep or decline.
+struct FTalentReroll {
+    DECLARE_STRUCT(FTalentReroll)
+    FName characterID;
+    int32 slotIndex = 0;
+    FString talentID;
+    ETalentRarity rarity = ETalentRarity::Common;
+};
+
+/// What the player has done on one day of their own calendar.
+struct FDailyRecord {
+    DECLARE_STRUCT(FDailyRecord)
+    FDateTime date;
+    bool calendarRewardsClaimed = false;
+    bool timedCurrencyPacksClaimed = false;
+    int32 numTimesEnergyRefilled = 0;
+};
+
+struct FDailyRecordSet {
+    DECLARE_STRUCT(FDailyRecordSet)
+    std::array<FDailyRecord, 2> records{};
+};
+
+/// How far the player has come through the tutorials.
+struct FPlayerFTUEProgress {
+    DECLARE_STRUCT(FPlayerFTUEProgress)
+    int32 tutorialIndex = 0;
+    bool bCompleted = false;
+    std::vector<ETutorialType> completedTutorials;
 };

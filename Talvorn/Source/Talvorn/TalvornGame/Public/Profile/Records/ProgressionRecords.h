@@ -2,6 +2,7 @@
 
 #include "Profile/Records/BattleRecords.h"
 #include "Profile/Records/EconomyRecords.h"
+#include "Progression/TutorialType.h"
 #include "UI/Framework/MenuTypes.h"
 
 class UMenuTutorialBase;
@@ -26,10 +27,6 @@ DECLARE_ENUM(EAchievement, CompleteArenaBattle, EarnArenaTrophies, EndSeasonOnAr
              CompleteCampaignBattle_Chapter2Battle24, CompleteCampaignBattle_Chapter3Battle12,
              CompleteCampaignBattle_Chapter3Battle24, CompleteCampaignBattle_Chapter4Battle12,
              CompleteCampaignBattle_Chapter4Battle24, MAX);
-
-DECLARE_ENUM(ETutorialType, FirstFight, SecondFight, UnlockCharacterFromChest, ViewStore, SlotThirdCharacter,
-             StartCheckListFight, ViewObjectivesMenu, UnlockCharacterFromShards, PromoteCharacterStarRating, EquipGear,
-             ViewUpgradeMenu, ViewDailyLoginMenu, MAX);
 
 DECLARE_ENUM(ERemoteMissionUpgradeType, CompletionSpeed, XPAmount, GearChance, SoftCurrencyAmount, HardCurrencyChance,
              MAX);

@@ -1,0 +1,36 @@
+-- A piece for every slot and rarity of every playable character.
+
+local make = require "GameData.Make"
+
+-- What a common piece gives at level 1. Each further level adds a tenth of it.
+local slots = {
+  { Name = "Head", Stat = "CriticalHitChance", Amount = 0.01 },
+  { Name = "Torso", Stat = "Health", Amount = 0.04 },
+  { Name = "Legs", Stat = "Defense", Amount = 0.01 },
+  { Name = "Arms", Stat = "Attack", Amount = 0.04 },
+  { Name = "Equipment", Stat = "FastAttackChance", Amount = 0.01 },
+}
+local strengthByRarity = { 1.0, 1.5, 2.0, 3.0 }
+
+local function piece(character, slot, rank)
+  local key = ("%s_%s_%s"):format(character, slot.Name, make.Rarities[rank])
+  local amount = slot.Amount * strengthByRarity[rank]
+  return {
+    __type = "GearBaseStats",
+    uniqueKey = key,
+    characterName = character,
+    gearSlot = slot.Name,
+    rarity = make.Rarities[rank],
+    coreEffects = { make.Boost(slot.Stat, amount, amount / 10) },
+    UIData = "/Game/UI/Assets/Gear/" .. key,
+  }
+end
+
+local gear = {}
+for _, entry in ipairs(require "GameData.Roster") do
+  local isThug = entry.Class == "None"
+  for _, slot in ipairs(isThug and {} or slots) do
+    for rank in ipairs(make.Rarities) do gear[#gear + 1] = piece(entry.Type .. "_A", slot, rank) end
+  end
+end
+return gear

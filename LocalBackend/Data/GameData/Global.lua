@@ -1,0 +1,122 @@
+-- The tuning that holds for the whole game.
+
+local make = require "GameData.Make"
+
+local maxLevel = 60
+
+-- Each class hits the one that it names harder, and is hit by it more softly.
+local classes = { "Agility", "Magic", "Ultrakin", "Might", "Tech", "None", "Random", "RandomSameType" }
+local beats = { Might = "Agility", Agility = "Tech", Tech = "Ultrakin", Ultrakin = "Magic", Magic = "Might" }
+
+local function classBonuses(row)
+  local attacker = classes[row]
+  return {
+    BonusesAndPenalties = make.List(#classes, function(column)
+      local victim = classes[column]
+      return beats[attacker] == victim and 0.25 or beats[victim] == attacker and -0.15 or 0.0
+    end),
+  }
+end
+
+local function starScalars(stars)
+  local scale = 1.0 + 0.2 * (stars - 1)
+  return {
+    baseAttackScalar = scale, attackScalarScalar = scale,
+    baseHealthScalar = scale, healthScalarScalar = scale,
+    critScalar = scale, lethalScalar = scale, defenseScalar = 1.0,
+  }
+end
+
+local function skillLevels(count, coinsPerLevel)
+  return make.List(count, function(level)
+    return { UpgradePrice = make.Price("SoftCurrency", coinsPerLevel * level), DamageScale = 1.0 + 0.02 * (level - 1) }
+  end)
+end
+
+local function shards(first)
+  return { first, 2 * first, 4 * first, 7 * first, 12 * first }
+end
+
+--- By the star that is reached, from 0.
+local function promotionPrices(coins)
+  return make.Prices("SoftCurrency", { 0, coins, 2 * coins, 5 * coins, 10 * coins, 20 * coins })
+end
+
+return {
+  MaxAccountLevel = maxLevel,
+  AccountLevelStats = make.List(maxLevel, function(level)
+    return { XPToNextLevel = 20 + 20 * level, EnergyAwardedWhenReached = 20 }
+  end),
+  EnergyManagerData = {
+    AccountChargeRate = 180,
+    MaxEnergyPerAccountLevel = make.List(maxLevel, function(level) return 59 + level end),
+    RefillCosts = make.Prices("HardCurrency", { 25, 50, 100 }),
+  },
+
+  CharacterData = {
+    MaxCharacterCardLevel = maxLevel,
+    BlockReductionMinCap = 0.0,
+    BlockReductionMaxCap = 0.9,
+    ClassesBonusesAndPenalties = make.List(#classes, classBonuses),
+    RequiredXpToNextCharacterLevel = make.List(maxLevel, function(level) return 50 + 45 * level + 5 * level * level end),
+    StarRatingStatTable = make.List(5, starScalars),
+    ShardGrowthTables = {
+      Fast = shards(10), Normal = shards(15), Slow = shards(20), VerySlow = shards(30), Extreme = shards(40),
+    },
+    PromotionPriceTables = {
+      SilverPromotionPrices = promotionPrices(1000),
+      GoldPromotionPrices = promotionPrices(2000),
+      LegendaryPromotionPrices = promotionPrices(4000),
+    },
+    ThreatCalculation = {
+      AttackWeight = 0.25, HealthWeight = 0.25,
+      Special1Weight = 0.01, Special2Weight = 0.01, Special3Weight = 0.01, SuperMoveWeight = 0.1, PassiveWeight = 0.05,
+    },
+    -- Power comes faster as a fight drags on.
+    PowerEscalations = {
+      { PhaseDuration = 45.0, PlayerPowerGenScale = 1.0, AIPowerGenScale = 1.0 },
+      { PhaseDuration = 45.0, PlayerPowerGenScale = 1.25, AIPowerGenScale = 1.25 },
+      { PhaseDuration = 45.0, PlayerPowerGenScale = 1.5, AIPowerGenScale = 1.5 },
+    },
+  },
+
+  Skills = {
+    SkillUnlockLevels = { 1, 1, 5, 10, 1 },
+    Special1UpgradeData = skillLevels(maxLevel, 100),
+    Special2UpgradeData = skillLevels(maxLevel, 150),
+    Special3UpgradeData = skillLevels(maxLevel, 200),
+    PassiveUpgradeData = skillLevels(5, 2500),
+    SuperUpgradeData = skillLevels(1, 0),
+  },
+
+  Talents = {
+    Rarity = { 0.6, 0.25, 0.11, 0.04 },
+    PurchasePrice = make.Prices("SoftCurrency", { 2000, 4000, 8000 }),
+    RerollPrice = make.Prices("HardCurrency", { 10, 20, 40 }),
+  },
+
+  Gear = {
+    MaxGearLevel = maxLevel,
+    GearPointsNeededToLevelUp = make.ByRarity(function(rank)
+      return make.List(maxLevel, function(level) return 10 * rank * level end)
+    end),
+    ChanceForModMaterial = make.ByRarity(function(rank)
+      return make.List(maxLevel, function(level) return 0.1 * rank + 0.01 * level end)
+    end),
+    RerollCost = { 1, 2, 4, 8 },
+    RandomGearEffects = make.ByRarity(function(rank)
+      return { make.Boost("Attack", 0.01 * rank), make.Boost("Health", 0.01 * rank), make.Boost("Defense", 0.005 * rank) }
+    end),
+  },
+
+  PlayerAutoPlayBehaviorDefinition = (require "GameData.AIBehaviors")[4],
+
+  ArenaData = {
+    MatchTimeInSeconds = 180,
+    MaxPips = 5,
+    PipRechargeCostPerCharacter = make.Price("HardCurrency", 10),
+    AllowedPipRechargesPerDay = 3,
+    RefreshOpponentsCooldown = 60,
+    PossibleMaps = { "Sunspire", "Moonwell" },
+  },
+}

@@ -1,0 +1,29 @@
+-- What "get_online_game_data" serves: for each member of the game's container, the file that holds it.
+-- A file returns one table, or a list of tables that each have a `uniqueKey`. An empty list stands for no file.
+return {
+  m_OrvexEnvironment = "Environment",
+  m_GlobalGameData = "GameData.Global",
+  m_CampaignModeData = "GameData.Campaigns",
+  m_Characters = "GameData.Characters",
+  m_CharacterSkills = "GameData.Skills",
+  m_Gear = "GameData.Gear",
+  m_Talents = "GameData.Talents",
+  m_AIBehaviorDefinitions = "GameData.AIBehaviors",
+  m_LootTables = "GameData.LootTables",
+
+  m_AIGearSets = {},
+  m_ArenaSeasons = {},
+  m_ArenaSeasonTemplates = {},
+  m_Challenges = {},
+  m_ChallengeTemplates = {},
+  m_DailyBonusCalendar = {},
+  m_DeviceProfiles = {},
+  m_LeaguePerks = {},
+  m_LeaguePerkTrees = {},
+  m_LeagueRaidTactics = {},
+  m_LeagueRaidTemplates = {},
+  m_Promotions = {},
+  m_PromotionTemplates = {},
+  m_RemoteMissions = {},
+  m_StoreItems = {},
+}

@@ -1,0 +1,3 @@
+#include "Progression/CampaignManager.h"
+
+REFLECT(UCampaignManager) {}

@@ -1,0 +1,3 @@
+#include "Progression/ChallengeManager.h"
+
+REFLECT(UChallengeManager) {}

@@ -1,0 +1,3 @@
+#include "Progression/ResourceMissionManager.h"
+
+REFLECT(UResourceMissionManager) {}
