@@ -1,4 +1,3 @@
--- switches: -map=Gallery
 -- From an empty user folder to a player who is online, and there again after a soft restart.
 
 --- Logs in with that function of the account manager, and gives the account's id.

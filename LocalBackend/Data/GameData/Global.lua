@@ -29,7 +29,7 @@ end
 
 local function skillLevels(count, coinsPerLevel)
   return make.List(count, function(level)
-    return { UpgradePrice = make.Price("SoftCurrency", coinsPerLevel * level), DamageScale = 1.0 + 0.02 * (level - 1) }
+    return { UpgradePrice = make.Price("SoftCurrency", coinsPerLevel * level), DamageScale = 0.02 * (level - 1) }
   end)
 end
 
@@ -48,7 +48,7 @@ return {
     return { XPToNextLevel = 20 + 20 * level, EnergyAwardedWhenReached = 20 }
   end),
   EnergyManagerData = {
-    AccountChargeRate = 180,
+    AccountChargeRate = 20, -- an hour
     MaxEnergyPerAccountLevel = make.List(maxLevel, function(level) return 59 + level end),
     RefillCosts = make.Prices("HardCurrency", { 25, 50, 100 }),
   },

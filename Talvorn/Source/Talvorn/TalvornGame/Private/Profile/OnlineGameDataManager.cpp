@@ -23,13 +23,27 @@ constexpr FOnlineData FContainer::*SingleRecords[] = {
 };
 
 constexpr FOnlineDataList FContainer::*RecordLists[] = {
-    &FContainer::m_RemoteMissions, &FContainer::m_Challenges, &FContainer::m_ChallengeTemplates,
-    &FContainer::m_LeagueRaidTactics, &FContainer::m_LeaguePerks, &FContainer::m_LeaguePerkTrees,
-    &FContainer::m_LeagueRaidTemplates, &FContainer::m_ArenaSeasons, &FContainer::m_ArenaSeasonTemplates,
-    &FContainer::m_Promotions, &FContainer::m_PromotionTemplates, &FContainer::m_Characters,
-    &FContainer::m_CharacterSkills, &FContainer::m_Gear, &FContainer::m_AIGearSets,
-    &FContainer::m_AIBehaviorDefinitions, &FContainer::m_Talents, &FContainer::m_StoreItems,
-    &FContainer::m_LootTables, &FContainer::m_DailyBonusCalendar, &FContainer::m_DeviceProfiles,
+    &FContainer::m_RemoteMissions,
+    &FContainer::m_Challenges,
+    &FContainer::m_ChallengeTemplates,
+    &FContainer::m_LeagueRaidTactics,
+    &FContainer::m_LeaguePerks,
+    &FContainer::m_LeaguePerkTrees,
+    &FContainer::m_LeagueRaidTemplates,
+    &FContainer::m_ArenaSeasons,
+    &FContainer::m_ArenaSeasonTemplates,
+    &FContainer::m_Promotions,
+    &FContainer::m_PromotionTemplates,
+    &FContainer::m_Characters,
+    &FContainer::m_CharacterSkills,
+    &FContainer::m_Gear,
+    &FContainer::m_AIGearSets,
+    &FContainer::m_AIBehaviorDefinitions,
+    &FContainer::m_Talents,
+    &FContainer::m_StoreItems,
+    &FContainer::m_LootTables,
+    &FContainer::m_DailyBonusCalendar,
+    &FContainer::m_DeviceProfiles,
 };
 
 /// The manager of the latest start or restart. The failures of earlier ones no longer matter.

@@ -18,15 +18,16 @@ constexpr std::string_view DeviceKey = "uuid";
 
 FString UPlayerAccount::GetAccountInfoText() const {
     const UBaseProfile* Profile = GetBaseProfile();
-    return fmt::format("\n ________________________________________________________"
-                       "\n --------------- Current Account Info -------------------"
-                       "\n            Account ID: {}"
-                       "\n           Device UUID: {}"
-                       "\n              Username: {}"
-                       "\n  Profile Display Name: {}"
-                       "\n                 Email: {}"
-                       "\n_________________________________________________________",
-                       GetId(), GetUUID(), GetUsername(), Profile ? Profile->GetDisplayName() : FString(), GetEmail());
+    return fmt::format(
+        "\n ________________________________________________________"
+        "\n --------------- Current Account Info -------------------"
+        "\n            Account ID: {}"
+        "\n           Device UUID: {}"
+        "\n              Username: {}"
+        "\n  Profile Display Name: {}"
+        "\n                 Email: {}"
+        "\n_________________________________________________________",
+        GetId(), GetUUID(), GetUsername(), Profile ? Profile->GetDisplayName() : FString(), GetEmail());
 }
 
 UBaseProfile* UPlayerAccount::GetBaseProfile() const {

@@ -152,7 +152,8 @@ void UPlayerAccountManager::SetDisplayName(const FString& DisplayName, FCompleti
         return;
     }
     Profile->SetDisplayName(DisplayName);
-    Profile->SaveProfileData([OnSaved](const FOrvexResponse& Response) { OnSaved.ExecuteIfBound(Response.IsSuccess()); });
+    Profile->SaveProfileData(
+        [OnSaved](const FOrvexResponse& Response) { OnSaved.ExecuteIfBound(Response.IsSuccess()); });
 }
 
 // ---- Push notifications

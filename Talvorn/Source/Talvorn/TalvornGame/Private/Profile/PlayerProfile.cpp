@@ -122,7 +122,8 @@ std::vector<FName> UPlayerProfile::GetTeam(ETeamType Team) const {
 int32 UPlayerProfile::GetXPConsumableTable(int32 AmountType, int32 CardClass) const {
     apiframework::List* Table = FOrvexValueUtils::GetList(GetServerData(), "collection.xpConsumableTable");
     bool bFound = false;
-    const int32 Count = FOrvexValueUtils::ListGetInt(FOrvexValueUtils::ListGetList(Table, AmountType), CardClass, &bFound);
+    const int32 Count =
+        FOrvexValueUtils::ListGetInt(FOrvexValueUtils::ListGetList(Table, AmountType), CardClass, &bFound);
     return bFound ? Count : 0;
 }
 
@@ -143,7 +144,8 @@ int32 UPlayerProfile::GetCurrencyAmount(ECurrencyType Currency) const {
         case HardCurrency:
         case ArenaCurrency:
         case SimKey:
-        case ModMaterial: return FOrvexValueUtils::GetInt(GetServerData(), "collection.currencies." + EnumName(Currency));
+        case ModMaterial:
+            return FOrvexValueUtils::GetInt(GetServerData(), "collection.currencies." + EnumName(Currency));
         case LeagueCurrency: return GetLeagueCurrency();
         case AccountEnergy: return GetAccountEnergy();
         default: return 0;

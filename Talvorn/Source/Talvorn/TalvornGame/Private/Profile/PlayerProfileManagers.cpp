@@ -96,8 +96,8 @@ void UPlayerProfile::UpdateFreeChestState() {
 bool UPlayerProfile::DoesAnyCharacterNeedAttention() const {
     const UTalvornGameInstance* Game = GetGameInstance();
     if (!Game) return false;
-    const FCharacterCards Cards =
-        Game->m_CharacterLibrary->GetCharacterCardDataList(this, {}, /*bIncludeOnMission*/ true, /*bIncludeLocked*/ true);
+    const FCharacterCards Cards = Game->m_CharacterLibrary->GetCharacterCardDataList(
+        this, {}, /*bIncludeOnMission*/ true, /*bIncludeLocked*/ true);
     return std::ranges::any_of(Cards, [Game](const UCharacterCardData* Card) {
         return UUIAssetManager::GetCharacterNotificationCount(Card, Game) > 0;
     });

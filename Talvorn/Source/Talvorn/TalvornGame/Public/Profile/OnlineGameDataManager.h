@@ -66,7 +66,9 @@ public:
     const std::vector<FLeaguePerk>& GetLeaguePerks() const { return m_PrivateImp->LeaguePerks; }
     const std::vector<FLeaguePerkTree>& GetLeaguePerkTrees() const { return m_PrivateImp->LeaguePerkTrees; }
     const std::vector<FArenaSeason>& GetArenaSeasons() const { return m_PrivateImp->ArenaSeasons; }
-    const std::vector<FArenaSeasonTemplate>& GetArenaSeasonTemplates() const { return m_PrivateImp->ArenaSeasonTemplates; }
+    const std::vector<FArenaSeasonTemplate>& GetArenaSeasonTemplates() const {
+        return m_PrivateImp->ArenaSeasonTemplates;
+    }
     const std::vector<FCharacterBaseStats>& GetCharacters() const { return m_PrivateImp->Characters; }
     const std::vector<TObjectPtr<UGearBaseStats>>& GetGear() const { return m_PrivateImp->Gear; }
     const std::vector<FAIGearSet>& GetAIGearSets() const { return m_PrivateImp->AIGearSets; }
