@@ -94,7 +94,8 @@ void UCombatComponent::ResetFighter(float BlendTime) {
     Fighter.SetActorHiddenInGame(!Fighter.IsActiveInFight());
     ResetProps();
     Fighter.ScriptOnCancelCurrentActions();
-    if (UUMGHUD* HUD = GetFightHUD()) HUD->RemoveMiniGameOfOtherSide(false);
+    // The HUD is told which side's mini-game may stay: the other one's.
+    if (UUMGHUD* HUD = GetFightHUD()) HUD->RemoveMiniGameOfOtherSide(Fighter.IsPlayerControlled());
 }
 
 // ---- What the fighter may do
