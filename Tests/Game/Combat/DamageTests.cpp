@@ -32,8 +32,9 @@ protected:
         ASSERT_TRUE(Fight.RunUntil([&] { return Hero.IsBlocking(); }));
     }
 
-    FTestFight Fight{{.Players = {MakeTestFighter("Amarael_A"), MakeTestFighter("Pirouel_A"), MakeTestFighter("Tarnex_A")},
-                      .GameData = Tuning}};
+    FTestFight Fight{
+        {.Players = {MakeTestFighter("Amarael_A"), MakeTestFighter("Pirouel_A"), MakeTestFighter("Tarnex_A")},
+         .GameData = Tuning}};
     ACombatCharacter& Hero = Fight.Hero();
     ACombatCharacter& Foe = Fight.Foe();
     FCombatDamageEvent Event{.DamageTypeClass = UDamageTypeMelee::StaticClass()};
@@ -206,6 +207,21 @@ TEST_F(Damage, AKnockOutStripsTheFighterAndBringsInATeammate) {
     EXPECT_EQ(Strike(500.0f), 0);
     EXPECT_FALSE(Hero.HealCharacter({}, nullptr, HealMask::None, 900.0f));
     EXPECT_EQ(Hero.AddBuffOfClass(UDialBuff::StaticClass()), nullptr);
+}
+
+TEST_F(Damage, ScriptsChangeAHitAndMayTakeTheKnockOutOver) {
+    ACombatCharacter& Scripted = *Hero.CreateReplacementCharacter(LoadClass("/Test/Combat/Phoenix"), "Amarael_A");
+    ASSERT_TRUE(Fight.RunUntil([&] { return Scripted.AreAssetsLoaded(); }));
+    ASSERT_TRUE(Hero.PerformSwapToReplacement(&Scripted));
+    Scripted.SetBaseAttack(100.0f);
+    Scripted.SetHealth(50);
+
+    EXPECT_EQ(Foe.TakeCombatDamage(10.0f, Event, &Scripted, DamageMask::All), 15.0f);
+    EXPECT_EQ(Scripted.TakeCombatDamage(10.0f, Event, &Foe, DamageMask::All), 6.0f);
+    Fight.KnockOut(Scripted);
+    EXPECT_EQ(Scripted.Health, 77);
+    EXPECT_EQ(&Fight.Hero(), &Scripted);
+    EXPECT_EQ(Foe.MatchStats.TotalKnockOuts, 0);
 }
 
 TEST_F(Damage, TheTutorialKeepsTheFightersThatItsLessonNeeds) {

@@ -1,6 +1,8 @@
 #include "Animation/AnimMontage.h"
+#include "Animation/SkeletalMeshComponent.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/DamageTypes.h"
+#include "FighterControl/CharacterProp.h"
 #include "FighterControl/CombatComponent.h"
 #include "Support/Game/TestFight.h"
 #include "UI/HUD/UMGHUD.h"
@@ -66,6 +68,25 @@ TEST_F(FighterMoves, AScriptedAnimationCallsBackWhenItIsOver) {
     EXPECT_TRUE(Hero.IsUnderScriptControl());
     Fight.Run(0.3f);
     EXPECT_TRUE(Hero.IsIdle());
+}
+
+TEST_F(FighterMoves, AnAnimatedPropKeepsInStepWithItsFighter) {
+    ACharacterPropAnimated& Pet = *Hero.SpawnAnimatedProp(ACharacterPropAnimated::StaticClass(), "Pet");
+    Pet.GetMesh()->SetAnimInstanceClass(Hero.LoadedAnimBluePrint);
+    Pet.HitReactAnims.Reactions[ECombatReactionType::Head].AnimMontage = MakeMontage(0.3f);
+    Pet.InitiallyHidden = false;
+    Hero.ResetAllPropsVisibility();
+    EXPECT_FALSE(Hero.GetAnimatedProp("Pet")->IsHidden());
+
+    Hero.TakeCombatDamage(1.0f, {}, &Foe, DamageMask::All);
+    EXPECT_TRUE(Pet.IsPlayingCustomAnim());
+    EXPECT_TRUE(Pet.IsHidden()) << "it hides during a hit reaction";
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_FALSE(Pet.IsHidden());
+
+    ASSERT_TRUE(Hero.AttemptSwapOut(&Mate, true));
+    ASSERT_TRUE(Fight.RunUntil([&] { return Hero.IsHidden(); }));
+    EXPECT_TRUE(Pet.IsHidden());
 }
 
 TEST_F(FighterMoves, AThrowPullsItsVictimInAndSparesItsLife) {
@@ -145,6 +166,7 @@ TEST_F(FighterMoves, AutoPlayWaitsForTheRunningAttack) {
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_TRUE(Hero.IsPlayerControlled()) << "the request was taken back";
 
+    Fight.Run(1.0f);
     Hero.GetActiveCombatComponent()->HandleGesture(EInputGestures::Gesture_Tap, {});
     Hero.RequestAutoPlay(true);
     EXPECT_TRUE(Hero.IsPlayerControlled());

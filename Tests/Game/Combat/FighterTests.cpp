@@ -107,6 +107,7 @@ TEST_F(Fighter, APowerBoostMultipliesWhatIsGainedUntilItRunsOut) {
 }
 
 TEST_F(Fighter, AStunIsReplacedByTheNextAndRunsOut) {
+    Hero.SetUnhittable(true);  // The AI pounces on anybody who is stunned.
     Hero.SetStunned(0.0f);
     EXPECT_FALSE(Hero.IsStunned());
     Hero.StunResistance = 1.0f;

@@ -40,7 +40,8 @@ FTestFight::FTestFight(const FTestFightSetup& Setup) : FOfflineGame(Setup.GameDa
     if (Setup.Prepare) Setup.Prepare();
 
     GEngine->LoadMap("DebugFight");
-    if (!RunUntil([&] { return Mode().bCombatStarted; })) throw std::runtime_error("The fight did not start");
+    const auto IsReady = [&] { return Mode().bCombatStarted && Hero().AreAssetsLoaded() && Foe().AreAssetsLoaded(); };
+    if (!RunUntil(IsReady)) throw std::runtime_error("The fight did not start");
     for (ACombatCharacter* Opponent : Mode().AllAI) Opponent->AICombatDefinition.InitialAttackDelay = Never;
     Foe().GetActiveCombatComponent()->ResetState();
 }

@@ -60,7 +60,7 @@ void ACombatCharacter::ApplyMaxHealthBuffs() {
 }
 
 void ACombatCharacter::OnEnteredRing() {
-    SetActorHiddenInGame(false);
+    SetHiddenWithProps(false);
     GetActiveCombatComponent()->ResetState();
 }
 

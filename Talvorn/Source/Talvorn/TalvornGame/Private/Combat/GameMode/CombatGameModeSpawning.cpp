@@ -156,8 +156,7 @@ void ACombatGameMode::SpawnTeam(bool IsPlayer) {
         ABaseGameCharacter::LoadCombatIntroMap(this, Intro);
     }
     PutInRing(First, IsPlayer);
-    First->SetHiddenWithProps(false);
-    First->GetActiveCombatComponent()->ResetState();
+    First->OnEnteredRing();
 }
 
 ACombatCharacter* ACombatGameMode::SpawnFighter(TSubclassOf<ACombatCharacter> Class,

@@ -84,8 +84,7 @@ ACombatCharacter* ACombatGameMode::GetBestSpecialReadyCharacter(bool IsPlayer) c
 
 void ACombatGameMode::Resurrect(ACombatCharacter* CombatCharacter, bool IsPlayer) {
     if (!CombatCharacter) return;
-    CombatCharacter->SetHealth(CombatCharacter->HealthMax);
-    CombatCharacter->GetActiveCombatComponent()->OnResurrected();
+    CombatCharacter->ResurrectCharacter();
     AddOnce(Team(IsPlayer), CombatCharacter);
 }
 
@@ -111,10 +110,7 @@ bool ACombatGameMode::SwapCharacter(ACombatCharacter* Outgoing, ACombatCharacter
         return false;
     }
 
-    if (Original) {
-        Original->bReplacementActive = false;
-        Original->ReplacementCharacter = nullptr;
-    }
+    if (Original) Original->ClearReplacement();
     if (bTagAttack) AddPower(IsPlayer, GetGameData().CharacterData.TagInPowerBonus);
     GetUMGHUD()->RefreshSide(IsPlayer);
     return true;
@@ -181,15 +177,10 @@ void ACombatGameMode::PointEnemiesAtEachOther() {
 }
 
 void ACombatGameMode::ShowClassAdvantage(const ACombatCharacter& Incoming) {
-    const auto HasAdvantage = [](const ACombatCharacter& Fighter, const ACombatCharacter& Over) {
-        const auto& Table = GetGameData().CharacterData.ClassesBonusesAndPenalties;
-        const size_t Row = EnumIndex(Fighter.CharacterClass), Column = EnumIndex(Over.CharacterClass);
-        return std::max(Row, Column) < Table.size() && Table[Row].BonusesAndPenalties[Column] > CombatEpsilon;
-    };
     const ACombatCharacter& Enemy = *Incoming.GetEnemyCharacter();
-    if (HasAdvantage(Incoming, Enemy)) {
+    if (Incoming.HasClassAdvantageOverEnemy()) {
         GetUMGHUD()->AddIconOfType(EHUDBuffIconTypes::Advantage, Incoming.IsPlayerCharacter(), true);
-    } else if (HasAdvantage(Enemy, Incoming)) {
+    } else if (Enemy.HasClassAdvantageOverEnemy()) {
         GetUMGHUD()->AddIconOfType(EHUDBuffIconTypes::Advantage, Enemy.IsPlayerCharacter(), true);
     }
 }
