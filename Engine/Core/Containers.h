@@ -53,3 +53,8 @@ template <class TContainer, class TValue>
 constexpr bool HasElement(const TContainer& Container, const TValue& Value) {
     return std::find(std::begin(Container), std::end(Container), Value) != std::end(Container);
 }
+
+template <class TContainer>
+void AddUnique(TContainer& Container, const typename TContainer::value_type& Value) {
+    if (!HasElement(Container, Value)) Container.push_back(Value);
+}

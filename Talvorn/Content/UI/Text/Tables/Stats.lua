@@ -1,2 +1,8 @@
 return require "UI.Text.TextTable" {
+  Health = "Health",
+  Attack = "Attack",
+  Defense = "Defense",
+  CritChance = "Critical Hit Chance",
+  FastAttackChance = "Fast Attack Chance",
+  LethalAttackChance = "Lethal Attack Chance",
 }

@@ -6,6 +6,7 @@ REFLECT(UBuff_DisableAttacks) {
     FUNCTIONS(AddAttackToDisable);
 }
 
+REFLECT(UBuff_DisableBlock) {}
 REFLECT(UBuff_DisableSwap) {}
 REFLECT(UBuff_DisableAutoMovement) {}
 

@@ -185,8 +185,8 @@ public:
     /// The hit is made to miss.
     virtual bool NegatesHit(const FCombatHit&) { return false; }
     // For the damage over time that the owner causes.
-    virtual float GetDOTDamagePercent() { return 0.0f; }
-    virtual float GetDOTDamageFlat() { return 0.0f; }
+    virtual float GetDOTDamagePercent(const ACombatCharacter& /*Target*/) { return 0.0f; }
+    virtual float GetDOTDamageFlat(const ACombatCharacter& /*Target*/) { return 0.0f; }
     virtual float GetDOTDurationPercent() { return 0.0f; }
 
     // The owner is the hit's victim. In the first four, the hit's Damage is the damage before the victim's side.

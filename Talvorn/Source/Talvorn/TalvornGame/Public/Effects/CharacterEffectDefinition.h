@@ -53,8 +53,6 @@ public:
     virtual float GetStunResistanceBoost(int32 /*Level*/) const { return 0; }
     virtual float GetPowerGenRateBoost(int32 /*Level*/) const { return 0; }
 
-    void ApplyToAffected(ACombatCharacter* Fighter, int32 Level, const FGameModifierSourceDescription& Source);
-
     FName EffectName;
     FName EffectClassName;
     /// The value is a fraction rather than an amount.

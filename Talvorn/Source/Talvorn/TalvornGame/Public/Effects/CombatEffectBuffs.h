@@ -1,35 +1,23 @@
 #pragma once
 
-#include "Effects/BuffComponent.h"
+#include "Effects/Buffs/ValueBuff.h"
 
 // The buffs that combat effects put on a fighter.
 
 /// Raises the attack by its value, as a fraction of the base attack.
-class UBuff_CombatEffectFury : public UBuffComponent {
-    DECLARE_CLASS(UBuff_CombatEffectFury, UBuffComponent)
+class UBuff_CombatEffectFury : public UValueBuff {
+    DECLARE_CLASS(UBuff_CombatEffectFury, UValueBuff)
 public:
     UBuff_CombatEffectFury() { HUDIconType = EHUDBuffIconTypes::Fury; }
-    void SetBuffValue(float InBuffValue) override { BuffValue = InBuffValue; }
-    float GetBuffValue() const override { return BuffValue; }
-    bool IsNegativeEffect() const override { return BuffValue < 0.0f; }
     float GetAttackPercent() override { return BuffValue; }
-
-private:
-    float BuffValue = 0.0f;
 };
 
 /// Adds its value to the defense.
-class UBuff_CombatEffectArmored : public UBuffComponent {
-    DECLARE_CLASS(UBuff_CombatEffectArmored, UBuffComponent)
+class UBuff_CombatEffectArmored : public UValueBuff {
+    DECLARE_CLASS(UBuff_CombatEffectArmored, UValueBuff)
 public:
     UBuff_CombatEffectArmored() { HUDIconType = EHUDBuffIconTypes::Armored; }
-    void SetBuffValue(float InBuffValue) override { BuffValue = InBuffValue; }
-    float GetBuffValue() const override { return BuffValue; }
-    bool IsNegativeEffect() const override { return BuffValue < 0.0f; }
     float GetDefenseFlatB(const FCombatHit&) override { return BuffValue; }
-
-private:
-    float BuffValue = 0.0f;
 };
 
 class UBuff_CombatEffectCripple : public UBuffComponent {

@@ -15,6 +15,12 @@ private:
     std::vector<ECombatAttackType> DisabledAttacks;
 };
 
+class UBuff_DisableBlock : public UBuffComponent {
+    DECLARE_CLASS(UBuff_DisableBlock, UBuffComponent)
+public:
+    bool DisablesBlock() override { return true; }
+};
+
 class UBuff_DisableSwap : public UBuffComponent {
     DECLARE_CLASS(UBuff_DisableSwap, UBuffComponent)
 public:

@@ -19,6 +19,9 @@ struct FFloatRange {
     FFloatRangeBound UpperBound{};
 
     bool Contains(float Value) const;
+    bool IsOpen() const { return LowerBound.IsOpen() && UpperBound.IsOpen(); }
+    /// As a condition, which an empty range is not.
+    bool Admits(float Value) const { return IsEmpty() || Contains(Value); }
     /// No number lies in it.
     bool IsEmpty() const;
 };

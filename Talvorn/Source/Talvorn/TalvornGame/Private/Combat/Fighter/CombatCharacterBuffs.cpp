@@ -23,10 +23,10 @@ void StartDamageOverTime(UDOTComponent& Effect) {
 }
 
 /// A longer effect keeps its damage per second, and so deals more in all.
-void ApplyCauserBonuses(UDOTComponent& Effect, const ACombatCharacter& Causer) {
+void ApplyCauserBonuses(UDOTComponent& Effect, const ACombatCharacter& Causer, const ACombatCharacter& Target) {
     Effect.Duration *= 1.0f + SumBuffs(Causer, &UBuffComponent::GetDOTDurationPercent);
-    const float Scale = 1.0f + SumBuffs(Causer, &UBuffComponent::GetDOTDamagePercent);
-    Effect.SetAmountPerSecond(SumBuffs(Causer, &UBuffComponent::GetDOTDamageFlat) + Scale * Effect.GetTotalAmount());
+    const float Scale = 1.0f + SumBuffs(Causer, &UBuffComponent::GetDOTDamagePercent, Target);
+    Effect.SetAmountPerSecond(SumBuffs(Causer, &UBuffComponent::GetDOTDamageFlat, Target) + Scale * Effect.GetTotalAmount());
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ UDOTComponent* ACombatCharacter::AddDOT(const FDOTDefinition& InDOTDefinition, A
 
     UDOTComponent* Effect = NewObject<UDOTComponent>(this);
     Effect->InitializeFromDOTDefinition(InDOTDefinition, InDamageCauser, InShowInHUD);
-    if (InDamageCauser) ApplyCauserBonuses(*Effect, *InDamageCauser);
+    if (InDamageCauser) ApplyCauserBonuses(*Effect, *InDamageCauser, *this);
     StartDamageOverTime(*Effect);
     ScriptOnDOTApplied(InDOTDefinition, InDamageCauser);
     return Effect;

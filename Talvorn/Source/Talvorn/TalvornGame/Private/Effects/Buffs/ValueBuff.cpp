@@ -1,0 +1,7 @@
+#include "Effects/Buffs/ValueBuff.h"
+
+
+REFLECT(UValueBuff) {
+ABSTRACT();
+FUNCTIONS(SetIsPercentBased);
+}
