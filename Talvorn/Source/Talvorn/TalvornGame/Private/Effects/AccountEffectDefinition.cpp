@@ -1,14 +1,13 @@
 #include "Effects/AccountEffectDefinition.h"
 
-
 REFLECT(UAccountEffectDefinition) {
-ABSTRACT();
-FIELDS(bIsPercentBoost, BaseEffect, PerLevelChange, EffectName);
+    ABSTRACT();
+    FIELDS(bIsPercentBoost, BaseEffect, PerLevelChange, EffectName);
 }
 
 void UAccountEffectDefinition::PostInitProperties() {
-Super::PostInitProperties();
-if (EffectName.IsNone()) EffectName = GetClass()->GetFName();
+    Super::PostInitProperties();
+    if (EffectName.IsNone()) EffectName = GetClass()->GetFName();
 }
 
 REFLECT(UAccountEffectDefinition_EnergyRegen) {}
@@ -16,21 +15,21 @@ REFLECT(UAccountEffectDefinition_EnergyMax) {}
 REFLECT(UAccountEffectDefinition_GearFeed) {}
 
 REFLECT(UAccountEffectDefinition_Currency) {
-FIELDS(EffectedGameModes, Currency, RewardRate);
+    FIELDS(EffectedGameModes, Currency, RewardRate);
 }
 
 REFLECT(UAccountEffectDefinition_XP) {
-FIELDS(EffectedGameModes, bEffectsConsumables);
+    FIELDS(EffectedGameModes, bEffectsConsumables);
 }
 
 REFLECT(UAccountEffectDefinition_RerollEffectiveness) {
-FIELDS(RerollType);
+    FIELDS(RerollType);
 }
 
 REFLECT(UAccountEffectDefinition_RandomInboxLoot) {
-FIELDS(RewardRate);
+    FIELDS(RewardRate);
 }
 
 REFLECT(UAccountEffectDefinition_Shards) {
-FIELDS(EffectedGameModes);
+    FIELDS(EffectedGameModes);
 }

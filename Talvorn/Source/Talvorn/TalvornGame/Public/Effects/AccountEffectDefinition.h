@@ -8,58 +8,58 @@ DECLARE_ENUM(ERerollableType, Invalid, Gear, Talent);
 
 /// An effect on a whole account, such as a league perk. These are data only: the server applies them.
 class UAccountEffectDefinition : public UObject {
-DECLARE_CLASS(UAccountEffectDefinition, UObject)
+    DECLARE_CLASS(UAccountEffectDefinition, UObject)
 public:
-void PostInitProperties() override;
+    void PostInitProperties() override;
 
-bool bIsPercentBoost = true;
-float BaseEffect = 0.0f;
-float PerLevelChange = 0.0f;
-/// By default the name of the class.
-FName EffectName;
+    bool bIsPercentBoost = true;
+    float BaseEffect = 0.0f;
+    float PerLevelChange = 0.0f;
+    /// By default the name of the class.
+    FName EffectName;
 };
 
 class UAccountEffectDefinition_EnergyRegen : public UAccountEffectDefinition {
-DECLARE_CLASS(UAccountEffectDefinition_EnergyRegen, UAccountEffectDefinition)
+    DECLARE_CLASS(UAccountEffectDefinition_EnergyRegen, UAccountEffectDefinition)
 };
 
 class UAccountEffectDefinition_EnergyMax : public UAccountEffectDefinition {
-DECLARE_CLASS(UAccountEffectDefinition_EnergyMax, UAccountEffectDefinition)
+    DECLARE_CLASS(UAccountEffectDefinition_EnergyMax, UAccountEffectDefinition)
 };
 
 class UAccountEffectDefinition_GearFeed : public UAccountEffectDefinition {
-DECLARE_CLASS(UAccountEffectDefinition_GearFeed, UAccountEffectDefinition)
+    DECLARE_CLASS(UAccountEffectDefinition_GearFeed, UAccountEffectDefinition)
 };
 
 class UAccountEffectDefinition_Currency : public UAccountEffectDefinition {
-DECLARE_CLASS(UAccountEffectDefinition_Currency, UAccountEffectDefinition)
+    DECLARE_CLASS(UAccountEffectDefinition_Currency, UAccountEffectDefinition)
 public:
-std::vector<EGameModeType> EffectedGameModes;
-ECurrencyType Currency = ECurrencyType::Invalid;
-EResourceRewardRate RewardRate = EResourceRewardRate::Invalid;
+    std::vector<EGameModeType> EffectedGameModes;
+    ECurrencyType Currency = ECurrencyType::Invalid;
+    EResourceRewardRate RewardRate = EResourceRewardRate::Invalid;
 };
 
 class UAccountEffectDefinition_XP : public UAccountEffectDefinition {
-DECLARE_CLASS(UAccountEffectDefinition_XP, UAccountEffectDefinition)
+    DECLARE_CLASS(UAccountEffectDefinition_XP, UAccountEffectDefinition)
 public:
-std::vector<EGameModeType> EffectedGameModes;
-bool bEffectsConsumables = false;
+    std::vector<EGameModeType> EffectedGameModes;
+    bool bEffectsConsumables = false;
 };
 
 class UAccountEffectDefinition_RerollEffectiveness : public UAccountEffectDefinition {
-DECLARE_CLASS(UAccountEffectDefinition_RerollEffectiveness, UAccountEffectDefinition)
+    DECLARE_CLASS(UAccountEffectDefinition_RerollEffectiveness, UAccountEffectDefinition)
 public:
-ERerollableType RerollType = ERerollableType::Invalid;
+    ERerollableType RerollType = ERerollableType::Invalid;
 };
 
 class UAccountEffectDefinition_RandomInboxLoot : public UAccountEffectDefinition {
-DECLARE_CLASS(UAccountEffectDefinition_RandomInboxLoot, UAccountEffectDefinition)
+    DECLARE_CLASS(UAccountEffectDefinition_RandomInboxLoot, UAccountEffectDefinition)
 public:
-EResourceRewardRate RewardRate = EResourceRewardRate::Invalid;
+    EResourceRewardRate RewardRate = EResourceRewardRate::Invalid;
 };
 
 class UAccountEffectDefinition_Shards : public UAccountEffectDefinition {
-DECLARE_CLASS(UAccountEffectDefinition_Shards, UAccountEffectDefinition)
+    DECLARE_CLASS(UAccountEffectDefinition_Shards, UAccountEffectDefinition)
 public:
-std::vector<EGameModeType> EffectedGameModes;
+    std::vector<EGameModeType> EffectedGameModes;
 };

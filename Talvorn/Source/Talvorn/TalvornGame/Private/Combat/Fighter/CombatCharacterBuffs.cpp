@@ -26,7 +26,8 @@ void StartDamageOverTime(UDOTComponent& Effect) {
 void ApplyCauserBonuses(UDOTComponent& Effect, const ACombatCharacter& Causer, const ACombatCharacter& Target) {
     Effect.Duration *= 1.0f + SumBuffs(Causer, &UBuffComponent::GetDOTDurationPercent);
     const float Scale = 1.0f + SumBuffs(Causer, &UBuffComponent::GetDOTDamagePercent, Target);
-    Effect.SetAmountPerSecond(SumBuffs(Causer, &UBuffComponent::GetDOTDamageFlat, Target) + Scale * Effect.GetTotalAmount());
+    Effect.SetAmountPerSecond(SumBuffs(Causer, &UBuffComponent::GetDOTDamageFlat, Target) +
+                              Scale * Effect.GetTotalAmount());
 }
 
 }  // namespace

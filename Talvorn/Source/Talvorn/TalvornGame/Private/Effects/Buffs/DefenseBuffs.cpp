@@ -7,65 +7,72 @@ REFLECT(UBuff_Defense) {}
 REFLECT(UBuff_AdditionalBlockMitigation) {}
 
 REFLECT(UBuff_BlockEffectivenessChance) {
-FIELDS(BlockDamagePercentage);
+    FIELDS(BlockDamagePercentage);
 }
 
 REFLECT(UBuff_UnhittableChance) {}
 
 REFLECT(UBuff_NegateDamage) {
-FIELDS(DamageThreshold);
+    FIELDS(DamageThreshold);
 }
 
 bool UBuff_NegateDamage::NegatesDamage(const FCombatHit& Hit) {
-return DamageThreshold <= CombatEpsilon || Hit.Damage < DamageThreshold;
+    return DamageThreshold <= CombatEpsilon || Hit.Damage < DamageThreshold;
 }
 
 REFLECT(UBuff_Shielded) {
-FUNCTIONS(SetShield, SetFXActivationDelay);
+    FUNCTIONS(SetShield, SetFXActivationDelay);
 }
 
 UBuff_Shielded::UBuff_Shielded() {
-ExcludeSpecificDamageType(UDamageTypeDOT::StaticClass());
-ExcludeSpecificDamageType(UDamageTypeHazardDOT::StaticClass());
+    ExcludeSpecificDamageType(UDamageTypeDOT::StaticClass());
+    ExcludeSpecificDamageType(UDamageTypeHazardDOT::StaticClass());
 }
 
 void UBuff_Shielded::SetShield(EShieldType InShieldType, bool InIsPercent, float Value) {
-ShieldType = InShieldType;
-bIsPercentBased = InIsPercent;
-if (ShieldType == EShieldType::AbsorbDamage) {
-Capacity = InIsPercent ? Value * static_cast<float>(GetOwnerFighter()->HealthMax) : Value;
-} else if (ShieldType == EShieldType::Timed) {
-SetDuration(Value);
-ResetDuration();
-}
+    ShieldType = InShieldType;
+    bIsPercentBased = InIsPercent;
+    if (ShieldType == EShieldType::AbsorbDamage) {
+        Capacity = InIsPercent ? Value * static_cast<float>(GetOwnerFighter()->HealthMax) : Value;
+    } else if (ShieldType == EShieldType::Timed) {
+        SetDuration(Value);
+        ResetDuration();
+    }
 }
 
 void UBuff_Shielded::Activate(bool bReset) {
-Super::Activate(bReset); ScheduleEffects();
+    Super::Activate(bReset);
+    ScheduleEffects();
 }
 
 void UBuff_Shielded::OnSwapIn() {
-Super::OnSwapIn(); ScheduleEffects();
+    Super::OnSwapIn();
+    ScheduleEffects();
 }
 
 bool UBuff_Shielded::ShieldsAgainstHit(const FCombatHit& Hit) {
-if (ShieldType == EShieldType::AbsorbDamage && Absorbed + Hit.Damage > Capacity) return false;
-return DoesHitMatch(Hit);
+    if (ShieldType == EShieldType::AbsorbDamage && Absorbed + Hit.Damage > Capacity) return false;
+    return DoesHitMatch(Hit);
 }
 
 float UBuff_Shielded::GetIncomingDamageAddition(const FCombatHit& Hit) {
-if (ShieldType != EShieldType::AbsorbDamage || Absorbed >= Capacity || !DoesHitMatch(Hit)) return 0.0f;
+    if (ShieldType != EShieldType::AbsorbDamage || Absorbed >= Capacity || !DoesHitMatch(Hit)) return 0.0f;
 
-const float Taken = std::min(Hit.Damage, Capacity - Absorbed);
-Absorbed = std::min(Absorbed + Hit.Damage, Capacity);
-if (Absorbed >= Capacity) Deactivate();
-return Taken;
+    const float Taken = std::min(Hit.Damage, Capacity - Absorbed);
+    Absorbed = std::min(Absorbed + Hit.Damage, Capacity);
+    if (Absorbed >= Capacity) Deactivate();
+    return Taken;
 }
 
 void UBuff_Shielded::ScheduleEffects() {
-const ACombatCharacter* Owner = GetOwnerFighter();
-if (!Owner) return;
-Owner->GetWorldTimerManager().SetTimer(m_EffectsTimer, this, [this] { if (IsActive()) SetManagedEffectsActive(false); }, FXActivationDelay);
+    const ACombatCharacter* Owner = GetOwnerFighter();
+    if (!Owner) return;
+    Owner->GetWorldTimerManager().SetTimer(
+        m_EffectsTimer, this,
+        [this] {
+            if (IsActive()) SetManagedEffectsActive(false);
+        },
+        FXActivationDelay);
 }
 
 REFLECT(UBuff_CritResistance) {}
@@ -74,19 +81,19 @@ REFLECT(UBuff_LethalResistance) {}
 REFLECT(UBuff_DOTResistance) {}
 
 float UBuff_DOTResistance::GetResistance(const FCombatHit& Hit, EResistanceKind Kind) {
-return Kind == EResistanceKind::DOT ? IfMatching(Hit, BuffValue) : 0.0f;
+    return Kind == EResistanceKind::DOT ? IfMatching(Hit, BuffValue) : 0.0f;
 }
 
 REFLECT(UBuff_StunResistance) {}
 
 float UBuff_StunResistance::GetResistance(const FCombatHit& Hit, EResistanceKind Kind) {
-return Kind == EResistanceKind::Stun ? IfMatching(Hit, BuffValue) : 0.0f;
+    return Kind == EResistanceKind::Stun ? IfMatching(Hit, BuffValue) : 0.0f;
 }
 
 REFLECT(UBuff_PowerDrainResistance) {}
 
 float UBuff_PowerDrainResistance::GetResistance(const FCombatHit&, EResistanceKind Kind) {
-return Kind == EResistanceKind::PowerDrain ? BuffValue : 0.0f;
+    return Kind == EResistanceKind::PowerDrain ? BuffValue : 0.0f;
 }
 
 REFLECT(UBuff_CritImmunity) {}

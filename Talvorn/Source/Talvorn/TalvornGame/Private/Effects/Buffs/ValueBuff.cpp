@@ -1,7 +1,6 @@
 #include "Effects/Buffs/ValueBuff.h"
 
-
 REFLECT(UValueBuff) {
-ABSTRACT();
-FUNCTIONS(SetIsPercentBased);
+    ABSTRACT();
+    FUNCTIONS(SetIsPercentBased);
 }

@@ -7,12 +7,13 @@
 template <EFightModifierType Type, class TBuff>
 class TBuffModifier : public UFightModifierBase {
 public:
-TBuffModifier() { FightModifierType = Type; }
+    TBuffModifier() { FightModifierType = Type; }
 
-void ApplyToCharacter(ACombatCharacter* Fighter) final {
-if (auto* Buff = Cast<TBuff>(Fighter->AddBuffFromSource(TBuff::StaticClass(), GetClass()->GetFName()))) Configure(*Buff);
-}
+    void ApplyToCharacter(ACombatCharacter* Fighter) final {
+        if (auto* Buff = Cast<TBuff>(Fighter->AddBuffFromSource(TBuff::StaticClass(), GetClass()->GetFName())))
+            Configure(*Buff);
+    }
 
 protected:
-virtual void Configure(TBuff& Buff) const = 0;
+    virtual void Configure(TBuff& Buff) const = 0;
 };
