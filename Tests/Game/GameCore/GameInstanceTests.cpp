@@ -66,10 +66,12 @@ protected:
 
     /// Calls a server function that fails with the status, and runs until the alert has been answered.
     void FailARequest(int32 Status) {
-        Server.On("GET /ssc/invoke/probe", Status, "{}");
+        // A function for each status, because the retry of an earlier one may still be on its way.
+        const FString Function = fmt::format("probe_{}", Status);
+        Server.On("GET /ssc/invoke/" + Function, Status, "{}");
         Platform.Alerts.clear();
-        Platform.OnAlert = [this] { Server.On("GET /ssc/invoke/probe", 200, "{}"); };
-        UOrvexIntegration::Get().InvokeServerCodeGet("probe", [](const FOrvexResponse&) {});
+        Platform.OnAlert = [=, this] { Server.On("GET /ssc/invoke/" + Function, 200, "{}"); };
+        UOrvexIntegration::Get().InvokeServerCodeGet(Function, [](const FOrvexResponse&) {});
         ASSERT_TRUE(UOrvexIntegration::Get().TickUntil([&] { return !Platform.Alerts.empty(); }, 30));
     }
 

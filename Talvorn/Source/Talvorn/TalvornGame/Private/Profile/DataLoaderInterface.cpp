@@ -1,0 +1,5 @@
+#include "Profile/DataLoaderInterface.h"
+
+REFLECT(UDataLoaderInterface) {
+    ABSTRACT();
+}

@@ -1,0 +1,68 @@
+#include "Support/Game/OnlineGame.h"
+
+#include "Core/Clock.h"
+#include "OnlineSubsystem.h"
+#include "OrvexIntegration.h"
+#include "Profile/PlayerAccountManager.h"
+#include "Profile/PlayerProfile.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr double PatienceSeconds = 60;
+
+}  // namespace
+
+FOnlineGameFixture::FOnlineGameFixture()
+    : CommandLine(fmt::format("OrvexDomain={} OrvexClientAPIKey={}", Backend.GetUrl(), TestApiKey)) {
+    Platform.OnAlert = [this] {
+        ADD_FAILURE() << "unexpected alert: " << Platform.Alerts.back().Title;
+        FApp::RequestExit();
+    };
+}
+
+FOnlineGameFixture::~FOnlineGameFixture() {
+    Backend.ClearFaults();
+    Engine.reset();
+    IOnlineSubsystem::DestroyAll();
+    FApp::CancelExitRequest();
+}
+
+void FOnlineGameFixture::Launch() {
+    Engine.emplace(FTestEngineClasses{"UTalvornGameInstance", "UPersistentGameData", "UTalvornViewportClient"});
+    RunUntil([] { return Game().IsOnlineGameDataLoaded(); });
+}
+
+void FOnlineGameFixture::LogIn() {
+    if (!Engine) Launch();
+    Accounts().LoginWithThisDevice();
+    RunUntil([] { return Accounts().GetLoginState() == ELoginState::LoggedIn; });
+}
+
+void FOnlineGameFixture::RunUntil(const std::function<bool()>& Condition) {
+    const auto StepAndAsk = [&] {
+        if (!Condition()) Engine->Step();
+        return Condition() || FApp::GetExitRequest();
+    };
+    // The plug-in's wait also ends when a restart closes its connection.
+    const FSystemClock RealTime;
+    const double Deadline = RealTime.GetSeconds() + PatienceSeconds;
+    while (!StepAndAsk() && RealTime.GetSeconds() < Deadline) UOrvexIntegration::Get().TickUntil(Condition, 0.005);
+    if (!Condition()) throw std::runtime_error("The game never came to what the test waits for");
+}
+
+void FOnlineGameFixture::SetProgress(std::string_view Members) {
+    const FJsonValue Progress = QuotedJson(Members);
+    Backend.Transact(Profile().GetAccountId(), [&](FCall& Call) {
+        for (const auto& [Key, Value] : Progress.AsObject()) Call.Profile()[Key] = Value;
+    });
+
+    bool bFetched = false;
+    UOrvexIntegration::Get().GetProfile(UOnlineProfile::StaticClass(), Profile().GetAccountId(), &Game(),
+                                        [&](const FOrvexResponse& Response, UOrvexProfile*) {
+                                            UOrvexIntegration::ApplyProfileResponse(&Profile(), Response, "");
+                                            bFetched = true;
+                                        });
+    RunUntil([&] { return bFetched; });
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Support/Backend/BackendFixture.h"
+#include "Support/Engine/FakePhoneServices.h"
+#include "Support/Engine/ScopedCommandLine.h"
+#include "Support/Engine/TemporaryUserDir.h"
+#include "Support/Game/OfflineGame.h"
+
+/// The whole game without a window, in an empty user folder, in front of the real back end and its sample data.
+/// An alert fails the test, unless the test sets `Platform.OnAlert`.
+class FOnlineGameFixture : public testing::Test {
+protected:
+    FOnlineGameFixture();
+    ~FOnlineGameFixture() override;
+
+    /// Starts the game, or quits it and starts it again, and runs until the game data has arrived.
+    void Launch();
+    /// Launches the game if need be, and runs until this device's player is logged in.
+    void LogIn();
+    /// Runs frames, without running ahead of the network. Throws when the condition never comes to hold.
+    void RunUntil(const std::function<bool()>& Condition);
+
+    /// Replaces these members of the player's "server_data" on the back end, and has the game fetch the profile.
+    /// The JSON is written with single quotes.
+    void SetProgress(std::string_view Members);
+
+    static UTalvornGameInstance& Game() { return *UTalvornGameInstance::Get(); }
+    static UPlayerAccountManager& Accounts() { return *Game().m_PlayerAccountManager; }
+    static UPlayerProfile& Profile() { return *Game().GetPlayerProfile(); }
+    static UOnlineGameDataManager& GameData() { return *Game().m_OnlineGameDataManager; }
+
+    FTemporaryUserDir UserDir;
+    FFakePlatform Platform;
+    FTestBackend Backend;
+    FScopedCommandLine CommandLine;
+    std::optional<FTestEngine> Engine;
+};
