@@ -33,7 +33,8 @@ FString Show(const FOnlineDataList& List) {
 
 /// A container as a reply brings it.
 FOnlineDataContainer Received(std::string_view Members) {
-    const FJsonObject Reply{{"m_OnlineDataContainerDiff", FJsonObject{{"m_NewOnlineDataContainer", QuotedJson(Members)}}}};
+    const FJsonObject Reply{
+        {"m_OnlineDataContainerDiff", FJsonObject{{"m_NewOnlineDataContainer", QuotedJson(Members)}}}};
     return FGetOnlineDataContainerResponse::FromReply(Reply).m_OnlineDataContainerDiff.m_NewOnlineDataContainer;
 }
 
@@ -197,10 +198,14 @@ TEST_F(SampleGameData, HasNoKeyOrClassThatTheGameLacks) {
         return Data;
     };
     const FJsonObject Everything{
-        {"OrvexEnvironment", Cached.m_OrvexEnvironment.data}, {"GlobalGameData", Cached.m_GlobalGameData.data},
-        {"CampaignModeData", Cached.m_CampaignModeData.data}, {"Characters", DataOf(Cached.m_Characters)},
-        {"CharacterSkills", DataOf(Cached.m_CharacterSkills)}, {"Gear", DataOf(Cached.m_Gear)},
-        {"Talents", DataOf(Cached.m_Talents)}, {"LootTables", DataOf(Cached.m_LootTables)},
+        {"OrvexEnvironment", Cached.m_OrvexEnvironment.data},
+        {"GlobalGameData", Cached.m_GlobalGameData.data},
+        {"CampaignModeData", Cached.m_CampaignModeData.data},
+        {"Characters", DataOf(Cached.m_Characters)},
+        {"CharacterSkills", DataOf(Cached.m_CharacterSkills)},
+        {"Gear", DataOf(Cached.m_Gear)},
+        {"Talents", DataOf(Cached.m_Talents)},
+        {"LootTables", DataOf(Cached.m_LootTables)},
         {"AIBehaviorDefinitions", DataOf(Cached.m_AIBehaviorDefinitions)},
     };
     FFillContext Strict(EFillSource::Content);
@@ -214,7 +219,8 @@ TEST_F(SampleGameData, NamesOnlyWhatExists) {
     for (const FCharacterBaseStats& Character : Data.Characters) {
         SCOPED_TRACE(Character.uniqueKey.ToString());
         EXPECT_TRUE(Game().m_CharacterLibrary->FindCharacterTypeDefinition(Character.uniqueKey));
-        for (const UCharacterSkill* Skill : Character.Skills) EXPECT_TRUE(UCharacterLibrary::GetSkillAssetLegend(Skill));
+        for (const UCharacterSkill* Skill : Character.Skills)
+            EXPECT_TRUE(UCharacterLibrary::GetSkillAssetLegend(Skill));
         for (FName AI : Character.AIDefNames)
             EXPECT_TRUE(FindBy(Data.AIBehaviorDefinitions, &FAIBehaviorDefinition::uniqueKey, AI.ToString()));
     }

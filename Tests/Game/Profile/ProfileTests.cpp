@@ -20,10 +20,12 @@ protected:
 };
 
 TEST_F(PlayerProfile, OfANewPlayerIsReadyToPlay) {
-    const FCharacterCards Team = Game().m_CharacterLibrary->GetTeamSetCharacterCardData(ETeamType::Singleplayer, &Profile());
+    const FCharacterCards Team =
+        Game().m_CharacterLibrary->GetTeamSetCharacterCardData(ETeamType::Singleplayer, &Profile());
     ASSERT_EQ(Team.size(), 3u);
     for (const UCharacterCardData* Card : Team) EXPECT_TRUE(Card && Card->IsOwned() && Card->Health > 0);
-    EXPECT_THAT(Profile().GetCharacterCollection(), testing::UnorderedElementsAre("Amarael_A", "Pirouel_A", "Tarnex_A"));
+    EXPECT_THAT(Profile().GetCharacterCollection(),
+                testing::UnorderedElementsAre("Amarael_A", "Pirouel_A", "Tarnex_A"));
     EXPECT_TRUE(Profile().GetAvatar().LoadSynchronous());
     EXPECT_TRUE(Profile().GetShouldShowDamageText());
     EXPECT_TRUE(Profile().IsFreeChestAvailable());
@@ -91,9 +93,7 @@ TEST_F(PlayerProfile, ClampsItsLevelToTheGameData) {
     FGlobalGameData& Global = GameData().m_PrivateImp->GlobalGameData;
     Global.MaxAccountLevel = 3;
     Global.AccountLevelStats = {{.XPToNextLevel = 10}, {.XPToNextLevel = 20}};
-    const struct {
-        int32 Stored, Level, XPToNextLevel;
-    } Cases[] = {{-4, 1, 10}, {0, 1, 10}, {2, 2, 20}, {99, 3, 1}};
+    const struct { int32 Stored, Level, XPToNextLevel; } Cases[] = {{-4, 1, 10}, {0, 1, 10}, {2, 2, 20}, {99, 3, 1}};
     for (const auto& Case : Cases) {
         SetProgress(fmt::format("{{'accountLevel': {}}}", Case.Stored));
         EXPECT_EQ(Profile().GetAccountLevel(), Case.Level) << Case.Stored;
@@ -104,10 +104,10 @@ TEST_F(PlayerProfile, ClampsItsLevelToTheGameData) {
 TEST_F(PlayerProfile, FindsTodaysRecordInEitherPlace) {
     const FDateTime Today = GetOrvexServerTimeAlt().GetDate();
     const auto SetDays = [&](int32 First, int32 Second) {
-        SetProgress(fmt::format("{{'dailyRecords': {{'records': [{{'date':'{}', 'numTimesEnergyRefilled':1}},"
-                                "{{'date':'{}', 'numTimesEnergyRefilled':2}}]}}}}",
-                                (Today + FTimespan::FromDays(First)).ToIso8601(),
-                                (Today + FTimespan::FromDays(Second)).ToIso8601()));
+        SetProgress(fmt::format(
+            "{{'dailyRecords': {{'records': [{{'date':'{}', 'numTimesEnergyRefilled':1}},"
+            "{{'date':'{}', 'numTimesEnergyRefilled':2}}]}}}}",
+            (Today + FTimespan::FromDays(First)).ToIso8601(), (Today + FTimespan::FromDays(Second)).ToIso8601()));
         return Profile().GetTodaysDailyRecord();
     };
     EXPECT_EQ(SetDays(0, 0).numTimesEnergyRefilled, 1);
