@@ -1,14 +1,34 @@
 #pragma once
 
 #include "Combat/CombatDamageEvent.h"
-#include "UI/HUD/MiniGameProperties.h"
-#include "UI/HUD/UMGHUDBase.h"
+#include "UI/HUD/MiniGameBase.h"
 
 class UBuffComponent;
 class UCombatAttackBase;
 class UOverTimeComponent;
-
-DECLARE_ENUM(ETouchType, Began, Moved, Stationary, Ended);
+class UQuorlTextWidget;
+class UUMGHUDAutoPlayButton;
+class UUMGHUDBlockButton;
+class UUMGHUDBuffDisplay;
+class UUMGHUDComboMeter;
+class UUMGHUDDamageText;
+class UUMGHUDFightText;
+class UUMGHUDHealText;
+class UUMGHUDHealthMeter;
+class UUMGHUDMiniGameAccuracyMeter;
+class UUMGHUDMiniGameHazardPlacement;
+class UUMGHUDMiniGameHoldNCharge;
+class UUMGHUDMiniGameMash;
+class UUMGHUDMiniGameMultiSelect;
+class UUMGHUDMiniGameMultiStab;
+class UUMGHUDMiniGameMultiSwipeStab;
+class UUMGHUDMiniGameSlotMachine;
+class UUMGHUDMiniGameSwipe;
+class UUMGHUDPauseButton;
+class UUMGHUDPortraits;
+class UUMGHUDSpecialMoveButton;
+class UUMGHUDStatusText;
+class UUMGHUDTimerText;
 
 /// The fight's whole user interface. Fight code touches no widget but this one, which passes each call on to the child
 /// that shows it, if the layout has that child. A side is true for the player's team.
@@ -20,6 +40,8 @@ public:
     void RefreshAfterLayoutSwitch();
     void RefreshSide(bool bPlayerSide);
     void RefreshBothSides();
+    void RefreshPlayerInfoText();
+    void RefreshAIInfoText();
     /// Shows the opening banner, whose end calls StartFight.
     void BeginFight();
     void ShowHUD();
@@ -32,17 +54,17 @@ public:
     void SetPauseButtonHidden(bool bHidden);
     void SetAutoPlayButtonHidden(bool bHidden);
     void SetPlayerSwapDisabled(bool bDisabled);
-    void SetShowDamageText(bool bShow);
+    void SetShowDamageText(bool bShow) { bShowDamageText = bShow; }
 
     // Status lines, on the side of the fighter whom they concern.
     void ShowStatusText(bool bPlayerSide, const FText& Text);
-    void ShowBlockBreakerMessage(bool bPlayerSide);
-    void ShowStunnedMessage(bool bPlayerSide);
-    void ShowDOTImmuneMessage(bool bPlayerSide);
-    void ShowPerfectBlockMessage(bool bPlayerSide);
-    void ShowPowerDrainMessage(bool bPlayerSide);
-    void ShowPowerDrainImmuneMessage(bool bPlayerSide);
-    void ShowPowerDrainReversedMessage(bool bPlayerSide);
+    void ShowBlockBreakerMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, BlockBreakerMessage); }
+    void ShowStunnedMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, StunnedMessage); }
+    void ShowDOTImmuneMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, DOTImmuneMessage); }
+    void ShowPerfectBlockMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, PerfectBlockMessage); }
+    void ShowPowerDrainMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, PowerDrainMessage); }
+    void ShowPowerDrainImmuneMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, PowerDrainImmuneMessage); }
+    void ShowPowerDrainReversedMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, PowerDrainReversedMessage); }
 
     // Floating numbers.
     void ShowDamageText(ACombatCharacter* Victim, const FCombatDamageEvent& DamageEvent, int32 Amount, bool bCritical,
@@ -89,4 +111,74 @@ public:
 
     SCRIPT_EVENT(PlayHUDFadeInAnim, void());
     SCRIPT_EVENT(PlayHUDFadeOutAnim, void());
+
+    // ---- What the layout sets
+
+    FText BlockBreakerMessage, StunnedMessage, DOTImmuneMessage, PerfectBlockMessage, PowerDrainMessage,
+        PowerDrainImmuneMessage, PowerDrainReversedMessage;
+    /// For scripts to show.
+    FText BlockBreakerImmunityMessage, HealedMessage, HOTMessage, DOTMessage;
+    TSubclassOf<UUMGHUDMiniGameMash> MashMiniGameBluePrint;
+    TSubclassOf<UUMGHUDMiniGameSwipe> SwipeMiniGameBluePrint;
+    TSubclassOf<UUMGHUDMiniGameMultiSelect> MultiSelectMiniGameBluePrint;
+    TSubclassOf<UUMGHUDMiniGameMultiStab> MultiStabMiniGameBluePrint;
+    TSubclassOf<UUMGHUDMiniGameMultiSwipeStab> MultiSwipeStabMiniGameBluePrint;
+    TSubclassOf<UUMGHUDMiniGameSlotMachine> SlotMachineMiniGameBluePrint;
+    TSubclassOf<UUMGHUDMiniGameAccuracyMeter> AccuracyMeterMiniGameBluePrint;
+    TSubclassOf<UUMGHUDMiniGameHoldNCharge> HoldNChargeMiniGameBluePrint;
+    TSubclassOf<UUMGHUDMiniGameHazardPlacement> HazardPlacementMiniGameBluePrint;
+    TSubclassOf<UUMGHUDDamageText> DamageTextBluePrint;
+    TSubclassOf<UUMGHUDHealText> HealTextBluePrint;
+    TSubclassOf<UUMGHUDFightText> FightTextBluePrint;
+
+    TObjectPtr<UUMGHUDPortraits> mPlayerPortraits, mAIPortraits;
+    TObjectPtr<UUMGHUDHealthMeter> mPlayerHealth, mAIHealth;
+    TObjectPtr<UUMGHUDBuffDisplay> mPlayerBuffDisplay, mAIBuffDisplay;
+    TObjectPtr<UQuorlTextWidget> mPlayerAccountInfo, mAIAccountInfo;
+    TObjectPtr<UUMGHUDStatusText> mPlayerStatusTextWidget, mAIStatusTextWidget;
+    TObjectPtr<UUMGHUDSpecialMoveButton> mPlayerSpecialMoveButton1, mPlayerSpecialMoveButton2,
+        mPlayerSpecialMoveButton3, mPlayerSuperMoveButton;
+    TObjectPtr<UUMGHUDBlockButton> mPlayerBlockButton;
+    TObjectPtr<UUMGHUDComboMeter> mPlayerComboMeter;
+    TObjectPtr<UUMGHUDTimerText> mTimerText;
+    TObjectPtr<UUMGHUDPauseButton> mPauseButton;
+    TObjectPtr<UUMGHUDAutoPlayButton> mAutoPlayButton;
+
+    // ---- What the HUD makes itself
+
+    TObjectPtr<UUMGHUDFightText> mFightText;
+    TObjectPtr<UUMGHUDMiniGameMash> MashMiniGame;
+    TObjectPtr<UUMGHUDMiniGameSwipe> SwipeMiniGame;
+    TObjectPtr<UUMGHUDMiniGameMultiSelect> MultiSelectMiniGame;
+    TObjectPtr<UUMGHUDMiniGameMultiStab> MultiStabMiniGame;
+    TObjectPtr<UUMGHUDMiniGameMultiSwipeStab> MultiSwipeStabMiniGame;
+    TObjectPtr<UUMGHUDMiniGameSlotMachine> SlotMachineMiniGame;
+    TObjectPtr<UUMGHUDMiniGameAccuracyMeter> AccuracyMeterMiniGame;
+    TObjectPtr<UUMGHUDMiniGameHoldNCharge> HoldNChargeMiniGame;
+    TObjectPtr<UUMGHUDMiniGameHazardPlacement> HazardPlacementMiniGame;
+    TObjectPtr<UUMGHUDMiniGameBase> CurrentMiniGame;
+    /// Pools of a fixed size: a number that finds no free text is dropped.
+    std::vector<TObjectPtr<UUMGHUDDamageText>> MyDamageTexts;
+    std::vector<TObjectPtr<UUMGHUDHealText>> MyHealTexts;
+    /// The widgets that want TickHUD.
+    std::vector<TObjectPtr<UUMGHUDBase>> CachedWidgets;
+
+protected:
+    void Initialize() override;
+    void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+
+private:
+    void CreateMiniGames();
+    template <class FGame, class... FProperties>
+    void StartMiniGame(FGame* Game, const FMinigameInitProperties& Init, ACombatCharacter* Fighter,
+                       UCombatAttackBase* Attack, const FProperties&... Properties);
+    void CollectTickingWidgets(const UWidget& Parent);
+    void RefreshMeters(bool bPlayerSide);
+    void RefreshInfoText(UQuorlTextWidget* Text, bool bPlayerSide) const;
+    /// Those that the layout has, the super move's last.
+    std::vector<UUMGHUDSpecialMoveButton*> GetSpecialMoveButtons() const;
+    UUMGHUDBuffDisplay* GetBuffDisplay(bool bPlayerSide) const;
+    bool MayShowNumber(const ACombatCharacter* Fighter, int32 Amount) const;
+
+    bool bShowDamageText = false;
 };

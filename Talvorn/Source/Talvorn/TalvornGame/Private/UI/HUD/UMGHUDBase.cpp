@@ -1,0 +1,25 @@
+#include "UI/HUD/UMGHUDBase.h"
+
+#include "Combat/CombatGameMode.h"
+#include "World/Audio/Sound.h"
+#include "World/Engine.h"
+#include "World/GameplayStatics.h"
+
+REFLECT(UUMGHUDBase) { FUNCTIONS(GetFight); }
+
+ACombatGameMode* UUMGHUDBase::GetFight() {
+    return GEngine ? ACombatGameMode::Get(GEngine) : nullptr;
+}
+
+ACombatCharacter* UUMGHUDBase::GetActiveFighter(bool bPlayerSide) {
+    const ACombatGameMode* Fight = GetFight();
+    return Fight ? Fight->GetActiveCharacter(bPlayerSide) : nullptr;
+}
+
+void UUMGHUDBase::PlayHUDSound(const TAssetPtr<USoundBase>& Sound) {
+    if (!Sound.IsNull()) UGameplayStatics::PlaySound2D(Sound.LoadSynchronous());
+}
+
+void UUMGHUDBase::SetVisibilityOf(UWidget* Widget, EVisibility NewVisibility) {
+    if (Widget) Widget->SetVisibility(NewVisibility);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Combat/CombatEnums.h"
+#include "UI/HUD/UMGHUDBase.h"
+
+class UButton;
+class UImage;
+class UProgressBar;
+class UQuorlTextWidget;
+class UTexture2D;
+
+/// Blocks for as long as it is held, whoever is in the ring.
+class UUMGHUDBlockButton : public UUMGHUDBase {
+    DECLARE_CLASS(UUMGHUDBlockButton, UUMGHUDBase)
+public:
+    void OnBlockButtonPressed();
+    void OnBlockButtonReleased();
+
+    TAssetPtr<USoundBase> OnGuardSound, OnReleaseSound;
+    TObjectPtr<UButton> mBlockButton;
+
+protected:
+    void Initialize() override;
+    void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+};
+
+DECLARE_ENUM(ESpecialMoveButtonState, None, Active, Inactive, Locked, Queued);
+
+/// One special, or the super move, of a side's fighter in the ring.
+class UUMGHUDSpecialMoveButton : public UUMGHUDBase {
+    DECLARE_CLASS(UUMGHUDSpecialMoveButton, UUMGHUDBase)
+public:
+    void LoadHUDAssets() override;
+    /// For another fighter in the ring.
+    void Refresh();
+    /// Starts the special, or ends it when it is the running one.
+    void OnSpecialMoveButtonPress();
+    /// The layout binds it, so that a held special ends with the touch.
+    void OnSpecialMoveButtonRelease();
+
+    SCRIPT_EVENT(SetButtonState, void(ESpecialMoveButtonState ButtonState));
+    SCRIPT_EVENT(SetButtonQueuedState, void(bool QueuedState));
+
+    /// While the button cannot be used: the power gathered, or the time left of what disables it.
+    TObjectPtr<UProgressBar> BGDInactiveBar;
+    TObjectPtr<UButton> SpecialButton;
+    TObjectPtr<UImage> SkillInactive, SkillActive;
+    /// Takes the cost's place for a special that is held.
+    TObjectPtr<UWidget> SpecialSkillHold;
+    TObjectPtr<UQuorlTextWidget> SpecialCostText;
+    ECombatAttackType AttackType = ECombatAttackType::None;
+    bool IsPlayer = true;
+    bool ShowCost = true;
+
+    ESpecialMoveButtonState SpecialButtonState = ESpecialMoveButtonState::None;
+    bool SpecialButtonQueuedState = false;
+    /// By character.
+    std::map<FName, TObjectPtr<UTexture2D>> LoadedSpecialIcons;
+
+protected:
+    void Initialize() override;
+    void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+
+private:
+    void UpdateState();
+    void UpdateReadiness(const ACombatCharacter& Fighter);
+    void UpdateCost(const ACombatCharacter& Fighter);
+};
+
+class UUMGHUDSpecialMoveButtonList : public UUMGHUDBase {
+    DECLARE_CLASS(UUMGHUDSpecialMoveButtonList, UUMGHUDBase)
+public:
+    void LoadHUDAssets() override;
+
+    bool IsPlayer = true;
+    TObjectPtr<UUMGHUDSpecialMoveButton> PlayerSpecialMoveButton1, PlayerSpecialMoveButton2, PlayerSpecialMoveButton3;
+};
+
+// These two have a short button for fights with a clock, and a long one for the others.
+
+class UUMGHUDPauseButton : public UUMGHUDBase {
+    DECLARE_CLASS(UUMGHUDPauseButton, UUMGHUDBase)
+public:
+    /// Does nothing before the fight has started.
+    void OnPauseButtonPressed();
+
+    TAssetPtr<USoundBase> OnTapSound;
+    TObjectPtr<UButton> mPauseButtonLong, mPauseButtonShort;
+
+protected:
+    void Initialize() override;
+};
+
+class UUMGHUDAutoPlayButton : public UUMGHUDBase {
+    DECLARE_CLASS(UUMGHUDAutoPlayButton, UUMGHUDBase)
+public:
+    void OnAutoPlayButtonPress();
+
+    TAssetPtr<USoundBase> OnActivatedSound, OnDeactivatedSound;
+    TObjectPtr<UButton> mAutoPlayButtonLong, mAutoPlayButtonShort;
+
+protected:
+    void Initialize() override;
+};
