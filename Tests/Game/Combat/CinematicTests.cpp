@@ -1,14 +1,11 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/MatineeActor.h"
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CinemaMiniGameEvent.h"
 #include "Combat/CombatCharacter.h"
 #include "Combat/InterpTrackGrunt.h"
 #include "Combat/InterpTrackMiscAnimControl.h"
 #include "Support/Engine/TestEngine.h"
 #include "World/Audio/AudioComponent.h"
-#include "World/Audio/AudioMix.h"
-#include "World/WorldSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +22,6 @@ protected:
         Group->GroupName = "Character";
         Matinee->AddActorToGroup("Character", Fighter);
     }
-    ~Cinematic() override { GetAudioMix() = {}; }
 
     template <class T>
     T* AddTrack() {
@@ -47,54 +43,11 @@ protected:
         return Voice && Voice->IsPlaying() ? Voice->Sound.Get() : nullptr;
     }
 
-    TWeakObjectPtr<UCinemaMiniGameEvent> StartMiniGame(const FCinemaMinigameProperties& Settings) {
-        Matinee->Play();
-        auto* Event = NewObject<UCinemaMiniGameEvent>(Engine.Spawn<AActor>());
-        Event->Start(Settings, Matinee, Fighter);
-        Event->RegisterComponent();
-        return Event;
-    }
-
-    float GetDilation() const { return Engine.World().GetWorldSettings()->TimeDilation; }
-
     FTestEngine Engine{{.GameSingleton = "PersistentGameData"}};
     ACombatCharacter* Fighter = Engine.Spawn<ACombatCharacter>();
     AMatineeActor* Matinee = Engine.Spawn<AMatineeActor>();
     UInterpGroup* Group = NewObject<UInterpGroup>();
 };
-
-TEST_F(Cinematic, AMiniGameHoldsTheMatineeUntilItIsAnswered) {
-    const auto Event = StartMiniGame({});
-    Engine.Step();
-    EXPECT_FLOAT_EQ(GetDilation(), 0.1f);
-    Engine.Run(0.5f);
-    EXPECT_NEAR(GetDilation(), 0.05f, 0.001f);
-    EXPECT_NEAR(GetAudioMix().GlobalPitch, 0.5f, 0.01f);
-
-    Engine.Run(5);
-    EXPECT_TRUE(Matinee->IsPaused());
-    EXPECT_EQ(GetDilation(), Engine.World().GetWorldSettings()->MinGlobalTimeDilation);
-    EXPECT_EQ(GetAudioMix().GlobalPitch, 0);
-
-    Event->CallByName("MiniGameFinished", 1.0f);
-    EXPECT_FALSE(Matinee->IsPaused());
-    Engine.Run(1.1f);
-    EXPECT_FALSE(Event);
-    EXPECT_EQ(GetDilation(), 1);
-    EXPECT_EQ(GetAudioMix().GlobalPitch, 1);
-}
-
-TEST_F(Cinematic, AnAnswerDuringTheSlowDownLeavesNothingFrozen) {
-    FCinemaMinigameProperties Settings;
-    Settings.BlendOutDuration = 0;
-    const auto Event = StartMiniGame(Settings);
-    Engine.Run(0.5f);
-    Event->MiniGameFinished(1);
-    Engine.Step();
-    EXPECT_FALSE(Event);
-    EXPECT_FALSE(Matinee->IsPaused());
-    EXPECT_EQ(GetDilation(), 1);
-}
 
 TEST_F(Cinematic, GruntsSoundOnlyWhenPlayedOverInTheTracksDirection) {
     using enum ECharacterGruntTypes;

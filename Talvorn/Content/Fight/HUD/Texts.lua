@@ -85,7 +85,7 @@ M.Banner = {
     announce("Briefing", 1.8, show_opening),
     announce("Opening", 1.1, function(self)
       self:ShowHUD()
-      self:GetFight():GetUMGHUD():StartFight()
+      self:GetHUD():StartFight()
     end),
     announce("Closing", 2.4, "ShowMatchResults"),
     ui.Anim { "StarsIn", ui.Times(max_stars, function(index) return ui.Slam("Star" .. index, 0.2, 0.3 * index) end) },

@@ -24,7 +24,7 @@ void JoinDisplay(std::vector<TObjectPtr<FSlot>>& Slots, UUMGHUDBuffDisplay* Disp
     for (FSlot* Slot : Slots) Slot->MyDisplay = Display;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Slots
 
@@ -124,7 +124,9 @@ void UUMGHUDBuffButton::Vacate() {
     SetVisibility(EVisibility::Hidden);
 }
 
-REFLECT(UUMGHUDBuffText) { FIELDS(mTextBgnd, mCombatEffectText, Lifetime); }
+REFLECT(UUMGHUDBuffText) {
+    FIELDS(mTextBgnd, mCombatEffectText, Lifetime);
+}
 
 void UUMGHUDBuffText::ShowText(const FText& Text) {
     if (mCombatEffectText) mCombatEffectText->SetText(Text);

@@ -64,7 +64,8 @@ void UUMGHUDSpecialMoveButton::LoadHUDAssets() {
     for (const bool bPlayerSide : {true, false}) {
         for (const ACombatCharacter* Fighter : GetFight()->GetTeamList(bPlayerSide)) {
             const UCharacterLibrary* Library = Fighter->GetCharacterLibrary();
-            const FCharacterBaseStats* Stats = Library ? Library->FindCharacterBaseStats(Fighter->CharacterType) : nullptr;
+            const FCharacterBaseStats* Stats =
+                Library ? Library->FindCharacterBaseStats(Fighter->CharacterType) : nullptr;
             const UCharacterSkill* Skill = Stats ? Stats->Skills[EnumIndex(*Ability)].Get() : nullptr;
             if (const USkillAssetLegend* Legend = Skill ? UCharacterLibrary::GetSkillAssetLegend(Skill) : nullptr) {
                 LoadedSpecialIcons.try_emplace(Fighter->CharacterType, Legend->IconTexture.LoadSynchronous());

@@ -30,7 +30,8 @@ void UUMGHUDHealthMeter::TickHUD(const FGeometry&, float InDeltaTime) {
     if (!Fighter) return;
     FollowHealth(Fighter->GetHealthPercentage());
     TrailColor = Fighter->HasDOTOfElement(ECombatAttackElementType::None) ? DOTColor : DamagedColor;
-    if (Change(StatusState, Fighter->HasActiveHOT() ? EHealthMeterStatusState::Heal : EHealthMeterStatusState::Default)) {
+    if (Change(StatusState,
+               Fighter->HasActiveHOT() ? EHealthMeterStatusState::Heal : EHealthMeterStatusState::Default)) {
         UpdateHealthBarStatusState(StatusState);
     }
     AdvanceTrail(InDeltaTime);
@@ -70,7 +71,8 @@ void UUMGHUDHealthMeter::AdvanceTrail(float DeltaTime) {
 
 void UUMGHUDHealthMeter::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
     Super::NativeTick(MyGeometry, InDeltaTime);
-    if (mBloodProgressBar) mBloodProgressBar->SetFillColorAndOpacity(Desaturate(TrailColor, BloodBarSaturationModifier));
+    if (mBloodProgressBar)
+        mBloodProgressBar->SetFillColorAndOpacity(Desaturate(TrailColor, BloodBarSaturationModifier));
 }
 
 // ---- Power
@@ -130,7 +132,8 @@ void UUMGHUDPowerMeter::TickHUD(const FGeometry&, float) {
     // Last to first, so that of two specials with one cost the lower is left.
     for (const ECombatAttackType Special : {SpecialAttack3, SpecialAttack2, SpecialAttack1}) {
         if (!Fighter->IsSpecialMoveUnlocked(Special)) continue;
-        if (const size_t Index = Fighter->GetAttackPowerCost(Special) - 1; Index < Marked.size()) Marked[Index] = Special;
+        if (const size_t Index = Fighter->GetAttackPowerCost(Special) - 1; Index < Marked.size())
+            Marked[Index] = Special;
     }
     for (size_t Index = 0; Index < Indicators.size(); ++Index) {
         if (Indicators[Index]) Indicators[Index]->SetAttackType(Marked[Index]);
@@ -139,7 +142,9 @@ void UUMGHUDPowerMeter::TickHUD(const FGeometry&, float) {
 
 // ---- Combo
 
-REFLECT(UUMGHUDComboMeter) { FIELDS(mComboCount, mDamageBoost, DamageFormat); }
+REFLECT(UUMGHUDComboMeter) {
+    FIELDS(mComboCount, mDamageBoost, DamageFormat);
+}
 
 void UUMGHUDComboMeter::SetComboCount(int32 NewCount) {
     if (!mComboCount) return;
@@ -162,7 +167,8 @@ void UUMGHUDComboMeter::Reset() {
 void UUMGHUDComboMeter::ShowDamageBoost() {
     const float Hits = static_cast<float>(std::exchange(Count, 0));
     if (!mDamageBoost || !Change(bShown, false)) return;
-    const float PerHit = UTalvornGameInstance::Get()->m_CharacterLibrary->GetCharacterGlobalData().ComboCounterMultiplier;
+    const float PerHit =
+        UTalvornGameInstance::Get()->m_CharacterLibrary->GetCharacterGlobalData().ComboCounterMultiplier;
     mDamageBoost->SetText(FText::Format(DamageFormat, FText::AsPercent(Hits * PerHit)));
     OnComboMeterUsed();
 }

@@ -20,7 +20,8 @@ constexpr size_t MaxFullSizePortraits = 3;
 
 EPortraitButtonDamageState GetDamageState(float Health) {
     using enum EPortraitButtonDamageState;
-    for (const auto& [Limit, State] : {std::pair{0.0f, KO}, {0.2f, Major}, {0.4f, Heavy}, {0.6f, Medium}, {0.8f, Minor}}) {
+    for (const auto& [Limit, State] :
+         {std::pair{0.0f, KO}, {0.2f, Major}, {0.4f, Heavy}, {0.6f, Medium}, {0.8f, Minor}}) {
         if (Health <= Limit) return State;
     }
     return None;
@@ -34,11 +35,13 @@ bool IsStanding(const ACombatCharacter* Fighter) {
     return Fighter && Fighter->IsAlive();
 }
 
-} // namespace
+}  // namespace
 
 // ---- The class emblem
 
-REFLECT(UUMGHUDClassIcon) { FIELDS(mCharacterClassImage, ClassIcons, CurrentCharacter); }
+REFLECT(UUMGHUDClassIcon) {
+    FIELDS(mCharacterClassImage, ClassIcons, CurrentCharacter);
+}
 
 void UUMGHUDClassIcon::SetCharacter(ACombatCharacter& Fighter) {
     CurrentCharacter = &Fighter;
@@ -179,7 +182,9 @@ void UUMGHUDPortraitButton::SetSwapHighlight(bool) {
 
 // ---- The column
 
-REFLECT(UUMGHUDPortraits) { FIELDS(PortraitButtonBluePrint, mPortraitButton, mPortraitsBox, IsPlayer, MyPortraitButtons); }
+REFLECT(UUMGHUDPortraits) {
+    FIELDS(PortraitButtonBluePrint, mPortraitButton, mPortraitsBox, IsPlayer, MyPortraitButtons);
+}
 
 void UUMGHUDPortraits::Initialize() {
     Super::Initialize();
@@ -229,7 +234,8 @@ void UUMGHUDPortraits::MoveToTop(const ACombatCharacter* Fighter) {
     if (Found == MyPortraitButtons.end() || Found == MyPortraitButtons.begin()) return;
     std::iter_swap(Found, MyPortraitButtons.begin());
     // The portrait that was on top goes to the end when it has nobody left.
-    if (std::ranges::none_of((*Found)->MyCharacters, IsStanding)) std::rotate(Found, Found + 1, MyPortraitButtons.end());
+    if (std::ranges::none_of((*Found)->MyCharacters, IsStanding))
+        std::rotate(Found, Found + 1, MyPortraitButtons.end());
 }
 
 void UUMGHUDPortraits::RefreshSide(bool bPlayerSide) {

@@ -46,7 +46,7 @@ bool IsStarRatedBattle() {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 // ---- The base
 
@@ -99,7 +99,9 @@ void UUMGHUDBaseText::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 
 // ---- Numbers
 
-REFLECT(UUMGHUDFloatingText) { FIELDS(InitialBoneName, MaxOffset); }
+REFLECT(UUMGHUDFloatingText) {
+    FIELDS(InitialBoneName, MaxOffset);
+}
 
 UUMGHUDFloatingText::UUMGHUDFloatingText() {
     Lifetime = 1.3f;
@@ -119,7 +121,8 @@ void UUMGHUDFloatingText::Launch(const ACombatCharacter& Fighter, int32 Amount, 
 }
 
 void UUMGHUDFloatingText::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
-    SetRenderTranslation(ScreenPosition + Offset * EaseOutExponential(InverseLerp(0, Lifetime, Lifetime - CurrentLifetime)));
+    SetRenderTranslation(ScreenPosition +
+                         Offset * EaseOutExponential(InverseLerp(0, Lifetime, Lifetime - CurrentLifetime)));
     Super::NativeTick(MyGeometry, InDeltaTime);
 }
 
@@ -129,7 +132,8 @@ REFLECT(UUMGHUDDamageText) {
            CritScaleFactor, CritScaleInTime, CritScaleOutTime, BlockScaleFactor);
 }
 
-FLinearColor UUMGHUDDamageText::ChooseColor(const ACombatCharacter& Victim, const FCombatDamageEvent& DamageEvent) const {
+FLinearColor UUMGHUDDamageText::ChooseColor(const ACombatCharacter& Victim,
+                                            const FCombatDamageEvent& DamageEvent) const {
     if (const UClass* Type = DamageEvent.DamageTypeClass) {
         if (Type->IsChildOf<UDamageTypeDOT>() || Type->IsChildOf<UDamageTypeHazardDOT>()) return DOTDamageColor;
         if (Type->IsChildOf<UDamageTypeDamageAura>()) return DamageAuraColor;
@@ -163,11 +167,15 @@ void UUMGHUDDamageText::NativeTick(const FGeometry& MyGeometry, float InDeltaTim
     Super::NativeTick(MyGeometry, InDeltaTime);
 }
 
-REFLECT(UUMGHUDHealText) { FIELDS(HealTextColor); }
+REFLECT(UUMGHUDHealText) {
+    FIELDS(HealTextColor);
+}
 
 // ---- Status and clock
 
-REFLECT(UUMGHUDStatusText) { FIELDS(StatusMessageQueue); }
+REFLECT(UUMGHUDStatusText) {
+    FIELDS(StatusMessageQueue);
+}
 
 void UUMGHUDStatusText::ShowOrQueue(const FText& Message) {
     if (IsVisible() && CurrentLifetime > 0) {
@@ -250,7 +258,7 @@ void UUMGHUDFightText::ShowEndOfFightText(bool bPlayerWon, int32 NumStars) {
 void UUMGHUDFightText::ShowHUD() {
     SetVisibility(EVisibility::Collapsed);
     RemoveFromParent();
-    if (UUMGHUD* HUD = GetFight() ? GetFight()->GetUMGHUD() : nullptr) HUD->ShowHUD();
+    if (UUMGHUD* HUD = GetHUD()) HUD->ShowHUD();
 }
 
 void UUMGHUDFightText::ShowMatchResults() {

@@ -45,11 +45,12 @@ void ShowOneOf(UButton* Short, UButton* Long, bool bShort) {
     if (Long) Long->SetVisibility(bShort ? EVisibility::Collapsed : EVisibility::Visible);
 }
 
-} // namespace
+}  // namespace
 
 REFLECT(UUMGHUD) {
     FIELDS(BlockBreakerMessage, BlockBreakerImmunityMessage, HealedMessage, HOTMessage, StunnedMessage, DOTMessage,
-           DOTImmuneMessage, PerfectBlockMessage, PowerDrainMessage, PowerDrainImmuneMessage, PowerDrainReversedMessage);
+           DOTImmuneMessage, PerfectBlockMessage, PowerDrainMessage, PowerDrainImmuneMessage,
+           PowerDrainReversedMessage);
     FIELDS(MashMiniGameBluePrint, SwipeMiniGameBluePrint, MultiSelectMiniGameBluePrint, MultiStabMiniGameBluePrint,
            MultiSwipeStabMiniGameBluePrint, SlotMachineMiniGameBluePrint, AccuracyMeterMiniGameBluePrint,
            HoldNChargeMiniGameBluePrint, HazardPlacementMiniGameBluePrint, DamageTextBluePrint, HealTextBluePrint,
@@ -102,7 +103,8 @@ void UUMGHUD::RefreshAfterLayoutSwitch() {
     SetVisibility(EVisibility::Collapsed);
     SetColorAndOpacity({1, 1, 1, 0});
     for (const bool bPlayerSide : {true, false}) {
-        if (UUMGHUDPortraits* Portraits = bPlayerSide ? mPlayerPortraits : mAIPortraits) Portraits->BuildPortraitButtons();
+        if (UUMGHUDPortraits* Portraits = bPlayerSide ? mPlayerPortraits : mAIPortraits)
+            Portraits->BuildPortraitButtons();
         RefreshMeters(bPlayerSide);
     }
     CachedWidgets.clear();
@@ -149,7 +151,8 @@ void UUMGHUD::RefreshInfoText(UQuorlTextWidget* Text, bool bPlayerSide) const {
     if (!Text || !Fighter || !Game) return;
     const FText CharacterName = Game->m_CharacterLibrary->GetCharacterDisplayName(Fighter->CharacterType);
     const UUICharacterAssetLegend* Legend = Game->GetUIAssetMgr()->GetCharacterAssetLegend(Fighter->CharacterType);
-    Text->SetText(Legend ? FText::Format(FText::FromString("{0} {1}"), Legend->VariantName, CharacterName) : CharacterName);
+    Text->SetText(Legend ? FText::Format(FText::FromString("{0} {1}"), Legend->VariantName, CharacterName)
+                         : CharacterName);
 }
 
 // ---- The course of the fight
@@ -183,7 +186,8 @@ void UUMGHUD::OpenPauseMenu() {
 
 void UUMGHUD::SetFightTimerActive(bool bActive, int32 Seconds) {
     if (mTimerText) bActive ? mTimerText->ShowTime(Seconds) : mTimerText->SetVisibility(EVisibility::Collapsed);
-    if (mAutoPlayButton) ShowOneOf(mAutoPlayButton->mAutoPlayButtonShort, mAutoPlayButton->mAutoPlayButtonLong, bActive);
+    if (mAutoPlayButton)
+        ShowOneOf(mAutoPlayButton->mAutoPlayButtonShort, mAutoPlayButton->mAutoPlayButtonLong, bActive);
     if (mPauseButton) ShowOneOf(mPauseButton->mPauseButtonShort, mPauseButton->mPauseButtonLong, bActive);
 }
 

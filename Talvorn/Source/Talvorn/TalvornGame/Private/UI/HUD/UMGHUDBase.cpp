@@ -1,14 +1,21 @@
 #include "UI/HUD/UMGHUDBase.h"
 
 #include "Combat/CombatGameMode.h"
+#include "UI/HUD/UMGHUD.h"
 #include "World/Audio/Sound.h"
 #include "World/Engine.h"
 #include "World/GameplayStatics.h"
 
-REFLECT(UUMGHUDBase) { FUNCTIONS(GetFight); }
+REFLECT(UUMGHUDBase) {
+    FUNCTIONS(GetHUD);
+}
 
 ACombatGameMode* UUMGHUDBase::GetFight() {
     return GEngine ? ACombatGameMode::Get(GEngine) : nullptr;
+}
+
+UUMGHUD* UUMGHUDBase::GetHUD() {
+    return GetFight() ? GetFight()->GetUMGHUD() : nullptr;
 }
 
 ACombatCharacter* UUMGHUDBase::GetActiveFighter(bool bPlayerSide) {

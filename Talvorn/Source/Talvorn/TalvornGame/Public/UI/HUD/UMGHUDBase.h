@@ -5,6 +5,7 @@
 class ACombatCharacter;
 class ACombatGameMode;
 class USoundBase;
+class UUMGHUD;
 
 /// The base of every widget of the fight's HUD. A layout may leave out any child that a class names.
 class UUMGHUDBase : public UUserWidget {
@@ -17,8 +18,9 @@ public:
     virtual void LoadHUDAssets() {}
 
 protected:
-    /// Both are null outside a fight.
+    /// These three are null outside a fight.
     static ACombatGameMode* GetFight();
+    static UUMGHUD* GetHUD();
     static ACombatCharacter* GetActiveFighter(bool bPlayerSide);
     static void PlayHUDSound(const TAssetPtr<USoundBase>& Sound);
     /// Does nothing for an absent widget.

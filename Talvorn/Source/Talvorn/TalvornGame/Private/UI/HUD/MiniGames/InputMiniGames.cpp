@@ -3,7 +3,9 @@
 #include "UI/HUD/MiniGames.h"
 #include "UI/WidgetAnimation.h"
 
-REFLECT(UUMGHUDMiniGameCounting) { ABSTRACT(); }
+REFLECT(UUMGHUDMiniGameCounting) {
+    ABSTRACT();
+}
 
 void UUMGHUDMiniGameCounting::PlayAsAI() {
     CurrentNumInputs = GetAINumInputs();

@@ -7,8 +7,8 @@
 
 REFLECT(UUMGHUDMiniGameBase) {
     ABSTRACT();
-    FIELDS(CurrentHUD, CurrentDuration, CurrentNumInputs, MaxNumInputs, CurrentInstigator, InstigatorEnemy, IsActive, IsAI,
-           IsInfiniteLifetime);
+    FIELDS(CurrentHUD, CurrentDuration, CurrentNumInputs, MaxNumInputs, CurrentInstigator, InstigatorEnemy, IsActive,
+           IsAI, IsInfiniteLifetime);
     FUNCTIONS(OutroFinished, GetScore);
 }
 

@@ -4,7 +4,9 @@
 #include "UI/Button.h"
 #include "UI/HUD/MiniGames.h"
 
-REFLECT(UUMGHUDMiniGameStabBase) { FIELDS(StabProperties, CanStartNextAnim, CurrentLastInputTime); }
+REFLECT(UUMGHUDMiniGameStabBase) {
+    FIELDS(StabProperties, CanStartNextAnim, CurrentLastInputTime);
+}
 
 bool UUMGHUDMiniGameStabBase::IsEnemyInReach() const {
     return CurrentInstigator->GetEnemyDistance() < StabProperties.MaxEnemyDistance;
@@ -67,7 +69,9 @@ void UUMGHUDMiniGameMultiStab::Initialize() {
     if (mMainButton) mMainButton->OnPressed.Add(this, &ThisClass::OnButtonPressed);
 }
 
-REFLECT(UUMGHUDMiniGameMultiSwipeStab) { FIELDS(mSwipeText); }
+REFLECT(UUMGHUDMiniGameMultiSwipeStab) {
+    FIELDS(mSwipeText);
+}
 
 bool UUMGHUDMiniGameMultiSwipeStab::HandleGesture(EInputGestures Gesture) {
     if (IsAI) return false;

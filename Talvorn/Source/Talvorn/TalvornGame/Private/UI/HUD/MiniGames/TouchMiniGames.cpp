@@ -5,7 +5,9 @@
 
 // ---- Hold and charge
 
-REFLECT(UUMGHUDMiniGameHoldNCharge) { FIELDS(Holding, Increasing, CurrentHandle, CurrentScore, HoldNChargeProperties); }
+REFLECT(UUMGHUDMiniGameHoldNCharge) {
+    FIELDS(Holding, Increasing, CurrentHandle, CurrentScore, HoldNChargeProperties);
+}
 
 void UUMGHUDMiniGameHoldNCharge::StartMiniGame(const FMinigameInitProperties& Init, ACombatCharacter& Instigator,
                                                UCombatAttackBase* Attack) {
@@ -41,7 +43,9 @@ void UUMGHUDMiniGameHoldNCharge::NativeTick(const FGeometry& MyGeometry, float I
 
 // ---- Hazard placement
 
-REFLECT(UUMGHUDMiniGameHazardPlacement) { FIELDS(HazardPlacementProperties); }
+REFLECT(UUMGHUDMiniGameHazardPlacement) {
+    FIELDS(HazardPlacementProperties);
+}
 
 TSubclassOf<AHazardBase> UUMGHUDMiniGameHazardPlacement::GetHazardClass() const {
     const UClass* Class = HazardPlacementProperties.HazardBlueprint;

@@ -27,39 +27,51 @@ void UUMGHUD::StartMiniGame(FGame* Game, const FMinigameInitProperties& Init, AC
     Game->StartMiniGame(Init, *Fighter, Attack);
 }
 
-void UUMGHUD::StartMashMiniGame(const FMinigameInitProperties& Init, ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+void UUMGHUD::StartMashMiniGame(const FMinigameInitProperties& Init, ACombatCharacter* Fighter,
+                                UCombatAttackBase* Attack) {
     StartMiniGame(MashMiniGame.Get(), Init, Fighter, Attack);
 }
 
-void UUMGHUD::StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game, ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+void UUMGHUD::StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game,
+                                 ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
     StartMiniGame(SwipeMiniGame.Get(), Init, Fighter, Attack, Game);
 }
 
-void UUMGHUD::StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game, ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+void UUMGHUD::StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game,
+                                       ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
     StartMiniGame(MultiSelectMiniGame.Get(), Init, Fighter, Attack, Game);
 }
 
-void UUMGHUD::StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game, ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+void UUMGHUD::StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game,
+                                     ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
     StartMiniGame(MultiStabMiniGame.Get(), Init, Fighter, Attack, Game);
 }
 
-void UUMGHUD::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init, const FMultiSwipeStabMinigameProperties& Game, ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+void UUMGHUD::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
+                                          const FMultiSwipeStabMinigameProperties& Game, ACombatCharacter* Fighter,
+                                          UCombatAttackBase* Attack) {
     StartMiniGame(MultiSwipeStabMiniGame.Get(), Init, Fighter, Attack, Game);
 }
 
-void UUMGHUD::StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game, ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+void UUMGHUD::StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game,
+                                       ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
     StartMiniGame(SlotMachineMiniGame.Get(), Init, Fighter, Attack, Game);
 }
 
-void UUMGHUD::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init, const FAccuracyMeterMinigameProperties& Game, ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+void UUMGHUD::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init,
+                                         const FAccuracyMeterMinigameProperties& Game, ACombatCharacter* Fighter,
+                                         UCombatAttackBase* Attack) {
     StartMiniGame(AccuracyMeterMiniGame.Get(), Init, Fighter, Attack, Game);
 }
 
-void UUMGHUD::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game, ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+void UUMGHUD::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game,
+                                       ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
     StartMiniGame(HoldNChargeMiniGame.Get(), Init, Fighter, Attack, Game);
 }
 
-void UUMGHUD::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init, const FHazardPlacementMinigameProperties& Game, ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+void UUMGHUD::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
+                                           const FHazardPlacementMinigameProperties& Game, ACombatCharacter* Fighter,
+                                           UCombatAttackBase* Attack) {
     StartMiniGame(HazardPlacementMiniGame.Get(), Init, Fighter, Attack, Game);
 }
 

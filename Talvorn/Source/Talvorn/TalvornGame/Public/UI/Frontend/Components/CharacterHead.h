@@ -17,7 +17,9 @@ public:
                          UTexture2D* OptionalHeadTexture = nullptr, bool AsynchLoad = false);
     void SetStatusState(ECharacterHeadStatusState State) { m_Status = State; }
     /// 0 keeps the background's colour, and 1 turns it grey.
-    void SetBGNDSaturationModifier(float InBGNDSaturationModifier) { BGNDSaturationModifier = InBGNDSaturationModifier; }
+    void SetBGNDSaturationModifier(float InBGNDSaturationModifier) {
+        BGNDSaturationModifier = InBGNDSaturationModifier;
+    }
 
     SCRIPT_EVENT(UpdateBorderRarityVisual, void(ECharacterCardTiers Tier));
 
