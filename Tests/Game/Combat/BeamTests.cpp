@@ -75,4 +75,4 @@ TEST_F(Beam, WithoutAnEnemyGoesStraightAhead) {
     EXPECT_NEAR(Effect->GetBeamTargetPoint(0)->Y, Fight.Hero().GetActorLocation().Y + Settings.MaxDistance, 50.0f);
 }
 
-} // namespace
+}  // namespace

@@ -19,7 +19,8 @@ TEST(FightEnd, EachWayOfEndingIsDecidedOnceAndLeavesTheMap) {
         bool bWon;
         const char* Cinematic = "";
     } Cases[] = {
-        {"the last opponent falls", EGameModeType::Story, [](FTestFight& F) { F.KnockOut(F.Foe()); }, true, "Amarael_A_Victory"},
+        {"the last opponent falls", EGameModeType::Story, [](FTestFight& F) { F.KnockOut(F.Foe()); }, true,
+         "Amarael_A_Victory"},
         {"a fighter falls whose fall ends the fight", EGameModeType::Story,
          [](FTestFight& F) { F.Hero().SetKOEndsFight(true), F.KnockOut(F.Hero()); }, false},
         {"time is up, and a late blow changes nothing", EGameModeType::Story,
@@ -31,7 +32,9 @@ TEST(FightEnd, EachWayOfEndingIsDecidedOnceAndLeavesTheMap) {
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.What);
-        FTestFight Fight({.Players = {MakeTestFighter("Amarael_A"), MakeTestFighter("Pirouel_A")}, .Mode = Case.Mode, .GameData = "{'GlobalGameData': {'ArenaData': {'MatchTimeInSeconds': 90}}}"});
+        FTestFight Fight({.Players = {MakeTestFighter("Amarael_A"), MakeTestFighter("Pirouel_A")},
+                          .Mode = Case.Mode,
+                          .GameData = "{'GlobalGameData': {'ArenaData': {'MatchTimeInSeconds': 90}}}"});
         GEngine->MapFolders = {"/Test/UI/Maps"};
         Case.Finish(Fight);
         ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Mode().IsCombatOver(); }));
@@ -40,10 +43,12 @@ TEST(FightEnd, EachWayOfEndingIsDecidedOnceAndLeavesTheMap) {
         EXPECT_EQ(Summary.bPlayerWon, Case.bWon);
         EXPECT_EQ(Summary.bPlayedAndWonClash, Case.bWon && Case.Mode == EGameModeType::Arena);
         if (*Case.Cinematic) {
-            EXPECT_TRUE(Fight.RunUntil([&] { return Fight.World().FindActor("Matinee") && Fight.World().FindStreamingLevel(Case.Cinematic); }));
+            EXPECT_TRUE(Fight.RunUntil([&] {
+                return Fight.World().FindActor("Matinee") && Fight.World().FindStreamingLevel(Case.Cinematic);
+            }));
         }
         EXPECT_TRUE(Fight.RunUntil([&] { return Fight.World().GetMapName() == "Frontend"; }, 20));
     }
 }
 
-} // namespace
+}  // namespace

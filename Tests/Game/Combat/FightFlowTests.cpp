@@ -40,8 +40,9 @@ TEST(FightSetUp, AnIntroEndsWithBothFightersFreeAtTheirMarks) {
 }
 
 TEST(FightSwaps, ATagHandsOverTheRingTheEnemyAndTheLine) {
-    FTestFight Fight({.Players = MakeTeam({"Amarael_A", "Pirouel_A"}),
-                      .GameData = "{'GlobalGameData': {'CharacterData': {'TagInPowerBonus': 1, 'DefaultPowerRegenRate': 0}}}"});
+    FTestFight Fight(
+        {.Players = MakeTeam({"Amarael_A", "Pirouel_A"}),
+         .GameData = "{'GlobalGameData': {'CharacterData': {'TagInPowerBonus': 1, 'DefaultPowerRegenRate': 0}}}"});
     ACombatCharacter* First = Fight.Mode().AllPlayers[0];
     ACombatCharacter* Second = Fight.Mode().AllPlayers[1];
 
@@ -84,7 +85,9 @@ TEST(FightSuper, StopsTheClockBehindFogAndHitsWhenItIsOver) {
     Target.Health = 100000;
     FTestFight Fight({.Players = {Star}, .Opponents = {Target}});
     ACombatGameMode& Mode = Fight.Mode();
-    const auto GetFog = [&] { return Mode.GetRenderFX()->targetCollectionInstance->GetScalarParameterValue("SuperFogValue"); };
+    const auto GetFog = [&] {
+        return Mode.GetRenderFX()->targetCollectionInstance->GetScalarParameterValue("SuperFogValue");
+    };
 
     Mode.SetCurrentPower(true, 10);
     ASSERT_TRUE(Fight.Hero().AttemptSpecialMove(ECombatAttackType::SuperMove));
@@ -106,4 +109,4 @@ TEST(FightSuper, StopsTheClockBehindFogAndHitsWhenItIsOver) {
     EXPECT_EQ(GetFog(), 1.0f) << "a fade of no length jumps";
 }
 
-} // namespace
+}  // namespace

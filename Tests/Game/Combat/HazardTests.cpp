@@ -15,7 +15,8 @@ protected:
             FillFromJson(Spawned, QuotedJson("{'CharactersAffected': 'EnemiesOnly', 'EffectRange': 2000}"));
             FillFromJson(Spawned, QuotedJson(Settings));
         };
-        auto* Placed = Fight.World().SpawnActor<AHazardBase>(Class, Fight.Hero().GetActorLocation(), {}, {.Owner = &Fight.Foe(), .Prepare = Adjust});
+        auto* Placed = Fight.World().SpawnActor<AHazardBase>(Class, Fight.Hero().GetActorLocation(), {},
+                                                             {.Owner = &Fight.Foe(), .Prepare = Adjust});
         Placed->InitializeHazard(0);
         Fight.Mode().AddSpawnedHazard(Placed, false);
         return Placed;
@@ -27,7 +28,8 @@ protected:
 };
 
 TEST_F(Hazard, APersistentOneStrikesOnEntryAndEachSecondUntilItExpires) {
-    const auto Puddle = Place(AHazardPersistent::StaticClass(), "{'EffectTypes': ['Damage', 'Snare'], 'Damage': 10, 'LifeSpan': 2.5}");
+    const auto Puddle =
+        Place(AHazardPersistent::StaticClass(), "{'EffectTypes': ['Damage', 'Snare'], 'Damage': 10, 'LifeSpan': 2.5}");
     Fight.Run(2.4f);
     EXPECT_EQ(CountHits(), 3);
     EXPECT_EQ(Fight.Hero().CountBuffsOfType(nullptr), 1) << "the snare is held, not repeated";
@@ -46,14 +48,18 @@ TEST_F(Hazard, ASwapTakesItsBuffsOffTheFighterWhoLeaves) {
     EXPECT_TRUE(First.IsAttackTypeDisabled(ECombatAttackType::SpecialAttack1));
 
     ASSERT_TRUE(First.ForceToSwapOut());
-    ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Mode().AllPlayers[1]->IsAttackTypeDisabled(ECombatAttackType::SpecialAttack1); }, 3));
+    ASSERT_TRUE(Fight.RunUntil(
+        [&] { return Fight.Mode().AllPlayers[1]->IsAttackTypeDisabled(ECombatAttackType::SpecialAttack1); }, 3));
     EXPECT_FALSE(First.IsAttackTypeDisabled(ECombatAttackType::SpecialAttack1));
 }
 
 TEST_F(Hazard, AMineWaitsForItsTimeUnlessATouchSetsItOff) {
-    const auto Timed = Place(AHazardOneTimeEffect::StaticClass(), "{'EffectTypes': ['Damage'], 'Damage': 10, 'TriggerAtTime': 2, 'LifeSpan': 1}");
-    const auto Touchy = Place(AHazardOneTimeEffect::StaticClass(), "{'EffectTypes': ['Stun'], 'TriggerAtTime': 2, 'ShouldCollide': true}");
-    const auto Missing = Place(AHazardOneTimeEffect::StaticClass(), "{'EffectTypes': ['Damage'], 'TriggerAtTime': 2, 'EffectRange': 0}");
+    const auto Timed = Place(AHazardOneTimeEffect::StaticClass(),
+                             "{'EffectTypes': ['Damage'], 'Damage': 10, 'TriggerAtTime': 2, 'LifeSpan': 1}");
+    const auto Touchy = Place(AHazardOneTimeEffect::StaticClass(),
+                              "{'EffectTypes': ['Stun'], 'TriggerAtTime': 2, 'ShouldCollide': true}");
+    const auto Missing =
+        Place(AHazardOneTimeEffect::StaticClass(), "{'EffectTypes': ['Damage'], 'TriggerAtTime': 2, 'EffectRange': 0}");
     Fight.Run(1.9f);
     EXPECT_TRUE(Timed && Missing && !Touchy);
     EXPECT_TRUE(Fight.Hero().IsStunned());
@@ -66,9 +72,10 @@ TEST_F(Hazard, AMineWaitsForItsTimeUnlessATouchSetsItOff) {
 
 TEST_F(Hazard, AMineCanLeaveAPuddleWithEffectsAndALifeOfItsOwn) {
     Fight.Hero().SetHealth(500);
-    const auto Mine = Place(AHazardOneTimeThenPersistent::StaticClass(),
-                            "{'EffectTypes': ['Snare'], 'Duration': 0.5, 'LifeSpan': 0.1, 'PersistentEffectTypes': ['Healing'],"
-                            " 'PersistentEffectRange': 2000, 'PersistentLifeSpan': 1.5}");
+    const auto Mine =
+        Place(AHazardOneTimeThenPersistent::StaticClass(),
+              "{'EffectTypes': ['Snare'], 'Duration': 0.5, 'LifeSpan': 0.1, 'PersistentEffectTypes': ['Healing'],"
+              " 'PersistentEffectRange': 2000, 'PersistentLifeSpan': 1.5}");
     Fight.Run(0.3f);
     EXPECT_TRUE(Fight.Hero().IsSwapDisabledByBuff());
     EXPECT_EQ(Fight.Hero().Health, 500);
@@ -93,4 +100,4 @@ TEST_F(Hazard, OneWithoutAnOwnerReachesOnlyEveryone) {
     EXPECT_TRUE(Fight.Hero().IsSwapDisabledByBuff() && Fight.Foe().IsSwapDisabledByBuff());
 }
 
-} // namespace
+}  // namespace

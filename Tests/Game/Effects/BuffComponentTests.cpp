@@ -12,9 +12,13 @@ using enum ECombatAttackType;
 
 class Buff : public testing::Test {
 protected:
-    TWeakObjectPtr<UBuffComponent> Add() { return Fight.Hero().AddPassiveBuff(UBuff_DisableSwap::StaticClass(), &Fight.Hero()); }
+    TWeakObjectPtr<UBuffComponent> Add() {
+        return Fight.Hero().AddPassiveBuff(UBuff_DisableSwap::StaticClass(), &Fight.Hero());
+    }
     bool IsOn() const { return Fight.Hero().IsSwapDisabledByBuff(); }
-    void TakeHit(ECombatAttackType Type) { Fight.Hero().TakeCombatDamage(1, {.AttackType = Type}, &Fight.Foe(), DamageMask::None); }
+    void TakeHit(ECombatAttackType Type) {
+        Fight.Hero().TakeCombatDamage(1, {.AttackType = Type}, &Fight.Foe(), DamageMask::None);
+    }
 
     FTestFight Fight;
 };
@@ -68,7 +72,9 @@ TEST_F(Buff, EachExpiryEndsItAtItsLastStepAndNoSooner) {
     ACombatCharacter &Hero = Fight.Hero(), &Foe = Fight.Foe();
     const auto Hit = [&](ECombatAttackType Type) -> FStep { return [=, this] { TakeHit(Type); }; };
     const auto Ends = [](ACombatCharacter& Fighter, ECombatAttackType Type) -> FStep {
-        return [&Fighter, Type] { Type == NormalAttack ? Fighter.NotifyBuffsComboEnded() : Fighter.EndSpecialAttack(Type); };
+        return [&Fighter, Type] {
+            Type == NormalAttack ? Fighter.NotifyBuffsComboEnded() : Fighter.EndSpecialAttack(Type);
+        };
     };
     const FStep Attack = [&] { Foe.TakeCombatDamage(1, {}, &Hero, DamageMask::None); };
 
@@ -80,15 +86,21 @@ TEST_F(Buff, EachExpiryEndsItAtItsLastStepAndNoSooner) {
         {"hits", [](auto& B) { B.SetExpiresInXNumberOfHits(2); }, {Hit(NormalAttack), Attack, Hit(NormalAttack)}},
         {"attacks", [](auto& B) { B.SetExpiresInXNumberOfAttacks(2); }, {Attack, Hit(NormalAttack), Attack}},
         {"own combo", &UBuffComponent::SetExpiresOnComboEnd, {Ends(Foe, NormalAttack), Ends(Hero, NormalAttack)}},
-        {"own special", &UBuffComponent::SetExpiresOnSpecialAttackEnd, {Ends(Foe, SpecialAttack1), Ends(Hero, SpecialAttack1)}},
+        {"own special",
+         &UBuffComponent::SetExpiresOnSpecialAttackEnd,
+         {Ends(Foe, SpecialAttack1), Ends(Hero, SpecialAttack1)}},
         {"own super", &UBuffComponent::SetExpiresOnSuperMoveEnd, {Ends(Hero, SpecialAttack1), Ends(Hero, SuperMove)}},
         {"montage", &UBuffComponent::SetExpiresOnAnimEnd, {[&] { Hero.NotifyBuffsOfMontageEnd(); }}},
-        {"enemy combo that hit", [](auto& B) { B.SetExpiresOnEnemyComboEnd(true); },
+        {"enemy combo that hit",
+         [](auto& B) { B.SetExpiresOnEnemyComboEnd(true); },
          {Ends(Foe, NormalAttack), Hit(NormalAttack), Ends(Foe, NormalAttack)}},
-        {"enemy super", [](auto& B) { B.SetExpiresOnEnemySuperMoveEnd(false); }, {Ends(Foe, SpecialAttack2), Ends(Foe, SuperMove)}},
+        {"enemy super",
+         [](auto& B) { B.SetExpiresOnEnemySuperMoveEnd(false); },
+         {Ends(Foe, SpecialAttack2), Ends(Foe, SuperMove)}},
         {"second enemy special that hit",
          [](auto& B) { B.SetExpiresOnEnemySpecialAttack1End(true), B.SetExpiresInXNumberOfSpecialHits(2); },
-         {Hit(SpecialAttack1), Ends(Foe, SpecialAttack1), Ends(Foe, SpecialAttack1), Hit(SpecialAttack1), Ends(Foe, SpecialAttack1)}},
+         {Hit(SpecialAttack1), Ends(Foe, SpecialAttack1), Ends(Foe, SpecialAttack1), Hit(SpecialAttack1),
+          Ends(Foe, SpecialAttack1)}},
         {"swap", &UBuffComponent::SetExpiresOnSwapOut, {[&] { Hero.OnSwappedOut(); }}},
     };
     for (const auto& Case : Cases) {
@@ -137,7 +149,8 @@ TEST(EffectTexts, AttackListsUseGroupNames) {
         {{SuperMove, SpecialAttack1, SpecialAttack2, SpecialAttack3}, false, "for Special"},
         {{JumpAttack, LowAttack, DashForwardAttack, ProjDashBackAttack, NormalAttack}, true, "for Basic, Directional"},
     };
-    for (const auto& Case : Cases) EXPECT_EQ(GetAttackTypesText(Case.Types, "ForAttacks", Case.bAnd).ToString(), Case.Text);
+    for (const auto& Case : Cases)
+        EXPECT_EQ(GetAttackTypesText(Case.Types, "ForAttacks", Case.bAnd).ToString(), Case.Text);
 }
 
-} // namespace
+}  // namespace
