@@ -14,7 +14,8 @@ protected:
     AMatineeActor* MakeMatinee() {
         auto* Matinee = Fight.Spawn<AMatineeActor>();
         Matinee->MatineeData = NewObject<UInterpData>();
-        for (const FName Name : {MatineeGroup::AttackingCharacter, MatineeGroup::VictimCharacter, MatineeGroup::Character}) {
+        for (const FName Name :
+             {MatineeGroup::AttackingCharacter, MatineeGroup::VictimCharacter, MatineeGroup::Character}) {
             Matinee->MatineeData->InterpGroups.emplace_back(NewObject<UInterpGroup>())->GroupName = Name;
         }
         return Matinee;
@@ -78,4 +79,4 @@ TEST_F(LevelScript, AVictoryShowsTheWinnerAlone) {
     EXPECT_FALSE(Fight.Hero().IsHidden());
 }
 
-} // namespace
+}  // namespace

@@ -175,4 +175,4 @@ TEST_F(HUD, TheComboMeterCountsOnlyThePlayersHitsFromTheSecond) {
     EXPECT_EQ(Meter.mDamageBoost->GetText().ToString(), "+30% Damage");
 }
 
-} // namespace
+}  // namespace

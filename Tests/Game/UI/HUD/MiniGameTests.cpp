@@ -23,7 +23,9 @@ public:
     std::vector<float> Updates, Scores;
     FSimpleDelegate Then;
 };
-REFLECT(UMiniGameListener) { FUNCTIONS(OnUpdated, OnFinished); }
+REFLECT(UMiniGameListener) {
+    FUNCTIONS(OnUpdated, OnFinished);
+}
 
 namespace {
 
@@ -185,4 +187,4 @@ TEST_F(MiniGame, AnAnswerDuringTheSlowDownLeavesNothingFrozen) {
     EXPECT_EQ(GetWorldDilation(), 1);
 }
 
-} // namespace
+}  // namespace
