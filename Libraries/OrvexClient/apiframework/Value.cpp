@@ -121,7 +121,9 @@ HiResDatetime HiResDatetime::now() {
 }
 
 HiResDatetime HiResDatetime::fromMilliseconds(std::int64_t milliseconds) {
-    return HiResDatetime(milliseconds * kNanosecondsPerMillisecond);
+    // The number may come from a peer.
+    constexpr std::int64_t kLimit = INT64_MAX / kNanosecondsPerMillisecond;
+    return HiResDatetime(std::clamp(milliseconds, -kLimit, kLimit) * kNanosecondsPerMillisecond);
 }
 
 std::int64_t HiResDatetime::milliseconds() const {

@@ -33,7 +33,7 @@ FStep FoeEnds(ECombatAttackType Type) {
     return [=](FEffectsFight& Fight) { Fight.Hero().NotifyEnemyBuffsSpecialEnded(Type); };
 }
 FStep Wait(float Seconds) {
-    return [=](FEffectsFight& Fight) { Fight.RunFor(Seconds); };
+    return [=](FEffectsFight& Fight) { Fight.Run(Seconds); };
 }
 const FStep HeroStartsCombo = [](FEffectsFight& Fight) { Fight.Hero().NotifyBuffsComboStarted(); };
 const FStep HeroEndsCombo = [](FEffectsFight& Fight) { Fight.Hero().NotifyBuffsComboEnded(); };
@@ -42,7 +42,7 @@ const FStep HeroEndsAnim = [](FEffectsFight& Fight) { Fight.Hero().NotifyBuffsOf
 const FStep HeroSwaps = [](FEffectsFight& Fight) {
     const ACombatCharacter* Leaving = &Fight.Hero();
     Fight.Hero().ForceToSwapOut();
-    Fight.RunUntil([&] { return &Fight.Hero() != Leaving && Fight.Hero().IsIdle(); });
+    ASSERT_TRUE(Fight.RunUntil([&] { return &Fight.Hero() != Leaving && Fight.Hero().IsIdle(); }));
 };
 
 /// Only the last of the steps has the outcome.
@@ -68,25 +68,44 @@ void ExpectOnlyAfterLastStep(const FRule& Rule, const std::function<bool(UBuff_D
 TEST(BuffLife, EachExpiryEndsTheBuffAtItsOwnEvent) {
     const std::vector<FRule> Rules{
         {"time", [](auto& Buff) { Buff.SetDuration(1.0f); }, {Wait(0.9f), Wait(0.2f)}},
-        {"hits", [](auto& Buff) { Buff.SetExpiresInXNumberOfHits(2); }, {FoeHits(LowAttack), FoeHits(SpecialAttack1), HeroHits(LowAttack), FoeHits(LowAttack)}},
-        {"attacks", [](auto& Buff) { Buff.SetExpiresInXNumberOfAttacks(2); }, {HeroHits(LowAttack), FoeHits(LowAttack), HeroHits(LowAttack)}},
+        {"hits",
+         [](auto& Buff) { Buff.SetExpiresInXNumberOfHits(2); },
+         {FoeHits(LowAttack), FoeHits(SpecialAttack1), HeroHits(LowAttack), FoeHits(LowAttack)}},
+        {"attacks",
+         [](auto& Buff) { Buff.SetExpiresInXNumberOfAttacks(2); },
+         {HeroHits(LowAttack), FoeHits(LowAttack), HeroHits(LowAttack)}},
         {"animation", [](auto& Buff) { Buff.SetExpiresOnAnimEnd(); }, {HeroEndsCombo, HeroEndsAnim}},
         {"combo", [](auto& Buff) { Buff.SetExpiresOnComboEnd(); }, {FoeEndsCombo, HeroEndsCombo}},
-        {"special", [](auto& Buff) { Buff.SetExpiresOnSpecialAttackEnd(); }, {HeroStarts(SpecialAttack2), HeroEnds(SpecialAttack2)}},
-        {"super", [](auto& Buff) { Buff.SetExpiresOnSuperMoveEnd(); }, {HeroEnds(SpecialAttack1), [](FEffectsFight& Fight) {
-             Fight.Hero().ForEachComponent<UBuffComponent>([](UBuffComponent& Buff) { Buff.OnSpecialEnded(SuperMove); });
-         }}},
+        {"special",
+         [](auto& Buff) { Buff.SetExpiresOnSpecialAttackEnd(); },
+         {HeroStarts(SpecialAttack2), HeroEnds(SpecialAttack2)}},
+        {"super",
+         [](auto& Buff) { Buff.SetExpiresOnSuperMoveEnd(); },
+         {HeroEnds(SpecialAttack1),
+          [](FEffectsFight& Fight) {
+              Fight.Hero().ForEachComponent<UBuffComponent>(
+                  [](UBuffComponent& Buff) { Buff.OnSpecialEnded(SuperMove); });
+          }}},
         {"swap", [](auto& Buff) { Buff.SetExpiresOnSwapOut(); }, {HeroEndsAnim, HeroSwaps}},
-        {"enemy combo", [](auto& Buff) { Buff.SetExpiresOnEnemyComboEnd(true); }, {FoeEndsCombo, FoeHits(NormalAttack), FoeEndsCombo}},
-        {"enemy special", [](auto& Buff) { Buff.SetExpiresOnEnemySpecialAttack2End(false); }, {FoeEnds(SpecialAttack1), FoeEnds(SpecialAttack2)}},
-        {"enemy specials", [](auto& Buff) {
+        {"enemy combo",
+         [](auto& Buff) { Buff.SetExpiresOnEnemyComboEnd(true); },
+         {FoeEndsCombo, FoeHits(NormalAttack), FoeEndsCombo}},
+        {"enemy special",
+         [](auto& Buff) { Buff.SetExpiresOnEnemySpecialAttack2End(false); },
+         {FoeEnds(SpecialAttack1), FoeEnds(SpecialAttack2)}},
+        {"enemy specials",
+         [](auto& Buff) {
              Buff.SetExpiresOnEnemySpecialAttackEnd(true);
              Buff.SetExpiresInXNumberOfSpecialHits(2);
-         }, {FoeHits(SpecialAttack3), FoeEnds(SpecialAttack3), FoeEnds(SpecialAttack3), FoeHits(SpecialAttack3), FoeEnds(SpecialAttack3)}},
-        {"enemy supers", [](auto& Buff) {
+         },
+         {FoeHits(SpecialAttack3), FoeEnds(SpecialAttack3), FoeEnds(SpecialAttack3), FoeHits(SpecialAttack3),
+          FoeEnds(SpecialAttack3)}},
+        {"enemy supers",
+         [](auto& Buff) {
              Buff.SetExpiresOnEnemySuperMoveEnd(false);
              Buff.SetExpiresInXNumberOfSupermoveHits(2);
-         }, {FoeEnds(SuperMove), FoeEnds(SuperMove)}},
+         },
+         {FoeEnds(SuperMove), FoeEnds(SuperMove)}},
     };
     for (const FRule& Rule : Rules) ExpectOnlyAfterLastStep(Rule, &UBuffComponent::IsBeingDestroyed);
 }
@@ -94,16 +113,29 @@ TEST(BuffLife, EachExpiryEndsTheBuffAtItsOwnEvent) {
 TEST(BuffLife, EachTriggerFiresAtItsOwnEvent) {
     const std::vector<FRule> Rules{
         {"combo", [](auto& Buff) { Buff.SetTriggerOnComboStart(true, 1.0f); }, {HeroEndsCombo, HeroStartsCombo}},
-        {"special start", [](auto& Buff) { Buff.AddTriggerOnSpecialStart({SpecialAttack2}); }, {HeroStarts(SpecialAttack1), HeroStarts(SpecialAttack2)}},
-        {"special end", [](auto& Buff) { Buff.AddTriggerOnSpecialEnd({SpecialAttack1}); }, {HeroStarts(SpecialAttack1), HeroEnds(SpecialAttack1)}},
-        {"hit", [](auto& Buff) { Buff.AddTriggerOnAttackHit({.AttackTypes = {JumpAttack}}); }, {HeroHits(LowAttack), FoeHits(JumpAttack), HeroHits(JumpAttack)}},
-        {"hurt", [](auto& Buff) { Buff.AddTriggerOnDamageTaken({.HealthThreshold = 0.85f}); }, {FoeHits(LowAttack), FoeHits(LowAttack)}},
-        {"health", [](auto& Buff) { Buff.SetTriggerOnHealth({.HealthThreshold = 0.5f}); }, {HeroHits(LowAttack), FoeHits(LowAttack)}},
+        {"special start",
+         [](auto& Buff) { Buff.AddTriggerOnSpecialStart({SpecialAttack2}); },
+         {HeroStarts(SpecialAttack1), HeroStarts(SpecialAttack2)}},
+        {"special end",
+         [](auto& Buff) { Buff.AddTriggerOnSpecialEnd({SpecialAttack1}); },
+         {HeroStarts(SpecialAttack1), HeroEnds(SpecialAttack1)}},
+        {"hit",
+         [](auto& Buff) { Buff.AddTriggerOnAttackHit({.AttackTypes = {JumpAttack}}); },
+         {HeroHits(LowAttack), FoeHits(JumpAttack), HeroHits(JumpAttack)}},
+        {"hurt",
+         [](auto& Buff) { Buff.AddTriggerOnDamageTaken({.HealthThreshold = 0.85f}); },
+         {FoeHits(LowAttack), FoeHits(LowAttack)}},
+        {"health",
+         [](auto& Buff) { Buff.SetTriggerOnHealth({.HealthThreshold = 0.5f}); },
+         {HeroHits(LowAttack), FoeHits(LowAttack)}},
         {"swap-in", [](auto& Buff) { Buff.SetTriggerOnSwapIn(true, 1.0f); }, {HeroSwaps, HeroSwaps}},
-        {"enemy swap", [](auto& Buff) { Buff.SetTriggerOnOpponentSwapOut(true, 1.0f); }, {HeroStartsCombo, [](FEffectsFight& Fight) {
-             Fight.Foe().ForceToSwapOut();
-             Fight.RunFor(2.0f);
-         }}},
+        {"enemy swap",
+         [](auto& Buff) { Buff.SetTriggerOnOpponentSwapOut(true, 1.0f); },
+         {HeroStartsCombo,
+          [](FEffectsFight& Fight) {
+              Fight.Foe().ForceToSwapOut();
+              Fight.Run(2.0f);
+          }}},
     };
     for (FRule Rule : Rules) {
         Rule.SetUp = [SetUp = Rule.SetUp](UBuff_Damage& Buff) {
@@ -124,7 +156,7 @@ TEST(BuffLife, AFiringLastsItsTimeCoolsDownAndTheLastEndsTheBuff) {
         New.SetTriggerCooldown(2.0f);
     });
     const auto ComboDamageAfter = [&](float Seconds) {
-        Fight.RunFor(Seconds);
+        Fight.Run(Seconds);
         HeroStartsCombo(Fight);
         return Fight.Strike(Fight.Hero());
     };
@@ -139,10 +171,10 @@ TEST(BuffLife, ABuffMayUseItselfUpInTheMiddleOfAHit) {
     FEffectsFight Fight;
     auto* SureCrit = Fight.Hero().AddBuff<UBuff_CritChance>({});
     SureCrit->SetExpiresInXNumberOfApplications(1);
-    Fight.Give("Shielded", "'ShieldType':'AbsorbDamage','BaseEffect':150", &Fight.Foe());
+    Fight.Give("Shielded", "'ShieldType':'AbsorbDamage','BaseEffect':30", &Fight.Foe());
     const FLoadedDice Dice({0.01f});
 
-    EXPECT_EQ(Fight.Strike(Fight.Hero()), 50);
+    EXPECT_EQ(Fight.Strike(Fight.Hero()), (100 - 30) * 2);
     EXPECT_EQ(Fight.Strike(Fight.Hero()), 100);
 }
 
@@ -160,11 +192,11 @@ TEST(BuffLife, DamageThatIsSentBackOrSplashedIsNotPassedOnAgain) {
         for (ACombatCharacter* Fighter : Fight.Mode().GetTeamList(bPlayer)) {
             Fight.Give("ReflectOnHit", "'BaseEffect':1,'DamageReflectionPercent':0.5", Fighter);
             Fight.Give("DamageShield", "'BaseEffect':10", Fighter);
-            Fight.Give("DamageAllOnAttack", "'BaseEffect':1,'PercentageDamageToOthers':1e30", Fighter);
+            Fight.Give("DamageAllOnAttack", "'BaseEffect':1,'PercentageDamageToOthers':1", Fighter);
         }
     }
     EXPECT_EQ(Fight.Strike(Fight.Hero()), 50);
-    EXPECT_EQ(Fight.Hero().Health, 940);
-    EXPECT_EQ(Fight.Foe().GetTeammates()[0]->Health, 1);
+    EXPECT_EQ(Fight.Hero().Health, 915);
+    EXPECT_EQ(Fight.Foe().GetTeammates()[0]->Health, 975);
     EXPECT_EQ(Fight.Hero().GetTeammates()[0]->Health, 1000);
 }

@@ -75,13 +75,13 @@ void HeroStrikesStunned(FFight& Fight) {
     HeroStrikes(Fight);
 }
 void TwoSecondsPass(FFight& Fight) {
-    Fight.RunFor(2.1f);
+    Fight.Run(2.1f);
 }
 void HeroTagsIn(FFight& Fight) {
-    Fight.Hero().ForEachComponent<UBuffComponent>(&UBuffComponent::OnSwapIn);
+    Fight.Hero().ForEachComponent<UBuffComponent>(std::mem_fn(&UBuffComponent::OnSwapIn));
 }
 void HeroTagsOut(FFight& Fight) {
-    Fight.Hero().ForEachComponent<UBuffComponent>(&UBuffComponent::OnSwapOut);
+    Fight.Hero().ForEachComponent<UBuffComponent>(std::mem_fn(&UBuffComponent::OnSwapOut));
 }
 auto HeroStrikesWith(ECombatAttackType Type, UClass* DamageType = UDamageTypeMelee::StaticClass()) {
     return [=](FFight& Fight) { Fight.Strike(Fight.Hero(), Type, DamageType); };
@@ -105,7 +105,8 @@ const FProbe Kept = After(FoeStrikes, HeroHealth);
 const std::vector<FCase> Effects{
     {"BasicStatBoost", "'StatToBoost':'Attack','BaseEffect':20.5", Reads(&FFighter::GetAttack), 21},
     {"BasicStatBoost", "'StatToBoost':'Defense','BaseEffect':0.2", Taking(&FFighter::GetDefense), 0.2f},
-    {"StatBoostOnTagIn", "'StatToBoost':'Defense','BaseEffect':0.2,'BaseDuration':3", After(HeroTagsIn, Taking(&FFighter::GetDefense)), 0.2f},
+    {"StatBoostOnTagIn", "'StatToBoost':'Defense','BaseEffect':0.2,'BaseDuration':3",
+     After(HeroTagsIn, Taking(&FFighter::GetDefense)), 0.2f},
     {"DamageBoost", "'bIsPercentBoost':true,'BaseEffect':0.5", Dealt, 50},
     {"DamageBoost", "'BaseEffect':7,'AttackTypes':['JumpAttack']", After(HeroStrikesWith(JumpAttack), FoeLoss), 7},
     {"DamageBoost", "'BaseEffect':7,'AttackTypes':['JumpAttack']", Dealt, 0},
@@ -114,33 +115,44 @@ const std::vector<FCase> Effects{
     {"DamageBoost", "'BaseEffect':7,'OpponentHealthRange':{'UpperBound':{'Type':'Exclusive','Value':0.5}}", Dealt, 0},
     {"AttackAdvanced", "'BaseEffect':7,'SelfHealthRange':{'UpperBound':{'Type':'Inclusive','Value':0.5}}", Dealt, 7},
     {"AttackAdvanced", "'BaseEffect':7,'bAgainstMaleCharacters':false", Dealt, 0},
-    {"ClassVClassDamage", "'BaseEffect':0.25", [](FFight& Fight) {
+    {"ClassVClassDamage", "'BaseEffect':0.25",
+     [](FFight& Fight) {
          Fight.Foe().CharacterClass = ECharacterCardClasses::Magic;
          return Dealt(Fight);
-     }, 25},
-    {"DOTDamage", "'bIsPercentBoost':true,'BaseEffect':0.5", After([](FFight& Fight) {
-         Fight.Foe().AddDOT({.Duration = 4, .CustomDamage = 40, .DoNotScaleDamage = true}, &Fight.Hero());
-     }, FoeDOT), 20},
-    {"ArmorPierceChance", "'BaseEffect':1", [](FFight& Fight) {
+     },
+     25},
+    {"DOTDamage", "'bIsPercentBoost':true,'BaseEffect':0.5",
+     After(
+         [](FFight& Fight) {
+             Fight.Foe().AddDOT({.Duration = 4, .CustomDamage = 40, .DoNotScaleDamage = true}, &Fight.Hero());
+         },
+         FoeDOT),
+     20},
+    {"ArmorPierceChance", "'BaseEffect':1",
+     [](FFight& Fight) {
          Fight.Foe().Defense = 0.5f;
          return Dealt(Fight);
-     }, 50},
+     },
+     50},
     {"Unblockable", "'BaseEffect':1", Giving(&FFighter::CanMakeHitUnblockable), 1},
-    {"CritChanceAdvanced", "'BaseEffect':0.2,'AttackTypes':['LowAttack']", Giving(&FFighter::GetCritChance, LowAttack), 0.2f},
+    {"CritChanceAdvanced", "'BaseEffect':0.2,'AttackTypes':['LowAttack']", Giving(&FFighter::GetCritChance, LowAttack),
+     0.2f},
     {"CritDamage", "'BaseEffect':0.5", Giving(&FFighter::GetCritMultiplier), 0.5f},
     {"StunChance", "'BaseEffect':0.3", Giving(&FFighter::GetStunChance), 0.3f},
     {"DamageAllOnAttack", "'BaseEffect':1,'PercentageDamageToOthers':0.25", After(HeroStrikes, BenchLoss), 25},
 
     {"DamageMitigation", "'bIsPercentBoost':true,'BaseEffect':0.25", Kept, 25},
     {"AdditionalBlockMitigation", "'BaseEffect':0.1", Taking(&FFighter::GetBlockDamageReduction, false), 0.1f},
-    {"BlockEffectivenessChance", "'BaseEffect':1,'BlockDamagePercentage':0.2", Taking(&FFighter::GetBlockDamageReduction, false), 0.2f},
+    {"BlockEffectivenessChance", "'BaseEffect':1,'BlockDamagePercentage':0.2",
+     Taking(&FFighter::GetBlockDamageReduction, false), 0.2f},
     {"DamageShield", "'BaseEffect':10.5", After(FoeStrikes, FoeLoss), 11},
     {"DamageShield", "'bIsPercentBoost':true,'BaseEffect':0.25", After(FoeStrikes, FoeLoss), 25},
     {"ReflectOnHit", "'BaseEffect':1,'DamageReflectionPercent':0.25", After(FoeStrikes, FoeLoss), 25},
     {"Shielded", "'ShieldType':'AbsorbDamage','BaseEffect':30", Kept, 30},
     {"Shielded", "'ShieldType':'Timed','BaseEffect':3", Taking(&FFighter::IsShieldedAgainstHit), 1},
     {"UnhittableChance", "'BaseEffect':0.3", Taking(&FFighter::GetUnhittableChance), 0.3f},
-    {"UnhittableOnFirstAttack", "'BaseEffect':1,'AttackTypes':['NormalAttack']", Taking(&FFighter::IsShieldedAgainstHit), 1},
+    {"UnhittableOnFirstAttack", "'BaseEffect':1,'AttackTypes':['NormalAttack']",
+     Taking(&FFighter::IsShieldedAgainstHit), 1},
     {"VictimCritMultiplier", "'BaseEffect':0.3", Taking(&FFighter::GetCritDamageReduction), 0.3f},
     {"CritResistance", "'BaseEffect':0.3", Taking(&FFighter::GetCritResistance), 0.3f},
     {"DOTResistance", "'BaseEffect':0.3", Taking(&FFighter::GetDOTResistance), 0.3f},
@@ -152,26 +164,33 @@ const std::vector<FCase> Effects{
     {"StunImmunity", "", Reads(&FFighter::IsStunImmune, FCombatDamageEvent(), nullptr), 1},
     {"UnblockableImmunity", "", Taking(&FFighter::ResistsUnblockable), 1},
 
-    {"DisableAttacks", "'BaseEffect':5,'AttacksDisabled':['LowAttack']", Reads(&FFighter::IsAttackTypeDisabled, LowAttack), 1},
+    {"DisableAttacks", "'BaseEffect':5,'AttacksDisabled':['LowAttack']",
+     Reads(&FFighter::IsAttackTypeDisabled, LowAttack), 1},
     {"DisableBlock", "", Reads(&FFighter::IsBlockDisabled), 1},
     {"DisableSwap", "", Reads(&FFighter::IsSwapDisabledByBuff), 1},
-    {"DisableSpecialsOnAttack", "'BaseEffect':1,'DisableDuration':3,'SpecialsDisabled':['SpecialAttack1']", After(HeroStrikes, FoeLacksSpecial), 1},
+    {"DisableSpecialsOnAttack", "'BaseEffect':1,'DisableDuration':3,'SpecialsDisabled':['SpecialAttack1']",
+     After(HeroStrikes, FoeLacksSpecial), 1},
 
     {"DamageDoneToHealth", "'BaseEffect':1,'PercentageDamageToHealth':0.25", After(HeroStrikes, HeroHealth), 25},
     {"DamageTakenToHealth", "'BaseEffect':0.25,'ToHealthChance':1", Kept, 50},
-    {"HealOnAttack", "'BaseEffect':15,'ChanceToHeal':1", After([](FFight& Fight) { HeroStrikes(Fight), HeroStrikes(Fight); }, HeroHealth), 30},
+    {"HealOnAttack", "'BaseEffect':15,'ChanceToHeal':1",
+     After([](FFight& Fight) { HeroStrikes(Fight), HeroStrikes(Fight); }, HeroHealth), 30},
     {"HealOnTagOut", "'bIsPercentBoost':true,'BaseEffect':0.1,'ChanceToHeal':7", After(HeroTagsOut, HeroHealth), 100},
     {"HealingEffectivenessBoost", "'BaseEffect':0.5", Reads(&FFighter::GetHealAmount, HealMask::HealerBuffs, 10.0f), 5},
     {"HealthRegen", "'BaseEffect':0.02,'bActiveRegen':true", Reads(&FFighter::GetHealthRegenRate), 0.02f},
 
     {"PowerGenRate", "'BaseEffect':0.5", After(HeroTagsIn, PowerRate), 0.5f},
-    {"PowerGenChanceOnAttack", "'BaseEffect':1,'PowerToAdd':2,'AttackTypes':['NormalAttack']", After(HeroStrikes, Power), 2},
-    {"PowerDrainBoostChance", "'BaseEffect':1,'PowerDrainBoostPercentage':0.5", Giving(&FFighter::GetPowerDrainMultiplier), 0.5f},
+    {"PowerGenChanceOnAttack", "'BaseEffect':1,'PowerToAdd':2,'AttackTypes':['NormalAttack']",
+     After(HeroStrikes, Power), 2},
+    {"PowerDrainBoostChance", "'BaseEffect':1,'PowerDrainBoostPercentage':0.5",
+     Giving(&FFighter::GetPowerDrainMultiplier), 0.5f},
     {"PowerSteal", "'BaseEffect':1,'SpecificPowerStolen':[8],'OnSwapIn':true", After(HeroTagsIn, Power), 3},
-    {"SpecialCost", "'BaseEffect':2", [](FFight& Fight) {
+    {"SpecialCost", "'BaseEffect':2",
+     [](FFight& Fight) {
          Fight.Hero().SetSpecialPowerCost(ESpecialAbilities::SPECIAL1, 3);
          return float(Fight.Hero().GetSpecialPowerCost(SpecialAttack1));
-     }, 2},
+     },
+     2},
 };
 
 const std::vector<FCase> Modifiers{
@@ -182,17 +201,25 @@ const std::vector<FCase> Modifiers{
     {"CritChanceBonus", "'CritChanceBonus':0.2", Giving(&FFighter::GetCritChance), 0.2f},
     {"CritMultiplierBonus", "'CritMultiplierBonus':0.5", Giving(&FFighter::GetCritMultiplier), 0.5f},
     {"FastAttackChanceBonus", "'FastAttackChanceBonus':0.2", Giving(&FFighter::GetFastAttackChance), 0.2f},
-    {"LethalAttackChanceBonus", "'LethalAttackChanceBonus':0.2", Giving(&FFighter::GetLethalChance, SpecialAttack1), 0.2f},
-    {"LethalAttackMultiplierBonus", "'LethalAttackMultiplierBonus':0.5", Giving(&FFighter::GetLethalMultiplier, SpecialAttack1), 0.5f},
+    {"LethalAttackChanceBonus", "'LethalAttackChanceBonus':0.2", Giving(&FFighter::GetLethalChance, SpecialAttack1),
+     0.2f},
+    {"LethalAttackMultiplierBonus", "'LethalAttackMultiplierBonus':0.5",
+     Giving(&FFighter::GetLethalMultiplier, SpecialAttack1), 0.5f},
     {"Damage", "'DamagePercentIncrease':0.25,'AttacksBuffed':['NormalAttack']", Dealt, 25},
     {"DamageReduction", "'DamageReductionPercent':0.25", Dealt, -25},
-    {"ProjectileDamage", "'ProjectileDamagePercentIncrease':0.25", After(HeroStrikesWith(NormalAttack, UDamageTypeProjectile::StaticClass()), FoeLoss), 25},
-    {"DOTDamage", "'DOTDamagePercentIncrease':0.25", After(HeroStrikesWith(None, UDamageTypeDOT::StaticClass()), FoeLoss), 25},
+    {"ProjectileDamage", "'ProjectileDamagePercentIncrease':0.25",
+     After(HeroStrikesWith(NormalAttack, UDamageTypeProjectile::StaticClass()), FoeLoss), 25},
+    {"DOTDamage", "'DOTDamagePercentIncrease':0.25",
+     After(HeroStrikesWith(None, UDamageTypeDOT::StaticClass()), FoeLoss), 25},
     {"SplashDamage", "", After(HeroStrikes, BenchLoss), 25},
-    {"ApplyDOTOnCrit", "'Damage':40,'Duration':4", After([](FFight& Fight) {
-         Fight.Hero().CriticalHitChance = 1.0f;
-         HeroStrikes(Fight);
-     }, FoeDOT), 40},
+    {"ApplyDOTOnCrit", "'Damage':40,'Duration':4",
+     After(
+         [](FFight& Fight) {
+             Fight.Hero().CriticalHitChance = 1.0f;
+             HeroStrikes(Fight);
+         },
+         FoeDOT),
+     40},
     {"LifeSteal", "'PercentDamageToHealth':0.25,'ChanceToTrigger':1", After(HeroStrikes, HeroHealth), 25},
     {"HealthRegen", "'AdditionalHealthRegenRate':{'Active':0.01}", Reads(&FFighter::GetHealthRegenRate), 0.01f},
     {"NegateUnderThreshold", "'DamageThreshold':101", Kept, 99},
@@ -205,8 +232,10 @@ const std::vector<FCase> Modifiers{
     {"IncreasedDamageToStunnedEnemy", "'DamagePercentIncrease':0.5", After(HeroStrikesStunned, FoeLoss), 50},
     {"IncreasedDamageToStunnedEnemy", "'DamagePercentIncrease':0.5", Dealt, 0},
     {"CritStunnedEnemy", "", After(HeroStrikesStunned, FoeLoss), 100},
-    {"AddDOTToStunnedEnemy", "'DOTDamage':40,'DOTDuration':4", After([](FFight& Fight) { HeroStrikesStunned(Fight), HeroStrikesStunned(Fight); }, FoeDOT), 40},
-    {"DisableAttacksOnStunnedEnemy", "'Duration':3,'AttacksDisabled':['SpecialAttack1']", After(HeroStrikesStunned, FoeLacksSpecial), 1},
+    {"AddDOTToStunnedEnemy", "'DOTDamage':40,'DOTDuration':4",
+     After([](FFight& Fight) { HeroStrikesStunned(Fight), HeroStrikesStunned(Fight); }, FoeDOT), 40},
+    {"DisableAttacksOnStunnedEnemy", "'Duration':3,'AttacksDisabled':['SpecialAttack1']",
+     After(HeroStrikesStunned, FoeLacksSpecial), 1},
     {"DisableSpecials", "'SpecialsDisabled':['SpecialAttack1']", FoeLacksSpecial, 1},
     {"AutoSwap", "'MinTime':5,'MaxTime':9", CanSwap, -1},
     {"NoTagging", "'WhoIsAffected':'Player'", CanSwap, -1},
@@ -261,7 +290,10 @@ TEST(Effects, ASecondBanDoesNotLiftTheFirst) {
 TEST(EffectTexts, NoneIsMissingOrKeepsAPlaceholder) {
     FOfflineGame Game;
     std::vector<FCase> Described = Effects;
-    for (const char* Class : {"XP", "GearRewardChance", "RemoteCreditRewards", "PowerDrain", "StunDuration", "VeyricBPassive", "TarnexBPassive", "QuessaBPassive", "BrakkusBPassive", "PirouelAPassive", "PirouelBPassive", "PirouelSurprise", "GaunwickAPassive", "AmaraelBPassive", "Shielded"}) {
+    for (const char* Class :
+         {"XP", "GearRewardChance", "RemoteCreditRewards", "PowerDrain", "StunDuration", "VeyricBPassive",
+          "TarnexBPassive", "QuessaBPassive", "BrakkusBPassive", "PirouelAPassive", "PirouelBPassive",
+          "PirouelSurprise", "GaunwickAPassive", "AmaraelBPassive", "Shielded"}) {
         Described.push_back({Class, "", {}, 0});
     }
     Described.push_back({"DisableAttacksHazard", "'AttacksDisabled':['SuperMove']", {}, 0});
@@ -290,10 +322,17 @@ TEST(EffectTexts, ShowTheValuesOfTheirLevels) {
     auto* Card = NewObject<UCharacterCardData>(nullptr);
     Card->Attack = 1990;
 
-    EXPECT_EQ(Describe("BasicStatBoost", "'StatToBoost':'Defense','WhoIsAffected':'MyTeam','SpecificPerLevelChange':[0.1,0.155]", 9), "Team: +15.5% Defense");
-    EXPECT_EQ(Describe("DamageBoost", "'bIsPercentBoost':true,'BaseEffect':0.75,'GameModes':['Arena','Raid'],'AttackTypes':['NormalAttack','TagAttack']", 1, Card), "1,492 bonus damage for Basic & Tag attacks in Arena & Raid");
+    EXPECT_EQ(Describe("BasicStatBoost",
+                       "'StatToBoost':'Defense','WhoIsAffected':'MyTeam','SpecificPerLevelChange':[0.1,0.155]", 9),
+              "Team: +15.5% Defense");
+    EXPECT_EQ(Describe("DamageBoost",
+                       "'bIsPercentBoost':true,'BaseEffect':0.75,'GameModes':['Arena','Raid'],'AttackTypes':['"
+                       "NormalAttack','TagAttack']",
+                       1, Card),
+              "1,492 bonus damage for Basic & Tag attacks in Arena & Raid");
     EXPECT_EQ(Describe("SpecialCost", "'BaseEffect':-1", 1), "-1 power cost of specials");
     EXPECT_EQ(Describe("DisableAttacks", "'BaseEffect':5", 1), "");
-    EXPECT_EQ(LevelUp("ReflectOnHit", "'BaseEffect':0.1,'DamageReflectionPercent':0.2,'ReflectionPerLevelChange':0.05"), "10% chance\nDamage reflected 20% → 25%");
+    EXPECT_EQ(LevelUp("ReflectOnHit", "'BaseEffect':0.1,'DamageReflectionPercent':0.2,'ReflectionPerLevelChange':0.05"),
+              "10% chance\nDamage reflected 20% → 25%");
     EXPECT_EQ(LevelUp("CritDamage", "'BaseEffect':0.5"), "+50% critical hit damage");
 }
