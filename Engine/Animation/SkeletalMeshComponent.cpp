@@ -108,7 +108,11 @@ const std::vector<FTransform>& USkeletalMeshComponent::GetBoneTransforms(const U
 FTransform USkeletalMeshComponent::GetSocketTransform(FName SocketName) const {
     const USkeleton* Skeleton = GetSkeleton();
     if (!Skeleton || SocketName.IsNone()) return GetComponentTransform();
-    const FSocket* Socket = Skeleton->FindSocket(SocketName);
+    std::optional<FSocket> Socket;
+    if (const FSocket* Found = Skeleton->FindSocket(SocketName)) {
+        // A socket goes with the limb that acts out its part.
+        Socket = GetAnimInstance() && GetAnimInstance()->IsMirrored() ? Skeleton->MirrorSocket(*Found) : *Found;
+    }
     const int32 Bone = Skeleton->FindBone(Socket ? Socket->Bone : SocketName);
     const FTransform OfBone =
         Bone == INDEX_NONE ? GetComponentTransform() : GetBoneTransforms(*Skeleton)[Bone] * GetComponentTransform();

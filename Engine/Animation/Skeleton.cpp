@@ -27,6 +27,16 @@ const FSocket* USkeleton::FindSocket(FName SocketName) const {
     return Found == Sockets.end() ? nullptr : &*Found;
 }
 
+FSocket USkeleton::MirrorSocket(FSocket Socket) const {
+    for (const FName Own = Socket.Bone; const auto& Bone : Bones) {
+        if (Bone.Mirror == Own) Socket.Bone = Bone.Name;
+        if (Bone.Name == Own && !Bone.Mirror.IsNone()) Socket.Bone = Bone.Mirror;
+    }
+    Socket.Location.Y = -Socket.Location.Y;
+    Socket.Rotation = {Socket.Rotation.Pitch, -Socket.Rotation.Yaw, -Socket.Rotation.Roll};
+    return Socket;
+}
+
 FPose USkeleton::MirrorPose(const FPose& Pose) const {
     FPose Mirrored = Pose;
     for (size_t Bone = 0; Bone < Bones.size(); ++Bone) {

@@ -44,6 +44,8 @@ public:
     /// INDEX_NONE when there is no such bone.
     int32 FindBone(FName BoneName) const;
     const FSocket* FindSocket(FName SocketName) const;
+    /// The same place on the other side of the body.
+    FSocket MirrorSocket(FSocket Socket) const;
     /// Swaps left and right.
     FPose MirrorPose(const FPose& Pose) const;
     /// Every bone's transform in the space of the whole figure.

@@ -59,10 +59,10 @@ local function fog() return LoadClass("UCombatRenderingFX") end
 
 -- The opponent shows off before the fight.
 function Cinematics.Intro(key)
-  local chest = { 85, 125 }
+  local chest = { 85, 140 }
   return level {
     Length = 2,
-    Shots = { shot(0, chest, 330, 48, 8), shot(2, chest, 430, 24, -2) },
+    Shots = { shot(0, chest, 400, 30, 6), shot(2, chest, 500, 14, -2) },
     Cast = { AttackingCharacter = moves(Roster.Get(key).Style, { { 0, "Intro" } }) },
     Start = function(self) self:SetMatineeActorsForIntro(self.Matinee) end,
     Functions = { Finish = function(self) self:OnIntroMatineeFinished(self.Matinee) end },
@@ -111,7 +111,7 @@ function Cinematics.Super(key)
   local middle = { 0, 118 }
   return level {
     Length = lastBlow,
-    Shots = { shot(0, middle, 560, -14, -4), shot(0.9, middle, 420, -6, 6), shot(lastBlow, middle, 500, 16, 2) },
+    Shots = { shot(0, middle, 600, -14, -4), shot(0.9, middle, 490, -6, 5), shot(lastBlow, middle, 540, 16, 2) },
     Cast = { AttackingCharacter = moves(style, { { 0, "Super" } }), VictimCharacter = moves("Boxer", flinches) },
     Events = events,
     Start = function(self)

@@ -57,12 +57,12 @@ TEST_F(Hazard, AMineWaitsForItsTimeUnlessATouchSetsItOff) {
     const auto Timed = Place(AHazardOneTimeEffect::StaticClass(),
                              "{'EffectTypes': ['Damage'], 'Damage': 10, 'TriggerAtTime': 2, 'LifeSpan': 1}");
     const auto Touchy = Place(AHazardOneTimeEffect::StaticClass(),
-                              "{'EffectTypes': ['Stun'], 'TriggerAtTime': 2, 'ShouldCollide': true}");
+                              "{'EffectTypes': ['Snare'], 'TriggerAtTime': 2, 'ShouldCollide': true}");
     const auto Missing =
         Place(AHazardOneTimeEffect::StaticClass(), "{'EffectTypes': ['Damage'], 'TriggerAtTime': 2, 'EffectRange': 0}");
     Fight.Run(1.9f);
     EXPECT_TRUE(Timed && Missing && !Touchy);
-    EXPECT_TRUE(Fight.Hero().IsStunned());
+    EXPECT_TRUE(Fight.Hero().IsSwapDisabledByBuff());
     EXPECT_EQ(CountHits(), 0);
 
     Fight.Run(0.2f);

@@ -24,7 +24,7 @@ FCharacterDefinition MakeTestFighter(FName CharacterType) {
     AI.AIMinAttackDelay = AI.AIMaxAttackDelay = Never;
     AI.AIBlockChance = AI.AIBlockChanceSpecialAttack = AI.AIAttackCounterChance = AI.AIEnemyBackDashCounterChance =
         0.0f;
-    AI.AIStunAttackDelayReduction = AI.AIDashBackDefenseChance = AI.AIProjectileCounterChance = 0.0f;
+    AI.AIDashBackDefenseChance = AI.AIProjectileCounterChance = 0.0f;
     return Fighter;
 }
 

@@ -1,5 +1,7 @@
 #include "Combat/CombatAnimInstance.h"
 
+#include "Combat/BaseGameCharacter.h"
+
 REFLECT(UCombatAnimInstance) {
     FIELDS(IdleType, IdleLoopBlendRate, MirrorAnimations);
 }
@@ -7,6 +9,12 @@ REFLECT(UAnimMetaData_GetUpInfo) {
     FIELDS(GetUpType);
 }
 REFLECT(UAnimMetaData_SwitchStance) {}
+
+bool UCombatAnimInstance::IsMirrored() const {
+    const auto* Character = Cast<ABaseGameCharacter>(GetOwningActor());
+    const bool bOpponent = Character && Character->GetCombatGameMode() && !Character->IsPlayerCharacter();
+    return MirrorAnimations != bOpponent;
+}
 
 FName UCombatAnimInstance::GetLoopName() const {
     return EnumName(IdleType);

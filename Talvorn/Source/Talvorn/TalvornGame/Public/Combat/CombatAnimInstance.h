@@ -9,7 +9,8 @@ class UCombatAnimInstance : public UAnimInstance {
 public:
     FName GetLoopName() const override;
     float GetLoopBlendTime() const override { return IdleLoopBlendRate; }
-    bool IsMirrored() const override { return MirrorAnimations; }
+    /// The opponent faces the other way, and is mirrored to begin with so that it does not turn its back on the camera.
+    bool IsMirrored() const override;
 
     ECombatLoopingAnimType IdleType = ECombatLoopingAnimType::Idle;
     float IdleLoopBlendRate = 0.2f;
