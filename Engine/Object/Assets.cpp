@@ -119,7 +119,7 @@ std::optional<fs::path> ResolveContentPath(std::string_view Path) {
     return File;
 }
 
-std::vector<FString> ListAssets(std::string_view FolderPath, bool bRecursive) {
+std::vector<FString> ListContentPaths(std::string_view FolderPath, bool bRecursive) {
     const FString Folder(FolderPath.substr(0, FolderPath.find_last_not_of('/') + 1));
     std::set<FString> Candidates;
     ListFiles(Folder, Candidates);
@@ -127,8 +127,14 @@ std::vector<FString> ListAssets(std::string_view FolderPath, bool bRecursive) {
     std::vector<FString> Paths;
     for (const FString& Path : Candidates) {
         const bool bInside = Path.starts_with(Folder + "/") && (bRecursive || Path.rfind('/') == Folder.size());
-        if (bInside && !FindAsset(Path).Source.IsNull()) Paths.push_back(Path);
+        if (bInside) Paths.push_back(Path);
     }
+    return Paths;
+}
+
+std::vector<FString> ListAssets(std::string_view Folder, bool bRecursive) {
+    std::vector<FString> Paths = ListContentPaths(Folder, bRecursive);
+    std::erase_if(Paths, [](const FString& Path) { return FindAsset(Path).Source.IsNull(); });
     return Paths;
 }
 

@@ -10,6 +10,8 @@ void MountContent(const FString& Name, const std::filesystem::path& Folder);
 std::optional<std::filesystem::path> ResolveContentPath(std::string_view Path);
 /// The paths of the assets and script classes in a folder, sorted.
 std::vector<FString> ListAssets(std::string_view Folder, bool bRecursive = true);
+/// The same without reading or generating any of them, so it also lists the modules.
+std::vector<FString> ListContentPaths(std::string_view Folder, bool bRecursive = true);
 /// Lets go of the loaded assets, so that those which nothing else holds are freed.
 void ReleaseUnusedAssets();
 

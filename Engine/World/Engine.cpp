@@ -111,7 +111,7 @@ void UEngine::ForceGarbageCollection() {
 FString UEngine::FindMapPath(const FString& MapName) const {
     if (MapName.starts_with('/')) return LoadAsset<UMap>(MapName) ? MapName : FString();
     for (const FString& Folder : MapFolders) {
-        for (const FString& Path : ListAssets(Folder)) {
+        for (const FString& Path : ListContentPaths(Folder)) {
             if (EndsWithIgnoreCase(Path, "/" + MapName) && LoadAsset<UMap>(Path)) return Path;
         }
     }

@@ -195,8 +195,8 @@ TEST_F(Animation, SocketsFollowThePoseAndItsMirrorImage) {
     Mesh.SetAnimInstanceClass(UMirroredAnimInstance::StaticClass());
     Play(LoadAsset<UAnimMontage>("/Test/Animation/Raise"));
     Engine.Run(0.6f);
-    EXPECT_TRUE(Held->GetActorLocation().Equals({-20, 0, 50}, 0.01f));
-    EXPECT_TRUE(Mesh.GetSocketLocation("HandL").Equals({20, 50, 100}, 0.01f));
+    EXPECT_TRUE(Held->GetActorLocation().Equals({20, 50, 100}, 0.01f)) << "it goes with the arm that is raised";
+    EXPECT_TRUE(Mesh.GetSocketLocation("HandL").Equals({-20, 0, 50}, 0.01f));
     EXPECT_EQ(Mesh.GetSocketLocation("Tail"), Figure->GetActorLocation());
 }
 
