@@ -64,6 +64,9 @@ void APlayerCombatController::PostProcessInput(float DeltaTime, bool bGamePaused
         Held = Touch.bPressed ? std::optional(Seconds) : std::nullopt;
         if (!MyUMGHUD || !MyUMGHUD->HandleMiniGameTouch(Finger, Type, Touch.Position)) {
             InputGestureHandler->HandleTouch(Finger, Type, Touch.Position, Seconds);
+        } else if (Type == ETouchType::Ended) {
+            // The handler may have seen this finger go down, and would wait for ever for it to lift.
+            InputGestureHandler->Reset();
         }
     }
 }

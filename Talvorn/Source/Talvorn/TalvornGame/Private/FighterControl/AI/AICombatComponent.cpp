@@ -172,7 +172,10 @@ void UAICombatComponent::EnterState() {
             break;
         case TagOut: Fighter.OnSwappedOut(); break;
         case ForcedOut: Fighter.PlayMiscAnim(ECombatMiscAnimType::ForceOut); break;
-        case RingOut: Fighter.PlayMiscAnim(ECombatMiscAnimType::RingOut); break;
+        case RingOut:
+            // Its teammate is about to take over, and no tick would then end the state.
+            if (Fighter.PlayMiscAnim(ECombatMiscAnimType::RingOut) <= 0.0f) OnMontageOver();
+            break;
 
         case KOStart:
             Fighter.PlayMiscAnim(ECombatMiscAnimType::KOStart);

@@ -69,9 +69,10 @@ void UAICombatComponent::PerformSwapOut(ACombatCharacter* Target, bool bForced, 
 
 bool UAICombatComponent::PerformSwapToReplacement(ACombatCharacter* Replacement) {
     if (!GetCombatGameMode()->SwapInCharacter(&GetFighter(), Replacement)) return false;
-    GetFighter().PlayMiscAnim(ECombatMiscAnimType::TagOut);
+    const bool bAnimated = GetFighter().PlayMiscAnim(ECombatMiscAnimType::TagOut) > 0.0f;
     GetFighter().OnSwappedOut();
     AIState = TagOut;
+    if (!bAnimated) OnMontageOver();
     return true;
 }
 

@@ -94,6 +94,7 @@ void UPlayerCombatComponent::ClearGestures() {
 
 void UPlayerCombatComponent::StartFirstMove(EInputGestures Gesture) {
     if (Gesture == Gesture_None) return;
+    PendingGesture = Gesture_None;
     GestureQueue.clear();
     SwipeCount = CombosAfterSwipeCount = 0;
     if (!AttemptSwipeMove(Gesture, FAttackBranchPermittance::All()) && Gesture == Gesture_Tap) StartCombo();

@@ -1,0 +1,180 @@
+// From the touch screen to the damage, through the controller, the gesture handler and the sample move set.
+
+#include "Combat/CombatAttack.h"
+#include "ControlFixture.h"
+#include "Core/Random.h"
+#include "World/PlayerController.h"
+
+using enum ECombatAttackType;
+
+namespace {
+
+/// An input is read in the frame after it, and a montage starts in the frame after that.
+constexpr float Latency = 2.5f * FTestEngine::FrameTime;
+
+class Touch : public testing::Test {
+protected:
+    /// The foe throws its first jab, and follows it with nothing.
+    void FoeJabs() {
+        Fight.FoeAI().BehaviorDefinition.AIMinAttackDelay = Fight.FoeAI().BehaviorDefinition.AIMaxAttackDelay = 0.0f;
+        Fight.Foe().CancelCurrentActions(0.0f);
+        ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Foe().IsPerformingComboAttack(); }));
+    }
+    int32 DamageTo(const ACombatCharacter& Fighter) const { return Fighter.HealthMax - Fighter.Health; }
+
+    FPlayedFight Fight{{.Players = MakeTeam({"Amarael_A", "Pirouel_A"}), .Opponents = MakeTeam({"BanditThug_A"})}};
+};
+
+}  // namespace
+
+TEST_F(Touch, ThreeTapsAreAComboAndAFourthIsNot) {
+    Fight.Tap();
+    EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.2f, Latency);
+    EXPECT_EQ(DamageTo(Fight.Foe()), 20);
+
+    // Typed ahead, the tap waits for the window at 0.3 s.
+    Fight.Tap();
+    EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.27f, Latency);
+
+    // Inside the window it strikes at once.
+    ASSERT_TRUE(Fight.RunUntil([&] { return Fight.HeroState() == EPlayerState::ComboWindow; }));
+    Fight.Tap();
+    EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.3f, Latency);
+    EXPECT_EQ(DamageTo(Fight.Foe()), 70);
+
+    Fight.Tap();
+    EXPECT_FALSE(Fight.TimeUntilHurt(Fight.Foe()));
+    EXPECT_TRUE(Fight.RunUntilHeroIsFree());
+}
+
+TEST_F(Touch, EachSwipeIsItsOwnAttack) {
+    const struct {
+        FVector2D Direction;
+        ECombatAttackType Type;
+    } Cases[] = {{Fight.Right, DashForwardAttack}, {Fight.Up, JumpAttack}, {Fight.Down, LowAttack}};
+
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(EnumName(Case.Type));
+        Fight.Swipe(Case.Direction);
+        EXPECT_EQ(Fight.Hero().GetCurrentAttackType(), Case.Type);
+        EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.4f, Latency);
+        Fight.Run(3.0f);
+    }
+
+    const float Gap = Fight.Hero().GetEnemyDistance();
+    Fight.Swipe(Fight.Left);
+    EXPECT_EQ(Fight.Hero().GetCurrentAttackType(), ProjDashBackAttack);
+    EXPECT_GT(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.4f + Latency) << "the bolt must fly first";
+    EXPECT_GT(Fight.Hero().GetEnemyDistance(), Gap + 100.0f);
+}
+
+TEST_F(Touch, SwipesChainOnlySoFar) {
+    for (const FVector2D Direction : {Fight.Right, Fight.Up, Fight.Right}) {
+        Fight.Swipe(Direction);
+        Fight.Run(0.5f);
+    }
+    Fight.Run(2.0f);
+    EXPECT_EQ(DamageTo(Fight.Foe()), 60);
+}
+
+TEST_F(Touch, TwoFingersBlockUntilTheyLift) {
+    Fight.HoldTwoFingers(true);
+    FoeJabs();
+    ASSERT_TRUE(Fight.TimeUntilHurt(Fight.Hero()));
+    EXPECT_EQ(DamageTo(Fight.Hero()), 15);
+    EXPECT_EQ(Fight.Foe().GetLastAttackResult(), EAttackResult::Blocked);
+
+    Fight.HoldTwoFingers(false);
+    EXPECT_FALSE(Fight.Hero().IsBlocking());
+}
+
+TEST_F(Touch, ABlockRaisedAtTheLastMomentIsPerfectForOneHit) {
+    FoeJabs();
+    ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Foe().IsInPerfectBlockWindow(); }));
+    Fight.HoldTwoFingers(true);
+    ASSERT_TRUE(Fight.TimeUntilHurt(Fight.Hero()));
+    EXPECT_EQ(DamageTo(Fight.Hero()), 10);
+    EXPECT_FALSE(Fight.Hero().CombatComponent->WasPerfectBlocked());
+}
+
+TEST_F(Touch, AFighterWhoWasHitCannotBlockTheRestOfTheCombo) {
+    FoeJabs();
+    ASSERT_TRUE(Fight.TimeUntilHurt(Fight.Hero()));
+    Fight.HoldTwoFingers(true);
+    ASSERT_TRUE(Fight.TimeUntilHurt(Fight.Hero()));
+    EXPECT_EQ(DamageTo(Fight.Hero()), 40);
+}
+
+TEST_F(Touch, ASpecialAskedForInAComboWaitsForItsWindow) {
+    Fight.Mode().SetCurrentPower(true, 10.0f);
+    Fight.Tap();
+    EXPECT_FALSE(Fight.Hero().AttemptSpecialMove(SpecialAttack1));
+    EXPECT_TRUE(Fight.Hero().IsSpecialQueued(SpecialAttack1));
+
+    ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Hero().IsPerformingSpecialAttack(); }, 0.4f));
+    EXPECT_EQ(DamageTo(Fight.Foe()), 20) << "the jab lands first";
+    EXPECT_LT(Fight.Mode().GetCurrentPower(true), 9.5f);
+    EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.6f, Latency);
+    EXPECT_TRUE(Fight.RunUntilHeroIsFree());
+}
+
+TEST_F(Touch, ASpecialWithNothingToPlayCostsNothing) {
+    Fight.Mode().SetCurrentPower(true, 10.0f);
+    Fight.Hero().Attacks[0][SpecialAttack1] = NewObject<UCombatAttackSpecial>(&Fight.Hero());
+    Fight.Hero().AttemptSpecialMove(SpecialAttack1);
+    EXPECT_TRUE(Fight.Hero().IsIdle());
+    EXPECT_EQ(Fight.Mode().GetCurrentPower(true), 10.0f);
+}
+
+TEST_F(Touch, ATagOutOfAComboBringsTheTeammateInStriking) {
+    ACombatCharacter& First = Fight.Hero();
+    ACombatCharacter* Second = First.GetTeammates().front();
+    Fight.Tap();
+    First.AttemptTagAttackSwap(Second, false);
+    ASSERT_TRUE(Fight.RunUntil([&] { return &Fight.Hero() == Second; }, 0.4f));
+    EXPECT_EQ(DamageTo(Fight.Foe()), 20);
+    EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.4f, Latency);
+
+    // The touches are now the teammate's.
+    Fight.Tap();
+    EXPECT_TRUE(Fight.TimeUntilHurt(Fight.Foe()));
+    EXPECT_TRUE(Second->IsPerformingComboAttack());
+    EXPECT_FALSE(Second->IsHidden());
+    EXPECT_TRUE(First.IsHidden());
+    EXPECT_TRUE(First.CombatComponent->IsInactive());
+}
+
+TEST(RandomTouches, NeverLeaveAFighterStuck) {
+    for (const uint64 Seed : {1, 2, 3}) {
+        SCOPED_TRACE(Seed);
+        FPlayedFight Fight({.Players = MakeEagerTeam({"Tarnex_A", "Pirouel_A", "Morvath_A"}),
+                            .Opponents = MakeEagerTeam({"Drummok_A", "Solenne_A", "BruteThug_A"})});
+        SeedRandom(Seed);
+        Fight.Foe().CancelCurrentActions(0.0f);
+
+        const auto Fumble = [&] {
+            const int32 Finger = FRand() < 0.85f ? 0 : RandIndex(APlayerController::NumTouchSlots);
+            const FVector2D Offset{FRandRange(-60, 60), FRandRange(-60, 60)};
+            if (FRand() < 0.3f) GEngine->InputTouch(Finger, Fight.Middle + Offset, FRand() < (Finger == 0 ? 0.5f : 0.2f));
+            if (FRand() < 0.01f) Fight.Hero().AttemptSpecialMove(ECombatAttackType(EnumIndex(SpecialAttack1) + RandIndex(4)));
+            if (FRand() < 0.003f) Fight.Hero().AttemptTagAttackSwap(nullptr, false);
+            if (FRand() < 0.001f && Fight.Hero().IsIdle()) Fight.Hero().SetStunned(1.0f);
+        };
+
+        for (int32 Burst = 0; !Fight.Mode().IsCombatOver(); ++Burst) {
+            ASSERT_LT(Burst, 100) << "the fight does not end";
+            for (int32 Frame = 0; Frame < 240; ++Frame) Fumble(), Fight.Step();
+            for (int32 Finger = 0; Finger < APlayerController::NumTouchSlots; ++Finger) {
+                GEngine->InputTouch(Finger, Fight.Middle, false);
+            }
+            Fight.Run(0.1f);
+
+            // Once the fingers are off the screen, a tap must be an attack again.
+            const auto Responds = [&] {
+                if (Fight.Hero().IsIdle()) Fight.Tap();
+                return Fight.Mode().IsCombatOver() || Fight.Hero().IsPerformingComboAttack();
+            };
+            ASSERT_TRUE(Fight.RunUntil(Responds, 20.0f)) << "stuck in " << EnumName(Fight.HeroState());
+        }
+    }
+}
