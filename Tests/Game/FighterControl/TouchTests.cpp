@@ -153,7 +153,7 @@ TEST(RandomTouches, NeverLeaveAFighterStuck) {
         Fight.Foe().CancelCurrentActions(0.0f);
 
         const auto Fumble = [&] {
-            const int32 Finger = FRand() < 0.85f ? 0 : RandIndex(APlayerController::NumTouchSlots);
+            const int32 Finger = FRand() < 0.85f ? 0 : RandIndex(NumTouchSlots);
             const FVector2D Offset{FRandRange(-60, 60), FRandRange(-60, 60)};
             if (FRand() < 0.3f) GEngine->InputTouch(Finger, Fight.Middle + Offset, FRand() < (Finger == 0 ? 0.5f : 0.2f));
             if (FRand() < 0.01f) Fight.Hero().AttemptSpecialMove(ECombatAttackType(EnumIndex(SpecialAttack1) + RandIndex(4)));
@@ -164,7 +164,7 @@ TEST(RandomTouches, NeverLeaveAFighterStuck) {
         for (int32 Burst = 0; !Fight.Mode().IsCombatOver(); ++Burst) {
             ASSERT_LT(Burst, 100) << "the fight does not end";
             for (int32 Frame = 0; Frame < 240; ++Frame) Fumble(), Fight.Step();
-            for (int32 Finger = 0; Finger < APlayerController::NumTouchSlots; ++Finger) {
+            for (int32 Finger = 0; Finger < NumTouchSlots; ++Finger) {
                 GEngine->InputTouch(Finger, Fight.Middle, false);
             }
             Fight.Run(0.1f);

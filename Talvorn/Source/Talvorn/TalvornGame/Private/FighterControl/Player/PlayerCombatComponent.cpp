@@ -162,6 +162,11 @@ void UPlayerCombatComponent::OnEnterState(EPlayerState OldState) {
         case KODelay: KODelayElapsed = 0.0f; return;
         case KnockedOut: Fighter.PlayKOLoop(0.0f); return GetCombatGameMode()->OnFightEndStateReached();
         case HitReact: Fighter.SetPropsHitReactVisibility(); return ClearGestures();
+        case JumpAttack:
+        case LowAttack:
+        case DashAttack:
+        case DashBackAttack:
+        case TagOut: NOT_BUILT_YET("analytics"); return;
         case SpecialAttack:
         case SpecialThrow: return Fighter.SetPerfectBlockWindow(false);
         case Blocking:
