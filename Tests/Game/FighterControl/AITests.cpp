@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "ControlFixture.h"
@@ -19,8 +20,7 @@ TEST(AI, TwoTeamsFightToTheLastKnockOutWithAllTheirMeans) {
         ASSERT_TRUE(Fight.Mode().ToggleAutoPlay());
 
         std::map<const ACombatCharacter*, EAIState> Before;
-        const auto WatchUntilDown = [&] {
-            bool bDown = false;
+        const auto WatchUntilOver = [&] {
             for (const FFighterList* Team : {&Fight.Mode().AllPlayers, &Fight.Mode().AllAI}) {
                 for (const ACombatCharacter* Fighter : *Team) {
                     const auto* AI = Cast<UAICombatComponent>(Fighter->GetActiveCombatComponent());
@@ -29,13 +29,11 @@ TEST(AI, TwoTeamsFightToTheLastKnockOutWithAllTheirMeans) {
                     Seen.insert(AI->GetState());
                     bCountered |= (Last == Blocking || Last == BlockHitReact) && AI->IsPerformingComboAttack();
                     bChoseToSwap |= AI->GetState() == TagOut && Fighter->IsAlive();
-                    bDown |= AI->GetState() == KnockedOut;
                 }
             }
-            return bDown;
+            return Fight.Mode().IsCombatOver();
         };
-        ASSERT_TRUE(Fight.RunUntil(WatchUntilDown, 400.0f)) << "the foe is in " << EnumName(Fight.FoeAI().GetState());
-        EXPECT_TRUE(Fight.Mode().IsCombatOver());
+        ASSERT_TRUE(Fight.RunUntil(WatchUntilOver, 400.0f)) << "the foe is in " << EnumName(Fight.FoeAI().GetState());
         for (const ACombatCharacter* Loser : Fight.Mode().bPlayerWon ? Fight.Mode().AllAI : Fight.Mode().AllPlayers) {
             EXPECT_FALSE(Loser->IsAlive());
         }

@@ -33,7 +33,7 @@ TEST_F(Projectile, HitsOnArrivalAndLeavesItsDamageOverTime) {
     const auto Shot = Fire(Fight.Hero());
     EXPECT_EQ(Fight.Foe().EnemyProjectiles.size(), 1u);
 
-    const float Flight = (500.0f + Fight.Hero().CollisionRadius - Template->CollisionRadius) / Template->MinSpeed;
+    const float Flight = (500.0f - Fight.Foe().CollisionRadius - Template->CollisionRadius) / Template->MinSpeed;
     EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), Flight, 0.03f);
     EXPECT_EQ(FoeDamage(), 50);
     EXPECT_FALSE(Shot);

@@ -22,7 +22,8 @@ protected:
     }
     int32 DamageTo(const ACombatCharacter& Fighter) const { return Fighter.HealthMax - Fighter.Health; }
 
-    FPlayedFight Fight{{.Players = MakeTeam({"Amarael_A", "Pirouel_A"}), .Opponents = MakeTeam({"BanditThug_A"})}};
+    FPlayedFight Fight{{.Players = MakeTeam({"Amarael_A", "Pirouel_A"}), .Opponents = MakeTeam({"BanditThug_A"}),
+ .GameData = "{'GlobalGameData': {'CharacterData': {'BlockReductionMinCap': 0}}}"}};
 };
 
 }  // namespace
@@ -60,7 +61,9 @@ TEST_F(Touch, EachSwipeIsItsOwnAttack) {
         EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.4f, Latency);
         Fight.Run(3.0f);
     }
+}
 
+TEST_F(Touch, ASwipeBackRetreatsAndThrowsABolt) {
     const float Gap = Fight.Hero().GetEnemyDistance();
     Fight.Swipe(Fight.Left);
     EXPECT_EQ(Fight.Hero().GetCurrentAttackType(), ProjDashBackAttack);

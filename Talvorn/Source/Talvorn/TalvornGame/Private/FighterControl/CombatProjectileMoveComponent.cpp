@@ -101,6 +101,8 @@ void UCombatProjectileMoveComponent::Move(float DeltaTime) {
 float UCombatProjectileMoveComponent::GetDistanceAhead(FVector Point) const {
     const FVector Forward = GetProjectile().GetActorForwardVector();
     const FVector Offset = Point - GetProjectile().GetActorLocation();
+    // One that flies straight up or down has no heading, and would otherwise be level with every point.
+    if (Forward.Size2D() <= CombatEpsilon) return Offset.Size2D();
     return Forward.X * Offset.X + Forward.Y * Offset.Y;
 }
 
