@@ -39,7 +39,8 @@ TEST(AI, TwoTeamsFightToTheLastKnockOutWithAllTheirMeans) {
         }
     }
 
-    for (const EAIState State : {ComboAttack, DashAttack, DashBackAttack, BlockHitReact, SpecialAttack, TagAttack, GettingUp}) {
+    for (const EAIState State :
+         {ComboAttack, DashAttack, DashBackAttack, BlockHitReact, SpecialAttack, TagAttack, GettingUp}) {
         EXPECT_TRUE(Seen.contains(State)) << EnumName(State);
     }
     EXPECT_TRUE(bCountered);

@@ -43,7 +43,8 @@ TEST(GestureHandler, RecognisesWhatTheFingersDo) {
         std::vector<EInputGestures> Seen;
         Handler->OnGesture = [&](EInputGestures Gesture, FVector2D, float) { Seen.push_back(Gesture); };
 
-        for (const FTouch& Touch : Case.Touches) Handler->HandleTouch(Touch.Finger, Touch.Type, Touch.Position, Touch.Held);
+        for (const FTouch& Touch : Case.Touches)
+            Handler->HandleTouch(Touch.Finger, Touch.Type, Touch.Position, Touch.Held);
         EXPECT_EQ(Seen, Case.Expected) << Case.What;
     }
 }

@@ -1,9 +1,9 @@
+#include "Animation/AnimMontage.h"
 #include "Animation/SkeletalMeshComponent.h"
 #include "Combat/CombatCamera.h"
 #include "ControlFixture.h"
 #include "FighterControl/Notifies/DamageNotifies.h"
 #include "FighterControl/Notifies/PresentationNotifies.h"
-#include "Animation/AnimMontage.h"
 #include "World/Visual/Particles.h"
 
 namespace {
@@ -16,7 +16,9 @@ protected:
         Held.emplace_back(Object);
         return *Object;
     }
-    void Begin(UAnimNotifyState& Span, ACombatCharacter& Fighter) { Span.NotifyBegin(Fighter.GetMesh(), &Montage, 1.5f); }
+    void Begin(UAnimNotifyState& Span, ACombatCharacter& Fighter) {
+        Span.NotifyBegin(Fighter.GetMesh(), &Montage, 1.5f);
+    }
     void End(UAnimNotifyState& Span, ACombatCharacter& Fighter) { Span.NotifyEnd(Fighter.GetMesh(), &Montage); }
 
     FPlayedFight Fight{{.Opponents = MakeTeam({"BanditThug_A", "BruteThug_A"})}};
@@ -98,7 +100,8 @@ TEST(SoundConditions, FollowTheLastAttackResult) {
     const FCombatSoundPlayConditions Conditions{.Always = false, .LastHitWasSolid = true, .LastHitWasBlocked = true};
     for (const EAttackResult Result : EnumValues<EAttackResult>()) {
         using enum EAttackResult;
-        EXPECT_EQ(Conditions.Allows(Result), Result == SolidHit || Result == Death || Result == Blocked) << EnumName(Result);
+        EXPECT_EQ(Conditions.Allows(Result), Result == SolidHit || Result == Death || Result == Blocked)
+            << EnumName(Result);
         EXPECT_TRUE(FCombatSoundPlayConditions().Allows(Result));
     }
     EXPECT_EQ(Conditions.Describe(), "[Solid Hit + Blocked] ");

@@ -1,5 +1,5 @@
-#include "ControlFixture.h"
 #include "Animation/SkeletalMeshComponent.h"
+#include "ControlFixture.h"
 #include "FighterControl/CombatProjectile.h"
 
 namespace {
@@ -79,7 +79,9 @@ TEST_F(Projectile, ALobRisesByItsRangeWithinItsCap) {
     Template->ProjectileType = ECombatProjectileType::CalulateTrajectoryWithGravity;
     const FVector Target = Fight.Foe().GetMesh()->GetSocketLocation(Template->AimBoneSocketName);
     const auto Launch = [&](FVector Offset) {
-        return Fight.Hero().SpawnProjectileFromLocation(Template, Target - Offset, {}, false, false)->MovementComp->Velocity;
+        return Fight.Hero()
+            .SpawnProjectileFromLocation(Template, Target - Offset, {}, false, false)
+            ->MovementComp->Velocity;
     };
 
     FVector Velocity = Launch({0, 1000, 0});

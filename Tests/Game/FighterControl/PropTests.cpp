@@ -18,7 +18,8 @@ protected:
     }
 
     ACharacterProp& GiveToFoe() {
-        Fight.Foe().CharacterProps.push_back(Template->SetupForCharacter(&Fight.Foe(), ECharacterMeshType::Basic, false));
+        Fight.Foe().CharacterProps.push_back(
+            Template->SetupForCharacter(&Fight.Foe(), ECharacterMeshType::Basic, false));
         Fight.Foe().ResetAllPropsAttachments();
         return *Fight.Foe().GetProp("Staff");
     }

@@ -22,8 +22,9 @@ protected:
     }
     int32 DamageTo(const ACombatCharacter& Fighter) const { return Fighter.HealthMax - Fighter.Health; }
 
-    FPlayedFight Fight{{.Players = MakeTeam({"Amarael_A", "Pirouel_A"}), .Opponents = MakeTeam({"BanditThug_A"}),
- .GameData = "{'GlobalGameData': {'CharacterData': {'BlockReductionMinCap': 0}}}"}};
+    FPlayedFight Fight{{.Players = MakeTeam({"Amarael_A", "Pirouel_A"}),
+                        .Opponents = MakeTeam({"BanditThug_A"}),
+                        .GameData = "{'GlobalGameData': {'CharacterData': {'BlockReductionMinCap': 0}}}"}};
 };
 
 }  // namespace
@@ -158,8 +159,10 @@ TEST(RandomTouches, NeverLeaveAFighterStuck) {
         const auto Fumble = [&] {
             const int32 Finger = FRand() < 0.85f ? 0 : RandIndex(NumTouchSlots);
             const FVector2D Offset{FRandRange(-60, 60), FRandRange(-60, 60)};
-            if (FRand() < 0.3f) GEngine->InputTouch(Finger, Fight.Middle + Offset, FRand() < (Finger == 0 ? 0.5f : 0.2f));
-            if (FRand() < 0.01f) Fight.Hero().AttemptSpecialMove(ECombatAttackType(EnumIndex(SpecialAttack1) + RandIndex(4)));
+            if (FRand() < 0.3f)
+                GEngine->InputTouch(Finger, Fight.Middle + Offset, FRand() < (Finger == 0 ? 0.5f : 0.2f));
+            if (FRand() < 0.01f)
+                Fight.Hero().AttemptSpecialMove(ECombatAttackType(EnumIndex(SpecialAttack1) + RandIndex(4)));
             if (FRand() < 0.003f) Fight.Hero().AttemptTagAttackSwap(nullptr, false);
             if (FRand() < 0.001f && Fight.Hero().IsIdle()) Fight.Hero().SetStunned(1.0f);
         };
