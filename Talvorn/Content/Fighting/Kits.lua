@@ -1,6 +1,8 @@
 -- What sets each fighter apart in a fight: its size, its voice, and its three specials in the order of their slots.
 -- A special has a Kind (see Fighting/Specials), and may have an Effect on the victim, a Buff for the fighter, further
--- fields of its damage Event, and what the AI knows it for.
+-- fields of its damage Event, a MiniGame, and what the AI knows it for.
+local Merge = require("Art.Tables").Merge
+
 local function effect(kind, chance, duration, value)
   return { CombatEffectType = kind, BaseChance = chance, BaseDuration = duration, BaseValue = value }
 end
@@ -17,32 +19,36 @@ end
 local function draining(kind) return { Kind = kind, Effect = effect("PowerDrain", 1, 0, 2), KnownFor = "PowerDrain" } end
 local function snaring(kind) return { Kind = kind, Effect = effect("Snare", 1, 6, 0), KnownFor = "Snared" } end
 local function unblockable(kind) return { Kind = kind, Event = { Unblockable = true } } end
+local function opening(miniGame, special) return Merge(special, { MiniGame = miniGame }) end
 
 return {
   Amarael_A = {
     Size = "MediumFemale", Voice = "High",
-    Specials = { { Kind = "Strike" }, unblockable("Flurry"), burning("Strike", "Fire") },
+    Specials = { { Kind = "Strike" }, opening("Mashable", unblockable("Flurry")), burning("Strike", "Fire") },
   },
   Pirouel_A = {
     Size = "SmallFemale", Voice = "High",
-    Specials = { { Kind = "Strike", Event = { AdditionalCritChance = 0.25 } }, snaring("Flurry"), stunning("Slam", 1, 2.5) },
+    Specials = { { Kind = "Strike", Event = { AdditionalCritChance = 0.25 } }, opening("AccuracyMeter", snaring("Flurry")),
+      stunning("Slam", 1, 2.5) },
   },
   Tarnex_A = {
     Size = "MediumMale", Voice = "Low",
-    Specials = { { Kind = "Strike", Event = { ArmorPiercing = true } }, stunning("Missile", 0.6, 2), burning("Beam", "Energy") },
+    Specials = { { Kind = "Strike", Event = { ArmorPiercing = true } }, opening("AccuracyMeter", stunning("Missile", 0.6, 2)),
+      burning("Beam", "Energy") },
   },
   Solenne_A = {
     Size = "SmallFemale", Voice = "High",
-    Specials = { draining("Strike"), { Kind = "Missile" },
+    Specials = { draining("Strike"), { Kind = "Missile", MiniGame = "HoldNCharge" },
       { Kind = "Eruption", Buff = effect("Regen", 1, 5, 10), KnownFor = "Regen" } },
   },
   Morvath_A = {
     Size = "MediumMale", Voice = "Low",
-    Specials = { { Kind = "Strike" }, burning("Beam", "Energy"), snaring("Eruption") },
+    Specials = { { Kind = "Strike" }, opening("HoldNCharge", burning("Beam", "Energy")), snaring("Eruption") },
   },
   Drummok_A = {
     Size = "LargeMale", Voice = "Low", Radius = 44,
-    Specials = { { Kind = "Slam" }, { Kind = "Flurry", Buff = effect("Armored", 1, 6, 0.3), KnownFor = "Shield" },
+    Specials = { { Kind = "Slam" },
+      { Kind = "Flurry", MiniGame = "Mashable", Buff = effect("Armored", 1, 6, 0.3), KnownFor = "Shield" },
       unblockable("Eruption") },
   },
   BanditThug_A = {

@@ -80,6 +80,36 @@ local KINDS = {
   end },
 }
 
+-- A special may open with one of these. It holds the fight up, and its score adds to the special's damage.
+local PRESSES = 8
+local MINI_GAMES = {
+  Mashable = { TimeDilation = 0.05, MaxDuration = 1.8, MaxInputCount = PRESSES, OnFinishFunctionName = "OnMashFinished" },
+  AccuracyMeter = { TimeDilation = 0.02, MaxDuration = 2.5 },
+  HoldNCharge = { TimeDilation = 0.05, MaxDuration = 1.8 },
+}
+local BONUS_FOR_FULL_SCORE = 0.5
+
+local function miniGame(name)
+  local result = { OnFinishTarget = "CHARACTER", OnFinishFunctionName = "OnMiniGameFinished" }
+  return N.At(0.08, "MiniGame" .. name, { MiniGameSettings = Merge(result, MINI_GAMES[name]) })
+end
+
+-- The fighter's side of that. The bonus outlasts the special, since its missile may still be in flight.
+Specials.FighterScript = {
+  Functions = {
+    OnMiniGameFinished = function(self, score)
+      self.BoostedAttack, self.Bonus = self:GetCurrentAttackType(), score * BONUS_FOR_FULL_SCORE
+    end,
+    OnMashFinished = function(self, presses) self:OnMiniGameFinished(presses / PRESSES) end,
+  },
+  Events = {
+    ScriptOnSpecialStarted = function(self) self.BoostedAttack = nil end,
+    ScriptGetOutgoingDamageMultiplier = function(self, event)
+      return event.AttackType == self.BoostedAttack and event.AttackType ~= "None" and self.Bonus or 0
+    end,
+  },
+}
+
 -- A projectile in the fighter's own colour.
 function Specials.Projectile(key, fields)
   return Merge({
@@ -98,6 +128,7 @@ function Specials.Montage(key, slot, special)
     N.CloseUp(0, 1), N.Effect(0, effect(s, "Surge"), "RefFX"), N.Grunt(0.05, "Exert_special", 1),
     N.At(math.max(s.Hits[1] - 0.2, 0.05), "PerfectBlock"),
     special.Buff and N.At(0.05, "ApplyCombatEffectBuff", { CombatEffectDefinition = special.Buff }) or false,
+    special.MiniGame and miniGame(special.MiniGame) or false,
     -- Nothing else ends a special.
     N.At(1.15, "EndSpecial"), kind[1](s)) }
   return Moves.Montage(kind.Move, style, kind.bLunges and Basics.SteppingIn(timing, fields) or fields)

@@ -1,5 +1,6 @@
 #include "ControlFixture.h"
 #include "GameCore/CharacterLibrary.h"
+#include "Support/Engine/Touches.h"
 
 using enum ECombatAttackType;
 
@@ -12,8 +13,26 @@ TEST(MoveSet, EverySpecialOfEveryFighterHitsFromAfarAndEnds) {
             Fight.Foe().MoveToDistanceFromEnemy(600.0f);
 
             ASSERT_TRUE(Fight.Hero().AttemptSpecialMove(Special));
-            EXPECT_TRUE(Fight.TimeUntilHurt(Fight.Foe(), 1.1f));
+            EXPECT_TRUE(Fight.TimeUntilHurt(Fight.Foe(), 4.0f)) << "even when its mini-game is left to run out";
             EXPECT_TRUE(Fight.RunUntilHeroIsFree());
         }
     }
+}
+
+TEST(MoveSet, AWonMiniGameStrengthensItsSpecialAndGivesTheScreenBack) {
+    const auto DamageAfterMashing = [](int32 Presses) {
+        FPlayedFight Fight({.Players = MakeTeam({"Amarael_A"})});
+        Fight.Mode().SetCurrentPower(true, 10.0f);
+        Fight.Hero().AttemptSpecialMove(SpecialAttack2);
+        Fight.HoldTwoFingers(true);
+        Fight.Run(0.5f);
+        Fight.HoldTwoFingers(false);
+        for (; Presses > 0; --Presses) {
+            Tap("mMainButton");
+            Fight.Step();
+        }
+        EXPECT_TRUE(Fight.RunUntilHeroIsFree()) << "the block ended with the fingers that lifted meanwhile";
+        return Fight.Foe().HealthMax - Fight.Foe().Health;
+    };
+    EXPECT_NEAR(DamageAfterMashing(8), DamageAfterMashing(0) * 1.5, 2);
 }

@@ -1,6 +1,7 @@
 -- KEY: the class that each character fights as.
 local Kits = require "Fighting.Kits"
 local Roster = require "Art.Roster"
+local Specials = require "Fighting.Specials"
 local Tables = require "Art.Tables"
 
 -- The reactions that each montage stands for.
@@ -76,6 +77,6 @@ end
 
 local fighters = {}
 for key, kit in pairs(Kits) do
-  fighters[key] = function() return fighter(key, kit) end
+  fighters[key] = function() return Tables.Merge(fighter(key, kit), Specials.FighterScript) end
 end
 return fighters

@@ -1,0 +1,64 @@
+-- switches: -map=DebugFight -seed=1
+-- A player uses every control of the fight screen, and goes on to win.
+local Fight = require "Lib.Fight"
+
+local mode = Fight.Start()
+
+-- Tries again until the opponent leaves an opening.
+local function perform(what, input, happened)
+  for _ = 1, 20 do
+    wait_until(function() return Fight.Hero():IsIdle() end, 20, "the fighter to be free")
+    input()
+    for _ = 1, 30 do
+      if happened() then return end
+      wait()
+    end
+  end
+  error("never managed " .. what)
+end
+
+local function attack(attackType, input, impactTime)
+  perform(attackType, input, function() return Fight.Hero():GetCurrentAttackType() == attackType end)
+  wait(impactTime)
+  screenshot(attackType)
+end
+
+local function withFullPower(button)
+  return function()
+    mode:SetCurrentPower(true, 10)
+    wait_until(function() return not mode:SpecialsOnCooldown(true) and Fight.Hero():IsIdle() end, 20, "the cooldown")
+    tap(button .. ".SpecialButton")
+  end
+end
+
+wait(1)
+attack("NormalAttack", Fight.Tap, 0.22)
+attack("DashForwardAttack", function() Fight.Swipe(1, 0) end, 0.4)
+attack("JumpAttack", function() Fight.Swipe(0, -1) end, 0.4)
+attack("LowAttack", function() Fight.Swipe(0, 1) end, 0.4)
+attack("ProjDashBackAttack", function() Fight.Swipe(-1, 0) end, 0.5)
+
+local x, y = tap_point("mBlockButton")
+perform("a block", function() touch(0, x, y, true) end, function() return Fight.Hero():IsBlocking() end)
+wait(0.3)
+screenshot("Block")
+touch(0, x, y, false)
+
+attack("SpecialAttack1", withFullPower("mPlayerSpecialMoveButton1"), 0.62)
+attack("SpecialAttack2", withFullPower("mPlayerSpecialMoveButton2"), 0.6)
+attack("SuperMove", withFullPower("mPlayerSuperMoveButton"), 1.3)
+
+local first = Fight.Hero()
+perform("a tag", function()
+  wait_until(function() return tap_point("mPlayerPortraits.mPortraitsBox.2") end, 5, "the portraits")
+  tap("mPlayerPortraits.mPortraitsBox.2")
+end, function() return Fight.Hero() ~= first end)
+wait(0.4)
+screenshot("Tag")
+
+wait_until(function()
+  Fight.Tap()
+  wait(0.1)
+  return mode:IsCombatOver()
+end, 600, "the last knock-out")
+assert(mode.bPlayerWon, "the stronger team lost")
