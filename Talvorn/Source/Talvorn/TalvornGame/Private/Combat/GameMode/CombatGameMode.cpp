@@ -22,6 +22,7 @@
 #include "Object/StreamableManager.h"
 #include "Profile/PlayerAccountManager.h"
 #include "UI/HUD/UMGHUD.h"
+#include "World/Audio/AudioMix.h"
 #include "World/Audio/Sound.h"
 #include "World/Engine.h"
 #include "World/Visual/Material.h"
@@ -264,6 +265,7 @@ void ACombatGameMode::ShowFightStart() {
 
 void ACombatGameMode::StartToLeaveMap() {
     Super::StartToLeaveMap();
+    GetAudioMix().bPaused = false;  // The fight may be left from its pause menu.
     UPersistentGameData& Fight = UPersistentGameData::Get();
     Fight.ClearFightModifiers();
     if (Fight.GetGameModeType() != EGameModeType::Tutorial && Fight.GetGameModeType() != EGameModeType::Debug) {

@@ -15,6 +15,7 @@
 #include "GameCore/ScopedFPSTracker.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "Object/ObjectHeap.h"
+#include "Profile/PlayerProfile.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Audio/AudioMix.h"
@@ -132,6 +133,9 @@ void ACombatGameMode::OnPauseMenuClosed() {
     CurrentPlayerController->SetPause(false);
     GetAudioMix().bPaused = false;
     bIsCombatPaused = bPausedBeforeMenu;
+    if (const UPlayerProfile* Profile = UTalvornGameInstance::Get()->GetPlayerProfile()) {
+        GetUMGHUD()->SetShowDamageText(Profile->GetShouldShowDamageText());
+    }
     if (bSuperCinematicPlaying) return;
     GetUMGHUD()->SetVisibility(EVisibility::SelfHitTestInvisible);
     GetUMGHUD()->RefreshBothSides();
