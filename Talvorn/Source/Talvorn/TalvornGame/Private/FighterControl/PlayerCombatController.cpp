@@ -19,6 +19,7 @@ APlayerCombatController::APlayerCombatController() {
 
 void APlayerCombatController::PostInitializeComponents() {
     Super::PostInitializeComponents();
+    NOT_BUILT_YET("cheats");
     InputGestureHandler = NewObject<UGestureHandler>(this);
     InputGestureHandler->Initialize(GetViewportSize().X / GEngine->ScreenWidthInches);
     InputGestureHandler->OnGesture = {this, &APlayerCombatController::OnGesture};
