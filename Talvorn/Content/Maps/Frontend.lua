@@ -1,6 +1,71 @@
--- The hall behind the menus: the first map, and where a restart leads.
+-- The hall behind the menus: the first map, and where every fight and restart leads.
+-- It is seen from -X. A character looks along its spawn point's Y axis, so a yaw of 90 faces the camera.
+local Stage = require "Art.Stage"
+
+local BLEND_SECONDS = 0.6
+
+local function camera(name, location)
+  return { Name = name, Actor = { Extends = "ACameraActor", InitialFieldOfView = 50 }, Location = location, Rotation = { -3, 0, 0 } }
+end
+
+local function spot(name, y, yaw)
+  return { Name = name, Actor = "ATargetPoint", Location = { 0, y, 0 }, Rotation = { 0, yaw, 0 } }
+end
+
+local CAMERAS = {
+  Default = "HallCamera", Challenge = "HallCamera", RaidSelection = "HallCamera", RaidLog = "HallCamera",
+  Prefight = "FaceOffCamera", RaidPrefight = "FaceOffCamera",
+  Upgrade = "MainCamera",
+}
+local SPOTS = { Default = "MiddleSpot", PlayerSide = "PlayerSpot", EnemySide = "EnemySpot" }
+
 return {
   Class = "UMap",
   GameMode = "AFrontendGameMode",
-  Actors = require("Art.Stage").Actors("Hall", {}),
+  Actors = Stage.Actors("Hall", {
+    camera("View", { -620, 0, 140 }),
+    camera("HallCamera", { -620, 0, 140 }),
+    camera("FaceOffCamera", { -640, 0, 125 }),
+    -- The upgrade menu's: the one that moves, and the two ends of its way.
+    camera("MainCamera", { -540, 110, 130 }),
+    camera("DefaultCamera", { -540, 110, 130 }),
+    camera("HeroPromoteCamera", { -560, 0, 135 }),
+    spot("MiddleSpot", 0, 70),
+    spot("PlayerSpot", -105, 25),
+    spot("EnemySpot", 105, 155),
+  }),
+  SubLevels = {
+    { Path = "/Game/Maps/Store", bVisible = true },
+  },
+  LevelScript = {
+    Extends = "AFrontendLevelScriptActor",
+    Events = {
+      ReceiveBeginPlay = function(self)
+        local frontend = self:GetFrontendGameMode()
+        for type, name in pairs(CAMERAS) do frontend:AddCamera(type, self:FindActor(name)) end
+        for type, name in pairs(SPOTS) do frontend:AddCharacterViewSpawnPoint(type, self:FindActor(name)) end
+        frontend:SetReferences(self.View, self.Scenery)
+      end,
+      StartLevelMusic = function(self) self.Music = self.Music or self:PlayMusic("/Game/Audio/MenuMusic", 1, 1) end,
+      StopLevelMusic = function(self)
+        if self.Music then self.Music:FadeOut(0.5) end
+        self.Music = nil
+      end,
+
+      BeginCameraLerp = function(self, from, to)
+        self:PlayTimeline("Move", BLEND_SECONDS, function(alpha)
+          self.MainCamera:BlendActorTransform(from, to, alpha)
+          self:RefreshFrontendCameraView()
+        end, function() self:OnFinishCameraLerp() end)
+      end,
+      BeginUpgradeCameraZoom = function(self, from, to)
+        self:PlayTimeline("Zoom", BLEND_SECONDS, function(alpha)
+          self:GetFrontendCamera():SetFieldOfView(from + (to - from) * alpha)
+        end)
+      end,
+      SpawnPromoteParticleSystem = function(self)
+        LoadClass("UGameplayStatics"):SpawnEmitterAtLocation(self, "/Game/Effects/Surge_Armor", self.MiddleSpot:GetActorLocation())
+      end,
+    },
+  },
 }

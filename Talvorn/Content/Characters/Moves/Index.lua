@@ -29,7 +29,10 @@ for style in pairs(Moves.Styles) do
     return { Extends = "UCombatAnimInstance", Loops = loops }
   end
   assets[style .. "/MenuAnimator"] = function()
-    return { Extends = "UCombatAnimInstance", Loops = { Idle = Moves.Loop("Stand", style) } }
+    return {
+      Extends = "UFrontendAnimInstance",
+      Loops = { Idle = Moves.Loop("Stand", style), FaceOff = Moves.Loop("Idle", style) },
+    }
   end
 end
 

@@ -41,7 +41,11 @@ struct FPropLook {
 
     bool IsEmpty() const { return Mesh.IsNull() && Material.IsNull(); }
 
-    void Load(FSimpleDelegate OnLoaded) const {
+    void Load(EPropLoading Loading, FSimpleDelegate OnLoaded) const {
+        if (Loading == EPropLoading::AtOnce) {
+            OnLoaded.ExecuteIfBound();
+            return;
+        }
         std::vector<FStringAssetReference> Assets{Mesh, Material};
         std::erase_if(Assets, [](const FStringAssetReference& Asset) { return Asset.IsNull(); });
         FStreamableManager::RequestAsyncLoad(std::move(Assets), std::move(OnLoaded));
@@ -79,7 +83,7 @@ ACharacterProp* SpawnProp(AActor& Owner, const FPropVisibilityFlags& Flags, FNam
 // ---- Carried props
 
 ACharacterProp* UCharacterPropTemplate::SetupForCharacter(AActor* Owner, ECharacterMeshType Variant,
-                                                          bool bMirrored) const {
+                                                          bool bMirrored, EPropLoading Loading) const {
     const bool bLowQuality = UPerformanceSystem::IsLowMaterialQuality() && !SkelMeshMaterialsLow.Get(Variant).IsNull();
     const FPropLook Look{SkeletalMeshes.Get(Variant),
                          (bLowQuality ? SkelMeshMaterialsLow : SkelMeshMaterials).Get(Variant)};
@@ -89,7 +93,7 @@ ACharacterProp* UCharacterPropTemplate::SetupForCharacter(AActor* Owner, ECharac
     Prop->AttachSocketName =
         bMirrored && !PropAtttachmentMirrorName.IsNone() ? PropAtttachmentMirrorName : PropAttachmentName;
     Prop->AttachRotation = InitialRotation;
-    Look.Load({Prop, [Prop, Look] { Prop->DefaultMaterials = Look.PutOn(*Prop->GetSkeletalMeshComponent()); }});
+    Look.Load(Loading, {Prop, [Prop, Look] { Prop->DefaultMaterials = Look.PutOn(*Prop->GetSkeletalMeshComponent()); }});
     return Prop;
 }
 
@@ -139,11 +143,11 @@ void ACharacterProp::ApplyEffectMaterial(ECharacterMaterialTypes MaterialType) {
 
 // ---- Animated props
 
-void ACharacterPropAnimated::RequestAssetLoad(ECharacterMeshType Variant) {
+void ACharacterPropAnimated::RequestAssetLoad(ECharacterMeshType Variant, EPropLoading Loading) {
     CurrentVariant = Variant;
     if (const FPropLook Look = GetLook(*this, Variant); !Look.IsEmpty()) {
         // Of several requests under way, each puts on the variant that was asked for last.
-        Look.Load({this, [this] { DefaultMaterials = GetLook(*this, CurrentVariant).PutOn(*GetMesh()); }});
+        Look.Load(Loading, {this, [this] { DefaultMaterials = GetLook(*this, CurrentVariant).PutOn(*GetMesh()); }});
     }
 }
 

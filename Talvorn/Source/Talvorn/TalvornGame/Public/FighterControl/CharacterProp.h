@@ -7,6 +7,9 @@
 class ACharacterProp;
 class USkeletalMesh;
 
+/// A fight loads its props meanwhile; a menu needs them before its first frame.
+enum class EPropLoading { InBackground, AtOnce };
+
 /// The hidden state that a prop takes at each event of a fight, whatever it was before.
 struct FPropVisibilityFlags {
     bool InitiallyHidden = true;
@@ -48,7 +51,7 @@ public:
     UCharacterPropTemplate() { HideInClash = false; }
 
     /// Spawns the prop and starts loading its looks; ResetAttachment then puts it on. Null when the variant has none.
-    ACharacterProp* SetupForCharacter(AActor* Owner, ECharacterMeshType Variant, bool bMirrored) const;
+    ACharacterProp* SetupForCharacter(AActor* Owner, ECharacterMeshType Variant, bool bMirrored, EPropLoading Loading = EPropLoading::InBackground) const;
 
     TEnumTable<TAssetPtr<USkeletalMesh>, ECharacterMeshType> SkeletalMeshes;
     TEnumTable<TAssetPtr<UMaterialInterface>, ECharacterMeshType> SkelMeshMaterials;
@@ -85,7 +88,7 @@ class ACharacterPropAnimated : public ABaseGameCharacter, public IFighterProp {
     DECLARE_CLASS(ACharacterPropAnimated, ABaseGameCharacter)
 public:
     void SetPropHidden(bool bHide) override { SetActorHiddenInGame(bHide); }
-    void RequestAssetLoad(ECharacterMeshType Variant);
+    void RequestAssetLoad(ECharacterMeshType Variant, EPropLoading Loading = EPropLoading::InBackground);
     void AttachToCharacter(ACombatCharacter* InAttachCharacter, FRotator RotationOffset, FName BoneSocketName,
                            FVector Offset);
     void MoveToDistanceFromEnemy(float Distance, FRotator NewRotation);

@@ -1,13 +1,142 @@
 #include "UI/Scene/FrontendGameMode.h"
 
+#include "Combat/BaseLevelScriptActor.h"
 #include "Core/Containers.h"
+#include "GameCore/PerformanceSystem.h"
+#include "GameCore/ScopedFPSTracker.h"
+#include "GameCore/ServerTime.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Scene/CampaignLevelScriptActor.h"
+#include "UI/Scene/StoreLevelScriptActor.h"
+#include "World/Audio/AudioMix.h"
+#include "World/CameraActor.h"
+#include "World/Engine.h"
 #include "World/TargetPoint.h"
+#include "World/Visual/MeshComponent.h"
+#include "World/World.h"
 
 REFLECT(AFrontendGameMode) {
-    FIELDS(CharacterViewerSpawnPointMap);
+    FIELDS(CameraMap, CharacterViewerSpawnPointMap, MainCamera, BackgroundMesh, CampaignLevelScriptActor,
+           StoreLevelScriptActor, FPSTracker, CurrentLocalDay);
+    FUNCTIONS(AddCamera, AddCharacterViewSpawnPoint, SetReferences, GetMainCam, GetStoreLevelScriptActor,
+              SetStoreLevelScriptActor, GetCampaignLevelScriptActor, SetCampaignLevelScriptActor);
+}
+
+REFLECT(AFrontendPlayerController) {}
+
+namespace {
+
+constexpr float FrontendFrameRate = 30.0f;
+
+}  // namespace
+
+AFrontendGameMode::AFrontendGameMode() {
+    PlayerControllerClass = AFrontendPlayerController::StaticClass();
+}
+
+AFrontendGameMode* AFrontendGameMode::Get(const UObject* WorldContext) {
+    const UWorld* World = WorldContext ? WorldContext->GetWorld() : nullptr;
+    return World ? World->GetAuthGameMode<AFrontendGameMode>() : nullptr;
+}
+
+void AFrontendGameMode::StartPlay() {
+    Super::StartPlay();
+    GEngine->OverrideMaxTickRate = FrontendFrameRate;
+    CurrentLocalDay = GetOrvexServerTimeAlt().GetDate();
+    FPSTracker = NewObject<UScopedFPSTracker>(this);
+    // A fight may have been left in slow motion.
+    GetAudioMix().GlobalPitch = 1.0f;
+    if (auto* Level = Cast<ABaseLevelScriptActor>(GetWorld()->GetLevelScriptActor())) Level->StartLevelMusic();
+
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    if (Game && Game->IsOnlineGameDataLoaded()) EnterMenus();
+    FPSTracker->StartTracking("dev.frontend.fps", GetWorld());
+    bHasStartedPlay = true;
+}
+
+void AFrontendGameMode::OnGameInstanceReady() {
+    if (bHasStartedPlay) EnterMenus();
+}
+
+void AFrontendGameMode::EnterMenus() {
+    UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
+    Game.EndLoadingScreen();
+    Game.GetMenuMgr()->EnterFrontend();
+    NOT_BUILT_YET("analytics");
+}
+
+void AFrontendGameMode::Tick(float DeltaSeconds) {
+    Super::Tick(DeltaSeconds);
+    if (!bHasStartedPlay) return;
+    FPSTracker->TrackFrame(DeltaSeconds);
+    UPerformanceSystem::CollectGarbageIfObjectCountChanged(GetWorld());
+    CheckForNewDay();
+}
+
+void AFrontendGameMode::CheckForNewDay() {
+    bool bValid = false;
+    const FDateTime Today = GetOrvexServerTime(&bValid).GetDate();
+    UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    if (bValid && Game && Today != CurrentLocalDay) Game->ShowNewDayPopup();
+}
+
+void AFrontendGameMode::AddCamera(EFrontendCameraType InType, ACameraActor* InCameraActor) {
+    CameraMap[InType] = InCameraActor;
+}
+
+void AFrontendGameMode::AddCharacterViewSpawnPoint(ECharacterSpawnPointType InType, ATargetPoint* InTargetPoint) {
+    CharacterViewerSpawnPointMap[InType] = InTargetPoint;
+}
+
+void AFrontendGameMode::SetReferences(ACameraActor* InMainCamera, AStaticMeshActor* InBackgroundMesh) {
+    MainCamera = InMainCamera;
+    BackgroundMesh = InBackgroundMesh;
+    APlayerController* Player = GetWorld()->GetFirstPlayerController();
+    if (Player && MainCamera) Player->SetViewTarget(MainCamera);
+    SwitchToCamera(EFrontendCameraType::Default);
+}
+
+void AFrontendGameMode::SwitchToCamera(EFrontendCameraType Type) {
+    const TObjectPtr<ACameraActor>* Entry = FindValue(CameraMap, Type);
+    const ACameraActor* Camera = Entry ? Entry->Get() : nullptr;
+    if (!Camera) return;
+
+    if (MainCamera) MainCamera->SetActorLocationAndRotation(Camera->GetActorLocation(), Camera->GetActorRotation());
+    if (BackgroundMesh) BackgroundMesh->SetActorHiddenInGame(Type == EFrontendCameraType::CampainMap);
 }
 
 ATargetPoint* AFrontendGameMode::GetCharacterViewerSpawnPoint(ECharacterSpawnPointType Type) const {
     const TObjectPtr<ATargetPoint>* Point = FindValue(CharacterViewerSpawnPointMap, Type);
     return Point ? Point->Get() : nullptr;
+}
+
+ACameraActor* AFrontendGameMode::GetMainCam() const {
+    return MainCamera;
+}
+
+UCameraComponent* AFrontendGameMode::GetMainCameraComponent() const {
+    return MainCamera ? MainCamera->GetCameraComponent() : nullptr;
+}
+
+AStoreLevelScriptActor* AFrontendGameMode::GetStoreLevelScriptActor() const {
+    return StoreLevelScriptActor;
+}
+
+void AFrontendGameMode::SetStoreLevelScriptActor(AStoreLevelScriptActor* InStoreMapLevelScriptActor) {
+    StoreLevelScriptActor = InStoreMapLevelScriptActor;
+}
+
+ACampaignLevelScriptActor* AFrontendGameMode::GetCampaignLevelScriptActor() const {
+    return CampaignLevelScriptActor;
+}
+
+void AFrontendGameMode::SetCampaignLevelScriptActor(ACampaignLevelScriptActor* InCampaignMapLevelScriptActor) {
+    CampaignLevelScriptActor = InCampaignMapLevelScriptActor;
+}
+
+void AFrontendPlayerController::BeginPlay() {
+    Super::BeginPlay();
+    bShowMouseCursor = true;
+    NOT_BUILT_YET("cheats");
 }

@@ -2,15 +2,65 @@
 
 #include "GameCore/BaseGameMode.h"
 #include "UI/Scene/FrontendTypes.h"
+#include "World/PlayerController.h"
 
+class ACameraActor;
+class ACampaignLevelScriptActor;
+class AStaticMeshActor;
+class AStoreLevelScriptActor;
 class ATargetPoint;
+class UCameraComponent;
+class UScopedFPSTracker;
 
-/// The game mode of the frontend level.
+/// The game mode of the level in which all menus run. Its levels register their cameras and spawn points here.
 class AFrontendGameMode : public ABaseGameMode {
     DECLARE_CLASS(AFrontendGameMode, ABaseGameMode)
 public:
+    AFrontendGameMode();
+    /// Null outside the frontend.
+    static AFrontendGameMode* Get(const UObject* WorldContext);
+
+    void StartPlay() override;
+    void Tick(float DeltaSeconds) override;
+    void OnGameInstanceReady() override;
+
+    // A later registration of a type replaces the earlier one.
+    void AddCamera(EFrontendCameraType InType, ACameraActor* InCameraActor);
+    void AddCharacterViewSpawnPoint(ECharacterSpawnPointType InType, ATargetPoint* InTargetPoint);
+    /// Makes the player look through that camera, from the Default camera's place.
+    void SetReferences(ACameraActor* InMainCamera, AStaticMeshActor* InBackgroundMesh);
+
+    /// Cuts to the place of a registered camera. The background shows for all but the campaign map's.
+    void SwitchToCamera(EFrontendCameraType Type);
     /// Null for a type that the level has not registered.
     ATargetPoint* GetCharacterViewerSpawnPoint(ECharacterSpawnPointType Type) const;
+    ACameraActor* GetMainCam() const;
+    UCameraComponent* GetMainCameraComponent() const;
 
+    AStoreLevelScriptActor* GetStoreLevelScriptActor() const;
+    void SetStoreLevelScriptActor(AStoreLevelScriptActor* InStoreMapLevelScriptActor);
+    ACampaignLevelScriptActor* GetCampaignLevelScriptActor() const;
+    void SetCampaignLevelScriptActor(ACampaignLevelScriptActor* InCampaignMapLevelScriptActor);
+
+    std::map<EFrontendCameraType, TObjectPtr<ACameraActor>> CameraMap;
     std::map<ECharacterSpawnPointType, TObjectPtr<ATargetPoint>> CharacterViewerSpawnPointMap;
+
+private:
+    void EnterMenus();
+    void CheckForNewDay();
+
+    TObjectPtr<ACameraActor> MainCamera;
+    TObjectPtr<AStaticMeshActor> BackgroundMesh;
+    TObjectPtr<ACampaignLevelScriptActor> CampaignLevelScriptActor;
+    TObjectPtr<AStoreLevelScriptActor> StoreLevelScriptActor;
+    TObjectPtr<UScopedFPSTracker> FPSTracker;
+    /// The server's day on which this visit of the frontend began.
+    FDateTime CurrentLocalDay;
+    bool bHasStartedPlay = false;
+};
+
+class AFrontendPlayerController : public APlayerController {
+    DECLARE_CLASS(AFrontendPlayerController, APlayerController)
+protected:
+    void BeginPlay() override;
 };

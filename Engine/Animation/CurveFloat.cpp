@@ -1,0 +1,6 @@
+#include "Animation/CurveFloat.h"
+
+REFLECT(UCurveFloat) {
+    FIELDS(Keys);
+    FUNCTIONS(GetFloatValue);
+}

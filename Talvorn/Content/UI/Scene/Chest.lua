@@ -1,0 +1,48 @@
+-- The store's chest: it drops in, turns slowly, and when opened spins up, whitens and bursts.
+local S = require "Art.Shapes"
+
+local WOOD, BRASS, GLOW = "#7a4a2c", "#f0b445", "#ffd98a"
+local DROP_SECONDS, OPEN_SECONDS = 0.6, 1.1
+local IDLE_SPIN, OPENING_SPIN = 14, 900
+
+local body = S.Mesh({
+  S.Block({ { -30, 0 }, { -30, 30, 48 }, { 12, 30, 48 }, { 27, 24, 48 }, { 34, 12, 48 }, { 34, 0 } }, WOOD),
+  S.Block({ { 3, 31, 49 }, { 9, 31, 49 } }, BRASS, { Surface = "Metal", bCoating = true, bOneSided = true }),
+  S.Ball({ 5, 9, 11 }, BRASS, { Location = { -33, 0, 4 }, Surface = "Metal" }),
+}, { Class = "USkeletalMesh" })
+
+return {
+  Extends = "AStoreChest",
+  SkeletalMeshComponent = { SkeletalMesh = body },
+  DiskMeshComponent = {
+    StaticMesh = S.Mesh { S.Drum(66, 3, GLOW, { Location = { 0, 0, -52 }, Surface = "Glow" }) },
+  },
+  LightRayMeshComponent = { StaticMesh = S.Mesh { S.Halo(150, GLOW .. "50", { Bias = -200 }) } },
+  Events = {
+    K2_BeginIntroSequence = function(self)
+      local from, to = self.SpawnLocation, self.LevelScriptActor.ChestIdleTargetPoint:GetActorLocation()
+      self:PlayTimeline("Drop", DROP_SECONDS, function(alpha)
+        self:SetActorLocation { to.X, to.Y, from.Z + (to.Z - from.Z) * alpha }
+      end, function()
+        self:SetIdleLocation(to)
+        self:SetRotationalVelocity { 0, IDLE_SPIN, 0 }
+        self:FinishIntroSequence()
+      end)
+    end,
+
+    K2_BeginOpeningSequence = function(self)
+      local mesh = self.SkeletalMeshComponent
+      self:PlayTimeline("Open", OPEN_SECONDS, function(alpha)
+        self:SetRotationalVelocity { 0, IDLE_SPIN + OPENING_SPIN * alpha, 0 }
+        mesh:SetVectorParameterValueOnMaterials("Flash", { 1, 1, 1, alpha })
+      end, function()
+        for _, part in ipairs { mesh, self.DiskMeshComponent, self.LightRayMeshComponent } do part:SetVisibility(false) end
+        self:ActivateOpeningParticles()
+        if self.OpeningData then
+          self:GetWorld():GetFirstPlayerController().PlayerCameraManager:PlayCameraShake(self.OpeningData.CameraShakeClass)
+        end
+        self:FinishOpeningSequence()
+      end)
+    end,
+  },
+}

@@ -1,0 +1,19 @@
+-- What a chest's or an offer's data asset can name as its ChestVisualData and ChestOpeningData.
+local FX = require "Art.Effects"
+
+return {
+  ChestLook = {
+    Class = "UStoreChestVisualData",
+    ChestMaterial = { Class = "UMaterial", Vectors = { RimColor = "#ffd98a90" } },
+    DiskMaterial = { Class = "UMaterial", Scalars = { Opacity = 0.5 } },
+  },
+  ChestOpening = {
+    Class = "UStoreChestOpeningData",
+    FOVZoomAmount = 8,
+    ExplosionUniformScale = 1.4,
+    SingleChestOpeningMusic = "/Game/Audio/Charge",
+    MultiChestOpeningMusic = "/Game/Audio/Charge",
+    CameraShakeClass = { Extends = "UCameraShake", Duration = 0.35, Frequency = 18, LocationAmplitude = { 0, 5, 7 } },
+    ExplositionParticles = FX.Explosion("#ffd98a"),
+  },
+}
