@@ -18,13 +18,13 @@ function Stage.Get(name) return require("Art.Stages." .. name) end
 function Stage.Actors(name, others, origin)
   local stage, actors = Stage.Get(name), {}
   origin = origin or { 0, 0, 0 }
-  local function place(actor, at, rotation)
+  local function place(actor, at, actorName)
     local location = Map(origin, function(value, axis) return value + (at and at[axis] or 0) end)
-    table.insert(actors, { Actor = actor, Location = location, Rotation = rotation })
+    table.insert(actors, { Name = actorName, Actor = actor, Location = location })
   end
   place(Merge(stage.Sky, { Extends = "ASky" }))
   for part in pairs(Stage.Parts) do
-    place { Extends = "AStaticMeshActor", Mesh = ("/Game/Stages/%s_%s"):format(name, part) }
+    place({ Extends = "AStaticMeshActor", Mesh = ("/Game/Stages/%s_%s"):format(name, part) }, nil, name .. part)
   end
   for _, effect in ipairs(stage.Effects) do
     place({ Extends = "AEmitter", Template = "/Game/Effects/" .. effect[1] }, effect[2])

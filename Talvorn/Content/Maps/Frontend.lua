@@ -44,7 +44,7 @@ return {
         local frontend = self:GetFrontendGameMode()
         for type, name in pairs(CAMERAS) do frontend:AddCamera(type, self:FindActor(name)) end
         for type, name in pairs(SPOTS) do frontend:AddCharacterViewSpawnPoint(type, self:FindActor(name)) end
-        frontend:SetReferences(self.View, self.Scenery)
+        frontend:SetReferences(self.View, self.HallScenery)
       end,
       StartLevelMusic = function(self) self.Music = self.Music or self:PlayMusic("/Game/Audio/MenuMusic", 1, 1) end,
       StopLevelMusic = function(self)

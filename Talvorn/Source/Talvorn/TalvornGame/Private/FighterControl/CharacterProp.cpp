@@ -82,8 +82,8 @@ ACharacterProp* SpawnProp(AActor& Owner, const FPropVisibilityFlags& Flags, FNam
 
 // ---- Carried props
 
-ACharacterProp* UCharacterPropTemplate::SetupForCharacter(AActor* Owner, ECharacterMeshType Variant,
-                                                          bool bMirrored, EPropLoading Loading) const {
+ACharacterProp* UCharacterPropTemplate::SetupForCharacter(AActor* Owner, ECharacterMeshType Variant, bool bMirrored,
+                                                          EPropLoading Loading) const {
     const bool bLowQuality = UPerformanceSystem::IsLowMaterialQuality() && !SkelMeshMaterialsLow.Get(Variant).IsNull();
     const FPropLook Look{SkeletalMeshes.Get(Variant),
                          (bLowQuality ? SkelMeshMaterialsLow : SkelMeshMaterials).Get(Variant)};
@@ -93,7 +93,8 @@ ACharacterProp* UCharacterPropTemplate::SetupForCharacter(AActor* Owner, ECharac
     Prop->AttachSocketName =
         bMirrored && !PropAtttachmentMirrorName.IsNone() ? PropAtttachmentMirrorName : PropAttachmentName;
     Prop->AttachRotation = InitialRotation;
-    Look.Load(Loading, {Prop, [Prop, Look] { Prop->DefaultMaterials = Look.PutOn(*Prop->GetSkeletalMeshComponent()); }});
+    Look.Load(Loading,
+              {Prop, [Prop, Look] { Prop->DefaultMaterials = Look.PutOn(*Prop->GetSkeletalMeshComponent()); }});
     return Prop;
 }
 

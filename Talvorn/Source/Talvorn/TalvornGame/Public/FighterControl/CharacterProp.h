@@ -51,7 +51,8 @@ public:
     UCharacterPropTemplate() { HideInClash = false; }
 
     /// Spawns the prop and starts loading its looks; ResetAttachment then puts it on. Null when the variant has none.
-    ACharacterProp* SetupForCharacter(AActor* Owner, ECharacterMeshType Variant, bool bMirrored, EPropLoading Loading = EPropLoading::InBackground) const;
+    ACharacterProp* SetupForCharacter(AActor* Owner, ECharacterMeshType Variant, bool bMirrored,
+                                      EPropLoading Loading = EPropLoading::InBackground) const;
 
     TEnumTable<TAssetPtr<USkeletalMesh>, ECharacterMeshType> SkeletalMeshes;
     TEnumTable<TAssetPtr<UMaterialInterface>, ECharacterMeshType> SkelMeshMaterials;

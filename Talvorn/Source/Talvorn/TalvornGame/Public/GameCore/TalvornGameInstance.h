@@ -79,6 +79,8 @@ public:
     STalvornLoadingScreen* CreateLoadingScreenWidget();
     /// For the game mode to call when its level is ready.
     void EndLoadingScreen();
+    /// Asks the player to restart for a new day; once, until that restart.
+    void ShowNewDayPopup();
 
     // The steps that lead to readiness, for the managers that complete them.
     void OnOnlineGameDataLoaded(UOnlineGameDataManager* Manager);
@@ -127,7 +129,6 @@ private:
 
     void OnApplicationWillDeactivate();
     void OnApplicationReactivated();
-    void ShowNewDayPopup();
     void OnNewDayPopupConfirmed();
 
     void BeginLoadingScreen();

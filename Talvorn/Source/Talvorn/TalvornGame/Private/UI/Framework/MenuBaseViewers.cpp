@@ -1,13 +1,16 @@
 // The characters that a menu stands in the frontend's scene.
 
+#include "GameCore/TalvornGameInstance.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Frontend/Components/DragPad.h"
+#include "UI/Scene/FrontendGameMode.h"
 #include "UI/Scene/MenuCharacterViewer.h"
+#include "World/World.h"
 
-AMenuCharacterViewer* UMenuBase::Spawn3DCharacter(UCharacterCardData* inCharData, EFrontendCameraType,
+AMenuCharacterViewer* UMenuBase::Spawn3DCharacter(UCharacterCardData* inCharData, EFrontendCameraType inCameraType,
                                                   ECharacterSpawnPointType inSpawnPointType, UDragPad* inPad,
                                                   bool inShouldMirror) {
-    NOT_BUILT_YET("AFrontendGameMode::SwitchToCamera");
+    if (AFrontendGameMode* Frontend = AFrontendGameMode::Get(GetGameWorld())) Frontend->SwitchToCamera(inCameraType);
     AMenuCharacterViewer* Viewer =
         SpawnCharacterViewerForCard(GetUIUtilities(), inCharData, MenuType, inSpawnPointType, inShouldMirror, true);
     if (!Viewer) return nullptr;

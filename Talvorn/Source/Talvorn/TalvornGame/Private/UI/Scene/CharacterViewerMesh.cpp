@@ -98,7 +98,8 @@ void ACharacterViewerMesh::SpawnAnimatedProp(const FVisualTemplateTemplateAnimat
 
     Prop->RequestAssetLoad(MeshLook, EPropLoading::AtOnce);
     if (!Prop->InitialBoneSocketName.IsNone() && SkeletalMeshComponent->SkeletalMesh) {
-        Prop->GetRootComponent()->SetRelativeRotation(m_bMirrored ? Prop->MirrorInitialRotation : Prop->InitialRotation);
+        Prop->GetRootComponent()->SetRelativeRotation(m_bMirrored ? Prop->MirrorInitialRotation
+                                                                  : Prop->InitialRotation);
         Prop->AttachToComponent(SkeletalMeshComponent,
                                 m_bMirrored ? Prop->MirrorInitialBoneSocketName : Prop->InitialBoneSocketName);
     }
@@ -131,7 +132,8 @@ void ACharacterViewerMesh::PlaceForMenu(EMenuType MenuType) {
             Override.Rotation.Yaw = -Override.Rotation.Yaw;
             Override.Location.X = -Override.Location.X;
         }
-        Placement = {Placement.Location + Override.Location, Placement.Rotation.Then(Override.Rotation), Override.Scale};
+        Placement = {Placement.Location + Override.Location, Placement.Rotation.Then(Override.Rotation),
+                     Override.Scale};
     }
     SkeletalMeshComponent->SetWorldTransform(Placement);
 }

@@ -28,7 +28,8 @@ void ACharacterViewerMesh::ApplyTemporaryGradient(UTexture2D* TempGradientTextur
     const UMaterialInterface* Skin = SkeletalMeshComponent->CreateDynamicMaterialInstance(0);
     // A glow that interrupts another must not take that one for the figure's own look.
     if (!m_Glow) OriginalGradient = Skin->FindTexture(FighterMaterialParam::Gradient);
-    const float OriginalRim = m_Glow ? m_Glow->OriginalRim : Skin->FindScalar(FighterMaterialParam::RimBrightness).value_or(1);
+    const float OriginalRim =
+        m_Glow ? m_Glow->OriginalRim : Skin->FindScalar(FighterMaterialParam::RimBrightness).value_or(1);
 
     TempGradient = TempGradientTexture;
     FresnelExpCurve = NewFresnelExpCurve;
@@ -66,18 +67,21 @@ void ACharacterViewerMesh::StartGlow() {
 void ACharacterViewerMesh::TickGlow(float DeltaSeconds) {
     FGlow& Glow = *m_Glow;
     if (Glow.TempIn.IsRunning()) {
-        SetScalarOnMaterials(FighterMaterialParam::RimBrightness, Glow.TargetRim * (1 - Glow.TempIn.Advance(DeltaSeconds)));
+        SetScalarOnMaterials(FighterMaterialParam::RimBrightness,
+                             Glow.TargetRim * (1 - Glow.TempIn.Advance(DeltaSeconds)));
     }
     Glow.Temp.Advance(DeltaSeconds);
     if (FresnelExpCurve) {
         const float CurveSeconds = Glow.TempOutSeconds > 0 ? Glow.TempOutSeconds : Glow.Temp.Length;
-        SetScalarOnMaterials(FighterMaterialParam::FresnelExp, FresnelExpCurve->GetFloatValue(1 - Glow.Temp.Left / CurveSeconds));
+        SetScalarOnMaterials(FighterMaterialParam::FresnelExp,
+                             FresnelExpCurve->GetFloatValue(1 - Glow.Temp.Left / CurveSeconds));
     }
 
     if (!Glow.Temp.IsRunning()) {
         EndGlow();
     } else if (Glow.Temp.Left <= Glow.TempOutSeconds) {
-        SetScalarOnMaterials(FighterMaterialParam::RimBrightness, Glow.TargetRim * Glow.Temp.Left / Glow.TempOutSeconds);
+        SetScalarOnMaterials(FighterMaterialParam::RimBrightness,
+                             Glow.TargetRim * Glow.Temp.Left / Glow.TempOutSeconds);
     }
 }
 

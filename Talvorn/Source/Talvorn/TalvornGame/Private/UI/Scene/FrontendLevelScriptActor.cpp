@@ -18,7 +18,8 @@ UCameraComponent* AFrontendLevelScriptActor::GetFrontendCamera() const {
 }
 
 void AFrontendLevelScriptActor::RefreshFrontendCameraView() {
-    if (AFrontendGameMode* Frontend = AFrontendGameMode::Get(this)) Frontend->SwitchToCamera(EFrontendCameraType::Upgrade);
+    if (AFrontendGameMode* Frontend = AFrontendGameMode::Get(this))
+        Frontend->SwitchToCamera(EFrontendCameraType::Upgrade);
 }
 
 void AFrontendLevelScriptActor::SetLevelGradientTexture(UTexture2D* GradientTexture) {

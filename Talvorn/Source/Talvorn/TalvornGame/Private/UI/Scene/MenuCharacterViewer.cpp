@@ -6,7 +6,7 @@
 #include "GameCore/TalvornGameInstance.h"
 #include "GameCore/UIAssetManager.h"
 #include "GameCore/UIUtilities.h"
-#include "Profile/Records/GlobalGameData.h"
+#include "Profile/Records/GearData.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Scene/CharacterViewerMesh.h"
 #include "UI/Scene/SceneParts.h"
@@ -29,7 +29,8 @@ constexpr float PhaseInCopyOffset = 3;
 AMenuCharacterViewer::AMenuCharacterViewer() {
     RootComponent = CreateDefaultSubobject<USceneComponent>("Root");
     PhaseInParticlesComponent = CreateDormantParticles(*this, "PhaseInParticlesComponent", RootComponent);
-    PhaseInCompleteParticlesComponent = CreateDormantParticles(*this, "PhaseInCompleteParticlesComponent", RootComponent);
+    PhaseInCompleteParticlesComponent =
+        CreateDormantParticles(*this, "PhaseInCompleteParticlesComponent", RootComponent);
 }
 
 void AMenuCharacterViewer::Init(const FCharacterViewerSpawnInfo& Info) {

@@ -60,7 +60,8 @@ AStoreChest::AStoreChest() {
     RootComponent = CreateDefaultSubobject<USceneComponent>("Root");
     SkeletalMeshComponent = CreateAttachedPart<USkeletalMeshComponent>(*this, "SkeletalMeshComponent", RootComponent);
     DiskMeshComponent = CreateAttachedPart<UStaticMeshComponent>(*this, "DiskMeshComponent", SkeletalMeshComponent);
-    LightRayMeshComponent = CreateAttachedPart<UStaticMeshComponent>(*this, "LightRayMeshComponent", SkeletalMeshComponent);
+    LightRayMeshComponent =
+        CreateAttachedPart<UStaticMeshComponent>(*this, "LightRayMeshComponent", SkeletalMeshComponent);
     OpeningParticleComponent = CreateDormantParticles(*this, "OpeningParticleComponent", SkeletalMeshComponent);
 }
 

@@ -26,7 +26,7 @@ REFLECT(AStoreLevelScriptActor) {
 }
 
 void AStoreLevelScriptActor::BeginPlay() {
-    FrontendGameMode = GetWorld()->GetAuthGameMode<AFrontendGameMode>();
+    FrontendGameMode = AFrontendGameMode::Get(this);
     if (FrontendGameMode) {
         FrontendGameMode->SetStoreLevelScriptActor(this);
         if (MainCamera) FrontendGameMode->AddCamera(EFrontendCameraType::StoreMap, MainCamera);
@@ -61,14 +61,14 @@ void AStoreLevelScriptActor::BeginChestIntroSequence(TSubclassOf<AStoreChest> Ch
     Chest->IdleLocation = Spot.Location;
     Chest->InitVisualData(VisualData);
     Chest->InitOpeningData(OpeningData);
-    m_IntroBinding = Chest->OnIntroSequenceComplete.Add(this, &AStoreLevelScriptActor::OnChestIntroSequenceComplete);
+    Chest->OnIntroSequenceComplete.Add(this, &AStoreLevelScriptActor::OnChestIntroSequenceComplete);
     Chest->SetState(EStoreChestState::Intro);
     Chest->K2_BeginIntroSequence();
     K2_BeginChestIntroSequence();
 }
 
 void AStoreLevelScriptActor::OnChestIntroSequenceComplete(AStoreChest* InChest) {
-    InChest->OnIntroSequenceComplete.Remove(m_IntroBinding);
+    InChest->OnIntroSequenceComplete.Remove(this, &AStoreLevelScriptActor::OnChestIntroSequenceComplete);
     OnChestIntroSequenceCompleteEvent.Broadcast();
 }
 
@@ -168,8 +168,7 @@ void AStoreLevelScriptActor::RefreshFrontendCameraView() {
 }
 
 UCameraComponent* AStoreLevelScriptActor::GetFrontendCamera() const {
-    const ACameraActor* Camera = FrontendGameMode ? FrontendGameMode->GetMainCam() : nullptr;
-    return Camera ? Camera->GetCameraComponent() : nullptr;
+    return FrontendGameMode ? FrontendGameMode->GetMainCameraComponent() : nullptr;
 }
 
 void AStoreLevelScriptActor::BeginCameraZoomIn(float InFOVDifference) {

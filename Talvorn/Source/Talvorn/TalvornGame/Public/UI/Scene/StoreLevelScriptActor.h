@@ -92,7 +92,6 @@ private:
     }
 
     TWeakObjectPtr<AFrontendGameMode> FrontendGameMode;
-    FDelegateHandle m_IntroBinding;
     bool bFullSequenceMultiPurchase = false;
     float DefaultFOV = 0;
 };

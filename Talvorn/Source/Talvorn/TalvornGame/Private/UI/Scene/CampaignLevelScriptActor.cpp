@@ -1,0 +1,3 @@
+#include "UI/Scene/CampaignLevelScriptActor.h"
+
+REFLECT(ACampaignLevelScriptActor) {}
