@@ -1,11 +1,80 @@
 #pragma once
 
-#include "Object/Object.h"
+#include "Core/TimerManager.h"
+#include "Store/StoreItemData.h"
 
-/// The items of every store.
+#include <memory>
+
+class UTalvornGameInstance;
+struct FOnLoginResponse;
+struct FOnlineProductInformationRead;
+struct FOrvexResponse;
+struct FStoreItemsUpdate;
+
+using FOnRefreshStoresComplete = TDelegate<void(bool bSuccess)>;
+using FOnRestockStoreComplete = TDelegate<void(bool bSuccess, UPrice* NextPrice, int32 RestocksRemaining)>;
+
+/// What the four stores hold now. The back end decides that; the library asks, orders the items, and hides those
+/// sold for real money until the platform has priced them. Its outer is the game instance.
 class UStoreItemLibrary : public UObject {
     DECLARE_CLASS(UStoreItemLibrary, UObject)
 public:
     void Initialize();
+    /// The next login fills the stores again.
     void ClearStoreItems();
+
+    /// By SortOrder, without null entries.
+    const FStoreItems& GetStoreItems(EStoreType Store) const;
+    UStoreItemData* FindStoreItem(FName Key, EStoreType Store) const;
+    /// At most one: each call gives the next running offer of the main store in turn.
+    FStoreItems GetSpecialOffersToDisplay();
+
+    void RefreshStores(bool bForceRefresh, FOnRefreshStoresComplete OnComplete);
+    /// The server's next midnight.
+    static FDateTime GetNextDailyRefreshTime();
+
+    void RestockStore(EStoreType Store, FOnRestockStoreComplete OnComplete);
+    /// Null when today's restocks are used up, or the store has none.
+    UPrice* GetRestockPrice(EStoreType Store) const;
+    int32 GetRestocksRemaining(EStoreType Store) const;
+
+    /// After a refresh, a restock, or the platform's prices.
+    TEvent<> OnStoresUpdated;
+
+private:
+    UTalvornGameInstance& GetGame() const;
+    FStoreItems& GetList(EStoreType Store);
+    void AddItemToStoreList(UStoreItemData* Item);
+    void SortStoreItems(EStoreType Store);
+    void ReplaceStores(FStoreItemsUpdate Stores);
+    void ReplaceItem(UStoreItemData& Item);
+    /// False when the call has failed, or nobody is logged in any more.
+    bool AcceptReply(const FOrvexResponse& Response) const;
+    std::span<const TObjectPtr<UPrice>> GetRestockCosts(EStoreType Store) const;
+    int32 GetTimesRestocked(EStoreType Store) const;
+
+    void OnLoginSucceeded(const FOnLoginResponse& Response);
+    void OnOnlineReady();
+    void OnDailyRefreshTimer();
+
+    void QueryIAPProductInfo();
+    void MoveIAPItemsToPending(FStoreItems& Items);
+    void OnQueryIAPProductInfoComplete(bool bWasSuccessful);
+    void ClearProductQueryDelegate();
+
+    FStoreItems MainStoreItems;
+    FStoreItems ArenaStoreItems;
+    FStoreItems LeagueStoreItems;
+    FStoreItems TutorialStoreItems;
+    /// These wait for their price, and are in no store meanwhile.
+    FStoreItems PendingIAPStoreItems;
+    FStoreGlobalData GlobalData;
+
+    FTimerHandle DailyRefreshTimerHandle;
+    FDelegateHandle ProductQueryDelegateHandle;
+    /// Of the latest query.
+    std::shared_ptr<FOnlineProductInformationRead> ProductInformationRead;
+    int32 NumUnansweredQueries = 0;
+    int32 PromotionIndexToDisplay = 0;
+    bool bInitialized = false;
 };

@@ -1,0 +1,13 @@
+#include "Store/StoreReplies.h"
+
+REFLECT(FStoreItemsUpdate) {
+    FIELDS(MainStoreItems, ArenaStoreItems, LeagueStoreItems, TutorialStoreItems);
+}
+
+REFLECT(FRefreshStoreResponse) {
+    FIELDS(UpdatedStoreItems);
+}
+
+REFLECT(FRestockStoreResponse) {
+    FIELDS(UpdatedStoreItems, HardCurrencyCost);
+}
