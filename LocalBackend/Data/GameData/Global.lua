@@ -81,7 +81,7 @@ return {
   },
 
   Skills = {
-    SkillUnlockLevels = { 1, 1, 5, 10, 1 },
+    SkillUnlockLevels = { 1, 1, 3, 2, 1 }, -- In stars.
     Special1UpgradeData = skillLevels(maxLevel, 100),
     Special2UpgradeData = skillLevels(maxLevel, 150),
     Special3UpgradeData = skillLevels(maxLevel, 200),

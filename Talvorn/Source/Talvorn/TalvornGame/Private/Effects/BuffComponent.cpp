@@ -86,9 +86,10 @@ void UBuffComponent::Activate(bool bReset) {
 }
 
 void UBuffComponent::Deactivate() {
+    const bool bWasFiring = std::exchange(bTriggered, false);
     if (!HasPendingTriggers()) {
         DestroyComponent();
-    } else if (std::exchange(bTriggered, false)) {
+    } else if (bWasFiring) {
         TriggerTimeRemaining = 0.0f;
         SetManagedEffectsVisible(false);
         if (bDisplayInHUD) HideIcon();

@@ -98,6 +98,7 @@ void ACombatGameMode::StartAutoSwap(float MinTime, float MaxTime) {
     AutoSwapMinTime = MinTime;
     AutoSwapMaxTime = MaxTime;
     AutoSwapTimeRemaining = FRandRange(MinTime, MaxTime);
+    GetUMGHUD()->SetPlayerSwapDisabled(true);
 }
 
 void ACombatGameMode::CountDownToAutoSwap(float Elapsed) {

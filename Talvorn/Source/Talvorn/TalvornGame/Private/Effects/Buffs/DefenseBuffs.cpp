@@ -72,7 +72,7 @@ void UBuff_Shielded::ScheduleEffects() {
         [this] {
             if (IsActive()) SetManagedEffectsActive(false);
         },
-        FXActivationDelay);
+        std::max(FXActivationDelay, CombatEpsilon));
 }
 
 REFLECT(UBuff_CritResistance) {}

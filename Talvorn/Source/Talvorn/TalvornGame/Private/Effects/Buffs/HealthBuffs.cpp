@@ -42,8 +42,9 @@ REFLECT(UBuff_HealOnAttack) {
 }
 
 void UBuff_HealOnAttack::Activate(bool bReset) {
+    const bool bWasFiring = bTriggered;
     Super::Activate(bReset);
-    if (!bTriggered) return;
+    if (bWasFiring || !bTriggered) return;
 
     if (IsActive() && RollChance(ChanceToHeal)) {
         for (ACombatCharacter* Teammate : HealAll ? GetOwnerFighter()->GetTeammates() : FFighterList()) Heal(*Teammate);

@@ -66,8 +66,9 @@ REFLECT(UBuff_PowerSteal) {
 }
 
 void UBuff_PowerSteal::Activate(bool bReset) {
+    const bool bWasFiring = bTriggered;
     Super::Activate(bReset);
-    if (!bTriggered) return;
+    if (bWasFiring || !bTriggered) return;
 
     const bool bIsPlayer = GetOwnerFighter()->IsPlayerCharacter();
     if (ACombatGameMode* Fight = ACombatGameMode::Get(this); Fight && IsActive() && RollChance(BuffValue)) {

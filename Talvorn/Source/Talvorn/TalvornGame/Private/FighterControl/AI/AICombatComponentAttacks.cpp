@@ -174,9 +174,11 @@ void UAICombatComponent::AttemptBranchSwipeAttack(FAttackBranchPermittance Allow
 
 /// Branches into the choice, or else plays the running attack's own next hit if it has one.
 void UAICombatComponent::ContinueChain(ECombatAttackType Choice, FString ChainName, float VulnerableTime) {
+    const FName NextHit = AppendTaps(std::move(ChainName), ComboHitCount);
     if (Choice != None) {
         AttemptAttack(Choice);
-    } else if (GetFighter().FindAndCallFunction(AppendTaps(std::move(ChainName), ComboHitCount))) {
+    } else if (GetFighter().HasScriptFunction(NextHit, None)) {
+        GetFighter().FindAndCallFunction(NextHit);
         ++ComboHitCount;
     } else {
         ComboHitCount = 0;
