@@ -15,7 +15,7 @@ return {
   Extends = "AStoreChest",
   SkeletalMeshComponent = { SkeletalMesh = body },
   DiskMeshComponent = {
-    StaticMesh = S.Mesh { S.Drum(66, 3, GLOW, { Location = { 0, 0, -52 }, Surface = "Glow" }) },
+    StaticMesh = S.Mesh { S.Drum(66, 3, GLOW, { Location = { 0, 0, -52 }, Sides = 24, Surface = "Glow" }) },
   },
   LightRayMeshComponent = { StaticMesh = S.Mesh { S.Halo(150, GLOW .. "50", { Bias = -200 }) } },
   Events = {

@@ -10,10 +10,10 @@ return {
   ChestOpening = {
     Class = "UStoreChestOpeningData",
     FOVZoomAmount = 8,
-    ExplosionUniformScale = 1.4,
+    ExplosionUniformScale = 1.2,
     SingleChestOpeningMusic = "/Game/Audio/Charge",
     MultiChestOpeningMusic = "/Game/Audio/Charge",
     CameraShakeClass = { Extends = "UCameraShake", Duration = 0.35, Frequency = 18, LocationAmplitude = { 0, 5, 7 } },
-    ExplositionParticles = FX.Explosion("#ffd98a"),
+    ExplositionParticles = FX.Impact("#ffd98a", 1.6),
   },
 }
