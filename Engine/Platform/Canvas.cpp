@@ -18,6 +18,48 @@ FVector2D ShownSize(std::span<const FDrawVertex> Triangles) {
             Extent(&FDrawVertex::Y) / std::max(Extent(&FDrawVertex::V), 0.01f)};
 }
 
+/// SDL's software renderer multiplies a triangle's area by its texture coordinates in 32 bits, and garbles a large one.
+constexpr float LargestSoftwareTriangle = 20000;
+
+bool IsSoftware(SDL_Renderer& Renderer) {
+    SDL_RendererInfo Info;
+    return SDL_GetRendererInfo(&Renderer, &Info) == 0 && (Info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+FDrawVertex Midpoint(const FDrawVertex& A, const FDrawVertex& B) {
+    FDrawVertex Middle = A;
+    for (const auto Axis : {&FDrawVertex::X, &FDrawVertex::Y, &FDrawVertex::U, &FDrawVertex::V}) {
+        Middle.*Axis = (A.*Axis + B.*Axis) / 2;
+    }
+    for (size_t Channel = 0; Channel < Middle.Color.size(); ++Channel) {
+        Middle.Color[Channel] = static_cast<uint8>((A.Color[Channel] + B.Color[Channel]) / 2);
+    }
+    return Middle;
+}
+
+/// Quarters the triangle until its pieces are small enough. Depth bounds the work for one far larger than the screen.
+void AddInPieces(std::vector<FDrawVertex>& Pieces, const FDrawVertex& A, const FDrawVertex& B, const FDrawVertex& C,
+                 int Depth = 4) {
+    const float Area = std::abs((B.X - A.X) * (C.Y - A.Y) - (C.X - A.X) * (B.Y - A.Y)) / 2;
+    if (Area <= LargestSoftwareTriangle || Depth == 0) {
+        Pieces.insert(Pieces.end(), {A, B, C});
+        return;
+    }
+    const FDrawVertex AB = Midpoint(A, B), BC = Midpoint(B, C), CA = Midpoint(C, A);
+    AddInPieces(Pieces, A, AB, CA, Depth - 1);
+    AddInPieces(Pieces, AB, B, BC, Depth - 1);
+    AddInPieces(Pieces, CA, BC, C, Depth - 1);
+    AddInPieces(Pieces, AB, BC, CA, Depth - 1);
+}
+
+std::vector<FDrawVertex> SplitLargeTriangles(std::span<const FDrawVertex> Triangles) {
+    std::vector<FDrawVertex> Pieces;
+    for (size_t First = 0; First + 2 < Triangles.size(); First += 3) {
+        AddInPieces(Pieces, Triangles[First], Triangles[First + 1], Triangles[First + 2]);
+    }
+    return Pieces;
+}
+
 }  // namespace
 
 TSdlPtr<SDL_Surface> CreateSurface(int Width, int Height) {
@@ -57,7 +99,9 @@ void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture,
 void FCanvas::Draw(const FDrawList& List, const FPictureSource& FindPicture) {
     for (const auto& [Style, First, Count] : List.Batches) {
         const auto Triangles = std::span(List.Vertices).subspan(First, Count);
-        if (!Style.Picture)
+        if (!Style.Picture && Style.bAtlas && IsSoftware(m_Renderer))
+            Draw(SplitLargeTriangles(Triangles), GetAtlas(), Style.bAdditive);
+        else if (!Style.Picture)
             Draw(Triangles, Style.bAtlas ? GetAtlas() : nullptr, Style.bAdditive);
         else if (SDL_Texture* Picture = FindPicture ? FindPicture(*Style.Picture, ShownSize(Triangles)) : nullptr)
             Draw(Triangles, Picture, Style.bAdditive);

@@ -1,9 +1,12 @@
 #include "Animation/SkeletalMeshComponent.h"
 #include "Combat/CharacterVisualTemplate.h"
+#include "Core/Clock.h"
 #include "FighterControl/CharacterProp.h"
 #include "GameCore/GameConstants.h"
+#include "GameCore/ServerTime.h"
 #include "GameCore/UIUtilities.h"
-#include "Support/Game/OfflineGame.h"
+#include "Support/Game/OnlineGame.h"
+#include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"
 #include "UI/Scene/CharacterViewerMesh.h"
@@ -234,6 +237,25 @@ TEST_F(FrontendScene, ChestsMoveSmoothlyAndOnlyWhileActive) {
 
     Chest->Destroy();
     EXPECT_FALSE(Small);
+}
+
+using FrontendDay = FOnlineGameFixture;
+
+TEST_F(FrontendDay, EndsAtThePlayersMidnightWhateverTheDateInUtc) {
+    FManualClock Clock;
+    const TServiceOverride<IClock> Override(Clock);
+    Launch();
+    // A zone in which it is 23:00 on the day before the server's.
+    const FDateTime Utc = GetOrvexServerTime();
+    Clock.SetUtcOffset(Utc.GetDate() - Utc - FTimespan::FromHours(1));
+    GEngine->LoadMap("Frontend");
+    Engine->Step();
+    EXPECT_EQ(Game().GetPopupMgr()->GetHighPriorityPopup(), nullptr);
+
+    Clock.Advance(FTimespan::FromHours(1.5));
+    Engine->Step();
+    EXPECT_NE(Game().GetPopupMgr()->GetHighPriorityPopup(), nullptr);
+    Engine.reset();
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void AFrontendGameMode::Tick(float DeltaSeconds) {
 
 void AFrontendGameMode::CheckForNewDay() {
     bool bValid = false;
-    const FDateTime Today = GetOrvexServerTime(&bValid).GetDate();
+    const FDateTime Today = GetOrvexServerTimeAlt(&bValid).GetDate();
     UTalvornGameInstance* Game = UTalvornGameInstance::Get();
     if (bValid && Game && Today != CurrentLocalDay) Game->ShowNewDayPopup();
 }

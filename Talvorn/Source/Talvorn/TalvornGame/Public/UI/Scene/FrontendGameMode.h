@@ -54,7 +54,7 @@ private:
     TObjectPtr<ACampaignLevelScriptActor> CampaignLevelScriptActor;
     TObjectPtr<AStoreLevelScriptActor> StoreLevelScriptActor;
     TObjectPtr<UScopedFPSTracker> FPSTracker;
-    /// The server's day on which this visit of the frontend began.
+    /// The player's day, by the server's clock, on which this visit of the frontend began.
     FDateTime CurrentLocalDay;
     bool bHasStartedPlay = false;
 };
