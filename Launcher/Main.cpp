@@ -49,7 +49,8 @@ int32 Run(const FOptions& Options) {
     if (!StartLocalBackend(Options, Backend)) return ExitFailure;
 
     FGameLoop Loop(Fonts, Window.get());
-    const std::unique_ptr<FScenario> Scenario = Options.Script ? FScenario::Load(Options, Loop, Fonts) : nullptr;
+    const std::unique_ptr<FScenario> Scenario =
+        Options.Script ? FScenario::Load(Options, Loop, Fonts, Backend ? &*Backend : nullptr) : nullptr;
     if (Options.Script && !Scenario) return ExitBadInput;
 
     // A player's game goes on after a mistake in the content; a run that nobody watches must not hide it.

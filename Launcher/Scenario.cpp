@@ -4,6 +4,7 @@
 #include "Core/CommandLine.h"
 #include "Core/Files.h"
 #include "GameLoop.h"
+#include "LocalBackend.h"
 #include "Object/ObjectHeap.h"
 #include "UI/GameViewportClient.h"
 #include "World/Engine.h"
@@ -143,8 +144,8 @@ int Console(lua_State* L) {
 
 }  // namespace
 
-FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts)
-    : m_Options(Options), m_Loop(Loop), m_Camera(Fonts) {
+FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend)
+    : m_Options(Options), m_Loop(Loop), m_Backend(Backend), m_Camera(Fonts) {
     lua_State* L = GetContentLua();
     const FLuaStackGuard Guard(L);
     DefineCommands(L);
@@ -152,8 +153,9 @@ FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts)
     m_ThreadAnchor.emplace(L, -1);
 }
 
-std::unique_ptr<FScenario> FScenario::Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts) {
-    auto Scenario = std::make_unique<FScenario>(Options, Loop, Fonts);
+std::unique_ptr<FScenario> FScenario::Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts,
+                                           FLocalBackend* Backend) {
+    auto Scenario = std::make_unique<FScenario>(Options, Loop, Fonts, Backend);
     if (LoadFile(Scenario->m_Thread, *Options.Script)) return Scenario;
     LogError("The scenario cannot be played: {}", lua_tostring(Scenario->m_Thread, -1));
     return nullptr;
@@ -197,6 +199,7 @@ void FScenario::DefineCommands(lua_State* L) {
     for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);
     Define<&FScenario::Seed>(L, "seed");
     Define<&FScenario::Screenshot>(L, "screenshot");
+    Define<&FScenario::StopRealtime>(L, "stop_realtime");
     Define<&FScenario::LoadLibrary>(L, "load_library");
 
     luaL_loadbufferx(L, Prelude.data(), Prelude.size(), "=scenario commands", "t");
@@ -217,6 +220,12 @@ int FScenario::Screenshot(lua_State* L) {
 bool FScenario::SaveScreenshot(const FString& Name) {
     m_Camera.Capture(*GEngine);
     return m_Camera.Save(*m_Options.ShotsDir / (Name + ".png"));
+}
+
+int FScenario::StopRealtime(lua_State* L) {
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+    m_Backend->StopRealtime();
+    return 0;
 }
 
 int FScenario::LoadLibrary(lua_State* L) {

@@ -5,13 +5,16 @@
 #include "Script/Lua.h"
 
 class FGameLoop;
+class FLocalBackend;
 
 /// A Lua coroutine that plays the game as a person does. docs/scenarios.md lists what it can call.
 class FScenario {
 public:
-    /// Null, with the reason logged, when the file cannot be read or compiled.
-    static std::unique_ptr<FScenario> Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts);
-    FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts);
+    /// Null, with the reason logged, when the file cannot be read or compiled. There is no back end to hand in
+    /// when the game talks to a server elsewhere.
+    static std::unique_ptr<FScenario> Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts,
+                                           FLocalBackend* Backend);
+    FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend);
 
     /// Runs the script up to its next wait. Its end, or its failure, asks for an exit.
     void Resume(float SecondsPassed);
@@ -26,11 +29,13 @@ private:
 
     int Seed(lua_State* L);
     int Screenshot(lua_State* L);
+    int StopRealtime(lua_State* L);
     int LoadLibrary(lua_State* L);
     bool SaveScreenshot(const FString& Name);
 
     const FOptions& m_Options;
     FGameLoop& m_Loop;
+    FLocalBackend* m_Backend;
     FScreenshotCamera m_Camera;
     lua_State* m_Thread = nullptr;
     std::optional<FLuaReference> m_ThreadAnchor;

@@ -138,6 +138,11 @@ std::vector<FString> ListAssets(std::string_view Folder, bool bRecursive) {
     return Paths;
 }
 
+bool IsAssetLoaded(std::string_view Path) {
+    const auto Found = GetContent().Assets.find(NormalizePath(Path));
+    return Found != GetContent().Assets.end() && Found->second.Object;
+}
+
 void ReleaseUnusedAssets() {
     for (auto& [Path, Asset] : GetContent().Assets) Asset.KeptUntilNextMap.Reset();
 }

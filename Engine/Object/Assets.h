@@ -12,6 +12,8 @@ std::optional<std::filesystem::path> ResolveContentPath(std::string_view Path);
 std::vector<FString> ListAssets(std::string_view Folder, bool bRecursive = true);
 /// The same without reading or generating any of them, so it also lists the modules.
 std::vector<FString> ListContentPaths(std::string_view Folder, bool bRecursive = true);
+/// Whether the object of that path is in memory. Reads no file.
+bool IsAssetLoaded(std::string_view Path);
 /// Lets go of the loaded assets, so that those which nothing else holds are freed.
 void ReleaseUnusedAssets();
 

@@ -11,6 +11,5 @@ return {
   RerouteEnvDomain = "",
   RerouteEnvClientAPIKey = "",
 
-  -- Chat needs the realtime server.
-  DisableGlobalChat = true,
+  DisableGlobalChat = false,
 }

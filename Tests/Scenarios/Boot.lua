@@ -13,9 +13,18 @@ local function come_online(login)
   return accounts:GetPlayerAccount():GetId()
 end
 
+local function count_lobbies() return #game.m_LobbyManager:GetLoadedLobbyIds() end
+
 local account = come_online("LoginWithThisDevice")
 print("account " .. account)
+assert(count_lobbies() >= 1, "a lobby is listed")
 
 game:RestartGame()
 assert(not game:IsOnlineReady(), "a restart takes the game offline")
 assert(come_online("Relogin") == account, "a restart keeps the account")
+assert(count_lobbies() >= 1, "a restart lists the lobbies again")
+
+stop_realtime()
+game:RestartGame()
+come_online("Relogin")
+assert(count_lobbies() == 0, "without the realtime server the game goes on without chat")

@@ -44,7 +44,7 @@ TEST_F(Login, AnnouncesEachStageOnceAndIgnoresASecondAttempt) {
 
     EXPECT_THAT(Events, ElementsAre("authenticated", "profile", "succeeded, ready"));
     EXPECT_THAT(Outcomes, ElementsAre(false));
-    EXPECT_TRUE(Game().IsOnlineReady());
+    RunUntil([] { return Game().IsOnlineReady(); });
     EXPECT_THAT(Accounts().GetAccountInfoText(), HasSubstr("\n           Device UUID: stored-device\n"));
     EXPECT_EQ(Profile().GetLoginCountForMonth(), 1) << "only the reply of on_login has counted it";
 }

@@ -112,7 +112,7 @@ void UTalvornGameInstance::OnOnlineGameDataLoaded(UOnlineGameDataManager* Manage
 
     // Bound last, so that they are called first: the other listeners of a login already find the game online.
     m_PlayerAccountManager->OnLoginSucceeded.Add(this, [this](const FOnLoginResponse&) { OnAccountReady(); });
-    m_LobbyManager->OnLobbyReady.Add(this, &ThisClass::OnLobbyReady);
+    m_LobbyManager->m_onLobbiesReady.Add(this, &ThisClass::OnLobbyReady);
     NotifyGameMode();
 }
 

@@ -1,15 +1,98 @@
 #pragma once
 
-#include "Object/Object.h"
+#include "Core/TimerManager.h"
+#include "OrvexLobby.h"
+#include "OrvexResponse.h"
+#include "OrvexTypes.h"
 
-/// The chat lobbies.
+class UBaseProfile;
+class UTalvornGameInstance;
+class UTexture2D;
+
+DECLARE_ENUM(ELobbyManagerState, PreInit, LoadingLobbies, Ready);
+
+class ULobby : public UOrvexLobby {
+    DECLARE_CLASS(ULobby, UOrvexLobby)
+};
+
+/// A chat message with what is known of its sender.
+struct FLobbyChatMessageInfo {
+    FString SenderAccountId;
+    FDateTime Time;
+    FString Text;
+    FString SenderDisplayName;
+    /// Empty unless the picture is in memory already.
+    TAssetPtr<UTexture2D> PortraitRef;
+};
+
+/// The global chat: lists its lobbies once realtime is up, joins them one at a time, and delivers their messages in
+/// the order they came. A lobby goes by its name. The outer is the game instance.
 class ULobbyManager : public UObject {
     DECLARE_CLASS(ULobbyManager, UObject)
 public:
+    /// How long after a login the game waits for the lobbies before it goes on without chat.
+    static constexpr float MaxSecondsToLoad = 10;
+
     void Initialize();
-    void LeaveAllLobbies();
-    void LeaveAllLobbySessions();
+    /// For a restart: forgets everything, so that the next login lists the lobbies anew.
     void Reset();
 
-    TEvent<> OnLobbyReady;
+    /// The game is online, and chat is not switched off. Joining and leaving do nothing otherwise.
+    bool IsGlobalChatAvailable() const;
+    std::vector<FName> GetLoadedLobbyIds() const;
+    std::vector<FName> GetJoinedLobbyIds() const;
+
+    void JoinLobby(FName Name);
+    void LeaveLobby(FName Name);
+    void LeaveAllLobbies();
+    /// For the shutdown: tells no listener.
+    void LeaveAllLobbySessions();
+
+    void SendChatMessage(FName Name, const FString& Text);
+    /// Delivered after those before it, once its sender's profile is known; dropped when that cannot be loaded.
+    void QueueChatMessage(ULobby* Lobby, const FOrvexLobbyChatMessage& Message);
+    /// The account ids in a joined lobby.
+    std::vector<FString> GetPlayersInLobby(FName Name) const;
+
+    /// The lobbies are listed, not joined. There are none when chat could not be reached.
+    TEvent<> m_onLobbiesReady;
+    TEvent<FName> m_onLobbyJoined;
+    TEvent<FName> m_onLobbyLeft;
+    TEvent<FName, const FLobbyChatMessageInfo&> m_onChatMessageReceived;
+
+private:
+    struct FLobbyMessage {
+        TObjectPtr<ULobby> lobby;
+        FOrvexLobbyChatMessage Message;
+    };
+
+    UTalvornGameInstance& GetGame() const;
+    bool IsChatSwitchedOn() const;
+
+    void OnLoginSucceeded();
+    void OnRealtimeConnected(EOrvexRealtimeProtocol Protocol);
+    void OnTemplatesListed(const FOrvexResponse& Response, const std::vector<FOrvexLobbyTemplate>& Templates);
+    void OnLobbiesListed(const FOrvexResponse& Response, const std::vector<UOrvexLobby*>& Lobbies);
+    void AddLoadedLobby(ULobby* Lobby);
+    void BecomeReady();
+
+    void OnLobbyJoined(ULobby* Lobby, bool bJoined);
+
+    void ProcessNextPendingMessage();
+    void LoadSender(const FString& AccountId);
+    void DeliverOldestMessage(const UBaseProfile& Sender);
+
+    ELobbyManagerState m_state = ELobbyManagerState::PreInit;
+    FOrvexLobbyTemplate m_globalChatTemplate;
+    FTimerHandle m_loadTimeout;
+    std::vector<TObjectPtr<ULobby>> m_loadedLobbies;
+    /// The first one's join is under way.
+    std::vector<TObjectPtr<ULobby>> m_pendingLobbiesToJoin;
+    std::vector<TObjectPtr<ULobby>> m_joinedLobbies;
+
+    /// By account id: the player, and every sender so far.
+    std::map<FString, TObjectPtr<UBaseProfile>> m_playerProfiles;
+    std::vector<FLobbyMessage> m_pendingMessages;
+    /// The oldest message waits for its sender's profile.
+    bool m_bLoadingSender = false;
 };

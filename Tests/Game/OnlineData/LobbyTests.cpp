@@ -1,0 +1,138 @@
+#include "OnlineData/LobbyManager.h"
+#include "OrvexIntegration.h"
+#include "Profile/PlayerProfile.h"
+#include "Support/Game/OnlineGame.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const FName Commons = "The Commons";
+const FName Annex = "The Annex";
+
+class Lobbies : public FOnlineGameFixture {
+protected:
+    static ULobbyManager& Manager() { return *Game().m_LobbyManager; }
+
+    void ComeOnline() {
+        Launch();
+        Manager().m_onLobbiesReady.Add([this] { ++TimesReady; });
+        Manager().m_onLobbyJoined.Add([this](FName Name) { Joined.push_back(Name); });
+        Manager().m_onChatMessageReceived.Add(
+            [this](FName, const FLobbyChatMessageInfo& Said) { Heard.push_back(Said); });
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+    }
+
+    void AddAnnex() {
+        Backend.EditData("Lobbies", [](FJsonValue& Data) {
+            FJsonArray Standing = Data["Standing"].AsArray();
+            FJsonObject Second = Standing.front().AsObject();
+            Second.Set("id", FString(24, '2'));
+            Second.Set("slug", "annex");
+            Second.Set("name", Annex.ToString());
+            Standing.emplace_back(Second);
+            Data = FJsonObject{{"Templates", Data["Templates"]}, {"Standing", Standing}};
+        });
+    }
+
+    /// As if the realtime server had delivered it.
+    static void Hear(const FString& Sender, const FString& Text) {
+        Manager().QueueChatMessage(NewObject<ULobby>(), {Sender, {}, Text});
+    }
+
+    int32 TimesReady = 0;
+    std::vector<FName> Joined;
+    std::vector<FLobbyChatMessageInfo> Heard;
+};
+
+TEST_F(Lobbies, AreJoinedOnceEachInTheOrderAskedAndCanBeLeft) {
+    AddAnnex();
+    ComeOnline();
+    EXPECT_THAT(Manager().GetLoadedLobbyIds(), testing::UnorderedElementsAre(Commons, Annex));
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), IsEmpty());
+
+    for (const FName Name : {Annex, Annex, FName("Nowhere"), Commons}) Manager().JoinLobby(Name);
+    RunUntil([&] { return Joined.size() == 2; });
+    EXPECT_THAT(Joined, ElementsAre(Annex, Commons));
+    EXPECT_THAT(Manager().GetPlayersInLobby(Commons), ElementsAre(Profile().GetAccountId()));
+
+    Manager().SendChatMessage(Commons, "hello");
+    RunUntil([&] { return !Heard.empty(); });
+    EXPECT_EQ(Heard[0].Text, "hello");
+    EXPECT_EQ(Heard[0].SenderAccountId, Profile().GetAccountId());
+
+    Manager().LeaveLobby(Annex);
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
+}
+
+TEST_F(Lobbies, AFailedJoinIsNotAnnouncedAndDoesNotBlockTheNext) {
+    ComeOnline();
+    bool bDown = false;
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = true; });
+    UOrvexIntegration::Get().RealtimeConnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = false; });
+    Backend.StopRealtime();
+    RunUntil([&] { return bDown; });
+    Manager().JoinLobby(Commons);
+    EXPECT_THAT(Joined, IsEmpty());
+
+    Backend.StartRealtime();
+    RunUntil([&] { return !bDown; });
+    Manager().JoinLobby(Commons);
+    RunUntil([&] { return !Joined.empty(); });
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
+    EXPECT_EQ(TimesReady, 1);
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
+}
+
+TEST_F(Lobbies, MessagesWaitInOrderForTheirSendersAndAnUnknownSendersIsDropped) {
+    FTestPlayer Other(Backend.GetUrl());
+    Other.SignIn("another-device");
+    ComeOnline();
+    const FString OthersProfile = "/profiles/" + Other.GetAccountId();
+
+    Hear(Other.GetAccountId(), "first");
+    Hear(FString(24, 'f'), "lost");
+    Hear(Profile().GetAccountId(), "second");
+    Hear(Other.GetAccountId(), "third");
+    EXPECT_THAT(Heard, IsEmpty());
+
+    RunUntil([&] { return Heard.size() == 3; });
+    EXPECT_EQ(Heard[0].Text + Heard[1].Text + Heard[2].Text, "firstsecondthird");
+    EXPECT_EQ(Backend.CountRequests(OthersProfile), 1);
+    EXPECT_TRUE(Heard[0].PortraitRef.IsNull());
+
+    ASSERT_TRUE(Profile().GetAvatar().TryLoad());
+    Hear(Profile().GetAccountId(), "with a face");
+    EXPECT_EQ(Heard.back().PortraitRef, Profile().GetAvatar());
+}
+
+struct FChatTrouble {
+    const char* Name;
+    void (*Cause)(FLocalBackend&);
+};
+
+class LobbiesOutOfReach : public Lobbies, public testing::WithParamInterface<FChatTrouble> {};
+
+TEST_P(LobbiesOutOfReach, LetTheGameComeOnlineWithoutChat) {
+    GetParam().Cause(Backend);
+    ComeOnline();
+    Engine->Run(ULobbyManager::MaxSecondsToLoad + 1);
+    EXPECT_THAT(Manager().GetLoadedLobbyIds(), IsEmpty());
+    EXPECT_EQ(TimesReady, 1);
+}
+
+const FChatTrouble Troubles[] = {
+    {"RealtimeDown", [](FLocalBackend& Backend) { Backend.StopRealtime(); }},
+    {"TemplatesRefused", [](FLocalBackend& Backend) { Backend.InjectFault({.Path = "/lobbies", .Status = 400}); }},
+    {"ListRefused", [](FLocalBackend& Backend) { Backend.InjectFault({.Path = "/lobbies/all", .Status = 400}); }},
+    {"NoTemplate",
+     [](FLocalBackend& Backend) {
+         Backend.EditData("Lobbies", [](FJsonValue& Data) { Data = QuotedJson("{'Templates': [], 'Standing': []}"); });
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(, LobbiesOutOfReach, testing::ValuesIn(Troubles),
+                         [](const auto& Case) { return Case.param.Name; });
+
+}  // namespace

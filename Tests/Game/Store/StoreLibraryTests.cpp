@@ -1,0 +1,199 @@
+#include "Core/Strings.h"
+#include "Profile/OnlineGameDataManager.h"
+#include "Profile/PlayerAccountManager.h"
+#include "Profile/PlayerProfile.h"
+#include "ServerFunction.h"
+#include "Store/StoreItemLibrary.h"
+#include "Support/Game/OnlineGame.h"
+
+namespace {
+
+/// Answers with what the test has left for it, and keeps the arguments.
+FJsonObject AnswerAsArranged(FCall& Call, const char* Argument) {
+    const FDocument Exchange = Call.Document("store");
+    Exchange["argument"] = Argument;
+    Require(Exchange["reply"].Exists(), "The store is closed.");
+    return QuotedJson(Exchange["reply"].Text()).AsObject();
+}
+
+SERVER_FUNCTION(refresh_stores) {
+    return AnswerAsArranged(Call, Call.Args["force_refresh"].Bool() ? "forced" : "daily");
+}
+
+SERVER_FUNCTION(restock_store) {
+    return AnswerAsArranged(Call, Call.Args["store_type"].Text().c_str());
+}
+
+FString Item(const char* Key, int32 SortOrder, std::string_view More = "'IsEnabled': true") {
+    return fmt::format("{{'__type': 'StoreChestData', 'uniqueKey': '{}', 'StoreOwner': 'Main', 'SortOrder': {}, {}}}",
+                       Key, SortOrder, More);
+}
+
+FString InApp(const char* Key, int32 SortOrder, std::string_view More = "'IsEnabled': true") {
+    return Item(Key, SortOrder, fmt::format("'Price': {{'__type': 'IAPPrice', 'IAPKey': '{}'}}, {}", Key, More));
+}
+
+FString Offer(const char* Key, std::string_view More) {
+    return fmt::format("{{'__type': 'StoreSpecialOfferData', 'uniqueKey': '{}', {}}}", Key, More);
+}
+
+FString MainStore(const std::vector<FString>& Items) {
+    return fmt::format("{{'MainStoreItems': [{}]}}", Join(Items, ","));
+}
+
+class StoreLibrary : public FOnlineGameFixture {
+protected:
+    StoreLibrary() {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+    }
+
+    static UStoreItemLibrary& Library() { return *Game().m_StoreItemLibrary; }
+
+    static void LogInWith(const std::vector<FString>& Items) {
+        Accounts().OnLoginSucceeded.Broadcast(
+            FromJson<FOnLoginResponse>(QuotedJson(fmt::format("{{'StoreResponse': {}}}", MainStore(Items)))));
+    }
+
+    void AnswerWith(const FString& Reply) {
+        Backend.Transact(Profile().GetAccountId(), [&](FCall& Call) { Call.Document("store")["reply"] = Reply; });
+    }
+
+    FString LastArgument() {
+        FString Argument;
+        Backend.Transact(Profile().GetAccountId(),
+                         [&](FCall& Call) { Argument = Call.Document("store")["argument"].Text(); });
+        return Argument;
+    }
+
+    bool Refresh() {
+        std::optional<bool> bSuccess;
+        Library().RefreshStores(true, [&](bool bDone) { bSuccess = bDone; });
+        RunUntil([&] { return bSuccess.has_value(); });
+        return *bSuccess;
+    }
+
+    /// The main store's keys, each with its price text if it has one.
+    static FString Shelf() {
+        std::vector<FString> Labels;
+        for (const UStoreItemData* Entry : Library().GetStoreItems(EStoreType::Main))
+            Labels.push_back(Entry->uniqueKey.ToString() +
+                             (Entry->Price ? "=" + Entry->Price->GetPriceText().ToString() : ""));
+        return Join(Labels, " ");
+    }
+
+    FFakeStore Store;
+};
+
+TEST_F(StoreLibrary, ALoginSortsTheItemsAndSkipsWhatIsNoItem) {
+    LogInWith({Item("b", 2), "null", "{'__type': 'CurrencyPrice'}", "{'__type': 'Nothing'}",
+               Item("a", 1, "'Price': {'__type': 'StoreGearData'}")});
+    EXPECT_EQ(Shelf(), "a b");
+    EXPECT_TRUE(Store.Queries.empty());
+    EXPECT_NE(Library().FindStoreItem("b", EStoreType::Main), nullptr);
+    EXPECT_EQ(Library().FindStoreItem("b", EStoreType::MP), nullptr);
+}
+
+TEST_F(StoreLibrary, InAppItemsAreHiddenUntilThePlatformPricesThem) {
+    Store.Products = {
+        {"app.PACK1", "$1"}, {"app.bigpack1", "$9"}, {"pack2", "$2"}, {"app.pack2", "$3"}, {"app.", "$0"}};
+    LogInWith({InApp("pack2", 3), Item("chest", 2), InApp("pack1", 1), InApp("unsold", 4), InApp("", 5)});
+    EXPECT_EQ(Shelf(), "chest");
+    Engine->Step();
+    EXPECT_EQ(Shelf(), "pack1=$1 chest pack2=$3");
+
+    LogInWith({InApp("pack1", 1)});
+    LogInWith({InApp("pack2", 1)});
+    Engine->Step();
+    EXPECT_EQ(Shelf(), "pack2=$3") << "a second login drops the first one's query";
+
+    Store.bQueriesSucceed = false;
+    LogInWith({InApp("pack1", 1), Item("chest", 2)});
+    Engine->Step();
+    EXPECT_EQ(Shelf(), "chest");
+}
+
+TEST_F(StoreLibrary, ARefreshReplacesTheStoresUnlessItFails) {
+    Store.Products = {{"pack", "$1"}};
+    LogInWith({Item("old", 1)});
+    EXPECT_FALSE(Refresh());
+    for (const char* Reply : {"{}", "{'UpdatedStoreItems': 7}"}) {
+        AnswerWith(Reply);
+        EXPECT_FALSE(Refresh()) << Reply;
+        EXPECT_EQ(Shelf(), "old");
+    }
+
+    FString Shown;
+    Library().OnStoresUpdated.Add([&] { Shown = Shelf(); });
+    AnswerWith(fmt::format("{{'UpdatedStoreItems': {}}}", MainStore({Item("new", 2), InApp("pack", 1)})));
+    EXPECT_TRUE(Refresh());
+    Engine->Step();
+    EXPECT_EQ(Shown, "pack=$1 new");
+    EXPECT_EQ(LastArgument(), "forced");
+}
+
+TEST_F(StoreLibrary, RefreshesAtTheServersMidnight) {
+    AnswerWith(fmt::format("{{'UpdatedStoreItems': {}}}", MainStore({Item("tomorrows", 1)})));
+    const FTimespan Wait = UStoreItemLibrary::GetNextDailyRefreshTime() - GetOrvexServerTime();
+    EXPECT_TRUE(UStoreItemLibrary::GetNextDailyRefreshTime().GetTimeOfDay().IsZero());
+    Game().GetTimerManager().Tick(static_cast<float>(Wait.GetTotalSeconds() + 1));
+    RunUntil([] { return Shelf() == "tomorrows"; });
+    EXPECT_EQ(LastArgument(), "daily");
+}
+
+TEST_F(StoreLibrary, ARestockReplacesKnownItemsAndKeepsThePlatformsPrice) {
+    Store.Products = {{"pack", "$1"}};
+    LogInWith({InApp("pack", 1, "'StoreInventoryNum': 0")});
+    Engine->Step();
+
+    AnswerWith(fmt::format("{{'UpdatedStoreItems': [null, {}, {}]}}", InApp("pack", 1, "'StoreInventoryNum': 4"),
+                           Item("stranger", 2)));
+    bool bRestocked = false;
+    Library().RestockStore(EStoreType::Main, [&](bool bSuccess, UPrice*, int32) { bRestocked = bSuccess; });
+    RunUntil([&] { return bRestocked; });
+    EXPECT_EQ(Shelf(), "pack=$1");
+    EXPECT_EQ(Library().FindStoreItem("pack", EStoreType::Main)->StoreInventoryNum, 4);
+    EXPECT_EQ(LastArgument(), "Main");
+}
+
+TEST_F(StoreLibrary, RestocksGetDearerUntilTheyAreUsedUp) {
+    auto& Costs = GameData().m_PrivateImp->GlobalGameData.StoreData.MainStore.Shards.RestockCosts;
+    Costs.clear();
+    for (const int32 Amount : {10, 20, 30})
+        Costs.push_back(UCurrencyPrice::Create(ECurrencyType::HardCurrency, Amount));
+    Game().m_OnOnlineReady.Broadcast();
+
+    for (const auto& [Times, Price, Left] : {std::tuple{1, Costs[1].Get(), 2}, {3, nullptr, 0}, {5, nullptr, 0}}) {
+        SetProgress(fmt::format("{{'storeRestockRecords': [{{}}, {{'numTimesRestockedInPeriod': {}}}]}}", Times));
+        EXPECT_EQ(Library().GetRestockPrice(EStoreType::Main), Price) << Times;
+        EXPECT_EQ(Library().GetRestocksRemaining(EStoreType::Main), Left) << Times;
+    }
+    EXPECT_EQ(Library().GetRestockPrice(EStoreType::League), nullptr);
+}
+
+TEST_F(StoreLibrary, RunningOffersTakeTurns) {
+    const FString Running = "'EnabledEndTime': '9000-01-01T00:00:00Z'";
+    LogInWith({Offer("A", Running), Offer("over", "'EnabledEndTime': '2000-01-01T00:00:00Z'"),
+               Offer("early", Running + ", 'EnabledStartTime': '8000-01-01T00:00:00Z'"),
+               Offer("sold", Running + ", 'StoreInventoryNum': 0"), Offer("off", Running + ", 'IsEnabled': false"),
+               Offer("B", Running)});
+    FString Turns;
+    for (int32 Turn = 0; Turn < 3; ++Turn) Turns += Library().GetSpecialOffersToDisplay().at(0)->uniqueKey.ToString();
+    EXPECT_EQ(Turns, "ABA");
+}
+
+TEST(StoreItem, ABulkPurchaseChargesTheDiscountedPriceForAllButTheFreeUnits) {
+    auto* Chest = NewObject<UStoreChestData>();
+    Chest->Price = NewObject<UIAPPrice>();
+    EXPECT_EQ(Chest->GetBulkPrice(), nullptr);
+
+    UCurrencyPrice* Price = UCurrencyPrice::Create(ECurrencyType::HardCurrency, 100);
+    Chest->Price = Price;
+    EXPECT_EQ(Chest->GetBulkPrice()->GetEffectiveAmount(), 900);
+    Price->bUseDiscountedAmount = true;
+    Price->DiscountedAmount = 80;
+    EXPECT_EQ(Chest->GetBulkPrice()->GetEffectiveAmount(), 720);
+    EXPECT_EQ(Chest->GetBulkPrice()->CurrencyType, ECurrencyType::HardCurrency);
+}
+
+}  // namespace
