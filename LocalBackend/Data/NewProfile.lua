@@ -6,20 +6,9 @@ local team = { "Amarael_A", "Pirouel_A", "Tarnex_A" }
 
 local characters = {}
 for _, id in ipairs(team) do
-  characters[id] = {
-    ID = id,
-    level = 1,
-    curXP = 0,
-    starRating = 1,
-    shards = 0,
-    gearSlots = { Head = "", Torso = "", Legs = "", Arms = "", Equipment = "" },
-    talentSlots = make.List(5, function() return { purchased = false, talentID = "", rarity = "Common" } end),
-    lastTwoTalentRerollUTCDays = {},
-    -- The third special and the passive unlock at higher levels.
-    specialLevels = { 1, 1, 0, 0, 1 },
-    pipRefillsPurchasedToday = 0,
-    mpPipCount = 5,
-  }
+  characters[id] = {}
+  for key, value in pairs(require "NewCharacter") do characters[id][key] = value end
+  characters[id].ID, characters[id].starRating = id, 1
 end
 
 return {

@@ -4,7 +4,7 @@ namespace {
 
 using OnLogin = FBackendFixture;
 
-TEST_F(OnLogin, CountsEachDayOfTheMonthOnce) {
+TEST_F(OnLogin, OpensEachDayOnceAndCountsTheMonthsClaims) {
     const struct {
         int32 DaysLater, Logins;
         const char *Latest, *Before;
@@ -17,7 +17,8 @@ TEST_F(OnLogin, CountsEachDayOfTheMonthOnce) {
     for (const auto& Case : Cases) {
         Backend.AdvanceClock(FTimespan::FromDays(Case.DaysLater));
         Player.SignIn("device-1");
-        const FJsonValue Progress = Player.Invoke("on_login")["PlayerProfile"]["server_data"];
+        Player.Invoke("on_login");
+        const FJsonValue Progress = Player.Invoke("claim_daily_rewards")["server_data"];
         const FJsonArray& Days = Progress["dailyRecords"]["records"].AsArray();
         EXPECT_EQ(Progress["loginCountForMonth"].AsInteger(), Case.Logins) << Case.Latest;
         EXPECT_EQ(Days.at(0)["date"].AsString().substr(0, 10), Case.Latest);

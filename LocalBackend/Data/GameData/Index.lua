@@ -11,12 +11,12 @@ return {
   m_AIBehaviorDefinitions = "GameData.AIBehaviors",
   m_LootTables = "GameData.LootTables",
 
+  m_DailyBonusCalendar = "GameData.Calendars",
   m_AIGearSets = {},
   m_ArenaSeasons = {},
   m_ArenaSeasonTemplates = {},
   m_Challenges = {},
   m_ChallengeTemplates = {},
-  m_DailyBonusCalendar = {},
   m_DeviceProfiles = {},
   m_LeaguePerks = {},
   m_LeaguePerkTrees = {},

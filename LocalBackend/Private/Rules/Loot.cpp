@@ -1,0 +1,79 @@
+#include "Rules/Loot.h"
+
+#include "Rules/Player.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr std::array Rarities{"Common", "Rare", "Epic", "Legendary"};
+/// What winning a character comes to for a player who has it already.
+constexpr int64 ShardsForDuplicate = 15;
+
+}  // namespace
+
+void FLoot::GrantTable(std::string_view Key) {
+    const FJsonValue& Table = FindRecord(m_Call.Data("GameData.LootTables"), "uniqueKey", Key);
+    for (const FJsonValue& Reward : Table["Rewards"].AsArray()) Grant(Reward);
+}
+
+void FLoot::Grant(const FJsonValue& Reward) {
+    const FString& Kind = Reward["__type"].AsString();
+    if (Kind == "Reward_FixedCurrency") {
+        GrantCurrency(Reward["CurrencyReward"]["CurrencyType"].AsString(), Reward["CurrencyReward"]["Amount"].AsInteger());
+    } else if (Kind == "Reward_RandomCurrencyRange") {
+        GrantCurrency(Reward["Type"].AsString(), m_Call.Dice.Roll(Reward["MinAmount"].AsInteger(), Reward["MaxAmount"].AsInteger()));
+    } else if (Kind == "Reward_ChanceReward") {
+        if (m_Call.Dice.Chance(Reward["Chance"].AsNumber())) Grant(Reward["Reward"]);
+    } else if (Kind == "Reward_FixedShards") {
+        EnsureCharacter(m_Call, Reward["CharacterName"].AsString())["shards"] += Reward["Amount"].AsInteger();
+        m_Granted.push_back(Reward);
+    } else if (Kind == "Reward_Character") {
+        GrantCharacter(Reward["CharacterName"].AsString());
+    } else if (Kind == "Reward_Gear") {
+        GrantGear(Reward["GearName"].AsString());
+    } else if (Kind == "Reward_RandomGearRarity") {
+        GrantRandomGear(Reward["ChanceToPick"]);
+    } else if (Kind == "Reward_AccountXP") {
+        GrantAccountXP(Reward["Amount"].AsInteger());
+    } else {
+        throw std::runtime_error("The sample data has a reward of the unknown kind " + Kind);
+    }
+}
+
+void FLoot::GrantAccountXP(int64 Amount) {
+    AddAccountXP(m_Call, Amount);
+    m_Granted.push_back(FJsonObject{{"__type", "Reward_AccountXP"}, {"Amount", Amount}});
+}
+
+void FLoot::GrantCurrency(const FString& Currency, int64 Amount) {
+    AddCurrency(m_Call, Currency, Amount);
+    m_Granted.push_back(FJsonObject{{"__type", "Reward_FixedCurrency"},
+                                    {"CurrencyReward", FJsonObject{{"CurrencyType", Currency}, {"Amount", Amount}}}});
+}
+
+void FLoot::GrantGear(const FString& Key) {
+    m_Call.Profile()["collection"]["gearArr"].Add(FJsonObject{
+        {"GUID", NewId()}, {"ID", Key}, {"level", 1}, {"points", 0}, {"randomEffectNames", FJsonArray()}, {"New", true}});
+    m_Granted.push_back(FJsonObject{{"__type", "Reward_Gear"}, {"GearName", Key}});
+}
+
+void FLoot::GrantRandomGear(const FJsonValue& ChanceByRarity) {
+    // Every rarity has as many pieces as any other.
+    FJsonArray Choices;
+    for (const FJsonValue& Piece : m_Call.Data("GameData.Gear").AsArray()) {
+        const int64 Rarity = std::ranges::find(Rarities, Piece["rarity"].AsString()) - Rarities.begin();
+        Choices.push_back(FJsonObject{{"Key", Piece["uniqueKey"]}, {"Weight", ElementAt(ChanceByRarity, Rarity)}});
+    }
+    const FJsonValue Picked = m_Call.Dice.PickWeighted(Choices, "Weight");
+    if (!Picked.IsNull()) GrantGear(Picked["Key"].AsString());
+}
+
+void FLoot::GrantCharacter(const FString& Id) {
+    FDocument Stars = EnsureCharacter(m_Call, Id)["starRating"];
+    if (Stars.Int() > 0) {
+        return Grant(FJsonObject{{"__type", "Reward_FixedShards"}, {"CharacterName", Id}, {"Amount", ShardsForDuplicate}});
+    }
+    Stars = FindRecord(m_Call.Data("GameData.Characters"), "uniqueKey", Id)["StartingStarLevel"];
+    m_Granted.push_back(FJsonObject{{"__type", "Reward_Character"}, {"CharacterName", Id}});
+}

@@ -1,0 +1,129 @@
+#include "Rules/Player.h"
+
+#include "Backend/Refusal.h"
+
+namespace {
+
+constexpr const char* EnergyCurrency = "AccountEnergy";
+
+const FJsonValue& Tuning(FCall& Call) {
+    return Call.Data("GameData.Global");
+}
+
+FDocument Balance(FCall& Call, const FString& Currency) {
+    return Call.Profile()["collection"]["currencies"][Currency];
+}
+
+/// Takes the cost of each further level off the experience. At the top level experience stops counting.
+void LevelUp(FDocument Level, FDocument XP, int64 MaxLevel, const std::function<int64(int64 Level)>& CostToLeave) {
+    while (Level.Int() < MaxLevel && XP.Int() >= CostToLeave(Level.Int())) {
+        XP -= CostToLeave(Level.Int());
+        Level += 1;
+    }
+    if (Level.Int() >= MaxLevel) XP = 0;
+}
+
+}  // namespace
+
+const FJsonValue& ElementAt(const FJsonValue& List, int64 Index) {
+    static const FJsonValue None;
+    return Index >= 0 && Index < std::ssize(List.AsArray()) ? List.AsArray()[Index] : None;
+}
+
+const FJsonValue& FindRecord(const FJsonValue& List, std::string_view Key, std::string_view Value) {
+    const FJsonArray& Records = List.AsArray();
+    const auto IsIt = [&](const FJsonValue& Record) { return EqualsIgnoreCase(Record[Key].AsString(), Value); };
+    return ElementAt(List, std::ranges::find_if(Records, IsIt) - Records.begin());
+}
+
+// ---- Currencies and energy
+
+void Spend(FCall& Call, const FString& Currency, int64 Amount) {
+    const double Held = Currency == EnergyCurrency ? GetEnergy(Call) : Balance(Call, Currency).Number();
+    Require(Held >= static_cast<double>(Amount), "You cannot afford that.");
+    AddCurrency(Call, Currency, -Amount);
+}
+
+void AddCurrency(FCall& Call, const FString& Currency, int64 Amount) {
+    if (Currency == EnergyCurrency) return SetEnergy(Call, GetEnergy(Call) + static_cast<double>(Amount));
+    Balance(Call, Currency) += Amount;
+}
+
+int64 GetMaxEnergy(FCall& Call) {
+    const FJsonValue& ByLevel = Tuning(Call)["EnergyManagerData"]["MaxEnergyPerAccountLevel"];
+    const int64 LastLevel = std::ssize(ByLevel.AsArray()) - 1;
+    return ElementAt(ByLevel, std::min(Call.Profile()["accountLevel"].Int(), LastLevel)).AsInteger();
+}
+
+double GetEnergy(FCall& Call) {
+    const FDocument Record = Call.Profile()["energyData"];
+    const double Stored = Record["lastKnownAmount"].Number();
+    const double Hours = (Call.Now - Record["lastChangeTime"].Date()).GetTotalHours();
+    const double Room = std::max(static_cast<double>(GetMaxEnergy(Call)) - Stored, 0.0);
+    return Stored + std::min(Hours * Tuning(Call)["EnergyManagerData"]["AccountChargeRate"].AsNumber(), Room);
+}
+
+void SetEnergy(FCall& Call, double Amount) {
+    Call.Profile()["energyData"] = FJsonObject{{"lastKnownAmount", Amount}, {"lastChangeTime", Call.Now.ToIso8601()}};
+}
+
+// ---- Levels
+
+void AddAccountXP(FCall& Call, int64 Amount) {
+    const FJsonValue& Levels = Tuning(Call)["AccountLevelStats"];
+    const FDocument Level = Call.Profile()["accountLevel"];
+    const int64 LevelBefore = Level.Int();
+    // The higher maximum does not reach back in time.
+    SetEnergy(Call, GetEnergy(Call));
+
+    LevelUp(Level, Call.Profile()["accountXP"] += Amount, Tuning(Call)["MaxAccountLevel"].AsInteger(),
+            [&](int64 From) { return ElementAt(Levels, From - 1)["XPToNextLevel"].AsInteger(); });
+    for (int64 Reached = LevelBefore + 1; Reached <= Level.Int(); ++Reached) {
+        AddCurrency(Call, EnergyCurrency, ElementAt(Levels, Reached - 1)["EnergyAwardedWhenReached"].AsInteger());
+    }
+}
+
+FDocument CharacterOf(FCall& Call, const FString& Id) {
+    return Call.Profile()["collection"]["characterArr"][Id];
+}
+
+FDocument EnsureCharacter(FCall& Call, const FString& Id) {
+    FDocument Character = CharacterOf(Call, Id);
+    if (!Character.Exists()) {
+        Character = Call.Data("NewCharacter");
+        Character["ID"] = Id;
+    }
+    return Character;
+}
+
+void AddCharacterXP(FCall& Call, const FString& Id, int64 Amount) {
+    const FJsonValue& Rules = Tuning(Call)["CharacterData"];
+    const FDocument Character = CharacterOf(Call, Id);
+    LevelUp(Character["level"], Character["curXP"] += Amount, Rules["MaxCharacterCardLevel"].AsInteger(),
+            [&](int64 From) { return ElementAt(Rules["RequiredXpToNextCharacterLevel"], From - 1).AsInteger(); });
+
+    const FJsonArray& UnlockLevels = Tuning(Call)["Skills"]["SkillUnlockLevels"].AsArray();
+    for (size_t Skill = 0; Skill < UnlockLevels.size(); ++Skill) {
+        FDocument SkillLevel = Character["specialLevels"][Skill];
+        if (SkillLevel.Int() == 0 && Character["level"].Int() >= UnlockLevels[Skill].AsInteger()) SkillLevel = 1;
+    }
+}
+
+// ---- Days
+
+FDocument TodaysRecord(FCall& Call) {
+    // The profile keeps the last two days, so that a change of time zone cannot repeat one.
+    const FDocument Records = Call.Profile()["dailyRecords"]["records"];
+    const FDateTime Today = Call.Today();
+    const FDateTime LastDay = Records[0]["date"].Date();
+    if (Today <= LastDay) return Records[Records[1]["date"].Date() == Today ? 1 : 0];
+
+    const bool bSameMonth = LastDay.GetYear() == Today.GetYear() && LastDay.GetMonth() == Today.GetMonth();
+    if (!bSameMonth) Call.Profile()["loginCountForMonth"] = 0;
+    Records[1] = Records[0];
+    Records[0] = FJsonObject{{"date", Today.ToIso8601()},
+                             {"calendarRewardsClaimed", false},
+                             {"timedCurrencyPacksClaimed", false},
+                             {"numTimesEnergyRefilled", 0}};
+    return Records[0];
+}

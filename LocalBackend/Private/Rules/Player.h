@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Backend/Call.h"
+
+// What every feature does to a player: charge them, pay them, and level them up.
+
+/// The element of a list of sample data whose member has that text; null when there is none.
+const FJsonValue& FindRecord(const FJsonValue& List, std::string_view Key, std::string_view Value);
+/// Null outside the list.
+const FJsonValue& ElementAt(const FJsonValue& List, int64 Index);
+
+/// Refuses the call unless the player has that much.
+void Spend(FCall& Call, const FString& Currency, int64 Amount);
+void AddCurrency(FCall& Call, const FString& Currency, int64 Amount);
+
+/// With what has recharged since it last changed.
+double GetEnergy(FCall& Call);
+int64 GetMaxEnergy(FCall& Call);
+void SetEnergy(FCall& Call, double Amount);
+
+void AddAccountXP(FCall& Call, int64 Amount);
+
+/// A character's record, which does not exist until the player has the character or shards of it.
+FDocument CharacterOf(FCall& Call, const FString& Id);
+/// The same, made with no stars if it is missing.
+FDocument EnsureCharacter(FCall& Call, const FString& Id);
+void AddCharacterXP(FCall& Call, const FString& Id, int64 Amount);
+
+/// The record of the player's today, which is opened if this is the day's first use.
+FDocument TodaysRecord(FCall& Call);

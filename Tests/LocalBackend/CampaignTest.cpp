@@ -1,0 +1,90 @@
+#include "Support/Backend/BackendFixture.h"
+
+namespace {
+
+class Campaign : public FBackendFixture {
+protected:
+    static FJsonObject Battle(int32 Number, int32 Difficulty = 0) {
+        return {{"campaignName", "Campaign1"}, {"battleName", fmt::format("Chapter1Battle{}", Number)}, {"difficulty", Difficulty}};
+    }
+
+    FTestReply Complete(FJsonObject Which, const FJsonValue& Token, bool bWon = true, int32 Stars = 3) {
+        Which.Set("timeStamp", Token);
+        Which.Set("starRating", Stars);
+        Which.Set("matchSummary", FJsonObject{{"bPlayerWon", bWon}});
+        return Player.Invoke("complete_campaign_battle", Which);
+    }
+
+    FTestReply Play(const FJsonObject& Which, bool bWon = true, int32 Stars = 3) {
+        const FTestReply Started = Player.Invoke("start_campaign_battle", Which);
+        return Started.IsOk() ? Complete(Which, Started["sslVersion"], bWon, Stars) : Started;
+    }
+
+    int64 Held(const char* Currency) { return Player.FetchProfile()["collection"]["currencies"][Currency].AsInteger(); }
+    double Energy() { return Player.FetchProfile()["energyData"]["lastKnownAmount"].AsNumber(); }
+};
+
+TEST_F(Campaign, AStartAndAWinThatAreSentTwiceChargeAndPayOnce) {
+    Player.Invoke("start_campaign_battle", Battle(1));
+    const FTestReply Started = Player.Invoke("start_campaign_battle", Battle(1));
+    EXPECT_EQ(Energy(), 61 - 4);
+    EXPECT_EQ(Started["playerClientCharacters"].AsArray().size(), 3u);
+    EXPECT_EQ(Started["aiPlayerClientCharacters"].AsArray().at(0)["Attack"].AsInteger(), 700 + 35);
+
+    const FTestReply Won = Complete(Battle(1), Started["sslVersion"]);
+    EXPECT_TRUE(Won["causedProgression"].AsBool());
+    EXPECT_EQ(Complete(Battle(1), Started["sslVersion"])["rewardsReceipt"], Won["rewardsReceipt"]);
+    EXPECT_EQ(Held("SoftCurrency"), 2500 + 500);
+    EXPECT_EQ(Player.FetchProfile()["collection"]["characterArr"]["Tarnex_A"]["curXP"].AsInteger(), 80);
+
+    EXPECT_TRUE(Play(Battle(2)).IsOk());
+    EXPECT_EQ(Player.FetchProfile()["accountLevel"].AsInteger(), 2);
+    EXPECT_EQ(Energy(), 61 - 8 + 20);
+}
+
+TEST_F(Campaign, RefusesWhatIsLockedUnaffordableOrNeverStarted) {
+    EXPECT_FALSE(Complete(Battle(1), 0).IsOk());
+    EXPECT_FALSE(Play(Battle(1, 1)).IsOk());
+    EXPECT_FALSE(Play(Battle(1), false)["causedProgression"].AsBool());
+    EXPECT_FALSE(Play(Battle(2)).IsOk());
+    EXPECT_EQ(Held("SoftCurrency"), 2500);
+
+    Play(Battle(1), true, 2);
+    EXPECT_FALSE(Player.Invoke("simulate_campaign_battle", Battle(1)).IsOk());
+
+    Arrange([](FCall& Call) { Call.Profile()["energyData"]["lastKnownAmount"] = 3; });
+    EXPECT_FALSE(Play(Battle(2)).IsOk());
+    Backend.AdvanceClock(FTimespan::FromMinutes(4));
+    EXPECT_TRUE(Play(Battle(2)).IsOk());
+}
+
+TEST_F(Campaign, ItsEndGivesACharacterAndOpensAHeroicRunWithDailyAttempts) {
+    for (int32 Number = 1; Number <= 6; ++Number) ASSERT_TRUE(Play(Battle(Number)).IsOk());
+    EXPECT_TRUE(Player.Invoke("set_team", {{"TeamMembers", FJsonArray{"Solenne_A"}}, {"TeamType", "Singleplayer"}}).IsOk());
+    EXPECT_FALSE(Player.Invoke("set_team", {{"TeamMembers", FJsonArray{"Drummok_A"}}, {"TeamType", "Singleplayer"}}).IsOk());
+
+    Play(Battle(1, 1));
+    for (int32 Attempt = 0; Attempt < 3; ++Attempt) EXPECT_TRUE(Player.Invoke("simulate_campaign_battle", Battle(1, 1)).IsOk());
+    EXPECT_EQ(Held("SimKey"), 2);
+    EXPECT_FALSE(Play(Battle(1, 1)).IsOk());
+
+    const int64 Gems = Held("HardCurrency");
+    EXPECT_TRUE(Player.Invoke("purchase_campaign_battle_retries", Battle(1, 1)).IsOk());
+    EXPECT_FALSE(Player.Invoke("purchase_campaign_battle_retries", Battle(1, 1)).IsOk());
+    EXPECT_EQ(Held("HardCurrency"), Gems - 10);
+    EXPECT_TRUE(Play(Battle(1, 1)).IsOk());
+}
+
+TEST_F(Campaign, ARefillOrADailyRewardThatIsSentTwiceCountsOnce) {
+    Play(Battle(1), false);
+    EXPECT_TRUE(Player.Invoke("refill_account_energy").IsOk());
+    EXPECT_FALSE(Player.Invoke("refill_account_energy").IsOk());
+    EXPECT_EQ(Energy(), 61);
+    EXPECT_EQ(Held("HardCurrency"), 100 - 25);
+
+    Player.Invoke("claim_daily_rewards");
+    Player.Invoke("claim_daily_rewards");
+    EXPECT_EQ(Held("SoftCurrency"), 2500 + 500);
+}
+
+}  // namespace
