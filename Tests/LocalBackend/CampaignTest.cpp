@@ -5,7 +5,9 @@ namespace {
 class Campaign : public FBackendFixture {
 protected:
     static FJsonObject Battle(int32 Number, int32 Difficulty = 0) {
-        return {{"campaignName", "Campaign1"}, {"battleName", fmt::format("Chapter1Battle{}", Number)}, {"difficulty", Difficulty}};
+        return {{"campaignName", "Campaign1"},
+                {"battleName", fmt::format("Chapter1Battle{}", Number)},
+                {"difficulty", Difficulty}};
     }
 
     FTestReply Complete(FJsonObject Which, const FJsonValue& Token, bool bWon = true, int32 Stars = 3) {
@@ -60,11 +62,14 @@ TEST_F(Campaign, RefusesWhatIsLockedUnaffordableOrNeverStarted) {
 
 TEST_F(Campaign, ItsEndGivesACharacterAndOpensAHeroicRunWithDailyAttempts) {
     for (int32 Number = 1; Number <= 6; ++Number) ASSERT_TRUE(Play(Battle(Number)).IsOk());
-    EXPECT_TRUE(Player.Invoke("set_team", {{"TeamMembers", FJsonArray{"Solenne_A"}}, {"TeamType", "Singleplayer"}}).IsOk());
-    EXPECT_FALSE(Player.Invoke("set_team", {{"TeamMembers", FJsonArray{"Drummok_A"}}, {"TeamType", "Singleplayer"}}).IsOk());
+    EXPECT_TRUE(
+        Player.Invoke("set_team", {{"TeamMembers", FJsonArray{"Solenne_A"}}, {"TeamType", "Singleplayer"}}).IsOk());
+    EXPECT_FALSE(
+        Player.Invoke("set_team", {{"TeamMembers", FJsonArray{"Drummok_A"}}, {"TeamType", "Singleplayer"}}).IsOk());
 
     Play(Battle(1, 1));
-    for (int32 Attempt = 0; Attempt < 3; ++Attempt) EXPECT_TRUE(Player.Invoke("simulate_campaign_battle", Battle(1, 1)).IsOk());
+    for (int32 Attempt = 0; Attempt < 3; ++Attempt)
+        EXPECT_TRUE(Player.Invoke("simulate_campaign_battle", Battle(1, 1)).IsOk());
     EXPECT_EQ(Held("SimKey"), 2);
     EXPECT_FALSE(Play(Battle(1, 1)).IsOk());
 

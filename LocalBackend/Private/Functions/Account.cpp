@@ -8,7 +8,8 @@ SERVER_FUNCTION(refill_account_energy) {
     const auto Full = static_cast<double>(GetMaxEnergy(Call));
     Require(GetEnergy(Call) < Full, "Your energy is full.");
     FDocument Refills = TodaysRecord(Call)["numTimesEnergyRefilled"];
-    const FJsonValue& Price = ElementAt(Call.Data("GameData.Global")["EnergyManagerData"]["RefillCosts"], Refills.Int());
+    const FJsonValue& Price =
+        ElementAt(Call.Data("GameData.Global")["EnergyManagerData"]["RefillCosts"], Refills.Int());
     Require(!Price.IsNull(), "You cannot buy more energy today.");
 
     Spend(Call, Price["CurrencyType"].AsString(), Price["Amount"].AsInteger());

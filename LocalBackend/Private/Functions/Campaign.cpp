@@ -31,11 +31,14 @@ FDocument Progression(FCall& Call) {
     for (const FJsonValue& Campaign : Mode(Call)["Campaigns"].AsArray()) {
         FDocument Entry = Root["campaignProgressionDatas"].FindBy("campaignName", Campaign["CampaignName"]);
         if (!Entry.Exists()) {
-            const FJsonObject Unplayed{{"currentBattleIndex", 0}, {"completed", false}, {"repeatableBattleProgressionDatas", FJsonArray()}};
-            Entry = FJsonObject{{"campaignName", Campaign["CampaignName"]}, {"perDifficultyProgressionDatas", FJsonArray(NumDifficulties, Unplayed)}};
+            const FJsonObject Unplayed{
+                {"currentBattleIndex", 0}, {"completed", false}, {"repeatableBattleProgressionDatas", FJsonArray()}};
+            Entry = FJsonObject{{"campaignName", Campaign["CampaignName"]},
+                                {"perDifficultyProgressionDatas", FJsonArray(NumDifficulties, Unplayed)}};
         }
         for (const FDocument& Run : Entry["perDifficultyProgressionDatas"].Children()) {
-            for (const FDocument& Record : Run["repeatableBattleProgressionDatas"].Children()) RenewRetries(Call, Record);
+            for (const FDocument& Record : Run["repeatableBattleProgressionDatas"].Children())
+                RenewRetries(Call, Record);
         }
     }
     return Root;
@@ -49,16 +52,19 @@ public:
           m_Campaign(FindRecord(Mode(Call)["Campaigns"], "CampaignName", Call.Args["campaignName"].Text())),
           m_Battle(FindRecord(m_Campaign["BattleList"], "BattleName", Call.Args["battleName"].Text())),
           m_Difficulty(Call.Args["difficulty"].Int(0, NumDifficulties - 1)) {
-        RequireFound(!m_Battle.IsNull() && m_Difficulty < m_Campaign["NumberOfDifficulties"].AsInteger(), "There is no such battle.");
+        RequireFound(!m_Battle.IsNull() && m_Difficulty < m_Campaign["NumberOfDifficulties"].AsInteger(),
+                     "There is no such battle.");
     }
 
     FString GetKey() const {
-        return fmt::format("{}/{}/{}", m_Campaign["CampaignName"].AsString(), m_Battle["BattleName"].AsString(), m_Difficulty);
+        return fmt::format("{}/{}/{}", m_Campaign["CampaignName"].AsString(), m_Battle["BattleName"].AsString(),
+                           m_Difficulty);
     }
 
     /// It does not exist until the battle has been won.
     FDocument Record() const {
-        return Run(m_Campaign, m_Difficulty)["repeatableBattleProgressionDatas"].FindBy("battleName", m_Battle["BattleName"]);
+        return Run(m_Campaign, m_Difficulty)["repeatableBattleProgressionDatas"].FindBy("battleName",
+                                                                                        m_Battle["BattleName"]);
     }
 
     bool LimitsRetries() const { return m_Difficulty > 0 && Record().Exists(); }
@@ -66,14 +72,16 @@ public:
     /// Checks that the player may play it, and charges them.
     void Enter() const {
         Require(IsOpen(), "That battle is locked.");
-        Require(!Record().Exists() || m_Battle["BattleData"]["Repeatable"].AsBool(true), "That battle cannot be replayed.");
+        Require(!Record().Exists() || m_Battle["BattleData"]["Repeatable"].AsBool(true),
+                "That battle cannot be replayed.");
         Require(!LimitsRetries() || Record()["retriesAvailable"].Int() > 0, "You have no attempts left today.");
         Spend(m_Call, "AccountEnergy", ForDifficulty(m_Battle["EnergyCost"]).AsInteger());
     }
 
     FJsonObject DescribeFight(const FJsonArray& Team) const {
         const FJsonValue& Data = m_Battle["BattleData"];
-        FJsonObject BattleData{{"BattleName", m_Battle["BattleName"]}, {"MapName", Data["MapName"]}, {"BattleType", Data["BattleType"]}};
+        FJsonObject BattleData{
+            {"BattleName", m_Battle["BattleName"]}, {"MapName", Data["MapName"]}, {"BattleType", Data["BattleType"]}};
         BattleData.Set("Modifiers", ForDifficulty(Data["BattleDataPerDifficulty"])["Modifiers"].AsArray());
         return {{"playerClientCharacters", DefinePlayerTeam(m_Call, Team)},
                 {"aiPlayerClientCharacters", DefineOpponents(m_Call, m_Battle, m_Difficulty)},
@@ -105,7 +113,8 @@ private:
     int64 GetIndex() const { return &m_Battle - m_Campaign["BattleList"].AsArray().data(); }
 
     FDocument Run(const FJsonValue& Campaign, int64 Difficulty) const {
-        const FDocument Entry = Progression(m_Call)["campaignProgressionDatas"].FindBy("campaignName", Campaign["CampaignName"]);
+        const FDocument Entry =
+            Progression(m_Call)["campaignProgressionDatas"].FindBy("campaignName", Campaign["CampaignName"]);
         return Entry["perDifficultyProgressionDatas"][Difficulty];
     }
 
@@ -171,7 +180,8 @@ SERVER_FUNCTION(start_campaign_battle) {
 SERVER_FUNCTION(complete_campaign_battle) {
     const FBattle Battle(Call);
     const FDocument Match = Call.Document("campaign_match");
-    Require(Match["battle"].Text() == Battle.GetKey() && Match["token"].Int() == Call.Args["timeStamp"].Int(), "That battle was not started.");
+    Require(Match["battle"].Text() == Battle.GetKey() && Match["token"].Int() == Call.Args["timeStamp"].Int(),
+            "That battle was not started.");
 
     if (!Match["result"].Exists()) {
         FLoot Loot(Call);

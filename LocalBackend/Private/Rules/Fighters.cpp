@@ -7,10 +7,22 @@ namespace {
 constexpr std::array AIDifficulties{"VeryEasy", "Easy", "Medium", "Hard", "VeryHard", "Expert"};
 
 /// The base stats that a fighter has under the same name, whatever its level.
-constexpr std::array FixedStats{"BaseCharacterType", "CharacterTier", "HealthRegenRate", "CritMultiplier", "CritResistance",
-    "LethalAttackMultiplier", "LethalAttackResistance", "StunResistance", "NumFastAttackHits", "NormalAttackBlockReduction",
-    "NormalAttackPerfectBlockReduction", "SpecialAttackBlockReduction", "SpecialAttackPerfectBlockReduction",
-    "CharacterTags", "MaxConsecutiveSwipes", "MaxNumberOfCombosAfterSwipe"};
+constexpr std::array FixedStats{"BaseCharacterType",
+                                "CharacterTier",
+                                "HealthRegenRate",
+                                "CritMultiplier",
+                                "CritResistance",
+                                "LethalAttackMultiplier",
+                                "LethalAttackResistance",
+                                "StunResistance",
+                                "NumFastAttackHits",
+                                "NormalAttackBlockReduction",
+                                "NormalAttackPerfectBlockReduction",
+                                "SpecialAttackBlockReduction",
+                                "SpecialAttackPerfectBlockReduction",
+                                "CharacterTags",
+                                "MaxConsecutiveSwipes",
+                                "MaxNumberOfCombosAfterSwipe"};
 
 const FJsonValue& BaseStatsOf(FCall& Call, const FString& Id) {
     return FindRecord(Call.Data("GameData.Characters"), "uniqueKey", Id);
@@ -18,8 +30,11 @@ const FJsonValue& BaseStatsOf(FCall& Call, const FString& Id) {
 
 FJsonObject Define(FCall& Call, const FString& Id, int64 Level, int64 Stars) {
     const FJsonValue& Base = BaseStatsOf(Call, Id);
-    const FJsonValue& Scale = ElementAt(Call.Data("GameData.Global")["CharacterData"]["StarRatingStatTable"], Stars - 1);
-    const auto Scaled = [&](const char* Stat, const char* Scalar) { return Base[Stat].AsNumber() * Scale[Scalar].AsNumber(1); };
+    const FJsonValue& Scale =
+        ElementAt(Call.Data("GameData.Global")["CharacterData"]["StarRatingStatTable"], Stars - 1);
+    const auto Scaled = [&](const char* Stat, const char* Scalar) {
+        return Base[Stat].AsNumber() * Scale[Scalar].AsNumber(1);
+    };
     const auto Grown = [&](double AtStart, double PerLevel) { return static_cast<int64>(AtStart + Level * PerLevel); };
 
     FJsonObject Fighter{

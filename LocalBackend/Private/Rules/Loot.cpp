@@ -20,9 +20,11 @@ void FLoot::GrantTable(std::string_view Key) {
 void FLoot::Grant(const FJsonValue& Reward) {
     const FString& Kind = Reward["__type"].AsString();
     if (Kind == "Reward_FixedCurrency") {
-        GrantCurrency(Reward["CurrencyReward"]["CurrencyType"].AsString(), Reward["CurrencyReward"]["Amount"].AsInteger());
+        GrantCurrency(Reward["CurrencyReward"]["CurrencyType"].AsString(),
+                      Reward["CurrencyReward"]["Amount"].AsInteger());
     } else if (Kind == "Reward_RandomCurrencyRange") {
-        GrantCurrency(Reward["Type"].AsString(), m_Call.Dice.Roll(Reward["MinAmount"].AsInteger(), Reward["MaxAmount"].AsInteger()));
+        GrantCurrency(Reward["Type"].AsString(),
+                      m_Call.Dice.Roll(Reward["MinAmount"].AsInteger(), Reward["MaxAmount"].AsInteger()));
     } else if (Kind == "Reward_ChanceReward") {
         if (m_Call.Dice.Chance(Reward["Chance"].AsNumber())) Grant(Reward["Reward"]);
     } else if (Kind == "Reward_FixedShards") {
@@ -53,8 +55,12 @@ void FLoot::GrantCurrency(const FString& Currency, int64 Amount) {
 }
 
 void FLoot::GrantGear(const FString& Key) {
-    m_Call.Profile()["collection"]["gearArr"].Add(FJsonObject{
-        {"GUID", NewId()}, {"ID", Key}, {"level", 1}, {"points", 0}, {"randomEffectNames", FJsonArray()}, {"New", true}});
+    m_Call.Profile()["collection"]["gearArr"].Add(FJsonObject{{"GUID", NewId()},
+                                                              {"ID", Key},
+                                                              {"level", 1},
+                                                              {"points", 0},
+                                                              {"randomEffectNames", FJsonArray()},
+                                                              {"New", true}});
     m_Granted.push_back(FJsonObject{{"__type", "Reward_Gear"}, {"GearName", Key}});
 }
 
@@ -72,7 +78,8 @@ void FLoot::GrantRandomGear(const FJsonValue& ChanceByRarity) {
 void FLoot::GrantCharacter(const FString& Id) {
     FDocument Stars = EnsureCharacter(m_Call, Id)["starRating"];
     if (Stars.Int() > 0) {
-        return Grant(FJsonObject{{"__type", "Reward_FixedShards"}, {"CharacterName", Id}, {"Amount", ShardsForDuplicate}});
+        return Grant(
+            FJsonObject{{"__type", "Reward_FixedShards"}, {"CharacterName", Id}, {"Amount", ShardsForDuplicate}});
     }
     Stars = FindRecord(m_Call.Data("GameData.Characters"), "uniqueKey", Id)["StartingStarLevel"];
     m_Granted.push_back(FJsonObject{{"__type", "Reward_Character"}, {"CharacterName", Id}});
