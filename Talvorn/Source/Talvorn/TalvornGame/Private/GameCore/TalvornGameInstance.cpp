@@ -125,7 +125,7 @@ void UTalvornGameInstance::InitializeManagers() {
     m_DailyRewardManager->Initialize();
     m_CharacterLibrary->Initialize();
     m_StoreItemLibrary->Initialize();
-    m_PromotionManager->Initialize();
+    m_PromotionManager->Init();
     m_AnalyticsManager->Init(this);
 }
 

@@ -1,7 +1,54 @@
 #include "Progression/DailyRewardManager.h"
 
-REFLECT(UDailyRewardManager) {}
+#include "Core/Containers.h"
+#include "Core/Strings.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "OrvexIntegration.h"
+#include "Profile/OnlineGameDataManager.h"
+#include "Profile/PlayerAccountManager.h"
+#include "Profile/PlayerProfile.h"
+
+REFLECT(UDailyRewardManager) {
+    FIELDS(m_timedCurrencyPackRewards);
+}
 
 void UDailyRewardManager::Initialize() {
-    NOT_BUILT_YET("UDailyRewardManager");
+    GetGameInstance()->m_PlayerAccountManager->OnLoginSucceeded.Add(this, [this](const FOnLoginResponse& Login) {
+        m_timedCurrencyPackRewards = Login.StoreResponse.TimedCurrencyCardRewards;
+    });
+}
+
+bool UDailyRewardManager::HasDailyRewardsToClaim(const UPlayerProfile* Profile) {
+    const FDailyRecord Today = Profile->GetTodaysDailyRecord();
+    if (!Today.calendarRewardsClaimed) return true;
+    if (Today.timedCurrencyPacksClaimed) return false;
+
+    const FDateTime Now = GetOrvexServerTimeAlt();
+    return std::ranges::any_of(Profile->GetTimedCurrencyPackRecords(), [&](const FTimedCurrencyPackRecord& Pack) {
+        return Pack.startDate <= Now && Now < Pack.expirationDate;
+    });
+}
+
+const std::vector<TObjectPtr<UReward>>& UDailyRewardManager::GetCurrentMonthCalendar() const {
+    const FDateTime Now = GetOrvexServerTimeAlt();
+    const FString Key = fmt::format("dailybonus-{}-{}", Now.GetMonth(), Now.GetYear());
+    for (const FDailyBonusCalendar& Calendar : GetGameData().DailyBonusCalendars) {
+        if (EqualsIgnoreCase(Calendar.uniqueKey, Key)) return Calendar.CalendarEntryRewards;
+    }
+    static const std::vector<TObjectPtr<UReward>> NoCalendar;
+    return NoCalendar;
+}
+
+void UDailyRewardManager::ClaimDailyRewards(FOnOrvexResponse OnComplete) {
+    CallPut("claim_daily_rewards", {}, [this, OnComplete](const FOrvexResponse& Response) {
+        UPlayerProfile* Profile = GetGameInstance()->GetPlayerProfile();
+        if (Profile && Response.IsSuccess()) UOrvexIntegration::ApplyProfileResponse(Profile, Response, WholeReply);
+        OnComplete.Execute(Response);
+    });
+}
+
+FTimespan UDailyRewardManager::GetTimedCurrencyPackTimeRemaining(const UPlayerProfile* Profile, FName ItemID) {
+    const std::vector<FTimedCurrencyPackRecord> Packs = Profile->GetTimedCurrencyPackRecords();
+    const FTimedCurrencyPackRecord* Pack = FindBy(Packs, &FTimedCurrencyPackRecord::itemID, ItemID);
+    return Pack ? Pack->expirationDate - GetOrvexServerTimeAlt() : FTimespan();
 }

@@ -1,7 +1,3 @@
 #include "Progression/PromotionManager.h"
 
 REFLECT(UPromotionManager) {}
-
-void UPromotionManager::Initialize() {
-    NOT_BUILT_YET("UPromotionManager");
-}

@@ -1,17 +1,236 @@
 #include "Progression/TutorialManager.h"
 
+#include "Core/Containers.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "Profile/OrvexStructConversion.h"
 #include "Profile/PlayerProfile.h"
+#include "Profile/Records/GlobalGameData.h"
+#include "Progression/MenuTutorialBase.h"
+#include "UI/Framework/MenuManager.h"
+#include "World/Engine.h"
 
-REFLECT(UTutorialManager) {}
+REFLECT(FCompleteTutorialBattleResponse) {
+    FIELDS(rewardsReceipt);
+}
+
+REFLECT(UTutorialManager) {
+    CONFIG("UI");
+    FIELDS(bEnabled, CurrentProgress, mData, MenuManager);
+}
+
+namespace {
+
+void RecordTutorialStepComplete(ETutorialType) {
+    NOT_BUILT_YET("analytics");
+}
+
+}  // namespace
+
+// ---- Life cycle
 
 void UTutorialManager::Initialize() {
-    NOT_BUILT_YET("UTutorialManager");
+    UTalvornGameInstance* Game = GetGameInstance();
+    if (!Game) return;
+    MenuManager = Game->GetMenuMgr();
+    if (!bEnabled) return;
+    if (Game->IsOnlineReady()) return StartTutorials();
+    m_OnlineReadyHandle = Game->m_OnOnlineReady.Add(this, &ThisClass::StartTutorials);
+}
+
+void UTutorialManager::StartTutorials() {
+    RefreshFTUEProgress();
+    mData = GetGlobalGameData().TutorialData;
+    for (const auto* Tutorials : {&mData.OrderedTutorials, &mData.DynamicTutorials}) {
+        for (const FTutorialDefinition& Tutorial : *Tutorials) {
+            const bool bDone = HasElement(CurrentProgress.completedTutorials, Tutorial.Type);
+            if (Tutorial.MenuTutorial) Tutorial.MenuTutorial->Initialize(bDone, this, MenuManager);
+        }
+    }
+
+    UnbindMenuEvents();  // Readiness can come more than once in a run.
+    m_MenuAddedHandle = MenuManager->AddMenuAddedListener({this, &ThisClass::OnMenuChanged});
+    m_MenuLeavingHandle = MenuManager->AddTransitionListener({this, &ThisClass::OnMenuLeaving});
 }
 
 void UTutorialManager::UnbindEvents() {
-    NOT_BUILT_YET("UTutorialManager");
+    if (UTalvornGameInstance* Game = GetGameInstance()) Game->m_OnOnlineReady.Remove(m_OnlineReadyHandle);
+    UnbindMenuEvents();
+    StopWaitingForMap();
+}
+
+void UTutorialManager::UnbindMenuEvents() {
+    if (!MenuManager) return;
+    MenuManager->RemoveMenuAddedListener(m_MenuAddedHandle);
+    MenuManager->RemoveTransitionListener(m_MenuLeavingHandle);
 }
 
 void UTutorialManager::RefreshFTUEProgress() {
-    CurrentProgress = GetTypedOuter<UPlayerProfile>()->GetFTUEProgress();
+    if (const UPlayerProfile* Profile = GetPlayerProfile()) CurrentProgress = Profile->GetFTUEProgress();
+}
+
+// ---- The current tutorial
+
+const FTutorialDefinition* UTutorialManager::GetCurrentTutorial() const {
+    if (!bEnabled || !IsOnlineReady()) return nullptr;
+    if (!CurrentProgress.bCompleted) return FindAt(mData.OrderedTutorials, CurrentProgress.tutorialIndex);
+    for (const FTutorialDefinition& Tutorial : mData.DynamicTutorials) {
+        if (Tutorial.MenuTutorial && Tutorial.MenuTutorial->IsRunning()) return &Tutorial;
+    }
+    return nullptr;
+}
+
+ETutorialType UTutorialManager::GetCurrentTutorialType() const {
+    const FTutorialDefinition* Tutorial = GetCurrentTutorial();
+    return Tutorial ? Tutorial->Type : ETutorialType::MAX;
+}
+
+UMenuTutorialBase* UTutorialManager::GetCurrentMenuTutorial() const {
+    const FTutorialDefinition* Tutorial = GetCurrentTutorial();
+    return Tutorial ? Tutorial->MenuTutorial.Get() : nullptr;
+}
+
+UMenuTutorialData* UTutorialManager::GetCurrentTutorialData() const {
+    const UMenuTutorialBase* Tutorial = GetCurrentMenuTutorial();
+    return Tutorial ? Tutorial->GetData() : nullptr;
+}
+
+bool UTutorialManager::IsUnlocked(bool FFeatures::*Feature) const {
+    if (!IsOnlineReady() || CurrentProgress.bCompleted) return true;
+    const FTutorialDefinition* Tutorial = FindAt(mData.OrderedTutorials, CurrentProgress.tutorialIndex);
+    return !Tutorial || Tutorial->UnlockedFeatures.*Feature;
+}
+
+// ---- Menu tutorials
+
+void UTutorialManager::NotifyTutorialEvent(ETutorialButtonType Button) {
+    if (UMenuTutorialBase* Tutorial = GetCurrentMenuTutorial()) return Tutorial->OnTutorialButtonPressed(Button);
+    TryStartMenuTutorial();
+}
+
+void UTutorialManager::OnMenuChanged(EMenuType Menu) {
+    using enum EMenuType;
+    if (UMenuTutorialBase* Tutorial = GetCurrentMenuTutorial()) return Tutorial->OnMenuChanged(Menu);
+    if (Menu == EMT_DailyLoginMenu || Menu == EMT_MainMenu || Menu == EMT_UpgradeMenu) TryStartMenuTutorial();
+}
+
+void UTutorialManager::OnMenuLeaving(EMenuType Menu) {
+    if (Menu != EMenuType::EMT_BootupMenu) MenuManager->DismissTutorialPopup();
+}
+
+void UTutorialManager::TryStartMenuTutorial() {
+    if (!bEnabled || !IsOnlineReady() || !CurrentProgress.bCompleted || GetCurrentMenuTutorial()) return;
+    for (const FTutorialDefinition& Definition : mData.DynamicTutorials) {
+        UMenuTutorialBase* Tutorial = Definition.MenuTutorial;
+        if (Tutorial && Tutorial->CanStart(MenuManager->GetCurrentMenuType())) return Tutorial->BeginTutorial();
+    }
+}
+
+void UTutorialManager::SetTutorialMenu(EMenuType Menu) {
+    CurrentTutorialMenu = Menu;
+    OnTutorialMenuChanged.Broadcast(Menu);
+}
+
+void UTutorialManager::SetCurrentTutorialButton(ETutorialButtonType Button) {
+    CurrentTutorialButton = Button;
+    OnTutorialButtonChanged.Broadcast(Button);
+}
+
+void UTutorialManager::ClearHighlights() {
+    SetTutorialMenu(EMenuType::EMT_None);
+    SetCurrentTutorialButton(ETutorialButtonType::None);
+}
+
+void UTutorialManager::OnMenuTutorialFinished(UMenuTutorialBase* Tutorial) {
+    ClearHighlights();
+    for (const FTutorialDefinition& Definition : mData.DynamicTutorials) {
+        if (Definition.MenuTutorial.Get() == Tutorial) return CompleteDynamicTutorial(Definition.Type);
+    }
+    GoToNextTutorial();
+}
+
+// ---- Moving on
+
+void UTutorialManager::RefreshTutorialState() {
+    if (m_MapLoadedHandle.IsValid()) return;
+    RecordFinishedStep();
+    bTutorialBattleRequested = false;
+
+    const bool bSequenceOver =
+        !bEnabled || CurrentProgress.bCompleted || CurrentProgress.tutorialIndex >= std::ssize(mData.OrderedTutorials);
+    UMenuTutorialBase* Tutorial = bSequenceOver ? nullptr : GetCurrentMenuTutorial();
+    if (!bSequenceOver && !Tutorial) return RequestTutorialBattle();
+
+    if (bSequenceOver) ClearHighlights();
+    if (!MenuManager->bInFrontend) return TravelToFrontend();
+    if (Tutorial) Tutorial->BeginTutorial();
+}
+
+void UTutorialManager::RecordFinishedStep() {
+    const ETutorialType Previous = std::exchange(LastTutorialType, GetCurrentTutorialType());
+    if (Previous != ETutorialType::MAX && Previous != LastTutorialType) RecordTutorialStepComplete(Previous);
+}
+
+void UTutorialManager::RequestTutorialBattle() {
+    bTutorialBattleRequested = true;
+    m_MapLoadedHandle = GEngine->OnPostLoadMap.Add(this, [this](UWorld*) { StopWaitingForMap(); });
+    NOT_BUILT_YET("UOnlineGameData::StartTutorialBattle");
+}
+
+void UTutorialManager::TravelToFrontend() {
+    m_MapLoadedHandle = GEngine->OnPostLoadMap.Add(this, [this](UWorld*) {
+        StopWaitingForMap();
+        RefreshTutorialState();
+    });
+    MenuManager->TravelToFrontend(GetGameInstance()->GetFirstLocalPlayerController());
+}
+
+void UTutorialManager::StopWaitingForMap() {
+    if (GEngine) GEngine->OnPostLoadMap.Remove(m_MapLoadedHandle);
+    m_MapLoadedHandle.Reset();
+}
+
+// ---- Server calls
+
+bool UTutorialManager::StoreProgress(const FOrvexResponse& Response) {
+    const FJsonValue Progress = Response.GetJsonValue();
+    if (!Response.IsSuccess() || !Progress.IsObject()) return false;
+    CurrentProgress = FromJson<FPlayerFTUEProgress>(Progress);
+    // These replies bring no profile, and the next run of its update hook would take the tutorial back a step.
+    GetServerData().set("playerFTUEProgress", FOrvexValueUtils::JsonValueToValue(Progress));
+    return true;
+}
+
+void UTutorialManager::GoToNextTutorial() {
+    CallGet("go_to_next_tutorial", [this](const FOrvexResponse& Response) {
+        if (!StoreProgress(Response)) return;
+        OnTutorialProgressChanged.Broadcast();
+        RefreshTutorialState();
+    });
+}
+
+void UTutorialManager::CompleteDynamicTutorial(ETutorialType Type) {
+    RecordTutorialStepComplete(Type);
+    CallPut("complete_dynamic_tutorial", FJsonObject{{"tutorialType", EnumIndex(Type)}},
+            [this](const FOrvexResponse& Response) {
+                if (StoreProgress(Response)) OnTutorialProgressChanged.Broadcast();
+            });
+}
+
+void UTutorialManager::SetFTUECompleted(bool bSetDynamicCompleted) {
+    CallPut("set_ftue_completed", FJsonObject{{"bSetDynamicCompleted", bSetDynamicCompleted}},
+            [this](const FOrvexResponse& Response) {
+                if (!Response.IsSuccess()) return;
+                ApplyProfile(Response, WholeReply);
+                RefreshTutorialState();
+            });
+}
+
+void UTutorialManager::RestartFTUE() {
+    CallGet("restart_ftue", [this](const FOrvexResponse& Response) {
+        if (StoreProgress(Response)) RefreshTutorialState();
+    });
+}
+
+void UTutorialManager::CompleteTutorialBattle(FOnOrvexResponse OnComplete) {
+    CallGet("complete_tutorial_battle", [OnComplete](const FOrvexResponse& Response) { OnComplete.Execute(Response); });
 }

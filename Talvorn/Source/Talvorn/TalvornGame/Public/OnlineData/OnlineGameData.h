@@ -1,10 +1,189 @@
 #pragma once
 
-#include "Object/Object.h"
+#include "Core/Ticker.h"
+#include "OnlineData/CampaignMenuData.h"
+#include "OnlineData/ChallengeMenuData.h"
+#include "OnlineData/MainMenuData.h"
+#include "OnlineData/MatchResultsMenuData.h"
+#include "OnlineData/PreFightMenuData.h"
+#include "OnlineData/UpgradeEntryData.h"
+#include "Progression/ResourceMissionManager.h"
 
-/// The menus' data service.
-class UOnlineGameData : public UObject {
+class UArenaManager;
+class UEnergyManager;
+class UGearCardData;
+class UTalent;
+struct FChallengeProgressionData;
+struct FMultiplayerOpponentRecord;
+
+struct FTutorialBattleData {
+    DECLARE_STRUCT(FTutorialBattleData)
+    std::vector<FCharacterDefinition> PlayerCharacters;
+    std::vector<FCharacterDefinition> AICharacters;
+    FBattleDefinition Battle;
+};
+
+/// The menus' one door to the player's data: it builds what they show, and sends what they do. Its outer is the game
+/// instance.
+///
+/// A queued request is answered in a later tick, once somebody is logged in. Any other operation completes with a
+/// failure when nobody is. A data object belongs to the object that its completion is bound to; a struct lasts only
+/// while the completion runs.
+class UOnlineGameData : public UObject, public FTickableObject {
     DECLARE_CLASS(UOnlineGameData, UObject)
 public:
+    template <class... Data>
+    using TCompletion = TDelegate<void(bool bSuccess, Data...)>;
+    using FOnResult = TDelegate<void(EOrvexResult)>;
+    /// On success the fight is set up, and the caller only has to travel to the map.
+    using FOnStarted = TCompletion<const FString& /*MapName*/>;
+    using FOnSimulated = TDelegate<void(const FSimulateBattleMenuResponse&)>;
+    using FItemCards = std::vector<TObjectPtr<UItemData>>;
+
     void Initialize();
+    void Tick(float DeltaTime) override;
+
+    UTalvornGameInstance* GetOwnerGameInstance() const;
+    // Null while nobody is logged in.
+    UPlayerProfile* GetPlayerProfile() const;
+    UEnergyManager* GetEnergyManager() const;
+    UArenaManager* GetArenaManager() const;
+
+    // Both fire at every profile update, changed or not.
+    TEvent<const FPersistentMenuData&> OnCurrencyAmountsChanged;
+    TEvent<int32> OnAccountLevelChanged;
+
+    // The top bar, the main menu and the account. The reads are queued.
+
+    void GetCurrencyAmounts(TCompletion<const FPersistentMenuData&> OnComplete);
+    void GetPlayerModuleData(TCompletion<const FPlayerModuleData&> OnComplete);
+    void GetMainMenuData(TCompletion<UMainMenuData*> OnComplete);
+    void GetDailyLoginMenuData(TCompletion<const FDailyLoginMenuData&> OnComplete);
+    void GetEnergyReplenishPopupData(TCompletion<UEnergyReplenishPopupData*> OnComplete);
+    void GetPlayerIconPopupData(TCompletion<UPlayerIconPopupData*> OnComplete);
+    void ClaimDailyReward(TCompletion<> OnComplete);
+    void ClaimTimedCurrencyPackRewards(TCompletion<> OnComplete);
+    void RefillAccountEnergy(FOnResult OnComplete);
+    void SetScreenName(const FString& DisplayName, TCompletion<> OnComplete);
+    void SetAvatar(const TAssetPtr<UTexture2D>& Image, FOnResult OnComplete);
+
+    // Choosing a battle and a team. What needs no call may be answered before the operation returns.
+
+    void GetCampaignProgression(TCompletion<const FCampaignMenuData&> OnComplete);
+    void GetChallengeEventMenuData(TCompletion<UChallengeMenuData*> OnComplete);
+    void GetPreFightMenuData(TCompletion<UPreFightMenuData*> OnComplete, UBasePreFightMenuCachedState* State);
+    void GetMPPreFightMenuData(TCompletion<const FMPPreFightMenuData&> OnComplete, const FString& OpponentAccountID);
+    void GetEditTeamMenuData(TCompletion<const FEditTeamMenuData&> OnComplete, ETeamType Team);
+    UMultiplayerOpponentData* CreateOpponentData(const FMultiplayerOpponentRecord& Opponent) const;
+    void SetTeam(const FTeam& Team, TCompletion<> OnComplete);
+
+    // Starting a fight, or winning it without one.
+
+    void StartCampaignBattle(FName CampaignName, FName BattleName, EDifficulty Difficulty, bool bRepeatable,
+                             FOnStarted OnComplete);
+    void SimulateCampaignBattle(FName CampaignName, FName BattleName, EDifficulty Difficulty, bool bRepeatable,
+                                FOnSimulated OnComplete);
+    void PurchaseCampaignBattleRetries(TCompletion<> OnComplete, FName CampaignName, FName BattleName,
+                                       EDifficulty Difficulty);
+    void StartResourceMissionBattle(EWeekday Day, EResourceMissionDifficulty Difficulty, FName MissionName,
+                                    FName BattleName, FOnStarted OnComplete);
+    void SimulateResourceMissionBattle(EWeekday Day, EResourceMissionDifficulty Difficulty, FName MissionName,
+                                       FName BattleName, FOnSimulated OnComplete);
+    void StartChallengeBattle(FName ChallengeID, EDifficulty Difficulty, FOnStarted OnComplete);
+    void StartArenaBattle(const FString& OpponentAccountID, FOnStarted OnComplete);
+    /// Travels to the fight itself.
+    void StartTutorialBattle();
+    /// Sets the fight up, and completes the name of its map.
+    void CreateTutorialBattleData(FTutorialBattleData& Battle);
+
+    // Reporting a fight. However a report ends, its results become ready.
+
+    void CompleteCampaignBattle(const FMatchSummary& Summary, int32 StarRating);
+    void CompleteResourceMissionBattle(const FMatchSummary& Summary);
+    void CompleteChallengeBattle(const FMatchSummary& Summary);
+    void CompleteArenaBattle(const FMatchSummary& Summary);
+    void EndRaidMatch(const FMatchSummary& Summary, float DamageDealt);
+    void CompleteTutorialBattle();
+    /// Answered once the last fight's report is back. A later call, start or simulation drops the completion.
+    void GetMatchResultsData(TCompletion<UMatchResultsMenuData*> OnComplete);
+
+    // Cards for rewards. A reward that no card can show gives null.
+
+    UItemData* CreateRewardItemData(const UReward* Reward) const;
+    /// What the reward surely gives.
+    FItemCards CreateRewardDataList(UReward* Reward) const;
+    /// What the reward can give.
+    FItemCards CreateBattleRewardData(UReward* Reward) const;
+    // The same two for a whole loot table.
+    FItemCards CreateSpecialOfferData(FName LootTableName) const;
+    FItemCards CreateCampaignRewardData(FName LootTableName) const;
+
+    // Upgrading characters and gear. The back end checks each request.
+
+    void PromoteCharacter(FName CharacterID, TCompletion<> OnComplete);
+    void UseXPConsumables(FName CharacterID, const std::vector<FXPConsumableUseCommand>& Consumables,
+                          FOnResult OnComplete);
+    void PurchaseSkillUpgrade(FName CharacterID, ESpecialAbilities Ability, TCompletion<USkillEntryData*> OnComplete);
+    void UnlockTalentSlot(FName CharacterID, int32 SlotIndex, TCompletion<> OnComplete);
+    void RerollTalent(FName CharacterID, int32 SlotIndex,
+                      TCompletion<UTalentEntryData* /*Current*/, UTalentEntryData* /*Rerolled*/> OnComplete);
+    void ConfirmTalentReroll(bool bAcceptPendingTalent, TCompletion<> OnComplete);
+    static std::vector<TObjectPtr<UCharacterEffectDefinition>> GetTalentEffects(const UTalent* Talent,
+                                                                                ETalentRarity Rarity);
+    /// By EGearSlotType, with no name for an empty slot.
+    void SetAllGear(FName CharacterID, const std::array<FName, NumGearSlots>& GearGUIDs, TCompletion<> OnComplete);
+    void BreakdownGear(const std::vector<FName>& GearGUIDs, FName TargetGUID,
+                       TDelegate<void(EOrvexResult, UGearCardData* Target)> OnComplete);
+    void RerollRandomGearEffect(FName GearGUID, int32 EffectIndex, TCompletion<UGearCardData*> OnComplete);
+    void MarkNewGearAsSeen(const std::vector<FName>& GearGUIDs, TCompletion<> OnComplete);
+
+private:
+    using FCards = std::vector<TObjectPtr<UCharacterCardData>>;
+    using FRequest = std::function<void(UPlayerProfile&)>;
+    using FReplyHandler = std::function<void(const FOrvexResponse&)>;
+    enum class EApplyProfile { OnSuccess, Always };
+
+    static UObject* GetOwnerOf(const FDelegateBase& Completion);
+    UCharacterLibrary& GetCharacters() const;
+    void Enqueue(FRequest Request);
+    void OnProfileUpdated(UPlayerProfile* Profile);
+
+    /// Sends the action, and takes the profile from the reply before the handler sees it.
+    void PutAction(const FString& Function, FJsonValue Body, FReplyHandler OnReply,
+                   EApplyProfile When = EApplyProfile::OnSuccess, FString ProfilePath = {});
+    FOrvexResponseDelegate MakeActionHandler(FReplyHandler OnReply, EApplyProfile When, FString ProfilePath);
+    UGearCardData* FindGearCard(FName GearGUID) const;
+    USkillEntryData* CreateSkillEntry(const UPlayerProfile& Profile, FName CharacterID,
+                                      ESpecialAbilities Ability) const;
+    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
+                                        ETalentRarity Rarity) const;
+
+    void CreateChallengeDifficultyData(UChallengeMenuData& Data, const FChallenge& Challenge,
+                                       const FChallengeTemplate& Template,
+                                       const FChallengeProgressionData& Progression) const;
+    void GetArenaPreFightMenuData(TCompletion<UPreFightMenuData*> OnComplete);
+
+    FItemCards CreateRewardCards(const FResolvedRewards& Rewards) const;
+    FCards GetTeamCards(ETeamType Team) const;
+    FCards GetTutorialCards() const;
+    /// Forgets the last fight's results. Gives the profile, if there is one.
+    UPlayerProfile* BeginMatch();
+    void RecordPreMatchState(FCards Cards);
+    FOnBattleStarted MakeStartHandler(FOnStarted OnComplete);
+    FSimulateBattleMenuResponse MakeSimulationResponse(bool bSuccess, const FRewardsReceipt& Receipt) const;
+    /// Gives the profile to report for; without one the results are made ready at once.
+    UPlayerProfile* BeginReport(bool bWon);
+    void FinishMatch(FRewardsReceipt Rewards, FCards Cards);
+    void CreateMatchResultsMenuData();
+
+    std::vector<FRequest> m_PendingDataRequests;
+
+    FCards m_prefightClientCharacters;
+    FCards m_postfightClientCharacters;
+    int32 m_preMatchAccountLevel = 0;
+    int32 m_preMatchBattleRating = 0;
+    TCompletion<UMatchResultsMenuData*> m_matchResultsCallback;
+    bool m_bMatchResultsReady = false;
+    bool m_bLastMatchWon = false;
+    FRewardsReceipt m_lastMatchRewards;
 };

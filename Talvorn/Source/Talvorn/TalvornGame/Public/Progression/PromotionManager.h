@@ -2,9 +2,9 @@
 
 #include "Object/Object.h"
 
-/// The store's promotions.
+/// Has nothing to do at run time: the data service and the store build the promotional tiles and offers.
 class UPromotionManager : public UObject {
     DECLARE_CLASS(UPromotionManager, UObject)
 public:
-    void Initialize();
+    void Init() {}
 };

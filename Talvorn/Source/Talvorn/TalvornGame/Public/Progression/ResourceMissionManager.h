@@ -1,8 +1,84 @@
 #pragma once
 
-#include "Object/Object.h"
+#include "Profile/Records/ModeRecords.h"
+#include "Progression/ProgressionManager.h"
 
-/// The resource missions of the week.
-class UResourceMissionManager : public UObject {
-    DECLARE_CLASS(UResourceMissionManager, UObject)
+struct FMatchSummary;
+
+DECLARE_ENUM(EWeekday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, MAX);
+DECLARE_ENUM(EResourceMissionDifficulty, VeryEasy, Easy, MediumEasy, Medium, MediumHard, Hard, VeryHard, Expert, MAX);
+
+/// The battle last started.
+struct FResourceMissionBattleInfo {
+    DECLARE_STRUCT(FResourceMissionBattleInfo)
+    EWeekday DayOfTheWeek = EWeekday::Monday;
+    EResourceMissionDifficulty Difficulty = EResourceMissionDifficulty::VeryEasy;
+    FName ResourceMissionName;
+    FName BattleName;
+};
+
+struct FResourceMissionProgressionData {
+    DECLARE_STRUCT(FResourceMissionProgressionData)
+    /// A bit for each difficulty.
+    uint32 completedBitField = 0;
+    FName resourceMissionName;
+    int32 numRetries = 0;
+    int32 numRetriesPurchased = 0;
+    FDateTime lastRetryUpdateTime;
+};
+
+struct FResourceMissionsProgressionData {
+    DECLARE_STRUCT(FResourceMissionsProgressionData)
+    std::array<FResourceMissionProgressionData, EnumIndex(EWeekday::MAX)> resourceMissionProgressionDatas{};
+};
+
+struct FCompleteResourceBattleResponse {
+    DECLARE_STRUCT(FCompleteResourceBattleResponse)
+    FRewardsReceipt rewardsReceipt;
+    FResourceMissionsProgressionData resourceMissionsProgressionData;
+};
+
+using FOnResourceMissionsProgressionData = TDelegate<void(bool bSuccess, const FResourceMissionsProgressionData*)>;
+using FOnResourceMissionsProgressionAndData =
+    TDelegate<void(bool bSuccess, const FResourceMissionsProgressionData*, const FResourceMissionsData*)>;
+using FOnCompleteResourceBattle = TDelegate<void(bool bSuccess, const FCompleteResourceBattleResponse&)>;
+
+/// The resource missions: a fight for each day of the week, with a limited number of attempts.
+class UResourceMissionManager : public UProgressionManager {
+    DECLARE_CLASS(UResourceMissionManager, UProgressionManager)
+public:
+    void GetResourceMissionsProgressionData(FOnResourceMissionsProgressionData OnComplete);
+    /// The same, together with the game data's missions.
+    void RefreshProgressionData(FOnResourceMissionsProgressionAndData OnComplete);
+    /// On the player's own calendar.
+    static EWeekday GetCurrentDayOfWeek();
+
+    void StartResourceMissionBattle(EWeekday Day, EResourceMissionDifficulty Difficulty, FName MissionName,
+                                    FName BattleName, UCharacterLibrary* Characters, FOnBattleStarted OnComplete);
+    /// Wins the battle without a fight.
+    void SimulateResourceMissionBattle(EWeekday Day, EResourceMissionDifficulty Difficulty, FName MissionName,
+                                       FName BattleName, FOnCompleteResourceBattle OnComplete);
+    /// Reports the battle that was started last.
+    void CompleteResourceMissionBattle(const FMatchSummary& Summary, FOnCompleteResourceBattle OnComplete);
+    void PurchaseResourceMissionRetries(EWeekday Day, FOnServerCallComplete OnComplete);
+
+    void UnlockAllResourceMissionProgressionCheat();
+    void ClearAllResourceMissionProgressionCheat();
+    void ResetResourceMissionRetriesCheat();
+    /// The day is the clock's alone, so this does nothing.
+    void ForceDayOfWeek(EWeekday) {}
+
+    bool CachedProgressionData = false;
+    FResourceMissionsProgressionData ResourceMissionsProgressionData;
+    FResourceMissionBattleInfo CachedCurrentResourceMissionBattleInfo;
+
+private:
+    /// False when the reply has no usable progression.
+    bool ReadProgressionData(const FOrvexResponse& Response);
+    FString ApplyBattleStartReply(const FOrvexResponse& Response, const FResourceMissionBattleInfo& Battle,
+                                  const UCharacterLibrary& Characters);
+    void OnBattleOver(const FOrvexResponse& Response, const FOnCompleteResourceBattle& OnComplete);
+    /// Keeps the day.
+    void ForgetCurrentBattle();
+    void SendCheat(const FString& Function);
 };

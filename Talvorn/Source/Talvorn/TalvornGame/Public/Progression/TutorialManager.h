@@ -1,14 +1,119 @@
 #pragma once
 
 #include "Profile/ProfileRecords.h"
+#include "Profile/Records/ProgressionRecords.h"
+#include "Progression/ProgressionManager.h"
+#include "Progression/TutorialButtonType.h"
 
-/// Leads a new player through the game.
-class UTutorialManager : public UObject {
-    DECLARE_CLASS(UTutorialManager, UObject)
+class UMenuManager;
+class UMenuTutorialData;
+
+struct FCompleteTutorialBattleResponse {
+    DECLARE_STRUCT(FCompleteTutorialBattleResponse)
+    FRewardsReceipt rewardsReceipt;
+};
+
+/// Leads a new player through the game. First come the ordered tutorials, each a fight or a walk through the menus.
+/// After them, each dynamic tutorial begins by itself when its situation arises, once.
+class UTutorialManager : public UProgressionManager {
+    DECLARE_CLASS(UTutorialManager, UProgressionManager)
+    using FFeatures = FUnlockedFeaturesPerOrderedTutorial;
+
 public:
+    /// The tutorials start once the game is online-ready.
     void Initialize();
     void UnbindEvents();
+    /// For after every profile update.
     void RefreshFTUEProgress();
+    /// Starts whatever the progress calls for, and travels to the frontend if that is where it takes place.
+    /// Does nothing while the fight or the travel that it last asked for is still to come.
+    void RefreshTutorialState();
+    /// For the data service: the fight that was asked for will not come.
+    void OnTutorialBattleFailed() { StopWaitingForMap(); }
 
+    /// Null when none is running.
+    const FTutorialDefinition* GetCurrentTutorial() const;
+    ETutorialType GetCurrentTutorialType() const;
+    UMenuTutorialData* GetCurrentTutorialData() const;
+    EMenuType GetTutorialMenu() const { return CurrentTutorialMenu; }
+    ETutorialButtonType GetCurrentTutorialButton() const { return CurrentTutorialButton; }
+    static FName GetTutorialCharacterName() { return "Amarael_A"; }
+
+    // Only the ordered tutorials lock anything.
+    bool IsRosterUnlocked() const { return IsUnlocked(&FFeatures::Roster); }
+    bool IsStoreUnlocked() const { return IsUnlocked(&FFeatures::Store); }
+    bool IsInboxUnlocked() const { return IsUnlocked(&FFeatures::Inbox); }
+    bool IsObjectivesUnlocked() const { return IsUnlocked(&FFeatures::Objectives); }
+    bool IsCampaignUnlocked() const { return IsUnlocked(&FFeatures::Campaign); }
+    bool IsArenaUnlocked() const { return IsUnlocked(&FFeatures::Arena); }
+    bool IsRemoteMissionsUnlocked() const { return IsUnlocked(&FFeatures::RemoteMissions); }
+    bool IsResourceMissionUnlocked() const { return IsUnlocked(&FFeatures::ResourceMission); }
+    bool IsStoryUnlocked() const { return IsUnlocked(&FFeatures::Story); }
+    bool IsCombatUnlocked() const { return IsUnlocked(&FFeatures::Combat); }
+
+    // What the menus report.
+    void NotifyTutorialEvent(ETutorialButtonType Button);
+    void OnMenuChanged(EMenuType Menu);
+    void OnMenuLeaving(EMenuType Menu);
+
+    // What the running menu tutorial reports.
+    void SetTutorialMenu(EMenuType Menu);
+    void SetCurrentTutorialButton(ETutorialButtonType Button);
+    void OnMenuTutorialFinished(UMenuTutorialBase* Tutorial);
+
+    // A failure of the first four changes nothing.
+    void GoToNextTutorial();
+    void CompleteDynamicTutorial(ETutorialType Type);
+    void SetFTUECompleted(bool bSetDynamicCompleted);
+    void RestartFTUE();
+    /// The reply is an FCompleteTutorialBattleResponse.
+    void CompleteTutorialBattle(FOnOrvexResponse OnComplete);
+
+    FDelegateHandle AddTutorialListener(FSimpleDelegate Listener) {
+        return OnTutorialProgressChanged.Add(std::move(Listener));
+    }
+    void RemoveTutorialListener(FDelegateHandle Handle) { OnTutorialProgressChanged.Remove(Handle); }
+    FDelegateHandle AddTutorialMenuListener(TDelegate<void(EMenuType)> Listener) {
+        return OnTutorialMenuChanged.Add(std::move(Listener));
+    }
+    void RemoveTutorialMenuListener(FDelegateHandle Handle) { OnTutorialMenuChanged.Remove(Handle); }
+    FDelegateHandle AddTutorialButtonListener(TDelegate<void(ETutorialButtonType)> Listener) {
+        return OnTutorialButtonChanged.Add(std::move(Listener));
+    }
+    void RemoveTutorialButtonListener(FDelegateHandle Handle) { OnTutorialButtonChanged.Remove(Handle); }
+
+    bool bEnabled = false;
     FPlayerFTUEProgress CurrentProgress;
+    /// The last refresh asked for a fight, so the boot-up menu need not open another menu.
+    bool bTutorialBattleRequested = false;
+
+private:
+    void StartTutorials();
+    void UnbindMenuEvents();
+    UMenuTutorialBase* GetCurrentMenuTutorial() const;
+    bool IsUnlocked(bool FFeatures::*Feature) const;
+    void TryStartMenuTutorial();
+    void ClearHighlights();
+    void RecordFinishedStep();
+    void RequestTutorialBattle();
+    void TravelToFrontend();
+    void StopWaitingForMap();
+    /// Takes a reply that is the new progress. False for a failed one.
+    bool StoreProgress(const FOrvexResponse& Response);
+
+    FTutorialGlobalData mData;
+    TObjectPtr<UMenuManager> MenuManager;
+    EMenuType CurrentTutorialMenu = EMenuType::EMT_None;
+    ETutorialButtonType CurrentTutorialButton = ETutorialButtonType::None;
+    ETutorialType LastTutorialType = ETutorialType::MAX;
+
+    TEvent<> OnTutorialProgressChanged;
+    TEvent<EMenuType> OnTutorialMenuChanged;
+    TEvent<ETutorialButtonType> OnTutorialButtonChanged;
+
+    /// Valid while a fight or a travel is still to come.
+    FDelegateHandle m_MapLoadedHandle;
+    FDelegateHandle m_OnlineReadyHandle;
+    FDelegateHandle m_MenuAddedHandle;
+    FDelegateHandle m_MenuLeavingHandle;
 };

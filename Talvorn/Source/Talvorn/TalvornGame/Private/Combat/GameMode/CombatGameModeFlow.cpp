@@ -15,6 +15,7 @@
 #include "GameCore/ScopedFPSTracker.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "Object/ObjectHeap.h"
+#include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/HUD/UMGHUD.h"
@@ -213,7 +214,25 @@ FMatchSummary ACombatGameMode::BuildMatchSummary() const {
 }
 
 void ACombatGameMode::ReportMatchResult() {
-    if (HasServerResult()) NOT_BUILT_YET("reporting a fight through UOnlineGameData");
+    if (!HasServerResult()) return;
+    UOnlineGameData* Service = UTalvornGameInstance::Get()->m_OnlineGameData;
+    if (!Service) return;
+
+    const FMatchSummary Summary = BuildMatchSummary();
+    switch (GetMode()) {
+        case EGameModeType::Campaign: Service->CompleteCampaignBattle(Summary, GetStarCount()); break;
+        case EGameModeType::Resource: Service->CompleteResourceMissionBattle(Summary); break;
+        case EGameModeType::Challenge: Service->CompleteChallengeBattle(Summary); break;
+        case EGameModeType::Arena: Service->CompleteArenaBattle(Summary); break;
+        case EGameModeType::Tutorial: Service->CompleteTutorialBattle(); break;
+        case EGameModeType::Raid: {
+            float DamageDealt = 0.0f;
+            for (const ACombatCharacter* Fighter : AllPlayers) DamageDealt += Fighter->MatchStats.TotalDamageInflicted;
+            return Service->EndRaidMatch(Summary, DamageDealt);
+        }
+        default: return;
+    }
+    NOT_BUILT_YET("analytics");
 }
 
 // ---- The results
