@@ -103,12 +103,10 @@ void ATalvornLevelScriptActor::LoadStreamingLevels() {
     if (isAuxillaryLevel) return;
     SetLevelGradientTexture(LevelGradient);
 
-    const FString Tags = FString(UPerformanceSystem::ShouldLoadLowGeo() ? "_LOW" : "") + (isExported ? "_GAME" : "");
-    const FString Folder = (isExported ? "/EXPORTED/Maps/" : "/Maps/") + EnvironmentName + "/";
     const auto Request = [&](const FString& Suffix, bool bRequired) {
-        const FString LevelName = EnvironmentPrefix + Suffix + Tags;
+        const FString LevelName = MakeSubLevelName(Suffix);
         LevelNames.push_back(LevelName);
-        LevelPackagePaths.push_back(Folder + LevelName);
+        LevelPackagePaths.push_back(GetSubLevelFolder() + LevelName);
         LoadLevel(LevelName, bRequired);
     };
     for (const FString& Suffix : GetSceneryLevelSuffixes()) Request(Suffix, true);

@@ -25,4 +25,9 @@ public:
     /// The sub-levels that were asked for, in order, and the end of each one's path.
     std::vector<FString> LevelNames;
     std::vector<FName> LevelPackagePaths;
+
+protected:
+    /// The name of the environment's sub-level with that suffix, in the variant that suits this device.
+    FString MakeSubLevelName(const FString& Suffix) const;
+    FString GetSubLevelFolder() const;
 };

@@ -1,0 +1,117 @@
+#include "UI/Frontend/Components/CampaignSummaryWindow.h"
+
+#include "Effects/FightModifierBase.h"
+#include "GameCore/ServerTime.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "GameCore/UIAssetManager.h"
+#include "GameCore/UIUtilities.h"
+#include "UI/Button.h"
+#include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/ItemData.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Image.h"
+
+namespace {
+
+constexpr float TimerRefreshSeconds = 0.3f;
+
+ECampaignSummarySimButtonState GetSimButtonState(const UCampaignSummaryWindowData& Data) {
+    using enum ECampaignSummarySimButtonState;
+    if (!Data.BattleCanBeSimulated) return Invisible;
+    return Data.NumPlayerSimTickets != 0 && Data.BattleIsUnlockedForSimulation ? Enabled : Disabled;
+}
+
+} // namespace
+
+REFLECT(UCampaignSummaryWindowData) {
+    FIELDS(ChapterName, BattleName, PotentialRewards, bLocked, FightModifiers, bShowHeroicModeRemainRetries,
+           HeroicModeRemainingRetries, heroicRetriesReset, BattleCanBeSimulated, BattleIsUnlockedForSimulation,
+           NumPlayerSimTickets, EnergyCost);
+}
+
+REFLECT(UCampaignSummaryWindow) {
+    FIELDS(mData, LockedTxt, SimButton, MinTouchLengthForSwip, MinTouchTimeForSwip, mChapterText, mTitleTxt,
+           mDescriptionTxt, mRewardBox, mHeroicRetriesRemainingBox, mHeroicRetriesRemainingIcon1,
+           mHeroicRetriesRemainingIcon2, mHeroicRetriesRemainingIcon3, mPaddingBetweenPreviewItems);
+    FUNCTIONS(SetData);
+}
+
+void UCampaignSummaryWindow::NativeConstruct() {
+    Super::NativeConstruct();
+    FillOut();
+    if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get()) {
+        Game->GetTimerManager().SetTimer(m_RefreshTimer, this, &ThisClass::UpdateTimer, TimerRefreshSeconds, true);
+    }
+}
+
+void UCampaignSummaryWindow::SetData(UCampaignSummaryWindowData* Data) {
+    mData = Data;
+    if (GetContainer()) FillOut();
+}
+
+void UCampaignSummaryWindow::FillOut() {
+    if (!mData) return;
+    const auto GetBattleText = [this](const char* Suffix) {
+        return GetGameText("Campaign", mData->BattleName.ToString() + Suffix);
+    };
+    SetLockedVisualState(mData->bLocked);
+    if (mChapterText) mChapterText->SetText(FText::FromString(mData->ChapterName));
+    if (mTitleTxt) mTitleTxt->SetText(mData->bLocked ? LockedTxt : GetBattleText("_Title").ToUpper());
+    if (mDescriptionTxt) {
+        mDescriptionTxt->SetShown(true);
+        mDescriptionTxt->SetText(GetBattleText("_Desc"));
+    }
+    FillRewards();
+    FillRetries();
+    SetEnergyAndSimValues(FText::FromString(std::to_string(mData->EnergyCost)), FText::FromString("1"));
+    SetSimButtonState(GetSimButtonState(*mData));
+}
+
+void UCampaignSummaryWindow::FillRewards() {
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    if (!mRewardBox || !Game) return;
+    mRewardBox->ClearChildren();
+    UIUtilities::SortCards(mData->PotentialRewards);
+    for (UItemData* Reward : mData->PotentialRewards) {
+        UItemBase* Tile = Game->GetUIAssetMgr()->CreateRewardItemWidget(Reward, this);
+        if (!Tile) continue;
+        Tile->Margin.Right = mPaddingBetweenPreviewItems;
+        mRewardBox->AddChild(Tile);
+    }
+}
+
+void UCampaignSummaryWindow::FillRetries() {
+    if (!mHeroicRetriesRemainingBox) return;
+    mHeroicRetriesRemainingBox->SetShown(mData->bShowHeroicModeRemainRetries && !mData->bLocked);
+    int32 Left = mData->HeroicModeRemainingRetries;
+    for (const auto& Icon : {mHeroicRetriesRemainingIcon1, mHeroicRetriesRemainingIcon2, mHeroicRetriesRemainingIcon3}) {
+        if (Icon) Icon->SetVisibility(Left > 0 ? EVisibility::Visible : EVisibility::Hidden);
+        --Left;
+    }
+}
+
+void UCampaignSummaryWindow::UpdateTimer() {
+    if (!mData) return;
+    SetTime(std::max(mData->heroicRetriesReset - GetOrvexServerTimeAlt(), FTimespan()), mData->heroicRetriesReset);
+}
+
+// ---- Swipes
+
+EReply UCampaignSummaryWindow::NativeOnPointerDown(const FGeometry&, const FPointerEvent& Event) {
+    m_TouchStart = Event.Position;
+    m_TouchTime = 0;
+    return EReply::Handled;
+}
+
+void UCampaignSummaryWindow::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
+    Super::NativeTick(MyGeometry, InDeltaTime);
+    if (m_TouchStart) m_TouchTime += InDeltaTime;
+}
+
+EReply UCampaignSummaryWindow::NativeOnPointerUp(const FGeometry&, const FPointerEvent& Event) {
+    const std::optional<FVector2D> Start = std::exchange(m_TouchStart, std::nullopt);
+    if (Start && Distance(*Start, Event.Position) > MinTouchLengthForSwip && m_TouchTime < MinTouchTimeForSwip) {
+        SwipeDelegate.Broadcast(Event.Position.X > Start->X);
+    }
+    return EReply::Handled;
+}
