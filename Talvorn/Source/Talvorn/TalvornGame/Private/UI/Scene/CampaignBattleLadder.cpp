@@ -52,7 +52,7 @@ void ACampaignBattleLadder::EndPlay(EEndPlayReason Reason) {
 void ACampaignBattleLadder::SetBattles(const std::vector<FCampaignNodeData>& InBattles) {
     for (size_t Index = 0; Index < std::min(BattleNodes.size(), InBattles.size()); ++Index) {
         BattleNodes[Index]->SetBattleID(InBattles[Index].battleID);
-        BattleNodes[Index]->SetProgressionState(InBattles[Index].progressionState);
+        BattleNodes[Index]->SetProgressionState(static_cast<EBattleProgressionState>(InBattles[Index].progressionState));
     }
     RefreshRatingVisibility();
     if (InBattles.empty() || BattleNodes.empty()) return;

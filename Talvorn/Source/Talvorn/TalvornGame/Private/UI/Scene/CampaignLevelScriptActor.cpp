@@ -104,6 +104,11 @@ void ACampaignLevelScriptActor::SetCameraLocation(const FVector& InLocation) {
     RefreshFrontendCameraView();
 }
 
+void ACampaignLevelScriptActor::StopCamera() {
+    CameraVelocity = 0;
+    StopTimeline("Camera");
+}
+
 void ACampaignLevelScriptActor::MoveCameraHorizontal(float InAmount) {
     if (!MainCamera) return;
     FVector Location = MainCamera->GetActorLocation() + MainCamera->GetActorRightVector() * InAmount;

@@ -7,20 +7,19 @@
 class ACampaignBattleLadder;
 class UStaticMeshComponent;
 
+/// Numbered like the progressionState of FCampaignNodeData.
+DECLARE_ENUM(EBattleProgressionState, Locked, Unlocked, Completed, CompletedAndRepeatable);
+
 /// One battle on the campaign map.
 class ACampaignBattleNodeBase : public AActor {
     DECLARE_CLASS(ACampaignBattleNodeBase, AActor)
 public:
     FName GetBattleID() const { return BattleID; }
     bool GetIsLocked() const { return ProgressionState == EBattleProgressionState::Locked; }
-    bool GetIsCompleted() const { return IsBattleCompleted(ProgressionState); }
+    bool GetIsCompleted() const { return ProgressionState >= EBattleProgressionState::Completed; }
     void SetBattleID(FName NewBattleID) { BattleID = NewBattleID; }
     void SetProgressionState(EBattleProgressionState State);
     void SetOwningBattleLadder(ACampaignBattleLadder* Ladder) { OwningBattleLadder = Ladder; }
-
-    static bool IsBattleCompleted(EBattleProgressionState State) {
-        return State == EBattleProgressionState::Completed || State == EBattleProgressionState::CompletedAndRepeatable;
-    }
 
     SCRIPT_EVENT(SetAsCurrentBattleInLadder, void());
     SCRIPT_EVENT(OnOwningLadderHeroicModeSet, void(bool bIsInHeroicMode));

@@ -26,6 +26,8 @@ public:
     void SetCameraLocation(const FVector& InLocation);
     /// In units per frame; it runs down by itself.
     void SetCameraVelocity(float InVelocity) { CameraVelocity = InVelocity; }
+    /// Ends a slide or a blend, which would otherwise pull the view back to the map.
+    void StopCamera();
     void MoveCameraHorizontal(float InAmount);
     void MoveCameraToBattleLadder(ACampaignBattleLadder* BattleLadder, bool bIsInstantaneous);
     /// Leaves room beside the ladder for its summary.
@@ -34,7 +36,7 @@ public:
     /// Shows the player what MainCamera sees now.
     void RefreshFrontendCameraView();
 
-    /// The script moves MainCamera between the two.
+    /// The script moves MainCamera between the two, on a timeline called "Camera".
     SCRIPT_EVENT(BeginCameraLerpLocation, void(FVector StartinLocation, FVector EndingLocation));
     SCRIPT_EVENT(BeginCameraLerp, void(FTransform StartingTransform, FTransform EndingTransform));
 

@@ -71,7 +71,7 @@ void UCampaignSummaryWindow::FillRewards() {
     const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
     if (!mRewardBox || !Game) return;
     mRewardBox->ClearChildren();
-    UIUtilities::SortCards(mData->PotentialRewards);
+    UIUtilities::SortCharacterCards(mData->PotentialRewards);
     for (UItemData* Reward : mData->PotentialRewards) {
         UItemBase* Tile = Game->GetUIAssetMgr()->CreateRewardItemWidget(Reward, this);
         if (!Tile) continue;
@@ -98,7 +98,7 @@ void UCampaignSummaryWindow::UpdateTimer() {
 // ---- Swipes
 
 EReply UCampaignSummaryWindow::NativeOnPointerDown(const FGeometry&, const FPointerEvent& Event) {
-    m_TouchStart = Event.Position;
+    m_TouchStart = Event.ScreenPosition;
     m_TouchTime = 0;
     return EReply::Handled;
 }
@@ -110,8 +110,8 @@ void UCampaignSummaryWindow::NativeTick(const FGeometry& MyGeometry, float InDel
 
 EReply UCampaignSummaryWindow::NativeOnPointerUp(const FGeometry&, const FPointerEvent& Event) {
     const std::optional<FVector2D> Start = std::exchange(m_TouchStart, std::nullopt);
-    if (Start && Distance(*Start, Event.Position) > MinTouchLengthForSwip && m_TouchTime < MinTouchTimeForSwip) {
-        SwipeDelegate.Broadcast(Event.Position.X > Start->X);
+    if (Start && Distance(*Start, Event.ScreenPosition) > MinTouchLengthForSwip && m_TouchTime < MinTouchTimeForSwip) {
+        SwipeDelegate.Broadcast(Event.ScreenPosition.X > Start->X);
     }
     return EReply::Handled;
 }
