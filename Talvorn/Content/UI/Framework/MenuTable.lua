@@ -1,6 +1,7 @@
 -- The menus that have a layout. Each is the class UI/Menus/<name>, shown for the menu type EMT_<name>.
 
 local menus = {
+  "CampaignMenu",
 }
 
 local rows = {}

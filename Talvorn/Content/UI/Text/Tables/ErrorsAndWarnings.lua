@@ -19,4 +19,6 @@ return require "UI.Text.TextTable" {
   AccountBannedDescription = "This account can no longer be used.",
   NewDayTitle = "A New Day",
   NewDayDesc = "A new day has begun. The game will reload to fetch today's missions and rewards.",
+  HeroicMaxRetryPurchaseTitle = "No Retries Left",
+  HeroicMaxRetryPurchaseDesc = "You have used all of today's retries for this battle. Come back tomorrow.",
 }

@@ -326,7 +326,7 @@ void UCampaignMenu::OnSimulated(const FSimulateBattleMenuResponse& Response) {
     if (!Response.bSuccess) return;
     UPopupBase* Results = Response.Rewards.empty() ? nullptr : GetPopupManager()->ShowMatchResultsPopup(Response.Rewards);
     if (!Results) return RefreshOnlineData();
-    Results->OnPopupClosed.Add(this, [this](auto...) { RefreshOnlineData(); });
+    Results->OnPopupClosed = {this, &ThisClass::RefreshOnlineData};
 }
 
 void UCampaignMenu::ShowMessage(FName Table, const FString& KeyStem) const {
