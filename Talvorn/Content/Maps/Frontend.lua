@@ -36,6 +36,7 @@ return {
   }),
   SubLevels = {
     { Path = "/Game/Maps/Store", bVisible = true },
+    { Path = "/Game/Maps/CampaignMap", bVisible = true },
   },
   LevelScript = {
     Extends = "AFrontendLevelScriptActor",

@@ -136,7 +136,7 @@ void UCampaignMenu::RestoreSelection() {
 
 void UCampaignMenu::ApplyTutorialLimits() {
     const UTutorialManager* Tutorials = GetTutorialManager();
-    if (!Tutorials || Tutorials->IsFTUECompleted()) return;
+    if (!Tutorials || Tutorials->CurrentProgress.bCompleted || !Tutorials->bEnabled) return;
     const FCampaignNodeData* First = GetFirstBattle(FindAt(CampaignMenuData.campaignList, 0), EDifficulty::Normal);
     bCanMoveCamera = First && First->IsCompleted();
     SetChapterSelectButtonEnabled(bCanMoveCamera);
