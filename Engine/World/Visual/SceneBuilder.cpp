@@ -28,8 +28,10 @@ void FSceneBuilder::AddWorld(const UWorld& World) {
     }
 
     const ASky* Sky = nullptr;
+    const auto GetDistance = [this](const ASky* Actor) { return Distance(Actor->GetActorLocation(), m_Location); };
+    // Scenes that share a world lie far apart, each under the nearest sky.
     for (const ASky* Candidate : World.GetActors<ASky>())
-        if (!Candidate->IsHidden()) Sky = Candidate;
+        if (!Candidate->IsHidden() && (!Sky || GetDistance(Candidate) <= GetDistance(Sky))) Sky = Candidate;
     if (Sky) AddSky(*Sky);
 
     for (const AActor* Actor : World.GetActors())
