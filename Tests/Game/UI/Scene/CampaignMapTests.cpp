@@ -74,4 +74,4 @@ TEST_F(CampaignMap, TheCameraSlidesToRestOrStopsAtTheLastLadder) {
     EXPECT_EQ(GetX(), -150);
 }
 
-} // namespace
+}  // namespace

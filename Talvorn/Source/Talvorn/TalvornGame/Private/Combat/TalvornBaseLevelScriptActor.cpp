@@ -11,7 +11,8 @@ REFLECT(ATalvornBaseLevelScriptActor) {
 }
 
 FString ATalvornBaseLevelScriptActor::MakeSubLevelName(const FString& Suffix) const {
-    return EnvironmentPrefix + Suffix + (UPerformanceSystem::ShouldLoadLowGeo() ? "_LOW" : "") + (isExported ? "_GAME" : "");
+    return EnvironmentPrefix + Suffix + (UPerformanceSystem::ShouldLoadLowGeo() ? "_LOW" : "") +
+           (isExported ? "_GAME" : "");
 }
 
 FString ATalvornBaseLevelScriptActor::GetSubLevelFolder() const {

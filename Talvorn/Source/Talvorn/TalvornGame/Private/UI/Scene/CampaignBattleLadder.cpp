@@ -7,8 +7,9 @@
 #include "World/Visual/Particles.h"
 
 REFLECT(ACampaignBattleLadder) {
-    FIELDS(Parts, TouchExtent, NormalDifficultyColor, HeroicDifficultyColor, LineParticleTemplate, SphereParticleComponent,
-           UnlockedSphereParticleComponent, SummaryWidgetTargetPoint, BattleNodes, BossRating, LineParticleComponents);
+    FIELDS(Parts, TouchExtent, NormalDifficultyColor, HeroicDifficultyColor, LineParticleTemplate,
+           SphereParticleComponent, UnlockedSphereParticleComponent, SummaryWidgetTargetPoint, BattleNodes, BossRating,
+           LineParticleComponents);
     FUNCTIONS(SetBattles, SetIsInHeroicMode, GetFirstBattleInLadder, GetLastBattleUnlocked, IsAtLeastOneBattleUnlocked,
               IsBossBattleUnlocked, IsUnlocked, IsCompleted, GetSummaryWidgetTargetLocation, GetNormalDifficultyColor,
               GetHeroicDifficultyColor);
@@ -17,7 +18,8 @@ REFLECT(ACampaignBattleLadder) {
 ACampaignBattleLadder::ACampaignBattleLadder() {
     RootComponent = CreateDefaultSubobject<USceneComponent>("RootComponent");
     SphereParticleComponent = CreateDefaultSubobject<UParticleSystemComponent>("SphereParticleComponent");
-    UnlockedSphereParticleComponent = CreateDefaultSubobject<UParticleSystemComponent>("UnlockedSphereParticleComponent");
+    UnlockedSphereParticleComponent =
+        CreateDefaultSubobject<UParticleSystemComponent>("UnlockedSphereParticleComponent");
     SummaryWidgetTargetPoint = CreateDefaultSubobject<USceneComponent>("SummaryWidgetTargetPoint");
     SphereParticleComponent->AttachToComponent(RootComponent);
     UnlockedSphereParticleComponent->AttachToComponent(RootComponent);
@@ -52,7 +54,8 @@ void ACampaignBattleLadder::EndPlay(EEndPlayReason Reason) {
 void ACampaignBattleLadder::SetBattles(const std::vector<FCampaignNodeData>& InBattles) {
     for (size_t Index = 0; Index < std::min(BattleNodes.size(), InBattles.size()); ++Index) {
         BattleNodes[Index]->SetBattleID(InBattles[Index].battleID);
-        BattleNodes[Index]->SetProgressionState(static_cast<EBattleProgressionState>(InBattles[Index].progressionState));
+        BattleNodes[Index]->SetProgressionState(
+            static_cast<EBattleProgressionState>(InBattles[Index].progressionState));
     }
     RefreshRatingVisibility();
     if (InBattles.empty() || BattleNodes.empty()) return;
@@ -116,13 +119,15 @@ bool ACampaignBattleLadder::IsUnderTouch(const FVector2D& Pixel) const {
 
 // ---- The group
 
-REFLECT(FBattleLadderVarientsByNodeAmount) { FIELDS(Varients); }
+REFLECT(FBattleLadderVarientsByNodeAmount) {
+    FIELDS(Varients);
+}
 
 REFLECT(ACampaignBattleLadderGroup) {
-    FIELDS(BattleLadders, BattleLadderVarients, DistanceBetweenLadders, VerticalDriftMax, VerticalDriftMin, DepthDriftMax,
-           DepthDriftMin);
-    FUNCTIONS(CreateBattleLadders, SpawnBattleLadder, GetRandomVarient, DestroyAllBattleLadders, GetAmountOfBattleLadders,
-              GetMostRecentlyProgressedBattleLadder);
+    FIELDS(BattleLadders, BattleLadderVarients, DistanceBetweenLadders, VerticalDriftMax, VerticalDriftMin,
+           DepthDriftMax, DepthDriftMin);
+    FUNCTIONS(CreateBattleLadders, SpawnBattleLadder, GetRandomVarient, DestroyAllBattleLadders,
+              GetAmountOfBattleLadders, GetMostRecentlyProgressedBattleLadder);
 }
 
 void ACampaignBattleLadderGroup::CreateBattleLadders(const std::vector<FCampaignNodeData>& BattleData,
@@ -136,7 +141,8 @@ void ACampaignBattleLadderGroup::CreateBattleLadders(const std::vector<FCampaign
     }
 }
 
-void ACampaignBattleLadderGroup::SpawnBattleLadder(const std::vector<FCampaignNodeData>& Battles, int32 DifficultyIndex) {
+void ACampaignBattleLadderGroup::SpawnBattleLadder(const std::vector<FCampaignNodeData>& Battles,
+                                                   int32 DifficultyIndex) {
     const TSubclassOf<ACampaignBattleLadder> Class = GetRandomVarient(static_cast<int32>(Battles.size()));
     const FVector Step{-DistanceBetweenLadders, FRandRange(DepthDriftMin, DepthDriftMax),
                        FRandRange(VerticalDriftMin, VerticalDriftMax)};
@@ -163,7 +169,8 @@ void ACampaignBattleLadderGroup::DestroyAllBattleLadders() {
 }
 
 ACampaignBattleLadder* ACampaignBattleLadderGroup::GetMostRecentlyProgressedBattleLadder() const {
-    const auto Found = std::find_if(BattleLadders.rbegin(), BattleLadders.rend(),
-                                    [](const ACampaignBattleLadder* Ladder) { return Ladder->IsAtLeastOneBattleUnlocked(); });
+    const auto Found =
+        std::find_if(BattleLadders.rbegin(), BattleLadders.rend(),
+                     [](const ACampaignBattleLadder* Ladder) { return Ladder->IsAtLeastOneBattleUnlocked(); });
     return Found != BattleLadders.rend() ? Found->Get() : ValueAt(BattleLadders, 0).Get();
 }

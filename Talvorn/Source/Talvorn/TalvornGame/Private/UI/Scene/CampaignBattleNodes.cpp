@@ -18,7 +18,9 @@ void ACampaignBattleNodeBase::SetProgressionState(EBattleProgressionState State)
     OnProgressionStateSet();
 }
 
-REFLECT(ACampaignBattleNodeNormal) { FIELDS(NodeMeshComponent); }
+REFLECT(ACampaignBattleNodeNormal) {
+    FIELDS(NodeMeshComponent);
+}
 
 ACampaignBattleNodeNormal::ACampaignBattleNodeNormal()
     : NodeMeshComponent(CreateDefaultSubobject<UStaticMeshComponent>("NodeMeshComponent")) {
@@ -41,7 +43,9 @@ void ACampaignBattleNodeNormal::Tick(float DeltaSeconds) {
                                 (GetActorRotation() + m_SpinRate * DeltaSeconds).GetNormalized());
 }
 
-REFLECT(ACampaignBattleNodeBoss) { FIELDS(CharacterPortraitBillboardComponent, CharacterPortraitMID); }
+REFLECT(ACampaignBattleNodeBoss) {
+    FIELDS(CharacterPortraitBillboardComponent, CharacterPortraitMID);
+}
 
 ACampaignBattleNodeBoss::ACampaignBattleNodeBoss()
     : CharacterPortraitBillboardComponent(
@@ -59,17 +63,21 @@ void ACampaignBattleNodeBoss::SetBossPortrait(FName BossName) {
     const UUIAssetManager* Assets = Game ? Game->GetUIAssetMgr() : nullptr;
     const UUICharacterAssetLegend* Legend = Assets ? Assets->GetCharacterAssetLegend(BossName) : nullptr;
     if (!Legend || !CharacterPortraitMID) return;
-    CharacterPortraitMID->SetTextureParameterValue("Portrait",
-                                                   Legend->GetHeadTextureFromMeshType(ECharacterMeshType::Basic, Assets));
+    CharacterPortraitMID->SetTextureParameterValue(
+        "Portrait", Legend->GetHeadTextureFromMeshType(ECharacterMeshType::Basic, Assets));
 }
 
-REFLECT(UCampaignBossBattleRatingPiece) { FIELDS(UnfilledRatingTexture, FilledRatingTexture); }
+REFLECT(UCampaignBossBattleRatingPiece) {
+    FIELDS(UnfilledRatingTexture, FilledRatingTexture);
+}
 
 void UCampaignBossBattleRatingPiece::SetFilled(bool bFilled) {
     SetTextureParameterValueOnMaterials("Sprite", bFilled ? FilledRatingTexture : UnfilledRatingTexture);
 }
 
-REFLECT(ACampaignBossBattleRatingIndicator) { FIELDS(PieceOneComponent, PieceTwoComponent, PieceThreeComponent); }
+REFLECT(ACampaignBossBattleRatingIndicator) {
+    FIELDS(PieceOneComponent, PieceTwoComponent, PieceThreeComponent);
+}
 
 ACampaignBossBattleRatingIndicator::ACampaignBossBattleRatingIndicator() {
     RootComponent = CreateDefaultSubobject<USceneComponent>("RootComponent");

@@ -14,7 +14,7 @@ constexpr float SummaryCameraOffset = -150.0f;
 /// What a sliding camera loses of its velocity each second.
 constexpr float CameraFriction = 3.0f;
 
-} // namespace
+}  // namespace
 
 REFLECT(ACampaignLevelScriptActor) {
     FIELDS(MainCamera, BattleLadderGroup);
@@ -124,7 +124,8 @@ void ACampaignLevelScriptActor::Tick(float DeltaSeconds) {
     CameraVelocity = bAtAnEnd ? 0.0f : InterpConstantTo(CameraVelocity, 0, DeltaSeconds, CameraFriction);
 }
 
-void ACampaignLevelScriptActor::MoveCameraTo(const ACampaignBattleLadder* Ladder, float OffsetX, bool bIsInstantaneous) {
+void ACampaignLevelScriptActor::MoveCameraTo(const ACampaignBattleLadder* Ladder, float OffsetX,
+                                             bool bIsInstantaneous) {
     if (!Ladder || !MainCamera) return;
     const FVector Start = MainCamera->GetActorLocation();
     const FVector Target{Ladder->GetActorLocation().X + OffsetX, Start.Y, Start.Z};
@@ -140,7 +141,8 @@ void ACampaignLevelScriptActor::MoveCameraToBattleLadderOffsetPos(ACampaignBattl
     MoveCameraTo(BattleLadder, SummaryCameraOffset, bIsInstantaneous);
 }
 
-void ACampaignLevelScriptActor::FocusBattleLadder(ACampaignBattleLadder* Ladder, bool bIsInstantaneous, bool bUseOffset) {
+void ACampaignLevelScriptActor::FocusBattleLadder(ACampaignBattleLadder* Ladder, bool bIsInstantaneous,
+                                                  bool bUseOffset) {
     for (ACampaignBattleLadder* Each : GetBattleLadders()) Each->RefreshSpheres();
     MoveCameraTo(Ladder, bUseOffset ? SummaryCameraOffset : 0.0f, bIsInstantaneous);
 }

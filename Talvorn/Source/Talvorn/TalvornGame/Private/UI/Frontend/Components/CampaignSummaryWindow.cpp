@@ -21,7 +21,7 @@ ECampaignSummarySimButtonState GetSimButtonState(const UCampaignSummaryWindowDat
     return Data.NumPlayerSimTickets != 0 && Data.BattleIsUnlockedForSimulation ? Enabled : Disabled;
 }
 
-} // namespace
+}  // namespace
 
 REFLECT(UCampaignSummaryWindowData) {
     FIELDS(ChapterName, BattleName, PotentialRewards, bLocked, FightModifiers, bShowHeroicModeRemainRetries,
@@ -84,7 +84,8 @@ void UCampaignSummaryWindow::FillRetries() {
     if (!mHeroicRetriesRemainingBox) return;
     mHeroicRetriesRemainingBox->SetShown(mData->bShowHeroicModeRemainRetries && !mData->bLocked);
     int32 Left = mData->HeroicModeRemainingRetries;
-    for (const auto& Icon : {mHeroicRetriesRemainingIcon1, mHeroicRetriesRemainingIcon2, mHeroicRetriesRemainingIcon3}) {
+    for (const auto& Icon :
+         {mHeroicRetriesRemainingIcon1, mHeroicRetriesRemainingIcon2, mHeroicRetriesRemainingIcon3}) {
         if (Icon) Icon->SetVisibility(Left > 0 ? EVisibility::Visible : EVisibility::Hidden);
         --Left;
     }

@@ -34,9 +34,11 @@ const FCampaignNodeData* GetFirstBattle(const FCampaignTabData* Chapter, EDiffic
     return List ? FindAt(List->battleList, 0) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
-REFLECT(UCampaignMenuCachedState) { FIELDS(selectedTabIndex, selectedBattleID, MenuState, campaignDifficulties); }
+REFLECT(UCampaignMenuCachedState) {
+    FIELDS(selectedTabIndex, selectedBattleID, MenuState, campaignDifficulties);
+}
 
 REFLECT(UCampaignMapPad) {}
 
@@ -140,7 +142,8 @@ void UCampaignMenu::ApplyTutorialLimits() {
     const FCampaignNodeData* First = GetFirstBattle(FindAt(CampaignMenuData.campaignList, 0), EDifficulty::Normal);
     bCanMoveCamera = First && First->IsCompleted();
     SetChapterSelectButtonEnabled(bCanMoveCamera);
-    if (ACampaignLevelScriptActor* Map = GetCampaignLevelScriptActor()) Map->SetLaddersAfterFirstHidden(!bCanMoveCamera);
+    if (ACampaignLevelScriptActor* Map = GetCampaignLevelScriptActor())
+        Map->SetLaddersAfterFirstHidden(!bCanMoveCamera);
 }
 
 void UCampaignMenu::BeginBuildOff() {
@@ -177,7 +180,8 @@ EDifficulty UCampaignMenu::GetCurrentDifficulty() const {
 }
 
 const FCampaignNodeData* UCampaignMenu::FindNode(FName BattleID) const {
-    const auto* List = GetChapter() ? FindAt(GetChapter()->battleListByDifficulty, EnumIndex(GetCurrentDifficulty())) : nullptr;
+    const auto* List =
+        GetChapter() ? FindAt(GetChapter()->battleListByDifficulty, EnumIndex(GetCurrentDifficulty())) : nullptr;
     return List ? FindBy(List->battleList, &FCampaignNodeData::battleID, BattleID) : nullptr;
 }
 
@@ -187,7 +191,8 @@ FName UCampaignMenu::GetLastUnlockedBattle() const {
 }
 
 void UCampaignMenu::SetAndInitChapter(int32 InChapterIndex, FName currentBattle) {
-    if (!IsValidIndex(campaignDifficulties, InChapterIndex) || !FindAt(CampaignMenuData.campaignList, InChapterIndex)) return;
+    if (!IsValidIndex(campaignDifficulties, InChapterIndex) || !FindAt(CampaignMenuData.campaignList, InChapterIndex))
+        return;
     CurrentChapterIndex = InChapterIndex;
     const FCampaignNodeData* FirstHeroic = GetFirstBattle(GetChapter(), EDifficulty::Heroic);
     const bool bHeroicLocked = !FirstHeroic || FirstHeroic->progressionState == ECampaignProgressionState::Locked;
@@ -219,7 +224,8 @@ void UCampaignMenu::ShowView(ECampaignMenuState View, ACampaignBattleLadder* Lad
     mCurCampaignBattleLadder = Ladder;
     m_MenuState = View;
     bIsViewingSummaryWindow = View == ECampaignMenuState::ERET_BattleSummaryView;
-    if (auto* Cached = Cast<UCampaignMenuCachedState>(mMenuCachedState)) RememberSelection(*Cached, GetLastUnlockedBattle());
+    if (auto* Cached = Cast<UCampaignMenuCachedState>(mMenuCachedState))
+        RememberSelection(*Cached, GetLastUnlockedBattle());
     if (ACampaignLevelScriptActor* Map = GetCampaignLevelScriptActor()) {
         Map->FocusBattleLadder(Ladder, bInstant, bIsViewingSummaryWindow);
     }
@@ -228,15 +234,18 @@ void UCampaignMenu::ShowView(ECampaignMenuState View, ACampaignBattleLadder* Lad
     }
 }
 
-void UCampaignMenu::SetCurrentBattleLadderChapterView(ACampaignBattleLadder* battleLadder, bool bMoveCameraInstantaneous) {
+void UCampaignMenu::SetCurrentBattleLadderChapterView(ACampaignBattleLadder* battleLadder,
+                                                      bool bMoveCameraInstantaneous) {
     ShowView(ECampaignMenuState::ERET_ChapterView, battleLadder, bMoveCameraInstantaneous);
     ReleaseBackButton();
 }
 
-void UCampaignMenu::SetCurrentBattleLadderSpecificView(ACampaignBattleLadder* battleLadder, bool bMoveCameraInstantaneous) {
+void UCampaignMenu::SetCurrentBattleLadderSpecificView(ACampaignBattleLadder* battleLadder,
+                                                       bool bMoveCameraInstantaneous) {
     ShowView(ECampaignMenuState::ERET_BattleSummaryView, battleLadder, bMoveCameraInstantaneous);
     FillSummary();
-    GetMenuManager()->BackButtonOverride = {this, [this] { SetCurrentBattleLadderChapterView(mCurCampaignBattleLadder, false); }};
+    GetMenuManager()->BackButtonOverride = {
+        this, [this] { SetCurrentBattleLadderChapterView(mCurCampaignBattleLadder, false); }};
 }
 
 void UCampaignMenu::ReleaseBackButton() {
@@ -254,7 +263,8 @@ void UCampaignMenu::OnMapTapped(FVector2D Position) {
 
 void UCampaignMenu::OnSummarySwiped(bool bToTheRight) {
     const ACampaignLevelScriptActor* Map = bCanMoveCamera ? GetCampaignLevelScriptActor() : nullptr;
-    if (ACampaignBattleLadder* Beside = Map ? Map->GetAdjacentBattleLadder(mCurCampaignBattleLadder, !bToTheRight) : nullptr) {
+    if (ACampaignBattleLadder* Beside =
+            Map ? Map->GetAdjacentBattleLadder(mCurCampaignBattleLadder, !bToTheRight) : nullptr) {
         SetCurrentBattleLadderSpecificView(Beside, false);
     }
 }
@@ -288,7 +298,8 @@ void UCampaignMenu::FillSummary() {
 // ---- Playing
 
 void UCampaignMenu::OnSummaryWindowStartButtonClicked(FName BattleID) {
-    if (const FCampaignNodeData* Node = FindNode(BattleID); Node && CheckRetries(*Node)) GoToFightInCurrentTab(BattleID);
+    if (const FCampaignNodeData* Node = FindNode(BattleID); Node && CheckRetries(*Node))
+        GoToFightInCurrentTab(BattleID);
 }
 
 void UCampaignMenu::GoToFightInCurrentTab(FName InID) {
@@ -324,7 +335,8 @@ void UCampaignMenu::OnSimulated(const FSimulateBattleMenuResponse& Response) {
     HideLoadingScreen();
     SetInputEnabled(true, SimulationGate);
     if (!Response.bSuccess) return;
-    UPopupBase* Results = Response.Rewards.empty() ? nullptr : GetPopupManager()->ShowMatchResultsPopup(Response.Rewards);
+    UPopupBase* Results =
+        Response.Rewards.empty() ? nullptr : GetPopupManager()->ShowMatchResultsPopup(Response.Rewards);
     if (!Results) return RefreshOnlineData();
     Results->OnPopupClosed = {this, &ThisClass::RefreshOnlineData};
 }
@@ -334,7 +346,8 @@ void UCampaignMenu::ShowMessage(FName Table, const FString& KeyStem) const {
 }
 
 void UCampaignMenu::ShowEnergyReplenishPopup() {
-    if (!GetPlayerProfile()->GetEnergyManager()->CanPurchaseRefill()) return ShowMessage("Purchases", "RefillUnavailable");
+    if (!GetPlayerProfile()->GetEnergyManager()->CanPurchaseRefill())
+        return ShowMessage("Purchases", "RefillUnavailable");
     GetPopupManager()->AddPopupToQueue(GetPopupManager()->CreatePopup(EPopupType::EPT_EnergyReplenishPopup));
 }
 

@@ -57,7 +57,9 @@ public:
     void ShowEnergyReplenishPopup();
 
     int32 GetHeroicModeRemainingRetries(FName InBattleID) const;
-    bool CanPurchaseMoreHeroicAttempts(FName InBattleID) const { return GetNextHeroicRetryPurchaseCost(InBattleID) > 0; }
+    bool CanPurchaseMoreHeroicAttempts(FName InBattleID) const {
+        return GetNextHeroicRetryPurchaseCost(InBattleID) > 0;
+    }
     /// -1 when none can be bought.
     int32 GetNextHeroicRetryPurchaseCost(FName InBattleID) const;
     int32 GetHeroicModeMaxRetries() const { return CampaignMenuData.heroicRetriesMax; }
