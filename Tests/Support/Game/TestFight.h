@@ -29,5 +29,5 @@ public:
     ACombatCharacter& Foe() const { return *Mode().GetActiveAICharacter(); }
 
     /// One unscaled blow that takes all the fighter's health.
-    void KnockOut(ACombatCharacter& Fighter);
+    static void KnockOut(ACombatCharacter& Fighter);
 };
