@@ -96,14 +96,13 @@ void UOnlineGameData::PurchaseSkillUpgrade(FName CharacterID, ESpecialAbilities 
               [this, CharacterID, Ability, OnComplete](const FOrvexResponse& Response) {
                   const UPlayerProfile* Profile = GetPlayerProfile();
                   OnComplete.ExecuteIfBound(Response.IsSuccess(),
-                                            Profile ? CreateSkillEntry(*Profile, CharacterID, Ability) : nullptr);
+                                            Profile ? CreateSkillEntry(CharacterID, Profile->GetCharacterRecord(CharacterID), Ability) : nullptr);
               });
 }
 
-USkillEntryData* UOnlineGameData::CreateSkillEntry(const UPlayerProfile& Profile, FName CharacterID,
+USkillEntryData* UOnlineGameData::CreateSkillEntry(FName CharacterID, const FCharacterRecord& Record,
                                                    ESpecialAbilities Ability) const {
     const UCharacterLibrary& Characters = GetCharacters();
-    const FCharacterRecord Record = Profile.GetCharacterRecord(CharacterID);
     const UCharacterSkill* Skill =
         ValueAt(Characters.GetCharacterBaseStats(CharacterID).Skills, Ability, TObjectPtr<UCharacterSkill>());
 

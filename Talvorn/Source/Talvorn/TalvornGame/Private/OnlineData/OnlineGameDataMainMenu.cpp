@@ -53,8 +53,7 @@ void UOnlineGameData::GetMainMenuData(TCompletion<UMainMenuData*> OnComplete) {
         auto* Data = NewObject<UMainMenuData>(GetOwnerOf(OnComplete));
         NOT_BUILT_YET("leagues");
         Data->IsArenaSeasonActive = Profile.GetArenaManager()->GetCurrentArenaSeason() != nullptr;
-        Data->PromotionalData = NewObject<UWidgetCarouselData>(GetOwnerOf(OnComplete));
-        NOT_BUILT_YET("the tiles of UStoreItemLibrary::GetPromotedSpecialOffers");
+        Data->PromotionalData = CreateCarouselData(GetOwnerOf(OnComplete));
 
         Data->NumNewObjectivesMenuItems = Profile.GetDailyMissionManager()->GetNumClaimableMissions() +
                                           Profile.GetAchievementManager()->GetNumClaimableAchievements();
@@ -73,7 +72,7 @@ void UOnlineGameData::GetDailyLoginMenuData(TCompletion<const FDailyLoginMenuDat
     Enqueue([this, OnComplete](UPlayerProfile& Profile) {
         const UDailyRewardManager& Rewards = *GetOwnerGameInstance()->m_DailyRewardManager;
         FDailyLoginMenuData Data;
-        if (!Rewards.m_timedCurrencyPackRewards.empty()) NOT_BUILT_YET("the cards of UStoreItemLibrary's packs");
+        Data.TimeBasedCurrencyPackRewards = CreatePackPayouts();
         Data.LoginCount = Profile.GetLoginCountForMonth() + 1;
 
         for (const UReward* Reward : Rewards.GetCurrentMonthCalendar()) {

@@ -20,14 +20,6 @@ UItemData* MakeXPCard(const UReward_CharacterXPConsumable& Reward, const UCharac
     return Card;
 }
 
-UItemData* MakeShardCard(const UReward_FixedShards& Reward, const UCharacterCardData* Character) {
-    auto* Card = NewObject<UCharacterShardData>();
-    Card->CharacterName = Reward.CharacterName;
-    Card->Quantity = Reward.Amount;
-    if (Character) Card->CharacterTier = Character->CharacterTier;
-    return Card;
-}
-
 FItemCards ListLootTable(const UOnlineGameData& Service, FName Name,
                          FItemCards (UOnlineGameData::*ListReward)(UReward*) const) {
     FItemCards Cards;
@@ -52,7 +44,7 @@ UItemData* UOnlineGameData::CreateRewardItemData(const UReward* Reward) const {
         return !Card || Card->IsOwned() ? Card : Characters.GetDefaultCharacterCardData(Character->CharacterName);
     }
     if (const auto* Shards = Cast<UReward_FixedShards>(Reward)) {
-        return MakeShardCard(*Shards, Characters.GetCharacterCardData(Shards->CharacterName, GetPlayerProfile()));
+        return CreateShardCard(Shards->CharacterName, Shards->Amount);
     }
     if (const auto* Gear = Cast<UReward_Gear>(Reward)) {
         return GetOwnerGameInstance()->m_GearLibrary->CreateGearCard(Gear->GearName);
@@ -65,6 +57,15 @@ UItemData* UOnlineGameData::CreateRewardItemData(const UReward* Reward) const {
         return Card;
     }
     return nullptr;
+}
+
+UItemData* UOnlineGameData::CreateShardCard(FName CharacterName, int32 Quantity) const {
+    auto* Card = NewObject<UCharacterShardData>();
+    Card->CharacterName = CharacterName;
+    Card->Quantity = Quantity;
+    if (const UCharacterCardData* Character = GetCharacters().GetCharacterCardData(CharacterName, GetPlayerProfile()))
+        Card->CharacterTier = Character->CharacterTier;
+    return Card;
 }
 
 FItemCards UOnlineGameData::CreateRewardCards(const FResolvedRewards& Rewards) const {

@@ -11,3 +11,15 @@ REFLECT(FRefreshStoreResponse) {
 REFLECT(FRestockStoreResponse) {
     FIELDS(UpdatedStoreItems, HardCurrencyCost);
 }
+
+REFLECT(FBeginItemPurchaseResponse) {
+    FIELDS(CanPurchaseResult);
+}
+
+REFLECT(FCompleteStoreItemPurchaseResponse) {
+    FIELDS(Result, Receipt, UpdatedStoreItem);
+}
+
+REFLECT(FStorePurchaseData) {
+    FIELDS(Receipt, Rewards, Result);
+}

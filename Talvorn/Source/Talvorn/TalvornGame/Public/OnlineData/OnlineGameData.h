@@ -6,13 +6,18 @@
 #include "OnlineData/MainMenuData.h"
 #include "OnlineData/MatchResultsMenuData.h"
 #include "OnlineData/PreFightMenuData.h"
+#include "OnlineData/StoreMenuData.h"
 #include "OnlineData/UpgradeEntryData.h"
 #include "Progression/ResourceMissionManager.h"
 
 class UArenaManager;
+class UCollectionMenuData;
 class UEnergyManager;
 class UGearCardData;
+class UGearRosterMenuData;
 class UTalent;
+class UUpgradeMenuData;
+class UXPConsumableMenuData;
 struct FChallengeProgressionData;
 struct FMultiplayerOpponentRecord;
 
@@ -118,6 +123,20 @@ public:
     FItemCards CreateSpecialOfferData(FName LootTableName) const;
     FItemCards CreateCampaignRewardData(FName LootTableName) const;
 
+    // The store.
+
+    /// Null for an item that no card can show.
+    UItemData* CreateStoreItemData(UStoreItemData* Item) const;
+    /// Queued.
+    void GetMainStoreMenuData(TCompletion<const FStoreMenuData&> OnComplete, EStoreType Store);
+
+    // The roster. The reads are queued.
+
+    void GetCollectionMenuData(TCompletion<UCollectionMenuData*> OnComplete);
+    void GetGearRosterMenuData(TCompletion<UGearRosterMenuData*> OnComplete);
+    void GetXPConsumableMenuData(FName CharacterID, TCompletion<UXPConsumableMenuData*> OnComplete);
+    void GetUpgradeMenuData(TCompletion<UUpgradeMenuData*> OnComplete, FName CharacterID);
+
     // Upgrading characters and gear. The back end checks each request.
 
     void PromoteCharacter(FName CharacterID, TCompletion<> OnComplete);
@@ -153,7 +172,8 @@ private:
                    EApplyProfile When = EApplyProfile::OnSuccess, FString ProfilePath = {});
     FOrvexResponseDelegate MakeActionHandler(FReplyHandler OnReply, EApplyProfile When, FString ProfilePath);
     UGearCardData* FindGearCard(FName GearGUID) const;
-    USkillEntryData* CreateSkillEntry(const UPlayerProfile& Profile, FName CharacterID,
+    UUpgradeMenuData* CreateUpgradeMenuData(const UPlayerProfile& Profile, FName CharacterID) const;
+    USkillEntryData* CreateSkillEntry(FName CharacterID, const FCharacterRecord& Record,
                                       ESpecialAbilities Ability) const;
     UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
                                         ETalentRarity Rarity) const;
@@ -164,6 +184,12 @@ private:
     void GetArenaPreFightMenuData(TCompletion<UPreFightMenuData*> OnComplete);
 
     FItemCards CreateRewardCards(const FResolvedRewards& Rewards) const;
+    UItemData* CreateShardCard(FName CharacterName, int32 Quantity) const;
+    /// Only what depends on the kind of the item.
+    UItemData* CreateCardOfKind(const UStoreItemData* Item) const;
+    UWidgetCarouselData* CreateCarouselData(UObject* Owner) const;
+    std::vector<TObjectPtr<UTimeBasedCurrencyPackRewardAndData>> CreatePackPayouts() const;
+
     FCards GetTeamCards(ETeamType Team) const;
     FCards GetTutorialCards() const;
     /// Forgets the last fight's results. Gives the profile, if there is one.

@@ -1,0 +1,12 @@
+#include "OnlineData/RosterMenuData.h"
+
+#include "Store/Price.h"
+
+REFLECT(UGearRosterMenuData) { FIELDS(GearCollection); }
+
+REFLECT(UXPConsumableMenuData) { FIELDS(XPConsumableCollection); }
+
+REFLECT(UUpgradeMenuData) {
+    FIELDS(AvailableGear, TalentData0, TalentData1, TalentData2, TalentData3, TalentData4, SkillData0, SkillData1,
+           SkillData2, SuperData, PassiveData, PromotePrice);
+}
