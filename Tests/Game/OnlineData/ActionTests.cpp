@@ -11,13 +11,27 @@ FJsonObject TakeNote(FCall& Call) {
     return Call.ProfileRecord();
 }
 
-SERVER_FUNCTION(promote_character) { return TakeNote(Call); }
-SERVER_FUNCTION(unlock_talent_slot) { return TakeNote(Call); }
-SERVER_FUNCTION(confirm_talent_reroll) { return TakeNote(Call); }
-SERVER_FUNCTION(set_all_gear) { return TakeNote(Call); }
-SERVER_FUNCTION(use_xp_consumable) { return TakeNote(Call); }
-SERVER_FUNCTION(purchase_skill_upgrade) { return TakeNote(Call); }
-SERVER_FUNCTION(breakdown_gear) { return {{"updatedPlayerProfile", TakeNote(Call)}}; }
+SERVER_FUNCTION(promote_character) {
+    return TakeNote(Call);
+}
+SERVER_FUNCTION(unlock_talent_slot) {
+    return TakeNote(Call);
+}
+SERVER_FUNCTION(confirm_talent_reroll) {
+    return TakeNote(Call);
+}
+SERVER_FUNCTION(set_all_gear) {
+    return TakeNote(Call);
+}
+SERVER_FUNCTION(use_xp_consumable) {
+    return TakeNote(Call);
+}
+SERVER_FUNCTION(purchase_skill_upgrade) {
+    return TakeNote(Call);
+}
+SERVER_FUNCTION(breakdown_gear) {
+    return {{"updatedPlayerProfile", TakeNote(Call)}};
+}
 
 class Actions : public FDataServiceFixture {
 protected:
@@ -48,7 +62,8 @@ TEST_F(Actions, SendWhatTheBackEndExpectsAndApplyTheProfileBeforeCompleting) {
     Service().SetAllGear("Tarnex_A", {"h", "t", "l", "a"}, Done());
     ExpectSent("{'characterID': 'Tarnex_A', 'Head': 'h', 'Torso': 't', 'Arms': 'a', 'Equipment': '', 'Legs': 'l'}");
     Service().UseXPConsumables("Tarnex_A", {{ECharacterCardClasses::Tech, EXPCurrencyAmount::Large, 2}}, Done());
-    ExpectSent("{'characterID': 'Tarnex_A', 'consumablesToUse': [{'Class': 'Tech', 'AmountType': 'Large', 'Count': 2}]}");
+    ExpectSent(
+        "{'characterID': 'Tarnex_A', 'consumablesToUse': [{'Class': 'Tech', 'AmountType': 'Large', 'Count': 2}]}");
     Service().PurchaseSkillUpgrade("Tarnex_A", ESpecialAbilities::SPECIAL2, Done());
     ExpectSent("{'characterID': 'Tarnex_A', 'ability': 'SPECIAL2'}");
     Service().BreakdownGear({"a", "b"}, "c", Done());
@@ -64,8 +79,9 @@ TEST_F(Actions, ARefusedRerollOffersOnlyThatCharactersPendingTalentAgain) {
     } Cases[] = {{"Tarnex_A", 1, true}, {"Amarael_A", 1, false}, {"Tarnex_A", 5, false}};
 
     for (const auto& Case : Cases) {
-        SetProgress(fmt::format("{{'pendingRerolledTalent': {{'characterID': '{}', 'slotIndex': {}, 'talentID': 'Any'}}}}",
-                                Case.Character, Case.Slot));
+        SetProgress(
+            fmt::format("{{'pendingRerolledTalent': {{'characterID': '{}', 'slotIndex': {}, 'talentID': 'Any'}}}}",
+                        Case.Character, Case.Slot));
         bool bAnswered = false;
         Service().RerollTalent("Tarnex_A", 0, [&](bool bSuccess, UTalentEntryData*, UTalentEntryData* Rerolled) {
             bAnswered = true;

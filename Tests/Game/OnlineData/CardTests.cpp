@@ -23,7 +23,8 @@ TEST_F(Cards, ShowEachKindOfReward) {
     EXPECT_TRUE(CardOf<UCharacterCardData>("{'__type': 'Reward_Character', 'CharacterName': 'Tarnex_A'}")->IsOwned());
     EXPECT_FALSE(CardOf<UCharacterCardData>("{'__type': 'Reward_Character', 'CharacterName': 'Morvath_A'}")->IsOwned());
 
-    const auto* Shards = CardOf<UCharacterShardData>("{'__type': 'Reward_FixedShards', 'CharacterName': 'Solenne_A', 'Amount': 3}");
+    const auto* Shards =
+        CardOf<UCharacterShardData>("{'__type': 'Reward_FixedShards', 'CharacterName': 'Solenne_A', 'Amount': 3}");
     EXPECT_EQ(Shards->Quantity, 3);
     EXPECT_EQ(Shards->CharacterTier, ECharacterCardTiers::Gold);
 
@@ -63,7 +64,8 @@ TEST_F(Cards, TheMainMenuPromotesAnOfferEvenWithoutItsPictures) {
     const UPromotionalTileData& Tile = *Data->PromotionalData->Promotions[0];
     EXPECT_TRUE(Tile.TitleText.IsEmpty());
     EXPECT_EQ(Tile.ExpirationDateTime, FDateTime(2999, 1, 1));
-    EXPECT_EQ(Cast<UMainStoreMenuCachedState>(Tile.CachedState)->StartingDataClass.Get(), USpecialOfferData::StaticClass());
+    EXPECT_EQ(Cast<UMainStoreMenuCachedState>(Tile.CachedState)->StartingDataClass.Get(),
+              USpecialOfferData::StaticClass());
 }
 
 TEST_F(Cards, TheDailyLoginShowsThePayoutsOfPacksThatTheStoreKnows) {

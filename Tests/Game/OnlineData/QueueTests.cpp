@@ -8,7 +8,8 @@ namespace {
 
 class DataQueue : public FDataServiceFixture {
 protected:
-    void AskForWallet(const char* Name, std::function<void()> Then = [] {}) {
+    void AskForWallet(
+        const char* Name, std::function<void()> Then = [] {}) {
         Service().GetCurrencyAmounts([=, this](bool, const FPersistentMenuData&) {
             Answered.push_back(Name);
             Then();

@@ -35,11 +35,12 @@ TEST_F(Roster, ListsEachConsumableAndValuesThoseOfTheCharactersClassHigher) {
     EXPECT_FALSE(UpgradesOf("Amarael_A")->bHasXPConsumables);
     // Two small ones for Might, which is Amarael's class, and a large one for Agility.
     SetCollection("'xpConsumableTable': [[], [0, 0, 0, 2], [], [1]]");
-    const auto Data = Ask<TObjectPtr<UXPConsumableMenuData>>(
-        [](auto Done) { Service().GetXPConsumableMenuData("Amarael_A", Done); });
+    const auto Data =
+        Ask<TObjectPtr<UXPConsumableMenuData>>([](auto Done) { Service().GetXPConsumableMenuData("Amarael_A", Done); });
 
     std::vector<int32> Amounts;
-    for (const UXPConsumableContainerData* Entry : Data->XPConsumableCollection) Amounts.push_back(Entry->cardData->XPAmount);
+    for (const UXPConsumableContainerData* Entry : Data->XPConsumableCollection)
+        Amounts.push_back(Entry->cardData->XPAmount);
     const FXPConsumableAmount Small = Game().m_CharacterLibrary->GetXPConsumableAmount(EXPCurrencyAmount::Small);
     const FXPConsumableAmount Large = Game().m_CharacterLibrary->GetXPConsumableAmount(EXPCurrencyAmount::Large);
     EXPECT_THAT(Amounts, ElementsAre(Large.NormalAmount, Small.AmountWhenClassMatches, Small.AmountWhenClassMatches));

@@ -91,13 +91,14 @@ void UOnlineGameData::UseXPConsumables(FName CharacterID, const std::vector<FXPC
 
 void UOnlineGameData::PurchaseSkillUpgrade(FName CharacterID, ESpecialAbilities Ability,
                                            TCompletion<USkillEntryData*> OnComplete) {
-    PutAction("purchase_skill_upgrade",
-              FJsonObject{{"characterID", ToWireText(CharacterID)}, {"ability", ToJson(Ability)}},
-              [this, CharacterID, Ability, OnComplete](const FOrvexResponse& Response) {
-                  const UPlayerProfile* Profile = GetPlayerProfile();
-                  OnComplete.ExecuteIfBound(Response.IsSuccess(),
-                                            Profile ? CreateSkillEntry(CharacterID, Profile->GetCharacterRecord(CharacterID), Ability) : nullptr);
-              });
+    PutAction(
+        "purchase_skill_upgrade", FJsonObject{{"characterID", ToWireText(CharacterID)}, {"ability", ToJson(Ability)}},
+        [this, CharacterID, Ability, OnComplete](const FOrvexResponse& Response) {
+            const UPlayerProfile* Profile = GetPlayerProfile();
+            OnComplete.ExecuteIfBound(
+                Response.IsSuccess(),
+                Profile ? CreateSkillEntry(CharacterID, Profile->GetCharacterRecord(CharacterID), Ability) : nullptr);
+        });
 }
 
 USkillEntryData* UOnlineGameData::CreateSkillEntry(FName CharacterID, const FCharacterRecord& Record,

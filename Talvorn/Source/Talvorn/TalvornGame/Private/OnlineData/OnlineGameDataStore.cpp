@@ -35,7 +35,8 @@ UItemData* UOnlineGameData::CreateCardOfKind(const UStoreItemData* Item) const {
     if (const auto* Monthly = Cast<UStoreMonthlyCardData>(Item)) {
         auto* Card = MakePackCard<UTimeBasedCurrencyPackData>(*Monthly);
         Card->TotalDurationInDays = Monthly->NumDaysActive;
-        Card->TimeRemaining = UDailyRewardManager::GetTimedCurrencyPackTimeRemaining(GetPlayerProfile(), Item->uniqueKey);
+        Card->TimeRemaining =
+            UDailyRewardManager::GetTimedCurrencyPackTimeRemaining(GetPlayerProfile(), Item->uniqueKey);
         return Card;
     }
     if (const auto* Pack = Cast<UStoreCurrencyPackData>(Item)) return MakePackCard<UCurrencyPackData>(*Pack);

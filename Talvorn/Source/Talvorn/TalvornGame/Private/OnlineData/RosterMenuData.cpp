@@ -2,9 +2,13 @@
 
 #include "Store/Price.h"
 
-REFLECT(UGearRosterMenuData) { FIELDS(GearCollection); }
+REFLECT(UGearRosterMenuData) {
+    FIELDS(GearCollection);
+}
 
-REFLECT(UXPConsumableMenuData) { FIELDS(XPConsumableCollection); }
+REFLECT(UXPConsumableMenuData) {
+    FIELDS(XPConsumableCollection);
+}
 
 REFLECT(UUpgradeMenuData) {
     FIELDS(AvailableGear, TalentData0, TalentData1, TalentData2, TalentData3, TalentData4, SkillData0, SkillData1,
