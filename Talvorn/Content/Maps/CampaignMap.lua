@@ -1,7 +1,6 @@
 -- The campaign map, a sub-level of the frontend. It floats far from the hall, and is seen along -Y.
 
 local Shapes = require "Art.Shapes"
-local Stage = require "Art.Stage"
 local art = require "UI.Theme.Art"
 local palette = require "UI.Theme.Palette"
 
@@ -104,12 +103,9 @@ end
 local variants = { { Varients = {} } }
 for count = 1, max_nodes do variants[count + 1] = { Varients = { ladder(count) } } end
 
---- Stars and two nebulae, far behind the ladders.
+--- Stars, far behind the ladders.
 local function heavens()
-  local shapes = {
-    Shapes.Halo(900, palette.Alpha(color.Violet, 0.3), { Location = { -700, -1500, 250 } }),
-    Shapes.Halo(800, palette.Alpha(color.Azure, 0.25), { Location = { 650, -1500, -250 } }),
-  }
+  local shapes = {}
   for index = 1, 160 do
     local across, up = index * 0.7548777 % 1, index * index * 0.0569840 % 1
     table.insert(shapes, Shapes.Halo(5 + index * 7 % 9, color.White, { Location = { 1500 - 4500 * across, -1400, 1300 * up - 650 } }))
@@ -117,7 +113,10 @@ local function heavens()
   return Shapes.Mesh(shapes, { Layer = "Backdrop" })
 end
 
-local sky = { Extends = "ASky", Bands = Stage.Get("Moonwell").Sky.Bands }
+local sky = {
+  Extends = "ASky",
+  Bands = { { -13, "#5a2f86" }, { -8, "#35297a" }, { 0, "#1c2060" }, { 12, "#0b0e2e" } },
+}
 
 local function blend_camera(self, move)
   self:PlayTimeline("Camera", 0.45, function(alpha)

@@ -8,6 +8,7 @@ return require "UI.Text.TextTable" {
   Retries = "Retries",
   Simulate = "Win",
   Start = "Start",
+  Campaign1_Title = "The Road to the Moonwell",
   Chapter1Battle1_Title = "Toll at the Gate",
   Chapter1Battle1_Desc = "A cutpurse has set up a toll on the road to Sunspire. Show him that the road is free.",
   Chapter1Battle2_Title = "Hired Muscle",

@@ -12,6 +12,8 @@
 #include "GameCore/TalvornGameInstance.h"
 #include "GameCore/UIAssetManager.h"
 #include "Object/StreamableManager.h"
+#include "Profile/PlayerProfile.h"
+#include "Progression/CampaignManager.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/HUD/UMGHUD.h"
 #include "UI/TextBlock.h"
@@ -42,8 +44,9 @@ std::vector<const UFightModifierBase*> GetShownModifiers() {
 
 bool IsStarRatedBattle() {
     if (UPersistentGameData::Get().GetGameModeType() != EGameModeType::Campaign) return false;
-    NOT_BUILT_YET("UCampaignManager::IsStarRatedBattle");
-    return false;
+    // Only the battles that can be played again keep a rating.
+    const UPlayerProfile* Profile = UTalvornGameInstance::Get() ? UTalvornGameInstance::Get()->GetPlayerProfile() : nullptr;
+    return Profile && Profile->GetCampaignManager()->IsCurrentBattleRepeatable();
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "Support/Engine/Touches.h"
+#include "Support/Game/OnlineGame.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/CampaignSummaryWindow.h"
+#include "UI/Frontend/Menus/CampaignMenu.h"
+
+namespace {
+
+class CampaignMenu : public FOnlineGameFixture {
+protected:
+    void SetUp() override {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+        GEngine->LoadMap("Frontend");
+        Menus().TransitionToMenu(EMenuType::EMT_CampaignMenu);
+        RunUntil([this] {
+            Menu = Cast<UCampaignMenu>(Menus().GetCurrentMenu());
+            return Menu && Menu->GetCurCampaignBattleLadder() && Menu->GetInputGates().empty();
+        });
+        Engine->Run(1);
+    }
+
+    static UMenuManager& Menus() { return *Game().GetMenuMgr(); }
+
+    TObjectPtr<UCampaignMenu> Menu;
+};
+
+TEST_F(CampaignMenu, ALadderOpensItsSummaryWhichHoldsTheBackButtonOnlyWhileItShows) {
+    TapAt({100, 400});
+    EXPECT_FALSE(Menu->bIsViewingSummaryWindow);
+    TapAt({640, 400});
+    ASSERT_TRUE(Menu->bIsViewingSummaryWindow);
+    EXPECT_EQ(Menu->CampaignSummaryWindow->mData->BattleName, "Chapter1Battle1");
+    EXPECT_GT(Menu->CampaignSummaryWindow->mData->EnergyCost, 0);
+
+    Menus().OnPersistentMenuBack();
+    EXPECT_FALSE(Menu->bIsViewingSummaryWindow || Menus().BackButtonOverride.IsBound());
+
+    Tap("NextBattleButton");
+    EXPECT_TRUE(Menus().BackButtonOverride.IsBound());
+    Menu->CloseMenu();
+    EXPECT_FALSE(Menus().BackButtonOverride.IsBound());
+}
+
+TEST_F(CampaignMenu, HeroicNeedsUnlockingAndARetry) {
+    Menu->DifficultyClicked(EDifficulty::Heroic);
+    EXPECT_EQ(Menu->GetCurrentDifficulty(), EDifficulty::Normal);
+
+    FCampaignNodeData& First = Menu->CampaignMenuData.campaignList[0].battleListByDifficulty[1].battleList[0];
+    First.progressionState = ECampaignProgressionState::Unlocked;
+    First.retriesRemaining = 0;
+    First.nextRetryPurchaseCost = 0;
+    Menu->DifficultyClicked(EDifficulty::Heroic);
+    EXPECT_EQ(Menu->GetCurrentDifficulty(), EDifficulty::Heroic);
+
+    const size_t PopupsBefore = Game().GetPopupMgr()->GetPopupQueue().size();
+    Menu->OnSummaryWindowStartButtonClicked(First.battleID);
+    EXPECT_EQ(Game().GetPopupMgr()->GetPopupQueue().size(), PopupsBefore + 1);
+    EXPECT_FALSE(Menu->IsClosing());
+}
+
+} // namespace
