@@ -40,6 +40,7 @@ end
 
 local battle_node = {
   Extends = "ACampaignBattleNodeNormal",
+  BeamClearance = 20,
   NodeMeshComponent = { StaticMesh = gem(), OverrideMaterials = { { Class = "UMaterial" } } },
   Events = {
     OnProgressionStateSet = function(self)
@@ -51,6 +52,7 @@ local battle_node = {
 
 local boss_node = {
   Extends = "ACampaignBattleNodeBoss",
+  BeamClearance = 54,
   CharacterPortraitBillboardComponent = {
     Size = { 78, 78 },
     OverrideMaterials = { { Class = "UMaterial", Layers = {

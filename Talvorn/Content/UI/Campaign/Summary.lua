@@ -12,8 +12,10 @@ return {
       ui.TextWidget(ui.Label { "mChapterText", Color = color.Accent }),
       ui.TextWidget(ui.Title "mTitleTxt"),
       ui.TextWidget(ui.Paragraph { "mDescriptionTxt", Color = color.Muted }),
-      ui.Section(ui.Label { Text = ui.L("Campaign", "PossibleRewards") }),
-      ui.ScaleBox { Height = 120, Align = "Left", ui.Row "mRewardBox" },
+      ui.Column { "Rewards", Spacing = ui.Space.S,
+        ui.Section(ui.Label { Text = ui.L("Campaign", "PossibleRewards") }),
+        ui.ScaleBox { Height = 120, Align = "Left", ui.Row "mRewardBox" },
+      },
       ui.Row { "mHeroicRetriesRemainingBox", Spacing = ui.Space.S,
         ui.Label { Text = ui.L("Campaign", "Retries"), Align = "Middle" },
         ui.Times(3, function(index) return ui.Icon("Heart", 24, { "mHeroicRetriesRemainingIcon" .. index, Color = color.Bad }) end),
@@ -30,7 +32,10 @@ return {
   Animations = { ui.Anim { "Beckon", ui.Pulse "StartButton" } },
   Events = {
     SetLockedVisualState = function(self, locked) self.StartButton:SetIsEnabled(not locked) end,
-    SetEnergyAndSimValues = function(self, energy) self.EnergyCost:SetText(energy) end,
+    SetEnergyAndSimValues = function(self, energy)
+      self.EnergyCost:SetText(energy)
+      self.Rewards:SetShown(self.mRewardBox:GetChildrenCount() > 0)
+    end,
     SetSimButtonState = function(self, state)
       self.SimButton:SetShown(state ~= "Invisible")
       self.SimButton:SetIsEnabled(state == "Enabled")

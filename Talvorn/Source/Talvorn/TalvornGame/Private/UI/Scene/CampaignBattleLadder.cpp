@@ -87,14 +87,15 @@ void ACampaignBattleLadder::RefreshSpheres() {
 }
 
 void ACampaignBattleLadder::Tick(float DeltaSeconds) {
-    // Keeps the beams off the faces of the nodes.
-    constexpr FVector BehindNodes{0, -25, 0};
     for (size_t Index = 0; Index < LineParticleComponents.size(); ++Index) {
         UParticleSystemComponent* Beam = LineParticleComponents[Index];
         if (!Beam) continue;
         Beam->SetHiddenInGame(BattleNodes[Index]->GetIsCompleted());
-        Beam->SetBeamSourcePoint(0, BattleNodes[Index]->GetActorLocation() + BehindNodes);
-        Beam->SetBeamTargetPoint(0, BattleNodes[Index + 1]->GetActorLocation() + BehindNodes);
+        const ACampaignBattleNodeBase& From = *BattleNodes[Index];
+        const ACampaignBattleNodeBase& To = *BattleNodes[Index + 1];
+        const FVector Along = (To.GetActorLocation() - From.GetActorLocation()).GetSafeNormal();
+        Beam->SetBeamSourcePoint(0, From.GetActorLocation() + Along * From.BeamClearance);
+        Beam->SetBeamTargetPoint(0, To.GetActorLocation() - Along * To.BeamClearance);
     }
     SphereParticleComponent->RelativeRotation += m_SphereSpinRate * DeltaSeconds;
     Super::Tick(DeltaSeconds);

@@ -9,7 +9,7 @@
 #include "World/Visual/MeshComponent.h"
 
 REFLECT(ACampaignBattleNodeBase) {
-    FIELDS(ProgressionState, BattleID, OwningBattleLadder);
+    FIELDS(ProgressionState, BattleID, OwningBattleLadder, BeamClearance);
     FUNCTIONS(GetBattleID, GetIsLocked, GetIsCompleted);
 }
 

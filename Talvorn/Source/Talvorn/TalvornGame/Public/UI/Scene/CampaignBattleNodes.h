@@ -28,6 +28,8 @@ public:
     EBattleProgressionState ProgressionState = EBattleProgressionState::Locked;
     FName BattleID;
     TWeakObjectPtr<ACampaignBattleLadder> OwningBattleLadder;
+    /// The beams stop this far short of the node, so that they do not cover it.
+    float BeamClearance = 0.0f;
 };
 
 /// A mesh that bobs and spins, each at a pace of its own.
