@@ -60,4 +60,4 @@ TEST_F(CampaignMenu, HeroicNeedsUnlockingAndARetry) {
     EXPECT_FALSE(Menu->IsClosing());
 }
 
-} // namespace
+}  // namespace

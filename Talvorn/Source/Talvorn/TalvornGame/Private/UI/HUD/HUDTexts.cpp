@@ -45,7 +45,8 @@ std::vector<const UFightModifierBase*> GetShownModifiers() {
 bool IsStarRatedBattle() {
     if (UPersistentGameData::Get().GetGameModeType() != EGameModeType::Campaign) return false;
     // Only the battles that can be played again keep a rating.
-    const UPlayerProfile* Profile = UTalvornGameInstance::Get() ? UTalvornGameInstance::Get()->GetPlayerProfile() : nullptr;
+    const UPlayerProfile* Profile =
+        UTalvornGameInstance::Get() ? UTalvornGameInstance::Get()->GetPlayerProfile() : nullptr;
     return Profile && Profile->GetCampaignManager()->IsCurrentBattleRepeatable();
 }
 
