@@ -1,0 +1,56 @@
+#pragma once
+
+#include "GameCore/PersistentGameData.h"
+#include "OnlineData/OnlineGameData.h"
+#include "Profile/PlayerProfile.h"
+#include "Support/Game/OnlineGame.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
+
+/// Plays the sample campaign through the data service, waiting for each answer.
+class FCampaignFixture : public FOnlineGameFixture {
+protected:
+    static inline const FName CampaignName = "Campaign1";
+
+    static UOnlineGameData& Service() { return *Game().m_OnlineGameData; }
+    static FName Battle(int32 Number) { return fmt::format("Chapter1Battle{}", Number); }
+
+    /// Hands `Ask` a completion. Gives what that receives, or nothing for a failure.
+    template <class T>
+    std::optional<T> Await(const auto& Ask) {
+        int32 Answers = 0;
+        std::optional<T> Result;
+        Ask([&](bool bSuccess, const auto&... Data) {
+            ++Answers;
+            if (bSuccess) Result.emplace(Data...);
+        });
+        RunUntil([&] { return Answers > 0; });
+        EXPECT_EQ(Answers, 1);
+        return Result;
+    }
+
+    bool Succeeds(const auto& Ask) { return Await<std::monostate>(Ask).has_value(); }
+
+    /// The map to open.
+    std::optional<FString> Start(int32 Number, EDifficulty Difficulty = EDifficulty::Normal) {
+        return Await<FString>(
+            [&](auto Done) { Service().StartCampaignBattle(CampaignName, Battle(Number), Difficulty, true, Done); });
+    }
+
+    TObjectPtr<UMatchResultsMenuData> AwaitResults() {
+        const auto Results =
+            Await<TObjectPtr<UMatchResultsMenuData>>([](auto Done) { Service().GetMatchResultsData(Done); });
+        // The service keeps its completion, which must not outlive this call.
+        Service().GetMatchResultsData({});
+        return Results.value();
+    }
+
+    TObjectPtr<UMatchResultsMenuData> Report(bool bWon, int32 Stars = 3) {
+        Service().CompleteCampaignBattle({.bPlayerWon = bWon}, Stars);
+        return AwaitResults();
+    }
+
+    TObjectPtr<UMatchResultsMenuData> Win(int32 Number, int32 Stars = 3, EDifficulty Difficulty = EDifficulty::Normal) {
+        EXPECT_TRUE(Start(Number, Difficulty)) << "battle " << Number;
+        return Report(true, Stars);
+    }
+};
