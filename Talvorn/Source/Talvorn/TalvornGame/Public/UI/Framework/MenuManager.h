@@ -37,6 +37,8 @@ public:
     UMenuBase* GetCurrentMenu() const { return CurMenu; }
     EMenuType GetCurrentMenuType() const;
     UPersistentMenu* GetPersistentMenu() const { return PersistentMenu; }
+    /// False for a menu that has no layout.
+    bool HasMenu(EMenuType Type) const { return !GetMenuClass(Type).IsNull(); }
     /// Where going back leads; of type EMT_None when there is no history.
     FMenuHistory GetPrevMenuHistory() const;
 

@@ -4,6 +4,8 @@
 #include "GameCore/GameConstants.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "OrvexIntegration.h"
+#include "UI/Button.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
 
 #include <utility>
 
@@ -81,6 +83,16 @@ void UServerErrorPopup::PerformAction(UTalvornGameInstance* GameInstance, FOrvex
     }
 }
 
+void UServerErrorPopup::NativeConstruct() {
+    const FServerErrorInfo Info = GetServerErrorInfo(GetTalvornGameInstance(), m_Request);
+    mCloseBtn->OnClicked.Add(this, &UServerErrorPopup::OnCloseClick);
+    SetTitle(Info.Title);
+    mDescTxt->SetText(Info.Description);
+    SetButtonText(Info.Action);
+    OnPopupClosed = {this, [this, Action = Info.Action] { PerformAction(GetTalvornGameInstance(), std::exchange(m_Request, nullptr), Action); }};
+    Super::NativeConstruct();
+}
+
 void UServerErrorPopup::Discard() {
     Super::Discard();
     if (m_Request) UOrvexIntegration::Get().ReleaseHeldRequest(std::exchange(m_Request, nullptr));
@@ -88,5 +100,6 @@ void UServerErrorPopup::Discard() {
 
 REFLECT(UServerErrorPopup) {
     CONFIG("Game");
-    FIELDS(AppStoreURL);
+    FIELDS(AppStoreURL, mCloseBtn, mDescTxt);
+    FUNCTIONS(OnCloseClick);
 }

@@ -5,6 +5,8 @@
 #include <memory>
 
 class FOrvexRequestEntry;
+class UButton;
+class UQuorlTextWidget;
 
 DECLARE_ENUM(EServerErrorPopupType, RestartApp, ExitApp, OpenAppStore, RetryRequest);
 
@@ -30,9 +32,18 @@ public:
     /// Lets the request fail, without the popup's action.
     void Discard() override;
 
+    void OnCloseClick() { CloseMenu(); }
+
+    SCRIPT_EVENT(SetButtonText, void(EServerErrorPopupType type));
+
     /// The application's page in the platform's store.
     FString AppStoreURL;
 
+protected:
+    void NativeConstruct() override;
+
 private:
+    TObjectPtr<UButton> mCloseBtn;
+    TObjectPtr<UQuorlTextWidget> mDescTxt;
     std::shared_ptr<FOrvexRequestEntry> m_Request;
 };

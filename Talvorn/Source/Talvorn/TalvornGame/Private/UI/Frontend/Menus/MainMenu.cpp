@@ -1,0 +1,174 @@
+#include "UI/Frontend/Menus/MainMenu.h"
+
+#include "GameCore/TalvornGameInstance.h"
+#include "GameCore/UIUtilities.h"
+#include "OnlineData/OnlineGameData.h"
+#include "Profile/OnlineGameDataManager.h"
+#include "Profile/PlayerProfile.h"
+#include "Progression/AchievementManager.h"
+#include "Progression/DailyMissionManager.h"
+#include "Progression/InboxManager.h"
+#include "Progression/RemoteMissionManager.h"
+#include "Progression/TutorialManager.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/Texture.h"
+
+using enum EMenuType;
+using enum EMainMenuButtonLockedState;
+
+REFLECT(UMainMenuTile) {
+    FIELDS(MenuType);
+}
+
+REFLECT(UMainMenu) {
+    FIELDS(mCampaignButton, mRemoteMissionsButton, mResourceMissionsButton, mArenaButton, mStoryButton,
+           mChallengesButton, mRosterButton, mStoreButton, mObjectivesButton, mInboxButton, mData);
+    FUNCTIONS(ButtonClicked, PromotionalTileClicked, SetChallenge);
+}
+
+void UMainMenu::LoadMenuData() {
+    GetOnlineGameData()->GetMainMenuData({this, [this](bool bSuccess, UMainMenuData* Data) {
+                                              if (bSuccess) mData = Data;
+                                              OnMenuDataReady(bSuccess);
+                                          }});
+}
+
+void UMainMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    FollowBadges();
+    PostAddedToViewport();
+    ApplyLockRules();
+    GetMenuManager()->ClearCurrencyVisibility();
+}
+
+void UMainMenu::OnRefreshOnlineDataComplete() {
+    SetPromotions(mData->PromotionalData);
+    SetPromotion(mData->PromotionalData ? ValueAt(mData->PromotionalData->Promotions, 0).Get() : nullptr);
+    SetNumNewObjectivesMenuItems(mData->NumNewObjectivesMenuItems);
+    SetNumNewInboxMenuItems(mData->NumNewInboxMenuItems);
+    SetNumCompletedRemoteMissionsPending(mData->NumCompletedRemoteMissionsPending);
+    SetNumCharacterShardActionsAvailable(mData->NumRosterActionsAvailable);
+    SetButtonLockedState(EMT_MPHubMenu, mData->IsArenaSeasonActive ? Unlocked : ComingSoon);
+    SetChallenge(mData->ActiveChallengeData);
+    SetNumStoreNotifications(mData->NumStoreNotifications);
+    Super::OnRefreshOnlineDataComplete();
+}
+
+void UMainMenu::SetChallenge(UChallengeDataAsset* challengeData) {
+    if (!challengeData) return;
+    mChallengesButton->SetImage(challengeData->MainMenuImage.LoadSynchronous());
+    mChallengesButton->SetDescription(GetUIUtilities()->GetFormattedTextTimespan(
+        mData->ActiveChallengeEndTime - GetOrvexServerTime(), EQuorlTextFormattingTimespan::Abbreviated));
+}
+
+// ---- Leaving
+
+void UMainMenu::ButtonClicked(EMenuType InMenuType) {
+    UMenuManager& Menus = *GetMenuManager();
+    switch (InMenuType) {
+        case EMT_None: return;
+        case EMT_CampaignMenu:
+        case EMT_ObjectivesMenu:
+        case EMT_ResourceMissionsMenu: Menus.PushCurrencyVisibility(ECurrencyType::SimKey); break;
+        case EMT_MPHubMenu: Menus.PushCurrencyVisibility(ECurrencyType::ArenaCurrency); break;
+        case EMT_LeagueHubMenu: return Menus.TransitionToMenu(mData->LeagueID.empty() ? EMT_LeagueIntroMenu : InMenuType);
+        case EMT_MainStoreMenu: {
+            auto* State = NewObject<UMainStoreMenuCachedState>(&Menus);
+            State->StoreType = EStoreType::Main;
+            return Menus.TransitionToMenuWithState(InMenuType, State, true);
+        }
+        default: break;
+    }
+    Menus.TransitionToMenu(InMenuType);
+}
+
+void UMainMenu::PromotionalTileClicked(EMenuType InMenuType, UMenuCachedState* cachedState) {
+    GetMenuManager()->TransitionToMenuWithState(InMenuType, cachedState, true);
+}
+
+// ---- Locks
+
+EMainMenuButtonLockedState UMainMenu::GetChallengeState() const {
+    const FDateTime Now = GetOrvexServerTime();
+    if (mData->ActiveChallengeEndTime <= Now) return Locked;
+    return mData->ActiveChallengeStartTime >= Now ? ComingSoon : Unlocked;
+}
+
+void UMainMenu::ApplyLockRules() {
+    const UTutorialManager& Tutorials = *GetTutorialManager();
+    const FOrvexEnvironment& Environment = GetTalvornGameInstance()->m_OnlineGameDataManager->GetOrvexEnvironment();
+
+    if (!Tutorials.IsCampaignUnlocked()) mCampaignButton->SetLockedState(Locked);
+    if (!Tutorials.IsRemoteMissionsUnlocked()) mRemoteMissionsButton->SetLockedState(Locked);
+    if (!Tutorials.IsResourceMissionUnlocked()) mResourceMissionsButton->SetLockedState(Locked);
+    if (Environment.DisableArenaMode || !Tutorials.IsArenaUnlocked()) mArenaButton->SetLockedState(Locked);
+    if (!Tutorials.IsStoryUnlocked()) mStoryButton->SetLockedState(Locked);
+    mChallengesButton->SetLockedState(GetChallengeState());
+
+    if (!Tutorials.IsRosterUnlocked()) mRosterButton->SetIsEnabled(false);
+    if (Environment.DisableAllStores || !Tutorials.IsStoreUnlocked()) mStoreButton->SetIsEnabled(false);
+    if (!Tutorials.IsObjectivesUnlocked()) mObjectivesButton->SetIsEnabled(false);
+    if (!Tutorials.IsInboxUnlocked()) mInboxButton->SetIsEnabled(false);
+    NOT_BUILT_YET("UPromotionalTile");
+
+    UComponentBase::ForEachComponentIn(*this, [this](UComponentBase& Component) {
+        auto* Tile = Cast<UMainMenuTile>(&Component);
+        if (Tile && !GetMenuManager()->HasMenu(Tile->MenuType)) Tile->SetLockedState(ComingSoon);
+    });
+}
+
+// ---- Badges
+
+void UMainMenu::FollowBadges() {
+    const UPlayerProfile& Profile = *GetPlayerProfile();
+    UInboxManager* Inbox = Profile.GetInboxManager();
+    Inbox->m_inboxEvent.Add(this, [this, Inbox](EInboxManagerEvent Event, UBaseMessage*) {
+        using enum EInboxManagerEvent;
+        if (Event == SyncFinished || Event == MessageAdded || Event == MessageRemoved) {
+            mData->NumNewInboxMenuItems = Inbox->GetNumNewMessages();
+        }
+        SetNumNewInboxMenuItems(mData->NumNewInboxMenuItems);
+    });
+
+    URemoteMissionManager* Missions = Profile.GetRemoteMissionManager();
+    Missions->OnRemoteMissionCompleted.Add(this, [this, Missions](const FRemoteMissionSlot&) {
+        mData->NumCompletedRemoteMissionsPending = Missions->GetNumCompletedMissionsPending();
+        SetNumCompletedRemoteMissionsPending(mData->NumCompletedRemoteMissionsPending);
+    });
+
+    Profile.GetDailyMissionManager()->m_missionEvent.Add(this, [this](EDailyMission) { RecountObjectives(); });
+    Profile.GetAchievementManager()->OnAchievementClaimable.Add(this, [this](EAchievement) { RecountObjectives(); });
+}
+
+void UMainMenu::RecountObjectives() {
+    const UPlayerProfile* Profile = GetPlayerProfile();
+    if (!Profile) return;
+    mData->NumNewObjectivesMenuItems = Profile->GetDailyMissionManager()->GetNumClaimableMissions() +
+                                       Profile->GetAchievementManager()->GetNumClaimableAchievements();
+    SetNumNewObjectivesMenuItems(mData->NumNewObjectivesMenuItems);
+}
+
+// ---- Tutorials
+
+UMainMenuTile* UMainMenu::FindTutorialTile(EMenuType TargetMenu) const {
+    switch (TargetMenu) {
+        case EMT_CampaignMenu:
+        case EMT_EditTeamMenu:
+        case EMT_PreFightMenu: return mCampaignButton;
+        case EMT_ChestPurchaseMenu:
+        case EMT_MainStoreMenu: return mStoreButton;
+        case EMT_CollectionMenu:
+        case EMT_UpgradeMenu: return mRosterButton;
+        case EMT_ObjectivesMenu: return mObjectivesButton;
+        default: return nullptr;
+    }
+}
+
+void UMainMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
+    if (UPersistentMenu* Bar = GetMenuManager()->GetPersistentMenu()) {
+        Bar->SetHomeButtonTutorialCTAState(false);
+        Bar->SetBackButtonTutorialCTAState(false);
+    }
+    if (UMainMenuTile* Tile = FindTutorialTile(TargetMenu)) Tile->SetTutorialCTAState(true);
+}

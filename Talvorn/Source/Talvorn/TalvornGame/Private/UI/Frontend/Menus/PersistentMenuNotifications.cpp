@@ -1,0 +1,128 @@
+// The top bar's queue of notifications.
+
+#include "Core/Containers.h"
+#include "GameCore/CharacterLibrary.h"
+#include "GameCore/GameConstants.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "GameCore/UIAssetLegends.h"
+#include "GameCore/UIAssetManager.h"
+#include "GameCore/UIUtilities.h"
+#include "Progression/AchievementManager.h"
+#include "Progression/DailyMissionManager.h"
+#include "Progression/RemoteMissionManager.h"
+#include "UI/Frontend/Menus/PersistentMenu.h"
+
+using enum EPlayerNotificationType;
+
+namespace {
+
+FPlayerNotificationData MakeNotification(EPlayerNotificationType Type, FName TitleKey, const FText& Description = {}) {
+    FPlayerNotificationData Notification;
+    Notification.type = Type;
+    Notification.titleTxt = GetGameText(TextTable::PlayerNotifications, TitleKey);
+    Notification.descTxt = Description;
+    return Notification;
+}
+
+}  // namespace
+
+// ---- What is announced
+
+void UPersistentMenu::SubscribeToNotifications() {
+    UDailyMissionManager* Missions = GetPlayerProfile()->GetDailyMissionManager();
+    Missions->m_missionEvent.Add(this, [this, Missions](EDailyMission Mission) {
+        EnqueueOrMerge(MakeNotification(DailyObjective, "DailyObjectiveCompleted", Missions->GetMissionDescription(Mission)),
+                       {DailyObjective, AggregateObjectives}, "AggregateObjectivesComplete");
+    });
+    Missions->BroadcastPendingCompletions();
+
+    UAchievementManager* Achievements = GetPlayerProfile()->GetAchievementManager();
+    Achievements->OnAchievementClaimable.Add(this, [this, Achievements](EAchievement Completed) {
+        const FText Description = Achievements->GetAchievementDescription(Achievements->GetAchievementRecord(Completed));
+        EnqueueOrMerge(MakeNotification(Achievement, "AchievementCompleted", Description),
+                       {Achievement, AggregateAchievements}, "AggregateAchievementsComplete");
+    });
+    Achievements->BroadcastPendingCompletions();
+
+    GetPlayerProfile()->GetRemoteMissionManager()->OnRemoteMissionCompleted.Add(this, &UPersistentMenu::AnnounceRemoteMission);
+    GetTalvornGameInstance()->m_CharacterLibrary->OnCharacterUpgradeAvailable.Add(
+        this, [this](const FCharacterBaseStats&, const FCharacterRecord& Record) { AnnounceCharacterUpgrade(Record.ID); });
+}
+
+void UPersistentMenu::UnsubscribeFromNotifications() {
+    GetTalvornGameInstance()->m_CharacterLibrary->OnCharacterUpgradeAvailable.RemoveAll(this);
+    GetTalvornGameInstance()->GetTimerManager().ClearTimer(m_PauseTimer);
+    if (const UPlayerProfile* Profile = GetPlayerProfile()) {
+        Profile->GetDailyMissionManager()->m_missionEvent.RemoveAll(this);
+        Profile->GetAchievementManager()->OnAchievementClaimable.RemoveAll(this);
+        Profile->GetRemoteMissionManager()->OnRemoteMissionCompleted.RemoveAll(this);
+    }
+}
+
+void UPersistentMenu::AnnounceCharacterUpgrade(FName Character) {
+    const UCharacterLibrary& Library = *GetTalvornGameInstance()->m_CharacterLibrary;
+    UCharacterCardData* Card = Library.GetCharacterCardData(Character, GetPlayerProfile(), {});
+    if (!Card) return;
+
+    const FText Name = Library.GetCharacterDisplayName(Character);
+    FPlayerNotificationData Notification = Card->StarRating < 1
+                                               ? MakeNotification(CharacterUnlock, "HeroUnlockAvailable", Name)
+                                               : MakeNotification(CharacterStarPromote, "StarPromotionAvailable", Name);
+    Notification.charCardData = Card;
+    EnqueueOrMerge(std::move(Notification), {CharacterUnlock, CharacterStarPromote, AggregateCharacterUpgrades},
+                   "AggregateCharacterUpgradesAvailable");
+}
+
+void UPersistentMenu::AnnounceRemoteMission(const FRemoteMissionSlot& Slot) {
+    REMOTE
+    Enqueue(MakeNotification(RemoteMissionComplete, "RemoteMissionComplete", FText::Format(FText::FromString("{0} - {1}"), Title, Duration)));
+}
+
+// ---- The queue
+
+void UPersistentMenu::EnqueueOrMerge(FPlayerNotificationData Single, FTypeList CountedTypes, FName MergedTitleKey) {
+    const auto IsCounted = [&](const FPlayerNotificationData& Each) { return HasElement(CountedTypes, Each.type); };
+    std::vector<FPlayerNotificationData>& Queue = mPlayerNotificationArr;
+    if (std::ranges::count_if(Queue, IsCounted) < 2) return Enqueue(std::move(Single));
+
+    Queue.erase(std::remove_if(Queue.begin() + 1, Queue.end(), IsCounted), Queue.end());
+    Enqueue(MakeNotification(*std::rbegin(CountedTypes), MergedTitleKey));
+}
+
+void UPersistentMenu::Enqueue(FPlayerNotificationData Notification) {
+    mPlayerNotificationArr.push_back(std::move(Notification));
+    if (PrepareNextNotification()) PlayAnimation(mPlayerNotificationSlideOpen);
+}
+
+void UPersistentMenu::SetNotificationsAllowed(bool bAllowed) {
+    m_bNotificationsAllowed = bAllowed;
+    if (PrepareNextNotification()) PlayAnimation(mPlayerNotificationSlideOpen);
+}
+
+bool UPersistentMenu::PrepareNextNotification() {
+    if (!m_bNotificationsAllowed || m_bNotificationShowing || mPlayerNotificationArr.empty()) return false;
+    m_bNotificationShowing = true;
+    mPlayerNotification->SetClickable(false);
+    mPlayerNotification->SetNotificationData(mPlayerNotificationArr.front());
+    return true;
+}
+
+void UPersistentMenu::OnPlayerNotificationSlideOpenFinished() {
+    mPlayerNotification->SetClickable(true);
+    GetTalvornGameInstance()->GetTimerManager().SetTimer(m_PauseTimer, this, &UPersistentMenu::OnPlayerNotificationTimeUp, mPlayerNotificationPauseTimer);
+}
+
+void UPersistentMenu::OnPlayerNotificationTimeUp() {
+    mPlayerNotification->SetClickable(false);
+    PlayAnimation(mPlayerNotificationSlideClosed);
+}
+
+void UPersistentMenu::OnPlayerNotificationManuallyDismissedStart() {
+    GetTalvornGameInstance()->GetTimerManager().ClearTimer(m_PauseTimer);
+}
+
+void UPersistentMenu::OnPlayerNotificationSlideClosedFinished() {
+    if (!std::exchange(m_bNotificationShowing, false)) return;
+    mPlayerNotificationArr.erase(mPlayerNotificationArr.begin());
+    if (PrepareNextNotification()) QueueAnimation(mPlayerNotificationSlideOpen);
+}

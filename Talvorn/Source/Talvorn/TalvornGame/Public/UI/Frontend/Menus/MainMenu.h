@@ -1,0 +1,58 @@
+#pragma once
+
+#include "UI/Framework/MenuBase.h"
+#include "UI/Frontend/Components/ComponentBase.h"
+
+class UChallengeDataAsset;
+class UMainMenuData;
+class UPromotionalTileData;
+class UTexture2D;
+class UWidgetCarouselData;
+
+DECLARE_ENUM(EMainMenuButtonLockedState, Unlocked, Locked, ComingSoon);
+
+/// A way out of the main menu.
+class UMainMenuTile : public UComponentBase {
+    DECLARE_CLASS(UMainMenuTile, UComponentBase)
+public:
+    SCRIPT_EVENT(SetLockedState, void(EMainMenuButtonLockedState state));
+    SCRIPT_EVENT(SetImage, void(UTexture2D* image));
+    SCRIPT_EVENT(SetDescription, void(FText description));
+
+    EMenuType MenuType = EMenuType::EMT_None;
+};
+
+/// Home: a tile for each part of the game, with its badge and its lock.
+class UMainMenu : public UMenuBase {
+    DECLARE_CLASS(UMainMenu, UMenuBase)
+public:
+    void ButtonClicked(EMenuType InMenuType);
+    void PromotionalTileClicked(EMenuType InMenuType, UMenuCachedState* cachedState);
+    void SetChallenge(UChallengeDataAsset* challengeData);
+
+    SCRIPT_EVENT(SetPromotions, void(UWidgetCarouselData* data));
+    SCRIPT_EVENT(SetPromotion, void(UPromotionalTileData* data));
+    SCRIPT_EVENT(SetNumNewObjectivesMenuItems, void(int32 numNewItems));
+    SCRIPT_EVENT(SetNumNewInboxMenuItems, void(int32 numNewItems));
+    SCRIPT_EVENT(SetNumCompletedRemoteMissionsPending, void(int32 numPending));
+    SCRIPT_EVENT(SetNumCharacterShardActionsAvailable, void(int32 numAvailable));
+    SCRIPT_EVENT(SetNumStoreNotifications, void(int32 numAvailable));
+    SCRIPT_EVENT(SetButtonLockedState, void(EMenuType menuType, EMainMenuButtonLockedState state));
+
+protected:
+    void LoadMenuData() override;
+    void NativeConstruct() override;
+    void OnRefreshOnlineDataComplete() override;
+    void OnTutorialStateChanged(EMenuType TargetMenu) override;
+
+private:
+    void ApplyLockRules();
+    EMainMenuButtonLockedState GetChallengeState() const;
+    UMainMenuTile* FindTutorialTile(EMenuType TargetMenu) const;
+    void FollowBadges();
+    void RecountObjectives();
+
+    TObjectPtr<UMainMenuTile> mCampaignButton, mRemoteMissionsButton, mResourceMissionsButton, mArenaButton,
+        mStoryButton, mChallengesButton, mRosterButton, mStoreButton, mObjectivesButton, mInboxButton;
+    TObjectPtr<UMainMenuData> mData;
+};
