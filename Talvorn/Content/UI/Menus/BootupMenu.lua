@@ -1,7 +1,7 @@
 local ui = require "UI.Theme"
 
 local function status(key)
-  return function(self) self.Status:SetText(FormatText(ui.L("Menus", key))) end
+  return function(self) self.Status:SetText(ui.L("Menus", key)) end
 end
 
 return {

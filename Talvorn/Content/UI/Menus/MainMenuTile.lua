@@ -19,7 +19,7 @@ return {
       self.Touch:SetIsEnabled(open)
       self.Lock:SetShown(not open)
       if open then return end
-      self.LockReason:SetText(FormatText(ui.L("Menus", state)))
+      self.LockReason:SetText(ui.L("Menus", state))
       self.Badge:SetShown(false)
     end,
     SetDescription = function(self, text) self.Description:SetText(text) end,

@@ -9,6 +9,6 @@ return {
     Buttons = { ui.Button { "mCloseBtn", Kind = "Primary", ui.ButtonText "Action" } },
   },
   Events = {
-    SetButtonText = function(self, action) self.Action:SetText(FormatText(ui.L("Menus", action))) end,
+    SetButtonText = function(self, action) self.Action:SetText(ui.L("Menus", action)) end,
   },
 }

@@ -10,6 +10,7 @@ return require "UI.Text.TextTable" {
   ExitApp = "Exit",
   OpenAppStore = "Update",
   RetryRequest = "Retry",
+  Level = "Level",
   Locked = "Locked",
   ComingSoon = "Coming soon",
   Campaign = "Campaign",

@@ -73,11 +73,7 @@ void UMainMenu::ButtonClicked(EMenuType InMenuType) {
         case EMT_ResourceMissionsMenu: Menus.PushCurrencyVisibility(ECurrencyType::SimKey); break;
         case EMT_MPHubMenu: Menus.PushCurrencyVisibility(ECurrencyType::ArenaCurrency); break;
         case EMT_LeagueHubMenu: return Menus.TransitionToMenu(mData->LeagueID.empty() ? EMT_LeagueIntroMenu : InMenuType);
-        case EMT_MainStoreMenu: {
-            auto* State = NewObject<UMainStoreMenuCachedState>(&Menus);
-            State->StoreType = EStoreType::Main;
-            return Menus.TransitionToMenuWithState(InMenuType, State, true);
-        }
+        case EMT_MainStoreMenu: NOT_BUILT_YET("UMainStoreMenuCachedState"); break;
         default: break;
     }
     Menus.TransitionToMenu(InMenuType);

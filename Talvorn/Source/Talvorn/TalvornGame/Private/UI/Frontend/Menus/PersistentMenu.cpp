@@ -2,6 +2,7 @@
 
 #include "Core/Containers.h"
 #include "GameCore/TalvornGameInstance.h"
+#include "OnlineData/OnlineGameData.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/NotificationIcon.h"
@@ -30,7 +31,7 @@ void UPersistentMenu::InitMenu(EMenuType Type, UMenuCachedState* State) {
 }
 
 void UPersistentMenu::LoadMenuData() {
-    GetOnlineGameData()->GetPersistentMenuData({this, [this](bool bSuccess, const FPersistentMenuData& Data) {
+    GetOnlineGameData()->GetCurrencyAmounts({this, [this](bool bSuccess, const FPersistentMenuData& Data) {
                                                     if (bSuccess) mPersistentMenuData = Data;
                                                     OnMenuDataReady(bSuccess);
                                                 }});
@@ -66,7 +67,7 @@ void UPersistentMenu::BeginBuildOn() {
         SetVisibility(bVisible ? ESlateVisibility::SelfHitTestInvisible : ESlateVisibility::Hidden);
         SetNotificationsAllowed(bVisible);
     });
-    GetOnlineGameData()->OnCurrenciesChanged.Add(this, &UPersistentMenu::ShowCurrencies);
+    GetOnlineGameData()->OnCurrencyAmountsChanged.Add(this, &UPersistentMenu::ShowCurrencies);
     SubscribeToNotifications();
     Super::BeginBuildOn();
 }
@@ -90,7 +91,7 @@ void UPersistentMenu::Unsubscribe() {
     Menus.OnMenuAddedToViewport.RemoveAll(this);
     Menus.OnCurrencyVisibilityChanged.RemoveAll(this);
     Menus.OnPersistentMenuVisibilityChanged.RemoveAll(this);
-    GetOnlineGameData()->OnCurrenciesChanged.RemoveAll(this);
+    GetOnlineGameData()->OnCurrencyAmountsChanged.RemoveAll(this);
     if (UPlayerProfile* Profile = GetPlayerProfile()) Profile->OnNotificationCountsChanged.RemoveAll(this);
     UnsubscribeFromNotifications();
 }

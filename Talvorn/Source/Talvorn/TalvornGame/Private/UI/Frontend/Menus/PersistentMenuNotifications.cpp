@@ -74,7 +74,10 @@ void UPersistentMenu::AnnounceCharacterUpgrade(FName Character) {
 }
 
 void UPersistentMenu::AnnounceRemoteMission(const FRemoteMissionSlot& Slot) {
-    REMOTE
+    const URemoteMissionManager& Missions = *GetPlayerProfile()->GetRemoteMissionManager();
+    const FText Duration = GetUIUtilities()->GetFormattedTextTimespan(Missions.GetMissionDuration(Slot.MissionID), EQuorlTextFormattingTimespan::Abbreviated);
+    NOT_BUILT_YET("URemoteMissionDataAsset");
+    const FText Title;
     Enqueue(MakeNotification(RemoteMissionComplete, "RemoteMissionComplete", FText::Format(FText::FromString("{0} - {1}"), Title, Duration)));
 }
 

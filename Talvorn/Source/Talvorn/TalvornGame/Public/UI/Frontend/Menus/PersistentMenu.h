@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GameCore/GameEnums.h"
-#include "OnlineData/OnlineGameData.h"
+#include "OnlineData/MainMenuData.h"
 #include "Profile/PlayerProfile.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Frontend/Components/PlayerNotification.h"
@@ -9,6 +9,7 @@
 class UButton;
 class UNotificationIcon;
 class USoundBase;
+struct FRemoteMissionSlot;
 
 /// The frontend's top bar, which stays while the other menus change beneath it. It also announces, one at a time, what
 /// the player has completed or can now upgrade.
