@@ -2,6 +2,9 @@
 
 local menus = {
   "CampaignMenu",
+  "BootupMenu",
+  "MainMenu",
+  "PersistentMenu",
 }
 
 local rows = {}

@@ -1,6 +1,8 @@
 -- The class in UI/Popups for each popup type.
 
 local popups = {
+  EPT_BootupLoginPopup = "BootupLoginPopup",
+  EPT_ServerErrorPopup = "ServerErrorPopup",
   EPT_GenericOKPopup = "GenericPopup",
   EPT_GenericYesNoPopup = "GenericPopup",
 }

@@ -55,4 +55,6 @@ for _, size in ipairs(sizes) do
   materials["XP" .. name] = material { { Texture = picture }, parameter("Icon", 0.28) }
 end
 
+materials.Avatar = material { parameter("Portrait", 0) }
+
 return materials

@@ -49,7 +49,7 @@ assets.Energy = {
   Tree = ui.Pill {
     ui.Row {
       Spacing = ui.Space.S,
-      ui.Amount("Energy", ui.Number { "Stats", FontSize = 26 }),
+      ui.Amount("AccountEnergy", ui.Number { "Stats", FontSize = 26 }),
       ui.Label { "Countdown", Width = 48 },
     },
   },
