@@ -11,14 +11,14 @@ FUNCTIONS(Show, Hide, ShowNumber);
 void UNotificationIcon::ShowNumber(int32 num) {
 if (num < 1) return Hide();
 Show();
-mNumberTxt->SetVisibility(ESlateVisibility::HitTestInvisible);
+mNumberTxt->SetVisibility(EVisibility::HitTestInvisible);
 mNumberTxt->SetText(FText::FromString(num > MaxNotifications ? fmt::format("{}+", MaxNotifications) : std::to_string(num)));
-mStarImg->SetVisibility(ESlateVisibility::Collapsed);
+mStarImg->SetVisibility(EVisibility::Collapsed);
 }
 
 void UNotificationIcon::NativeConstruct() {
 Super::NativeConstruct();
 Hide();
-mNumberTxt->SetVisibility(ESlateVisibility::Collapsed);
-mStarImg->SetVisibility(ESlateVisibility::HitTestInvisible);
+mNumberTxt->SetVisibility(EVisibility::Collapsed);
+mStarImg->SetVisibility(EVisibility::HitTestInvisible);
 }

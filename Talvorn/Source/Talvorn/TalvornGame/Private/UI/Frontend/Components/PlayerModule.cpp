@@ -29,7 +29,7 @@ SetIconTexture(iconTextureRef);
 }
 
 void UPlayerIcon::SetHighlighted(bool bHighlighted) {
-mHighlight->SetVisibility(bHighlighted ? ESlateVisibility::Visible : ESlateVisibility::Hidden);
+mHighlight->SetVisibility(bHighlighted ? EVisibility::Visible : EVisibility::Hidden);
 }
 
 void UPlayerIcon::NativeConstruct() {

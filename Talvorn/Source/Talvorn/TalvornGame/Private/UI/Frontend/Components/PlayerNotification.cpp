@@ -35,7 +35,7 @@ UpdateVisuals(Data); mNotificationData = Data;
 }
 
 void UPlayerNotification::SetClickable(bool bClickable) {
-SetVisibility(bClickable ? ESlateVisibility::Visible : ESlateVisibility::HitTestInvisible);
+SetVisibility(bClickable ? EVisibility::Visible : EVisibility::HitTestInvisible);
 }
 
 void UPlayerNotification::OnClick() {

@@ -104,7 +104,7 @@ void UBootupMenu::Subscribe() {
     Accounts().OnAuthenticated.Add(this, [this] { LoggingIn(); });
     Accounts().OnProfileVersionCheck.Add(this, [this] { CheckingLatestProfileVersion(); });
     Accounts().OnProfileReset.Add(this, [this] { ResettingProfile(); });
-    mGameInstance->m_LobbyManager->OnLobbyReady.Add(this, [this] { LobbiesLoaded(); });
+    mGameInstance->m_LobbyManager->m_onLobbiesReady.Add(this, [this] { LobbiesLoaded(); });
     mGameInstance->m_OnOnlineReady.Add(this, &UBootupMenu::OnOnlineReady);
 }
 
@@ -114,7 +114,7 @@ void UBootupMenu::Unsubscribe() {
     Accounts().OnAuthenticated.RemoveAll(this);
     Accounts().OnProfileVersionCheck.RemoveAll(this);
     Accounts().OnProfileReset.RemoveAll(this);
-    mGameInstance->m_LobbyManager->OnLobbyReady.RemoveAll(this);
+    mGameInstance->m_LobbyManager->m_onLobbiesReady.RemoveAll(this);
     mGameInstance->m_OnOnlineReady.RemoveAll(this);
 }
 

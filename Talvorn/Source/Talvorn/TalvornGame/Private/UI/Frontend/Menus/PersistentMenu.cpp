@@ -64,7 +64,7 @@ void UPersistentMenu::PostAddedToViewport() {
 void UPersistentMenu::BeginBuildOn() {
     GetMenuManager()->OnCurrencyVisibilityChanged.Add(this, &UPersistentMenu::ShowConditionalCurrency);
     GetMenuManager()->OnPersistentMenuVisibilityChanged.Add(this, [this](bool bVisible) {
-        SetVisibility(bVisible ? ESlateVisibility::SelfHitTestInvisible : ESlateVisibility::Hidden);
+        SetVisibility(bVisible ? EVisibility::SelfHitTestInvisible : EVisibility::Hidden);
         SetNotificationsAllowed(bVisible);
     });
     GetOnlineGameData()->OnCurrencyAmountsChanged.Add(this, &UPersistentMenu::ShowCurrencies);
@@ -114,7 +114,7 @@ void UPersistentMenu::OnHomeBtnClicked() {
 
 void UPersistentMenu::OnNewMenuLoaded(EMenuType menuType) {
     const bool bNoWayBack = HasElement(std::array{EMT_None, EMT_BootupMenu, EMT_DailyLoginMenu, EMT_MainMenu}, menuType);
-    mBackBtn->SetVisibility(bNoWayBack ? ESlateVisibility::Hidden : ESlateVisibility::Visible);
+    mBackBtn->SetVisibility(bNoWayBack ? EVisibility::Hidden : EVisibility::Visible);
     UpdateChatMenuVisibility(menuType);
     if (GetTalvornGameInstance()->IsOnlineReady()) GetPlayerProfile()->UpdateFreeChestState();
 }

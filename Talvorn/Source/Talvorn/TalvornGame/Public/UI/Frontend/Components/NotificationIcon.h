@@ -9,8 +9,8 @@ class UQuorlTextWidget;
 class UNotificationIcon : public UComponentBase {
 DECLARE_CLASS(UNotificationIcon, UComponentBase)
 public:
-void Show() { SetVisibility(ESlateVisibility::HitTestInvisible); }
-void Hide() { SetVisibility(ESlateVisibility::Collapsed); }
+void Show() { SetVisibility(EVisibility::HitTestInvisible); }
+void Hide() { SetVisibility(EVisibility::Collapsed); }
 /// Below 1 it hides the badge.
 void ShowNumber(int32 num);
 
