@@ -10,7 +10,7 @@ return {
   TextWidgetBP = { Extends = "UQuorlTextWidget", Tree = ui.Caption { "MyTextBlock", FontSize = 14 } },
   Tree = ui.Overlay {
     ui.Backdrop {},
-    ui.Image { "Rays", Icon = "Rays", Size = 900, Align = "Center", Opacity = 0.18, Color = ui.Color.Accent },
+    ui.Image { Icon = "Glow", Size = 700, Align = "Center", Opacity = 0.2, Color = ui.Color.Accent },
     ui.Column {
       Align = "Center", Spacing = ui.Space.M,
       ui.Image { Icon = "Logo", Size = 190, Align = "Center" },
@@ -19,7 +19,6 @@ return {
     },
     ui.Column { "Log", Align = "BottomLeft", Width = 560, Margin = ui.Space.L },
   },
-  Animations = { ui.Anim { "Turning", ui.Spin("Rays", 60), Loop = true } },
   Events = {
     AddText = function(self, line) self.Log:AddChild(line) end,
     LoggingIn = status "LoggingIn",

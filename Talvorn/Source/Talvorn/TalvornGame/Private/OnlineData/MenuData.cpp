@@ -14,7 +14,7 @@ REFLECT(FPlayerModuleData) {
 }
 
 REFLECT(UChallengeDataAsset) {
-    FIELDS(Title, Description);
+    FIELDS(Title, Description, MainMenuImage);
 }
 
 REFLECT(UPromotionalTileData) {

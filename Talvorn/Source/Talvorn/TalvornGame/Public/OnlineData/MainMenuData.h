@@ -31,6 +31,7 @@ class UChallengeDataAsset : public UDataAsset {
 public:
     FText Title;
     FText Description;
+    TAssetPtr<UTexture2D> MainMenuImage;
 };
 
 class UPromotionalTileData : public UObject {

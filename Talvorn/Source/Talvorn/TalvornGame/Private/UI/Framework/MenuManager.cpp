@@ -299,5 +299,5 @@ REFLECT(UMenuManager) {
     FIELDS(AsyncMenuState, AsycMenuType, CurMenu, m_LeavingMenu, m_NextMenu, PersistentMenu, MenuLoadingWidget);
     FIELDS(InGamePrevMenuStack, FrontendPrevMenuStack, ConditionalCurrencyVisibilityStack, OwningGameInstance);
     FIELDS(NumMenusPreparingForBattle, BattleWillBeSimulated, TutorialPopup, LoadingFadeWidget);
-    FUNCTIONS(TransitionToMenu, TransitionToPrevMenu, GoToMainMenu, GetCurrentMenuType);
+    FUNCTIONS(TransitionToMenu, TransitionToPrevMenu, GoToMainMenu, GetCurrentMenu, GetCurrentMenuType);
 }

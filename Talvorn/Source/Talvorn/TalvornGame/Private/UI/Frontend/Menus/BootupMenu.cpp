@@ -210,7 +210,7 @@ void UBootupMenu::OnOnlineReady() {
     }
 
     const bool bRewardWaits =
-        Tutorials.CurrentProgress.bCompleted && UDailyRewardManager::HasDailyRewardsToClaim(GetPlayerProfile());
+        Tutorials.CurrentProgress.bCompleted && UDailyRewardManager::HasDailyRewardsToClaim(GetPlayerProfile()) && GetMenuManager()->HasMenu(EMenuType::EMT_DailyLoginMenu);
     GetMenuManager()->BuildPersistentMenu();
     GetMenuManager()->TransitionToMenu(bRewardWaits ? EMenuType::EMT_DailyLoginMenu : EMenuType::EMT_MainMenu);
 }

@@ -1,5 +1,6 @@
 #include "UI/Frontend/Menus/MainMenu.h"
 
+#include "Core/Containers.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "GameCore/UIUtilities.h"
 #include "OnlineData/OnlineGameData.h"

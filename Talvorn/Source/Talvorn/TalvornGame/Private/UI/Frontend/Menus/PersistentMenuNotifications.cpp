@@ -42,7 +42,7 @@ void UPersistentMenu::SubscribeToNotifications() {
         EnqueueOrMerge(MakeNotification(Achievement, "AchievementCompleted", Description),
                        {Achievement, AggregateAchievements}, "AggregateAchievementsComplete");
     });
-    Achievements->BroadcastPendingCompletions();
+    Achievements->BroadcastClaimableAchievements();
 
     GetPlayerProfile()->GetRemoteMissionManager()->OnRemoteMissionCompleted.Add(this, &UPersistentMenu::AnnounceRemoteMission);
     GetTalvornGameInstance()->m_CharacterLibrary->OnCharacterUpgradeAvailable.Add(
