@@ -14,6 +14,7 @@ end
 return {
   -- The player's own settings, which the game writes.
   data = {
+    displayName = "Challenger",
     masterVolumeValue = 1.0,
     musicVolumeValue = 1.0,
     shouldShowDamageText = true,

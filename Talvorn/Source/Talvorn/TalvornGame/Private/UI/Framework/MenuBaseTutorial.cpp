@@ -1,28 +1,37 @@
 // How a menu shows what the running tutorial wants pressed.
 
+#include "Profile/PlayerProfile.h"
+#include "Progression/TutorialManager.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Frontend/Components/ComponentBase.h"
 
 UTutorialManager* UMenuBase::GetTutorialManager() const {
-    NOT_BUILT_YET("UTutorialManager");
-    return nullptr;
+    const UPlayerProfile* Profile = GetPlayerProfile();
+    return Profile ? Profile->GetTutorialManager() : nullptr;
 }
 
 void UMenuBase::BindTutorialEvents() {
-    // Keeps the handles of the manager's highlight event (RefreshTutorialHighlights) and of its target-menu event
-    // (OnTutorialStateChanged), and passes on the current target menu.
-    NOT_BUILT_YET("UTutorialManager");
+    UTutorialManager* Tutorials = GetTutorialManager();
+    if (Tutorials) {
+        TutorialHighlightHandle =
+            Tutorials->AddTutorialButtonListener({this, [this](ETutorialButtonType) { RefreshTutorialHighlights(); }});
+        TutorialStateHandle = Tutorials->AddTutorialMenuListener({this, &UMenuBase::OnTutorialStateChanged});
+    }
     RefreshTutorialHighlights();
-    OnTutorialStateChanged(EMenuType::EMT_None);
+    OnTutorialStateChanged(Tutorials ? Tutorials->GetTutorialMenu() : EMenuType::EMT_None);
 }
 
 void UMenuBase::UnbindTutorialEvents() {
-    NOT_BUILT_YET("UTutorialManager");
+    if (UTutorialManager* Tutorials = GetTutorialManager()) {
+        Tutorials->RemoveTutorialButtonListener(TutorialHighlightHandle);
+        Tutorials->RemoveTutorialMenuListener(TutorialStateHandle);
+    }
 }
 
 void UMenuBase::RefreshTutorialHighlights() {
-    NOT_BUILT_YET("UTutorialManager");
-    const ETutorialButtonType Highlighted = ETutorialButtonType::None;
+    const UTutorialManager* Tutorials = GetTutorialManager();
+    const ETutorialButtonType Highlighted =
+        Tutorials ? Tutorials->GetCurrentTutorialButton() : ETutorialButtonType::None;
     UComponentBase::ForEachComponentIn(*this, [=](UComponentBase& Component) {
         Component.SetTutorialCTAState(false);
         if (Highlighted != ETutorialButtonType::None && Component.GetTutorialButtonType() == Highlighted) {

@@ -1,5 +1,8 @@
 #include "UI/Frontend/Components/ComponentBase.h"
 
+#include "GameCore/TalvornGameInstance.h"
+#include "Profile/PlayerProfile.h"
+#include "Progression/TutorialManager.h"
 #include "UI/Framework/MenuBase.h"
 
 void UComponentBase::ForEachComponentIn(const UUserWidget& Owner, const std::function<void(UComponentBase&)>& Visit) {
@@ -25,7 +28,10 @@ void UComponentBase::SetInputEnabled(bool bEnabled, const FString& inputGateIdSt
 }
 
 void UComponentBase::HandleTutorialNotify() {
-    NOT_BUILT_YET("UTutorialManager");
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    if (const UPlayerProfile* Profile = Game ? Game->GetPlayerProfile() : nullptr) {
+        Profile->GetTutorialManager()->NotifyTutorialEvent(TutorialButtonType);
+    }
 }
 
 void UComponentBase::SynchronizeProperties() {

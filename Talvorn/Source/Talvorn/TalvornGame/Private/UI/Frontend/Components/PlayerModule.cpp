@@ -15,90 +15,94 @@
 #include "World/Visual/Material.h"
 
 REFLECT(UPlayerIcon) {
-FIELDS(mHighlight, mPlayerIcon, mBtn);
-FUNCTIONS(SetIconFromStrAssetRef, OnClick);
+    FIELDS(mHighlight, mPlayerIcon, mBtn);
+    FUNCTIONS(SetIconFromStrAssetRef, OnClick);
 }
 
 void UPlayerIcon::SetIconTexture(const TAssetPtr<UTexture2D>& Texture) {
-mIconTexture = Texture;
-mPlayerIcon->GetDynamicMaterial()->SetTextureParameterValue("Portrait", mIconTexture.LoadSynchronous());
+    mIconTexture = Texture;
+    mPlayerIcon->GetDynamicMaterial()->SetTextureParameterValue("Portrait", mIconTexture.LoadSynchronous());
 }
 
 void UPlayerIcon::SetIconFromStrAssetRef(const FStringAssetReference& iconTextureRef) {
-SetIconTexture(iconTextureRef);
+    SetIconTexture(iconTextureRef);
 }
 
 void UPlayerIcon::SetHighlighted(bool bHighlighted) {
-mHighlight->SetVisibility(bHighlighted ? EVisibility::Visible : EVisibility::Hidden);
+    mHighlight->SetVisibility(bHighlighted ? EVisibility::Visible : EVisibility::Hidden);
 }
 
 void UPlayerIcon::NativeConstruct() {
-Super::NativeConstruct(); mBtn->OnClicked.Add(this, &UPlayerIcon::OnClick);
+    Super::NativeConstruct();
+    mBtn->OnClicked.Add(this, &UPlayerIcon::OnClick);
 }
 
 REFLECT(UPlayerModule) {
-FIELDS(ButtonSoundCue, mBtn, mLevelTxt, mScreenNameTxt, mProgressBar, mPlayerIcon);
-FUNCTIONS(OnClick);
+    FIELDS(ButtonSoundCue, mBtn, mLevelTxt, mScreenNameTxt, mProgressBar, mPlayerIcon);
+    FUNCTIONS(OnClick);
 }
 
 void UPlayerModule::OnClick() {
-if (USoundCue* Sound = ButtonSoundCue.LoadSynchronous()) UGameplayStatics::PlaySound2D(Sound);
-UPopupManager& Popups = *UTalvornGameInstance::Get()->GetPopupMgr();
-Popups.AddPopupToQueue(Popups.CreatePopup(EPopupType::EPT_PlayerIconPopup));
+    if (USoundCue* Sound = ButtonSoundCue.LoadSynchronous()) UGameplayStatics::PlaySound2D(Sound);
+    UPopupManager& Popups = *UTalvornGameInstance::Get()->GetPopupMgr();
+    Popups.AddPopupToQueue(Popups.CreatePopup(EPopupType::EPT_PlayerIconPopup));
 }
 
 void UPlayerModule::NativeConstruct() {
-Super::NativeConstruct();
-mBtn->OnClicked.Add(this, &UPlayerModule::OnClick);
-RequestData();
-UTalvornGameInstance::Get()->m_PlayerAccountManager->OnProfileUpdated.Add(this, [this](UPlayerProfile*) { RequestData(); });
+    Super::NativeConstruct();
+    mBtn->OnClicked.Add(this, &UPlayerModule::OnClick);
+    RequestData();
+    UTalvornGameInstance::Get()->m_PlayerAccountManager->OnProfileUpdated.Add(
+        this, [this](UPlayerProfile*) { RequestData(); });
 }
 
 void UPlayerModule::NativeDestruct() {
-Super::NativeDestruct();
-if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get()) Game->m_PlayerAccountManager->OnProfileUpdated.RemoveAll(this);
+    Super::NativeDestruct();
+    if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get())
+        Game->m_PlayerAccountManager->OnProfileUpdated.RemoveAll(this);
 }
 
 void UPlayerModule::RequestData() {
-UTalvornGameInstance::Get()->m_OnlineGameData->GetPlayerModuleData({this, &UPlayerModule::OnPlayerModuleData});
+    UTalvornGameInstance::Get()->m_OnlineGameData->GetPlayerModuleData({this, &UPlayerModule::OnPlayerModuleData});
 }
 
 void UPlayerModule::OnPlayerModuleData(bool bSuccess, const FPlayerModuleData& Data) {
-if (!bSuccess) return;
-mScreenNameTxt->SetText(FText::FromString(Data.PlayerName));
-mProgressBar->SetPercent(Data.XPToNextLevel > 0 ? float(Data.AccountXP) / float(Data.XPToNextLevel) : 0.0f);
-mLevelTxt->SetText(FText::AsNumber(Data.AccountLevel));
-mPlayerIcon->SetIconTexture(Data.AvatarTexture);
+    if (!bSuccess) return;
+    mScreenNameTxt->SetText(FText::FromString(Data.PlayerName));
+    mProgressBar->SetPercent(Data.XPToNextLevel > 0 ? float(Data.AccountXP) / float(Data.XPToNextLevel) : 0.0f);
+    mLevelTxt->SetText(FText::AsNumber(Data.AccountLevel));
+    mPlayerIcon->SetIconTexture(Data.AvatarTexture);
 }
 
 REFLECT(UEnergyModule) {}
 
 void UEnergyModule::NativeConstruct() {
-Super::NativeConstruct();
-m_Energy = UTalvornGameInstance::Get()->m_OnlineGameData->GetEnergyManager();
-if (!m_Energy) return;
-m_Energy->OnEnergyChanged.Add(this, [this](int32 Energy) {
-if (Energy == 0) NOT_BUILT_YET("analytics");
-RefreshEnergy();
-});
-RefreshEnergy();
+    Super::NativeConstruct();
+    m_Energy = UTalvornGameInstance::Get()->m_OnlineGameData->GetEnergyManager();
+    if (!m_Energy) return;
+    m_Energy->OnEnergyChanged.Add(this, [this](int32 Energy) {
+        if (Energy == 0) NOT_BUILT_YET("analytics");
+        RefreshEnergy();
+    });
+    RefreshEnergy();
 }
 
 void UEnergyModule::NativeDestruct() {
-Super::NativeDestruct();
-if (m_Energy) m_Energy->OnEnergyChanged.RemoveAll(this);
-if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get()) Game->GetTimerManager().ClearTimer(m_Countdown);
+    Super::NativeDestruct();
+    if (m_Energy) m_Energy->OnEnergyChanged.RemoveAll(this);
+    if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get()) Game->GetTimerManager().ClearTimer(m_Countdown);
 }
 
 void UEnergyModule::RefreshEnergy() {
-constexpr float TimerInterval = 0.25f;
-SetEnergyStats(m_Energy->GetEnergy(), m_Energy->GetMaxEnergy());
-UTalvornGameInstance::Get()->GetTimerManager().SetTimer(m_Countdown, this, &UEnergyModule::UpdateTimer, TimerInterval, true);
-m_Energy->GetEnergy() >= m_Energy->GetMaxEnergy() ? HideTimer() : ShowTimer();
+    constexpr float TimerInterval = 0.25f;
+    SetEnergyStats(m_Energy->GetEnergy(), m_Energy->GetMaxEnergy());
+    UTalvornGameInstance::Get()->GetTimerManager().SetTimer(m_Countdown, this, &UEnergyModule::UpdateTimer,
+                                                            TimerInterval, true);
+    m_Energy->GetEnergy() >= m_Energy->GetMaxEnergy() ? HideTimer() : ShowTimer();
 }
 
 void UEnergyModule::UpdateTimer() {
-const FTimespan TimeLeft = m_Energy ? std::max(m_Energy->GetTimeToNextEnergy(), FTimespan()) : FTimespan();
-if (TimeLeft == FTimespan()) UTalvornGameInstance::Get()->GetTimerManager().ClearTimer(m_Countdown);
-SetTimer(FText::AsTimespan(TimeLeft));
+    const FTimespan TimeLeft = m_Energy ? std::max(m_Energy->GetTimeToNextEnergy(), FTimespan()) : FTimespan();
+    if (TimeLeft == FTimespan()) UTalvornGameInstance::Get()->GetTimerManager().ClearTimer(m_Countdown);
+    SetTimer(FText::AsTimespan(TimeLeft));
 }

@@ -7,62 +7,68 @@
 #include "UI/Frontend/Components/CharacterCardData.h"
 
 REFLECT(FPlayerNotificationData) {
-FIELDS(type, titleTxt, descTxt, charCardData);
+    FIELDS(type, titleTxt, descTxt, charCardData);
 }
 
 namespace {
 
 EMenuType GetMenuFor(const FPlayerNotificationData& Notification) {
-using enum EPlayerNotificationType;
-switch (Notification.type) {
-case CharacterUnlock:
-case CharacterStarPromote: return Notification.charCardData ? EMenuType::EMT_UpgradeMenu : EMenuType::EMT_None;
-case AggregateCharacterUpgrades: return EMenuType::EMT_CollectionMenu;
-case RemoteMissionComplete: return EMenuType::EMT_RemoteMissionsMenu;
-default: return EMenuType::EMT_ObjectivesMenu;
-}
+    using enum EPlayerNotificationType;
+    switch (Notification.type) {
+        case CharacterUnlock:
+        case CharacterStarPromote: return Notification.charCardData ? EMenuType::EMT_UpgradeMenu : EMenuType::EMT_None;
+        case AggregateCharacterUpgrades: return EMenuType::EMT_CollectionMenu;
+        case RemoteMissionComplete: return EMenuType::EMT_RemoteMissionsMenu;
+        default: return EMenuType::EMT_ObjectivesMenu;
+    }
 }
 
 }  // namespace
 
 REFLECT(UPlayerNotification) {
-FIELDS(mBtn, mNotificationData);
-FUNCTIONS(OnClick);
+    FIELDS(mBtn, mNotificationData);
+    FUNCTIONS(OnClick);
 }
 
 void UPlayerNotification::SetNotificationData(const FPlayerNotificationData& Data) {
-UpdateVisuals(Data); mNotificationData = Data;
+    UpdateVisuals(Data);
+    mNotificationData = Data;
 }
 
 void UPlayerNotification::SetClickable(bool bClickable) {
-SetVisibility(bClickable ? EVisibility::Visible : EVisibility::HitTestInvisible);
+    SetVisibility(bClickable ? EVisibility::Visible : EVisibility::HitTestInvisible);
 }
 
 void UPlayerNotification::OnClick() {
-UMenuManager& Menus = *UTalvornGameInstance::Get()->GetMenuMgr();
-const EMenuType Target = GetMenuFor(mNotificationData);
-NOT_BUILT_YET("the states that open the objectives menu at a tab and the upgrade menu at a character");
-if (Menus.HasMenu(Target) && Target != Menus.GetCurrentMenuType()) Menus.TransitionToMenu(Target);
+    UMenuManager& Menus = *UTalvornGameInstance::Get()->GetMenuMgr();
+    const EMenuType Target = GetMenuFor(mNotificationData);
+    NOT_BUILT_YET("the states that open the objectives menu at a tab and the upgrade menu at a character");
+    if (Menus.HasMenu(Target) && Target != Menus.GetCurrentMenuType()) Menus.TransitionToMenu(Target);
 }
 
 void UPlayerNotification::NativeConstruct() {
-Super::NativeConstruct(); mBtn->OnClicked.Add(this, &UPlayerNotification::OnClick);
+    Super::NativeConstruct();
+    mBtn->OnClicked.Add(this, &UPlayerNotification::OnClick);
 }
 
 bool UPlayerNotification::InterceptsPointerMove(const FPointerEvent& Event) {
-if (!Event.HasLeftPressPoint()) return false;
-if (!std::exchange(mbDragging, true)) OnPressedCallback.ExecuteIfBound();
-return true;
+    if (!Event.HasLeftPressPoint()) return false;
+    if (!std::exchange(mbDragging, true)) OnPressedCallback.ExecuteIfBound();
+    return true;
 }
 
 EReply UPlayerNotification::NativeOnPointerMove(const FGeometry&, const FPointerEvent& Event) {
-if (!mbDragging) return EReply::Unhandled;
-SetOffset(Clamp(Event.GetTravel().X - Width, -Width, 0.0f));
-return EReply::Handled;
+    if (!mbDragging) return EReply::Unhandled;
+    SetOffset(Clamp(Event.GetTravel().X - Width, -Width, 0.0f));
+    return EReply::Handled;
 }
 
 void UPlayerNotification::NativeOnPointerLeave(const FPointerEvent&) {
-if (!std::exchange(mbDragging, false)) return;
-SetClickable(false);
-UTalvornGameInstance::Get()->GetUiUtils()->AddTweener({.Duration = 0.3f, .EaseType = EEaseType::QUAD_EASE_OUT, .OnUpdate = {this, &UPlayerNotification::SetOffset}, .OnComplete = {OnReturnedCallback}, .StartValue = RenderTranslation.X});
+    if (!std::exchange(mbDragging, false)) return;
+    SetClickable(false);
+    UTalvornGameInstance::Get()->GetUiUtils()->AddTweener({.Duration = 0.3f,
+                                                           .EaseType = EEaseType::QUAD_EASE_OUT,
+                                                           .OnUpdate = {this, &UPlayerNotification::SetOffset},
+                                                           .OnComplete = {OnReturnedCallback},
+                                                           .StartValue = RenderTranslation.X});
 }

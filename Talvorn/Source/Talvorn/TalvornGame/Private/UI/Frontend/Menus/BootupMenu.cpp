@@ -209,8 +209,9 @@ void UBootupMenu::OnOnlineReady() {
         if (Tutorials.bTutorialBattleRequested) return;
     }
 
-    const bool bRewardWaits =
-        Tutorials.CurrentProgress.bCompleted && UDailyRewardManager::HasDailyRewardsToClaim(GetPlayerProfile()) && GetMenuManager()->HasMenu(EMenuType::EMT_DailyLoginMenu);
+    const bool bRewardWaits = Tutorials.CurrentProgress.bCompleted &&
+                              UDailyRewardManager::HasDailyRewardsToClaim(GetPlayerProfile()) &&
+                              GetMenuManager()->HasMenu(EMenuType::EMT_DailyLoginMenu);
     GetMenuManager()->BuildPersistentMenu();
     GetMenuManager()->TransitionToMenu(bRewardWaits ? EMenuType::EMT_DailyLoginMenu : EMenuType::EMT_MainMenu);
 }

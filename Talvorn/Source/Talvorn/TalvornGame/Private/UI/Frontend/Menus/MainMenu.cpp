@@ -73,7 +73,8 @@ void UMainMenu::ButtonClicked(EMenuType InMenuType) {
         case EMT_ObjectivesMenu:
         case EMT_ResourceMissionsMenu: Menus.PushCurrencyVisibility(ECurrencyType::SimKey); break;
         case EMT_MPHubMenu: Menus.PushCurrencyVisibility(ECurrencyType::ArenaCurrency); break;
-        case EMT_LeagueHubMenu: return Menus.TransitionToMenu(mData->LeagueID.empty() ? EMT_LeagueIntroMenu : InMenuType);
+        case EMT_LeagueHubMenu:
+            return Menus.TransitionToMenu(mData->LeagueID.empty() ? EMT_LeagueIntroMenu : InMenuType);
         case EMT_MainStoreMenu: NOT_BUILT_YET("UMainStoreMenuCachedState"); break;
         default: break;
     }

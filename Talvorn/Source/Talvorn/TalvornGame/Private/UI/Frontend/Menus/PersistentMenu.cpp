@@ -24,7 +24,8 @@ REFLECT(UPersistentMenu) {
 void UPersistentMenu::InitMenu(EMenuType Type, UMenuCachedState* State) {
     UMenuManager& Menus = *GetMenuManager();
     Menus.OnMenuInputGateChanged.Add(this, &UPersistentMenu::SetInputEnabled);
-    Menus.OnInputGateBroadcast.Add(this, [this](bool bEnabled, const FString& Gate) { SetInputEnabled(!bEnabled, Gate); });
+    Menus.OnInputGateBroadcast.Add(this,
+                                   [this](bool bEnabled, const FString& Gate) { SetInputEnabled(!bEnabled, Gate); });
     Menus.OnMenuAddedToViewport.Add(this, &UPersistentMenu::OnNewMenuFilledOut);
     Super::InitMenu(Type, State);
     UnbindPopupManagerEvents();
@@ -32,9 +33,9 @@ void UPersistentMenu::InitMenu(EMenuType Type, UMenuCachedState* State) {
 
 void UPersistentMenu::LoadMenuData() {
     GetOnlineGameData()->GetCurrencyAmounts({this, [this](bool bSuccess, const FPersistentMenuData& Data) {
-                                                    if (bSuccess) mPersistentMenuData = Data;
-                                                    OnMenuDataReady(bSuccess);
-                                                }});
+                                                 if (bSuccess) mPersistentMenuData = Data;
+                                                 OnMenuDataReady(bSuccess);
+                                             }});
 }
 
 void UPersistentMenu::NativeConstruct() {
@@ -45,8 +46,10 @@ void UPersistentMenu::NativeConstruct() {
     SetCurrencyVisibility(ECurrencyType::HardCurrency, true);
     ShowConditionalCurrency(GetMenuManager()->GetCurrencyVisibility());
 
-    mPlayerNotificationSlideOpen->OnAnimationFinished.Add(this, &UPersistentMenu::OnPlayerNotificationSlideOpenFinished);
-    mPlayerNotificationSlideClosed->OnAnimationFinished.Add(this, &UPersistentMenu::OnPlayerNotificationSlideClosedFinished);
+    mPlayerNotificationSlideOpen->OnAnimationFinished.Add(this,
+                                                          &UPersistentMenu::OnPlayerNotificationSlideOpenFinished);
+    mPlayerNotificationSlideClosed->OnAnimationFinished.Add(this,
+                                                            &UPersistentMenu::OnPlayerNotificationSlideClosedFinished);
     mPlayerNotification->OnPressedCallback = {this, &UPersistentMenu::OnPlayerNotificationManuallyDismissedStart};
     mPlayerNotification->OnReturnedCallback = {this, &UPersistentMenu::OnPlayerNotificationSlideClosedFinished};
     PostAddedToViewport();
@@ -113,7 +116,8 @@ void UPersistentMenu::OnHomeBtnClicked() {
 }
 
 void UPersistentMenu::OnNewMenuLoaded(EMenuType menuType) {
-    const bool bNoWayBack = HasElement(std::array{EMT_None, EMT_BootupMenu, EMT_DailyLoginMenu, EMT_MainMenu}, menuType);
+    const bool bNoWayBack =
+        HasElement(std::array{EMT_None, EMT_BootupMenu, EMT_DailyLoginMenu, EMT_MainMenu}, menuType);
     mBackBtn->SetVisibility(bNoWayBack ? EVisibility::Hidden : EVisibility::Visible);
     UpdateChatMenuVisibility(menuType);
     if (GetTalvornGameInstance()->IsOnlineReady()) GetPlayerProfile()->UpdateFreeChestState();
@@ -127,8 +131,9 @@ void UPersistentMenu::OnNewMenuFilledOut(EMenuType menuType) {
 
 void UPersistentMenu::OnNotificationCountsChanged(const FProfileNotificationCounts& Counts) {
     using FCounts = FProfileNotificationCounts;
-    constexpr std::array Kinds{&FCounts::bCharacterNeedsAttention, &FCounts::bFreeChestAvailable, &FCounts::NumNewMessages,
-                               &FCounts::NumCompletedRemoteMissions, &FCounts::NumClaimableRewards};
+    constexpr std::array Kinds{&FCounts::bCharacterNeedsAttention, &FCounts::bFreeChestAvailable,
+                               &FCounts::NumNewMessages, &FCounts::NumCompletedRemoteMissions,
+                               &FCounts::NumClaimableRewards};
     m_LatestCounts = Counts;
     const auto NumRisen = std::ranges::count_if(Kinds, [&](auto Kind) { return Counts.*Kind > m_SeenCounts.*Kind; });
     const bool bAtHome = GetMenuManager()->GetCurrentMenuType() == EMT_MainMenu;

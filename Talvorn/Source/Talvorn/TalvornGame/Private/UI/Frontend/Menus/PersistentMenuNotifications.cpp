@@ -31,22 +31,26 @@ FPlayerNotificationData MakeNotification(EPlayerNotificationType Type, FName Tit
 void UPersistentMenu::SubscribeToNotifications() {
     UDailyMissionManager* Missions = GetPlayerProfile()->GetDailyMissionManager();
     Missions->m_missionEvent.Add(this, [this, Missions](EDailyMission Mission) {
-        EnqueueOrMerge(MakeNotification(DailyObjective, "DailyObjectiveCompleted", Missions->GetMissionDescription(Mission)),
-                       {DailyObjective, AggregateObjectives}, "AggregateObjectivesComplete");
+        EnqueueOrMerge(
+            MakeNotification(DailyObjective, "DailyObjectiveCompleted", Missions->GetMissionDescription(Mission)),
+            {DailyObjective, AggregateObjectives}, "AggregateObjectivesComplete");
     });
     Missions->BroadcastPendingCompletions();
 
     UAchievementManager* Achievements = GetPlayerProfile()->GetAchievementManager();
     Achievements->OnAchievementClaimable.Add(this, [this, Achievements](EAchievement Completed) {
-        const FText Description = Achievements->GetAchievementDescription(Achievements->GetAchievementRecord(Completed));
+        const FText Description =
+            Achievements->GetAchievementDescription(Achievements->GetAchievementRecord(Completed));
         EnqueueOrMerge(MakeNotification(Achievement, "AchievementCompleted", Description),
                        {Achievement, AggregateAchievements}, "AggregateAchievementsComplete");
     });
     Achievements->BroadcastClaimableAchievements();
 
-    GetPlayerProfile()->GetRemoteMissionManager()->OnRemoteMissionCompleted.Add(this, &UPersistentMenu::AnnounceRemoteMission);
+    GetPlayerProfile()->GetRemoteMissionManager()->OnRemoteMissionCompleted.Add(
+        this, &UPersistentMenu::AnnounceRemoteMission);
     GetTalvornGameInstance()->m_CharacterLibrary->OnCharacterUpgradeAvailable.Add(
-        this, [this](const FCharacterBaseStats&, const FCharacterRecord& Record) { AnnounceCharacterUpgrade(Record.ID); });
+        this,
+        [this](const FCharacterBaseStats&, const FCharacterRecord& Record) { AnnounceCharacterUpgrade(Record.ID); });
 }
 
 void UPersistentMenu::UnsubscribeFromNotifications() {
@@ -75,10 +79,12 @@ void UPersistentMenu::AnnounceCharacterUpgrade(FName Character) {
 
 void UPersistentMenu::AnnounceRemoteMission(const FRemoteMissionSlot& Slot) {
     const URemoteMissionManager& Missions = *GetPlayerProfile()->GetRemoteMissionManager();
-    const FText Duration = GetUIUtilities()->GetFormattedTextTimespan(Missions.GetMissionDuration(Slot.MissionID), EQuorlTextFormattingTimespan::Abbreviated);
+    const FText Duration = GetUIUtilities()->GetFormattedTextTimespan(Missions.GetMissionDuration(Slot.MissionID),
+                                                                      EQuorlTextFormattingTimespan::Abbreviated);
     NOT_BUILT_YET("URemoteMissionDataAsset");
     const FText Title;
-    Enqueue(MakeNotification(RemoteMissionComplete, "RemoteMissionComplete", FText::Format(FText::FromString("{0} - {1}"), Title, Duration)));
+    Enqueue(MakeNotification(RemoteMissionComplete, "RemoteMissionComplete",
+                             FText::Format(FText::FromString("{0} - {1}"), Title, Duration)));
 }
 
 // ---- The queue
@@ -112,7 +118,8 @@ bool UPersistentMenu::PrepareNextNotification() {
 
 void UPersistentMenu::OnPlayerNotificationSlideOpenFinished() {
     mPlayerNotification->SetClickable(true);
-    GetTalvornGameInstance()->GetTimerManager().SetTimer(m_PauseTimer, this, &UPersistentMenu::OnPlayerNotificationTimeUp, mPlayerNotificationPauseTimer);
+    GetTalvornGameInstance()->GetTimerManager().SetTimer(
+        m_PauseTimer, this, &UPersistentMenu::OnPlayerNotificationTimeUp, mPlayerNotificationPauseTimer);
 }
 
 void UPersistentMenu::OnPlayerNotificationTimeUp() {

@@ -89,7 +89,9 @@ void UServerErrorPopup::NativeConstruct() {
     SetTitle(Info.Title);
     mDescTxt->SetText(Info.Description);
     SetButtonText(Info.Action);
-    OnPopupClosed = {this, [this, Action = Info.Action] { PerformAction(GetTalvornGameInstance(), std::exchange(m_Request, nullptr), Action); }};
+    OnPopupClosed = {this, [this, Action = Info.Action] {
+                         PerformAction(GetTalvornGameInstance(), std::exchange(m_Request, nullptr), Action);
+                     }};
     Super::NativeConstruct();
 }
 

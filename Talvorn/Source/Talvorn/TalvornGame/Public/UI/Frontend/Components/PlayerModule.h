@@ -13,65 +13,65 @@ class USoundCue;
 
 /// A player's avatar.
 class UPlayerIcon : public UUserWidget {
-DECLARE_CLASS(UPlayerIcon, UUserWidget)
+    DECLARE_CLASS(UPlayerIcon, UUserWidget)
 public:
-void SetIconTexture(const TAssetPtr<UTexture2D>& Texture);
-void SetIconFromStrAssetRef(const FStringAssetReference& iconTextureRef);
-const TAssetPtr<UTexture2D>& GetIconTexture() const { return mIconTexture; }
-void SetHighlighted(bool bHighlighted);
-void OnClick() { OnIconClickedCallback.ExecuteIfBound(mIconTexture); }
+    void SetIconTexture(const TAssetPtr<UTexture2D>& Texture);
+    void SetIconFromStrAssetRef(const FStringAssetReference& iconTextureRef);
+    const TAssetPtr<UTexture2D>& GetIconTexture() const { return mIconTexture; }
+    void SetHighlighted(bool bHighlighted);
+    void OnClick() { OnIconClickedCallback.ExecuteIfBound(mIconTexture); }
 
-TDelegate<void(TAssetPtr<UTexture2D>)> OnIconClickedCallback;
+    TDelegate<void(TAssetPtr<UTexture2D>)> OnIconClickedCallback;
 
 protected:
-void NativeConstruct() override;
+    void NativeConstruct() override;
 
 private:
-TObjectPtr<UWidget> mHighlight;
-TObjectPtr<UImage> mPlayerIcon;
-TObjectPtr<UButton> mBtn;
-TAssetPtr<UTexture2D> mIconTexture;
+    TObjectPtr<UWidget> mHighlight;
+    TObjectPtr<UImage> mPlayerIcon;
+    TObjectPtr<UButton> mBtn;
+    TAssetPtr<UTexture2D> mIconTexture;
 };
 
 /// The player's name, level and avatar, kept up to date.
 class UPlayerModule : public UUserWidget {
-DECLARE_CLASS(UPlayerModule, UUserWidget)
+    DECLARE_CLASS(UPlayerModule, UUserWidget)
 public:
-void OnClick();
+    void OnClick();
 
 protected:
-void NativeConstruct() override;
-void NativeDestruct() override;
+    void NativeConstruct() override;
+    void NativeDestruct() override;
 
 private:
-void RequestData();
-void OnPlayerModuleData(bool bSuccess, const FPlayerModuleData& Data);
+    void RequestData();
+    void OnPlayerModuleData(bool bSuccess, const FPlayerModuleData& Data);
 
-TAssetPtr<USoundCue> ButtonSoundCue;
-TObjectPtr<UButton> mBtn;
-TObjectPtr<UQuorlTextWidget> mLevelTxt;
-TObjectPtr<UQuorlTextWidget> mScreenNameTxt;
-TObjectPtr<UProgressBar> mProgressBar;
-TObjectPtr<UPlayerIcon> mPlayerIcon;
+    TAssetPtr<USoundCue> ButtonSoundCue;
+    TObjectPtr<UButton> mBtn;
+    TObjectPtr<UQuorlTextWidget> mLevelTxt;
+    TObjectPtr<UQuorlTextWidget> mScreenNameTxt;
+    TObjectPtr<UProgressBar> mProgressBar;
+    TObjectPtr<UPlayerIcon> mPlayerIcon;
 };
 
 /// The player's energy, and the time until the next point.
 class UEnergyModule : public UComponentBase {
-DECLARE_CLASS(UEnergyModule, UComponentBase)
+    DECLARE_CLASS(UEnergyModule, UComponentBase)
 public:
-SCRIPT_EVENT(SetEnergyStats, void(int32 current, int32 max));
-SCRIPT_EVENT(SetTimer, void(FText timeLeft));
-SCRIPT_EVENT(ShowTimer, void());
-SCRIPT_EVENT(HideTimer, void());
+    SCRIPT_EVENT(SetEnergyStats, void(int32 current, int32 max));
+    SCRIPT_EVENT(SetTimer, void(FText timeLeft));
+    SCRIPT_EVENT(ShowTimer, void());
+    SCRIPT_EVENT(HideTimer, void());
 
 protected:
-void NativeConstruct() override;
-void NativeDestruct() override;
+    void NativeConstruct() override;
+    void NativeDestruct() override;
 
 private:
-void RefreshEnergy();
-void UpdateTimer();
+    void RefreshEnergy();
+    void UpdateTimer();
 
-TWeakObjectPtr<UEnergyManager> m_Energy;
-FTimerHandle m_Countdown;
+    TWeakObjectPtr<UEnergyManager> m_Energy;
+    FTimerHandle m_Countdown;
 };
