@@ -1,0 +1,91 @@
+#include "DataServiceFixture.h"
+#include "Profile/OnlineGameDataManager.h"
+#include "Progression/ArenaManager.h"
+#include "Progression/ChallengeManager.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
+
+namespace {
+
+/// The sample data has no challenge, resource mission or arena season, so the tests put theirs into the caches.
+class OtherModes : public FDataServiceFixture {
+protected:
+    static UOnlineGameDataManagerPrivateImp& Data() { return *GameData().m_PrivateImp; }
+    static const std::vector<FBattleDefinition>& Battles() { return Data().CampaignModeData.Campaigns[0].BattleList; }
+
+    TObjectPtr<UPreFightMenuData> PreFight(UBasePreFightMenuCachedState* State) {
+        return Ask<TObjectPtr<UPreFightMenuData>>([&](auto Done) { Service().GetPreFightMenuData(Done, State); });
+    }
+};
+
+TEST_F(OtherModes, AChallengesDifficultyOpensWhenTheOneBelowIsCompleted) {
+    const auto ExpectFailure = [] {
+        bool bFailed = false;
+        Service().GetChallengeEventMenuData([&](bool bSuccess, UChallengeMenuData* Menu) { bFailed = !bSuccess && !Menu; });
+        EXPECT_TRUE(bFailed);
+    };
+    ExpectFailure();
+    Data().Challenges = {{.id = "Run", .server_data = {.challenge_template_unique_key = "Trial"}}};
+    ExpectFailure();
+
+    FChallengeTemplate& Template = Data().ChallengeTemplates.emplace_back();
+    Template.uniqueKey = "Trial";
+    Template.BattleList = {Battles()[0], Battles()[1]};
+    Data().GlobalGameData.ChallengeData.NumberOfDifficulties = 3;
+    FillFromJson(*Profile().GetChallengeManager(), QuotedJson(R"({'CachedActiveChallengeProgressionData': true,
+        'ActiveChallengeProgressionDatas': [{'challengeID': 'Run', 'challengeTemplateID': 'Trial',
+            'perDifficultyProgressionDatas': [{'completionCount': 2, 'currentBattleIndex': 9}]}]})"));
+    const auto Menu = Ask<TObjectPtr<UChallengeMenuData>>([](auto Done) { Service().GetChallengeEventMenuData(Done); });
+
+    using enum EChallengeDifficultyProgressionState;
+    ASSERT_EQ(Menu->DifficultyData.size(), 3u);
+    EXPECT_EQ(Menu->DifficultyData[0]->ProgressionState, Completed);
+    EXPECT_EQ(Menu->DifficultyData[0]->NumBattlesCompleted, 2);
+    EXPECT_EQ(Menu->DifficultyData[0]->BattleName, Battles()[1].BattleName);
+    EXPECT_EQ(Menu->DifficultyData[1]->ProgressionState, Unlocked);
+    EXPECT_EQ(Menu->DifficultyData[2]->ProgressionState, Locked);
+}
+
+TEST_F(OtherModes, AResourceBattleCanBeSimulatedOnceItsOwnBitIsSet) {
+    auto& Missions = Data().ResourceMissionsData.ResourceMissionDatas;
+    Missions[2].BattleList[4] = Missions[2].BattleList[5] = Battles()[0];
+    FillFromJson(*Profile().GetResourceMissionManager(), QuotedJson(R"({'CachedProgressionData': true,
+        'ResourceMissionsProgressionData': {'resourceMissionProgressionDatas': [{}, {}, {'completedBitField': 32}]}})"));
+
+    const struct {
+        uint8 Mission, Battle;
+        bool bFound, bUnlocked;
+    } Cases[] = {{2, 5, true, true}, {2, 4, true, false}, {2, 200, false, false}, {7, 5, false, false}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(fmt::format("mission {}, battle {}", Case.Mission, Case.Battle));
+        auto* State = NewObject<UPreFightMenuCachedState_Resource>();
+        State->MissionIndex = Case.Mission;
+        State->BattleIndex = Case.Battle;
+        const auto Menu = PreFight(State);
+        EXPECT_EQ(!Menu->OpponentCharacterData.empty(), Case.bFound);
+        EXPECT_EQ(Menu->BattleIsUnlockedForSimulation, Case.bUnlocked);
+        EXPECT_EQ(Menu->PlayerCharacterData.size(), 3u);
+    }
+}
+
+TEST_F(OtherModes, TheArenaOffersOpponentsOnlyDuringASeason) {
+    FillFromJson(*Profile().GetArenaManager(), QuotedJson(R"({'m_currentOpponents': [{'AccountID': 'nobody'},
+        {'AccountID': 'rival', 'Characters': [{'ID': 'Morvath_A', 'level': 1, 'starRating': 1}]}]})"));
+    const auto Closed = PreFight(NewObject<UPreFightMenuCachedState_Arena>());
+    EXPECT_EQ(Closed->EnergyCost, 0);
+    EXPECT_TRUE(Closed->ArenaOpponentData.empty());
+    EXPECT_TRUE(Closed->PlayerCharacterData.at(0)->ArenaPips);
+
+    Data().ArenaSeasons.emplace_back().server_data.end_date = FDateTime::MaxValue();
+    const auto Open = PreFight(NewObject<UPreFightMenuCachedState_Arena>());
+    EXPECT_EQ(Open->EnergyCost, 1);
+    EXPECT_EQ(Open->ArenaOpponentData.size(), 2u);
+    EXPECT_EQ(Open->OpponentCharacterData.at(0)->Name, "Morvath_A");
+
+    for (const auto& [Id, bOnOffer] : {std::pair{"RIVAL", true}, {"stranger", false}}) {
+        const FString AccountId = Id;
+        const auto Menu = Ask<FMPPreFightMenuData>([&](auto Done) { Service().GetMPPreFightMenuData(Done, AccountId); });
+        EXPECT_EQ(Menu.OpponentData != nullptr, bOnOffer) << AccountId;
+    }
+}
+
+}  // namespace
