@@ -9,6 +9,7 @@
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
