@@ -20,7 +20,8 @@ protected:
 TEST_F(OtherModes, AChallengesDifficultyOpensWhenTheOneBelowIsCompleted) {
     const auto ExpectFailure = [] {
         bool bFailed = false;
-        Service().GetChallengeEventMenuData([&](bool bSuccess, UChallengeMenuData* Menu) { bFailed = !bSuccess && !Menu; });
+        Service().GetChallengeEventMenuData(
+            [&](bool bSuccess, UChallengeMenuData* Menu) { bFailed = !bSuccess && !Menu; });
         EXPECT_TRUE(bFailed);
     };
     ExpectFailure();
@@ -83,7 +84,8 @@ TEST_F(OtherModes, TheArenaOffersOpponentsOnlyDuringASeason) {
 
     for (const auto& [Id, bOnOffer] : {std::pair{"RIVAL", true}, {"stranger", false}}) {
         const FString AccountId = Id;
-        const auto Menu = Ask<FMPPreFightMenuData>([&](auto Done) { Service().GetMPPreFightMenuData(Done, AccountId); });
+        const auto Menu =
+            Ask<FMPPreFightMenuData>([&](auto Done) { Service().GetMPPreFightMenuData(Done, AccountId); });
         EXPECT_EQ(Menu.OpponentData != nullptr, bOnOffer) << AccountId;
     }
 }
