@@ -33,7 +33,7 @@ SERVER_FUNCTION(breakdown_gear) {
     return {{"updatedPlayerProfile", TakeNote(Call)}};
 }
 
-class Actions : public FDataServiceFixture {
+class Actions : public FOnlinePlayerFixture {
 protected:
     /// A completion of any action.
     auto Done() {

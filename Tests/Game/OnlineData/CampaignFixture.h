@@ -1,34 +1,15 @@
 #pragma once
 
+#include "DataServiceFixture.h"
 #include "GameCore/PersistentGameData.h"
-#include "OnlineData/OnlineGameData.h"
-#include "Profile/PlayerProfile.h"
-#include "Support/Game/OnlineGame.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 
 /// Plays the sample campaign through the data service, waiting for each answer.
-class FCampaignFixture : public FOnlineGameFixture {
+class FCampaignFixture : public FDataServiceFixture {
 protected:
     static inline const FName CampaignName = "Campaign1";
 
-    static UOnlineGameData& Service() { return *Game().m_OnlineGameData; }
     static FName Battle(int32 Number) { return fmt::format("Chapter1Battle{}", Number); }
-
-    /// Hands `Ask` a completion. Gives what that receives, or nothing for a failure.
-    template <class T>
-    std::optional<T> Await(const auto& Ask) {
-        int32 Answers = 0;
-        std::optional<T> Result;
-        Ask([&](bool bSuccess, const auto&... Data) {
-            ++Answers;
-            if (bSuccess) Result.emplace(Data...);
-        });
-        RunUntil([&] { return Answers > 0; });
-        EXPECT_EQ(Answers, 1);
-        return Result;
-    }
-
-    bool Succeeds(const auto& Ask) { return Await<std::monostate>(Ask).has_value(); }
 
     /// The map to open.
     std::optional<FString> Start(int32 Number, EDifficulty Difficulty = EDifficulty::Normal) {

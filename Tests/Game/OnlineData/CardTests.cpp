@@ -6,7 +6,7 @@
 
 namespace {
 
-class Cards : public FDataServiceFixture {
+class Cards : public FOnlinePlayerFixture {
 protected:
     static void LogInWithStore(std::string_view Members) {
         Accounts().OnLoginSucceeded.Broadcast(

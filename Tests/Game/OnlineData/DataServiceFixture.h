@@ -4,25 +4,39 @@
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
 
-/// A new player who is online, and the data service that their menus would ask.
+/// Asks the data service as a menu would, and waits for each answer.
 class FDataServiceFixture : public FOnlineGameFixture {
 protected:
-    FDataServiceFixture() {
+    static UOnlineGameData& Service() { return *Game().m_OnlineGameData; }
+
+    /// Hands `Ask` a completion. Gives what that receives, or nothing for a failure.
+    template <class T>
+    std::optional<T> Await(const auto& Ask) {
+        int32 Answers = 0;
+        std::optional<T> Result;
+        Ask([&](bool bSuccess, const auto&... Data) {
+            ++Answers;
+            if (bSuccess) Result.emplace(Data...);
+        });
+        RunUntil([&] { return Answers > 0; });
+        EXPECT_EQ(Answers, 1);
+        return Result;
+    }
+
+    bool Succeeds(const auto& Ask) { return Await<std::monostate>(Ask).has_value(); }
+};
+
+/// The same with a new player who is online.
+class FOnlinePlayerFixture : public FDataServiceFixture {
+protected:
+    FOnlinePlayerFixture() {
         LogIn();
         RunUntil([] { return Game().IsOnlineReady(); });
     }
 
-    static UOnlineGameData& Service() { return *Game().m_OnlineGameData; }
-
-    /// Hands the request a completion, and runs until that has been given its data.
-    template <class TData>
-    TData Ask(const auto& Request) {
-        std::optional<TData> Answer;
-        Request([&](bool bSuccess, const auto& Data) {
-            EXPECT_TRUE(bSuccess);
-            Answer = Data;
-        });
-        RunUntil([&] { return Answer.has_value(); });
-        return *Answer;
+    /// For a request that must succeed.
+    template <class T>
+    T Ask(const auto& Request) {
+        return Await<T>(Request).value();
     }
 };

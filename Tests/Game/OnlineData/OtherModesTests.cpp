@@ -7,7 +7,7 @@
 namespace {
 
 /// The sample data has no challenge, resource mission or arena season, so the tests put theirs into the caches.
-class OtherModes : public FDataServiceFixture {
+class OtherModes : public FOnlinePlayerFixture {
 protected:
     static UOnlineGameDataManagerPrivateImp& Data() { return *GameData().m_PrivateImp; }
     static const std::vector<FBattleDefinition>& Battles() { return Data().CampaignModeData.Campaigns[0].BattleList; }

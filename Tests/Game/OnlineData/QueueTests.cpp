@@ -6,7 +6,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class DataQueue : public FDataServiceFixture {
+class DataQueue : public FOnlinePlayerFixture {
 protected:
     void AskForWallet(
         const char* Name, std::function<void()> Then = [] {}) {

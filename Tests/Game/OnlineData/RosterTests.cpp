@@ -8,7 +8,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class Roster : public FDataServiceFixture {
+class Roster : public FOnlinePlayerFixture {
 protected:
     void SetCollection(std::string_view Members) { SetProgress(fmt::format("{{'collection': {{{}}}}}", Members)); }
 

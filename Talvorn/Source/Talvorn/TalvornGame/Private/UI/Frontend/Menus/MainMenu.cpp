@@ -75,7 +75,7 @@ void UMainMenu::ButtonClicked(EMenuType InMenuType) {
         case EMT_MPHubMenu: Menus.PushCurrencyVisibility(ECurrencyType::ArenaCurrency); break;
         case EMT_LeagueHubMenu:
             return Menus.TransitionToMenu(mData->LeagueID.empty() ? EMT_LeagueIntroMenu : InMenuType);
-        case EMT_MainStoreMenu: NOT_BUILT_YET("UMainStoreMenuCachedState"); break;
+        case EMT_MainStoreMenu: return Menus.TransitionToMenuWithState(InMenuType, NewObject<UMainStoreMenuCachedState>(), true);
         default: break;
     }
     Menus.TransitionToMenu(InMenuType);
