@@ -75,7 +75,8 @@ void UMainMenu::ButtonClicked(EMenuType InMenuType) {
         case EMT_MPHubMenu: Menus.PushCurrencyVisibility(ECurrencyType::ArenaCurrency); break;
         case EMT_LeagueHubMenu:
             return Menus.TransitionToMenu(mData->LeagueID.empty() ? EMT_LeagueIntroMenu : InMenuType);
-        case EMT_MainStoreMenu: return Menus.TransitionToMenuWithState(InMenuType, NewObject<UMainStoreMenuCachedState>(), true);
+        case EMT_MainStoreMenu:
+            return Menus.TransitionToMenuWithState(InMenuType, NewObject<UMainStoreMenuCachedState>(), true);
         default: break;
     }
     Menus.TransitionToMenu(InMenuType);
