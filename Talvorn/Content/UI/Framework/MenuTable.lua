@@ -2,6 +2,8 @@
 
 local menus = {
   "CampaignMenu",
+  "PauseMenu",
+  "PreFightMenu",
   "BootupMenu",
   "MainMenu",
   "PersistentMenu",

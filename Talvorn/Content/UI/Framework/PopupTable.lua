@@ -1,6 +1,11 @@
 -- The class in UI/Popups for each popup type.
 
 local popups = {
+  EPT_ChallengeBuyCompletionsPopup = "ChallengeBuyCompletionsPopup",
+  EPT_EnergyReplenishPopup = "EnergyReplenishPopup",
+  EPT_FightModifiersPopup = "FightModifierPopup",
+  EPT_MatchResultsPopup = "MatchResultsPopup",
+  EPT_PipReplenishPopup = "PipReplenishPopup",
   EPT_BootupLoginPopup = "BootupLoginPopup",
   EPT_ServerErrorPopup = "ServerErrorPopup",
   EPT_GenericOKPopup = "GenericPopup",

@@ -21,4 +21,10 @@ return require "UI.Text.TextTable" {
   NewDayDesc = "A new day has begun. The game will reload to fetch today's missions and rewards.",
   HeroicMaxRetryPurchaseTitle = "No Retries Left",
   HeroicMaxRetryPurchaseDesc = "You have used all of today's retries for this battle. Come back tomorrow.",
+  PreFightNeedAtLeastOneCharacterOnTeamTitle = "No Team",
+  PreFightNeedAtLeastOneCharacterOnTeamDesc = "Put at least one fighter on your team.",
+  PreFightNeedAtLeastOneOpponentTitle = "No Opponent",
+  PreFightNeedAtLeastOneOpponentDesc = "Nobody is on offer. Refresh to look for opponents.",
+  QuitWarningHeader = "Quit the Fight?",
+  QuitWarningBody = "You will win nothing from this battle.",
 }

@@ -1,4 +1,17 @@
 return require "UI.Text.TextTable" {
   RefillUnavailableTitle = "Not Enough Energy",
   RefillUnavailableDesc = "There are no refills left today. Your energy comes back by itself.",
+  RefillUnavailableTitle = "No Refills Left",
+  RefillUnavailableDesc = "You have used today's refills. Energy comes back by itself over time.",
+  BuyEnergy = "Refill Energy",
+  NotEnoughEnergy = "You need more energy for this battle.",
+  NoMoreRefills = "You have used today's refills.",
+  RefillsLeft = "Refills left today: {0} of {1}",
+  Refill = "Refill",
+  Cancel = "Cancel",
+  Balance = "You have",
+  RechargeFighter = "Recharge Fighter",
+  FighterIsTired = "{0} has no arena fights left.",
+  BuyCompletions = "Play Again",
+  NoCompletionsLeft = "You have used today's runs of this challenge.",
 }

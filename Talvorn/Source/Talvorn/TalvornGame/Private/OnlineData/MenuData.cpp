@@ -86,7 +86,7 @@ REFLECT(UPreFightMenuCachedState_Campaign) {
 }
 
 REFLECT(UPreFightMenuCachedState_Resource) {
-    FIELDS(MissionIndex, BattleIndex);
+    FIELDS(MissionIndex, BattleIndex, MissionName);
 }
 
 REFLECT(UPreFightMenuCachedState_Challenge) {

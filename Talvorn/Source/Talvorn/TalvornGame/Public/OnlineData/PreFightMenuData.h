@@ -45,6 +45,7 @@ public:
     uint8 MissionIndex = 0;
     /// The mission's difficulty.
     uint8 BattleIndex = 0;
+    FName MissionName;
 };
 
 class UPreFightMenuCachedState_Challenge : public UBasePreFightMenuCachedState {

@@ -18,6 +18,8 @@
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Popups/MatchResultsPopup.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Audio/AudioMix.h"
 #include "World/Engine.h"
@@ -124,10 +126,7 @@ void ACombatGameMode::OpenPauseMenu() {
     for (ACombatCharacter* Fighter : AllPlayers) Fighter->GetActiveCombatComponent()->ClearBlockButtonHeld();
     GetUMGHUD()->SetVisibility(EVisibility::Collapsed);
     FObjectHeap::RequestCyclePass();
-
-    // Until there is a menu to close, the fight goes straight on.
-    NOT_BUILT_YET("the pause menu");
-    OnPauseMenuClosed();
+    UTalvornGameInstance::Get()->GetMenuMgr()->TransitionToMenu(EMenuType::EMT_PauseMenu);
 }
 
 void ACombatGameMode::OnPauseMenuClosed() {
@@ -282,8 +281,18 @@ void ACombatGameMode::ShowMatchResults() {
 
 void ACombatGameMode::ShowMatchResultsPopup() {
     if (auto* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->StartMatchResultsMusic();
-    if (HasServerResult()) NOT_BUILT_YET("UMatchResultsPopup");
-    OnMatchResultsClosed();
+    if (!HasServerResult()) return OnMatchResultsClosed();
+
+    const auto OnResults = [this](bool bSuccess, UMatchResultsMenuData* Results) {
+        UPopupManager* Popups = UTalvornGameInstance::Get()->GetPopupMgr();
+        auto* Popup = bSuccess ? Popups->CreatePopupAs<UMatchResultsPopup>(EPopupType::EPT_MatchResultsPopup) : nullptr;
+        // The popup is the only way out of a finished fight.
+        if (!Popup) return OnMatchResultsClosed();
+        Popup->SetData(Results);
+        Popup->OnPopupClosed = {this, &ACombatGameMode::OnMatchResultsClosed};
+        Popups->AddPopupToQueue(Popup);
+    };
+    UTalvornGameInstance::Get()->m_OnlineGameData->GetMatchResultsData({this, OnResults});
 }
 
 void ACombatGameMode::OnMatchResultsClosed() {

@@ -4,7 +4,9 @@
 #include "GameCore/TalvornGameInstance.h"
 #include "Object/DataTable.h"
 #include "OrvexIntegration.h"
+#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Popups/GenericPopup.h"
+#include "UI/Frontend/Popups/MatchResultsPopup.h"
 #include "UI/Frontend/Popups/ServerErrorPopup.h"
 #include "World/Engine.h"
 
@@ -167,9 +169,16 @@ UPopupBase* UPopupManager::ShowYesNoPopup(const FText& Title, const FText& Messa
     return Popup;
 }
 
-UPopupBase* UPopupManager::ShowMatchResultsPopup(const std::vector<TObjectPtr<UItemData>>&) {
-    NOT_BUILT_YET("UMatchResultsPopup");
-    return nullptr;
+UPopupBase* UPopupManager::ShowMatchResultsPopup(const std::vector<TObjectPtr<UItemData>>& Rewards) {
+    auto* Popup = CreatePopupAs<UMatchResultsPopup>(EPT_MatchResultsPopup);
+    if (!Popup) return nullptr;
+    auto* Results = NewObject<UMatchResultsMenuData>(Popup);
+    Results->rewards = Rewards;
+    Results->mode = EGameModeType::Resource;
+    Results->bWin = Results->bWasSimlulated = true;
+    Popup->SetData(Results);
+    AddPopupToQueue(Popup);
+    return Popup;
 }
 
 REFLECT(FPopupTableRow) {

@@ -1,0 +1,37 @@
+local ui = require "UI.Theme"
+
+local color = ui.Color
+
+-- For what the reward itself leaves open.
+local kinds = {
+  Currency = { Tint = color.Azure, Icon = "SoftCurrency" },
+  Character = { Tint = color.Gold, Icon = "Person" },
+  Shards = { Tint = color.Cyan, Icon = "Shard" },
+  Gear = { Tint = color.Accent, Icon = "Shield" },
+  XP = { Tint = color.Good, Icon = "XP", Title = ui.L("General", "NoneXPCapsule") },
+  AccountXP = { Tint = color.Violet, Icon = "XP", Title = ui.L("Battle", "AccountXP") },
+  Chest = { Tint = color.Gold, Icon = "Chest" },
+}
+
+return {
+  Extends = "URewardItemContainer",
+  Tree = ui.Column { Width = 92, Spacing = 2,
+    ui.Frame { "Rim", Size = 80, Padding = 5,
+      ui.Image "Picture",
+      ui.Icon("Shard", 24, { "ShardMark", Align = "TopLeft" }),
+      ui.Number { "Amount", FontSize = 22, Outline = true, Align = "BottomRight" },
+    },
+    ui.Label { "Title", FontSize = 12, Justify = "Center" },
+  },
+  Events = {
+    ShowReward = function(self, look)
+      local kind = kinds[look.Kind]
+      self.Rim:SetBoxStyle(ui.Style.Frame(kind.Tint))
+      self.Picture:SetBrushFromTexture(look.Picture or LoadAsset(ui.IconPath(kind.Icon)))
+      self.ShardMark:SetShown(look.Kind == "Shards")
+      self.Amount:SetShown(look.Amount > 0)
+      self.Amount:SetText(look.Amount)
+      self.Title:SetText(kind.Title or look.Title)
+    end,
+  },
+}

@@ -1,0 +1,104 @@
+#include "UI/Frontend/Popups/MatchResultsPopup.h"
+
+#include "Combat/BaseLevelScriptActor.h"
+#include "GameCore/CharacterLibrary.h"
+#include "GameCore/GearLibrary.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "GameCore/UIAssetManager.h"
+#include "Profile/Records/GearData.h"
+#include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Image.h"
+#include "World/Audio/AudioComponent.h"
+#include "World/World.h"
+
+#include <algorithm>
+
+namespace {
+
+void FillExperience(UCharacterXPSummaryData& Summary, const UCharacterCardData& Before, const UCharacterCardData& After,
+                    const UCharacterLibrary& Characters) {
+    Summary.PreMatchLevel = Before.Level;
+    Summary.PostMatchLevel = After.Level;
+    if (const int32 MaxLevel = Characters.GetCharacterGlobalData().MaxCharacterCardLevel; Before.Level >= MaxLevel) {
+        Summary.PreMatchLevelXPCap = Characters.GetRequiredXPForLevel(MaxLevel - 1);
+        return;
+    }
+    Summary.PreMatchXP = Before.CurrentXP;
+    Summary.PostMatchXP = After.CurrentXP;
+    Summary.PreMatchLevelXPCap = Characters.GetRequiredXPForLevel(Before.Level);
+    Summary.PostMatchLevelXPCap = Characters.GetRequiredXPForLevel(After.Level);
+    Summary.EarnedXP = After.CurrentXP - Before.CurrentXP;
+    for (int32 Level = Before.Level; Level < After.Level; ++Level)
+        Summary.EarnedXP += Characters.GetRequiredXPForLevel(Level);
+}
+
+}  // namespace
+
+void UMatchResultsPopup::SetData(UMatchResultsMenuData* data) {
+    Data = data;
+    if (IsLive()) FillOut();
+}
+
+void UMatchResultsPopup::NativeConstruct() {
+    Super::NativeConstruct();
+    FillOut();
+    PostAddedToViewport();
+}
+
+void UMatchResultsPopup::FillOut() {
+    if (!Data) return;
+    SetGameMode(Data->mode, Data->bWin, Data->bWasSimlulated);
+    SetBattleRating(std::max(Data->preMatchBattleRating, 0));
+    SetPlayerProfileAvatar(Data->PlayerAvatarTexturePtr);
+    SetRewards(CreateRewardWidgets());
+    SetCharacterXPAndLevelData(SummarizeExperience());
+}
+
+std::vector<TObjectPtr<UItemBase>> UMatchResultsPopup::CreateRewardWidgets() {
+    std::vector<TObjectPtr<UItemBase>> Widgets;
+    for (UItemData* Reward : Data->rewards) {
+        if (!Reward) continue;
+        if (auto* Shards = Cast<UCharacterShardData>(Reward)) Shards->bShowInventoryAmt = true;
+        if (UItemBase* Widget = GetUIAssetManager()->CreateRewardItemWidget(Reward, this)) Widgets.emplace_back(Widget);
+    }
+    return Widgets;
+}
+
+std::vector<TObjectPtr<UCharacterXPSummaryData>> UMatchResultsPopup::SummarizeExperience() {
+    std::vector<TObjectPtr<UCharacterXPSummaryData>> Summaries;
+    if (!Data) return Summaries;
+    const size_t Count = std::min(Data->preMatchClientCharacters.size(), Data->postMatchClientCharacters.size());
+    for (size_t Index = 0; Index < Count; ++Index) {
+        const UCharacterCardData* Before = Data->preMatchClientCharacters[Index];
+        const UCharacterCardData* After = Data->postMatchClientCharacters[Index];
+        if (!Before || !After) continue;
+
+        auto* Summary = NewObject<UCharacterXPSummaryData>(this);
+        Summary->CharacterName = After->Name;
+        Summary->Tier = After->CharacterTier;
+        Summary->MeshType = After->GetMeshType(GetGearLibrary()->GetGearData().MaxGearLevel);
+        FillExperience(*Summary, *Before, *After, *GetTalvornGameInstance()->m_CharacterLibrary);
+        Summaries.emplace_back(Summary);
+    }
+    return Summaries;
+}
+
+int32 UMatchResultsPopup::GetPostMatchArenaRating() const {
+    return Data ? std::max(Data->postMatchBattleRating, 0) : -1;
+}
+
+UAudioComponent* UMatchResultsPopup::PlayLoadingScreenMusic(USoundBase* Music, float VolumeMultiplier,
+                                                            float PitchMultiplier) {
+    auto* LevelScript = Cast<ABaseLevelScriptActor>(GetWorld()->GetLevelScriptActor());
+    return LevelScript ? LevelScript->PlayLoadingScreenMusic(Music, VolumeMultiplier, PitchMultiplier) : nullptr;
+}
+
+REFLECT(UCharacterXPSummaryData) {
+    FIELDS(CharacterName, Tier, MeshType, OptionalHeadTexture, AsynchLoad, PreMatchLevel, PostMatchLevel, PreMatchXP,
+           PostMatchXP, EarnedXP, PreMatchLevelXPCap, PostMatchLevelXPCap, PercentXP);
+}
+
+REFLECT(UMatchResultsPopup) {
+    FIELDS(Data, DefeatMessages);
+    FUNCTIONS(SetData, OnContinue, GetPostMatchArenaRating, GetGameMode, PlayLoadingScreenMusic);
+}

@@ -1,0 +1,105 @@
+#include "GameCore/CharacterLibrary.h"
+#include "OnlineData/OnlineGameData.h"
+#include "Profile/PlayerProfile.h"
+#include "Support/Engine/Touches.h"
+#include "Support/Game/OnlineGame.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Menus/PreFightMenu.h"
+#include "UI/Frontend/Popups/MatchResultsPopup.h"
+#include "UI/Frontend/Popups/RefillPopups.h"
+
+namespace {
+
+class PreFightMenu : public FOnlineGameFixture {
+protected:
+    void SetUp() override {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+        GEngine->LoadMap("Frontend");
+    }
+
+    void OpenFirstBattle() {
+        auto* State = NewObject<UPreFightMenuCachedState_Campaign>();
+        State->CampaignName = "Campaign1";
+        State->BattleName = "Chapter1Battle1";
+        Game().GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_PreFightMenu, State, true);
+        RunUntil([this] {
+            Menu = Cast<UPreFightMenu>(Game().GetMenuMgr()->GetCurrentMenu());
+            return Menu && Menu->GetBuildState() == EMenuBuildState::Ready;
+        });
+    }
+
+    void WaitForPopup() {
+        RunUntil([] {
+            const auto& Queue = Popups().GetPopupQueue();
+            return !Queue.empty() && Queue[0]->GetBuildState() == EMenuBuildState::Ready;
+        });
+    }
+
+    static UPopupManager& Popups() { return *Game().GetPopupMgr(); }
+
+    TObjectPtr<UPreFightMenu> Menu;
+};
+
+TEST_F(PreFightMenu, TooLittleEnergyOffersARefillInPlaceOfTheFight) {
+    SetProgress(
+        fmt::format("{{'energyData': {{'lastKnownAmount': 1.5, 'lastChangeTime': '{}'}}}}", Backend.Now().ToIso8601()));
+    OpenFirstBattle();
+    const int32 Gems = Profile().GetHardCurrency();
+
+    Tap("FightButton");
+    WaitForPopup();
+    ASSERT_TRUE(Popups().GetPopupQueue()[0]->IsA<UEnergyReplenishPopup>());
+    Tap("mPurchaseBtn");
+    RunUntil([] { return Popups().GetPopupQueue().empty(); });
+
+    EXPECT_GT(Profile().GetAccountEnergy(), 1);
+    EXPECT_LT(Profile().GetHardCurrency(), Gems);
+    EXPECT_FALSE(Menu->IsClosing());
+    EXPECT_TRUE(Menu->GetInputGates().empty());
+}
+
+TEST_F(PreFightMenu, ARefusedSimulationLeavesTheMenuUsable) {
+    OpenFirstBattle();
+    Menu->OnWinBtnClicked();
+    ASSERT_FALSE(Menu->GetInputGates().empty());
+    RunUntil([this] { return std::ranges::count(Menu->GetInputGates(), "Winning Campaign") == 0; });
+    EXPECT_FALSE(Menu->IsClosing());
+}
+
+TEST_F(PreFightMenu, ARerollWithoutOpponentsClearsTheOldOne) {
+    OpenFirstBattle();
+    ASSERT_NE(Menu->GetSpawnedOpponentMenuCharacter(), nullptr);
+    Menu->OnRerollOpponentsComplete({}, true);
+    EXPECT_EQ(Menu->GetSpawnedOpponentMenuCharacter(), nullptr);
+}
+
+using MatchResults = PreFightMenu;
+
+TEST_F(MatchResults, ExperienceCountsAcrossLevelsAndSkipsFightersWithoutBothCards) {
+    const UCharacterLibrary& Characters = *Game().m_CharacterLibrary;
+    const auto Card = [&](int32 Level, int32 XP) {
+        UCharacterCardData* Made = Characters.GetDefaultCharacterCardData("Amarael_A");
+        Made->Level = Level;
+        Made->CurrentXP = XP;
+        return Made;
+    };
+    const int32 MaxLevel = Characters.GetCharacterGlobalData().MaxCharacterCardLevel;
+    auto* Results = NewObject<UMatchResultsMenuData>();
+    Results->preMatchClientCharacters = {Card(1, 10), nullptr, Card(MaxLevel, 5), Card(1, 0)};
+    Results->postMatchClientCharacters = {Card(3, 4), Card(1, 0), Card(MaxLevel, 9)};
+    Results->rewards = {nullptr};
+    auto* Popup = Popups().CreatePopupAs<UMatchResultsPopup>(EPopupType::EPT_MatchResultsPopup);
+    Popup->SetData(Results);
+    Popups().AddPopupToQueue(Popup);
+    WaitForPopup();
+
+    const auto Summaries = Popup->SummarizeExperience();
+    ASSERT_EQ(Summaries.size(), 2u);
+    EXPECT_EQ(Summaries[0]->EarnedXP, Characters.GetRequiredXPForLevel(1) + Characters.GetRequiredXPForLevel(2) - 6);
+    EXPECT_EQ(Summaries[1]->EarnedXP, 0);
+    EXPECT_EQ(Summaries[1]->PostMatchLevelXPCap, 0);
+}
+
+}  // namespace
