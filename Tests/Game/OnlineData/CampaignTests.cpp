@@ -14,11 +14,6 @@ constexpr const char* ProgressionPath = "/ssc/invoke/get_campaignmode_progressio
 
 class Campaign : public FCampaignFixture {
 protected:
-    Campaign() {
-        LogIn();
-        RunUntil([] { return Game().IsOnlineReady(); });
-    }
-
     static FCampaign& Definition() { return GameData().m_PrivateImp->CampaignModeData.Campaigns.front(); }
 
     std::optional<FCampaignMenuData> Menu() {
@@ -148,7 +143,7 @@ TEST_F(Campaign, ABadReplyStillEndsInResultsAndHasTheProgressionFetchedAgain) {
     EXPECT_FALSE(Menu());
 
     for (const FFault& Fault :
-         {FFault{.Path = CompletionPath, .Status = 400}, FFault{.Path = CompletionPath, .Status = 200, .Body = "{}"}}) {
+         {FFault{.Path = CompletionPath, .Status = 400}, FFault{.Path = CompletionPath, .Status = 200, .Body = "nonsense"}}) {
         EXPECT_EQ(States(), "310000");
         const int32 Fetches = Backend.CountRequests(ProgressionPath);
         Backend.InjectFault(Fault);
@@ -242,23 +237,4 @@ TEST_F(Campaign, TheChosenTeamFights) {
     EXPECT_THAT(Editor->Team.TeamMembers, ElementsAre(FName("Tarnex_A"), FName("Amarael_A")));
     ASSERT_TRUE(Start(1));
     EXPECT_EQ(UPersistentGameData::Get().CurrentPlayerCharDefinitions.at(0).CharacterType, FName("Tarnex_A"));
-}
-
-TEST_F(Campaign, AFailedReportOfAnotherModeStillEndsInResults) {
-    const std::pair<const char*, std::function<void()>> Reports[] = {
-        {"arena", [] { Service().CompleteArenaBattle({}); }},
-        {"challenge", [] { Service().CompleteChallengeBattle({}); }},
-        {"resource", [] { Service().CompleteResourceMissionBattle({}); }},
-        {"tutorial", [] { Service().CompleteTutorialBattle(); }},
-    };
-    for (const auto& [Mode, SendReport] : Reports) {
-        Win(1);
-        ASSERT_TRUE(Start(1));
-        Backend.InjectFault({.Path = "/ssc/invoke/complete_", .Status = 400});
-        SendReport();
-        const auto Results = AwaitResults();
-        Backend.ClearFaults();
-        EXPECT_THAT(Results->rewards, IsEmpty()) << Mode;
-        EXPECT_THAT(Results->postMatchClientCharacters, SizeIs(3)) << Mode;
-    }
 }

@@ -1,22 +1,21 @@
-#include "CampaignFixture.h"
 #include "Core/Clock.h"
+#include "DataServiceFixture.h"
 #include "Progression/DailyRewardManager.h"
 #include "Progression/EnergyManager.h"
 #include "Store/Price.h"
+#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 
 /// An hour before the player's midnight, twelve hours east or west of UTC, where it is then 11:00.
-class Daily : public FCampaignFixture, public testing::WithParamInterface<int32> {
+class Daily : public FDataServiceFixture, public testing::WithParamInterface<int32> {
 protected:
     Daily() {
         // Stays clear of the end of a month, when the calendar starts again.
-        FDateTime Day = Backend.Now().GetDate() + FTimespan::FromDays(1);
+        FDateTime Day = Backend.Now().GetDate() + FTimespan::FromDays(2);
         while (Day.GetDay() < 2 || Day.GetDay() > 27) Day += FTimespan::FromDays(1);
-        Backend.AdvanceClock(Day + FTimespan::FromHours(11) - Backend.Now());
         DeviceClock.SetUtcOffset(FTimespan::FromHours(GetParam()));
-        LogIn();
-        RunUntil([] { return Game().IsOnlineReady(); });
+        ComeBackAfter(Day + FTimespan::FromHours(11) - Backend.Now());
     }
     ~Daily() override { Engine.reset(); }
 
@@ -27,6 +26,7 @@ protected:
         DeviceClock.Advance(Span);
         Launch();
         LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
     }
 
     void EmptyEnergy() {

@@ -46,7 +46,7 @@ TEST_F(Login, AnnouncesEachStageOnceAndIgnoresASecondAttempt) {
     EXPECT_THAT(Outcomes, ElementsAre(false));
     RunUntil([] { return Game().IsOnlineReady(); });
     EXPECT_THAT(Accounts().GetAccountInfoText(), HasSubstr("\n           Device UUID: stored-device\n"));
-    EXPECT_EQ(Profile().GetLoginCountForMonth(), 1) << "only the reply of on_login has counted it";
+    EXPECT_EQ(Profile().GetLoginCountForMonth(), 0) << "a day counts once its reward is claimed";
 }
 
 TEST_F(Login, CanBeginAgainAfterEitherStepHasFailed) {

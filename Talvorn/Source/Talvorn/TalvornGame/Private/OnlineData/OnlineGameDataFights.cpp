@@ -233,7 +233,8 @@ void UOnlineGameData::GetMatchResultsData(TCompletion<UMatchResultsMenuData*> On
 }
 
 void UOnlineGameData::CreateMatchResultsMenuData() {
-    if (!m_matchResultsCallback.IsBound()) return;
+    // Another fight may have begun since this was queued.
+    if (!m_bMatchResultsReady || !m_matchResultsCallback.IsBound()) return;
     const UPlayerProfile* Profile = GetPlayerProfile();
     if (!Profile) return m_matchResultsCallback.Execute(false, nullptr);
 

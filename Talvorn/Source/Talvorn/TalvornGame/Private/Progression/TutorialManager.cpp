@@ -8,6 +8,7 @@
 #include "Progression/MenuTutorialBase.h"
 #include "UI/Framework/MenuManager.h"
 #include "World/Engine.h"
+#include "OnlineData/OnlineGameData.h"
 
 REFLECT(FCompleteTutorialBattleResponse) {
     FIELDS(rewardsReceipt);
@@ -173,7 +174,7 @@ void UTutorialManager::RecordFinishedStep() {
 void UTutorialManager::RequestTutorialBattle() {
     bTutorialBattleRequested = true;
     m_MapLoadedHandle = GEngine->OnPostLoadMap.Add(this, [this](UWorld*) { StopWaitingForMap(); });
-    NOT_BUILT_YET("UOnlineGameData::StartTutorialBattle");
+    GetGameInstance()->m_OnlineGameData->StartTutorialBattle();
 }
 
 void UTutorialManager::TravelToFrontend() {

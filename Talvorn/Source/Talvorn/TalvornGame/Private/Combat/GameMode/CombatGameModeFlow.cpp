@@ -23,6 +23,7 @@
 #include "UI/HUD/UMGHUD.h"
 #include "World/Audio/AudioMix.h"
 #include "World/Engine.h"
+#include "Progression/TutorialManager.h"
 
 namespace {
 
@@ -296,6 +297,7 @@ void ACombatGameMode::ShowMatchResultsPopup() {
 }
 
 void ACombatGameMode::OnMatchResultsClosed() {
-    if (GetMode() == EGameModeType::Tutorial) NOT_BUILT_YET("UTutorialManager");
+    const UPlayerProfile* Profile = UTalvornGameInstance::Get()->GetPlayerProfile();
+    if (Profile && GetMode() == EGameModeType::Tutorial) return Profile->GetTutorialManager()->RefreshTutorialState();
     UTalvornGameInstance::Get()->GetMenuMgr()->TravelToFrontend(CurrentPlayerController);
 }

@@ -9,6 +9,9 @@
 #include "Effects/BuffComponent.h"
 #include "FighterControl/PlayerCombatController.h"
 #include "UI/HUD/UMGHUD.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "Profile/PlayerProfile.h"
+#include "Progression/TutorialManager.h"
 
 namespace {
 
@@ -44,7 +47,9 @@ void ACombatGameMode::SetTutorialMode(ECombatTutorialMode NewTutorialMode) {
 }
 
 void ACombatGameMode::EndTutorialFight() {
-    NOT_BUILT_YET("UTutorialManager");
+    if (const UPlayerProfile* Profile = UTalvornGameInstance::Get()->GetPlayerProfile()) {
+        Profile->GetTutorialManager()->GoToNextTutorial();
+    }
 }
 
 void ACombatGameMode::SetGodMode(bool InGodMode) {

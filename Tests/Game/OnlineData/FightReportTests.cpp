@@ -1,0 +1,106 @@
+#include "Backend/Wire.h"
+#include "CampaignFixture.h"
+#include "Profile/OnlineGameDataManager.h"
+#include "Progression/ArenaManager.h"
+#include "orvex/BinaryValueCodec.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr std::string_view Fight = R"({
+    'mapName': 'Moonwell', 'battleData': {'MapName': 'Moonwell', 'Modifiers': [{'__type': 'NoSuchModifier'}]},
+    'playerClientCharacters': [{'CharacterType': 'Amarael_A'}]})";
+constexpr std::string_view Receipt = "{'rewardsReceipt': {'rewards': [{'__type': 'Reward_AccountXP', 'Amount': 7}]}}";
+
+/// The modes that the local back end has no rules for, against fixed replies.
+class FightReports : public FCampaignFixture {
+protected:
+    void WillReply(std::string_view Function, std::string_view Json) {
+        const apiframework::string Bytes = orvex::OrvexEncoder().encodeToString(ToWire(QuotedJson(Json)).get());
+        Backend.InjectFault(
+            {.Path = fmt::format("/ssc/invoke/{}", Function), .Status = 200, .Body = FString(Bytes.data(), Bytes.size())});
+    }
+
+    static void ExpectPaid(const UMatchResultsMenuData& Results, EGameModeType Mode) {
+        EXPECT_EQ(Results.mode, Mode);
+        const auto* Card = Cast<UPlayerXPCardData>(Results.rewards.at(0));
+        EXPECT_TRUE(Card && Card->Amount == 7);
+    }
+};
+
+}  // namespace
+
+TEST_F(FightReports, AChallengeStartsFromAFlawedReplyAndPays) {
+    UOnlineGameDataManagerPrivateImp& Data = *GameData().m_PrivateImp;
+    Data.Challenges = {{.id = "Run", .server_data = {.challenge_template_unique_key = "Trial"}}};
+    Data.ChallengeTemplates = {{.uniqueKey = "Trial", .BattleList = Data.CampaignModeData.Campaigns[0].BattleList}};
+    WillReply("get_active_challenge_progression_datas", R"({'challengeProgressionDatas': [
+        {'challengeID': 'Run', 'challengeTemplateID': 'Trial', 'perDifficultyProgressionDatas': [{}]}]})");
+
+    WillReply("start_challenge_battle", Fight);
+    EXPECT_EQ(Ask<FString>([](auto Done) { Service().StartChallengeBattle("Run", EDifficulty::Normal, Done); }),
+              "Moonwell_GAME");
+    EXPECT_THAT(UPersistentGameData::Get().FightModifiers, IsEmpty());
+    EXPECT_THAT(UPersistentGameData::Get().CurrentAICharDefinitions, IsEmpty()) << "the reply lacks that list";
+
+    WillReply("complete_challenge_battle", Receipt);
+    Service().CompleteChallengeBattle({.bPlayerWon = true});
+    ExpectPaid(*AwaitResults(), EGameModeType::Challenge);
+}
+
+TEST_F(FightReports, AResourceMissionPays) {
+    WillReply("start_resource_mission_battle", Fight);
+    Ask<FString>([](auto Done) { Service().StartResourceMissionBattle({}, {}, "Coins", Battle(1), Done); });
+    WillReply("complete_resource_mission_battle", Receipt);
+    Service().CompleteResourceMissionBattle({.bPlayerWon = true});
+    ExpectPaid(*AwaitResults(), EGameModeType::Resource);
+}
+
+TEST_F(FightReports, AnArenaFightShowsTheRatingWon) {
+    Service().GetArenaManager()->m_seasonParticpant.data.arenaRating = 100;
+    WillReply("start_arena_battle", Fight);
+    EXPECT_EQ(Ask<FString>([](auto Done) { Service().StartArenaBattle("rival", Done); }), "Moonwell_GAME");
+
+    WillReply("complete_arena_battle", "{'participant': {'data': {'arenaRating': 130}}}");
+    Service().CompleteArenaBattle({.bPlayerWon = true});
+    const auto Results = AwaitResults();
+    EXPECT_EQ(std::pair(Results->preMatchBattleRating, Results->postMatchBattleRating), std::pair(100, 130));
+}
+
+TEST_F(FightReports, ATutorialFightNeverShowsThePreviousFightsResults) {
+    Win(1);
+    FTutorialBattleData Tutorial;
+    for (const char* Character : {"Amarael_A", "Nobody"}) {
+        Tutorial.PlayerCharacters.emplace_back().CharacterType = Character;
+    }
+    Service().CreateTutorialBattleData(Tutorial);
+
+    WillReply("complete_tutorial_battle", Receipt);
+    Service().CompleteTutorialBattle();
+    const auto Results = AwaitResults();
+    ExpectPaid(*Results, EGameModeType::Tutorial);
+    EXPECT_EQ(Results->preMatchAccountLevel, Results->postMatchAccountLevel);
+    EXPECT_THAT(Results->preMatchClientCharacters, SizeIs(1));
+    EXPECT_THAT(Results->postMatchClientCharacters, SizeIs(1));
+}
+
+TEST_F(FightReports, AFailedReportStillEndsInResults) {
+    const std::pair<const char*, std::function<void()>> Reports[] = {
+        {"arena", [] { Service().CompleteArenaBattle({}); }},
+        {"challenge", [] { Service().CompleteChallengeBattle({}); }},
+        {"resource", [] { Service().CompleteResourceMissionBattle({}); }},
+        {"tutorial", [] { Service().CompleteTutorialBattle(); }},
+    };
+    for (const auto& [Mode, SendReport] : Reports) {
+        Win(1);
+        ASSERT_TRUE(Start(1));
+        Backend.InjectFault({.Path = "/ssc/invoke/complete_", .Status = 400});
+        SendReport();
+        const auto Results = AwaitResults();
+        Backend.ClearFaults();
+        EXPECT_THAT(Results->rewards, IsEmpty()) << Mode;
+        EXPECT_THAT(Results->postMatchClientCharacters, SizeIs(3)) << Mode;
+    }
+}
