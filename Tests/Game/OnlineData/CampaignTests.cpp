@@ -142,8 +142,8 @@ TEST_F(Campaign, ABadReplyStillEndsInResultsAndHasTheProgressionFetchedAgain) {
     Backend.InjectFault({.Path = ProgressionPath, .Status = 400});
     EXPECT_FALSE(Menu());
 
-    for (const FFault& Fault :
-         {FFault{.Path = CompletionPath, .Status = 400}, FFault{.Path = CompletionPath, .Status = 200, .Body = "nonsense"}}) {
+    for (const FFault& Fault : {FFault{.Path = CompletionPath, .Status = 400},
+                                FFault{.Path = CompletionPath, .Status = 200, .Body = "nonsense"}}) {
         EXPECT_EQ(States(), "310000");
         const int32 Fetches = Backend.CountRequests(ProgressionPath);
         Backend.InjectFault(Fault);

@@ -19,8 +19,9 @@ class FightReports : public FCampaignFixture {
 protected:
     void WillReply(std::string_view Function, std::string_view Json) {
         const apiframework::string Bytes = orvex::OrvexEncoder().encodeToString(ToWire(QuotedJson(Json)).get());
-        Backend.InjectFault(
-            {.Path = fmt::format("/ssc/invoke/{}", Function), .Status = 200, .Body = FString(Bytes.data(), Bytes.size())});
+        Backend.InjectFault({.Path = fmt::format("/ssc/invoke/{}", Function),
+                             .Status = 200,
+                             .Body = FString(Bytes.data(), Bytes.size())});
     }
 
     static void ExpectPaid(const UMatchResultsMenuData& Results, EGameModeType Mode) {

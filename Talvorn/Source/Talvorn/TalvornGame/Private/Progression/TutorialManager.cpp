@@ -2,13 +2,13 @@
 
 #include "Core/Containers.h"
 #include "GameCore/TalvornGameInstance.h"
+#include "OnlineData/OnlineGameData.h"
 #include "Profile/OrvexStructConversion.h"
 #include "Profile/PlayerProfile.h"
 #include "Profile/Records/GlobalGameData.h"
 #include "Progression/MenuTutorialBase.h"
 #include "UI/Framework/MenuManager.h"
 #include "World/Engine.h"
-#include "OnlineData/OnlineGameData.h"
 
 REFLECT(FCompleteTutorialBattleResponse) {
     FIELDS(rewardsReceipt);

@@ -17,13 +17,13 @@
 #include "Object/ObjectHeap.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
+#include "Progression/TutorialManager.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Popups/MatchResultsPopup.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Audio/AudioMix.h"
 #include "World/Engine.h"
-#include "Progression/TutorialManager.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "Combat/HazardBase.h"
 #include "Effects/BuffComponent.h"
 #include "FighterControl/PlayerCombatController.h"
-#include "UI/HUD/UMGHUD.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/TutorialManager.h"
+#include "UI/HUD/UMGHUD.h"
 
 namespace {
 
