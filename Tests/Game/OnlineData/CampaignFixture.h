@@ -5,7 +5,7 @@
 #include "UI/Frontend/Components/CharacterCardData.h"
 
 /// Plays the sample campaign through the data service, waiting for each answer.
-class FCampaignFixture : public FDataServiceFixture {
+class FCampaignFixture : public FOnlinePlayerFixture {
 protected:
     static inline const FName CampaignName = "Campaign1";
 

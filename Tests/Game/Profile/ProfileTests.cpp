@@ -67,7 +67,7 @@ TEST_F(PlayerProfile, ReadsWhatIsMissingOrMistypedAsDefaults) {
     EXPECT_THAT(Profile().GetTeam(ETeamType::LeagueRaid), IsEmpty());
     EXPECT_EQ(Profile().GetSimKeys(), -1);
     EXPECT_EQ(Profile().GetAccountXP(), -1);
-    EXPECT_EQ(Profile().GetDisplayName(), "");
+    EXPECT_EQ(Profile().GetDisplayName(), "Challenger") << "the name is a setting, not progress";
     EXPECT_FALSE(Profile().GetAvatar().LoadSynchronous());
 
     EXPECT_EQ(Profile().GetXPConsumableTable(0, 0), 4);
