@@ -1,4 +1,4 @@
--- switches: -map=DebugFight
+-- switches: -map=DebugFight -seed=1
 -- The HUD of a real fight comes up, and its buttons answer to real touches.
 
 local fight = wait_until(function() return actors("ACombatGameMode")[1] end, 20, "the fight")
@@ -18,6 +18,9 @@ tap "mPlayerPortraits.mPortraitsBox.2"
 wait_until(function() return fight.CurrentPlayerCharacter ~= hero end, 5, "the tag")
 
 tap "mAutoPlayButtonLong"
-wait_until(function() return widget("mAIHealth.mHealthProgressBar").Percent < 0.9 end, 30, "the opponent to be hurt")
+wait_until(function()
+  local bar = widget "mAIHealth.mHealthProgressBar"
+  return bar and bar.Percent < 0.9
+end, 30, "the opponent to be hurt")
 wait(0.2)
 screenshot "hud"

@@ -1,5 +1,5 @@
 local rows = {
-  { MenuType = "EMT_PersistentMenu", MenuAsset = "UPersistentMenu" },
+  { MenuType = "EMT_PersistentMenu", MenuAsset = "UBareTopBar" },
   { MenuType = "EMT_Max", MenuAsset = "UProbeMenu" },
 }
 for _, name in ipairs { "Bootup", "Main", "Campaign", "Chapter", "Collection", "Pause" } do

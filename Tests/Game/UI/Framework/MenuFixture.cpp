@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "Core/Strings.h"
+#include "UI/Frontend/Menus/PersistentMenu.h"
 
 void UProbeMenu::LoadMenuData() {
     const EAnswer Answer = Answers.empty() ? EAnswer::Succeed : Answers.front();
@@ -9,6 +10,23 @@ void UProbeMenu::LoadMenuData() {
 }
 
 REFLECT(UProbeMenu) {}
+
+/// A top bar that needs neither a layout nor a player.
+class UBareTopBar : public UPersistentMenu {
+    DECLARE_CLASS(UBareTopBar, UPersistentMenu)
+public:
+    void InitMenu(EMenuType Type, UMenuCachedState* State) override { UMenuBase::InitMenu(Type, State); }
+    void Discard() override { UMenuBase::Discard(); }
+
+protected:
+    void LoadMenuData() override { UMenuBase::LoadMenuData(); }
+    void NativeConstruct() override { UMenuBase::NativeConstruct(); }
+    void PostAddedToViewport() override { UMenuBase::PostAddedToViewport(); }
+    void BeginBuildOn() override { UMenuBase::BeginBuildOn(); }
+    void BeginBuildOff() override { UMenuBase::BeginBuildOff(); }
+};
+
+REFLECT(UBareTopBar) {}
 
 MenuFrameworkTest::MenuFrameworkTest() {
     UProbeMenu::Answers.clear();
@@ -37,7 +55,7 @@ void MenuFrameworkTest::Open(EMenuType Type, UMenuCachedState* State) {
         return AssertionFailure() << "gated: " << Join(Current()->GetInputGates(), ", ");
     if (!Current()->IsOnScreen() || Current()->GetOpacity() != 1) return AssertionFailure() << "not fully shown";
     for (const UWidget* Widget : UGameViewportClient::Get()->GetViewportWidgets()) {
-        if (Widget != Current() && Widget->GetName() != "PersistentMenu") {
+        if (Widget != Current() && !Widget->IsA<UPersistentMenu>()) {
             return AssertionFailure() << Widget->GetName() << " is on screen too";
         }
     }
