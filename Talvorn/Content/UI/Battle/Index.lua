@@ -52,6 +52,25 @@ M.FighterTile = {
   },
 }
 
+M.TeamPick = {
+  Extends = "UEditTeamPick",
+  Tree = ui.Touchable { OnClicked = "OnClick",
+    ui.Widget("/Game/UI/Battle/FighterTile", "mCard"),
+    ui.Highlight { "Mark", Shown = false },
+    ui.Badge { "OnTeam", Tint = color.Good, Align = "BottomRight", Position = { 8, 8 }, Shown = false, ui.Icon("Check", 16) },
+  },
+  Animations = { ui.Anim { "Slotted", ui.Bump("mCard", 1.1, 0.2) } },
+  Events = {
+    UpdateHighlightVisual = function(self, lit) self.Mark:SetShown(lit) end,
+    TriggerCharacterSlottedAnim = function(self) self:Play(self.Slotted) end,
+    UpdateVisualState = function(self, state)
+      self.Mark:SetShown(state == "Selected")
+      self.OnTeam:SetShown(state == "Selected" or state == "Slotted")
+      self:SetIsEnabled(state ~= "Disabled")
+    end,
+  },
+}
+
 M.ModifierIcon = { Extends = "UUserWidget", Tree = ui.Image { "Picture", Size = 32 } }
 
 M.ModifierEntry = {

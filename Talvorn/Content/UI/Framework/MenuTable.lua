@@ -2,6 +2,7 @@
 
 local menus = {
   "CampaignMenu",
+  "EditTeamMenu",
   "PauseMenu",
   "PreFightMenu",
   "BootupMenu",

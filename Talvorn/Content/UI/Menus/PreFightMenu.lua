@@ -26,7 +26,9 @@ end
 
 local function slot(index)
   return ui.Touchable { "Slot" .. index .. "Button", ui.Widget(tile, "mPlayerSlot" .. index),
-    OnClicked = function(self) self:OnTeamSlotClicked(index) end,
+    OnClicked = function(self)
+      if self["mPlayerSlot" .. index]:GetIsEnabled() then self:OnTeamSlotClicked(index) end
+    end,
   }
 end
 
@@ -69,13 +71,7 @@ return {
     ui.Anim { "Enter", ui.SlideIn("Team", "X", -80), ui.SlideIn("Opponents", "X", 80), ui.Slam("Versus", 0.3, 0.1) },
   },
   Events = {
-    Construct = function(self)
-      -- The team is no less real for being fixed, so the slots stay in colour.
-      for index = 0, 2 do
-        self["Slot" .. index .. "Button"]:SetVisibility(self:CanEditTeam() and "Visible" or "HitTestInvisible")
-      end
-      self:Play(self.Enter)
-    end,
+    Construct = function(self) self:Play(self.Enter) end,
     SetState = function(self, state)
       local arena = state == "Arena"
       self.ArenaControls:SetShown(arena)

@@ -7,6 +7,10 @@ return require "UI.Text.TextTable" {
   Opponents = "Opponents",
   Modifiers = "Fight Modifiers",
   Refresh = "Refresh",
+  EditTeam = "Edit Team",
+  Roster = "Your Fighters",
+  EditTeamHint = "Pick a place, then the fighter for it. The first one leads.",
+  Done = "Done",
   Level = "Lv {0}",
   Copies = "x{0}",
 

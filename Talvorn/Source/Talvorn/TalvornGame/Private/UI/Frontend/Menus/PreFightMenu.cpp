@@ -11,6 +11,7 @@
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/PlayerModule.h"
+#include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Popups/FightModifierPopup.h"
 #include "UI/Image.h"
@@ -155,12 +156,12 @@ AMenuCharacterViewer* UPreFightMenu::ReplaceCharacter(AMenuCharacterViewer* Old,
     return Viewer;
 }
 
-bool UPreFightMenu::CanEditTeam() const {
-    return GetMenuManager()->HasMenu(EMenuType::EMT_EditTeamMenu);
-}
-
-void UPreFightMenu::OnTeamSlotClicked(int32) {
-    NOT_BUILT_YET("the edit-team menu");
+void UPreFightMenu::OnTeamSlotClicked(int32 Slot) {
+    auto* State = NewObject<UEditTeamMenuCachedState>();
+    State->selectedSlot = Slot;
+    State->enemyThreatValue = OpponentThreatValue;
+    State->teamType = GetStateType() == EPrefightMenuCachedStateType::Arena ? ETeamType::Multiplayer : ETeamType::Singleplayer;
+    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_EditTeamMenu, State, true);
 }
 
 // ---- Fight modifiers
@@ -222,7 +223,7 @@ REFLECT(UPreFightMenu) {
     FIELDS(mPlayerProfileIcon, mOpponentProfileIcon, mFightModifiersButton, Data, PlayerMesh, OpponentMesh,
            mPlayerSlot0, mPlayerSlot1, mPlayerSlot2, CurrentArenaOpponentIndex, PlayerThreatValue, OpponentThreatValue,
            NumRefillPopupsOpen, mLastOpponentRefreshTime);
-    FUNCTIONS(OnFightButtonClicked, OnWinBtnClicked, OnFightModifiersButtonClicked, OnTeamSlotClicked, CanEditTeam,
+    FUNCTIONS(OnFightButtonClicked, OnWinBtnClicked, OnFightModifiersButtonClicked, OnTeamSlotClicked, 
               UpdateOpponentView, UpdateThreatView, OnSetPlayer3DCharacter, OnSetOpponent3DCharacter,
               GetSpawnedPlayerMenuCharacter, GetSpawnedOpponentMenuCharacter, ShowEnergyReplenishPopup,
               RefillPopupClosed);

@@ -21,8 +21,6 @@ public:
     void OnWinBtnClicked();
     void OnFightModifiersButtonClicked();
     void OnTeamSlotClicked(int32 Slot);
-    /// False while there is no menu to edit the team in.
-    bool CanEditTeam() const;
 
     void UpdateOpponentView();
     void UpdateThreatView();

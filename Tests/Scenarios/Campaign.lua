@@ -7,9 +7,26 @@ local function open_pre_fight()
   Menus.WaitFor "CampaignMenu"
   wait(1)
   -- Coming back from a battle that was not won, the map still shows its summary.
-  if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
+  if not tap_point "StartButton" then
+    screenshot("campaign_map")
+    Menus.Tap "NextBattleButton"
+    wait(1)
+    screenshot("battle_summary")
+  end
   Menus.Tap "StartButton"
   return Menus.WaitFor "PreFightMenu"
+end
+
+local function count_battles_won()
+  local count = 0
+  for _, chapter in ipairs(Menus.WaitFor("CampaignMenu").CampaignMenuData.campaignList) do
+    for _, difficulty in ipairs(chapter.battleListByDifficulty) do
+      for _, battle in ipairs(difficulty.battleList) do
+        if battle.progressionState ~= "Locked" and battle.progressionState ~= "Unlocked" then count = count + 1 end
+      end
+    end
+  end
+  return count
 end
 
 local function pause()
@@ -19,12 +36,26 @@ local function pause()
 end
 
 Menus.Boot()
-game.m_MenuManager:TransitionToMenu "EMT_CampaignMenu"
+screenshot("main_menu")
+Menus.Tap "mCampaignButton"
+local won_before = count_battles_won()
 local menu = open_pre_fight()
 assert(menu.PlayerThreatValue > 0 and menu.OpponentThreatValue > 0, "a side has no threat")
 assert(menu.PlayerMesh and menu.OpponentMesh, "a side has nobody on the stage")
 wait(1.5)
 screenshot("pre_fight")
+
+-- Two fighters change places, and the back end keeps the new order.
+local second = menu.Data.PlayerCharacterData[2].Name
+Menus.Tap "Slot0Button"
+Menus.WaitFor "EditTeamMenu"
+for index, card in ipairs(Menus.Ready("EditTeamMenu").mEditTeamMenuData.CharacterCollection) do
+  if card.Name == second then Menus.Tap("mCharacterList." .. index) end
+end
+wait(0.6)
+screenshot("edit_team")
+Menus.Tap "mCloseBtn"
+assert(Menus.WaitFor("PreFightMenu").Data.PlayerCharacterData[1].Name == second, "the team was not saved")
 Menus.Tap "FightButton"
 
 -- The pause menu stops the fight, and quitting from it leads back to the map.
@@ -55,5 +86,11 @@ assert(results.Fighters:GetChildrenCount() > 0, "no fighter's experience is show
 assert(results.Prizes:GetChildrenCount() == #results.Data.rewards, "a reward is not shown")
 wait(2)
 screenshot("results")
+local won = mode.bPlayerWon
 Menus.Tap "ContinueButton"
-Menus.WaitFor "CampaignMenu"
+
+local battles_won = count_battles_won()
+assert(battles_won == won_before + (won and 1 or 0), "the map does not show the outcome")
+wait(1.5)
+screenshot("campaign_map_after")
+print("campaign battles_won=" .. battles_won)

@@ -1,0 +1,65 @@
+local ui = require "UI.Theme"
+
+local color, space = ui.Color, ui.Space
+
+local pick = "/Game/UI/Battle/TeamPick"
+--- From one slot to the next.
+local pitch = 112 + space.M
+
+local function text(key) return ui.L("Battle", key) end
+
+local function threat(name, caption, tint)
+  return ui.Well { Fill = 1, Padding = space.S,
+    ui.Column {
+      ui.Label { Text = text(caption), Justify = "Center" },
+      ui.TextWidget(ui.Number { name, Justify = "Center", Color = ui.Lighten(tint, 0.45) }),
+    },
+  }
+end
+
+-- The cards have changed places already, so each slides in from where it was.
+local swaps = {}
+for from = 0, 2 do
+  for to = 0, 2 do
+    if from ~= to then
+      swaps[#swaps + 1] = ui.Anim { ("mSwapAnim_%d_to_%d"):format(from, to), OnFinished = "OnSwapAnimFinished",
+        ui.Tween("mCard" .. to, "X", (from - to) * pitch, 0),
+        ui.Tween("mCard" .. from, "X", (to - from) * pitch, 0),
+      }
+    end
+  end
+end
+
+return {
+  Extends = "UEditTeamMenu",
+  CharacterContainerBlueprintAssetPtr = pick,
+  Tree = ui.Screen {
+    ui.Row { Spacing = space.L,
+      ui.Panel {
+        ui.Column { Width = 3 * pitch - space.M, Spacing = space.M,
+          ui.Section(ui.Title { Text = text "EditTeam" }),
+          ui.Row { Spacing = space.M,
+            ui.Widget(pick, "mCard0"), ui.Widget(pick, "mCard1"),
+            ui.Widget(pick, { "mCard2", TutorialButtonType = "EditTeam_3rdCharacterSlot" }),
+          },
+          ui.Caption { Text = text "EditTeamHint" },
+          ui.Section(ui.Heading { Text = text "Threat" }),
+          ui.Row { Spacing = space.M,
+            threat("mPlayerThreatValue", "Team", color.Azure), threat("mEnemyThreatValue", "Opponents", color.Bad),
+          },
+          ui.Spacer(),
+          ui.Widget("/Game/UI/Components/Button", {
+            "mCloseBtn", mButtonText = text "Done", mButtonColor = "Orange", TutorialButtonType = "EditTeam_Close",
+          }),
+        },
+      },
+      ui.Panel { Fill = 1,
+        ui.Column { Spacing = space.S,
+          ui.Section(ui.Title { Text = text "Roster" }),
+          ui.Scroll { Fill = 1, ui.Wrap { "mCharacterList", Padding = space.S } },
+        },
+      },
+    },
+  },
+  Animations = swaps,
+}
