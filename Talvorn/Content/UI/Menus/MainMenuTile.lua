@@ -6,7 +6,7 @@ return {
   Tree = ui.Overlay {
     ui.Touchable {
       "Touch", ui.Slot "Face",
-      OnClicked = function(self) self:GetMenu():ButtonClicked(self.MenuType) end,
+      OnClicked = function(self) self.menu:ButtonClicked(self.MenuType) end,
     },
     ui.Pill { "Lock", Shown = false, Align = "TopRight", Margin = ui.Space.S, ui.Label "LockReason" },
     ui.Strong { "Description", Align = "TopLeft", Margin = ui.Space.M, Outline = true },

@@ -16,7 +16,7 @@ return {
     ui.Scrim {},
     ui.Column { Align = "Center", Width = 900, Spacing = 12,
       ui.Overlay {
-        ui.Icon("Rays", 520, { "Rays", Margin = -220, Color = color.Gold, Opacity = 0.3 }),
+        ui.Icon("Rays", 520, { "Rays", Margin = -220, Position = { 0, 30 }, Color = color.Gold, Opacity = 0.3 }),
         ui.Banner { "Outcome", FontSize = 84 },
       },
       ui.Panel { "Sheet",

@@ -18,9 +18,13 @@ constexpr const char* SwapGate = "SLOT SWAP ANIM";
 constexpr const char* TutorialGate = "Waiting for tutorial progress download";
 }  // namespace
 
-void UEditTeamPick::SetData(UCharacterCardData* Card) { mCard->SetData(Card); }
+void UEditTeamPick::SetData(UCharacterCardData* Card) {
+    mCard->SetData(Card);
+}
 
-UCharacterCardData* UEditTeamPick::GetData() const { return Cast<UCharacterCardData>(mCard->GetData()); }
+UCharacterCardData* UEditTeamPick::GetData() const {
+    return Cast<UCharacterCardData>(mCard->GetData());
+}
 
 void UEditTeamPick::OnClick() {
     OnPicked.ExecuteIfBound();
@@ -61,7 +65,8 @@ void UEditTeamMenu::NativeConstruct() {
     NOT_BUILT_YET("USortPanel");
     FillOutCharacterList(mEditTeamMenuData.CharacterCollection);
 
-    mTutorialListenerHandle = GetTutorialManager()->AddTutorialListener({this, &UEditTeamMenu::OnTutorialProgressChanged});
+    mTutorialListenerHandle =
+        GetTutorialManager()->AddTutorialListener({this, &UEditTeamMenu::OnTutorialProgressChanged});
     PostAddedToViewport();
 }
 
@@ -142,7 +147,8 @@ void UEditTeamMenu::RemoveSlotHighlight() {
 }
 
 void UEditTeamMenu::UpdateHighlightedSlot() {
-    for (int32 Index = 0; Index < std::ssize(mSlotArr); ++Index) mSlotArr[Index]->UpdateHighlightVisual(Index == mSelectedSlotIdx);
+    for (int32 Index = 0; Index < std::ssize(mSlotArr); ++Index)
+        mSlotArr[Index]->UpdateHighlightVisual(Index == mSelectedSlotIdx);
 }
 
 void UEditTeamMenu::UpdateHighlightedCharacters() {
@@ -166,7 +172,8 @@ void UEditTeamMenu::UpdateTeamThreatValue() {
 // ---- Leaving
 
 void UEditTeamMenu::OnCloseClicked() {
-    if (!IsSlottingTutorial() || std::ranges::count(GetSlottedNames(), UTutorialManager::GetTutorialCharacterName()) == 0) {
+    if (!IsSlottingTutorial() ||
+        std::ranges::count(GetSlottedNames(), UTutorialManager::GetTutorialCharacterName()) == 0) {
         return GetMenuManager()->TransitionToPrevMenu();
     }
     ShowLoadingScreen();
@@ -201,7 +208,8 @@ bool UEditTeamMenu::IsSlottingTutorial() const {
 }
 
 void UEditTeamMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
-    if (TargetMenu != EMenuType::EMT_None && TargetMenu != EMenuType::EMT_EditTeamMenu) mCloseBtn->SetTutorialCTAState(true);
+    if (TargetMenu != EMenuType::EMT_None && TargetMenu != EMenuType::EMT_EditTeamMenu)
+        mCloseBtn->SetTutorialCTAState(true);
 }
 
 void UEditTeamMenu::RefreshTutorialHighlights() {
@@ -230,7 +238,9 @@ void UEditTeamMenu::OnTutorialProgressChanged() {
     GetMenuManager()->TransitionToPrevMenu();
 }
 
-REFLECT(UEditTeamMenuCachedState) { FIELDS(teamType, enemyThreatValue, selectedSlot); }
+REFLECT(UEditTeamMenuCachedState) {
+    FIELDS(teamType, enemyThreatValue, selectedSlot);
+}
 
 REFLECT(UEditTeamPick) {
     FIELDS(mCard);

@@ -160,7 +160,8 @@ void UPreFightMenu::OnTeamSlotClicked(int32 Slot) {
     auto* State = NewObject<UEditTeamMenuCachedState>();
     State->selectedSlot = Slot;
     State->enemyThreatValue = OpponentThreatValue;
-    State->teamType = GetStateType() == EPrefightMenuCachedStateType::Arena ? ETeamType::Multiplayer : ETeamType::Singleplayer;
+    State->teamType =
+        GetStateType() == EPrefightMenuCachedStateType::Arena ? ETeamType::Multiplayer : ETeamType::Singleplayer;
     GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_EditTeamMenu, State, true);
 }
 
@@ -223,7 +224,7 @@ REFLECT(UPreFightMenu) {
     FIELDS(mPlayerProfileIcon, mOpponentProfileIcon, mFightModifiersButton, Data, PlayerMesh, OpponentMesh,
            mPlayerSlot0, mPlayerSlot1, mPlayerSlot2, CurrentArenaOpponentIndex, PlayerThreatValue, OpponentThreatValue,
            NumRefillPopupsOpen, mLastOpponentRefreshTime);
-    FUNCTIONS(OnFightButtonClicked, OnWinBtnClicked, OnFightModifiersButtonClicked, OnTeamSlotClicked, 
+    FUNCTIONS(OnFightButtonClicked, OnWinBtnClicked, OnFightModifiersButtonClicked, OnTeamSlotClicked,
               UpdateOpponentView, UpdateThreatView, OnSetPlayer3DCharacter, OnSetOpponent3DCharacter,
               GetSpawnedPlayerMenuCharacter, GetSpawnedOpponentMenuCharacter, ShowEnergyReplenishPopup,
               RefillPopupClosed);

@@ -57,7 +57,10 @@ void UEnergyReplenishPopup::FillOut() {
     const UEnergyReplenishPopupData* Data = mEnergyReplenishPopupData;
     if (!Data) return;
     ShowBalanceFor(Data->Price);
-    if (mPurchaseBtn && Data->Price) mPurchaseBtn->SetPriceTagData(Data->Price);
+    if (mPurchaseBtn && Data->Price) {
+        mPurchaseBtn->SetPriceTagData(Data->Price);
+        mPurchaseBtn->SetIsEnabled(GetPlayerProfile()->CanAfford(Data->Price));
+    }
     if (mEnergyInventoryAndMaxTxt) {
         mEnergyInventoryAndMaxTxt->SetText(FText::FromString(fmt::format("{}/{}", Data->curPips, Data->maxPips)));
     }
