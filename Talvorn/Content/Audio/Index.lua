@@ -53,6 +53,8 @@ return {
   CryLow = S.Grunt(140, 0.45),
 
   Click = S.Chime({ 19 }, 0, 0.07, 0.22),
+  ["SND_UI_InGame/sfx_ui_cursor_Cue"] = S.Chime({ 19 }, 0, 0.07, 0.22),
+  ["SND_UI_InGame/sfx_ui_accept_Cue"] = S.Chime({ 19, 24 }, 0.04, 0.09, 0.22),
   Back = S.Chime({ 14, 10 }, 0.04, 0.08, 0.2),
   Denied = S.Chime({ -2, -3 }, 0.09, 0.14),
   Coins = S.Chime({ 26, 31, 26, 31 }, 0.05, 0.2, 0.18),

@@ -1,3 +1,27 @@
 #include "UI/Frontend/Components/ItemBase.h"
 
-REFLECT(UItemBase) {}
+#include "UI/Button.h"
+#include "UI/Frontend/Components/ItemData.h"
+
+void UItemBase::NativeConstruct() {
+    Super::NativeConstruct();
+    if (mBtn) mBtn->OnClicked.Add(this, &UItemBase::OnClick);
+    if (GetData()) FillOut();
+}
+
+void UItemBase::Refresh() {
+    if (IsLive() && GetData()) FillOut();
+}
+
+void UItemBase::OnClick() {
+    if (OnItemClickedCallback.IsBound()) {
+        PlayUISound(OnClickSound);
+        OnItemClickedCallback.ExecuteIfBound(this);
+    }
+    HandleTutorialNotify();
+}
+
+REFLECT(UItemBase) {
+    FIELDS(OnClickSound, mBtn);
+    FUNCTIONS(OnClick, SetData, GetData);
+}

@@ -1,0 +1,88 @@
+#include "GameCore/CharacterLibrary.h"
+#include "GameCore/UIAssetManager.h"
+#include "Profile/PlayerProfile.h"
+#include "Progression/ArenaManager.h"
+#include "Support/Game/OnlineGame.h"
+#include "UI/Frontend/Components/ButtonBar.h"
+#include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
+
+namespace {
+
+class Cards : public FOnlineGameFixture {
+protected:
+    void SetUp() override { LogIn(); }
+
+    static UCharacterCardData* MakeData() {
+        return Game().m_CharacterLibrary->GetCharacterCardData("Amarael_A", &Profile());
+    }
+    static UItemBase* Show(UCharacterCardData* Data) {
+        UItemBase* Card = Game().GetUIAssetMgr()->CreateItemWidget(Data, &Game());
+        Card->AddToViewport();
+        return Card;
+    }
+    static UItemSlot* MakeSlot(UDragItem* Item) {
+        auto* Slot = CreateWidget<UItemSlot>(&Game());
+        Slot->mContainer = NewObject<UOverlay>(Slot);
+        Slot->AttachItem(Item);
+        return Slot;
+    }
+};
+
+TEST_F(Cards, OnlyALockedCardShowsItsShards) {
+    UCharacterCardData* Data = MakeData();
+    UItemBase* Card = Show(Data);
+    EXPECT_EQ(Cast<UQuorlTextWidget>(Card->GetWidgetFromName("mBaseNameTxt"))->GetText().ToString(), "Amarael");
+    EXPECT_FALSE(Card->GetWidgetFromName("mShardMeter")->IsVisible());
+
+    Data->StarRating = 0;
+    Card->SetData(Data);
+    EXPECT_TRUE(Card->GetWidgetFromName("mShardMeter")->IsVisible());
+}
+
+TEST_F(Cards, PipsFollowTheArenaWhileTheCardIsShown) {
+    UCharacterCardData* Data = MakeData();
+    Data->CardType = ECharacterCardType::MINIMAL_DETAILS;
+    Data->ArenaPips = std::make_shared<int32>(3);
+    UItemBase* Card = Show(Data);
+    auto& OnPipsChanged = Profile().GetArenaManager()->OnArenaPipsChanged;
+
+    OnPipsChanged.Broadcast(Data->Name, 2);
+    OnPipsChanged.Broadcast(FName("SomebodyElse"), 1);
+    Card->RemoveFromParent();
+    OnPipsChanged.Broadcast(Data->Name, 0);
+    EXPECT_EQ(*Data->ArenaPips, 2);
+}
+
+TEST_F(Cards, ADropSwapsAndACancelledDragGoesHome) {
+    UItemBase *First = Show(MakeData()), *Second = Show(MakeData());
+    UItemSlot *Left = MakeSlot(First), *Right = MakeSlot(Second);
+    First->bDragEnabled = true;
+
+    UDragDropOperation* Drag = First->NativeOnDragDetected({}, {});
+    EXPECT_FALSE(Left->bOccupied);
+    EXPECT_TRUE(Right->NativeOnDrop({}, {}, Drag));
+    EXPECT_EQ(Left->GetItemForSwap(), Second);
+
+    Drag = First->NativeOnDragDetected({}, {});
+    Drag->Payload = Left;
+    EXPECT_FALSE(Left->NativeOnDrop({}, {}, Drag));
+    First->NativeOnDragCancelled({}, Drag);
+    EXPECT_EQ(Right->GetItemForSwap(), First);
+}
+
+TEST_F(Cards, AButtonBarKeepsOneButtonSelected) {
+    auto* Bar = NewObject<UHorizontalButtonBar>(&Game());
+    for (int32 Count = 0; Count < 2; ++Count) Bar->AddChild(NewObject<UButton>(Bar));
+    std::vector<int32> Selections;
+    Bar->OnSelectionChangedCallback = [&](int32 Index) { Selections.push_back(Index); };
+
+    Bar->AddToViewport();
+    Bar->SetToggledByWidget(Bar->GetChildAt(1));
+    Bar->SetToggled(7);
+    EXPECT_EQ(Selections, (std::vector<int32>{0, 1, 1}));
+    EXPECT_FALSE(Bar->IsCurrentlyToggled(0));
+    EXPECT_TRUE(Bar->IsCurrentlyToggled(1));
+}
+
+}  // namespace
