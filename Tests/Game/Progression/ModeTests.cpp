@@ -1,0 +1,131 @@
+#include "GameCore/PersistentGameData.h"
+#include "ManagerFixture.h"
+#include "Progression/ArenaManager.h"
+#include "Progression/ChallengeManager.h"
+#include "Progression/RemoteMissionManager.h"
+#include "Progression/ResourceMissionManager.h"
+
+namespace {
+
+class Modes : public FManagerFixture {
+protected:
+    /// Gives the map, or "failed".
+    FString Start(const std::function<void(FOnBattleStarted)>& Call) {
+        std::vector<FString> Answers;
+        Call([&](bool bSuccess, const FOrvexResponse*, const FString& Map) {
+            Answers.push_back(bSuccess ? Map : "failed");
+        });
+        RunUntil([&] { return !Answers.empty(); });
+        EXPECT_EQ(Answers.size(), 1u);
+        return Answers[0];
+    }
+
+    static UPersistentGameData& NextFight() { return UPersistentGameData::Get(); }
+};
+
+TEST_F(Modes, AChallengeStartCreatesTheMissingRecordAndStaysWithinItsLists) {
+    UChallengeManager& Challenges = *Profile().GetChallengeManager();
+    const auto StartOn = [&](FName Challenge, EDifficulty Difficulty) {
+        return Start([&](auto Done) {
+            Challenges.StartChallengeBattle(Challenge, Difficulty, Game().m_CharacterLibrary, Done);
+        });
+    };
+    SetGameData(R"({'Challenges': [{'id': 'Run', 'server_data': {'challenge_template_unique_key': 'Trial'}}],
+        'ChallengeTemplates': [{'uniqueKey': 'Trial', 'BattleList': [{'BattleName': 'A'}, {'BattleName': 'B'}]}]})");
+    EXPECT_EQ(StartOn("Run", EDifficulty::Normal), "failed") << "the read is refused";
+
+    Reply("get_active_challenge_progression_datas", "{'challengeProgressionDatas': 7}");
+    Reply("create_challenge_progression_data", R"({'challengeProgressionDatas': [{'challengeID': 'Run',
+        'challengeTemplateID': 'Trial',
+        'perDifficultyProgressionDatas': [{'currentBattleIndex': 1}, {'currentBattleIndex': 2}]}]})");
+    Reply("start_challenge_battle", R"({'playerClientCharacters': [{}, {}],
+        'battleData': {'MapName': 'Moonwell', 'Modifiers': [{'__type': 'Unheard'}]}})");
+    EXPECT_EQ(StartOn("Run", EDifficulty::Normal), "Moonwell_GAME");
+    EXPECT_EQ(NextFight().GetGameModeType(), EGameModeType::Challenge);
+    EXPECT_EQ(NextFight().CurrentPlayerCharDefinitions.size(), 2u);
+    EXPECT_TRUE(NextFight().CurrentAICharDefinitions.empty());
+    EXPECT_TRUE(NextFight().FightModifiers.empty());
+
+    EXPECT_EQ(StartOn("Run", EDifficulty::Heroic), "failed") << "past the last battle";
+    EXPECT_EQ(StartOn("Run", EDifficulty::SuperHeroic), "failed") << "no such difficulty";
+    EXPECT_EQ(StartOn("Other", EDifficulty::Normal), "failed");
+
+    Reply("complete_challenge_battle", R"({'challengeProgressionData': {'challengeID': 'Run',
+        'challengeTemplateID': 'Trial', 'perDifficultyProgressionDatas': [{'completionCount': 1}]}})");
+    Challenges.CompleteChallengeBattle({.bPlayerWon = true}, {});
+    Settle();
+    EXPECT_EQ(Sent("complete_challenge_battle")["battleName"], FJsonValue("B"));
+    EXPECT_EQ(Challenges.ActiveChallengeProgressionDatas.at(0).perDifficultyProgressionDatas.at(0).completionCount, 1);
+    EXPECT_EQ(Challenges.CachedCurrentChallengeBattleInfo.BattleIndex, -1);
+}
+
+TEST_F(Modes, AResourceCompletionNamesItsStartAndNeverCachesAMissingProgression) {
+    UResourceMissionManager& Missions = *Profile().GetResourceMissionManager();
+    Reply("start_resource_mission_battle", R"({'battleData': {'MapName': 'Sunspire'},
+        'resourceMissionsProgressionData': {'resourceMissionProgressionDatas': [{}, {'numRetries': 2}]}})");
+    const FString Map = Start([&](auto Done) {
+        Missions.StartResourceMissionBattle(EWeekday::Tuesday, EResourceMissionDifficulty::Hard, "Coins", "Vault",
+                                            Game().m_CharacterLibrary, Done);
+    });
+    EXPECT_EQ(Map, "Sunspire_GAME");
+    EXPECT_TRUE(Missions.CachedProgressionData);
+    EXPECT_EQ(Missions.ResourceMissionsProgressionData.resourceMissionProgressionDatas[1].numRetries, 2);
+
+    Reply("complete_resource_mission_battle", "{}");
+    Missions.CompleteResourceMissionBattle({}, {});
+    Settle();
+    const FJsonValue Report = Sent("complete_resource_mission_battle");
+    EXPECT_EQ(Report["difficulty"], FJsonValue(5));
+    EXPECT_EQ(Report["dayOfTheWeek"], FJsonValue(1));
+    EXPECT_EQ(Report["battleName"], FJsonValue("Vault"));
+    EXPECT_FALSE(Missions.CachedProgressionData);
+    EXPECT_TRUE(Missions.CachedCurrentResourceMissionBattleInfo.BattleName.IsNone());
+}
+
+TEST_F(Modes, AFailedRerollKeepsTheOpponentsAndStillCompletes) {
+    UArenaManager& Arena = *Profile().GetArenaManager();
+    Arena.m_currentOpponents.emplace_back().AccountID = "old";
+    SetProgress("{'arenaOpponentsNeedRefresh': true}");
+    int32 Answers = 0;
+    Arena.RefreshOpponentsIfNeeded([&] { ++Answers; });
+    Settle();
+    EXPECT_EQ(Answers, 1);
+    EXPECT_EQ(Arena.GetCurrentOpponents().at(0).AccountID, "old");
+
+    Reply("reroll_opponents", "{'opponents': [{'AccountID': 'new'}]}");
+    Arena.RerollOpponents({});
+    Settle();
+    EXPECT_EQ(Arena.GetCurrentOpponents().at(0).AccountID, "new");
+
+    Reply("start_arena_battle", "{'mapName': 'Moonwell', 'aiPlayerClientCharacters': [{}]}");
+    FString Map;
+    Arena.StartArenaBattle("new", Game().m_CharacterLibrary, [&](const auto& Battle) { Map = Battle.mapName; });
+    Settle();
+    EXPECT_EQ(Map, "Moonwell_GAME");
+    EXPECT_EQ(NextFight().GetGameModeType(), EGameModeType::Arena);
+    EXPECT_EQ(NextFight().CurrentAICharDefinitions.size(), 1u);
+}
+
+TEST_F(Modes, AReplyThatFindsItsManagerGoneIsDropped) {
+    auto* Arena = NewObject<UArenaManager>(&Profile());
+    Arena->RerollOpponents([](const FOrvexResponse&) { ADD_FAILURE(); });
+    Arena->MarkDestroyed();
+    Settle();
+}
+
+TEST_F(Modes, RemoteMissionUpgradesShortenMissionsWhateverTheLevelSays) {
+    URemoteMissionManager& Missions = *Profile().GetRemoteMissionManager();
+    SetGameData("{'RemoteMissions': [{'uniqueKey': 'Scout', 'DurationMinutes': 60}]}");
+    auto& Upgrades = Data().GlobalGameData.RemoteMissionData.Upgrades;
+    Upgrades.fill({.Type = ERemoteMissionUpgradeType::XPAmount, .Bonus = 0.5f});
+    Upgrades.front() = Upgrades.back() = {.Type = ERemoteMissionUpgradeType::CompletionSpeed, .Bonus = 0.25f};
+
+    for (const auto& [Level, Minutes] : {std::pair{-1, 60}, {2, 48}, {999, 40}}) {
+        SetProgress(fmt::format("{{'remoteMissionData': {{'UpgradeLevel': {}}}}}", Level));
+        EXPECT_NEAR(Missions.GetMissionDuration("SCOUT").GetTotalMinutes(), Minutes, 0.001) << Level;
+    }
+    EXPECT_EQ(Missions.GetUpgrade(0).Bonus, 0);
+    EXPECT_EQ(Missions.GetUpgrade(21).Bonus, 0);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "ManagerFixture.h"
+#include "Progression/MenuTutorialBase.h"
+#include "Progression/TutorialManager.h"
+#include "UI/Framework/MenuManager.h"
+
+using enum ETutorialButtonType;
+
+namespace {
+
+/// Starts on any menu.
+class UEagerTutorial : public UMenuTutorialBase {
+    DECLARE_CLASS(UEagerTutorial, UMenuTutorialBase)
+public:
+    bool CanStart(EMenuType) override { return m_State == EState::NotStarted; }
+};
+
+}  // namespace
+
+REFLECT(UEagerTutorial) {}
+
+namespace {
+
+class Tutorials : public FManagerFixture {
+protected:
+    Tutorials() {
+        SetGameData(R"({'GlobalGameData': {'TutorialData': {
+            'OrderedTutorials': [{'Type': 'ViewStore', 'UnlockedFeatures': {'Store': true}, 'MenuTutorial': {
+                '__type': 'MenuTutorialBase', 'Steps': [{'__type': 'MenuTutorialStep', 'Button': 'Store_ChestTab'},
+                                                        {'__type': 'MenuTutorialStep', 'Button': 'Store_GoldChest'}]}}],
+            'DynamicTutorials': [{'Type': 'ViewUpgradeMenu'}, {'Type': 'EquipGear', 'MenuTutorial': {
+                '__type': 'EagerTutorial', 'Steps': [{'__type': 'MenuTutorialStep', 'Button': 'Upgrade_GearPiece'}]}}]}}})");
+        SetProgress("{'playerFTUEProgress': {'tutorialIndex': 0, 'bCompleted': false}}");
+        Game().GetMenuMgr()->bInFrontend = true;
+        for (auto* List : {&Data().GlobalGameData.TutorialData.OrderedTutorials,
+                           &Data().GlobalGameData.TutorialData.DynamicTutorials}) {
+            List->back().MenuTutorial->StartingMenu = Game().GetMenuMgr()->GetCurrentMenuType();
+        }
+        Manager().bEnabled = true;
+        Manager().Initialize();
+    }
+
+    static UTutorialManager& Manager() { return *Profile().GetTutorialManager(); }
+};
+
+TEST_F(Tutorials, TheSequenceWaitsForEachButtonAndNeverStepsBack) {
+    Manager().RefreshTutorialState();
+    EXPECT_TRUE(Manager().IsStoreUnlocked());
+    EXPECT_FALSE(Manager().IsCampaignUnlocked());
+    Manager().NotifyTutorialEvent(Store_GoldChest);
+    EXPECT_EQ(Manager().GetCurrentTutorialButton(), Store_ChestTab);
+
+    Reply("go_to_next_tutorial", "{'tutorialIndex': 1, 'bCompleted': true}");
+    Manager().NotifyTutorialEvent(Store_ChestTab);
+    Manager().NotifyTutorialEvent(Store_GoldChest);
+    Settle();
+    Profile().OnProfileDataUpdated();
+    EXPECT_TRUE(Manager().IsCampaignUnlocked());
+    EXPECT_EQ(Manager().GetCurrentTutorialType(), ETutorialType::MAX);
+    EXPECT_EQ(Manager().GetCurrentTutorialButton(), None);
+}
+
+TEST_F(Tutorials, ADynamicTutorialRunsOnceAfterTheSequence) {
+    SetProgress("{'playerFTUEProgress': {'bCompleted': true}}");
+    Manager().OnMenuChanged(EMenuType::EMT_CampaignMenu);
+    EXPECT_EQ(Manager().GetCurrentTutorialType(), ETutorialType::MAX);
+    Manager().OnMenuChanged(EMenuType::EMT_MainMenu);
+    EXPECT_EQ(Manager().GetCurrentTutorialType(), ETutorialType::EquipGear);
+
+    Reply("complete_dynamic_tutorial", "{'bCompleted': true, 'completedTutorials': ['EquipGear']}");
+    Manager().NotifyTutorialEvent(Upgrade_GearPiece);
+    Settle();
+    EXPECT_EQ(Sent("complete_dynamic_tutorial")["tutorialType"], FJsonValue(9));
+    Manager().Initialize();
+    Manager().OnMenuChanged(EMenuType::EMT_MainMenu);
+    EXPECT_EQ(Manager().GetCurrentTutorialType(), ETutorialType::MAX);
+}
+
+}  // namespace
