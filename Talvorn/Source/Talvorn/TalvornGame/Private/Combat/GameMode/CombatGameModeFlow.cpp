@@ -282,7 +282,8 @@ void ACombatGameMode::ShowMatchResults() {
 
 void ACombatGameMode::ShowMatchResultsPopup() {
     if (auto* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->StartMatchResultsMusic();
-    if (!HasServerResult()) return OnMatchResultsClosed();
+    UOnlineGameData* Service = UTalvornGameInstance::Get()->m_OnlineGameData;
+    if (!HasServerResult() || !Service) return OnMatchResultsClosed();
 
     const auto OnResults = [this](bool bSuccess, UMatchResultsMenuData* Results) {
         UPopupManager* Popups = UTalvornGameInstance::Get()->GetPopupMgr();
@@ -293,7 +294,7 @@ void ACombatGameMode::ShowMatchResultsPopup() {
         Popup->OnPopupClosed = {this, &ACombatGameMode::OnMatchResultsClosed};
         Popups->AddPopupToQueue(Popup);
     };
-    UTalvornGameInstance::Get()->m_OnlineGameData->GetMatchResultsData({this, OnResults});
+    Service->GetMatchResultsData({this, OnResults});
 }
 
 void ACombatGameMode::OnMatchResultsClosed() {
