@@ -6,6 +6,7 @@ local menus = {
   "PauseMenu",
   "PreFightMenu",
   "BootupMenu",
+  "DailyLoginMenu",
   "MainMenu",
   "PersistentMenu",
 }

@@ -209,9 +209,8 @@ void UBootupMenu::OnOnlineReady() {
         if (Tutorials.bTutorialBattleRequested) return;
     }
 
-    const bool bRewardWaits = Tutorials.CurrentProgress.bCompleted &&
-                              UDailyRewardManager::HasDailyRewardsToClaim(GetPlayerProfile()) &&
-                              GetMenuManager()->HasMenu(EMenuType::EMT_DailyLoginMenu);
+    const bool bRewardWaits =
+        Tutorials.CurrentProgress.bCompleted && UDailyRewardManager::HasDailyRewardsToClaim(GetPlayerProfile());
     GetMenuManager()->BuildPersistentMenu();
     GetMenuManager()->TransitionToMenu(bRewardWaits ? EMenuType::EMT_DailyLoginMenu : EMenuType::EMT_MainMenu);
 }
