@@ -29,6 +29,12 @@ SERVER_FUNCTION(use_xp_consumable) {
 SERVER_FUNCTION(purchase_skill_upgrade) {
     return TakeNote(Call);
 }
+SERVER_FUNCTION(recharge_arena_pips) {
+    return TakeNote(Call);
+}
+SERVER_FUNCTION(reroll_opponents) {
+    return {{"PlayerProfile", TakeNote(Call)}, {"opponents", QuotedJson("[{'AccountID': 'a'}, {'AccountID': 'b'}]")}};
+}
 SERVER_FUNCTION(breakdown_gear) {
     return {{"updatedPlayerProfile", TakeNote(Call)}};
 }
@@ -52,6 +58,11 @@ protected:
     std::optional<int32> CoinsAtCompletion;
 };
 
+TEST_F(Actions, ARerollOffersTheNewOpponents) {
+    using FOpponents = std::vector<TObjectPtr<UMultiplayerOpponentData>>;
+    EXPECT_EQ(Ask<FOpponents>([](auto Answer) { Service().RerollArenaOpponents(Answer); }).size(), 2u);
+}
+
 TEST_F(Actions, SendWhatTheBackEndExpectsAndApplyTheProfileBeforeCompleting) {
     Service().PromoteCharacter("Tarnex_A", Done());
     ExpectSent("{'characterID': 'Tarnex_A'}");
@@ -66,6 +77,8 @@ TEST_F(Actions, SendWhatTheBackEndExpectsAndApplyTheProfileBeforeCompleting) {
         "{'characterID': 'Tarnex_A', 'consumablesToUse': [{'Class': 'Tech', 'AmountType': 'Large', 'Count': 2}]}");
     Service().PurchaseSkillUpgrade("Tarnex_A", ESpecialAbilities::SPECIAL2, Done());
     ExpectSent("{'characterID': 'Tarnex_A', 'ability': 'SPECIAL2'}");
+    Service().RechargeArenaPips("Tarnex_A", Done());
+    ExpectSent("{'characterID': 'Tarnex_A'}");
     Service().BreakdownGear({"a", "b"}, "c", Done());
     ExpectSent("{'breakdownGearIDs': ['a', 'b'], 'targetGearID': 'c'}");
 }

@@ -175,6 +175,27 @@ void UOnlineGameData::GetArenaPreFightMenuData(TCompletion<UPreFightMenuData*> O
     });
 }
 
+void UOnlineGameData::RerollArenaOpponents(
+    TCompletion<const std::vector<TObjectPtr<UMultiplayerOpponentData>>&> OnComplete) {
+    const auto OnAnswered = [this, OnComplete](const FOrvexResponse& Response) {
+        std::vector<TObjectPtr<UMultiplayerOpponentData>> Opponents;
+        if (const UArenaManager* Arena = GetArenaManager()) {
+            for (const auto& Record : Arena->GetCurrentOpponents()) Opponents.emplace_back(CreateOpponentData(Record));
+        }
+        OnComplete.ExecuteIfBound(Response.IsSuccess(), Opponents);
+    };
+    UArenaManager* Arena = GetArenaManager();
+    if (!Arena) return OnAnswered(FOrvexResponse::Refusal());
+    Arena->RerollOpponents({this, OnAnswered});
+}
+
+void UOnlineGameData::RechargeArenaPips(FName CharacterID, FOnResult OnComplete) {
+    UArenaManager* Arena = GetArenaManager();
+    if (!Arena) return OnComplete.Execute(EOrvexResult::ClientError);
+    Arena->RechargeArenaPips(
+        CharacterID, [OnComplete](const FOrvexResponse& Response) { OnComplete.ExecuteIfBound(Response.Result); });
+}
+
 UMultiplayerOpponentData* UOnlineGameData::CreateOpponentData(const FMultiplayerOpponentRecord& Opponent) const {
     auto* Data = NewObject<UMultiplayerOpponentData>();
     Data->AccountID = Opponent.AccountID;

@@ -80,6 +80,9 @@ public:
     void GetMPPreFightMenuData(TCompletion<const FMPPreFightMenuData&> OnComplete, const FString& OpponentAccountID);
     void GetEditTeamMenuData(TCompletion<const FEditTeamMenuData&> OnComplete, ETeamType Team);
     UMultiplayerOpponentData* CreateOpponentData(const FMultiplayerOpponentRecord& Opponent) const;
+    /// A failure still gives the opponents that were on offer before.
+    void RerollArenaOpponents(TCompletion<const std::vector<TObjectPtr<UMultiplayerOpponentData>>&> OnComplete);
+    void RechargeArenaPips(FName CharacterID, FOnResult OnComplete);
     void SetTeam(const FTeam& Team, TCompletion<> OnComplete);
 
     // Starting a fight, or winning it without one.

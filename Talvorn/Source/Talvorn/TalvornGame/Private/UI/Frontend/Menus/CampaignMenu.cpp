@@ -12,6 +12,7 @@
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CampaignSummaryWindow.h"
+#include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Scene/CampaignBattleLadder.h"
 #include "UI/Scene/CampaignLevelScriptActor.h"
 #include "UI/Scene/FrontendGameMode.h"
@@ -160,8 +161,9 @@ void UCampaignMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
         CampaignSummaryWindow->SetStartButtonTutorialCTAState(TargetMenu == EMT_EditTeamMenu ||
                                                               TargetMenu == EMT_PreFightMenu);
     }
-    if (TargetMenu == EMT_CollectionMenu || TargetMenu == EMT_ObjectivesMenu || TargetMenu == EMT_UpgradeMenu) {
-        NOT_BUILT_YET("the home button's call to action");
+    if (UPersistentMenu* TopBar = GetMenuManager()->GetPersistentMenu()) {
+        TopBar->SetHomeButtonTutorialCTAState(TargetMenu == EMT_CollectionMenu || TargetMenu == EMT_ObjectivesMenu ||
+                                              TargetMenu == EMT_UpgradeMenu);
     }
 }
 

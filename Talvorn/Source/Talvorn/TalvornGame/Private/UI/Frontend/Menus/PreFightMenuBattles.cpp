@@ -166,8 +166,10 @@ void UPreFightMenu::RefreshOpponents() {
 
 void UPreFightMenu::RerollOnlineOpponents() {
     BeginRequest(RerollGate);
-    NOT_BUILT_YET("UOnlineGameData::RerollArenaOpponents");
-    OnRerollOpponentsComplete({}, false);
+    const auto OnAnswered = [this](bool bSuccess, const std::vector<TObjectPtr<UMultiplayerOpponentData>>& Opponents) {
+        OnRerollOpponentsComplete(Opponents, bSuccess);
+    };
+    GetOnlineGameData()->RerollArenaOpponents({this, OnAnswered});
 }
 
 void UPreFightMenu::OnRerollOpponentsComplete(const std::vector<TObjectPtr<UMultiplayerOpponentData>>& newMPOpponents,

@@ -14,6 +14,7 @@
 
 namespace {
 constexpr const char* EnergyGate = "Refilling Account Energy";
+constexpr const char* PipGate = "Pip Replenishing";
 constexpr const char* ChallengeGate = "Purchasing Challenge Completions";
 }  // namespace
 
@@ -99,7 +100,14 @@ void UPipReplenishPopup::FillOut() {
 
 void UPipReplenishPopup::OnConfirm() {
     if (!Data || !Data->CardData || !CheckAffordable(Data->Price)) return;
-    NOT_BUILT_YET("UOnlineGameData::RechargeArenaPips");
+    ShowLoadingScreen();
+    SetInputEnabled(false, PipGate);
+    const auto OnAnswered = [this](EOrvexResult Result) {
+        HideLoadingScreen();
+        SetInputEnabled(true, PipGate);
+        if (Result == EOrvexResult::Success) Finish();
+    };
+    GetOnlineGameData()->RechargeArenaPips(Data->CardData->Name, {this, OnAnswered});
 }
 
 // ---- Challenge completions
