@@ -62,7 +62,7 @@ TEST_F(Login, CanBeginAgainAfterEitherStepHasFailed) {
     EXPECT_FALSE(Game().IsOnlineReady());
 
     LogIn();
-    EXPECT_TRUE(Game().IsOnlineReady());
+    RunUntil([] { return Game().IsOnlineReady(); });
 }
 
 TEST_F(Login, DropsRepliesThatComeAfterALogout) {
