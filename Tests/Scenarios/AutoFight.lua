@@ -1,15 +1,67 @@
--- switches: -map=DebugFight -seed=1
--- The auto-play button hands the player's team to the AI, and the two teams fight it out.
+-- switches: -fights=3 -replay
+-- Auto-play fights for the seeds -seed=N (1), N+1, ..., -fights=K (1) of them, with a line for each.
+-- With -replay every fight is played twice, and must give the same line.
 local Fight = require "Lib.Fight"
+local RandomFight = require "Lib.RandomFight"
 
-local mode = Fight.Start()
-wait_until(function() return tap_point("mAutoPlayButtonLong") end, 5, "the auto-play button")
-tap("mAutoPlayButtonLong")
+local MAX_FRAMES = 10 * 60 * 60
 
-wait_until(function() return Fight.Foe():GetHealthPercentage() < 1 end, 30, "the first blow")
-screenshot("first_blow")
-wait_until(function() return mode:IsCombatOver() end, 600, "the last knock-out")
-local loser = mode.bPlayerWon and Fight.Foe() or Fight.Hero()
-assert(not loser:IsAlive(), "the loser still stands")
-wait(4)
-screenshot("end")
+local function open(map)
+  console("open " .. map)
+  wait_until(function() return map_name() == map end, 30, map)
+end
+
+--- Folds whole numbers into a 64-bit FNV-1a digest.
+local function fold(digest, ...)
+  for _, number in ipairs { ... } do digest = (digest ~ number) * 0x100000001b3 end
+  return digest
+end
+
+local function play(number)
+  seed(number)
+  RandomFight.SetUp()
+  open "DebugFight"
+  local mode = Fight.Start()
+  mode:ToggleAutoPlay()
+
+  local fighters, health = mode.AllPlayers, {}
+  for _, opponent in ipairs(mode.AllAI) do fighters[#fighters + 1] = opponent end
+  for victim, fighter in ipairs(fighters) do health[victim] = fighter.Health end
+
+  -- A hit is whatever costs a fighter health within one frame.
+  local frames, hits, digest = 0, 0, 0xcbf29ce484222325
+  while not mode:IsCombatOver() do
+    assert(frames < MAX_FRAMES, ("the fight of seed %d does not end"):format(number))
+    wait()
+    frames = frames + 1
+    for victim, fighter in ipairs(fighters) do
+      local damage = health[victim] - fighter.Health
+      health[victim] = fighter.Health
+      if damage > 0 then hits, digest = hits + 1, fold(digest, frames, victim, damage) end
+    end
+  end
+  assert(hits > 0, "nobody was hit")
+  local winner = mode.bPlayerWon and "player" or "opponent"
+
+  open "Empty"
+  RandomFight.Clear()
+  wait()
+  local objects = count_objects()
+  return ("fight seed=%d winner=%s frames=%d hits=%d objects=%d digest=%016x")
+    :format(number, winner, frames, hits, objects, digest), objects
+end
+
+wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
+open "Empty"
+
+local first, baseline = tonumber(switch "seed" or 1), nil
+for number = first, first + tonumber(switch "fights" or 1) - 1 do
+  local line, objects = play(number)
+  print(line)
+  baseline = baseline or objects
+  assert(objects <= baseline, "objects outlive their fight")
+  if switch "replay" then
+    local again = play(number)
+    assert(again == line, "the replay differs: " .. again)
+  end
+end

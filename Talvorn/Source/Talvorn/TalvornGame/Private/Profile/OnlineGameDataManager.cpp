@@ -11,6 +11,7 @@
 // Whatever is listed here is saved, which is why the typed data is not.
 REFLECT(UOnlineGameDataManager) {
     FIELDS(m_OnlineDataContainer, Version);
+    FUNCTION_AS("GetAllGear", [](UOnlineGameDataManager& Self) { return Self.m_PrivateImp->Gear; });
 }
 
 namespace {
