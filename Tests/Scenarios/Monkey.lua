@@ -1,0 +1,43 @@
+-- switches: -seed=1
+-- Taps and drags at random for five minutes, and must then find the way back to the main menu by taps.
+local Menus = require "Lib.Menus"
+
+local SECONDS, PAUSE = 300, 0.25
+-- Left to itself the monkey would seldom find the way into a fight.
+local LURES = { "mCampaignButton", "NextBattleButton", "StartButton", "FightButton", "ResumeButton", "ContinueButton" }
+-- In order: agree to a popup, leave the results, quit a fight, go home.
+local WAYS_OUT = {
+  "Button2", "Button1", "CloseButton", "ContinueButton", "QuitButton", "mPauseButtonLong", "mPauseButton", "mClaimBtn",
+  "mHomeBtn",
+}
+
+local function tap_first(paths)
+  for _, path in ipairs(paths) do
+    if tap_point(path) then return tap(path) end
+  end
+end
+
+local function touch_anywhere()
+  local x, y = math.random(0, 1279), math.random(0, 719)
+  touch(0, x, y, true)
+  wait()
+  if math.random() < 0.3 then
+    x, y = x + math.random(-300, 300), y + math.random(-200, 200)
+    touch(0, x, y, true)
+    wait()
+  end
+  touch(0, x, y, false)
+end
+
+wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
+for _ = 1, SECONDS / PAUSE do
+  if math.random() < 0.1 then tap_first(LURES) else touch_anywhere() end
+  wait(PAUSE)
+end
+
+for _ = 1, 200 do
+  if Menus.Ready "MainMenu" and tap_point "mCampaignButton" then return end
+  tap_first(WAYS_OUT)
+  wait(0.5)
+end
+error("there is no way back to the main menu")
