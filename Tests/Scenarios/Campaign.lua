@@ -75,6 +75,19 @@ pause()
 Menus.Tap "QuitButton"
 Menus.Tap "Button2"
 
+-- So does a defeat: each fighter is left with one point of health, and stands still.
+open_pre_fight()
+Menus.Tap "FightButton"
+Fight.Start()
+local defeat = wait_until(function()
+  if Fight.Hero().Health > 1 then Fight.Hero():SetHealth(1) end
+  return widget "UMatchResultsPopup"
+end, 300, "the defeat")
+assert(not defeat.Data.bWin and #defeat.Data.rewards == 0, "a defeat is rewarded")
+wait(2)
+screenshot("defeat")
+Menus.Tap "ContinueButton"
+
 open_pre_fight()
 Menus.Tap "FightButton"
 mode = Fight.Start()

@@ -24,9 +24,12 @@ return {
     LoggingIn = status "LoggingIn",
     RecievedLoginData = status "Welcome",
     SetMasterVolume = function(self, volume)
+      self.master_volume = volume
       self:SetSoundClassVolume(LoadAsset "/Game/Audio/Effects", volume)
       self:SetSoundClassVolume(LoadAsset "/Game/Audio/Voices", volume)
     end,
-    SetMusicVolume = function(self, volume) self:SetSoundClassVolume(LoadAsset "/Game/Audio/Music", volume) end,
+    SetMusicVolume = function(self, volume)
+      self:SetSoundClassVolume(LoadAsset "/Game/Audio/Music", self.master_volume * volume)
+    end,
   },
 }

@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Core/Application.h"
+#include "Core/Containers.h"
 #include "Core/Strings.h"
 #include "GameCore/BaseGameMode.h"
 #include "GameCore/CharacterLibrary.h"
@@ -25,6 +26,7 @@
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Popups/ServerErrorPopup.h"
 #include "UI/Texture.h"
+#include "World/Audio/Sound.h"
 #include "World/Engine.h"
 #include "World/World.h"
 
@@ -65,6 +67,12 @@ UTalvornGameInstance* UTalvornGameInstance::Get() {
 
 FText UTalvornGameInstance::GetText(FName Table, FName Key) const {
     return m_TextDatabaseManager ? m_TextDatabaseManager->GetText(Table, Key) : FText();
+}
+
+void UTalvornGameInstance::SetSoundClassVolume(USoundClass* SoundClass, float Volume) {
+    if (!SoundClass) return;
+    SoundClass->Properties.Volume = Volume;
+    AddUnique(m_AdjustedSoundClasses, SoundClass);
 }
 
 UPlayerProfile* UTalvornGameInstance::GetPlayerProfile() const {

@@ -23,6 +23,7 @@ class UPlayerAccountManager;
 class UPlayerProfile;
 class UPopupManager;
 class UPromotionManager;
+class USoundClass;
 class UStoreItemLibrary;
 class UTextDatabaseManager;
 class UTexture2D;
@@ -72,6 +73,9 @@ public:
     bool WaitForConnection();
     /// Rebuilds the online state without ending the process, and travels to the frontend to log in again.
     void RestartGame();
+
+    /// Also keeps the class loaded, or the next map would bring it back at full volume.
+    void SetSoundClassVolume(USoundClass* SoundClass, float Volume);
 
     /// From here on every map load shows the loading screen.
     void InstallLoadingScreen();
@@ -142,6 +146,8 @@ private:
     bool m_bOnlineGameDataLoaded = false;
     bool m_bLobbyReady = false;
     bool m_bNewDayPopupShown = false;
+
+    std::vector<TObjectPtr<USoundClass>> m_AdjustedSoundClasses;
 
     /// What the loading screen shows, from the first screen made until EndLoadingScreen.
     std::shared_ptr<const FTalvornLoadingScreen> m_CurrentLoadingScreen;

@@ -69,7 +69,7 @@ void UBootupMenu::PrintText(const FText& inText) {
 }
 
 void UBootupMenu::SetSoundClassVolume(USoundClass* inSoundClass, float inValue) {
-    if (inSoundClass) inSoundClass->Properties.Volume = inValue;
+    GetTalvornGameInstance()->SetSoundClassVolume(inSoundClass, inValue);
 }
 
 // ---- Life cycle

@@ -168,7 +168,7 @@ void UPauseMenu::DamageNumbersCheckStateChanged(bool inChecked) {
 }
 
 void UPauseMenu::SetSoundClassVolume(USoundClass* inSoundClass, float inValue) {
-    if (inSoundClass) inSoundClass->Properties.Volume = inValue;
+    GetTalvornGameInstance()->SetSoundClassVolume(inSoundClass, inValue);
 }
 
 // ---- Leaving
