@@ -10,7 +10,7 @@ return {
   gearSlots = { Head = "", Torso = "", Legs = "", Arms = "", Equipment = "" },
   talentSlots = make.List(5, function() return { purchased = false, talentID = "", rarity = "Common" } end),
   lastTwoTalentRerollUTCDays = {},
-  -- The third special and the passive unlock at higher levels.
+  -- The third special and the passive unlock with more stars.
   specialLevels = { 1, 1, 0, 0, 1 },
   pipRefillsPurchasedToday = 0,
   mpPipCount = 5,

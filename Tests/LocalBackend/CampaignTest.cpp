@@ -67,6 +67,9 @@ TEST_F(Campaign, ItsEndGivesACharacterAndOpensAHeroicRunWithDailyAttempts) {
     EXPECT_FALSE(
         Player.Invoke("set_team", {{"TeamMembers", FJsonArray{"Drummok_A"}}, {"TeamType", "Singleplayer"}}).IsOk());
 
+    EXPECT_EQ(WriteJson(Player.FetchProfile()["collection"]["characterArr"]["Solenne_A"]["specialLevels"]),
+              "[1,1,0,1,1]");
+
     Play(Battle(1, 1));
     for (int32 Attempt = 0; Attempt < 3; ++Attempt)
         EXPECT_TRUE(Player.Invoke("simulate_campaign_battle", Battle(1, 1)).IsOk());

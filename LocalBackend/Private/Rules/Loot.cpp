@@ -76,11 +76,11 @@ void FLoot::GrantRandomGear(const FJsonValue& ChanceByRarity) {
 }
 
 void FLoot::GrantCharacter(const FString& Id) {
-    FDocument Stars = EnsureCharacter(m_Call, Id)["starRating"];
-    if (Stars.Int() > 0) {
+    if (CharacterOf(m_Call, Id)["starRating"].Int() > 0) {
         return Grant(
             FJsonObject{{"__type", "Reward_FixedShards"}, {"CharacterName", Id}, {"Amount", ShardsForDuplicate}});
     }
-    Stars = FindRecord(m_Call.Data("GameData.Characters"), "uniqueKey", Id)["StartingStarLevel"];
+    const FJsonValue& Base = FindRecord(m_Call.Data("GameData.Characters"), "uniqueKey", Id);
+    SetStarRating(m_Call, Id, Base["StartingStarLevel"].AsInteger(1));
     m_Granted.push_back(FJsonObject{{"__type", "Reward_Character"}, {"CharacterName", Id}});
 }

@@ -101,11 +101,16 @@ void AddCharacterXP(FCall& Call, const FString& Id, int64 Amount) {
     const FDocument Character = CharacterOf(Call, Id);
     LevelUp(Character["level"], Character["curXP"] += Amount, Rules["MaxCharacterCardLevel"].AsInteger(),
             [&](int64 From) { return ElementAt(Rules["RequiredXpToNextCharacterLevel"], From - 1).AsInteger(); });
+}
+
+void SetStarRating(FCall& Call, const FString& Id, int64 Stars) {
+    const FDocument Character = EnsureCharacter(Call, Id);
+    Character["starRating"] = Stars;
 
     const FJsonArray& UnlockLevels = Tuning(Call)["Skills"]["SkillUnlockLevels"].AsArray();
     for (size_t Skill = 0; Skill < UnlockLevels.size(); ++Skill) {
         FDocument SkillLevel = Character["specialLevels"][Skill];
-        if (SkillLevel.Int() == 0 && Character["level"].Int() >= UnlockLevels[Skill].AsInteger()) SkillLevel = 1;
+        if (SkillLevel.Int() == 0 && Stars >= UnlockLevels[Skill].AsInteger()) SkillLevel = 1;
     }
 }
 

@@ -25,6 +25,8 @@ FDocument CharacterOf(FCall& Call, const FString& Id);
 /// The same, made with no stars if it is missing.
 FDocument EnsureCharacter(FCall& Call, const FString& Id);
 void AddCharacterXP(FCall& Call, const FString& Id, int64 Amount);
+/// Also unlocks the skills that so many stars allow.
+void SetStarRating(FCall& Call, const FString& Id, int64 Stars);
 
 /// The record of the player's today, which is opened if this is the day's first use.
 FDocument TodaysRecord(FCall& Call);
