@@ -12,6 +12,15 @@ local slots = {
 }
 local strengthByRarity = { 1.0, 1.5, 2.0, 3.0 }
 
+-- What a legendary piece gives on top of that.
+local signatures = {
+  Head = make.Effect("CritDamage", 0.15, 0.005),
+  Torso = make.Effect("DamageMitigation", 0.05, 0.002, { AttackTypes = { "SpecialAttack1", "SpecialAttack2" } }),
+  Legs = make.Effect("DamageBoost", 0.15, 0.005, { AttackTypes = { "JumpAttack", "LowAttack" } }),
+  Arms = make.Effect("ReflectOnHit", 0.1, 0.002, { DamageReflectionPercent = 0.25 }),
+  Equipment = make.Effect("Shielded", 0.05, 0.002, { ShieldType = "AbsorbDamage" }),
+}
+
 local function piece(character, slot, rank)
   local key = ("%s_%s_%s"):format(character, slot.Name, make.Rarities[rank])
   local amount = slot.Amount * strengthByRarity[rank]
@@ -21,7 +30,7 @@ local function piece(character, slot, rank)
     characterName = character,
     gearSlot = slot.Name,
     rarity = make.Rarities[rank],
-    coreEffects = { make.Boost(slot.Stat, amount, amount / 10) },
+    coreEffects = { make.Boost(slot.Stat, amount, amount / 10), rank == #make.Rarities and signatures[slot.Name] or nil },
     UIData = "/Game/UI/Assets/Gear/" .. key,
   }
 end

@@ -30,6 +30,19 @@ function make.Boost(stat, base, perLevel)
   }
 end
 
+--- Any other effect. Its value is a fraction, and `fields` are its own.
+function make.Effect(class, base, perLevel, fields)
+  local effect = {
+    __type = "CharacterEffectDefinition_" .. class,
+    EffectName = class,
+    bIsPercentBoost = true,
+    BaseEffect = base,
+    PerLevelChange = perLevel or 0.0,
+  }
+  for name, value in pairs(fields or {}) do effect[name] = value end
+  return effect
+end
+
 function make.Currency(currency, amount)
   return { __type = "Reward_FixedCurrency", CurrencyReward = { CurrencyType = currency, Amount = amount } }
 end
