@@ -60,6 +60,8 @@ Menus.Tap "FightButton"
 
 -- The pause menu stops the fight, and quitting from it leads back to the map.
 local mode = Fight.Start()
+wait_until(function() return tap_point "mPlayerSpecialMoveButton1.SpecialButton" end, 3, "the first special's button")
+screenshot("fight")
 pause()
 assert(mode:GetIsCombatPaused(), "the fight goes on behind the menu")
 screenshot("paused")

@@ -77,6 +77,9 @@ TEST_F(HUD, PortraitsGroupOpponentsOfOneKindAndFollowSwaps) {
 }
 
 TEST_F(HUD, ASpecialsButtonAndItsMarkLightUpWithThePower) {
+    EXPECT_TRUE(Screen.mPlayerSpecialMoveButton1->IsVisible());
+    Fight.Hero().SetAbilityLevel(ESpecialAbilities::SPECIAL1, 0);
+    Fight.Step();
     EXPECT_FALSE(Screen.mPlayerSpecialMoveButton1->IsVisible()) << "not unlocked";
     for (const ESpecialAbilities Special : {ESpecialAbilities::SPECIAL1, ESpecialAbilities::SPECIAL2}) {
         Fight.Hero().SetAbilityLevel(Special, 1);

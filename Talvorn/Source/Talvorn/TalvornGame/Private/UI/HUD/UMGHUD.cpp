@@ -165,6 +165,8 @@ void UUMGHUD::BeginFight() {
 }
 
 void UUMGHUD::ShowHUD() {
+    // In a fight without an intro the attacks were still loading at its beginning, and their buttons have collapsed.
+    RefreshMeters(true);
     SetVisibility(EVisibility::SelfHitTestInvisible);
     PlayHUDFadeInAnim();
 }
