@@ -118,6 +118,8 @@ public:
     // Cards for rewards. A reward that no card can show gives null.
 
     UItemData* CreateRewardItemData(const UReward* Reward) const;
+    /// The card of a reward that a purchase has granted.
+    UItemData* CreateRewardDataFromReceipt(const UReward* Reward) const { return CreateRewardItemData(Reward); }
     /// What the reward surely gives.
     FItemCards CreateRewardDataList(UReward* Reward) const;
     /// What the reward can give.
