@@ -18,6 +18,9 @@ class UGearRosterMenuData;
 class UTalent;
 class UUpgradeMenuData;
 class UXPConsumableMenuData;
+struct FCampaign;
+struct FCampaignModeData;
+struct FCampaignProgressionData;
 struct FChallengeProgressionData;
 struct FMultiplayerOpponentRecord;
 
@@ -75,6 +78,10 @@ public:
     // Choosing a battle and a team. What needs no call may be answered before the operation returns.
 
     void GetCampaignProgression(TCompletion<const FCampaignMenuData&> OnComplete);
+    /// Opens the battles of one difficulty that the player has reached, up to the current one.
+    static void FindCampaignBattle(const FCampaignModeData& Mode, const FCampaign& Campaign,
+                                   const FCampaignProgressionData* Progress, std::vector<FCampaignNodeData>& Nodes,
+                                   int32 Difficulty);
     void GetChallengeEventMenuData(TCompletion<UChallengeMenuData*> OnComplete);
     void GetPreFightMenuData(TCompletion<UPreFightMenuData*> OnComplete, UBasePreFightMenuCachedState* State);
     void GetMPPreFightMenuData(TCompletion<const FMPPreFightMenuData&> OnComplete, const FString& OpponentAccountID);
