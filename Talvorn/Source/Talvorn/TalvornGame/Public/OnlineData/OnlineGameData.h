@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Ticker.h"
+#include "Leagues/LeagueManager.h"
 #include "OnlineData/CampaignMenuData.h"
 #include "OnlineData/ChallengeMenuData.h"
 #include "OnlineData/MainMenuData.h"
@@ -106,6 +107,8 @@ public:
                                        FName BattleName, FOnSimulated OnComplete);
     void StartChallengeBattle(FName ChallengeID, EDifficulty Difficulty, FOnStarted OnComplete);
     void StartArenaBattle(const FString& OpponentAccountID, FOnStarted OnComplete);
+    void SelectRaidBattle(ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty, TCompletion<> OnComplete);
+    void StartRaidMatch(FOnStarted OnComplete);
     /// Travels to the fight itself.
     void StartTutorialBattle();
     /// Sets the fight up, and completes the name of its map.
