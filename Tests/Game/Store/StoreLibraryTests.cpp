@@ -5,8 +5,8 @@
 #include "ServerFunction.h"
 #include "Store/StoreItemLibrary.h"
 #include "Store/StoreReplies.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "Support/Game/OnlineGame.h"
+#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 
