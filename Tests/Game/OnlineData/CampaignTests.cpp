@@ -205,6 +205,9 @@ TEST_F(Campaign, TheMapSurvivesProgressAndDataThatDoNotFit) {
         {CampaignName, {{.currentBattleIndex = 40, .completed = true}}}};
     EXPECT_THAT((std::array{States(0), States(1), States(2)}), ElementsAre("222222", "100000", "000000"));
     EXPECT_THAT(Menu()->campaignList[0].battleListByDifficulty, SizeIs(3));
+
+    Manager.CampaignModeProgressionData.campaignProgressionDatas = {{CampaignName, {{.currentBattleIndex = 40}}}};
+    EXPECT_EQ(States(), "222221") << "an index past the end stands for the last battle";
 }
 
 TEST_F(Campaign, ThePreFightDataListsWhoWillTakePart) {

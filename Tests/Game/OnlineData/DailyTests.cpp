@@ -1,5 +1,6 @@
 #include "Core/Clock.h"
 #include "DataServiceFixture.h"
+#include "Profile/OnlineGameDataManager.h"
 #include "Progression/DailyRewardManager.h"
 #include "Progression/EnergyManager.h"
 #include "Store/Price.h"
@@ -69,6 +70,12 @@ TEST_P(Daily, EnergyRechargesOnTheServersClockUpToTheMaximum) {
     EXPECT_EQ(Energy().GetEnergy(), 20) << "the device's extra half hour gains nothing";
     ComeBackAfter(FTimespan::FromHours(10));
     EXPECT_EQ(Energy().GetEnergy(), Energy().GetMaxEnergy());
+    EXPECT_EQ(Energy().GetTimeToNextEnergy(), FTimespan());
+
+    GameData().m_PrivateImp->GlobalGameData.EnergyManagerData.AccountChargeRate = 0;
+    SetProgress(
+        fmt::format("{{'energyData': {{'lastKnownAmount': 2.5, 'lastChangeTime': '{}'}}}}", Backend.Now().ToIso8601()));
+    EXPECT_EQ(Energy().GetEnergyExact(), 2.5f) << "nothing comes back without a rate";
     EXPECT_EQ(Energy().GetTimeToNextEnergy(), FTimespan());
 }
 

@@ -105,3 +105,18 @@ TEST_F(FightReports, AFailedReportStillEndsInResults) {
         EXPECT_THAT(Results->postMatchClientCharacters, SizeIs(3)) << Mode;
     }
 }
+
+TEST_F(FightReports, ARaidStartForgetsThePreviousResults) {
+    Win(1);
+    EXPECT_FALSE(Await<FString>([](auto Done) { Service().StartRaidMatch(Done); })) << "the leagues are not there yet";
+    int32 Answers = 0;
+    Service().GetMatchResultsData([&](bool, UMatchResultsMenuData*) { ++Answers; });
+    for (int32 Frame = 0; Frame < 5; ++Frame) Engine->Step();
+    EXPECT_EQ(Answers, 0) << "the campaign's results are not the raid's";
+
+    Service().GetMatchResultsData({});
+    Service().EndRaidMatch({.bPlayerWon = true}, 100);
+    const auto Results = AwaitResults();
+    EXPECT_TRUE(Results->bWin);
+    EXPECT_THAT(Results->rewards, IsEmpty());
+}

@@ -4,7 +4,9 @@
 #include "Profile/PlayerProfile.h"
 #include "ServerFunction.h"
 #include "Store/StoreItemLibrary.h"
+#include "Store/StoreReplies.h"
 #include "Support/Game/OnlineGame.h"
+#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 
@@ -22,6 +24,22 @@ SERVER_FUNCTION(refresh_stores) {
 
 SERVER_FUNCTION(restock_store) {
     return AnswerAsArranged(Call, Call.Args["store_type"].Text().c_str());
+}
+
+/// Answers with the reply left under the function's name, and keeps what it was sent there.
+FJsonObject AnswerPurchase(FCall& Call, const FString& Function) {
+    Call.Document("purchase arguments")[Function] = Call.Args.Get();
+    const FDocument Reply = Call.Document("purchase replies")[Function];
+    Require(Reply.Exists(), "The till is closed.");
+    return QuotedJson(Reply.Text()).AsObject();
+}
+
+SERVER_FUNCTION(begin_item_purchase) {
+    return AnswerPurchase(Call, "begin_item_purchase");
+}
+
+SERVER_FUNCTION(complete_item_purchase) {
+    return AnswerPurchase(Call, "complete_item_purchase");
 }
 
 FString Item(const char* Key, int32 SortOrder, std::string_view More = "'IsEnabled': true") {
@@ -180,6 +198,116 @@ TEST_F(StoreLibrary, RunningOffersTakeTurns) {
     FString Turns;
     for (int32 Turn = 0; Turn < 3; ++Turn) Turns += Library().GetSpecialOffersToDisplay().at(0)->uniqueKey.ToString();
     EXPECT_EQ(Turns, "ABA");
+}
+
+class StorePurchase : public StoreLibrary {
+protected:
+    void Answer(const FString& Function, const FString& Reply) {
+        Backend.Transact(Profile().GetAccountId(),
+                         [&](FCall& Call) { Call.Document("purchase replies")[Function] = Reply; });
+    }
+
+    /// Null for a function that was not called.
+    FJsonValue Sent(const FString& Function) {
+        FJsonValue Arguments;
+        Backend.Transact(Profile().GetAccountId(),
+                         [&](FCall& Call) { Arguments = Call.Document("purchase arguments")[Function]; });
+        return Arguments;
+    }
+
+    struct FOutcome {
+        bool bSuccess = false;
+        FStorePurchaseData Purchase;
+    };
+
+    FOutcome Buy(const char* Key, bool bBulk = false) {
+        std::optional<FOutcome> Outcome;
+        int32 Calls = 0;
+        Library().BeginItemPurchase(Key, EStoreType::Main, bBulk, [&](bool bSuccess, const FStorePurchaseData& Data) {
+            Outcome = FOutcome{bSuccess, Data};
+            ++Calls;
+        });
+        RunUntil([&] { return Outcome.has_value(); });
+        Engine->Step();
+        EXPECT_EQ(Calls, 1);
+        return *Outcome;
+    }
+
+    static FString Completed(const char* Verdict, const FString& UpdatedItem = "null") {
+        return fmt::format(
+            "{{'Result': '{}', 'UpdatedStoreItem': {}, 'Receipt': {{'rewards': [{{'__type': "
+            "'Reward_FixedCurrency', 'CurrencyReward': {{'CurrencyType': 'HardCurrency', 'Amount': 5}}}}]}}}}",
+            Verdict, UpdatedItem);
+    }
+};
+
+TEST_F(StorePurchase, ACurrencyItemIsAskedForThenBoughtWithoutThePlatform) {
+    LogInWith({Item("chest", 1, "'StoreInventoryNum': 3")});
+    EXPECT_FALSE(Buy("elsewhere").bSuccess);
+    EXPECT_FALSE(Sent("begin_item_purchase").IsObject()) << "an unknown key asks nothing";
+
+    Answer("begin_item_purchase", "{'CanPurchaseResult': 'StoreItemOnCooldown'}");
+    const FOutcome Refused = Buy("chest");
+    EXPECT_FALSE(Refused.bSuccess);
+    EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemOnCooldown);
+    EXPECT_FALSE(Sent("complete_item_purchase").IsObject());
+
+    Answer("begin_item_purchase", "{'CanPurchaseResult': 'Success'}");
+    Answer("complete_item_purchase", Completed("Success", Item("chest", 1, "'StoreInventoryNum': 2")));
+    const FOutcome Bought = Buy("chest", true);
+    EXPECT_TRUE(Bought.bSuccess);
+    ASSERT_EQ(Bought.Purchase.Rewards.size(), 1u);
+    EXPECT_NE(Cast<UCurrencyCardData>(Bought.Purchase.Rewards[0]), nullptr);
+    EXPECT_EQ(Library().FindStoreItem("chest", EStoreType::Main)->StoreInventoryNum, 2);
+    EXPECT_TRUE(Store.Purchases.empty());
+
+    const FJsonValue Begun = Sent("begin_item_purchase");
+    EXPECT_EQ(Begun["item_key"].AsString(), "chest");
+    EXPECT_EQ(Begun["platform"].AsString(), "IOS");
+    EXPECT_TRUE(Begun["is_bulk_purchase"].AsBool());
+    const FJsonValue Sold = Sent("complete_item_purchase");
+    EXPECT_EQ(Sold["platform"].AsString(), "debug");
+    EXPECT_TRUE(Sold["is_bulk_purchase"].AsBool());
+    EXPECT_TRUE(Sold["use_sandbox_analytics"].AsBool());
+    EXPECT_EQ(Sold["transaction_id"].AsString(), "");
+    EXPECT_EQ(Sold["cost"].AsNumber(), 0);
+    EXPECT_EQ(Sold["currency"].AsString(), "");
+}
+
+TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWhateverTheVerdict) {
+    Store.Products = {{"app.gems", "$2", 1.99f, "EUR"}};
+    LogInWith(
+        {Item("gems", 1, "'Price': {'__type': 'IAPPrice', 'IAPKey': 'app.gems', 'Consumability': 'EC_Consumable'}")});
+    Engine->Step();
+    Answer("begin_item_purchase", "{'CanPurchaseResult': 'Success'}");
+
+    Store.PurchaseOutcome = EInAppPurchaseState::Cancelled;
+    EXPECT_FALSE(Buy("gems").bSuccess);
+    EXPECT_FALSE(Sent("complete_item_purchase").IsObject()) << "a cancelled payment is not reported";
+    EXPECT_EQ(Store.OnPurchaseComplete.Num(), 0) << "nor is its answer listened for any more";
+
+    Store.PurchaseOutcome = EInAppPurchaseState::Success;
+    Answer("complete_item_purchase", Completed("StoreItemDisabled"));
+    Platform.OnAlert = [] {};
+    const FOutcome Refused = Buy("gems");
+    EXPECT_FALSE(Refused.bSuccess);
+    EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemDisabled);
+    EXPECT_EQ(Refused.Purchase.Rewards.size(), 1u);
+    EXPECT_EQ(Store.CompletedTransactions, std::vector<FString>{"transaction-2"});
+    ASSERT_EQ(Platform.Alerts.size(), 1u);
+    EXPECT_EQ(Platform.Alerts[0].Message, "There was a problem with the transaction.");
+
+    Answer("complete_item_purchase", Completed("Success"));
+    EXPECT_TRUE(Buy("gems").bSuccess);
+    ASSERT_EQ(Store.Purchases.size(), 3u);
+    EXPECT_TRUE(Store.Purchases[2].bIsConsumable);
+    EXPECT_EQ(Store.Purchases[2].ProductIdentifier, "app.gems");
+    const FJsonValue Sold = Sent("complete_item_purchase");
+    EXPECT_EQ(Sold["transaction_id"].AsString(), "transaction-3");
+    EXPECT_FLOAT_EQ(static_cast<float>(Sold["cost"].AsNumber()), 1.99f);
+    EXPECT_EQ(Sold["currency"].AsString(), "EUR");
+    EXPECT_EQ(Store.CompletedTransactions.size(), 2u);
+    EXPECT_EQ(Platform.Alerts.size(), 1u);
 }
 
 TEST(StoreItem, ABulkPurchaseChargesTheDiscountedPriceForAllButTheFreeUnits) {

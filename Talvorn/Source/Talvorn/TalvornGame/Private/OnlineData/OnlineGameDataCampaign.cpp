@@ -80,15 +80,10 @@ FCampaignTabData MakeTab(const FCampaignModeData& Mode, int32 Index, const FCamp
     }
     bool bOpen = !Previous || ProgressOn(Previous, 0).completed;
     for (int32 Difficulty = 0; Difficulty < Tab.numberOfDifficulties; ++Difficulty) {
-        const FCampaignProgressionDataPerDifficulty Played = ProgressOn(Progress, Difficulty);
-        for (FCampaignNodeData& Node : Nodes) {
-            Node.progressionState = ECampaignProgressionState::Locked;
-            if (bOpen && Node.battleIndex <= Played.currentBattleIndex) {
-                OpenNode(Node, Campaign.BattleList[Node.battleIndex], Difficulty, Played, Mode.RetryCost);
-            }
-        }
+        for (FCampaignNodeData& Node : Nodes) Node.progressionState = ECampaignProgressionState::Locked;
+        if (bOpen) UOnlineGameData::FindCampaignBattle(Mode, Campaign, Progress, Nodes, Difficulty);
         Tab.battleListByDifficulty.push_back({.battleList = Nodes});
-        bOpen = Played.completed;
+        bOpen = ProgressOn(Progress, Difficulty).completed;
     }
     return Tab;
 }
@@ -111,6 +106,18 @@ void FillCampaigns(FCampaignMenuData& Data, const UPlayerProfile& Profile, const
 }
 
 }  // namespace
+
+void UOnlineGameData::FindCampaignBattle(const FCampaignModeData& Mode, const FCampaign& Campaign,
+                                         const FCampaignProgressionData* Progress,
+                                         std::vector<FCampaignNodeData>& Nodes, int32 Difficulty) {
+    FCampaignProgressionDataPerDifficulty Played = ProgressOn(Progress, Difficulty);
+    // A battle past the end of the list stands for the last one.
+    const int32 LastBattle = std::min<int32>(std::ssize(Nodes), std::ssize(Campaign.BattleList)) - 1;
+    Played.currentBattleIndex = std::min(Played.currentBattleIndex, LastBattle);
+    for (int32 Index = 0; Index <= Played.currentBattleIndex; ++Index) {
+        OpenNode(Nodes[Index], Campaign.BattleList[Index], Difficulty, Played, Mode.RetryCost);
+    }
+}
 
 void UOnlineGameData::GetCampaignProgression(TCompletion<const FCampaignMenuData&> OnComplete) {
     const UPlayerProfile* Profile = GetPlayerProfile();

@@ -86,6 +86,27 @@ void UOnlineGameData::StartArenaBattle(const FString& OpponentAccountID, FOnStar
     GetArenaManager()->StartArenaBattle(OpponentAccountID, &GetCharacters(), {this, OnStarted});
 }
 
+void UOnlineGameData::SelectRaidBattle(ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty,
+                                       TCompletion<> OnComplete) {
+    const UPlayerProfile* Profile = GetPlayerProfile();
+    if (!Profile) return OnComplete.Execute(false);
+    Profile->GetLeagueManager()->SelectRaidBattle(Battle, Difficulty, [OnComplete](const FOrvexResponse& Response) {
+        OnComplete.ExecuteIfBound(Response.IsSuccess());
+    });
+}
+
+void UOnlineGameData::StartRaidMatch(FOnStarted OnComplete) {
+    // Like every start, so that the results screen cannot show the fight before.
+    const UPlayerProfile* Profile = BeginMatch();
+    if (!Profile) return OnComplete.Execute(false, {});
+    const auto OnStarted = [this, OnComplete](bool bSuccess, const FString& MapName) {
+        if (!bSuccess || !GetPlayerProfile()) return OnComplete.Execute(false, {});
+        RecordPreMatchState(GetTeamCards(ETeamType::LeagueRaid));
+        OnComplete.ExecuteIfBound(true, MapName);
+    };
+    Profile->GetLeagueManager()->StartRaidMatch(&GetCharacters(), {this, OnStarted});
+}
+
 void UOnlineGameData::StartTutorialBattle() {
     const auto OnReply = [this](const FOrvexResponse& Response) {
         const UPlayerProfile* Profile = GetPlayerProfile();
@@ -200,10 +221,13 @@ void UOnlineGameData::CompleteArenaBattle(const FMatchSummary& Summary) {
     GetArenaManager()->CompleteArenaBattle(Summary, {this, OnReply});
 }
 
-void UOnlineGameData::EndRaidMatch(const FMatchSummary& Summary, float /*DamageDealt*/) {
-    if (!BeginReport(Summary.bPlayerWon)) return;
-    NOT_BUILT_YET("leagues");
-    FinishMatch({}, GetTeamCards(ETeamType::LeagueRaid));
+void UOnlineGameData::EndRaidMatch(const FMatchSummary& Summary, float DamageDealt) {
+    const UPlayerProfile* Profile = BeginReport(Summary.bPlayerWon);
+    if (!Profile) return;
+    m_lastMatchRewards.rewards.clear();
+    // The league manager takes the profile and the raid from the reply; the results show what the team is now.
+    const auto OnReply = [this](const FOrvexResponse&) { FinishMatch({}, GetTeamCards(ETeamType::LeagueRaid)); };
+    Profile->GetLeagueManager()->EndRaidMatch(Summary, {this, OnReply}, DamageDealt);
 }
 
 void UOnlineGameData::CompleteTutorialBattle() {

@@ -101,7 +101,7 @@ FText UAchievementManager::GetAchievementDescription(const FAchievementRecord& R
 }
 
 void UAchievementManager::ClaimAchievementRewards(EAchievement Achievement, FOnAchievementClaimed OnComplete) {
-    CallPut("claim_achievement_rewards", FJsonObject{{"achievementType", EnumName(Achievement)}},
+    CallPut("claim_achievement_rewards", FJsonObject{{"achievementType", GetEnumValueName(Achievement)}},
             [this, OnComplete](const FOrvexResponse& Response) {
                 constexpr float FullyEarned = 100.0f;
                 const auto Reply = ReadReply<FClaimAchievementResponse>(Response);

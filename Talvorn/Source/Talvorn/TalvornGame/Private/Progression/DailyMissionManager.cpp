@@ -128,7 +128,7 @@ FText UDailyMissionManager::GetMissionDescription(EDailyMission Mission) const {
 }
 
 void UDailyMissionManager::ClaimDailyMissionRewards(EDailyMission Mission, FOnDailyMissionClaimed OnComplete) {
-    CallPut("claim_daily_mission_rewards", FJsonObject{{"missionID", EnumName(Mission)}},
+    CallPut("claim_daily_mission_rewards", FJsonObject{{"missionID", GetEnumValueName(Mission)}},
             [this, OnComplete](const FOrvexResponse& Response) {
                 FClaimDailyMissionRewardsResponse Reply;
                 Reply.Result = Response.Result;

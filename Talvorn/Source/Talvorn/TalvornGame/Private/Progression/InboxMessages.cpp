@@ -13,6 +13,15 @@ REFLECT(FMessageObject) {
 REFLECT(FBaseMessageActionResponse) {
     FIELDS(m_messageObject, m_updatedPlayerProfile);
 }
+REFLECT(FArenaSeasonDailyRewardMessageActionResponse) {
+    FIELDS(m_claimedRewards);
+}
+REFLECT(FArenaSeasonEndMessageActionResponse) {
+    FIELDS(m_claimedRewards);
+}
+REFLECT(FCommunityMessageActionResponse) {
+    FIELDS(m_claimedRewards);
+}
 
 REFLECT(UBaseMessage) {
     FIELDS(m_id, m_version, m_messageType, m_titleText, m_paragraphText, m_iconPaths, m_startAt, m_endAt, m_updatedAt,
@@ -43,7 +52,7 @@ UReward_RewardList* MakeRewardList(const UBaseMessage* Message, const TRewards& 
 
 UBaseMessage* UBaseMessage::TryCreateFromServerObject(UObject* Inbox, const FMessageObject& Record) const {
     if (GetKind() == EMessageType::Invalid) return nullptr;
-    if (!EqualsIgnoreCase(Record.server_data["m_messageType"].AsString(), EnumName(GetKind()))) return nullptr;
+    if (!EqualsIgnoreCase(Record.server_data["m_messageType"].AsString(), GetEnumValueName(GetKind()))) return nullptr;
 
     auto* Message = NewObject<UBaseMessage>(Inbox, GetClass());
     FillFromJson(*Message, Record.server_data);
@@ -84,21 +93,24 @@ void UBaseMessage::OnActionResponse(EMessageAction Action, const FOrvexResponse&
     m_pendingAction = EMessageAction::None;
     if (!Response.IsSuccess()) return;
 
-    ApplyActionResponse(Response);
+    const std::shared_ptr<FBaseMessageActionResponse> Reply = ParseActionResponse(Response);
+    ApplyActionResponse(Response, Reply.get());
     m_messageEvent.Broadcast(Action == EMessageAction::Accept ? EMessageEvent::Accepted
                              : Action == EMessageAction::View ? EMessageEvent::Viewed
                                                               : EMessageEvent::Deleted,
                              this);
 }
 
-void UBaseMessage::ApplyActionResponse(const FOrvexResponse& Response) {
-    const FJsonValue Json = Response.GetJsonValue();
-    const auto Reply = FromJson<FBaseMessageActionResponse>(Json.AsObject());
-    if (auto* Profile = GetTypedOuter<UPlayerProfile>(); Profile && Reply.m_updatedPlayerProfile.IsObject()) {
+std::shared_ptr<FBaseMessageActionResponse> UBaseMessage::ParseActionResponse(const FOrvexResponse& Response) const {
+    return MakeActionResponse<FBaseMessageActionResponse>(Response);
+}
+
+void UBaseMessage::ApplyActionResponse(const FOrvexResponse& Response, const FBaseMessageActionResponse* Reply) {
+    if (!Reply) return;
+    if (auto* Profile = GetTypedOuter<UPlayerProfile>(); Profile && Reply->m_updatedPlayerProfile.IsObject()) {
         UOrvexIntegration::ApplyProfileResponse(Profile, Response, "m_updatedPlayerProfile");
     }
-    ReadActionResponse(Reply);
-    ReadClaimedRewards(Json["m_claimedRewards"]);
+    ReadActionResponse(*Reply);
 }
 
 void UBaseMessage::ReadActionResponse(const FBaseMessageActionResponse& Reply) {
@@ -116,8 +128,14 @@ bool UCommunityMessage::Prepare() {
     return true;
 }
 
-void UCommunityMessage::ReadClaimedRewards(const FJsonValue& Rewards) {
-    m_claimedRewards = Rewards.IsObject() ? ObjectFromJson<UResolvedReward>(Rewards) : nullptr;
+std::shared_ptr<FBaseMessageActionResponse> UCommunityMessage::ParseActionResponse(
+    const FOrvexResponse& Response) const {
+    return MakeActionResponse<FCommunityMessageActionResponse>(Response);
+}
+
+void UCommunityMessage::ReadActionResponse(const FBaseMessageActionResponse& Reply) {
+    Super::ReadActionResponse(Reply);
+    m_claimedRewards = static_cast<const FCommunityMessageActionResponse&>(Reply).m_claimedRewards;
 }
 
 // ---- Arena rewards
@@ -132,9 +150,29 @@ bool UArenaRewardMessage::Prepare() {
     return true;
 }
 
-void UArenaRewardMessage::ReadClaimedRewards(const FJsonValue& Rewards) {
-    m_claimedRewards = FromJson<FRewardsReceipt>(FJsonObject{{"rewards", Rewards.AsArray()}}).rewards;
+void UArenaRewardMessage::TakeClaimedRewards(const FResolvedRewards& Rewards) {
+    m_claimedRewards = Rewards;
     m_claimedRewardLists = MakeRewardList(this, m_claimedRewards);
+}
+
+std::shared_ptr<FBaseMessageActionResponse> UArenaSeasonDailyRewardMessage::ParseActionResponse(
+    const FOrvexResponse& Response) const {
+    return MakeActionResponse<FArenaSeasonDailyRewardMessageActionResponse>(Response);
+}
+
+void UArenaSeasonDailyRewardMessage::ReadActionResponse(const FBaseMessageActionResponse& Reply) {
+    Super::ReadActionResponse(Reply);
+    TakeClaimedRewards(static_cast<const FArenaSeasonDailyRewardMessageActionResponse&>(Reply).m_claimedRewards);
+}
+
+std::shared_ptr<FBaseMessageActionResponse> UArenaSeasonEndMessage::ParseActionResponse(
+    const FOrvexResponse& Response) const {
+    return MakeActionResponse<FArenaSeasonEndMessageActionResponse>(Response);
+}
+
+void UArenaSeasonEndMessage::ReadActionResponse(const FBaseMessageActionResponse& Reply) {
+    Super::ReadActionResponse(Reply);
+    TakeClaimedRewards(static_cast<const FArenaSeasonEndMessageActionResponse&>(Reply).m_claimedRewards);
 }
 
 FString UArenaSeasonDailyRewardMessage::GetTitle() const {

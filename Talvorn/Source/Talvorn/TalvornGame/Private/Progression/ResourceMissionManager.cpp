@@ -20,7 +20,11 @@ REFLECT(FCompleteResourceBattleResponse) {
 }
 
 REFLECT(UResourceMissionManager) {
-    FIELDS(CachedProgressionData, ResourceMissionsProgressionData, CachedCurrentResourceMissionBattleInfo);
+    FIELDS(CachedProgressionData, ResourceMissionsProgressionData, CachedCurrentResourceMissionBattleInfo, IsDayForced,
+           ForcedDayOfWeek);
+}
+REFLECT(UResourceMissionDataAsset) {
+    FIELDS(Title, Description, RewardIcon, MainTileBackground, SubTileBackground);
 }
 
 namespace {

@@ -1,6 +1,14 @@
 #pragma once
 
-#include "Object/Object.h"
+#include "OrvexResponse.h"
+#include "Profile/Records/LeagueRecords.h"
+
+class UCharacterLibrary;
+struct FMatchSummary;
+
+DECLARE_ENUM(ERaidDifficulty, Difficulty1, Difficulty2, Difficulty3, Max);
+
+using FOnRaidMatchStarted = TDelegate<void(bool bSuccess, const FString& MapName)>;
 
 /// The player's league.
 class ULeagueManager : public UObject {
@@ -9,4 +17,9 @@ public:
     void Initialize();
     void Deinitialize();
     int32 GetLeagueCoins() const;
+
+    // The league raid. Each completes with a failure until the leagues are there.
+    void SelectRaidBattle(ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty, FOrvexResponseDelegate OnComplete);
+    void StartRaidMatch(UCharacterLibrary* Characters, FOnRaidMatchStarted OnComplete);
+    void EndRaidMatch(const FMatchSummary& Summary, FOrvexResponseDelegate OnComplete, float DamageDealt);
 };

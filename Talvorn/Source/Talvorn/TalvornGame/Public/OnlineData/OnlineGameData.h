@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Ticker.h"
+#include "Leagues/LeagueManager.h"
 #include "OnlineData/CampaignMenuData.h"
 #include "OnlineData/ChallengeMenuData.h"
 #include "OnlineData/MainMenuData.h"
@@ -18,6 +19,9 @@ class UGearRosterMenuData;
 class UTalent;
 class UUpgradeMenuData;
 class UXPConsumableMenuData;
+struct FCampaign;
+struct FCampaignModeData;
+struct FCampaignProgressionData;
 struct FChallengeProgressionData;
 struct FMultiplayerOpponentRecord;
 
@@ -75,6 +79,10 @@ public:
     // Choosing a battle and a team. What needs no call may be answered before the operation returns.
 
     void GetCampaignProgression(TCompletion<const FCampaignMenuData&> OnComplete);
+    /// Opens the battles of one difficulty that the player has reached, up to the current one.
+    static void FindCampaignBattle(const FCampaignModeData& Mode, const FCampaign& Campaign,
+                                   const FCampaignProgressionData* Progress, std::vector<FCampaignNodeData>& Nodes,
+                                   int32 Difficulty);
     void GetChallengeEventMenuData(TCompletion<UChallengeMenuData*> OnComplete);
     void GetPreFightMenuData(TCompletion<UPreFightMenuData*> OnComplete, UBasePreFightMenuCachedState* State);
     void GetMPPreFightMenuData(TCompletion<const FMPPreFightMenuData&> OnComplete, const FString& OpponentAccountID);
@@ -99,6 +107,8 @@ public:
                                        FName BattleName, FOnSimulated OnComplete);
     void StartChallengeBattle(FName ChallengeID, EDifficulty Difficulty, FOnStarted OnComplete);
     void StartArenaBattle(const FString& OpponentAccountID, FOnStarted OnComplete);
+    void SelectRaidBattle(ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty, TCompletion<> OnComplete);
+    void StartRaidMatch(FOnStarted OnComplete);
     /// Travels to the fight itself.
     void StartTutorialBattle();
     /// Sets the fight up, and completes the name of its map.
@@ -118,6 +128,8 @@ public:
     // Cards for rewards. A reward that no card can show gives null.
 
     UItemData* CreateRewardItemData(const UReward* Reward) const;
+    /// The card of a reward that a purchase has granted.
+    UItemData* CreateRewardDataFromReceipt(const UReward* Reward) const { return CreateRewardItemData(Reward); }
     /// What the reward surely gives.
     FItemCards CreateRewardDataList(UReward* Reward) const;
     /// What the reward can give.

@@ -3,6 +3,9 @@
 #include "GameCore/UnresolvedRewards.h"
 #include "OrvexResponse.h"
 #include "Profile/Records/EconomyRecords.h"
+#include "Progression/ServerReplies.h"
+
+#include <memory>
 
 DECLARE_ENUM(EMessageType, Invalid, CommunityMessage, ArenaSeasonEndMessage, ArenaSeasonDailyRewardMessage, MAX);
 DECLARE_ENUM(EMessageAction, None, Accept, View, Delete);
@@ -20,10 +23,30 @@ struct FMessageObject {
     FJsonValue server_data;
 };
 
+/// The reply to an action on a message. Each kind of message reads its own.
 struct FBaseMessageActionResponse {
     DECLARE_STRUCT(FBaseMessageActionResponse)
+    // Taken from the response, not from its JSON.
+    EOrvexResult Result = EOrvexResult::Unspecified;
+    FString ResponseText;
+
     FMessageObject m_messageObject;
     FJsonValue m_updatedPlayerProfile;
+};
+
+struct FArenaSeasonDailyRewardMessageActionResponse : FBaseMessageActionResponse {
+    DECLARE_STRUCT(FArenaSeasonDailyRewardMessageActionResponse, FBaseMessageActionResponse)
+    FResolvedRewards m_claimedRewards;
+};
+
+struct FArenaSeasonEndMessageActionResponse : FBaseMessageActionResponse {
+    DECLARE_STRUCT(FArenaSeasonEndMessageActionResponse, FBaseMessageActionResponse)
+    FResolvedRewards m_claimedRewards;
+};
+
+struct FCommunityMessageActionResponse : FBaseMessageActionResponse {
+    DECLARE_STRUCT(FCommunityMessageActionResponse, FBaseMessageActionResponse)
+    TObjectPtr<UResolvedReward> m_claimedRewards;
 };
 
 /// A message of the inbox. Its flags are the back end's, and change only through the reply to an action.
@@ -59,13 +82,24 @@ protected:
     virtual EMessageType GetKind() const { return EMessageType::Invalid; }
     /// Completes a message that has been filled from its record. False drops it.
     virtual bool Prepare() { return true; }
-    /// Takes the "m_claimedRewards" of an action's reply, whose shape depends on the kind.
-    virtual void ReadClaimedRewards(const FJsonValue&) {}
+
+    /// The reply in the struct of this kind of message.
+    virtual std::shared_ptr<FBaseMessageActionResponse> ParseActionResponse(const FOrvexResponse& Response) const;
+    /// Takes the back end's new state of the message, and the rewards that the action granted.
+    virtual void ReadActionResponse(const FBaseMessageActionResponse& Reply);
+
+    /// Fills the reply's own members, then its header.
+    template <class TReply>
+    static std::shared_ptr<FBaseMessageActionResponse> MakeActionResponse(const FOrvexResponse& Response) {
+        auto Reply = std::make_shared<TReply>(FromJson<TReply>(Response.GetJsonValue().AsObject()));
+        Reply->Result = Response.Result;
+        Reply->ResponseText = Response.Json;
+        return Reply;
+    }
 
 private:
     void OnActionResponse(EMessageAction Action, const FOrvexResponse& Response);
-    void ApplyActionResponse(const FOrvexResponse& Response);
-    void ReadActionResponse(const FBaseMessageActionResponse& Reply);
+    void ApplyActionResponse(const FOrvexResponse& Response, const FBaseMessageActionResponse* Reply);
 
     FString m_id;
     FString m_version;
@@ -94,7 +128,8 @@ public:
 protected:
     EMessageType GetKind() const override { return EMessageType::CommunityMessage; }
     bool Prepare() override;
-    void ReadClaimedRewards(const FJsonValue& Rewards) override;
+    std::shared_ptr<FBaseMessageActionResponse> ParseActionResponse(const FOrvexResponse& Response) const override;
+    void ReadActionResponse(const FBaseMessageActionResponse& Reply) override;
 
 private:
     /// Empty for a message without a gift, whatever the table holds.
@@ -116,7 +151,8 @@ public:
 
 protected:
     bool Prepare() override;
-    void ReadClaimedRewards(const FJsonValue& Rewards) override;
+    /// The rewards that the reply says were granted.
+    void TakeClaimedRewards(const FResolvedRewards& Rewards);
 
 private:
     FResolvedRewards m_unclaimedRewards;
@@ -132,6 +168,8 @@ public:
 
 protected:
     EMessageType GetKind() const override { return EMessageType::ArenaSeasonDailyRewardMessage; }
+    std::shared_ptr<FBaseMessageActionResponse> ParseActionResponse(const FOrvexResponse& Response) const override;
+    void ReadActionResponse(const FBaseMessageActionResponse& Reply) override;
 };
 
 /// Shown only when the game data has its season's template.
@@ -140,4 +178,6 @@ class UArenaSeasonEndMessage : public UArenaRewardMessage {
 protected:
     EMessageType GetKind() const override { return EMessageType::ArenaSeasonEndMessage; }
     bool Prepare() override;
+    std::shared_ptr<FBaseMessageActionResponse> ParseActionResponse(const FOrvexResponse& Response) const override;
+    void ReadActionResponse(const FBaseMessageActionResponse& Reply) override;
 };

@@ -3,6 +3,7 @@
 #include "Profile/Records/ModeRecords.h"
 #include "Progression/ProgressionManager.h"
 
+class UTexture2D;
 struct FMatchSummary;
 
 DECLARE_ENUM(EWeekday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday, MAX);
@@ -43,6 +44,17 @@ using FOnResourceMissionsProgressionAndData =
     TDelegate<void(bool bSuccess, const FResourceMissionsProgressionData*, const FResourceMissionsData*)>;
 using FOnCompleteResourceBattle = TDelegate<void(bool bSuccess, const FCompleteResourceBattleResponse&)>;
 
+/// How a day's mission looks in the menus. The game data names it by path.
+class UResourceMissionDataAsset : public UDataAsset {
+    DECLARE_CLASS(UResourceMissionDataAsset, UDataAsset)
+public:
+    FText Title;
+    FText Description;
+    TAssetPtr<UTexture2D> RewardIcon;
+    TAssetPtr<UTexture2D> MainTileBackground;
+    TAssetPtr<UTexture2D> SubTileBackground;
+};
+
 /// The resource missions: a fight for each day of the week, with a limited number of attempts.
 class UResourceMissionManager : public UProgressionManager {
     DECLARE_CLASS(UResourceMissionManager, UProgressionManager)
@@ -71,6 +83,9 @@ public:
     bool CachedProgressionData = false;
     FResourceMissionsProgressionData ResourceMissionsProgressionData;
     FResourceMissionBattleInfo CachedCurrentResourceMissionBattleInfo;
+    // A day chosen by a developer. Neither is read: the back end would not accept another day than its own.
+    bool IsDayForced = false;
+    EWeekday ForcedDayOfWeek = EWeekday::Monday;
 
 private:
     /// False when the reply has no usable progression.

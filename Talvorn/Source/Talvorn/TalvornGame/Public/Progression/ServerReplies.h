@@ -16,6 +16,13 @@ using FOnServerCallComplete = TDelegate<void(bool bSuccess, const FOrvexResponse
 /// On success the fight is set up, and the caller opens the map. The response is null when no call could be made.
 using FOnBattleStarted = TDelegate<void(bool bSuccess, const FOrvexResponse* Response, const FString& MapName)>;
 
+/// How the back end and the text tables name an enumeration value: "Invalid" for a number that is no value.
+template <CNamedEnum E>
+FString GetEnumValueName(E Value) {
+    const FString& Name = EnumName(Value);
+    return Name.empty() ? FString("Invalid") : Name;
+}
+
 /// The back end knows no name as the empty text.
 inline FString ToWireText(FName Name) {
     return Name.IsNone() ? FString() : Name.ToString();

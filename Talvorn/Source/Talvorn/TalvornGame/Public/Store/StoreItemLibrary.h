@@ -7,12 +7,17 @@
 
 class UTalvornGameInstance;
 struct FOnLoginResponse;
+struct FOnlineInAppPurchaseTransaction;
 struct FOnlineProductInformationRead;
 struct FOrvexResponse;
 struct FStoreItemsUpdate;
+struct FStorePurchaseData;
+enum class EInAppPurchaseState : uint8;
 
 using FOnRefreshStoresComplete = TDelegate<void(bool bSuccess)>;
 using FOnRestockStoreComplete = TDelegate<void(bool bSuccess, UPrice* NextPrice, int32 RestocksRemaining)>;
+/// Runs once for each purchase. Without success, Result may still say Success: read the flag first.
+using FOnItemPurchaseComplete = TDelegate<void(bool bSuccess, const FStorePurchaseData& Purchase)>;
 
 /// What the four stores hold now. The back end decides that; the library asks, orders the items, and hides those
 /// sold for real money until the platform has priced them. Its outer is the game instance.
@@ -38,6 +43,10 @@ public:
     UPrice* GetRestockPrice(EStoreType Store) const;
     int32 GetRestocksRemaining(EStoreType Store) const;
 
+    /// The back end decides whether the player may buy, and grants the goods. An item sold for real money is paid on
+    /// the platform in between; only one such purchase can be under way at a time.
+    void BeginItemPurchase(FName Key, EStoreType Store, bool bBulkPurchase, FOnItemPurchaseComplete OnComplete);
+
     /// After a refresh, a restock, or the platform's prices.
     TEvent<> OnStoresUpdated;
 
@@ -57,6 +66,18 @@ private:
     void OnOnlineReady();
     void OnDailyRefreshTimer();
 
+    void OnBeginItemPurchaseComplete(const FOrvexResponse& Response, const UStoreItemData& Item, bool bBulkPurchase,
+                                     const FOnItemPurchaseComplete& OnComplete);
+    void BeginPlatformPurchase(const UIAPPrice& Price, FName Key, bool bBulkPurchase,
+                               const FOnItemPurchaseComplete& OnComplete);
+    void OnPlatformPurchaseComplete(EInAppPurchaseState State, FName Key, bool bBulkPurchase,
+                                    const FOnItemPurchaseComplete& OnComplete);
+    void CompleteItemPurchase(FName Key, bool bBulkPurchase, bool bHasTransaction, FOnItemPurchaseComplete OnComplete);
+    void OnCompleteItemPurchaseComplete(const FOrvexResponse& Response, bool bHasTransaction,
+                                        const FOnItemPurchaseComplete& OnComplete);
+    /// Tells the platform that the goods were delivered, or refused for good.
+    void FinishTransaction(const FStorePurchaseData& Purchase);
+
     void QueryIAPProductInfo();
     void MoveIAPItemsToPending(FStoreItems& Items);
     void OnQueryIAPProductInfoComplete(bool bWasSuccessful);
@@ -72,6 +93,9 @@ private:
 
     FTimerHandle DailyRefreshTimerHandle;
     FDelegateHandle ProductQueryDelegateHandle;
+    FDelegateHandle PurchaseCompleteDelegateHandle;
+    /// The purchase paid on the platform. It stays until the back end has answered for it.
+    std::shared_ptr<FOnlineInAppPurchaseTransaction> PendingTransaction;
     /// Of the latest query.
     std::shared_ptr<FOnlineProductInformationRead> ProductInformationRead;
     int32 NumUnansweredQueries = 0;

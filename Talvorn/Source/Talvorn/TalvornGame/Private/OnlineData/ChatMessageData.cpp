@@ -1,0 +1,14 @@
+#include "OnlineData/ChatMessageData.h"
+
+REFLECT(UChatMessageData) {
+    FIELDS(SenderDisplayName, ReceivedTime, Message, PortraitRef);
+}
+
+UChatMessageData* UChatMessageData::Create(UObject* Outer, const FLobbyChatMessageInfo& Info) {
+    auto* Data = NewObject<UChatMessageData>(Outer);
+    Data->SenderDisplayName = Info.SenderDisplayName;
+    Data->ReceivedTime = Info.Time;
+    Data->Message = Info.Text;
+    Data->PortraitRef = Info.PortraitRef;
+    return Data;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "OnlineData/LobbyManager.h"
+
+/// A chat message as the chat widgets show it.
+class UChatMessageData : public UObject {
+    DECLARE_CLASS(UChatMessageData, UObject)
+public:
+    static UChatMessageData* Create(UObject* Outer, const FLobbyChatMessageInfo& Info);
+
+    FString SenderDisplayName;
+    FDateTime ReceivedTime;
+    FString Message;
+    /// Empty until the sender's picture is in memory.
+    TAssetPtr<UTexture2D> PortraitRef;
+};
