@@ -13,7 +13,7 @@ local function gone(self) self:SetShown(false) end
 local function frame(round, fill)
   return {
     CornerRadius = round and ui.Radius.Round or ui.Radius.M, OutlineWidth = 4, OutlineColor = color.Gold,
-    Color = ui.Alpha(color.Gold, fill), ShadowColor = ui.Alpha(color.Gold, 0.6), ShadowBlur = 12,
+    Color = ui.Alpha(color.Gold, fill),
   }
 end
 local round = { SkillButton = true, DefendButton = true }
@@ -22,7 +22,7 @@ local round = { SkillButton = true, DefendButton = true }
 M.TutorialHighlight = {
   Extends = "UFTUEHighlight",
   Visibility = "Collapsed",
-  Tree = ui.Image { "Frame", Margin = -6, Box = frame(true, 0.15) },
+  Tree = ui.Image { "Frame", Margin = -6, Box = frame(true, 0.08) },
   Animations = {
     ui.Anim { "Intro", ui.PopIn "Frame", OnFinished = function(self) self:PlayLooping(self.Breathe) end },
     ui.Anim { "Breathe", ui.Glow("Frame", 0.9) },
@@ -30,7 +30,7 @@ M.TutorialHighlight = {
   },
   Events = {
     TutorialIntro = function(self)
-      self.Frame:SetBoxStyle(frame(round[self.HighlightType], self.FillPercent * 0.5))
+      self.Frame:SetBoxStyle(frame(round[self.HighlightType], self.FillPercent * 0.25))
       self:StopAnimation(self.Outro)
       shown(self)
       self:Play(self.Intro)

@@ -35,7 +35,10 @@ UUMGHUD* ACombatGameMode::GetUMGHUD() const {
 void ACombatGameMode::ToggleHUD(bool inHUDTwoHanded) {
     const TSubclassOf<UUMGHUD> Layout = inHUDTwoHanded ? UMGHUDClass_Grip : UMGHUDClass_Thumb;
     if (std::exchange(bHUDTwoHanded, inHUDTwoHanded) != inHUDTwoHanded && Layout) {
+        // The new layout starts as the first did: with the specials' icons, and in the tutorial's current lesson.
         CurrentPlayerController->ClientSetUMGHUD(Layout);
+        GetUMGHUD()->LoadHUDAssets();
+        if (TutorialMode != ECombatTutorialMode::None) GetUMGHUD()->SetTutorialMode(TutorialMode);
     }
     GetUMGHUD()->RefreshAfterLayoutSwitch();
 }

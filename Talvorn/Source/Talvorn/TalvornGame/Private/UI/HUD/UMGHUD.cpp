@@ -118,6 +118,8 @@ void UUMGHUD::RefreshAfterLayoutSwitch() {
     }
     CachedWidgets.clear();
     CollectTickingWidgets(*this);
+    // Only the opening banner shows a hidden HUD, so a layout chosen later in the fight must show itself.
+    if (GetFight() && GetFight()->bCombatStarted) ShowHUD();
 }
 
 void UUMGHUD::CollectTickingWidgets(const UWidget& Parent) {
