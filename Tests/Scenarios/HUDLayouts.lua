@@ -33,6 +33,7 @@ screenshot "Thumb"
 
 mode:ToggleHUD(true)
 wait_until(function() return shown "mPlayerBlockButton" end, 5, "the grip layout")
+assert(next(widget("mPlayerSpecialMoveButton1").LoadedSpecialIcons), "the grip layout's specials have no icons")
 hurt_the_opponent(0.8)
 mode:SetCurrentPower(true, 10)
 wait(0.3)
