@@ -1,7 +1,11 @@
--- switches: -map=DebugFight -seed=2
--- Both HUD layouts in a running fight, and what the tutorial fight's lessons put on them, as its map's script would.
+-- switches: -seed=2
+-- Both HUD layouts in a running fight against the clock, and what the tutorial fight's lessons put on them, as its
+-- map's script would.
 local Fight = require "Lib.Fight"
 
+game:GetOuter().GameSingleton.FightModifiers = { NewObject(game, { Class = "UFightModifier_CountDown", BattleLength = 90 }) }
+console "open DebugFight"
+wait_until(function() return map_name() == "DebugFight" end, 30, "the fight map")
 local mode = Fight.Start()
 local hud = function() return widget "UUMGHUD" end
 

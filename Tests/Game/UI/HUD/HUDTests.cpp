@@ -51,7 +51,8 @@ TEST_F(HUD, TheTrailWaitsForTheLastHitAndThenCatchesUp) {
     EXPECT_NEAR(Meter.mBloodProgressBar->GetPercent(), 0.75f, 0.05f);
 }
 
-TEST_F(HUD, ALayoutChosenDuringTheFightShowsAtOnceInTheSameLesson) {
+TEST_F(HUD, ALayoutChosenDuringTheFightShowsAtOnceWithTheClockAndTheLesson) {
+    Fight.Mode().StartFightTimer(30);
     Fight.Mode().SetTutorialMode(ECombatTutorialMode::PreFight1);
     Fight.Mode().ToggleHUD(true);
     const UUMGHUD& Grip = *Fight.Mode().GetUMGHUD();
@@ -61,6 +62,7 @@ TEST_F(HUD, ALayoutChosenDuringTheFightShowsAtOnceInTheSameLesson) {
     EXPECT_EQ(Grip.GetOpacity(), 1);
     EXPECT_EQ(Grip.mPauseButton->GetVisibility(), EVisibility::Hidden);
     EXPECT_FALSE(Grip.mPlayerBlockButton->IsVisible());
+    EXPECT_TRUE(Grip.mTimerText->IsVisible());
 }
 
 TEST_F(HUD, PortraitsGroupOpponentsOfOneKindAndFollowSwaps) {

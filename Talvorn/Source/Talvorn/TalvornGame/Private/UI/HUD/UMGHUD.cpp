@@ -118,8 +118,10 @@ void UUMGHUD::RefreshAfterLayoutSwitch() {
     }
     CachedWidgets.clear();
     CollectTickingWidgets(*this);
-    // Only the opening banner shows a hidden HUD, so a layout chosen later in the fight must show itself.
-    if (GetFight() && GetFight()->bCombatStarted) ShowHUD();
+    // Only the opening banner shows a hidden HUD, so a layout chosen later in the fight must show itself; a super
+    // move's cinematic brings it back when it ends.
+    const ACombatGameMode* Fight = GetFight();
+    if (Fight && Fight->bCombatStarted && !Fight->bSuperCinematicPlaying) ShowHUD();
 }
 
 void UUMGHUD::CollectTickingWidgets(const UWidget& Parent) {
