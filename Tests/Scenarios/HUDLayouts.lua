@@ -84,6 +84,26 @@ assert(framed "mPlayerSpecialMoveButton1", "the special is not framed")
 assert(not shown "mPlayerSuperMoveButton", "a super move in the tutorial")
 screenshot "TutorialSpecial"
 
+-- The tag lesson frames Pirouel on the bench, and the frame goes once she is in.
+mode:SetTutorialMode "PreSwap"
+mode:SetTutorialMode "Swap_PirouelText"
+hud():Tutorial_SetModeText("Tap Pirouel to tag her in")
+wait(0.6)
+local pirouel = "mPlayerPortraits.mPortraitsBox.2"
+assert(widget(pirouel).MyCharacters[1].CharacterType == "Pirouel_A", "Pirouel is not second")
+assert(framed(pirouel), "Pirouel's portrait is not framed")
+assert(not framed "mPlayerSpecialMoveButton1", "the specials are still framed")
+screenshot "TutorialSwap"
+local portrait = widget(pirouel)
+wait_until(function()
+  if Fight.Hero().CharacterType == "Pirouel_A" then return true end
+  if Fight.Hero():IsIdle() then tap(portrait) end
+  wait(0.2)
+end, 10, "Pirouel to tag in")
+mode:SetTutorialMode "PostSwap"
+wait(0.6)
+assert(not (portrait.mFTUEHightLight and portrait.mFTUEHightLight:IsOnScreen()), "the frame outlives the tag")
+
 mode:SetTutorialMode "PostProjectile"
 mode:SetTutorialMode "None"
 wait(0.6)

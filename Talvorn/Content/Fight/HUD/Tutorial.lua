@@ -25,7 +25,7 @@ M.TutorialHighlight = {
   Tree = ui.Image { "Frame", Margin = -6, Box = frame(true, 0.08) },
   Animations = {
     ui.Anim { "Intro", ui.PopIn "Frame", OnFinished = function(self) self:PlayLooping(self.Breathe) end },
-    ui.Anim { "Breathe", ui.Glow("Frame", 0.9) },
+    ui.Anim { "Breathe", ui.Pulse("Frame", 0.9) },
     ui.Anim { "Outro", ui.PopOut "Frame", OnFinished = gone },
   },
   Events = {

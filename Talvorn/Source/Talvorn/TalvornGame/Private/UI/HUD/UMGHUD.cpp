@@ -194,9 +194,7 @@ void UUMGHUD::ShowEndOfFightText(bool bPlayerWon, int32 NumStars) {
 }
 
 void UUMGHUD::OpenPauseMenu() {
-    if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get()) {
-        Game->GetMenuMgr()->TransitionToMenu(EMenuType::EMT_PauseMenu);
-    }
+    if (UMenuManager* Menus = GetMenuManager()) Menus->TransitionToMenu(EMenuType::EMT_PauseMenu);
 }
 
 void UUMGHUD::SetFightTimerActive(bool bActive, int32 Seconds) {
@@ -272,15 +270,20 @@ void UUMGHUD::Tutorial_SetCheckedOffCount(int32 InCount) {
 
 void UUMGHUD::Tutorial_SetScriptText(const FText& InText, ETutorialPopupType InPopupType,
                                      ETutorialPopupPositionType InPosition, float InLifetime) {
-    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
-    if (!Game) return;
+    UMenuManager* Menus = GetMenuManager();
+    if (!Menus) return;
     const FTutorialPopupData Bubble{
         .Type = InPopupType, .TextPages = {InText}, .PositionType = InPosition, .Lifetime = InLifetime};
-    Game->GetMenuMgr()->ShowTutorialPopupWithCallback(Bubble, TutorialPopupDismissedCallback);
+    Menus->ShowTutorialPopupWithCallback(Bubble, TutorialPopupDismissedCallback);
 }
 
 void UUMGHUD::Tutorial_RemoveScriptText() {
-    if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get()) Game->GetMenuMgr()->DismissTutorialPopup();
+    if (UMenuManager* Menus = GetMenuManager()) Menus->DismissTutorialPopup();
+}
+
+UMenuManager* UUMGHUD::GetMenuManager() {
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    return Game ? Game->GetMenuMgr() : nullptr;
 }
 
 // ---- Texts

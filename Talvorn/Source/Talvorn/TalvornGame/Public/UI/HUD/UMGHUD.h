@@ -5,6 +5,7 @@
 #include "UI/HUD/MiniGameBase.h"
 
 class UBuffComponent;
+class UMenuManager;
 class UCombatAttackBase;
 class UOverTimeComponent;
 class UQuorlTextWidget;
@@ -188,6 +189,8 @@ protected:
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
 
 private:
+    /// Null without a game.
+    static UMenuManager* GetMenuManager();
     void CreateMiniGames();
     template <class FGame, class... FProperties>
     void StartMiniGame(FGame* Game, const FMinigameInitProperties& Init, ACombatCharacter* Fighter,
