@@ -9,20 +9,22 @@ local M = {}
 M.BlockButton = {
   Extends = "UUMGHUDBlockButton",
   OnGuardSound = "/Game/Audio/Whoosh_short",
-  Tree = ui.Touchable { "mBlockButton", Size = 116,
+  FTUEHightLightBP = kit.Path "TutorialHighlight",
+  Tree = ui.Overlay { "mOverlay", ui.Touchable { "mBlockButton", Size = 116,
     ui.Image { Box = kit.Disc(ui.Alpha(color.Panel, 0.85), color.Muted, 3) },
     ui.Column { Align = "Center", Spacing = 2,
       ui.Icon("Shield", 52),
       ui.Label { Text = kit.Text "Block", Justify = "Center", Color = color.Text },
     },
-  },
+  } },
 }
 
 local function special_button(size, tint)
   local icon = size * 0.62
   return {
     Extends = "UUMGHUDSpecialMoveButton",
-    Tree = ui.Touchable { "SpecialButton", Size = size, OnReleased = "OnSpecialMoveButtonRelease",
+    FTUEHightLightBP = kit.Path "TutorialHighlight",
+    Tree = ui.Overlay { "mOverlay", ui.Touchable { "SpecialButton", Size = size, OnReleased = "OnSpecialMoveButtonRelease",
       ui.Image { Box = kit.Disc(ui.Alpha(color.Night, 0.85), color.Line) },
       ui.Ring { "BGDInactiveBar", Size = size - 4, Thickness = 5, Track = false, Tint = ui.Alpha(tint, 0.8) },
       ui.Image { "SkillInactive", Size = icon, Opacity = 0.5, Grey = 1 },
@@ -38,7 +40,7 @@ local function special_button(size, tint)
         ui.TextWidget(ui.Number { "SpecialCostText", FontSize = 21, Color = color.Cyan, Align = "Center" }),
         ui.Label { "SpecialSkillHold", Text = kit.Text "Hold", FontSize = 12, Color = color.Cyan, Align = "Center" },
       },
-    },
+    } },
     Animations = { ui.Anim { "Ready", ui.Bump("BGDActive", 1.18, 0.3) } },
     Events = {
       SetButtonState = function(self, state)

@@ -56,6 +56,7 @@ local function hud(controls)
     DamageTextBluePrint = kit.Path "DamageText",
     HealTextBluePrint = kit.Path "HealText",
     FightTextBluePrint = kit.Path "Banner",
+    TutorialModeBluePrint = kit.Path "TutorialChecklist",
     Tree = ui.Overlay { Padding = edge,
       top_bar(),
       part("StatusText", { "mPlayerStatusTextWidget", Align = "TopCenter", Position = { -250, 130 } }),

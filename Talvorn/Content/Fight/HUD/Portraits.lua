@@ -46,7 +46,8 @@ M.Portrait = {
   Extends = "UUMGHUDPortraitButton",
   OnTapSound = "/Game/Audio/Click",
   Width = top_size,
-  Tree = ui.Touchable { "mPortraitButton", Size = top_size, Align = "Center",
+  FTUEHightLightBP = kit.Path "TutorialHighlight",
+  Tree = ui.Overlay { "mOverlay", Align = "Center", ui.Touchable { "mPortraitButton", Size = top_size,
     kit.Part("Head", { "mCharacterHead" }),
     ui.Widget("UProgressBar", { "mSwapCooldown", FillType = "BottomToTop",
       FillStyle = { Color = ui.Alpha(color.Ink, 0.66), CornerRadius = ui.Radius.M } }),
@@ -61,7 +62,7 @@ M.Portrait = {
     ui.Badge { "Crowd", Position = { 7, -7 }, Shown = false,
       ui.TextWidget(ui.Label { "mPortraitCountTxt", Color = color.Text, Justify = "Center", Align = "Center" }),
     },
-  },
+  } },
   Animations = {
     ui.Anim { "ClassSmallArrowAnimation", ui.Bob("mClassSmallArrow", 0.8) },
     ui.Anim { "Blink", ui.Glow("NextUp", 0.5), Loop = true },

@@ -5,4 +5,4 @@ local ui = require "UI.Theme"
 return ui.Merge(
   require "Fight.HUD.Meters", require "Fight.HUD.Portraits", require "Fight.HUD.Buttons",
   require "Fight.HUD.Texts", require "Fight.HUD.Buffs", require "Fight.HUD.MiniGames",
-  require "Fight.HUD.Layouts")
+  require "Fight.HUD.Tutorial", require "Fight.HUD.Layouts")

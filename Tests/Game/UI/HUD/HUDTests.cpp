@@ -51,6 +51,20 @@ TEST_F(HUD, TheTrailWaitsForTheLastHitAndThenCatchesUp) {
     EXPECT_NEAR(Meter.mBloodProgressBar->GetPercent(), 0.75f, 0.05f);
 }
 
+TEST_F(HUD, ALayoutChosenDuringTheFightShowsAtOnceWithTheClockAndTheLesson) {
+    Fight.Mode().StartFightTimer(30);
+    Fight.Mode().SetTutorialMode(ECombatTutorialMode::PreFight1);
+    Fight.Mode().ToggleHUD(true);
+    const UUMGHUD& Grip = *Fight.Mode().GetUMGHUD();
+    ASSERT_NE(&Grip, &Screen);
+    Fight.Run(1);
+    EXPECT_TRUE(Grip.IsVisible());
+    EXPECT_EQ(Grip.GetOpacity(), 1);
+    EXPECT_EQ(Grip.mPauseButton->GetVisibility(), EVisibility::Hidden);
+    EXPECT_FALSE(Grip.mPlayerBlockButton->IsVisible());
+    EXPECT_TRUE(Grip.mTimerText->IsVisible());
+}
+
 TEST_F(HUD, PortraitsGroupOpponentsOfOneKindAndFollowSwaps) {
     EXPECT_EQ(GetOrder(*Screen.mAIPortraits), (std::vector<FString>{"BanditThug_A", "BruteThug_A"}));
     EXPECT_EQ(Screen.mAIPortraits->MyPortraitButtons[0]->MyCharacters.size(), 2u);

@@ -34,10 +34,18 @@ UUMGHUD* ACombatGameMode::GetUMGHUD() const {
 
 void ACombatGameMode::ToggleHUD(bool inHUDTwoHanded) {
     const TSubclassOf<UUMGHUD> Layout = inHUDTwoHanded ? UMGHUDClass_Grip : UMGHUDClass_Thumb;
-    if (std::exchange(bHUDTwoHanded, inHUDTwoHanded) != inHUDTwoHanded && Layout) {
+    const bool bNewLayout = std::exchange(bHUDTwoHanded, inHUDTwoHanded) != inHUDTwoHanded && Layout;
+    if (bNewLayout) {
         CurrentPlayerController->ClientSetUMGHUD(Layout);
+        GetUMGHUD()->LoadHUDAssets();
     }
-    GetUMGHUD()->RefreshAfterLayoutSwitch();
+    UUMGHUD* HUD = GetUMGHUD();
+    HUD->RefreshAfterLayoutSwitch();
+    if (!bNewLayout) return;
+    // The new layout takes over what the old one was showing: the clock, a ban on tagging, the tutorial's lesson.
+    if (bFightTimerActive) HUD->SetFightTimerActive(true, CeilToInt(FightTimeRemaining));
+    if (bAutoSwap) HUD->SetPlayerSwapDisabled(true);
+    if (TutorialMode != ECombatTutorialMode::None) HUD->SetTutorialMode(TutorialMode);
 }
 
 void ACombatGameMode::SetTutorialMode(ECombatTutorialMode NewTutorialMode) {

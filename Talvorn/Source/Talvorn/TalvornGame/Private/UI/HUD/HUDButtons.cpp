@@ -4,9 +4,11 @@
 #include "Combat/CombatGameMode.h"
 #include "GameCore/CharacterLibrary.h"
 #include "UI/Button.h"
+#include "UI/Frontend/Components/FTUEHighlight.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
+#include "UI/Panels.h"
 #include "UI/ProgressBar.h"
 #include "UI/Texture.h"
 #include "World/Audio/Sound.h"
@@ -14,15 +16,25 @@
 // ---- Block
 
 REFLECT(UUMGHUDBlockButton) {
-    FIELDS(OnGuardSound, OnReleaseSound, mBlockButton);
+    FIELDS(OnGuardSound, OnReleaseSound, FTUEHightLightBP, mBlockButton, mOverlay, BlockButtonInitialized,
+           mFTUEHightLight);
     FUNCTIONS(OnBlockButtonPressed, OnBlockButtonReleased);
 }
 
 void UUMGHUDBlockButton::Initialize() {
     Super::Initialize();
+    BlockButtonInitialized = true;
     if (!mBlockButton) return;
     mBlockButton->OnPressed.Add(this, &ThisClass::OnBlockButtonPressed);
     mBlockButton->OnReleased.Add(this, &ThisClass::OnBlockButtonReleased);
+}
+
+void UUMGHUDBlockButton::SetTutorialMode(ECombatTutorialMode Mode) {
+    if (Mode == ECombatTutorialMode::None) return;
+    UFTUEHighlight* Highlight = MakeTutorialHighlight(mFTUEHightLight, FTUEHightLightBP, "DefendButton", mOverlay);
+    if (!Highlight) return;
+    if (Mode == ECombatTutorialMode::PreBlock) Highlight->TutorialIntro();
+    if (Mode == ECombatTutorialMode::Block) Highlight->TutorialOutro();
 }
 
 void UUMGHUDBlockButton::OnBlockButtonPressed() {
@@ -48,13 +60,17 @@ void UUMGHUDBlockButton::NativeTick(const FGeometry& MyGeometry, float InDeltaTi
 // ---- Specials
 
 REFLECT(UUMGHUDSpecialMoveButton) {
-    FIELDS(BGDInactiveBar, SpecialButton, SkillInactive, SkillActive, SpecialSkillHold, SpecialCostText, AttackType,
-           IsPlayer, ShowCost, SpecialButtonState, SpecialButtonQueuedState, LoadedSpecialIcons);
+    FIELDS(BGDInactiveBar, BGDActive, SpecialButton, SkillInactive, SkillActive, DisabledLock, SpecialSkillHold,
+           SpecialCostText, mOverlay, AttackType, IsPlayer, ShowCost, FTUEHightLightBP, SpecialMoveButtonInitialized,
+           ShowTutorialHighlight, TutorialHighlightOn, SpecialButtonState, SpecialButtonQueuedState, LoadedSpecialIcons,
+           mFTUEHightLight);
     FUNCTIONS(OnSpecialMoveButtonPress, OnSpecialMoveButtonRelease);
 }
 
 void UUMGHUDSpecialMoveButton::Initialize() {
     Super::Initialize();
+    SpecialMoveButtonInitialized = true;
+    TutorialHighlightOn = false;
     if (SpecialButton) SpecialButton->OnPressed.Add(this, &ThisClass::OnSpecialMoveButtonPress);
 }
 
@@ -93,8 +109,11 @@ void UUMGHUDSpecialMoveButton::NativeTick(const FGeometry& MyGeometry, float InD
 void UUMGHUDSpecialMoveButton::UpdateState() {
     const ACombatCharacter* Fighter = GetActiveFighter(IsPlayer);
     if (!Fighter) return;
+    using enum ECombatTutorialMode;
+    // The tutorial keeps the specials back until it teaches them, and the super move to the end.
+    const ECombatTutorialMode Lesson = GetFight()->TutorialMode;
     const bool bWithheld =
-        AttackType == ECombatAttackType::SuperMove && GetFight()->TutorialMode != ECombatTutorialMode::None;
+        (AttackType == ECombatAttackType::SuperMove && Lesson != None) || (Lesson >= PreFight1 && Lesson <= PostBlock);
     if (bWithheld || !Fighter->IsSpecialMoveUnlocked(AttackType)) return SetVisibility(EVisibility::Collapsed);
 
     SetVisibility(EVisibility::SelfHitTestInvisible);
@@ -103,6 +122,19 @@ void UUMGHUDSpecialMoveButton::UpdateState() {
         SetButtonQueuedState(SpecialButtonQueuedState);
     }
     if (SpecialCostText && ShowCost) UpdateCost(*Fighter);
+    UpdateTutorialHighlight(*Fighter);
+}
+
+void UUMGHUDSpecialMoveButton::UpdateTutorialHighlight(const ACombatCharacter& Fighter) {
+    const bool bWanted = ShowTutorialHighlight && Fighter.HasEnoughPowerForSpecialMove(AttackType);
+    if (!Change(TutorialHighlightOn, bWanted)) return;
+    if (!bWanted) {
+        if (mFTUEHightLight) mFTUEHightLight->TutorialOutro();
+        return;
+    }
+    if (UFTUEHighlight* Highlight = MakeTutorialHighlight(mFTUEHightLight, FTUEHightLightBP, "SkillButton", mOverlay)) {
+        Highlight->TutorialIntro();
+    }
 }
 
 void UUMGHUDSpecialMoveButton::UpdateReadiness(const ACombatCharacter& Fighter) {
@@ -140,7 +172,13 @@ void UUMGHUDSpecialMoveButton::OnSpecialMoveButtonRelease() {
 }
 
 REFLECT(UUMGHUDSpecialMoveButtonList) {
-    FIELDS(IsPlayer, PlayerSpecialMoveButton1, PlayerSpecialMoveButton2, PlayerSpecialMoveButton3);
+    FIELDS(IsPlayer, PlayerSpecialMoveButton1, PlayerSpecialMoveButton2, PlayerSpecialMoveButton3,
+           SpecialMoveButtonListInitialized, HighlightForTutorial);
+}
+
+void UUMGHUDSpecialMoveButtonList::Initialize() {
+    Super::Initialize();
+    SpecialMoveButtonListInitialized = true;
 }
 
 void UUMGHUDSpecialMoveButtonList::LoadHUDAssets() {
@@ -152,12 +190,13 @@ void UUMGHUDSpecialMoveButtonList::LoadHUDAssets() {
 // ---- Pause and auto play
 
 REFLECT(UUMGHUDPauseButton) {
-    FIELDS(OnTapSound, mPauseButtonLong, mPauseButtonShort);
+    FIELDS(OnTapSound, mPauseButtonLong, mPauseButtonShort, PauseButtonInitialized);
     FUNCTIONS(OnPauseButtonPressed);
 }
 
 void UUMGHUDPauseButton::Initialize() {
     Super::Initialize();
+    PauseButtonInitialized = true;
     for (const auto& Button : {mPauseButtonShort, mPauseButtonLong}) {
         if (Button) Button->OnPressed.Add(this, &ThisClass::OnPauseButtonPressed);
     }
@@ -171,12 +210,13 @@ void UUMGHUDPauseButton::OnPauseButtonPressed() {
 }
 
 REFLECT(UUMGHUDAutoPlayButton) {
-    FIELDS(OnActivatedSound, OnDeactivatedSound, mAutoPlayButtonLong, mAutoPlayButtonShort);
+    FIELDS(OnActivatedSound, OnDeactivatedSound, mAutoPlayButtonLong, mAutoPlayButtonShort, AutoPlayButtonInitialized);
     FUNCTIONS(OnAutoPlayButtonPress);
 }
 
 void UUMGHUDAutoPlayButton::Initialize() {
     Super::Initialize();
+    AutoPlayButtonInitialized = true;
     for (const auto& Button : {mAutoPlayButtonShort, mAutoPlayButtonLong}) {
         if (Button) Button->OnPressed.Add(this, &ThisClass::OnAutoPlayButtonPress);
     }

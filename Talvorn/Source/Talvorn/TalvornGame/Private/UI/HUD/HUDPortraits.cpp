@@ -6,8 +6,10 @@
 #include "GameCore/PersistentGameData.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/CharacterHead.h"
+#include "UI/Frontend/Components/FTUEHighlight.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
+#include "UI/Panels.h"
 #include "UI/ProgressBar.h"
 #include "UI/Texture.h"
 #include "UI/WidgetAnimation.h"
@@ -59,8 +61,9 @@ void UUMGHUDClassIcon::UpdateAdvantage() const {
 // ---- One portrait
 
 REFLECT(UUMGHUDPortraitButton) {
-    FIELDS(OnTapSound, mCharacterHead, mPortraitButton, mPortraitCountTxt, mClassIcon, mClassSmallArrow, mSwapCooldown,
-           mDisabledLock, MyCharacters, ClassSmallArrowAnimation, IsPlayer);
+    FIELDS(OnTapSound, mCharacterHead, mPortraitButton, mPortraitCountTxt, mDebugStatText, mOverlay, mClassIcon,
+           mClassSmallArrow, mSwapCooldown, mDisabledLock, FTUEHightLightBP, MyCharacters, mFTUEHightLight,
+           ClassSmallArrowAnimation, IsPlayer);
     FUNCTIONS(OnPortraitButtonPress, SetClassSmallArrowAnimation);
 }
 
@@ -176,8 +179,14 @@ void UUMGHUDPortraitButton::UpdateClassAdvantage(const ACombatCharacter& Fighter
     if (mClassIcon) mClassIcon->UpdateAdvantage();
 }
 
-void UUMGHUDPortraitButton::SetSwapHighlight(bool) {
-    NOT_BUILT_YET("the fight tutorial's widgets");
+void UUMGHUDPortraitButton::SetSwapHighlight(bool bOn) {
+    if (!bOn) {
+        if (mFTUEHightLight) mFTUEHightLight->TutorialOutro();
+        return;
+    }
+    if (UFTUEHighlight* Highlight = MakeTutorialHighlight(mFTUEHightLight, FTUEHightLightBP, "SmallCard", mOverlay)) {
+        Highlight->TutorialIntro();
+    }
 }
 
 // ---- The column
@@ -253,12 +262,18 @@ void UUMGHUDPortraits::RefreshSide(bool bPlayerSide) {
 
 void UUMGHUDPortraits::SetTutorialMode(ECombatTutorialMode Mode) {
     using enum ECombatTutorialMode;
-    const bool bIsNew = Change(TutorialMode, Mode);
+    const auto IsBenchHidden = [](ECombatTutorialMode Lesson) { return Lesson >= PreFight1 && Lesson <= PostBlock; };
+    const ECombatTutorialMode Previous = std::exchange(TutorialMode, Mode);
+    const bool bIsNew = Previous != Mode;
     for (UUMGHUDPortraitButton* Portrait : MyPortraitButtons) {
-        if (Mode >= PreFight1 && Mode <= PostBlock) {
+        if (IsBenchHidden(Mode)) {
             const bool bIsTop = Portrait == MyPortraitButtons.front().Get();
             Portrait->SetVisibility(bIsTop ? EVisibility::SelfHitTestInvisible : EVisibility::Collapsed);
-        } else if (IsPlayer && bIsNew && (Mode == Swap_PirouelText || Mode == PostSwap)) {
+            continue;
+        }
+        // The bench comes back once the lessons that hid it are over, or the tag lesson would have nothing to tap.
+        if (IsBenchHidden(Previous)) Portrait->SetVisibility(EVisibility::SelfHitTestInvisible);
+        if (IsPlayer && bIsNew && (Mode == Swap_PirouelText || Mode == PostSwap)) {
             const ACombatCharacter* Fighter = Portrait->GetCurrentCharacter();
             if (Fighter && Fighter->CharacterType == "Pirouel_A") Portrait->SetSwapHighlight(Mode == Swap_PirouelText);
         }

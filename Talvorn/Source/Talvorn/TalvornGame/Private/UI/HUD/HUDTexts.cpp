@@ -55,7 +55,7 @@ bool IsStarRatedBattle() {
 // ---- The base
 
 REFLECT(UUMGHUDBaseText) {
-    FIELDS(mText, Lifetime, FadeTime, CurrentLifetime, CurrentFadeTime, OriginalFontSize);
+    FIELDS(mText, Lifetime, FadeTime, CurrentLifetime, CurrentFadeTime, OriginalFontSize, TextInitialized);
 }
 
 UTextBlock* UUMGHUDBaseText::GetTextBlock() const {
@@ -64,6 +64,7 @@ UTextBlock* UUMGHUDBaseText::GetTextBlock() const {
 
 void UUMGHUDBaseText::Initialize() {
     Super::Initialize();
+    TextInitialized = true;
     if (!GetTextBlock()) return;
     SetVisibility(EVisibility::Collapsed);
     OriginalFontSize = RoundToInt(GetTextBlock()->Font.Size);

@@ -2,10 +2,12 @@
 
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatGameMode.h"
+#include "Combat/TalvornLevelScriptActor.h"
 #include "Effects/BuffComponent.h"
 #include "FighterControl/OverTimeComponent.h"
 #include "GameCore/CharacterLibrary.h"
 #include "GameCore/PerformanceSystem.h"
+#include "GameCore/PersistentGameData.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "GameCore/UIAssetLegends.h"
 #include "GameCore/UIAssetManager.h"
@@ -17,6 +19,7 @@
 #include "UI/HUD/HUDButtons.h"
 #include "UI/HUD/HUDMeters.h"
 #include "UI/HUD/HUDTexts.h"
+#include "UI/HUD/HUDTutorial.h"
 #include "UI/HUD/MiniGames.h"
 
 namespace {
@@ -54,15 +57,17 @@ REFLECT(UUMGHUD) {
     FIELDS(MashMiniGameBluePrint, SwipeMiniGameBluePrint, MultiSelectMiniGameBluePrint, MultiStabMiniGameBluePrint,
            MultiSwipeStabMiniGameBluePrint, SlotMachineMiniGameBluePrint, AccuracyMeterMiniGameBluePrint,
            HoldNChargeMiniGameBluePrint, HazardPlacementMiniGameBluePrint, DamageTextBluePrint, HealTextBluePrint,
-           FightTextBluePrint);
+           FightTextBluePrint, TutorialModeBluePrint);
     FIELDS(mPlayerPortraits, mPlayerHealth, mPlayerBuffDisplay, mPlayerAccountInfo, mPlayerSpecialMoveButton1,
            mPlayerSpecialMoveButton2, mPlayerSpecialMoveButton3, mPlayerSuperMoveButton, mPlayerBlockButton,
            mPlayerComboMeter, mAIPortraits, mAIHealth, mAIAccountInfo, mAIBuffDisplay, mTimerText, mFightText,
            mPauseButton, mAutoPlayButton, mPlayerStatusTextWidget, mAIStatusTextWidget);
     FIELDS(MashMiniGame, SwipeMiniGame, MultiStabMiniGame, MultiSwipeStabMiniGame, MultiSelectMiniGame,
            SlotMachineMiniGame, AccuracyMeterMiniGame, HoldNChargeMiniGame, HazardPlacementMiniGame, CurrentMiniGame,
-           MyDamageTexts, MyHealTexts, CachedWidgets);
-    FUNCTIONS(StartFight, ShowStatusText);
+           MyDamageTexts, MyHealTexts, CurrentTutorialWidget, TutorialScriptWidget, CachedWidgets);
+    FUNCTIONS(StartFight, ShowStatusText, Tutorial_FadeInModeUI, Tutorial_FadeOutModeUI, Tutorial_SetModeText,
+              Tutorial_SetNumCheckboxes, Tutorial_SetCheckedOffCount, Tutorial_SetScriptText,
+              Tutorial_RemoveScriptText);
 }
 
 void UUMGHUD::Initialize() {
@@ -72,6 +77,10 @@ void UUMGHUD::Initialize() {
         bShowDamageText = Profile->GetShouldShowDamageText();
     }
     CreateMiniGames();
+    ATalvornLevelScriptActor* Script = ATalvornLevelScriptActor::Get(this);
+    if (UPersistentGameData::Get().GetGameModeType() == EGameModeType::Tutorial && Script) {
+        TutorialPopupDismissedCallback = {Script, [Script] { Script->OnTutorialPopupDismissed(); }};
+    }
     if (UPerformanceSystem::IsDamageTextSupported()) {
         FillPool(MyDamageTexts, this, DamageTextBluePrint);
         FillPool(MyHealTexts, this, HealTextBluePrint);
@@ -109,6 +118,10 @@ void UUMGHUD::RefreshAfterLayoutSwitch() {
     }
     CachedWidgets.clear();
     CollectTickingWidgets(*this);
+    // Only the opening banner shows a hidden HUD, so a layout chosen later in the fight must show itself; a super
+    // move's cinematic brings it back when it ends.
+    const ACombatGameMode* Fight = GetFight();
+    if (Fight && Fight->bCombatStarted && !Fight->bSuperCinematicPlaying) ShowHUD();
 }
 
 void UUMGHUD::CollectTickingWidgets(const UWidget& Parent) {
@@ -181,9 +194,7 @@ void UUMGHUD::ShowEndOfFightText(bool bPlayerWon, int32 NumStars) {
 }
 
 void UUMGHUD::OpenPauseMenu() {
-    if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get()) {
-        Game->GetMenuMgr()->TransitionToMenu(EMenuType::EMT_PauseMenu);
-    }
+    if (UMenuManager* Menus = GetMenuManager()) Menus->TransitionToMenu(EMenuType::EMT_PauseMenu);
 }
 
 void UUMGHUD::SetFightTimerActive(bool bActive, int32 Seconds) {
@@ -212,7 +223,10 @@ void UUMGHUD::SetPlayerSwapDisabled(bool bDisabled) {
 
 void UUMGHUD::SetTutorialMode(ECombatTutorialMode Mode) {
     using enum ECombatTutorialMode;
-    if (Mode != None) NOT_BUILT_YET("the fight tutorial's widgets");
+    if (Mode != None && !CurrentTutorialWidget) {
+        CurrentTutorialWidget = CreateWidget<UUMGHUDTutorialBase>(this, TutorialModeBluePrint);
+        if (CurrentTutorialWidget) CurrentTutorialWidget->AddToViewport(0);
+    }
     if (Mode == None || Mode == PreFight1 || (Mode >= PreBlock && Mode <= PreFight2)) {
         const auto Offer = [](UWidget* Button, bool bOffered) {
             SetVisibilityOf(Button, bOffered ? EVisibility::SelfHitTestInvisible : EVisibility::Collapsed);
@@ -224,8 +238,52 @@ void UUMGHUD::SetTutorialMode(ECombatTutorialMode Mode) {
         }
         Offer(mPlayerBlockButton, Mode != PreFight1);
     }
+    if (Mode == PostProjectile && CurrentTutorialWidget) CurrentTutorialWidget->FadeOut();
+    if (Mode == Special || Mode == PreSwap || Mode == PostSwap) {
+        for (UUMGHUDSpecialMoveButton* Button : GetSpecialMoveButtons())
+            Button->ShowTutorialHighlight = Mode == Special;
+    }
+    if (mPlayerBlockButton) mPlayerBlockButton->SetTutorialMode(Mode);
     if (mPlayerPortraits) mPlayerPortraits->SetTutorialMode(Mode);
     if (mAIPortraits) mAIPortraits->SetTutorialMode(Mode);
+}
+
+void UUMGHUD::Tutorial_FadeInModeUI() {
+    if (CurrentTutorialWidget) CurrentTutorialWidget->FadeIn();
+}
+
+void UUMGHUD::Tutorial_FadeOutModeUI() {
+    if (CurrentTutorialWidget) CurrentTutorialWidget->FadeOut();
+}
+
+void UUMGHUD::Tutorial_SetModeText(const FText& InText) {
+    if (CurrentTutorialWidget) CurrentTutorialWidget->SetTutorialText(InText);
+}
+
+void UUMGHUD::Tutorial_SetNumCheckboxes(int32 InCount) {
+    if (CurrentTutorialWidget) CurrentTutorialWidget->SetNumCheckboxes(InCount);
+}
+
+void UUMGHUD::Tutorial_SetCheckedOffCount(int32 InCount) {
+    if (CurrentTutorialWidget) CurrentTutorialWidget->SetCheckedOffCount(InCount);
+}
+
+void UUMGHUD::Tutorial_SetScriptText(const FText& InText, ETutorialPopupType InPopupType,
+                                     ETutorialPopupPositionType InPosition, float InLifetime) {
+    UMenuManager* Menus = GetMenuManager();
+    if (!Menus) return;
+    const FTutorialPopupData Bubble{
+        .Type = InPopupType, .TextPages = {InText}, .PositionType = InPosition, .Lifetime = InLifetime};
+    Menus->ShowTutorialPopupWithCallback(Bubble, TutorialPopupDismissedCallback);
+}
+
+void UUMGHUD::Tutorial_RemoveScriptText() {
+    if (UMenuManager* Menus = GetMenuManager()) Menus->DismissTutorialPopup();
+}
+
+UMenuManager* UUMGHUD::GetMenuManager() {
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    return Game ? Game->GetMenuMgr() : nullptr;
 }
 
 // ---- Texts

@@ -1,7 +1,9 @@
 #include "UI/HUD/UMGHUDBase.h"
 
 #include "Combat/CombatGameMode.h"
+#include "UI/Frontend/Components/FTUEHighlight.h"
 #include "UI/HUD/UMGHUD.h"
+#include "UI/Panels.h"
 #include "World/Audio/Sound.h"
 #include "World/Engine.h"
 #include "World/GameplayStatics.h"
@@ -29,4 +31,19 @@ void UUMGHUDBase::PlayHUDSound(const TAssetPtr<USoundBase>& Sound) {
 
 void UUMGHUDBase::SetVisibilityOf(UWidget* Widget, EVisibility NewVisibility) {
     if (Widget) Widget->SetVisibility(NewVisibility);
+}
+
+UFTUEHighlight* UUMGHUDBase::MakeTutorialHighlight(TObjectPtr<UFTUEHighlight>& Highlight,
+                                                   const TAssetSubclassOf<UFTUEHighlight>& Class, FName Type,
+                                                   UOverlay* Overlay) {
+    constexpr float Fill = 0.3f;
+    if (Highlight || !Overlay || Class.IsNull()) return Highlight;
+    Highlight = CreateWidget<UFTUEHighlight>(this, Class.LoadSynchronous());
+    if (!Highlight) return nullptr;
+    Highlight->SetDefaults(Type, Fill, {});
+    Highlight->HAlign = EHorizontalAlignment::Fill;
+    Highlight->VAlign = EVerticalAlignment::Fill;
+    Highlight->SetVisibility(EVisibility::HitTestInvisible);
+    Overlay->AddChild(Highlight);
+    return Highlight;
 }

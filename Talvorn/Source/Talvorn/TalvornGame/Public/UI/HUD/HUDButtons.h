@@ -4,7 +4,9 @@
 #include "UI/HUD/UMGHUDBase.h"
 
 class UButton;
+class UFTUEHighlight;
 class UImage;
+class UOverlay;
 class UProgressBar;
 class UQuorlTextWidget;
 class UTexture2D;
@@ -15,9 +17,16 @@ class UUMGHUDBlockButton : public UUMGHUDBase {
 public:
     void OnBlockButtonPressed();
     void OnBlockButtonReleased();
+    /// Frames the button while the tutorial teaches blocking.
+    void SetTutorialMode(ECombatTutorialMode Mode);
 
     TAssetPtr<USoundBase> OnGuardSound, OnReleaseSound;
+    TAssetSubclassOf<UFTUEHighlight> FTUEHightLightBP;
     TObjectPtr<UButton> mBlockButton;
+    /// Takes the tutorial's frame.
+    TObjectPtr<UOverlay> mOverlay;
+    bool BlockButtonInitialized = false;
+    TObjectPtr<UFTUEHighlight> mFTUEHightLight;
 
 protected:
     void Initialize() override;
@@ -40,17 +49,31 @@ public:
 
     SCRIPT_EVENT(SetButtonState, void(ESpecialMoveButtonState ButtonState));
     SCRIPT_EVENT(SetButtonQueuedState, void(bool QueuedState));
+    // For layouts to raise; the button itself speaks through SetButtonState.
+    SCRIPT_EVENT(SetActive, void());
+    SCRIPT_EVENT(SetInactive, void());
+    SCRIPT_EVENT(SetDisabled, void());
 
     /// While the button cannot be used: the power gathered, or the time left of what disables it.
     TObjectPtr<UProgressBar> BGDInactiveBar;
+    /// The looks of the usable and the locked button.
+    TObjectPtr<UWidget> BGDActive, DisabledLock;
     TObjectPtr<UButton> SpecialButton;
     TObjectPtr<UImage> SkillInactive, SkillActive;
     /// Takes the cost's place for a special that is held.
     TObjectPtr<UWidget> SpecialSkillHold;
     TObjectPtr<UQuorlTextWidget> SpecialCostText;
+    /// Takes the tutorial's frame.
+    TObjectPtr<UOverlay> mOverlay;
     ECombatAttackType AttackType = ECombatAttackType::None;
     bool IsPlayer = true;
     bool ShowCost = true;
+    TAssetSubclassOf<UFTUEHighlight> FTUEHightLightBP;
+    bool SpecialMoveButtonInitialized = false;
+    /// The tutorial asks for the frame, which shows whenever the special can be afforded.
+    bool ShowTutorialHighlight = false;
+    bool TutorialHighlightOn = false;
+    TObjectPtr<UFTUEHighlight> mFTUEHightLight;
 
     ESpecialMoveButtonState SpecialButtonState = ESpecialMoveButtonState::None;
     bool SpecialButtonQueuedState = false;
@@ -65,6 +88,7 @@ private:
     void UpdateState();
     void UpdateReadiness(const ACombatCharacter& Fighter);
     void UpdateCost(const ACombatCharacter& Fighter);
+    void UpdateTutorialHighlight(const ACombatCharacter& Fighter);
 };
 
 class UUMGHUDSpecialMoveButtonList : public UUMGHUDBase {
@@ -74,6 +98,12 @@ public:
 
     bool IsPlayer = true;
     TObjectPtr<UUMGHUDSpecialMoveButton> PlayerSpecialMoveButton1, PlayerSpecialMoveButton2, PlayerSpecialMoveButton3;
+    bool SpecialMoveButtonListInitialized = false;
+    /// For the layout: the tutorial is pointing at these buttons.
+    bool HighlightForTutorial = false;
+
+protected:
+    void Initialize() override;
 };
 
 // These two have a short button for fights with a clock, and a long one for the others.
@@ -86,6 +116,7 @@ public:
 
     TAssetPtr<USoundBase> OnTapSound;
     TObjectPtr<UButton> mPauseButtonLong, mPauseButtonShort;
+    bool PauseButtonInitialized = false;
 
 protected:
     void Initialize() override;
@@ -98,6 +129,7 @@ public:
 
     TAssetPtr<USoundBase> OnActivatedSound, OnDeactivatedSound;
     TObjectPtr<UButton> mAutoPlayButtonLong, mAutoPlayButtonShort;
+    bool AutoPlayButtonInitialized = false;
 
 protected:
     void Initialize() override;

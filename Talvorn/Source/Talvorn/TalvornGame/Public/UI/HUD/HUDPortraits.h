@@ -5,7 +5,9 @@
 
 class UButton;
 class UCharacterHead;
+class UFTUEHighlight;
 class UImage;
+class UOverlay;
 class UPanelWidget;
 class UProgressBar;
 class UQuorlTextWidget;
@@ -60,11 +62,17 @@ public:
     TObjectPtr<UCharacterHead> mCharacterHead;
     TObjectPtr<UButton> mPortraitButton;
     TObjectPtr<UQuorlTextWidget> mPortraitCountTxt;
+    /// For a layout that shows the fighter's numbers while it is being tuned.
+    TObjectPtr<UQuorlTextWidget> mDebugStatText;
+    /// Takes the tutorial's frame.
+    TObjectPtr<UOverlay> mOverlay;
     TObjectPtr<UUMGHUDClassIcon> mClassIcon;
     TObjectPtr<UWidget> mClassSmallArrow;
     TObjectPtr<UProgressBar> mSwapCooldown;
     TObjectPtr<UWidget> mDisabledLock;
     TObjectPtr<UWidgetAnimation> ClassSmallArrowAnimation;
+    TAssetSubclassOf<UFTUEHighlight> FTUEHightLightBP;
+    TObjectPtr<UFTUEHighlight> mFTUEHightLight;
 
     FFighterList MyCharacters;
     bool SwapDisabled = false;

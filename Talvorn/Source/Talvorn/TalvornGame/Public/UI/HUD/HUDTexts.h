@@ -20,6 +20,7 @@ public:
     float CurrentLifetime = 0.0f;
     float CurrentFadeTime = 0.0f;
     int32 OriginalFontSize = 0;
+    bool TextInitialized = false;
 
 protected:
     void Initialize() override;

@@ -28,6 +28,7 @@ public:
     SCRIPT_EVENT(PlayMashedAnim, void());
 
     TObjectPtr<UButton> mMainButton;
+    bool MiniGameMashInitialized = false;
 
 protected:
     void Initialize() override;
@@ -64,6 +65,9 @@ public:
     FName LoopAnimName;
     float IndicatorSpeed = 1.0f;
     float CurrentScore = 0.0f;
+    /// For layouts that show how well the AI did.
+    float FakedAIPerfomance = 0.0f;
+    bool AccuracyMeterInitialized = false;
 
 protected:
     void Initialize() override;
@@ -99,6 +103,7 @@ public:
     FName SelectionButton2Name = "Selection2";
     FName SelectionButton3Name = "Selection3";
     TObjectPtr<UButton> SelectionButton1, SelectionButton2, SelectionButton3;
+    bool MultiSelectInitialized = false;
 
 protected:
     void Initialize() override;
@@ -118,6 +123,7 @@ public:
     int32 CurrentNumSelections = 0;
     float CurrentDisplayTime = 0.0f;
     FSlotMachineMinigameProperties MySlotMachineProperties{{}, 0.65f, 0.75f};
+    bool SlotMachineInitialized = false;
 
 protected:
     void Initialize() override;
@@ -160,6 +166,7 @@ public:
 
     TObjectPtr<UWidget> mTapText;
     TObjectPtr<UButton> mMainButton;
+    bool MultiStabInitialized = false;
 
 protected:
     void Initialize() override;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Combat/CombatDamageEvent.h"
+#include "UI/Framework/TutorialPopupData.h"
 #include "UI/HUD/MiniGameBase.h"
 
 class UBuffComponent;
+class UMenuManager;
 class UCombatAttackBase;
 class UOverTimeComponent;
 class UQuorlTextWidget;
@@ -29,6 +31,8 @@ class UUMGHUDPortraits;
 class UUMGHUDSpecialMoveButton;
 class UUMGHUDStatusText;
 class UUMGHUDTimerText;
+class UUMGHUDFTUEScriptBase;
+class UUMGHUDTutorialBase;
 
 /// The fight's whole user interface. Fight code touches no widget but this one, which passes each call on to the child
 /// that shows it, if the layout has that child. A side is true for the player's team.
@@ -48,7 +52,6 @@ public:
     void StartFight();
     void ShowEndOfFightText(bool bPlayerWon, int32 NumStars);
     void OpenPauseMenu();
-    void SetTutorialMode(ECombatTutorialMode Mode);
     void SetFightTimerActive(bool bActive, int32 Seconds);
     void SetFightTimerValue(int32 Seconds);
     void SetPauseButtonHidden(bool bHidden);
@@ -109,6 +112,19 @@ public:
     bool HandleMiniGameGesture(EInputGestures Gesture, FVector2D Location);
     void NotifyMiniGameCharacterKilled(ACombatCharacter* Fighter);
 
+    // The tutorial fight. Its game mode sets the lesson, which decides what the HUD offers and frames; its map's script
+    // fills the checklist and speaks through the bubble, whose dismissal it hears as OnTutorialPopupDismissed. Each
+    // does nothing before the first lesson has made the checklist, or without a bubble.
+    void SetTutorialMode(ECombatTutorialMode Mode);
+    void Tutorial_FadeInModeUI();
+    void Tutorial_FadeOutModeUI();
+    void Tutorial_SetModeText(const FText& InText);
+    void Tutorial_SetNumCheckboxes(int32 InCount);
+    void Tutorial_SetCheckedOffCount(int32 InCount);
+    void Tutorial_SetScriptText(const FText& InText, ETutorialPopupType InPopupType,
+                                ETutorialPopupPositionType InPosition, float InLifetime);
+    void Tutorial_RemoveScriptText();
+
     SCRIPT_EVENT(PlayHUDFadeInAnim, void());
     SCRIPT_EVENT(PlayHUDFadeOutAnim, void());
 
@@ -130,6 +146,7 @@ public:
     TSubclassOf<UUMGHUDDamageText> DamageTextBluePrint;
     TSubclassOf<UUMGHUDHealText> HealTextBluePrint;
     TSubclassOf<UUMGHUDFightText> FightTextBluePrint;
+    TSubclassOf<UUMGHUDTutorialBase> TutorialModeBluePrint;
 
     TObjectPtr<UUMGHUDPortraits> mPlayerPortraits, mAIPortraits;
     TObjectPtr<UUMGHUDHealthMeter> mPlayerHealth, mAIHealth;
@@ -160,6 +177,10 @@ public:
     /// Pools of a fixed size: a number that finds no free text is dropped.
     std::vector<TObjectPtr<UUMGHUDDamageText>> MyDamageTexts;
     std::vector<TObjectPtr<UUMGHUDHealText>> MyHealTexts;
+    /// The checklist, from the first lesson on.
+    TObjectPtr<UUMGHUDTutorialBase> CurrentTutorialWidget;
+    /// For a layout's own script text; the HUD leaves it alone.
+    TObjectPtr<UUMGHUDFTUEScriptBase> TutorialScriptWidget;
     /// The widgets that want TickHUD.
     std::vector<TObjectPtr<UUMGHUDBase>> CachedWidgets;
 
@@ -168,6 +189,8 @@ protected:
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
 
 private:
+    /// Null without a game.
+    static UMenuManager* GetMenuManager();
     void CreateMiniGames();
     template <class FGame, class... FProperties>
     void StartMiniGame(FGame* Game, const FMinigameInitProperties& Init, ACombatCharacter* Fighter,
@@ -181,4 +204,6 @@ private:
     bool MayShowNumber(const ACombatCharacter* Fighter, int32 Amount) const;
 
     bool bShowDamageText = false;
+    /// Tells the tutorial map's script that its bubble went.
+    FSimpleDelegate TutorialPopupDismissedCallback;
 };

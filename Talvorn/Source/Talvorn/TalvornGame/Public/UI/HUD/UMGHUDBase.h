@@ -4,6 +4,8 @@
 
 class ACombatCharacter;
 class ACombatGameMode;
+class UFTUEHighlight;
+class UOverlay;
 class USoundBase;
 class UUMGHUD;
 
@@ -25,6 +27,10 @@ protected:
     static void PlayHUDSound(const TAssetPtr<USoundBase>& Sound);
     /// Does nothing for an absent widget.
     static void SetVisibilityOf(UWidget* Widget, EVisibility NewVisibility);
+    /// The tutorial's frame over this part, made on first use to fill the overlay and let touches through. Stays null
+    /// without a class or an overlay.
+    UFTUEHighlight* MakeTutorialHighlight(TObjectPtr<UFTUEHighlight>& Highlight,
+                                          const TAssetSubclassOf<UFTUEHighlight>& Class, FName Type, UOverlay* Overlay);
 
     /// Stores the value, and tells whether it is another than before.
     template <class T>

@@ -34,12 +34,13 @@ void UUMGHUDMiniGameChoice::ShowOnButton(UButton* Button, UTexture2D* Texture, U
 
 REFLECT(UUMGHUDMiniGameMultiSelect) {
     FIELDS(SelectionButton1Name, SelectionButton2Name, SelectionButton3Name, SelectionButton1, SelectionButton2,
-           SelectionButton3);
+           SelectionButton3, MultiSelectInitialized);
     FUNCTIONS(OnSelection1, OnSelection2, OnSelection3);
 }
 
 void UUMGHUDMiniGameMultiSelect::Initialize() {
     Super::Initialize();
+    MultiSelectInitialized = true;
     SelectionButton1 = BindButton(SelectionButton1Name, {this, &ThisClass::OnSelection1});
     SelectionButton2 = BindButton(SelectionButton2Name, {this, &ThisClass::OnSelection2});
     SelectionButton3 = BindButton(SelectionButton3Name, {this, &ThisClass::OnSelection3});
@@ -61,12 +62,14 @@ void UUMGHUDMiniGameMultiSelect::StartMiniGame(const FMinigameInitProperties& In
 // ---- The slot machine
 
 REFLECT(UUMGHUDMiniGameSlotMachine) {
-    FIELDS(SelectionButtonName, MySelectionButton, CurrentNumSelections, CurrentDisplayTime, MySlotMachineProperties);
+    FIELDS(SelectionButtonName, MySelectionButton, CurrentNumSelections, CurrentDisplayTime, MySlotMachineProperties,
+           SlotMachineInitialized);
     FUNCTIONS(OnSelection);
 }
 
 void UUMGHUDMiniGameSlotMachine::Initialize() {
     Super::Initialize();
+    SlotMachineInitialized = true;
     MySelectionButton = BindButton(SelectionButtonName, {this, &ThisClass::OnSelection});
 }
 

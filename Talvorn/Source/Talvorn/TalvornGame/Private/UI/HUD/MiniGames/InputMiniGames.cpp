@@ -16,12 +16,13 @@ void UUMGHUDMiniGameCounting::PlayAsAI() {
 // ---- Mash
 
 REFLECT(UUMGHUDMiniGameMash) {
-    FIELDS(mMainButton);
+    FIELDS(mMainButton, MiniGameMashInitialized);
     FUNCTIONS(OnButtonPressed);
 }
 
 void UUMGHUDMiniGameMash::Initialize() {
     Super::Initialize();
+    MiniGameMashInitialized = true;
     if (mMainButton) mMainButton->OnPressed.Add(this, &ThisClass::OnButtonPressed);
 }
 
@@ -56,12 +57,14 @@ bool UUMGHUDMiniGameSwipe::HandleGesture(EInputGestures Gesture) {
 // ---- Accuracy
 
 REFLECT(UUMGHUDMiniGameAccuracyMeter) {
-    FIELDS(mMainButton, PerfectZoneTime, LoopAnimName, IndicatorSpeed, CurrentScore);
+    FIELDS(mMainButton, PerfectZoneTime, LoopAnimName, IndicatorSpeed, CurrentScore, FakedAIPerfomance,
+           AccuracyMeterInitialized);
     FUNCTIONS(OnButtonPressed);
 }
 
 void UUMGHUDMiniGameAccuracyMeter::Initialize() {
     Super::Initialize();
+    AccuracyMeterInitialized = true;
     if (mMainButton) mMainButton->OnPressed.Add(this, &ThisClass::OnButtonPressed);
 }
 

@@ -60,12 +60,13 @@ void UUMGHUDMiniGameStabBase::OnCharacterKilled(ACombatCharacter* Fighter) {
 }
 
 REFLECT(UUMGHUDMiniGameMultiStab) {
-    FIELDS(mTapText, mMainButton);
+    FIELDS(mTapText, mMainButton, MultiStabInitialized);
     FUNCTIONS(OnButtonPressed);
 }
 
 void UUMGHUDMiniGameMultiStab::Initialize() {
     Super::Initialize();
+    MultiStabInitialized = true;
     if (mMainButton) mMainButton->OnPressed.Add(this, &ThisClass::OnButtonPressed);
 }
 

@@ -1,0 +1,13 @@
+#include "UI/Frontend/Components/FTUEHighlight.h"
+
+REFLECT(UFTUEHighlight) {
+    FIELDS(HighlightType, FillPercent, OutlineMargin);
+    FUNCTIONS(SetDefaults);
+}
+
+void UFTUEHighlight::SetDefaults(FName InHighlightType, float InFillPercent, const FMargin& InOutlineMargin) {
+    HighlightType = InHighlightType;
+    FillPercent = InFillPercent;
+    OutlineMargin = InOutlineMargin;
+    Margin = InOutlineMargin;
+}

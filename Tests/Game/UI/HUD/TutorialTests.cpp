@@ -1,0 +1,131 @@
+#include "Support/Game/TestFight.h"
+#include "UI/Frontend/Components/FTUEHighlight.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/HUD/HUDButtons.h"
+#include "UI/HUD/HUDPortraits.h"
+#include "UI/HUD/HUDTutorial.h"
+#include "UI/HUD/UMGHUD.h"
+#include "UI/Panels.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum ECombatTutorialMode;
+
+class Tutorial : public testing::Test {
+protected:
+    void Teach(ECombatTutorialMode Mode) {
+        Fight.Mode().SetTutorialMode(Mode);
+        Fight.Step();
+    }
+
+    static bool IsShown(const UWidget* Widget) { return Widget && Widget->IsVisible(); }
+
+    /// Shown, and not on its way out.
+    static bool IsFraming(const UFTUEHighlight* Highlight) {
+        return IsShown(Highlight) && !Highlight->IsAnimationPlaying(Highlight->FindAnimation("Outro"));
+    }
+
+    std::vector<bool> GetChecks() const {
+        std::vector<bool> Checks;
+        for (UWidget* Child : Screen.CurrentTutorialWidget->CheckboxContainer->GetAllChildren()) {
+            Checks.push_back(Cast<UUMGHUDCheckbox>(Child)->IsChecked());
+        }
+        return Checks;
+    }
+
+    FTestFight Fight{{.Players = {MakeTestFighter("Amarael_A"), MakeTestFighter("Pirouel_A")}}};
+    UUMGHUD& Screen = *Fight.Mode().GetUMGHUD();
+    UUMGHUDPortraitButton& Bench = *Screen.mPlayerPortraits->MyPortraitButtons[1];
+};
+
+TEST_F(Tutorial, EachLessonOffersOnlyTheControlsThatItTeaches) {
+    Teach(PreFight1);
+    EXPECT_EQ(Screen.mPauseButton->GetVisibility(), EVisibility::Hidden);
+    EXPECT_FALSE(IsShown(Screen.mPlayerBlockButton) || IsShown(Screen.mPlayerSpecialMoveButton1));
+    EXPECT_FALSE(IsShown(&Bench));
+
+    Teach(PreBlock);
+    Fight.Run(0.5f);
+    EXPECT_TRUE(IsShown(Screen.mPlayerBlockButton));
+    EXPECT_FALSE(IsShown(Screen.mPlayerSpecialMoveButton1)) << "a special before its lesson";
+    EXPECT_TRUE(IsFraming(Screen.mPlayerBlockButton->mFTUEHightLight));
+    Teach(Block);
+    Fight.Run(1);
+    EXPECT_FALSE(IsShown(Screen.mPlayerBlockButton->mFTUEHightLight));
+
+    Teach(PreFight2);
+    EXPECT_TRUE(IsShown(Screen.mPlayerSpecialMoveButton1) && IsShown(Screen.mPlayerSpecialMoveButton3));
+    EXPECT_FALSE(IsShown(Screen.mPlayerSuperMoveButton));
+    EXPECT_TRUE(IsShown(&Bench)) << "the tag lesson needs the bench";
+    EXPECT_EQ(Screen.mPauseButton->GetVisibility(), EVisibility::Hidden);
+
+    Teach(None);
+    EXPECT_EQ(Screen.mPauseButton->GetVisibility(), EVisibility::SelfHitTestInvisible);
+}
+
+TEST_F(Tutorial, TheSpecialsAreFramedWhileTheyCanBeAffordedDuringTheirLesson) {
+    UUMGHUDSpecialMoveButton& Button = *Screen.mPlayerSpecialMoveButton1;
+    Fight.Mode().SetCurrentPower(true, 10);
+    Teach(PreSpecial);
+    EXPECT_FALSE(Button.mFTUEHightLight) << "made on first use";
+
+    Teach(Special);
+    EXPECT_TRUE(Button.TutorialHighlightOn);
+    EXPECT_TRUE(IsFraming(Button.mFTUEHightLight));
+    EXPECT_EQ(Button.mFTUEHightLight->HighlightType, "SkillButton");
+    EXPECT_EQ(Button.mFTUEHightLight->GetParent(), static_cast<UWidget*>(Button.mOverlay.Get()));
+
+    Fight.Mode().SetCurrentPower(true, 0);
+    Fight.Step();
+    EXPECT_FALSE(IsFraming(Button.mFTUEHightLight));
+    Fight.Mode().SetCurrentPower(true, 10);
+    Fight.Step();
+    EXPECT_TRUE(IsFraming(Button.mFTUEHightLight));
+
+    Teach(PreSwap);
+    EXPECT_FALSE(Button.ShowTutorialHighlight || Button.TutorialHighlightOn);
+}
+
+TEST_F(Tutorial, TheTagLessonFramesTheTeammateToTagIn) {
+    Teach(PreFight1);
+    Teach(Swap_PirouelText);
+    EXPECT_TRUE(IsShown(&Bench));
+    EXPECT_TRUE(IsFraming(Bench.mFTUEHightLight));
+    EXPECT_FALSE(Screen.mPlayerPortraits->MyPortraitButtons[0]->mFTUEHightLight);
+    // A refresh after a swap repeats the lesson without starting the frame again.
+    Screen.RefreshSide(true);
+    Teach(PostSwap);
+    Fight.Run(1);
+    EXPECT_FALSE(IsShown(Bench.mFTUEHightLight));
+}
+
+TEST_F(Tutorial, TheChecklistComesWithTheFirstLessonAndKeepsItsCount) {
+    Screen.Tutorial_SetNumCheckboxes(3);
+    Screen.Tutorial_FadeInModeUI();
+    EXPECT_FALSE(Screen.CurrentTutorialWidget);
+
+    Teach(AttackCombo);
+    UUMGHUDTutorialBase& Checklist = *Screen.CurrentTutorialWidget;
+    EXPECT_TRUE(Checklist.IsInViewport());
+    Screen.Tutorial_SetNumCheckboxes(5);
+    Screen.Tutorial_SetCheckedOffCount(4);
+    Screen.Tutorial_SetNumCheckboxes(3);
+    EXPECT_EQ(GetChecks(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Checklist.GetCheckedOffCount(), 0);
+    Screen.Tutorial_SetCheckedOffCount(2);
+    EXPECT_EQ(GetChecks(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Checklist.CheckboxContainer->GetChildAt(1)->Margin.Left, Checklist.DefaultCheckboxPadding);
+
+    Screen.Tutorial_SetModeText(FText::FromString("Tap to attack"));
+    Screen.Tutorial_FadeInModeUI();
+    Fight.Run(0.5f);
+    const UWidget* Card = Checklist.GetWidgetFromName("Card");
+    EXPECT_TRUE(IsShown(Card));
+    Teach(PostProjectile);
+    Fight.Run(1);
+    EXPECT_FALSE(IsShown(Card));
+}
+
+}  // namespace
