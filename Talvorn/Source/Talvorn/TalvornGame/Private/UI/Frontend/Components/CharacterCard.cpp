@@ -64,6 +64,8 @@ void UCharacterCardGroup::FillOut() {
 
 void UCharacterCardBase::SetData(UItemData* Data) {
     mData = Cast<UCharacterCardData>(Data);
+    // A card without a character shows nothing, rather than the last one's leftovers.
+    SetShown(mData != nullptr);
     Refresh();
 }
 

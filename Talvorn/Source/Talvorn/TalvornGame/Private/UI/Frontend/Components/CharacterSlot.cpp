@@ -27,8 +27,9 @@ UItemData* UCharacterSlot::GetData() const {
 void UCharacterSlot::FillOutSlot() {
     if (mEmptySlotElements) mEmptySlotElements->SetVisibility(mData ? EVisibility::Hidden : EVisibility::HitTestInvisible);
     if (!mCard) return;
-    mCard->SetVisibility(mData ? EVisibility::HitTestInvisible : EVisibility::Hidden);
     mCard->SetData(mData);
+    // The slot takes the touches, not the card's own button.
+    mCard->SetVisibility(mData ? EVisibility::HitTestInvisible : EVisibility::Hidden);
 }
 
 void UCharacterSlot::OnSlotClicked() {

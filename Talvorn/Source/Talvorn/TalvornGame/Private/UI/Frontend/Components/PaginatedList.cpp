@@ -231,7 +231,7 @@ void UWidgetCarousel::FillOut() {
 
 REFLECT(UPaginatedList) {
     FIELDS(mNumRowsPerPage, mNumColsPerPage, mGrid, mData, mBackBtn, mNextBtn);
-    FUNCTIONS(SetBackBtn, SetNextBtn, NextPage, PreviousPage, FillOutPage, RefreshCurrentPage, CanGotoNextPage,
+    FUNCTIONS(SetListData, SetBackBtn, SetNextBtn, NextPage, PreviousPage, FillOutPage, RefreshCurrentPage, CanGotoNextPage,
               CanGotoPreviousPage, GetPageCount, GetCurrentPageIndex);
 }
 
