@@ -6,15 +6,18 @@ local space = ui.Space
 -- Four cards of the roster across.
 local page_width = 4 * 165 + 3 * space.M
 
-local function page(name) return ui.Grid { name, Width = page_width, Spacing = space.M } end
+local function page(name) return ui.Grid { name, Spacing = space.M } end
 
 return {
   Extends = "UScrollingPaginatedList",
   mNumRowsPerPage = 1,
   mNumColsPerPage = 4,
   Tree = ui.Column { Spacing = space.M,
-    ui.ScrollRow { "mScrollBox", Width = page_width, Spacing = 0, Padding = 0, bInertia = false,
-      page "mPreviousGrid", page "mGrid", page "mNextGrid",
+    -- The box shows one page, and measures all three, as the snapping expects.
+    ui.SizeBox { Width = page_width,
+      ui.ScrollRow { "mScrollBox", Spacing = 0, Padding = 0, bInertia = false,
+        page "mPreviousGrid", page "mGrid", page "mNextGrid",
+      },
     },
     ui.Row { Align = "Center", Spacing = space.L,
       ui.IconButton { "Back", Icon = "Back", Kind = "Secondary" },

@@ -7,11 +7,11 @@ return {
   Extends = "UToggleButton",
   Tree = ui.Button { "mBtn", Kind = "Neutral", Height = 48, Padding = { space.M, 0 },
     ui.Row { Spacing = space.S,
-      ui.Well { Size = 28, Padding = 2, ui.Icon("Check", 22, { "Tick", Color = color.Cyan, Shown = false }) },
+      ui.Well { Size = 28, Padding = 2, ui.Icon("Check", 22, { "Mark", Color = color.Cyan, Shown = false }) },
       ui.TextWidget(ui.ButtonText { "mText", Justify = "Left", Fill = 1 }),
     },
   },
   Events = {
-    UpdateVisualToggleState = function(self, on) self.Tick:SetShown(on) end,
+    UpdateVisualToggleState = function(self, on) self.Mark:SetShown(on) end,
   },
 }

@@ -32,7 +32,7 @@ UArenaManager* FindArena() {
 
 void UShardMeter::SetData(std::shared_ptr<FShardMeterData> Data) {
     m_Data = std::move(Data);
-    if (GetParent()) FillOut();
+    if (IsLive()) FillOut();
 }
 
 void UShardMeter::NativeConstruct() {
@@ -54,7 +54,7 @@ void UCharacterCardGroup::NativeConstruct() {
 
 void UCharacterCardGroup::SetData(UCharacterCardGroupData* data) {
     Data = data;
-    if (Data && GetParent()) FillOut();
+    if (Data && IsLive()) FillOut();
 }
 
 void UCharacterCardGroup::FillOut() {

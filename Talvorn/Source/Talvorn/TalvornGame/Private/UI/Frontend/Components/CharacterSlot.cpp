@@ -17,7 +17,7 @@ void UCharacterSlot::NativeConstruct() {
 
 void UCharacterSlot::SetData(UItemData* itemData) {
     mData = Cast<UCharacterCardData>(itemData);
-    if (GetParent()) FillOutSlot();
+    if (IsLive()) FillOutSlot();
 }
 
 UItemData* UCharacterSlot::GetData() const {
@@ -50,7 +50,7 @@ void UEditTeamCharacterContainer::NativeConstruct() {
 
 void UEditTeamCharacterContainer::SetData(UItemData* itemData) {
     mData = Cast<UCharacterCardData>(itemData);
-    if (GetParent()) FillOutEntry();
+    if (IsLive()) FillOutEntry();
 }
 
 UItemData* UEditTeamCharacterContainer::GetData() const {

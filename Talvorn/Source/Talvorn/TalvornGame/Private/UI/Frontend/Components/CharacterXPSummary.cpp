@@ -22,7 +22,7 @@ void UCharacterXPSummary::NativeConstruct() {
 
 void UCharacterXPSummary::SetData(UCharacterXPSummaryData* data) {
     Data = data;
-    if (Data && GetParent()) FillOut();
+    if (Data && IsLive()) FillOut();
 }
 
 float UCharacterXPSummary::ShareOfLevel(int32 XP, int32 Level) const {
@@ -97,7 +97,7 @@ void UDEPRECATED_MatchResultsCharacterWidget::NativeConstruct() {
 
 void UDEPRECATED_MatchResultsCharacterWidget::SetData(UMatchResultsCharacterWidgetData* data) {
     Data = data;
-    if (Data && GetParent()) FillOut();
+    if (Data && IsLive()) FillOut();
 }
 
 void UDEPRECATED_MatchResultsCharacterWidget::FillOut() {

@@ -222,7 +222,7 @@ void UWidgetCarousel::NativeConstruct() {
 
 void UWidgetCarousel::SetData(UWidgetCarouselData* data) {
     Data = data;
-    if (Data && GetParent()) FillOut();
+    if (Data && IsLive()) FillOut();
 }
 
 void UWidgetCarousel::FillOut() {

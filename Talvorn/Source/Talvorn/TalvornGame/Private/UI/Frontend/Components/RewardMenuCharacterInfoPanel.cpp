@@ -32,7 +32,7 @@ void URewardMenuCharacterInfoPanel::NativeConstruct() {
 
 void URewardMenuCharacterInfoPanel::SetData(URewardMenuCharacterInfoPanelData* data) {
     mData = data;
-    if (GetParent()) FillOut();
+    if (IsLive()) FillOut();
 }
 
 void URewardMenuCharacterInfoPanel::FillOut() {
