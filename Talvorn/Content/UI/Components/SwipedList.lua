@@ -15,7 +15,7 @@ return {
   Tree = ui.Column { Spacing = space.M,
     -- The box shows one page, and measures all three, as the snapping expects.
     ui.SizeBox { Width = page_width,
-      ui.ScrollRow { "mScrollBox", Spacing = 0, Padding = 0, bInertia = false,
+      ui.ScrollRow { "mScrollBox", Spacing = 0, Padding = 0, bInertia = false, ThumbStyle = {},
         page "mPreviousGrid", page "mGrid", page "mNextGrid",
       },
     },
