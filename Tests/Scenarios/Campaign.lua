@@ -65,6 +65,7 @@ Menus.Tap "mSortAndFilterBtn"
 wait_until(function() return widget("mInvisibleClickArea"):IsVisible() end, 2, "the sort drawer")
 Menus.Tap "mDropDownOpenButton"
 wait(0.3)
+screenshot("edit_team_sorts")
 Menus.Tap "mThreatValueSortBtn"
 wait(0.3)
 local class = edit_team.m_Roster[1]:GetCard().CharacterClass

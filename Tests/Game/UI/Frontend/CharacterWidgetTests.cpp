@@ -119,7 +119,8 @@ TEST_F(CharacterWidgets, TheXPBarRunsThroughEveryLevelGained) {
     EXPECT_FLOAT_EQ(Summary->CurrentPercent, Target);
     EXPECT_EQ(Summary->CurrentLevel, 4);
 
-    Data->PreMatchLevel = Data->PostMatchLevel = Game().m_CharacterLibrary->GetCharacterGlobalData().MaxCharacterCardLevel;
+    Data->PreMatchLevel = Data->PostMatchLevel =
+        Game().m_CharacterLibrary->GetCharacterGlobalData().MaxCharacterCardLevel;
     Summary->SetData(Data);
     EXPECT_FLOAT_EQ(Summary->CurrentPercent, 1.0f) << "the highest level starts full";
 }

@@ -33,7 +33,8 @@ protected:
     }
     std::vector<FName> Slotted() const {
         std::vector<FName> Names;
-        for (int32 Index = 0; Index < 3; ++Index) Names.push_back(Slot(Index).GetCard() ? Slot(Index).GetCard()->Name : FName());
+        for (int32 Index = 0; Index < 3; ++Index)
+            Names.push_back(Slot(Index).GetCard() ? Slot(Index).GetCard()->Name : FName());
         return Names;
     }
     UCharacterCardData* CardOf(FName Name) const {

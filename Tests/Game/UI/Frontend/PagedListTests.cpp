@@ -33,7 +33,8 @@ protected:
     /// The row and column of each child, and whether it is a spacer.
     static std::vector<std::tuple<int32, int32, bool>> Cells(const UUniformGridPanel& Grid) {
         std::vector<std::tuple<int32, int32, bool>> Cells;
-        for (const UWidget* Child : Grid.GetAllChildren()) Cells.emplace_back(Child->Row, Child->Column, Child->IsA<USpacer>());
+        for (const UWidget* Child : Grid.GetAllChildren())
+            Cells.emplace_back(Child->Row, Child->Column, Child->IsA<USpacer>());
         return Cells;
     }
     static bool IsEnabled(const UUserWidget& List, const char* Button) {

@@ -81,12 +81,14 @@ TEST_F(SortPanel, LockedCardsComeLastWhateverTheirKey) {
           {"ReadyToUnlock", "Solenne", Magic, 0, 500, 10, 10},
           {"LockedWeak", "Morvath", Ultrakin, 0, 50}});
     ChooseSort("mThreatValueSortBtn");
-    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Strong", "ReadyToUnlock", "Weak", "LockedStrong", "LockedWeak"}));
+    EXPECT_EQ(Deliveries.back(),
+              (std::vector<FString>{"Strong", "ReadyToUnlock", "Weak", "LockedStrong", "LockedWeak"}));
     EXPECT_EQ(Part<UQuorlTextWidget>("mCurSortText").GetText().ToString(), "Threat");
 
     ChooseSort("mStarRatingSortBtn");
     Toggle("mAscendingSortToggleBtn");
-    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"ReadyToUnlock", "Weak", "Strong", "LockedStrong", "LockedWeak"}));
+    EXPECT_EQ(Deliveries.back(),
+              (std::vector<FString>{"ReadyToUnlock", "Weak", "Strong", "LockedStrong", "LockedWeak"}));
 }
 
 TEST_F(SortPanel, FiltersKeepOnlyTheirClassesUntilReset) {

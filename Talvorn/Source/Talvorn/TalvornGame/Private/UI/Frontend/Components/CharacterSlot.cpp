@@ -25,7 +25,8 @@ UItemData* UCharacterSlot::GetData() const {
 }
 
 void UCharacterSlot::FillOutSlot() {
-    if (mEmptySlotElements) mEmptySlotElements->SetVisibility(mData ? EVisibility::Hidden : EVisibility::HitTestInvisible);
+    if (mEmptySlotElements)
+        mEmptySlotElements->SetVisibility(mData ? EVisibility::Hidden : EVisibility::HitTestInvisible);
     if (!mCard) return;
     mCard->SetData(mData);
     // The slot takes the touches, not the card's own button.

@@ -118,7 +118,8 @@ EReply UDraggableScrollBox::NativeOnPointerDown(const FGeometry& Geometry, const
 }
 
 EReply UDraggableScrollBox::NativeOnPointerMove(const FGeometry& Geometry, const FPointerEvent& Event) {
-    if (bTestMouseMove && std::abs(InitialDragPos.Y - Geometry.AbsoluteToLocal(Event.ScreenPosition).Y) > DragTreshold) {
+    if (bTestMouseMove &&
+        std::abs(InitialDragPos.Y - Geometry.AbsoluteToLocal(Event.ScreenPosition).Y) > DragTreshold) {
         bTestMouseMove = false;
         if (UTestDragItem* Item = CurrentScrollItem.Get()) Item->bTriggerDrag = true;
     }

@@ -231,8 +231,8 @@ void UWidgetCarousel::FillOut() {
 
 REFLECT(UPaginatedList) {
     FIELDS(mNumRowsPerPage, mNumColsPerPage, mGrid, mData, mBackBtn, mNextBtn);
-    FUNCTIONS(SetListData, SetBackBtn, SetNextBtn, NextPage, PreviousPage, FillOutPage, RefreshCurrentPage, CanGotoNextPage,
-              CanGotoPreviousPage, GetPageCount, GetCurrentPageIndex);
+    FUNCTIONS(SetListData, SetBackBtn, SetNextBtn, NextPage, PreviousPage, FillOutPage, RefreshCurrentPage,
+              CanGotoNextPage, CanGotoPreviousPage, GetPageCount, GetCurrentPageIndex);
 }
 
 REFLECT(UScrollingPaginatedList) {

@@ -48,8 +48,8 @@ void URewardMenuCharacterInfoPanel::FillOut() {
     mStarRatingWidget->SetStars(mData->StarRating, true);
 
     const EVisibility ShardParts = mData->bShowShardReward ? EVisibility::HitTestInvisible : EVisibility::Hidden;
-    for (UWidget* Part : std::initializer_list<UWidget*>{mShardRewardContainer, mShardsFoundTextWidget, mShardMeterOverlay,
-                                                         mShardCountText, mShardCountContainer}) {
+    for (UWidget* Part : std::initializer_list<UWidget*>{mShardRewardContainer, mShardsFoundTextWidget,
+                                                         mShardMeterOverlay, mShardCountText, mShardCountContainer}) {
         Part->SetVisibility(ShardParts);
     }
     if (mData->bShowShardReward) FillOutShardReward();

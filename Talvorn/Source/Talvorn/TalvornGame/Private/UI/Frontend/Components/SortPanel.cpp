@@ -85,7 +85,8 @@ FCharacterCards USortPanel::GetSortedFilteredList() const {
     }
 
     // Locked cards keep their order, and always come last.
-    const auto Locked = std::ranges::stable_partition(List, [](const UCharacterCardData* Card) { return !IsLocked(*Card); });
+    const auto Locked =
+        std::ranges::stable_partition(List, [](const UCharacterCardData* Card) { return !IsLocked(*Card); });
     const auto KeyOf = [this](const UCharacterCardData* Card) {
         return mCurSortType == ECharacterSortType::ThreatValue ? Card->ThreatValue : Card->StarRating;
     };
@@ -195,10 +196,10 @@ REFLECT(USortAndFilterButton) {
 }
 
 REFLECT(USortPanel) {
-    FIELDS(mThreatValueSortBtn, mNameSortBtn, mStarRatingSortBtn, mAgilityFilterBtn, mMagicFilterBtn, mUltrakinFilterBtn,
-           mMightFilterBtn, mTechFilterBtn, mAscendingSortToggleBtn, mDrawerSlideAnim, mInvisibleClickArea, mResetBtn,
-           mCurSortText, mDropDownAnim, mDropDownOpenButton, mSourceCharacterList, mGameInstance, mAssetMgr,
-           mCurSortType, mFilterBtnArr, mSortBtnArr);
+    FIELDS(mThreatValueSortBtn, mNameSortBtn, mStarRatingSortBtn, mAgilityFilterBtn, mMagicFilterBtn,
+           mUltrakinFilterBtn, mMightFilterBtn, mTechFilterBtn, mAscendingSortToggleBtn, mDrawerSlideAnim,
+           mInvisibleClickArea, mResetBtn, mCurSortText, mDropDownAnim, mDropDownOpenButton, mSourceCharacterList,
+           mGameInstance, mAssetMgr, mCurSortType, mFilterBtnArr, mSortBtnArr);
     FUNCTIONS(SetSourceCharacterList, GetSortedFilteredList, OnSortBtnClicked, OpenCloseSortDropDown,
               OnResetFiltersClicked, OpenDrawer, OnCloseClick, OnDrawerOpenAnimFinished, OnDrawerCloseAnimFinished,
               UpdateCurSortText, IsAscending, GetCurSortType, GetActiveClassFilters);

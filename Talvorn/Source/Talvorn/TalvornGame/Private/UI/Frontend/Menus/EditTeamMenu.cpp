@@ -77,8 +77,8 @@ void UEditTeamMenu::NativeConstruct() {
     mSelectedSlotIdx = std::clamp(GetState().selectedSlot, 0, int32(mSlotArr.size()) - 1);
     UpdateHighlightedSlot();
     UpdateHighlightedCharacters();
-    for (UWidgetAnimation* Swap : {mSwapAnim_0_to_1, mSwapAnim_0_to_2, mSwapAnim_1_to_0, mSwapAnim_1_to_2,
-                                   mSwapAnim_2_to_0, mSwapAnim_2_to_1}) {
+    for (UWidgetAnimation* Swap :
+         {mSwapAnim_0_to_1, mSwapAnim_0_to_2, mSwapAnim_1_to_0, mSwapAnim_1_to_2, mSwapAnim_2_to_0, mSwapAnim_2_to_1}) {
         if (Swap) Swap->OnAnimationFinished.Add(this, &UEditTeamMenu::OnSwapAnimFinished);
     }
     mTutorialListenerHandle =
@@ -316,7 +316,7 @@ REFLECT(UEditTeamMenu) {
            mSwapAnim_2_to_0, mSwapAnim_2_to_1, mNormalEditTeamConfigAnim, mRemoteMissionConfigAnim, mSortPanel,
            mSortAndFilterBtn, mCharacterList, mSlotArr, m_Roster, mEditTeamMenuData,
            CharacterContainerBlueprintAssetPtr);
-    FUNCTIONS(FillOutCharacterList, OnCardAssignClick, OnCloseClicked, OnRemoteMissionContinueClicked,
-              TriggerSwapAnim, OnSwapAnimFinished, RemoveSlotHighlight, UpdateHighlightedSlot,
-              UpdateHighlightedCharacters, UpdateTeamThreatValue);
+    FUNCTIONS(FillOutCharacterList, OnCardAssignClick, OnCloseClicked, OnRemoteMissionContinueClicked, TriggerSwapAnim,
+              OnSwapAnimFinished, RemoveSlotHighlight, UpdateHighlightedSlot, UpdateHighlightedCharacters,
+              UpdateTeamThreatValue);
 }

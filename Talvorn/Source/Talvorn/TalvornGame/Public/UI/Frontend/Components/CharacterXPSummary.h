@@ -73,9 +73,8 @@ public:
     void FillOut();
 
     SCRIPT_EVENT(SetCharacterCardData, void(UCharacterCardData* cardData));
-    SCRIPT_EVENT(SetLevelAndXPData, void(int32 PreMatchLevel, int32 PostMatchLevel, int32 PreMatchXP,
-                                         int32 PostMatchXP, int32 EarnedXP, int32 PreMatchLevelXPCap,
-                                         int32 PostMatchLevelXPCap));
+    SCRIPT_EVENT(SetLevelAndXPData, void(int32 PreMatchLevel, int32 PostMatchLevel, int32 PreMatchXP, int32 PostMatchXP,
+                                         int32 EarnedXP, int32 PreMatchLevelXPCap, int32 PostMatchLevelXPCap));
 
     TObjectPtr<UMatchResultsCharacterWidgetData> Data;
 

@@ -26,8 +26,8 @@ private:
     void FillOutShardReward();
 
     TObjectPtr<URewardMenuCharacterInfoPanelData> mData;
-    TObjectPtr<UQuorlTextWidget> mCharacterNameTextWidget, mCharacterVarientNameTextWidget, mCharacterClassNameTextWidget,
-        mThreatValueText, mSummaryTextWidget;
+    TObjectPtr<UQuorlTextWidget> mCharacterNameTextWidget, mCharacterVarientNameTextWidget,
+        mCharacterClassNameTextWidget, mThreatValueText, mSummaryTextWidget;
     TObjectPtr<UStarRating> mStarRatingWidget;
     TObjectPtr<UImage> mClassImageWidget;
     TObjectPtr<UQuorlTextWidget> mTierText;
