@@ -49,11 +49,35 @@ screenshot("pre_fight")
 local second = menu.Data.PlayerCharacterData[2].Name
 Menus.Tap "Slot0Button"
 Menus.WaitFor "EditTeamMenu"
-for index, card in ipairs(Menus.Ready("EditTeamMenu").mEditTeamMenuData.CharacterCollection) do
-  if card.Name == second then Menus.Tap("mCharacterList." .. index) end
+local edit_team = Menus.Ready "EditTeamMenu"
+-- The roster is in the sort panel's order.
+local function roster_index(name)
+  for index, entry in ipairs(edit_team.m_Roster) do
+    if entry:GetCard().Name == name then return index end
+  end
 end
+Menus.Tap("mCharacterList." .. roster_index(second))
 wait(0.6)
 screenshot("edit_team")
+
+-- The drawer sorts by threat, and a class filter leaves only that class's fighters.
+Menus.Tap "mSortAndFilterBtn"
+wait_until(function() return widget("mInvisibleClickArea"):IsVisible() end, 2, "the sort drawer")
+Menus.Tap "mDropDownOpenButton"
+wait(0.3)
+screenshot("edit_team_sorts")
+Menus.Tap "mThreatValueSortBtn"
+wait(0.3)
+local class = edit_team.m_Roster[1]:GetCard().CharacterClass
+Menus.Tap("m" .. class .. "FilterBtn")
+wait(0.3)
+screenshot("edit_team_sort")
+for _, entry in ipairs(edit_team.m_Roster) do
+  assert(entry:GetCard().CharacterClass == class, "a fighter of another class is still listed")
+end
+Menus.Tap "mResetBtn"
+Menus.Tap "CloseDrawer"
+wait_until(function() return not widget("mInvisibleClickArea"):IsVisible() end, 2, "the drawer to close")
 Menus.Tap "mCloseBtn"
 assert(Menus.WaitFor("PreFightMenu").Data.PlayerCharacterData[1].Name == second, "the team was not saved")
 Menus.Tap "FightButton"

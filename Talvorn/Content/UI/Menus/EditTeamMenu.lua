@@ -2,7 +2,7 @@ local ui = require "UI.Theme"
 
 local color, space = ui.Color, ui.Space
 
-local pick = "/Game/UI/Battle/TeamPick"
+local slot = "/Game/UI/Cards/Slot"
 --- From one slot to the next.
 local pitch = 112 + space.M
 
@@ -18,11 +18,11 @@ local function threat(name, caption, tint)
 end
 
 -- The cards have changed places already, so each slides in from where it was.
-local swaps = {}
+local swaps = { ui.Anim { "mNormalEditTeamConfigAnim", ui.SlideIn("TeamPanel", "X", -60), ui.SlideIn("RosterPanel", "X", 60) } }
 for from = 0, 2 do
   for to = 0, 2 do
     if from ~= to then
-      swaps[#swaps + 1] = ui.Anim { ("mSwapAnim_%d_to_%d"):format(from, to), OnFinished = "OnSwapAnimFinished",
+      swaps[#swaps + 1] = ui.Anim { ("mSwapAnim_%d_to_%d"):format(from, to),
         ui.Tween("mCard" .. to, "X", (from - to) * pitch, 0),
         ui.Tween("mCard" .. from, "X", (to - from) * pitch, 0),
       }
@@ -32,15 +32,15 @@ end
 
 return {
   Extends = "UEditTeamMenu",
-  CharacterContainerBlueprintAssetPtr = pick,
+  CharacterContainerBlueprintAssetPtr = "/Game/UI/Cards/EditTeamEntry",
   Tree = ui.Screen {
     ui.Row { Spacing = space.L,
-      ui.Panel {
+      ui.Panel { "TeamPanel",
         ui.Column { Width = 3 * pitch - space.M, Spacing = space.M,
           ui.Section(ui.Title { Text = text "EditTeam" }),
           ui.Row { Spacing = space.M,
-            ui.Widget(pick, "mCard0"), ui.Widget(pick, "mCard1"),
-            ui.Widget(pick, { "mCard2", TutorialButtonType = "EditTeam_3rdCharacterSlot" }),
+            ui.Widget(slot, "mCard0"), ui.Widget(slot, "mCard1"),
+            ui.Widget(slot, { "mCard2", TutorialButtonType = "EditTeam_3rdCharacterSlot" }),
           },
           ui.Caption { Text = text "EditTeamHint" },
           ui.Section(ui.Heading { Text = text "Threat" }),
@@ -53,13 +53,17 @@ return {
           }),
         },
       },
-      ui.Panel { Fill = 1,
+      ui.Panel { "RosterPanel", Fill = 1,
         ui.Column { Spacing = space.S,
-          ui.Section(ui.Title { Text = text "Roster" }),
+          ui.Row { Spacing = space.M,
+            ui.Section(ui.Title { Text = text "Roster" }, { Fill = 1, Align = "Middle" }),
+            ui.Widget("/Game/UI/Components/SortAndFilterButton", "mSortAndFilterBtn"),
+          },
           ui.Scroll { Fill = 1, ui.Wrap { "mCharacterList", Padding = space.S } },
         },
       },
     },
+    ui.Widget("/Game/UI/Components/SortPanel", "mSortPanel"),
   },
   Animations = swaps,
 }

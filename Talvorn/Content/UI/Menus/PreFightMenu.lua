@@ -4,7 +4,9 @@ local ui = require "UI.Theme"
 
 local color, space = ui.Color, ui.Space
 
-local tile = "/Game/UI/Battle/FighterTile"
+local card = "/Game/UI/Items/CharacterCard"
+--- The pre-fight menu's cards are smaller than the roster's, to leave the stage free.
+local card_size = { 120, 160 }
 
 local function text(key) return ui.L("Battle", key) end
 
@@ -24,8 +26,11 @@ local function banner(side, tint, align)
   }
 end
 
+--- An empty place shows a frame to fill.
 local function slot(index)
-  return ui.Touchable { "Slot" .. index .. "Button", ui.Widget(tile, "mPlayerSlot" .. index),
+  return ui.Touchable { "Slot" .. index .. "Button", Size = card_size,
+    ui.Well { Padding = 0, ui.Icon("Plus", 40, { Color = color.Faint, Align = "Center" }) },
+    ui.ScaleBox { ui.Widget(card, "mPlayerSlot" .. index) },
     OnClicked = function(self)
       if self["mPlayerSlot" .. index]:GetIsEnabled() then self:OnTeamSlotClicked(index) end
     end,
@@ -101,10 +106,9 @@ return {
     SetOpponentCardsData = function(self, groups)
       self.Opponents:ClearChildren()
       for _, group in ipairs(groups) do
-        local entry = self:CreateChild(tile)
+        local entry = self:CreateChild "/Game/UI/Cards/CardGroup"
         self.Opponents:AddChild(entry)
-        entry:SetData(group.Cards[1])
-        entry:SetCopies(#group.Cards)
+        entry:SetData(group)
       end
     end,
     SetPlayerProfileName = function(self, name) self.PlayerName:SetText(name ~= "" and name or text "Team") end,

@@ -71,7 +71,7 @@ return {
       for _, summary in ipairs(summaries) do
         local entry = self:CreateChild "/Game/UI/Battle/Experience"
         self.Fighters:AddChild(entry)
-        entry:Show(summary)
+        entry:SetData(summary)
       end
     end,
   },

@@ -4,7 +4,7 @@ local refill = require "UI.Framework.Refill"
 return {
   Extends = "UPipReplenishPopup",
   Tree = refill.Tree("RechargeFighter", {
-    ui.Widget("/Game/UI/Battle/FighterTile", { "Fighter", Align = "Center" }),
+    ui.Widget("/Game/UI/Items/CharacterCard", { "Fighter", Align = "Center" }),
     ui.Paragraph { "Message", Justify = "Center", FontSize = 22 },
   }, "OnConfirm", "OnCancel"),
   Events = {

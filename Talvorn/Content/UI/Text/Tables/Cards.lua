@@ -1,4 +1,8 @@
 return require "UI.Text.TextTable" {
   OnMission = "On a Mission",
   OnTeam = "On the Team",
+  EmptySlot = "Empty",
+  Upgrade = "Upgrade",
+  ShardsFound = "Shards found",
+  Threat = "Threat",
 }

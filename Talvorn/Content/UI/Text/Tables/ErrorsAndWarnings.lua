@@ -27,4 +27,6 @@ return require "UI.Text.TextTable" {
   PreFightNeedAtLeastOneOpponentDesc = "Nobody is on offer. Refresh to look for opponents.",
   QuitWarningHeader = "Quit the Fight?",
   QuitWarningBody = "You will win nothing from this battle.",
+  RemoteMissionSlottingTeamCharacterErrorTitle = "Send a Team Member?",
+  RemoteMissionSlottingTeamCharacterErrorDesc = "{0} fights in one of your teams, and cannot fight while away.",
 }

@@ -30,14 +30,42 @@ UArenaManager* FindArena() {
 
 }  // namespace
 
-void UShardMeter::SetShards(int32 ShardCount, int32 ShardRequirementForStarIncrease) {
-    ShardCountText->SetTextFromInt(ShardCount);
-    ShardRequirementCountText->SetTextFromInt(ShardRequirementForStarIncrease);
-    SetMeter(FractionOf(ShardCount, ShardRequirementForStarIncrease));
+void UShardMeter::SetData(std::shared_ptr<FShardMeterData> Data) {
+    m_Data = std::move(Data);
+    if (IsLive()) FillOut();
+}
+
+void UShardMeter::NativeConstruct() {
+    Super::NativeConstruct();
+    FillOut();
+}
+
+void UShardMeter::FillOut() {
+    if (!m_Data) return;
+    if (ShardCountText) ShardCountText->SetTextFromInt(m_Data->ShardCount);
+    if (ShardRequirementCountText) ShardRequirementCountText->SetTextFromInt(m_Data->ShardRequirementForStarIncrease);
+    SetMeter(FractionOf(m_Data->ShardCount, m_Data->ShardRequirementForStarIncrease));
+}
+
+void UCharacterCardGroup::NativeConstruct() {
+    Super::NativeConstruct();
+    if (Data) FillOut();
+}
+
+void UCharacterCardGroup::SetData(UCharacterCardGroupData* data) {
+    Data = data;
+    if (Data && IsLive()) FillOut();
+}
+
+void UCharacterCardGroup::FillOut() {
+    if (!Data) return;
+    SetCardData(static_cast<int32>(Data->Cards.size()), Data->Cards.empty() ? nullptr : Data->Cards.front().Get());
 }
 
 void UCharacterCardBase::SetData(UItemData* Data) {
     mData = Cast<UCharacterCardData>(Data);
+    // A card without a character shows nothing, rather than the last one's leftovers.
+    SetShown(mData != nullptr);
     Refresh();
 }
 
@@ -105,7 +133,7 @@ void UCharacterCard::FillOut() {
     mVariantNameTxt->SetText(Legend ? Legend->VariantName : FText());
     mThreatValueTxt->SetTextFromInt(mData->ThreatValue);
     mShardMeter->SetVisibility(bOwned ? EVisibility::Hidden : EVisibility::HitTestInvisible);
-    if (!bOwned) mShardMeter->SetShards(mData->Shards, mData->ShardsToNextStar);
+    if (!bOwned) mShardMeter->SetData(std::make_shared<FShardMeterData>(mData->Shards, mData->ShardsToNextStar));
     mStarRating->SetStars(bOwned ? mData->StarRating : mData->StartingStarLevel, bOwned);
     FillOutAvailability();
     FillOutBadge(true);
@@ -144,6 +172,11 @@ REFLECT(UCharacterCardBase) {
 REFLECT(UCharacterCard) {
     FIELDS(mCardImage, mBaseNameTxt, mVariantNameTxt, mThreatValueTxt, mUnavailableTxt, mShardMeter, mDefaultStateAnim,
            mUnavailableStateAnim, mOutOnRemoteMissionTxt, mCurrentlyOnTeamTxt);
+}
+
+REFLECT(UCharacterCardGroup) {
+    FIELDS(Data);
+    FUNCTIONS(SetData, FillOut);
 }
 
 REFLECT(UCharacterCardSmall) {

@@ -43,6 +43,8 @@ void UCharacterHead::LoadHead(bool bAsync) {
         } else {
             ShowHead(Legend->GetHeadTextureFromMeshType(m_MeshType, Assets));
         }
+    } else {
+        ShowHead(Assets->GetDefaultHeadTexture().LoadSynchronous());
     }
     UpdateBorderRarityVisual(m_Tier);
 }

@@ -1,6 +1,7 @@
 #include "UI/Frontend/Components/DragAndDrop.h"
 
 #include "UI/Panels.h"
+#include "UI/ScrollBox.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void UDragItem::NativeOnDragCancelled(const FPointerEvent&, UDragDropOperation* 
 }
 
 bool UDropSite::NativeOnDrop(const FGeometry&, const FPointerEvent&, UDragDropOperation* Operation) {
+    // Whatever else a finger may carry is no item of ours.
     UDragItem* Item = Operation ? Cast<UDragItem>(Operation->Payload.Get()) : nullptr;
     if (!Item || !CanAcceptItem(Item)) return false;
     if (bOccupied) {
@@ -64,6 +66,75 @@ UDragItem* UItemSlot::DetachItemForSwap() {
     return Item;
 }
 
+// ---- The draggable scroll box
+
+UTestDragItem::UTestDragItem() {
+    bDragEnabled = true;
+    Visibility = EVisibility::Visible;
+}
+
+EReply UTestDragItem::NativeOnPointerDown(const FGeometry& Geometry, const FPointerEvent& Event) {
+    if (!bInsideScroll) return Super::NativeOnPointerDown(Geometry, Event);
+    // Left to the box, so that a sideways move scrolls.
+    ItemPressed.Broadcast(this);
+    return EReply::Unhandled;
+}
+
+EReply UTestDragItem::NativeOnPointerMove(const FGeometry&, const FPointerEvent&) {
+    if (!bInsideScroll || !bTriggerDrag) return EReply::Unhandled;
+    bTriggerDrag = false;
+    return EReply::DetectDrag;
+}
+
+EReply UTestDragItem::NativeOnPointerUp(const FGeometry&, const FPointerEvent&) {
+    ItemReleased.Broadcast();
+    return EReply::Unhandled;
+}
+
+void UDraggableScrollBox::AttachItem(UDragItem* Item) {
+    if (!Item || !mContainer) return;
+    mContainer->AddChild(Item);
+    Item->mCurDropSite = this;
+    if (auto* TestItem = Cast<UTestDragItem>(Item)) {
+        if (!TestItem->ItemPressed.IsBound()) TestItem->ItemPressed.Add(this, &UDraggableScrollBox::OnItemPressed);
+        if (!TestItem->ItemReleased.IsBound()) TestItem->ItemReleased.Add(this, &UDraggableScrollBox::OnItemReleased);
+        TestItem->bInsideScroll = true;
+    }
+}
+
+void UDraggableScrollBox::OnItemPressed(UWidget* ItemPress) {
+    CurrentScrollItem = Cast<UTestDragItem>(ItemPress);
+}
+
+void UDraggableScrollBox::OnItemReleased() {
+    bTestMouseMove = false;
+    CurrentScrollItem = nullptr;
+}
+
+EReply UDraggableScrollBox::NativeOnPointerDown(const FGeometry& Geometry, const FPointerEvent& Event) {
+    bTestMouseMove = true;
+    InitialDragPos = Geometry.AbsoluteToLocal(Event.ScreenPosition);
+    return EReply::Unhandled;
+}
+
+EReply UDraggableScrollBox::NativeOnPointerMove(const FGeometry& Geometry, const FPointerEvent& Event) {
+    if (bTestMouseMove &&
+        std::abs(InitialDragPos.Y - Geometry.AbsoluteToLocal(Event.ScreenPosition).Y) > DragTreshold) {
+        bTestMouseMove = false;
+        if (UTestDragItem* Item = CurrentScrollItem.Get()) Item->bTriggerDrag = true;
+    }
+    return EReply::Unhandled;
+}
+
+EReply UDraggableScrollBox::NativeOnPointerUp(const FGeometry&, const FPointerEvent&) {
+    return EReply::Unhandled;
+}
+
+void UDraggableScrollBox::NativeOnPointerLeave(const FPointerEvent&) {
+    bTestMouseMove = false;
+    if (UTestDragItem* Item = CurrentScrollItem.Get()) Item->bTriggerDrag = false;
+}
+
 REFLECT(UDragItem) {
     FIELDS(mCurDropSite);
 }
@@ -76,4 +147,14 @@ REFLECT(UDropSite) {}
 
 REFLECT(UItemSlot) {
     FIELDS(mContainer);
+}
+
+REFLECT(UTestDragItem) {
+    FIELDS(bInsideScroll, bTriggerDrag);
+}
+
+REFLECT(UDraggableScrollBox) {
+    FIELDS(mScrollBox, DragTreshold, bTestMouseMove, InitialDragPos, ContentWidth, WidgetWidth, ScrollOffset,
+           CurrentPressedItem, CurrentScrollItem);
+    FUNCTIONS(OnItemPressed, OnItemReleased);
 }

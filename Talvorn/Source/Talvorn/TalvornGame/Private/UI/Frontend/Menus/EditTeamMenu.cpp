@@ -4,10 +4,14 @@
 #include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Progression/TutorialManager.h"
+#include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/FighterTile.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/CharacterCard.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Frontend/Components/SortPanel.h"
 #include "UI/Panels.h"
 
 #include <algorithm>
@@ -18,19 +22,6 @@ constexpr const char* SwapGate = "SLOT SWAP ANIM";
 constexpr const char* TutorialGate = "Waiting for tutorial progress download";
 }  // namespace
 
-void UEditTeamPick::SetData(UCharacterCardData* Card) {
-    mCard->SetData(Card);
-}
-
-UCharacterCardData* UEditTeamPick::GetData() const {
-    return Cast<UCharacterCardData>(mCard->GetData());
-}
-
-void UEditTeamPick::OnClick() {
-    OnPicked.ExecuteIfBound();
-    HandleTutorialNotify();
-}
-
 // ---- Loading and filling
 
 UEditTeamMenuCachedState& UEditTeamMenu::GetState() {
@@ -39,7 +30,7 @@ UEditTeamMenuCachedState& UEditTeamMenu::GetState() {
 }
 
 void UEditTeamMenu::LoadMenuData() {
-    if (GetState().teamType == ETeamType::RemoteMission) {
+    if (IsRemoteMission()) {
         NOT_BUILT_YET("the remote mission menus");
         return OnMenuDataReady(false);
     }
@@ -52,19 +43,44 @@ void UEditTeamMenu::LoadMenuData() {
 
 void UEditTeamMenu::NativeConstruct() {
     Super::NativeConstruct();
-    mCloseBtn->OnClickedCallback = {this, [this](UMenuButton*) { OnCloseClicked(); }};
-    mSlotArr = {mCard0, mCard1, mCard2};
-    for (int32 Index = 0; Index < std::ssize(mSlotArr); ++Index) {
-        mSlotArr[Index]->OnPicked = {this, [this, Index] { HandleSlotClicked(Index); }};
-    }
-    for (UEditTeamPick* Slot : {mCard0.Get(), mCard1.Get()}) Slot->SetIsEnabled(!IsSlottingTutorial());
+    mSortPanel->SetSourceCharacterList(mEditTeamMenuData.CharacterCollection);
+    mSortPanel->OnSortedListChangedCallback = {this, &UEditTeamMenu::FillOutCharacterList};
 
+    mSortAndFilterBtn->OnClickedCallback = {this, [this](UMenuButton*) { mSortPanel->OpenDrawer(); }};
+    mCloseBtn->OnClickedCallback = {this, &UEditTeamMenu::OnCloseClicked};
+    if (mRemoteMissionContinueBtn) {
+        mRemoteMissionContinueBtn->OnClickedCallback = {this, &UEditTeamMenu::OnRemoteMissionContinueClicked};
+    }
+    if (mRemoteMissionCancelBtn) {
+        mRemoteMissionCancelBtn->OnClickedCallback = {
+            this, [this](UMenuButton*) { GetMenuManager()->TransitionToPrevMenu(); }};
+    }
+    if (IsRemoteMission()) {
+        Play(mRemoteMissionConfigAnim);
+        if (mRemoteMissionContinueBtn) mRemoteMissionContinueBtn->SetIsEnabled(false);
+    } else {
+        Play(mNormalEditTeamConfigAnim);
+    }
+
+    mSlotArr = {mCard0, mCard1, mCard2};
+    for (UCharacterSlot* Slot : mSlotArr) Slot->OnSlotClickedCallback = {this, &UEditTeamMenu::HandleSlotClicked};
+    FillOutCharacterList(mSortPanel->GetSortedFilteredList());
     mEnemyThreatValue->SetTextFromInt(GetState().enemyThreatValue);
     SlotCurrentTeam();
-    HandleSlotClicked(std::clamp(GetState().selectedSlot, 0, int32(mSlotArr.size()) - 1));
-    NOT_BUILT_YET("USortPanel");
-    FillOutCharacterList(mEditTeamMenuData.CharacterCollection);
+    UpdateTeamThreatValue();
+    if (IsSlottingTutorial()) {
+        for (UCharacterSlot* Slot : {mCard0.Get(), mCard1.Get()}) Slot->SetIsEnabled(false);
+        DisableUpgradesForTutorial();
+    }
 
+    // Openers give 0 to 2; a stored state from elsewhere is kept in range all the same.
+    mSelectedSlotIdx = std::clamp(GetState().selectedSlot, 0, int32(mSlotArr.size()) - 1);
+    UpdateHighlightedSlot();
+    UpdateHighlightedCharacters();
+    for (UWidgetAnimation* Swap :
+         {mSwapAnim_0_to_1, mSwapAnim_0_to_2, mSwapAnim_1_to_0, mSwapAnim_1_to_2, mSwapAnim_2_to_0, mSwapAnim_2_to_1}) {
+        if (Swap) Swap->OnAnimationFinished.Add(this, &UEditTeamMenu::OnSwapAnimFinished);
+    }
     mTutorialListenerHandle =
         GetTutorialManager()->AddTutorialListener({this, &UEditTeamMenu::OnTutorialProgressChanged});
     PostAddedToViewport();
@@ -74,24 +90,28 @@ void UEditTeamMenu::SlotCurrentTeam() {
     const std::vector<FName>& Members = mEditTeamMenuData.Team.TeamMembers;
     for (size_t Index = 0; Index < std::min(Members.size(), mSlotArr.size()); ++Index) {
         for (UCharacterCardData* Card : mEditTeamMenuData.CharacterCollection) {
-            if (Card->Name == Members[Index]) mSlotArr[Index]->SetData(Card);
+            if (Card && Card->Name == Members[Index]) mSlotArr[Index]->SetData(Card);
         }
     }
-    UpdateTeamThreatValue();
 }
 
 void UEditTeamMenu::FillOutCharacterList(const FCharacterCards& charList) {
+    mSortAndFilterBtn->SetSortAndFilterState(mSortPanel->IsAscending(), mSortPanel->GetCurSortType(),
+                                             mSortPanel->GetActiveClassFilters());
     mCharacterList->ClearChildren();
     m_Roster.clear();
     for (UCharacterCardData* Card : charList) {
         if (!Card || !Card->IsOwned()) continue;
-        auto* Entry = CreateWidget<UEditTeamPick>(this, CharacterContainerBlueprintAssetPtr.LoadSynchronous());
+        auto* Entry =
+            CreateWidget<UEditTeamCharacterContainer>(this, CharacterContainerBlueprintAssetPtr.LoadSynchronous());
         if (!Entry) continue;
         Entry->SetData(Card);
-        Entry->OnPicked = {this, [this, Entry] { OnCardAssignClick(Entry->GetData()); }};
+        Entry->OnCardClickedCallback = {this, &UEditTeamMenu::OnCardAssignClick};
         mCharacterList->AddChild(Entry);
+        Entry->SetMenu(this);
         m_Roster.emplace_back(Entry);
     }
+    if (IsSlottingTutorial()) DisableUpgradesForTutorial();
     UpdateHighlightedCharacters();
     UpdateTutorialCallToActions();
 }
@@ -100,38 +120,66 @@ void UEditTeamMenu::FillOutCharacterList(const FCharacterCards& charList) {
 
 std::vector<FName> UEditTeamMenu::GetSlottedNames() const {
     std::vector<FName> Names;
-    for (const UEditTeamPick* Slot : mSlotArr) {
-        if (Slot->GetData()) Names.push_back(Slot->GetData()->Name);
+    for (const UCharacterSlot* Slot : mSlotArr) {
+        if (Slot->GetCard()) Names.push_back(Slot->GetCard()->Name);
     }
     return Names;
 }
 
-void UEditTeamMenu::HandleSlotClicked(int32 Index) {
-    GetState().selectedSlot = mSelectedSlotIdx = Index;
+UCharacterCardData* UEditTeamMenu::GetSelectedCard() const {
+    return mSlotArr.empty() ? nullptr : mSlotArr[mSelectedSlotIdx]->GetCard();
+}
+
+void UEditTeamMenu::HandleSlotClicked(UCharacterSlot* Slot) {
+    const auto Found = std::ranges::find_if(mSlotArr, [Slot](const UCharacterSlot* Each) { return Each == Slot; });
+    if (Found != mSlotArr.end()) {
+        GetState().selectedSlot = mSelectedSlotIdx = static_cast<int32>(Found - mSlotArr.begin());
+    }
     UpdateHighlightedSlot();
     UpdateHighlightedCharacters();
 }
 
 void UEditTeamMenu::OnCardAssignClick(UCharacterCardData* cardData) {
     if (!cardData) return;
-    UEditTeamPick* Selected = mSlotArr[mSelectedSlotIdx];
+    if (!IsRemoteMission() || !cardData->bCurrentlyOnTeam) return AssignCardToSelectedSlot(cardData);
+
+    const FText Name = GetGameText("CharacterBaseNames", cardData->BaseCharacterName);
+    GetPopupManager()->ShowYesNoPopup(
+        GetGameText("ErrorsAndWarnings", "RemoteMissionSlottingTeamCharacterErrorTitle"),
+        FText::Format(GetGameText("ErrorsAndWarnings", "RemoteMissionSlottingTeamCharacterErrorDesc"), Name),
+        {this, [this, Card = TObjectPtr<UCharacterCardData>(cardData)] { AssignCardToSelectedSlot(Card); }});
+}
+
+void UEditTeamMenu::AssignCardToSelectedSlot(UCharacterCardData* Card) {
+    UCharacterSlot* Selected = mSlotArr[mSelectedSlotIdx];
     for (int32 Index = 0; Index < std::ssize(mSlotArr); ++Index) {
-        const UCharacterCardData* There = mSlotArr[Index]->GetData();
-        if (Index == mSelectedSlotIdx || !There || There->Name != cardData->Name) continue;
-        if (!Selected->GetData()) return;
-        mSlotArr[Index]->SetData(Selected->GetData());
+        const UCharacterCardData* There = mSlotArr[Index]->GetCard();
+        if (Index == mSelectedSlotIdx || !There || There->Name != Card->Name) continue;
+        if (!Selected->GetCard()) return;
+        mSlotArr[Index]->SetData(Selected->GetCard());
         SetInputEnabled(false, SwapGate);
-        RemoveSlotHighlight();
         TriggerSwapAnim(Index, mSelectedSlotIdx);
+        RemoveSlotHighlight();
     }
-    Selected->SetData(cardData);
+    Selected->SetData(Card);
     Selected->TriggerCharacterSlottedAnim();
     UpdateTeamThreatValue();
-    UpdateHighlightedCharacters();
+    if (IsRemoteMission()) {
+        if (mRemoteMissionContinueBtn) mRemoteMissionContinueBtn->SetIsEnabled(true);
+    } else {
+        UpdateHighlightedCharacters();
+    }
 }
 
 void UEditTeamMenu::TriggerSwapAnim(int32 fromSlotIdx, int32 toSlotIdx) {
-    UWidgetAnimation* Swap = FindAnimation(FName(fmt::format("mSwapAnim_{}_to_{}", fromSlotIdx, toSlotIdx)));
+    UWidgetAnimation* Swap = nullptr;
+    switch (fromSlotIdx) {
+        case 0: Swap = toSlotIdx == 1 ? mSwapAnim_0_to_1 : mSwapAnim_0_to_2; break;
+        case 1: Swap = toSlotIdx == 0 ? mSwapAnim_1_to_0 : mSwapAnim_1_to_2; break;
+        case 2: Swap = toSlotIdx == 0 ? mSwapAnim_2_to_0 : mSwapAnim_2_to_1; break;
+        default: break;
+    }
+    // The gate opens at the end of the animation, so a layout without one must not keep it shut.
     if (!Swap) return OnSwapAnimFinished();
     PlayAnimation(Swap);
 }
@@ -143,7 +191,7 @@ void UEditTeamMenu::OnSwapAnimFinished() {
 }
 
 void UEditTeamMenu::RemoveSlotHighlight() {
-    for (UEditTeamPick* Slot : mSlotArr) Slot->UpdateHighlightVisual(false);
+    for (UCharacterSlot* Slot : mSlotArr) Slot->UpdateHighlightVisual(false);
 }
 
 void UEditTeamMenu::UpdateHighlightedSlot() {
@@ -153,25 +201,29 @@ void UEditTeamMenu::UpdateHighlightedSlot() {
 
 void UEditTeamMenu::UpdateHighlightedCharacters() {
     using enum EEditTeamContainerState;
-    const std::vector<FName> Members = GetSlottedNames();
-    for (UEditTeamPick* Entry : m_Roster) {
-        const UCharacterCardData* Card = Entry->GetData();
-        const bool bSelected = Card == mSlotArr[mSelectedSlotIdx]->GetData();
-        Entry->UpdateVisualState(bSelected ? Selected : std::ranges::count(Members, Card->Name) > 0 ? Slotted : Normal);
+    const UCharacterCardData* InSelectedSlot = GetSelectedCard();
+    const std::vector<FName> Members = IsRemoteMission() ? std::vector<FName>() : GetSlottedNames();
+    for (UEditTeamCharacterContainer* Entry : m_Roster) {
+        const UCharacterCardData* Card = Entry->GetCard();
+        if (Card == InSelectedSlot) {
+            Entry->UpdateVisualState(Selected);
+        } else {
+            Entry->UpdateVisualState(std::ranges::count(Members, Card->Name) > 0 ? Slotted : Normal);
+        }
     }
 }
 
 void UEditTeamMenu::UpdateTeamThreatValue() {
     std::vector<int32> Threats;
-    for (const UEditTeamPick* Slot : mSlotArr) {
-        if (Slot->GetData()) Threats.push_back(Slot->GetData()->ThreatValue);
+    for (const UCharacterSlot* Slot : mSlotArr) {
+        if (Slot->GetCard()) Threats.push_back(Slot->GetCard()->ThreatValue);
     }
     mPlayerThreatValue->SetTextFromInt(GetTalvornGameInstance()->m_CharacterLibrary->CalculateTeamThreatValue(Threats));
 }
 
 // ---- Leaving
 
-void UEditTeamMenu::OnCloseClicked() {
+void UEditTeamMenu::OnCloseClicked(UMenuButton*) {
     if (!IsSlottingTutorial() ||
         std::ranges::count(GetSlottedNames(), UTutorialManager::GetTutorialCharacterName()) == 0) {
         return GetMenuManager()->TransitionToPrevMenu();
@@ -180,23 +232,32 @@ void UEditTeamMenu::OnCloseClicked() {
     SetInputEnabled(false, TutorialGate);
 }
 
+void UEditTeamMenu::OnRemoteMissionContinueClicked(UMenuButton*) {
+    // An empty slot has nobody to send.
+    if (!GetSelectedCard()) return;
+    NOT_BUILT_YET("the remote mission select menu");
+}
+
 void UEditTeamMenu::BeginBuildOff() {
     if (UTutorialManager* Tutorials = GetTutorialManager()) Tutorials->RemoveTutorialListener(mTutorialListenerHandle);
     // A menu that was never shown has no slots to save.
-    if (mSlotArr.empty()) return Super::BeginBuildOff();
-    SaveTeamIfChanged({this, [this] { Super::BeginBuildOff(); }});
+    if (IsRemoteMission() || mSlotArr.empty()) return Super::BeginBuildOff();
+    SaveTeamIfChanged({this, [this](bool) { Super::BeginBuildOff(); }});
 }
 
-void UEditTeamMenu::SaveTeamIfChanged(FSimpleDelegate OnComplete) {
+void UEditTeamMenu::SaveTeamIfChanged(TDelegate<void(bool)> OnComplete) {
     const FTeam Team{.TeamMembers = GetSlottedNames(), .TeamType = GetState().teamType};
-    if (Team.TeamMembers == mEditTeamMenuData.Team.TeamMembers) return OnComplete.Execute();
-
+    if (Team.TeamMembers == mEditTeamMenuData.Team.TeamMembers && Team.TeamType == mEditTeamMenuData.Team.TeamType) {
+        OnComplete.ExecuteIfBound(true);
+        return;
+    }
     ShowLoadingScreen();
     SetInputEnabled(false, SavingGate);
-    const auto OnAnswered = [this, OnComplete](bool) {
+    const auto OnAnswered = [this, OnComplete](bool bSuccess) {
         HideLoadingScreen();
         SetInputEnabled(true, SavingGate);
-        OnComplete.Execute();
+        UpdateHighlightedCharacters();
+        OnComplete.ExecuteIfBound(bSuccess);
     };
     GetOnlineGameData()->SetTeam(Team, {this, OnAnswered});
 }
@@ -205,6 +266,13 @@ void UEditTeamMenu::SaveTeamIfChanged(FSimpleDelegate OnComplete) {
 
 bool UEditTeamMenu::IsSlottingTutorial() const {
     return GetTutorialManager()->GetCurrentTutorialType() == ETutorialType::SlotThirdCharacter;
+}
+
+void UEditTeamMenu::DisableUpgradesForTutorial() {
+    for (UEditTeamCharacterContainer* Entry : m_Roster) {
+        if (UButton* Upgrade = Entry->GetUpgradeButton()) Upgrade->SetIsEnabled(false);
+        Entry->OnUpgradeButtonEnabledStateChanged(false);
+    }
 }
 
 void UEditTeamMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
@@ -219,13 +287,13 @@ void UEditTeamMenu::RefreshTutorialHighlights() {
 
 void UEditTeamMenu::UpdateTutorialCallToActions() {
     constexpr ETutorialButtonType NewCard = ETutorialButtonType::EditTeam_NewCharacterCard;
-    const bool bAsking = IsSlottingTutorial() && GetTutorialManager()->GetCurrentTutorialButton() == NewCard;
-    for (UEditTeamPick* Entry : m_Roster) {
-        const bool bWanted = bAsking && Entry->GetData()->Name == UTutorialManager::GetTutorialCharacterName();
-        Entry->mCard->SetTutorialCTAState(bWanted);
-        if (bWanted) {
-            Entry->SetTutorialButtonType(NewCard);
-        } else if (bAsking) {
+    for (UEditTeamCharacterContainer* Entry : m_Roster) Entry->SetTutorialCTAState(false);
+    if (!IsSlottingTutorial() || GetTutorialManager()->GetCurrentTutorialButton() != NewCard) return;
+    for (UEditTeamCharacterContainer* Entry : m_Roster) {
+        if (Entry->GetCard()->Name == UTutorialManager::GetTutorialCharacterName()) {
+            Entry->GetCardWidget()->SetTutorialButtonType(NewCard);
+            Entry->GetCardWidget()->SetTutorialCTAState(true);
+        } else {
             Entry->UpdateVisualState(EEditTeamContainerState::Disabled);
         }
     }
@@ -239,17 +307,16 @@ void UEditTeamMenu::OnTutorialProgressChanged() {
 }
 
 REFLECT(UEditTeamMenuCachedState) {
-    FIELDS(teamType, enemyThreatValue, selectedSlot);
-}
-
-REFLECT(UEditTeamPick) {
-    FIELDS(mCard);
-    FUNCTIONS(OnClick);
+    FIELDS(teamType, enemyThreatValue, selectedSlot, remoteMissionSlotIdx);
 }
 
 REFLECT(UEditTeamMenu) {
-    FIELDS(mCard0, mCard1, mCard2, mPlayerThreatValue, mEnemyThreatValue, mCloseBtn, mCharacterList, mSlotArr, m_Roster,
-           mEditTeamMenuData, CharacterContainerBlueprintAssetPtr);
-    FUNCTIONS(FillOutCharacterList, OnCardAssignClick, OnCloseClicked, TriggerSwapAnim, OnSwapAnimFinished,
-              RemoveSlotHighlight, UpdateHighlightedSlot, UpdateHighlightedCharacters, UpdateTeamThreatValue);
+    FIELDS(mCard0, mCard1, mCard2, mPlayerThreatValue, mEnemyThreatValue, mCloseBtn, mRemoteMissionContinueBtn,
+           mRemoteMissionCancelBtn, mSwapAnim_0_to_1, mSwapAnim_0_to_2, mSwapAnim_1_to_0, mSwapAnim_1_to_2,
+           mSwapAnim_2_to_0, mSwapAnim_2_to_1, mNormalEditTeamConfigAnim, mRemoteMissionConfigAnim, mSortPanel,
+           mSortAndFilterBtn, mCharacterList, mSlotArr, m_Roster, mEditTeamMenuData,
+           CharacterContainerBlueprintAssetPtr);
+    FUNCTIONS(FillOutCharacterList, OnCardAssignClick, OnCloseClicked, OnRemoteMissionContinueClicked, TriggerSwapAnim,
+              OnSwapAnimFinished, RemoveSlotHighlight, UpdateHighlightedSlot, UpdateHighlightedCharacters,
+              UpdateTeamThreatValue);
 }

@@ -93,11 +93,6 @@ UAudioComponent* UMatchResultsPopup::PlayLoadingScreenMusic(USoundBase* Music, f
     return LevelScript ? LevelScript->PlayLoadingScreenMusic(Music, VolumeMultiplier, PitchMultiplier) : nullptr;
 }
 
-REFLECT(UCharacterXPSummaryData) {
-    FIELDS(CharacterName, Tier, MeshType, OptionalHeadTexture, AsynchLoad, PreMatchLevel, PostMatchLevel, PreMatchXP,
-           PostMatchXP, EarnedXP, PreMatchLevelXPCap, PostMatchLevelXPCap, PercentXP);
-}
-
 REFLECT(UMatchResultsPopup) {
     FIELDS(Data, DefeatMessages);
     FUNCTIONS(SetData, OnContinue, GetPostMatchArenaRating, GetGameMode, PlayLoadingScreenMusic);

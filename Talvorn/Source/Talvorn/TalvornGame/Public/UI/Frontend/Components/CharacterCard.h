@@ -11,15 +11,26 @@ class UNotificationIcon;
 class UQuorlTextWidget;
 class UStarRating;
 
+struct FShardMeterData {
+    int32 ShardCount = 0;
+    int32 ShardRequirementForStarIncrease = 0;
+};
+
 /// A character's shards against those needed for the next star.
 class UShardMeter : public UUserWidget {
     DECLARE_CLASS(UShardMeter, UUserWidget)
 public:
-    void SetShards(int32 ShardCount, int32 ShardRequirementForStarIncrease);
+    /// Shown at once when the meter has a place, else at its construction.
+    void SetData(std::shared_ptr<FShardMeterData> Data);
+    void FillOut();
 
     SCRIPT_EVENT(SetMeter, void(float inFillPercent));
 
+protected:
+    void NativeConstruct() override;
+
 private:
+    std::shared_ptr<FShardMeterData> m_Data;
     TObjectPtr<UQuorlTextWidget> ShardCountText, ShardRequirementCountText;
 };
 
@@ -62,6 +73,24 @@ private:
     TObjectPtr<UShardMeter> mShardMeter;
     TObjectPtr<UWidgetAnimation> mDefaultStateAnim, mUnavailableStateAnim;
     FText mOutOnRemoteMissionTxt, mCurrentlyOnTeamTxt;
+};
+
+class UCharacterCardGroupData;
+
+/// Several copies of a character, shown as the first of them and a count.
+class UCharacterCardGroup : public UComponentBase {
+    DECLARE_CLASS(UCharacterCardGroup, UComponentBase)
+public:
+    void SetData(UCharacterCardGroupData* data);
+    void FillOut();
+
+    /// The first card is null for an empty group.
+    SCRIPT_EVENT(SetCardData, void(int32 numCards, UCharacterCardData* data));
+
+    TObjectPtr<UCharacterCardGroupData> Data;
+
+protected:
+    void NativeConstruct() override;
 };
 
 class UCharacterCardSmall : public UCharacterCardBase {

@@ -2,15 +2,14 @@
 
 #include "OnlineData/PreFightMenuData.h"
 #include "UI/Framework/MenuBase.h"
-#include "UI/Frontend/Components/ComponentBase.h"
+#include "UI/Frontend/Components/CharacterSlot.h"
 
 class UCommonButton;
-class UFighterTile;
+class UMenuButton;
 class UPanelWidget;
 class UQuorlTextWidget;
-
-/// Selected is the character in the selected slot, and Slotted one in another.
-DECLARE_ENUM(EEditTeamContainerState, Normal, Selected, Slotted, Disabled);
+class USortAndFilterButton;
+class USortPanel;
 
 class UEditTeamMenuCachedState : public UMenuCachedState {
     DECLARE_CLASS(UEditTeamMenuCachedState, UMenuCachedState)
@@ -19,23 +18,8 @@ public:
     int32 enemyThreatValue = 0;
     /// The menu keeps it up to date.
     int32 selectedSlot = 0;
-};
-
-/// A fighter to touch: one of the team's slots, or an entry of the roster.
-class UEditTeamPick : public UComponentBase {
-    DECLARE_CLASS(UEditTeamPick, UComponentBase)
-public:
-    void SetData(UCharacterCardData* Card);
-    /// Null for an empty slot.
-    UCharacterCardData* GetData() const;
-    void OnClick();
-
-    SCRIPT_EVENT(UpdateHighlightVisual, void(bool bHighlighted));
-    SCRIPT_EVENT(TriggerCharacterSlottedAnim, void());
-    SCRIPT_EVENT(UpdateVisualState, void(EEditTeamContainerState State));
-
-    FSimpleDelegate OnPicked;
-    TObjectPtr<UFighterTile> mCard;
+    /// Handed on by the continue button of a remote mission.
+    int32 remoteMissionSlotIdx = 0;
 };
 
 /// Picks the three fighters of a team. The changes live in the slots, and are sent as the menu leaves.
@@ -43,9 +27,10 @@ class UEditTeamMenu : public UMenuBase {
     DECLARE_CLASS(UEditTeamMenu, UMenuBase)
 public:
     void FillOutCharacterList(const std::vector<TObjectPtr<UCharacterCardData>>& charList);
-    /// Puts the character into the selected slot. One that stands in another slot changes places with its occupant.
+    /// A character of the arena or campaign team is sent on a remote mission only after a question.
     void OnCardAssignClick(UCharacterCardData* cardData);
-    void OnCloseClicked();
+    void OnCloseClicked(UMenuButton* menuBtn);
+    void OnRemoteMissionContinueClicked(UMenuButton* menuBtn);
     void TriggerSwapAnim(int32 fromSlotIdx, int32 toSlotIdx);
     void OnSwapAnimFinished();
     void RemoveSlotHighlight();
@@ -53,31 +38,45 @@ public:
     void UpdateHighlightedCharacters();
     void UpdateTeamThreatValue();
 
+    /// For the script; the menu itself never raises it.
+    SCRIPT_EVENT(TriggerSlotChangeAnim, void());
+
 protected:
     void LoadMenuData() override;
     void NativeConstruct() override;
     void BeginBuildOff() override;
     void OnTutorialStateChanged(EMenuType TargetMenu) override;
     void RefreshTutorialHighlights() override;
+    virtual void OnTutorialProgressChanged();
 
 private:
     UEditTeamMenuCachedState& GetState();
+    bool IsRemoteMission() { return GetState().teamType == ETeamType::RemoteMission; }
     std::vector<FName> GetSlottedNames() const;
+    UCharacterCardData* GetSelectedCard() const;
     void SlotCurrentTeam();
-    void HandleSlotClicked(int32 Index);
-    void SaveTeamIfChanged(FSimpleDelegate OnComplete);
+    void HandleSlotClicked(UCharacterSlot* Slot);
+    /// Puts the character into the selected slot. One that stands in another slot changes places with its occupant,
+    /// unless the selected slot is empty: then nothing changes.
+    void AssignCardToSelectedSlot(UCharacterCardData* Card);
+    void SaveTeamIfChanged(TDelegate<void(bool)> OnComplete);
     bool IsSlottingTutorial() const;
     void UpdateTutorialCallToActions();
-    void OnTutorialProgressChanged();
+    void DisableUpgradesForTutorial();
 
-    TObjectPtr<UEditTeamPick> mCard0, mCard1, mCard2;
+    TObjectPtr<UCharacterSlot> mCard0, mCard1, mCard2;
     TObjectPtr<UQuorlTextWidget> mPlayerThreatValue, mEnemyThreatValue;
-    TObjectPtr<UCommonButton> mCloseBtn;
+    TObjectPtr<UCommonButton> mCloseBtn, mRemoteMissionContinueBtn, mRemoteMissionCancelBtn;
+    TObjectPtr<UWidgetAnimation> mSwapAnim_0_to_1, mSwapAnim_0_to_2, mSwapAnim_1_to_0, mSwapAnim_1_to_2,
+        mSwapAnim_2_to_0, mSwapAnim_2_to_1;
+    TObjectPtr<UWidgetAnimation> mNormalEditTeamConfigAnim, mRemoteMissionConfigAnim;
+    TObjectPtr<USortPanel> mSortPanel;
+    TObjectPtr<USortAndFilterButton> mSortAndFilterBtn;
     TObjectPtr<UPanelWidget> mCharacterList;
-    std::vector<TObjectPtr<UEditTeamPick>> mSlotArr;
-    std::vector<TObjectPtr<UEditTeamPick>> m_Roster;
+    std::vector<TObjectPtr<UCharacterSlot>> mSlotArr;
+    std::vector<TObjectPtr<UEditTeamCharacterContainer>> m_Roster;
     FEditTeamMenuData mEditTeamMenuData;
-    TAssetSubclassOf<UEditTeamPick> CharacterContainerBlueprintAssetPtr;
+    TAssetSubclassOf<UEditTeamCharacterContainer> CharacterContainerBlueprintAssetPtr;
     int32 mSelectedSlotIdx = 0;
     FDelegateHandle mTutorialListenerHandle;
 };

@@ -2,32 +2,11 @@
 
 #include "OnlineData/MatchResultsMenuData.h"
 #include "UI/Framework/PopupBase.h"
+#include "UI/Frontend/Components/CharacterXPSummary.h"
 
 class UAudioComponent;
 class UItemBase;
 class USoundBase;
-
-/// What one fighter gained in a fight. Experience is counted from the start of its level.
-class UCharacterXPSummaryData : public UObject {
-    DECLARE_CLASS(UCharacterXPSummaryData, UObject)
-public:
-    FName CharacterName;
-    ECharacterCardTiers Tier = ECharacterCardTiers::Silver;
-    ECharacterMeshType MeshType = ECharacterMeshType::Basic;
-    int32 PreMatchLevel = 0;
-    int32 PostMatchLevel = 0;
-    int32 PreMatchXP = 0;
-    int32 PostMatchXP = 0;
-    int32 EarnedXP = 0;
-    int32 PreMatchLevelXPCap = 0;
-    /// 0 for a fighter that was at the highest level already.
-    int32 PostMatchLevelXPCap = 0;
-
-    // Left to the script.
-    TObjectPtr<UTexture2D> OptionalHeadTexture;
-    bool AsynchLoad = false;
-    float PercentXP = 0.0f;
-};
 
 /// The outcome of a fight or of a simulated battle: rewards, and each fighter's experience.
 class UMatchResultsPopup : public UPopupBase {
