@@ -58,8 +58,11 @@ void ACampaignBattleLadder::GatherBattleNodes() {
 }
 
 void ACampaignBattleLadder::BeginPlay() {
-    SphereParticleMID = SphereParticleComponent->CreateDynamicMaterialInstance(0);
-    if (SphereParticleMID) SphereParticleMID->SetVectorParameterValue("Color", m_SphereColor);
+    // A sphere without a material of its own keeps its effect's colours.
+    if (SphereParticleComponent->GetMaterial(0)) {
+        SphereParticleMID = SphereParticleComponent->CreateDynamicMaterialInstance(0);
+        SphereParticleMID->SetVectorParameterValue("Color", m_SphereColor);
+    }
     Super::BeginPlay();
 }
 
