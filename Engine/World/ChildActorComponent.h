@@ -2,8 +2,8 @@
 
 #include "World/SceneComponent.h"
 
-/// Spawns an actor of ChildActorClass where the component stands, keeps it attached, and destroys it with the component.
-/// Hiding the component with its children hides the child actor too.
+/// Spawns an actor of ChildActorClass where the component stands, keeps it attached, and destroys it with the
+/// component. Hiding the component with its children hides the child actor too.
 class UChildActorComponent : public USceneComponent {
     DECLARE_CLASS(UChildActorComponent, USceneComponent)
 public:

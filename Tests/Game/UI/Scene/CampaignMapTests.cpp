@@ -45,7 +45,8 @@ TEST_F(CampaignMap, LaddersEndAtBossesAndShowTheProgress) {
     EXPECT_TRUE(Ladders[0]->IsCompleted());
     const auto IsRatingShown = [](const ACampaignBattleLadder* Ladder) {
         const ACampaignBossBattleRatingIndicator* Rating = Ladder->GetBossRating();
-        return Rating && Rating->PieceOneComponent->IsVisibleInWorld() && Rating->PieceThreeComponent->IsVisibleInWorld();
+        return Rating && Rating->PieceOneComponent->IsVisibleInWorld() &&
+               Rating->PieceThreeComponent->IsVisibleInWorld();
     };
     EXPECT_TRUE(IsRatingShown(Ladders[0]));
     EXPECT_FALSE(IsRatingShown(Ladders[1]));

@@ -26,7 +26,8 @@ REFLECT(FBattleLadderMeshVariantData) {
 
 ACampaignBattleLadder::ACampaignBattleLadder() {
     RootComponent = CreateDefaultSubobject<USceneComponent>("RootComponent");
-    SphereParticleComponent = CreateAttachedPart<UParticleSystemComponent>(*this, "SphereParticleComponent", RootComponent);
+    SphereParticleComponent =
+        CreateAttachedPart<UParticleSystemComponent>(*this, "SphereParticleComponent", RootComponent);
     UnlockedSphereParticleComponent =
         CreateAttachedPart<UParticleSystemComponent>(*this, "UnlockedSphereParticleComponent", RootComponent);
     TouchCollisionBox = CreateAttachedPart<UBoxComponent>(*this, "TouchCollisionBox", RootComponent);
