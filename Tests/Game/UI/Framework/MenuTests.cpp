@@ -1,3 +1,4 @@
+#include "GameCore/PersistentGameData.h"
 #include "MenuFixture.h"
 #include "Object/ObjectHeap.h"
 #include "UI/Frontend/Components/ComponentBase.h"
@@ -193,6 +194,18 @@ TEST_F(MenuTransitions, EveryWayOutEndsInOneUsableMenu) {
         Menus->GoToMainMenu();
         Settle();
     }
+}
+
+TEST_F(MenuTransitions, AfterATutorialFightALoggedOutPlayerStillGoesThroughTheBootupMenu) {
+    Menus->TransitionToMenuWithState(EMT_None, nullptr, false);
+    Settle();
+    UPersistentGameData::Get().SetGameModeType(EGameModeType::Tutorial);
+    Menus->ResetHistory();
+    Menus->EnterFrontend();
+    Settle();
+    UPersistentGameData::Get().SetGameModeType(EGameModeType::Debug);
+    EXPECT_TRUE(IsUsable(EMT_BootupMenu));
+    EXPECT_EQ(Menus->GetPersistentMenu(), nullptr);
 }
 
 TEST_F(MenuTransitions, TheTopBarsBackButtonCanBeOverridden) {
