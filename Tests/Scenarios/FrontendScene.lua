@@ -101,8 +101,18 @@ screenshot("chest_opening")
 wait_until(function() return opened end, 10, "the chest's opening")
 wait(0.3)
 screenshot("chest_opened")
+
+-- The character that the chest held steps onto the stage.
+local celebrated = false
+store.OnCharacterRewardSequenceComplete:Add(function() celebrated = true end)
+store:MoveToCharacterViewerCamera()
+store:BeginCharacterRewardSequence(NewObject(game, { Class = "UCharacterCardData", Name = "Amarael_A" }))
+assert(store.CharacterViewerReward, "the reward has no viewer")
+wait(1)
+screenshot("chest_reward")
+wait_until(function() return celebrated end, 10, "the reward's celebration")
 store:EndChestSequence()
 wait(1)
-assert(not store.Chest, "the chest is cleared away")
+assert(not store.Chest and #actors "AMenuCharacterViewer" == 0, "the stage is cleared")
 game.m_MenuManager:TransitionToMenu("EMT_MainMenu")
 Menus.WaitFor "MainMenu"

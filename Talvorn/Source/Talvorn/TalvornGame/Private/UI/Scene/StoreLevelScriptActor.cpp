@@ -25,6 +25,7 @@ REFLECT(AStoreLevelScriptActor) {
     FUNCTIONS(BeginCameraZoomIn, BeginCameraZoomOut, BeginChestOpeningSequenceFromIntro, RefreshFrontendCameraView,
               GetFrontendCamera, OnFinishCameraLerp, PlayMusic);
     FUNCTIONS(BeginFullChestSequence, BeginChestOpeningSequence, BeginCharacterRewardSequence, EndChestSequence);
+    FUNCTIONS(MoveToChestViewerCamera, MoveToDefaultCamera, MoveToCharacterViewerCamera);
 }
 
 void AStoreLevelScriptActor::BeginPlay() {
