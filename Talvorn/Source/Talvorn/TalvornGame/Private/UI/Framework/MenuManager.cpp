@@ -151,7 +151,9 @@ void UMenuManager::LoadMenu(EMenuType Type, UMenuCachedState* State) {
     AsycMenuType = Type;
     SetLoadingWidgetShown(true);
     UUIAssetManager* Assets = OwningGameInstance->GetUIAssetMgr();
-    Assets->OnBPAsyncLoadComplete.Add(this, &UMenuManager::OnLoadMenuComplete);
+    if (!Assets->OnBPAsyncLoadComplete.IsBoundToObject(this)) {
+        Assets->OnBPAsyncLoadComplete.Add(this, &UMenuManager::OnLoadMenuComplete);
+    }
     Assets->LoadBlueprintClassAsync(GetMenuClass(Type));
 }
 
