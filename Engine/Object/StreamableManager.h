@@ -9,4 +9,6 @@ public:
     /// not. `LoadSynchronous` then gives them at once.
     static void RequestAsyncLoad(std::vector<FStringAssetReference> Assets, FSimpleDelegate OnLoaded);
     static void RequestAsyncLoad(const FStringAssetReference& Asset, FSimpleDelegate OnLoaded);
+    /// The requests made so far are dropped: their completions never run.
+    static void CancelAsyncLoading();
 };

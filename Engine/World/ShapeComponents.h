@@ -20,3 +20,13 @@ public:
 
     float SphereRadius = 32.0f;
 };
+
+/// A box around the component, BoxExtent from its centre to each face, before the component's scale.
+class UBoxComponent : public USceneComponent {
+    DECLARE_CLASS(UBoxComponent, USceneComponent)
+public:
+    void SetBoxExtent(const FVector& Extent) { BoxExtent = Extent; }
+    FVector GetScaledBoxExtent() const;
+
+    FVector BoxExtent{32.0f, 32.0f, 32.0f};
+};

@@ -3,7 +3,7 @@ local make = require "GameData.Make"
 local battles = {
   { Map = "Sunspire", Foes = { "BanditThug_A" } },
   { Map = "Sunspire", Foes = { "BanditThug_A", "BruteThug_A" } },
-  { Map = "Sunspire", Foes = { "BruteThug_A", "Tarnex_A" }, Type = "MiniBoss" },
+  { Map = "Sunspire", Foes = { "BruteThug_A", "Tarnex_A" }, Type = "Boss" },
   { Map = "Moonwell", Foes = { "BanditThug_A", "BruteThug_A", "Pirouel_A" } },
   { Map = "Moonwell", Foes = { "BanditThug_A", "Solenne_A", "Amarael_A" } },
   { Map = "Moonwell", Foes = { "BruteThug_A", "Solenne_A", "Drummok_A" }, Type = "Boss" },

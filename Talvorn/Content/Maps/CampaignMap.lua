@@ -81,19 +81,25 @@ local rating = {
   PieceOneComponent = star(-26), PieceTwoComponent = star(0), PieceThreeComponent = star(26),
 }
 
+local function held(actor, location)
+  return { ChildActorClass = actor, RelativeLocation = location }
+end
+
 --- The nodes zigzag up to the boss.
 local function ladder(count)
-  local parts, foot, top = {}, -125, 85
+  local nodes, foot, top = {}, -125, 85
   for index = 1, count - 1 do
     local height = foot + (top - 25 - foot) * (index - 1) / (count - 1)
-    parts[index] = { Actor = battle_node, Location = { (index % 2 == 1 and -1 or 1) * (95 - 7 * index), 0, height } }
+    local node = held(battle_node, { (index % 2 == 1 and -1 or 1) * (95 - 7 * index), 0, height })
+    node.Extends = "UChildActorComponent"
+    nodes[index] = node
   end
-  table.insert(parts, { Actor = boss_node, Location = { 0, 10, top } })
-  table.insert(parts, { Actor = rating, Location = { 0, 12, top + 54 } })
   return {
     Extends = "ACampaignBattleLadder",
-    Parts = parts,
-    TouchExtent = { 135, 0, 160 },
+    Components = nodes,
+    BossBattleChildActor = held(boss_node, { 0, 10, top }),
+    BossRatingComponent = held(rating, { 0, 12, top + 54 }),
+    TouchCollisionBox = { BoxExtent = { 135, 0, 160 } },
     NormalDifficultyColor = color.Azure, HeroicDifficultyColor = color.Bad,
     LineParticleTemplate = effect { Shape = "Beam", bLooping = true, Lifetime = 1, Size = 2.5, EndSize = 2.5,
       Color = palette.Alpha(color.Cyan, 0.7), EndColor = palette.Alpha(color.Cyan, 0.7) },

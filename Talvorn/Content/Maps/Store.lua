@@ -15,7 +15,7 @@ return {
     camera("DefaultCamera", 700, 160),
     camera("SingleChestViewerCamera", 520, 150),
     camera("MultiChestViewerCamera", 640, 160),
-    camera("CharacterViewerCamera", 560, 140),
+    camera("CharacterViewerCamera", 680, 155),
     { Name = "ChestSpawnTargetPoint", Actor = "ATargetPoint", Location = { 0, 0, 420 }, Rotation = { 0, -25, 0 } },
     { Name = "ChestIdleTargetPoint", Actor = "ATargetPoint", Location = { 0, 0, 115 } },
     { Name = "RewardSpot", Actor = "ATargetPoint", Rotation = { 0, 75, 0 } },

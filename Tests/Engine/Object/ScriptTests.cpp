@@ -56,6 +56,15 @@ TEST(Assets, AnAsynchronousLoadCompletesOnALaterTickEvenWhenItFails) {
     EXPECT_EQ(Completions, 1);
 }
 
+TEST(Assets, ACancelledLoadNeverCompletes) {
+    int32 Completions = 0;
+    FStreamableManager::RequestAsyncLoad(FStringAssetReference("/Test/Objects/Missing"), [&] { ++Completions; });
+    FStreamableManager::CancelAsyncLoading();
+    FStreamableManager::RequestAsyncLoad(FStringAssetReference("/Test/Objects/Missing"), [&] { Completions += 10; });
+    GetCoreTicker().Tick(0);
+    EXPECT_EQ(Completions, 10);
+}
+
 TEST(Assets, MistakesAreReportedWithTheirPlace) {
     const FExpectedContentErrors Errors;
     EXPECT_EQ(LoadAsset<UObject>("/Test/Objects/Unparsable"), nullptr);

@@ -6,6 +6,7 @@
 #include "UI/Button.h"
 #include "UI/GameViewportClient.h"
 #include "World/CameraActor.h"
+#include "World/ChildActorComponent.h"
 #include "World/GameInstance.h"
 #include "World/GameMode.h"
 #include "World/LevelScriptActor.h"
@@ -184,6 +185,30 @@ TEST_F(World, AttachedActorsFollowTheirParentAndStayWhereItLeftThem) {
     Parent->Destroy();
     EXPECT_TRUE(Child->GetActorLocation().Equals({100, 10, 0}));
     EXPECT_TRUE(Child->GetActorForwardVector().Equals({0, 1, 0}));
+}
+
+TEST_F(World, AChildActorHangsOnItsComponentAndGoesWithIt) {
+    AActor* Parent = Engine.Spawn<AActor>({100, 0, 0});
+    auto* Holder = NewObject<UChildActorComponent>(Parent);
+    Holder->ChildActorClass = ARecordingActor::StaticClass();
+    Holder->RelativeLocation = {0, 0, 50};
+    Holder->AttachToComponent(Parent->GetRootComponent());
+    Holder->RegisterComponent();
+    const TWeakObjectPtr<AActor> Child = Holder->GetChildActor();
+    ASSERT_TRUE(Child);
+    EXPECT_TRUE(Child->GetActorLocation().Equals({100, 0, 50}));
+
+    Parent->SetActorLocation({0, 0, 0});
+    EXPECT_TRUE(Child->GetActorLocation().Equals({0, 0, 50}));
+    Holder->SetHiddenInGame(true, true);
+    EXPECT_FALSE(Child->GetRootComponent()->IsVisible());
+
+    Holder->SetChildActorClass(nullptr);
+    EXPECT_FALSE(Child);
+    Holder->SetChildActorClass(ARecordingActor::StaticClass());
+    const TWeakObjectPtr<AActor> Second = Holder->GetChildActor();
+    Parent->Destroy();
+    EXPECT_FALSE(Second);
 }
 
 TEST_F(World, TravelWaitsForTheNextFrameAndStartsTheMapInOrder) {

@@ -1,14 +1,19 @@
 -- The store's chest: it drops in, turns slowly, and when opened spins up, whitens and bursts.
 local S = require "Art.Shapes"
 
-local WOOD, BRASS, GLOW = "#7a4a2c", "#f0b445", "#ffd98a"
+local WOOD, LID, BRASS, GLOW = "#7a4a2c", "#4e2c1a", "#f0b445", "#ffd98a"
 local DROP_SECONDS, OPEN_SECONDS = 0.6, 1.1
 local IDLE_SPIN, OPENING_SPIN = 14, 900
 
 local body = S.Mesh({
-  S.Block({ { -30, 0 }, { -30, 30, 48 }, { 12, 30, 48 }, { 27, 24, 48 }, { 34, 12, 48 }, { 34, 0 } }, WOOD),
-  S.Block({ { 3, 31, 49 }, { 9, 31, 49 } }, BRASS, { Surface = "Metal", bCoating = true, bOneSided = true }),
-  S.Ball({ 5, 9, 11 }, BRASS, { Location = { -33, 0, 4 }, Surface = "Metal" }),
+  S.Block({ { -30, 0 }, { -30, 30, 48 }, { 4, 30, 48 }, { 4, 0 } }, WOOD),
+  S.Block({ { 4, 0 }, { 4, 30.5, 48.5 }, { 12, 30.5, 48.5 }, { 27, 24.5, 48.5 }, { 34, 12.5, 48.5 }, { 34, 0 } }, LID),
+  S.Block({ { 2, 31, 49 }, { 7, 31, 49 } }, BRASS, { Surface = "Metal", bCoating = true, bOneSided = true }),
+  S.Box(4, 14, 16, BRASS, { Location = { -31, 0, 2 }, Surface = "Metal" }),
+  -- Brass on the front corners, clear of the body so that it never shows through.
+  S.Box(3, 6, 62, BRASS, { Location = { -31.5, -45, 1 }, Surface = "Metal" }),
+  S.Box(3, 6, 62, BRASS, { Location = { -31.5, 45, 1 }, Surface = "Metal" }),
+  S.Ball({ 3, 4, 4 }, "#3a2414", { Location = { -33.5, 0, 0 } }),
 }, { Class = "USkeletalMesh" })
 
 return {

@@ -2,6 +2,12 @@
 local FX = require "Art.Effects"
 
 return {
+  --- The data asset of a plain chest in the store.
+  StandardChest = {
+    Class = "UChestDataAsset",
+    ChestVisualData = "/Game/UI/Scene/ChestLook",
+    ChestOpeningData = "/Game/UI/Scene/ChestOpening",
+  },
   ChestLook = {
     Class = "UStoreChestVisualData",
     ChestMaterial = { Class = "UMaterial", Vectors = { RimColor = "#ffd98a90" } },

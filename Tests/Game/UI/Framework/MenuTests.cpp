@@ -1,5 +1,7 @@
+#include "GameCore/PersistentGameData.h"
 #include "MenuFixture.h"
 #include "Object/ObjectHeap.h"
+#include "Object/StreamableManager.h"
 #include "UI/Frontend/Components/ComponentBase.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 
@@ -195,6 +197,18 @@ TEST_F(MenuTransitions, EveryWayOutEndsInOneUsableMenu) {
     }
 }
 
+TEST_F(MenuTransitions, AfterATutorialFightALoggedOutPlayerStillGoesThroughTheBootupMenu) {
+    Menus->TransitionToMenuWithState(EMT_None, nullptr, false);
+    Settle();
+    UPersistentGameData::Get().SetGameModeType(EGameModeType::Tutorial);
+    Menus->ResetHistory();
+    Menus->EnterFrontend();
+    Settle();
+    UPersistentGameData::Get().SetGameModeType(EGameModeType::Debug);
+    EXPECT_TRUE(IsUsable(EMT_BootupMenu));
+    EXPECT_EQ(Menus->GetPersistentMenu(), nullptr);
+}
+
 TEST_F(MenuTransitions, TheTopBarsBackButtonCanBeOverridden) {
     Menus->BuildPersistentMenu();
     Open(EMT_CampaignMenu);
@@ -261,6 +275,18 @@ TEST_F(LevelTravel, WaitsForTheMenusAndTheFadeAndRemembersTheWayBack) {
     Settle();
     EXPECT_TRUE(IsUsable(EMT_CampaignMenu));
     EXPECT_NE(Menus->GetPersistentMenu(), nullptr);
+}
+
+TEST_F(LevelTravel, WithoutAFadeTheLevelOpensAtOnceAndDropsThePendingLoads) {
+    Menus->LoadingFadeWidgetPath.clear();
+    std::vector<FString> Opened;
+    GEngine->OnPreLoadMap.Add([&](const FString& Path) { Opened.push_back(Path); });
+    bool bLoaded = false;
+    FStreamableManager::RequestAsyncLoad(FStringAssetReference("/Test/UI/Menu"), [&] { bLoaded = true; });
+    Menus->TravelToFrontend(&Engine.Player());
+    Settle();
+    EXPECT_EQ(Opened, std::vector<FString>{"Frontend"});
+    EXPECT_FALSE(bLoaded);
 }
 
 TEST_F(LevelTravel, PopupsLeftOverFromOneLevelHoldUpNothingInTheNext) {

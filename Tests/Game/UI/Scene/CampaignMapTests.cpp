@@ -39,11 +39,24 @@ TEST_F(CampaignMap, LaddersEndAtBossesAndShowTheProgress) {
     const auto Ladders = Build(4);
     ASSERT_EQ(Ladders.size(), 2u);
     EXPECT_EQ(Game.World().GetActors<ACampaignBattleNodeBase>().size(), 7u) << "the first build's nodes are gone";
+    EXPECT_EQ(Game.World().GetActors<ACampaignBossBattleRatingIndicator>().size(), 2u);
     EXPECT_EQ(Ladders[1]->BattleNodes.size(), 4u);
 
     EXPECT_TRUE(Ladders[0]->IsCompleted());
-    EXPECT_FALSE(Ladders[0]->BossRating->IsHidden());
-    EXPECT_TRUE(Ladders[1]->BossRating->IsHidden());
+    const auto IsRatingShown = [](const ACampaignBattleLadder* Ladder) {
+        const ACampaignBossBattleRatingIndicator* Rating = Ladder->GetBossRating();
+        return Rating && Rating->PieceOneComponent->IsVisibleInWorld() &&
+               Rating->PieceThreeComponent->IsVisibleInWorld();
+    };
+    EXPECT_TRUE(IsRatingShown(Ladders[0]));
+    EXPECT_FALSE(IsRatingShown(Ladders[1]));
+    Map->SetLaddersAfterFirstHidden(true);
+    EXPECT_TRUE(IsRatingShown(Ladders[0]));
+    EXPECT_FALSE(Ladders[0]->BattleNodes[0]->IsHidden());
+    EXPECT_TRUE(Ladders[1]->BattleNodes[3]->IsHidden());
+    Map->SetLaddersAfterFirstHidden(false);
+    EXPECT_EQ(Ladders[1]->BattleNodes.back()->OwningBattleLadder.Get(), Ladders[1]);
+    EXPECT_TRUE(Ladders[1]->BattleNodes.back()->IsA<ACampaignBattleNodeBoss>()) << "the boss comes last";
     EXPECT_FALSE(Ladders[1]->LineParticleComponents[0]->IsVisible());
     EXPECT_TRUE(Ladders[1]->LineParticleComponents[1]->IsVisible());
 

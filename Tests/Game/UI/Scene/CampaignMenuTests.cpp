@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(CampaignMenu, ALadderOpensItsSummaryWhichHoldsTheBackButtonOnlyWhileItShows) {
-    TapAt({100, 400});
+    // Below every ladder, whatever its drift.
+    TapAt({640, 710});
     EXPECT_FALSE(Menu->bIsViewingSummaryWindow);
     TapAt({640, 400});
     ASSERT_TRUE(Menu->bIsViewingSummaryWindow);

@@ -78,14 +78,15 @@ void UMenuBase::OnLoadFailed() {
 }
 
 void UMenuBase::LeaveAfterFailedLoad() {
-    if (MenuType == EMenuType::EMT_MainMenu || MenuType == EMenuType::EMT_PersistentMenu) {
+    UPopupManager* Popups = GetPopupManager();
+    if (Popups && (MenuType == EMenuType::EMT_MainMenu || MenuType == EMenuType::EMT_PersistentMenu)) {
         BuildState = EMenuBuildState::None;
-        GetPopupManager()->ShowOKPopupWithCallback(GetGameText(TextTable::General, "LoadFailedTitle"),
-                                                   GetGameText(TextTable::General, "LoadFailedMessage"),
-                                                   {this, [this] {
-                                                        if (BuildState == EMenuBuildState::None) BeginLoading();
-                                                    }});
-    } else if (GetMenuManager()->GetCurrentMenu() == this) {
+        Popups->ShowOKPopupWithCallback(GetGameText(TextTable::General, "LoadFailedTitle"),
+                                        GetGameText(TextTable::General, "LoadFailedMessage"),
+                                        {this, [this] {
+                                             if (BuildState == EMenuBuildState::None) BeginLoading();
+                                         }});
+    } else if (GetMenuManager() && GetMenuManager()->GetCurrentMenu() == this) {
         GetMenuManager()->LeaveFailedMenu();
     } else {
         CloseMenu();

@@ -8,6 +8,7 @@
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Popups/MenuTutorialPopup.h"
 #include "World/Engine.h"
+#include "World/PlayerController.h"
 
 #include <algorithm>
 #include <utility>
@@ -150,7 +151,9 @@ void UMenuManager::LoadMenu(EMenuType Type, UMenuCachedState* State) {
     AsycMenuType = Type;
     SetLoadingWidgetShown(true);
     UUIAssetManager* Assets = OwningGameInstance->GetUIAssetMgr();
-    Assets->OnBPAsyncLoadComplete.Add(this, &UMenuManager::OnLoadMenuComplete);
+    if (!Assets->OnBPAsyncLoadComplete.IsBoundToObject(this)) {
+        Assets->OnBPAsyncLoadComplete.Add(this, &UMenuManager::OnLoadMenuComplete);
+    }
     Assets->LoadBlueprintClassAsync(GetMenuClass(Type));
 }
 
@@ -289,6 +292,10 @@ REFLECT(FMenuTableRow) {
     FIELDS(MenuType, MenuAsset);
 }
 
+REFLECT(FBattleID) {
+    FIELDS(BattleID);
+}
+
 REFLECT(FMenuHistory) {
     FIELDS(menuType, stateData);
 }
@@ -298,6 +305,7 @@ REFLECT(UMenuManager) {
     FIELDS(MenuDataTablePath, MenuLoadingWidgetPath, TutorialPopupWidgetPath, LoadingFadeWidgetPath);
     FIELDS(AsyncMenuState, AsycMenuType, CurMenu, m_LeavingMenu, m_NextMenu, PersistentMenu, MenuLoadingWidget);
     FIELDS(InGamePrevMenuStack, FrontendPrevMenuStack, ConditionalCurrencyVisibilityStack, OwningGameInstance);
-    FIELDS(NumMenusPreparingForBattle, BattleWillBeSimulated, TutorialPopup, LoadingFadeWidget);
+    FIELDS(NumMenusPreparingForBattle, SimulatedBattleID, BattleWillBeSimulated, TutorialPopup, LoadingFadeWidget);
     FUNCTIONS(TransitionToMenu, TransitionToPrevMenu, GoToMainMenu, GetCurrentMenu, GetCurrentMenuType);
+    FUNCTIONS(GoBackToMenu, GetPrevMenuHistory, TravelToLevel, TravelToFrontend);
 }

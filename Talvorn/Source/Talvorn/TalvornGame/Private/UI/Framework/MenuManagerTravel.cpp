@@ -3,6 +3,7 @@
 #include "Combat/BaseLevelScriptActor.h"
 #include "GameCore/PerformanceSystem.h"
 #include "GameCore/TalvornGameInstance.h"
+#include "Object/StreamableManager.h"
 #include "UI/Framework/LoadingFadeWidget.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Framework/MenuManager.h"
@@ -64,6 +65,7 @@ void UMenuManager::OpenPendingLevel() {
     const UWorld* World = GetGameWorld();
     if (auto* Script = World ? Cast<ABaseLevelScriptActor>(World->GetLevelScriptActor()) : nullptr)
         Script->StopLevelMusic();
+    FStreamableManager::CancelAsyncLoading();
     DiscardMenusOfOldLevel();
 
     const FString Command = "open " + LevelToOpen;

@@ -2,53 +2,73 @@
 
 #include "Core/Containers.h"
 #include "Core/Random.h"
+#include "UI/Scene/SceneParts.h"
+#include "World/ChildActorComponent.h"
 #include "World/Engine.h"
 #include "World/GameplayStatics.h"
+#include "World/ShapeComponents.h"
+#include "World/Visual/Material.h"
+#include "World/Visual/Mesh.h"
 #include "World/Visual/Particles.h"
 
 REFLECT(ACampaignBattleLadder) {
-    FIELDS(Parts, TouchExtent, NormalDifficultyColor, HeroicDifficultyColor, LineParticleTemplate,
-           SphereParticleComponent, UnlockedSphereParticleComponent, SummaryWidgetTargetPoint, BattleNodes, BossRating,
-           LineParticleComponents);
+    FIELDS(SphereParticleComponent, UnlockedSphereParticleComponent, TouchCollisionBox, SummaryWidgetTargetPoint,
+           BossRatingComponent, BossBattleChildActor, NormalDifficultyColor, HeroicDifficultyColor,
+           LineParticleTemplate, SphereParticleMID, BattleNodes, LineParticleComponents);
     FUNCTIONS(SetBattles, SetIsInHeroicMode, GetFirstBattleInLadder, GetLastBattleUnlocked, IsAtLeastOneBattleUnlocked,
               IsBossBattleUnlocked, IsUnlocked, IsCompleted, GetSummaryWidgetTargetLocation, GetNormalDifficultyColor,
-              GetHeroicDifficultyColor);
+              GetHeroicDifficultyColor, IsInHeroicMode, GetBossRating);
+}
+
+REFLECT(FBattleLadderMeshVariantData) {
+    FIELDS(PillarMesh, LightRayMesh);
 }
 
 ACampaignBattleLadder::ACampaignBattleLadder() {
     RootComponent = CreateDefaultSubobject<USceneComponent>("RootComponent");
-    SphereParticleComponent = CreateDefaultSubobject<UParticleSystemComponent>("SphereParticleComponent");
+    SphereParticleComponent =
+        CreateAttachedPart<UParticleSystemComponent>(*this, "SphereParticleComponent", RootComponent);
     UnlockedSphereParticleComponent =
-        CreateDefaultSubobject<UParticleSystemComponent>("UnlockedSphereParticleComponent");
-    SummaryWidgetTargetPoint = CreateDefaultSubobject<USceneComponent>("SummaryWidgetTargetPoint");
-    SphereParticleComponent->AttachToComponent(RootComponent);
-    UnlockedSphereParticleComponent->AttachToComponent(RootComponent);
-    SummaryWidgetTargetPoint->AttachToComponent(RootComponent);
+        CreateAttachedPart<UParticleSystemComponent>(*this, "UnlockedSphereParticleComponent", RootComponent);
+    TouchCollisionBox = CreateAttachedPart<UBoxComponent>(*this, "TouchCollisionBox", RootComponent);
+    SummaryWidgetTargetPoint = CreateAttachedPart<USceneComponent>(*this, "SummaryWidgetTargetPoint", RootComponent);
+    SummaryWidgetTargetPoint->bHiddenInGame = true;
+    BossRatingComponent = CreateAttachedPart<UChildActorComponent>(*this, "BossBattleRatingComponent", RootComponent);
+    BossBattleChildActor = CreateAttachedPart<UChildActorComponent>(*this, "BossBattleChildActor", RootComponent);
+    m_SphereSpinRate = {FRandRange(5, 10), FRandRange(5, 10), FRandRange(5, 10)};
 }
 
 void ACampaignBattleLadder::PostInitializeComponents() {
     Super::PostInitializeComponents();
-    m_SphereSpinRate = {FRandRange(5, 10), FRandRange(5, 10), FRandRange(5, 10)};
-    for (const FPlacedActor& Part : Parts) {
-        const FTransform Place = FTransform{Part.Location, Part.Rotation} * GetActorTransform();
-        AActor* Actor = SpawnOwnedActor(Part.Actor, Place.Location, Place.Rotation);
-        if (auto* Indicator = Cast<ACampaignBossBattleRatingIndicator>(Actor)) BossRating = Indicator;
-        if (auto* Node = Cast<ACampaignBattleNodeBase>(Actor)) {
-            Node->SetOwningBattleLadder(this);
-            BattleNodes.push_back(Node);
-        }
-    }
+    GatherBattleNodes();
+    // The beams exist from the start, so that the nodes' first states can show or hide them.
     for (size_t Index = 1; Index < BattleNodes.size(); ++Index) {
         LineParticleComponents.push_back(UGameplayStatics::SpawnEmitterAttached(LineParticleTemplate, RootComponent));
     }
-    RefreshRatingVisibility();
+    SetRatingHidden(true);
 }
 
-void ACampaignBattleLadder::EndPlay(EEndPlayReason Reason) {
-    Super::EndPlay(Reason);
-    if (Reason != EEndPlayReason::Destroyed) return;
-    for (ACampaignBattleNodeBase* Node : std::exchange(BattleNodes, {})) Node->Destroy();
-    if (BossRating) BossRating->Destroy();
+void ACampaignBattleLadder::GatherBattleNodes() {
+    BattleNodes.clear();
+    for (const UChildActorComponent* Holder : GetComponents<UChildActorComponent>()) {
+        if (Holder == BossBattleChildActor || Holder == BossRatingComponent) continue;
+        if (auto* Node = Holder->GetChildActor<ACampaignBattleNodeBase>()) BattleNodes.push_back(Node);
+    }
+    if (auto* Boss = BossBattleChildActor->GetChildActor<ACampaignBattleNodeBase>()) BattleNodes.push_back(Boss);
+    for (ACampaignBattleNodeBase* Node : BattleNodes) Node->SetOwningBattleLadder(this);
+}
+
+void ACampaignBattleLadder::BeginPlay() {
+    // A sphere without a material of its own keeps its effect's colours.
+    if (SphereParticleComponent->GetMaterial(0)) {
+        SphereParticleMID = SphereParticleComponent->CreateDynamicMaterialInstance(0);
+        SphereParticleMID->SetVectorParameterValue("Color", m_SphereColor);
+    }
+    Super::BeginPlay();
+}
+
+ACampaignBossBattleRatingIndicator* ACampaignBattleLadder::GetBossRating() const {
+    return BossRatingComponent->GetChildActor<ACampaignBossBattleRatingIndicator>();
 }
 
 void ACampaignBattleLadder::SetBattles(const std::vector<FCampaignNodeData>& InBattles) {
@@ -57,26 +77,28 @@ void ACampaignBattleLadder::SetBattles(const std::vector<FCampaignNodeData>& InB
         BattleNodes[Index]->SetProgressionState(
             static_cast<EBattleProgressionState>(InBattles[Index].progressionState));
     }
-    RefreshRatingVisibility();
     if (InBattles.empty() || BattleNodes.empty()) return;
     const FCampaignNodeData& Last = InBattles.back();
     if (auto* Boss = Cast<ACampaignBattleNodeBoss>(BattleNodes.back()); Boss && !Last.bossName.IsNone()) {
         Boss->SetBossPortrait(Last.bossName);
     }
-    if (BossRating) BossRating->SetRating(Last.playerRating);
+    if (!IsBossBattleUnlocked()) return;
+    SetRatingHidden(IsHidden());
+    if (ACampaignBossBattleRatingIndicator* Rating = GetBossRating()) Rating->SetRating(Last.playerRating);
 }
 
-void ACampaignBattleLadder::RefreshRatingVisibility() {
-    if (BossRating) BossRating->SetActorHiddenInGame(IsHidden() || !IsBossBattleUnlocked());
+void ACampaignBattleLadder::SetRatingHidden(bool bHidden) {
+    BossRatingComponent->SetHiddenInGame(bHidden, true);
 }
 
 void ACampaignBattleLadder::SetActorHiddenInGame(bool bNewHidden) {
     Super::SetActorHiddenInGame(bNewHidden);
     for (ACampaignBattleNodeBase* Node : BattleNodes) Node->SetActorHiddenInGame(bNewHidden);
-    RefreshRatingVisibility();
+    SetRatingHidden(bNewHidden || !IsBossBattleUnlocked());
 }
 
 void ACampaignBattleLadder::SetIsInHeroicMode(bool bInIsInHeroicMode) {
+    m_bIsInHeroicMode = bInIsInHeroicMode;
     RefreshSpheres();
     for (const ACampaignBattleNodeBase* Node : BattleNodes) Node->OnOwningLadderHeroicModeSet(bInIsInHeroicMode);
 }
@@ -113,9 +135,11 @@ ACampaignBattleNodeBase* ACampaignBattleLadder::GetLastBattleUnlocked() const {
 
 bool ACampaignBattleLadder::IsUnderTouch(const FVector2D& Pixel) const {
     // The camera looks along Y, so the box's cross-section is what the player sees.
-    const FVector Reach{TouchExtent.X, 0, TouchExtent.Z};
-    const auto Low = GEngine->GetView().Project(GetActorLocation() - Reach, GEngine->GetViewportSize());
-    const auto High = GEngine->GetView().Project(GetActorLocation() + Reach, GEngine->GetViewportSize());
+    const FVector Extent = TouchCollisionBox->GetScaledBoxExtent();
+    const FVector Reach{Extent.X, 0, Extent.Z};
+    const FVector Centre = TouchCollisionBox->GetComponentLocation();
+    const auto Low = GEngine->GetView().Project(Centre - Reach, GEngine->GetViewportSize());
+    const auto High = GEngine->GetView().Project(Centre + Reach, GEngine->GetViewportSize());
     return !IsHidden() && Low && High && Pixel.X >= Low->X && Pixel.X <= High->X && Pixel.Y >= High->Y &&
            Pixel.Y <= Low->Y;
 }

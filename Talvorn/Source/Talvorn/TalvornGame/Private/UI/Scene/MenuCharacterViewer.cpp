@@ -16,7 +16,8 @@ REFLECT(AMenuCharacterViewer) {
     FIELDS(OnRewardSequenceComplete, OnPromoteSequenceComplete, PhaseInParticlesComponent,
            PhaseInCompleteParticlesComponent, PhaseInCharacterMaterialConstant, PhaseInCharacterMaterialDynmaic,
            CharacterMesh, CharacterMesh_PhaseIn, PhaseInDuration, PhaseOutDuration);
-    FUNCTIONS(BeginPhaseInSequence, OnPromoteAnimationComplete, OnRewardAnimationComplete, SetParticlesActive);
+    FUNCTIONS(BeginPhaseInSequence, BeginPromoteSequence, BeginRewardSequence, OnPromoteAnimationComplete,
+              OnRewardAnimationComplete, SetParticlesActive);
 }
 
 namespace {

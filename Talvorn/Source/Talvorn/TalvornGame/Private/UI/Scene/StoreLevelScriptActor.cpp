@@ -1,6 +1,7 @@
 #include "UI/Scene/StoreLevelScriptActor.h"
 
 #include "GameCore/TalvornGameInstance.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"
 #include "UI/Scene/FrontendGameMode.h"
@@ -23,6 +24,8 @@ REFLECT(AStoreLevelScriptActor) {
            FrontendGameMode);
     FUNCTIONS(BeginCameraZoomIn, BeginCameraZoomOut, BeginChestOpeningSequenceFromIntro, RefreshFrontendCameraView,
               GetFrontendCamera, OnFinishCameraLerp, PlayMusic);
+    FUNCTIONS(BeginFullChestSequence, BeginChestOpeningSequence, BeginCharacterRewardSequence, EndChestSequence);
+    FUNCTIONS(MoveToChestViewerCamera, MoveToDefaultCamera, MoveToCharacterViewerCamera);
 }
 
 void AStoreLevelScriptActor::BeginPlay() {

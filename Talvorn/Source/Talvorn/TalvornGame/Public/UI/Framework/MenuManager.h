@@ -18,6 +18,12 @@ struct FMenuTableRow {
     TAssetSubclassOf<UMenuBase> MenuAsset;
 };
 
+/// Which battle a simulated fight stands for.
+struct FBattleID {
+    DECLARE_STRUCT(FBattleID)
+    FName BattleID;
+};
+
 struct FMenuHistory {
     DECLARE_STRUCT(FMenuHistory)
     EMenuType menuType = EMenuType::EMT_None;
@@ -138,7 +144,8 @@ public:
     TEvent<ECurrencyType> OnCurrencyVisibilityChanged;
     TEvent<bool> OnPersistentMenuVisibilityChanged;
 
-    /// Kept here for the pre-fight flow.
+    // Kept here for the pre-fight flow.
+    FBattleID SimulatedBattleID;
     bool BattleWillBeSimulated = false;
 
     FString MenuDataTablePath;

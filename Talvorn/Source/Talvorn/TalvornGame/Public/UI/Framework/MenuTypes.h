@@ -42,6 +42,8 @@ inline constexpr const char* BuildingOn = "Menu Building On";
 inline constexpr const char* BuildingOff = "Menu Building Off";
 inline constexpr const char* Refreshing = "Refreshing Online Data";
 inline constexpr const char* PopupOnScreen = "PopupOnScreen";
+/// Taken by the reward menu, through the menu manager's broadcast, while its rewards play.
+inline constexpr const char* RewardsAnim = "THE REWARDS ANIM";
 }  // namespace InputGate
 
 /// The base of what a menu is opened with, and finds again when the player comes back to it.

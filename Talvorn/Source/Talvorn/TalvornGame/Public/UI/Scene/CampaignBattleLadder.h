@@ -1,12 +1,19 @@
 #pragma once
 
 #include "UI/Scene/CampaignBattleNodes.h"
-#include "World/Map.h"
+#include "World/Actor.h"
 
+class UBoxComponent;
+class UChildActorComponent;
+class UMaterialInstanceDynamic;
 class UParticleSystem;
 class UParticleSystemComponent;
+class UStaticMesh;
 
 /// A chain of battles that ends in a boss, with beams along the part that is still to be won.
+///
+/// Its nodes are the child actors of its child actor components, in the order of the components, with the boss node of
+/// BossBattleChildActor last.
 class ACampaignBattleLadder : public AActor {
     DECLARE_CLASS(ACampaignBattleLadder, AActor)
 public:
@@ -30,33 +37,46 @@ public:
     FVector GetSummaryWidgetTargetLocation() const { return SummaryWidgetTargetPoint->GetComponentLocation(); }
     FLinearColor GetNormalDifficultyColor() const { return NormalDifficultyColor; }
     FLinearColor GetHeroicDifficultyColor() const { return HeroicDifficultyColor; }
-    /// Whether a pixel lies on the ladder, as the player sees it.
+    bool IsInHeroicMode() const { return m_bIsInHeroicMode; }
+    /// Whether a pixel lies on TouchCollisionBox, as the player sees it.
     bool IsUnderTouch(const FVector2D& Pixel) const;
+    /// Null while the boss has no rating indicator.
+    ACampaignBossBattleRatingIndicator* GetBossRating() const;
 
     SCRIPT_EVENT(StartHighlightAccentBreathing, void());
 
-    /// The ladder's own actors, relative to it: the nodes in battle order, and the rating indicator.
-    std::vector<FPlacedActor> Parts;
-    /// Half the size of the box around the ladder's origin that takes touches.
-    FVector TouchExtent{100, 100, 100};
+    TObjectPtr<UParticleSystemComponent> SphereParticleComponent, UnlockedSphereParticleComponent;
+    TObjectPtr<UBoxComponent> TouchCollisionBox;
+    TObjectPtr<USceneComponent> SummaryWidgetTargetPoint;
+    /// Holds an ACampaignBossBattleRatingIndicator.
+    TObjectPtr<UChildActorComponent> BossRatingComponent;
+    /// Holds the boss node.
+    TObjectPtr<UChildActorComponent> BossBattleChildActor;
     FLinearColor NormalDifficultyColor, HeroicDifficultyColor;
     TObjectPtr<UParticleSystem> LineParticleTemplate;
-
-    TObjectPtr<UParticleSystemComponent> SphereParticleComponent, UnlockedSphereParticleComponent;
-    TObjectPtr<USceneComponent> SummaryWidgetTargetPoint;
+    TObjectPtr<UMaterialInstanceDynamic> SphereParticleMID;
     std::vector<TObjectPtr<ACampaignBattleNodeBase>> BattleNodes;
-    TObjectPtr<ACampaignBossBattleRatingIndicator> BossRating;
     /// From each node to the next.
     std::vector<TObjectPtr<UParticleSystemComponent>> LineParticleComponents;
 
 protected:
     void PostInitializeComponents() override;
-    void EndPlay(EEndPlayReason Reason) override;
+    void BeginPlay() override;
 
 private:
-    void RefreshRatingVisibility();
+    void GatherBattleNodes();
+    void SetRatingHidden(bool bHidden);
 
+    FLinearColor m_SphereColor{0, 0, 0, 0};
     FRotator m_SphereSpinRate;
+    bool m_bIsInHeroicMode = false;
+};
+
+/// The ladder content's choice of art for one ladder.
+struct FBattleLadderMeshVariantData {
+    DECLARE_STRUCT(FBattleLadderMeshVariantData)
+    TObjectPtr<UStaticMesh> PillarMesh;
+    TObjectPtr<UStaticMesh> LightRayMesh;
 };
 
 struct FBattleLadderVarientsByNodeAmount {

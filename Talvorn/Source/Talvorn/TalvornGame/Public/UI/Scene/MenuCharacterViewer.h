@@ -49,8 +49,8 @@ public:
     void OnRewardAnimationComplete() { OnRewardSequenceComplete.Broadcast(this); }
     static void SetParticlesActive(UParticleSystemComponent* InParticles, bool bInActive);
 
-    TScriptEvent<AMenuCharacterViewer*> OnRewardSequenceComplete;
-    TScriptEvent<AMenuCharacterViewer*> OnPromoteSequenceComplete;
+    TScriptEvent<AMenuCharacterViewer* /*CharacterReward*/> OnRewardSequenceComplete;
+    TScriptEvent<AMenuCharacterViewer* /*CharacterPromote*/> OnPromoteSequenceComplete;
     TObjectPtr<UParticleSystemComponent> PhaseInParticlesComponent;
     TObjectPtr<UParticleSystemComponent> PhaseInCompleteParticlesComponent;
     TObjectPtr<UMaterialInterface> PhaseInCharacterMaterialConstant;

@@ -1,0 +1,120 @@
+-- switches: -seed=3
+-- The frontend's scene: sliding along the campaign map by drags, the characters behind the pre-fight menu, and a chest
+-- from the store opening.
+local Fight = require "Lib.Fight"
+local Menus = require "Lib.Menus"
+
+local function frontend() return actors("AFrontendGameMode")[1] end
+local function map_camera_x() return frontend():GetCampaignLevelScriptActor().MainCamera:GetActorLocation().X end
+
+--- A finger laid on the widget, moved sideways by that many pixels in steps, and lifted.
+local function drag(path, pixels)
+  local x, y = tap_point(path)
+  assert(x, "nothing to drag on at " .. path)
+  touch(0, x, y, true)
+  for step = 1, 10 do
+    wait()
+    touch(0, x + pixels * step / 10, y, true)
+  end
+  wait()
+  touch(0, x + pixels, y, false)
+  wait(0.5)
+end
+
+local function open_pre_fight()
+  Menus.WaitFor "CampaignMenu"
+  wait(1)
+  if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
+  Menus.Tap "StartButton"
+  return Menus.WaitFor "PreFightMenu"
+end
+
+--- Wins the next battle of the campaign quickly: each foe is left with a point of health.
+local function win_next_battle()
+  open_pre_fight()
+  Menus.Tap "FightButton"
+  Fight.Start()
+  local results = wait_until(function()
+    local foe = Fight.Foe()
+    if foe and foe.Health > 1 then foe:SetHealth(1) end
+    Fight.Tap()
+    return widget "UMatchResultsPopup"
+  end, 300, "the victory")
+  assert(results.Data.bWin, "the battle was lost")
+  wait(2)
+  Menus.Tap "ContinueButton"
+  Menus.WaitFor "CampaignMenu"
+end
+
+Menus.Boot()
+Menus.Tap "mCampaignButton"
+wait(1)
+screenshot("campaign_map_new")
+
+-- The map slides once its first ladder is won, and no further than its first and last ladders.
+for _ = 1, 3 do win_next_battle() end
+wait(1)
+local ladders = #frontend():GetCampaignLevelScriptActor().BattleLadderGroup.BattleLadders
+assert(ladders >= 2, "the first chapter has several ladders")
+local ladder_xs = {}
+for _, ladder in ipairs(frontend():GetCampaignLevelScriptActor().BattleLadderGroup.BattleLadders) do
+  table.insert(ladder_xs, ladder:GetActorLocation().X)
+end
+local first, last = ladder_xs[1], ladder_xs[#ladder_xs]
+screenshot("campaign_map")
+local before = map_camera_x()
+drag("mMapPad", -300)
+local slid = map_camera_x()
+assert(slid ~= before, "a drag slides the map")
+screenshot("campaign_map_slid")
+drag("mMapPad", -20000)
+assert(map_camera_x() == first, ("a long drag stops at the first ladder (%.1f, not %.1f)"):format(map_camera_x(), first))
+drag("mMapPad", -300)
+assert(map_camera_x() == first, "and stays there")
+drag("mMapPad", 20000)
+assert(map_camera_x() == last, ("the other way it stops at the last (%.1f, not %.1f)"):format(map_camera_x(), last))
+drag("mMapPad", -150)
+assert(map_camera_x() > last and map_camera_x() < first, "and comes back between them")
+
+-- The characters of both sides stand behind the pre-fight menu.
+local pre_fight = open_pre_fight()
+wait(1.5)
+assert(pre_fight.PlayerMesh and pre_fight.OpponentMesh, "a side has nobody on the stage")
+screenshot("character_viewer")
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+assert(#actors "AMenuCharacterViewer" == 0, "the viewers leave with their menu")
+
+-- A chest drops onto the store's stage, and bursts open.
+local store = frontend():GetStoreLevelScriptActor()
+game.m_MenuManager:TransitionToMenu("EMT_None")
+wait(0.5)
+local opened = false
+store.OnChestOpeningSequenceComplete:Add(function() opened = true end)
+local chest = NewObject(game, { Class = "UChestData", DataAssetRef = "/Game/UI/Scene/StandardChest" })
+store:MoveToChestViewerCamera(false, false)
+store:BeginFullChestSequence(chest, false)
+assert(store.Chest, "a chest came")
+wait(0.9)
+screenshot("chest")
+wait(0.5)
+screenshot("chest_opening")
+wait_until(function() return opened end, 10, "the chest's opening")
+wait(0.3)
+screenshot("chest_opened")
+
+-- The character that the chest held steps onto the stage.
+local celebrated = false
+store.OnCharacterRewardSequenceComplete:Add(function() celebrated = true end)
+store:MoveToCharacterViewerCamera()
+store:BeginCharacterRewardSequence(NewObject(game, { Class = "UCharacterCardData", Name = "Amarael_A" }))
+assert(store.CharacterViewerReward, "the reward has no viewer")
+wait(1)
+screenshot("chest_reward")
+wait_until(function() return celebrated end, 10, "the reward's celebration")
+store:EndChestSequence()
+store:MoveToDefaultCamera(true)
+wait(1)
+assert(not store.Chest and #actors "AMenuCharacterViewer" == 0, "the stage is cleared")
+game.m_MenuManager:TransitionToMenu("EMT_MainMenu")
+Menus.WaitFor "MainMenu"
