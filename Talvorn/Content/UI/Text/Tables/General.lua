@@ -10,6 +10,7 @@ return require "UI.Text.TextTable" {
   UnlockBtn = "Unlock",
   Upgrade = "Upgrade",
   MaxedSkill = "Maxed",
+  CappedSkill = "More stars for level {level}",
   Agility = "Agility",
   AgilityClass = "Agility Class",
   AgilityXPCapsule = "Agility XP Capsule",
