@@ -47,6 +47,10 @@ void ShowGearPicture(UImage* Image, const UGearCardData& Gear) {
     if (Picture) Image->SetBrushFromTexture(Picture);
 }
 
+void ShowRarity(UImage* Image, const UGearCardData& Gear) {
+    if (Image) Image->SetBrushFromMaterial(GetGame().GetUIAssetMgr()->GetGearCardMaterial(Gear.Rarity));
+}
+
 void ShowLevel(UQuorlTextWidget* Text, int32 Level) {
     if (!Text) return;
     Text->SetVisibility(Level >= 1 ? EVisibility::Visible : EVisibility::Hidden);
@@ -79,6 +83,7 @@ UItemData* UGearCard::GetData() const {
 }
 
 void UGearCard::FillOut() {
+    ShowRarity(mRarityImage, *mData);
     ShowGearPicture(mGearImage, *mData);
     if (!mData->CharacterName.IsNone()) {
         if (mVariantName) mVariantName->SetText(GetVariantName(mData->CharacterName));
@@ -99,6 +104,7 @@ UItemData* UGearRosterBase::GetData() const {
 }
 
 void UGearRosterBase::FillOut() {
+    ShowRarity(mRarityImage, *mData);
     ShowGearPicture(mGearImage, *mData);
     ShowLevel(mLevelTxt, mData->Level);
     if (mNotificationIcon) {
@@ -263,7 +269,7 @@ void UGearSlot::SetNotification(bool bShow, int32 count) {
 }
 
 REFLECT(UGearCard) {
-    FIELDS(mGearImage, mLevelTxt, mVariantName, mBaseCharacterName, mData);
+    FIELDS(mGearImage, mLevelTxt, mVariantName, mBaseCharacterName, mData, mRarityImage);
 }
 
 REFLECT(UGearRosterBase) {

@@ -32,6 +32,8 @@ protected:
     TObjectPtr<UQuorlTextWidget> mVariantName;
     TObjectPtr<UQuorlTextWidget> mBaseCharacterName;
     TObjectPtr<UGearCardData> mData;
+    /// Takes the rarity's plate.
+    TObjectPtr<UImage> mRarityImage;
 };
 
 /// A piece of gear as the rosters show it: picture, level and a badge while it is new.
@@ -48,7 +50,7 @@ protected:
     TObjectPtr<UGearCardData> mData;
     TObjectPtr<UImage> mGearImage;
     TObjectPtr<UQuorlTextWidget> mLevelTxt;
-    /// The layout tints it by the rarity.
+    /// Takes the rarity's plate.
     TObjectPtr<UImage> mRarityImage;
 };
 
