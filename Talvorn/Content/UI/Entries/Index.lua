@@ -11,14 +11,14 @@ local M = {}
 
 M.StarButton = {
   Extends = "UCommonButtonWithContent",
-  Tree = ui.Button { "mBtn", Kind = "Secondary", Height = 48, Width = 170 },
+  Tree = ui.Button { "mBtn", Kind = "Secondary", Height = 48, Width = 190 },
   Animations = { ui.Anim { "mClickAnim", ui.Bump("mBtn", 1.05, 0.12) } },
 }
 
 M.SkillEntry = {
   Extends = "USkillEntry",
   EffectDescriptionBlueprint = "/Game/UI/Gear/EffectRow",
-  Tree = ui.Card { Width = 560, Padding = space.M,
+  Tree = ui.Card { Width = 620, Padding = space.M,
     ui.Row { Spacing = space.M,
       ui.Overlay { Size = 72, Align = "Top",
         ui.Frame { Tint = color.Azure, Padding = 8, ui.Image "mIcon" },
@@ -39,7 +39,9 @@ M.SkillEntry = {
         ui.Column { "mEffectDescBox", Spacing = space.XS },
       },
       ui.Switcher { "mBtnSwitcher", Align = "Middle",
-        ui.Widget("/Game/UI/Components/PriceButton", { "mUpgradePriceBtn", mButtonColor = "Orange", Width = 170 }),
+        ui.SizeBox { MinSize = { 190, 0 },
+          ui.Widget("/Game/UI/Components/PriceButton", { "mUpgradePriceBtn", mButtonColor = "Orange" }),
+        },
         ui.Overlay {
           ui.Widget("/Game/UI/Entries/StarButton", "mUpgradeStarBtn"),
           ui.Widget("/Game/UI/Cards/StarRating", { "mUpgradeStarRating", Align = "Center", Visibility = "HitTestInvisible" }),

@@ -98,9 +98,9 @@ M.ListItem = {
       self.Effects:ClearChildren()
       for _, effect in ipairs(effects) do
         local chip = NewObject(self, { Class = "/Game/UI/Gear/EffectChip" })
+        self.Effects:AddChild(chip)
         chip.Icon:SetBrushFromTexture(effect.effectTexture)
         chip.Value:SetText(format_effect(effect))
-        self.Effects:AddChild(chip)
       end
     end,
     SetSelected = function(self, selected) self.Selection:SetShown(selected) end,
@@ -135,7 +135,7 @@ M.Slot = {
       },
     } },
     ui.Highlight { "Selection", Shown = false },
-    ui.Widget("/Game/UI/TopBar/Badge", { "mNotificationIcon", Align = "TopRight", Position = { 8, -8 } }),
+    ui.Widget("/Game/UI/TopBar/Badge", { "mNotificationIcon", Align = "TopLeft", Position = { -8, -8 } }),
   },
   Events = {
     SetSlotType = function(self, slot) self.SlotIcon:SetBrushFromTexture(LoadAsset(ui.IconPath("Slot" .. slot))) end,

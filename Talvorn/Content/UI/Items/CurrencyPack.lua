@@ -27,7 +27,7 @@ return {
         },
       },
     } },
-    ui.Widget("/Game/UI/Store/Badge", { "mStoreBadge", Align = "TopRight", Position = { 12, -12 } }),
+    ui.Widget("/Game/UI/Store/Badge", { "mStoreBadge", Align = "TopRight", Position = { 12, 44 } }),
     ui.Widget("UOverlay", { "mCalloutContainer", Align = "TopCenter", Position = { 0, -14 },
       ui.Plate { Tint = color.Accent, Padding = { 14, 3 },
         ui.TextWidget(ui.Label { "mCalloutTxt", Color = color.Ink, FontSize = 13 }),

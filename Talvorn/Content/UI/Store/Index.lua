@@ -38,11 +38,18 @@ M.BoosterPack = {
   } },
 }
 
---- The stock line of gear and shard tiles.
+--- The stock line of gear and shard tiles; what is sold out cannot be bought.
 local function show_stock(self, current, max)
   self.mInventoryStatusTxt:SetText(current > 0 and FormatText(text "Stock", current, max) or text "SoldOut")
   self.mInventoryStatusTxt:SetColorAndOpacity(current > 0 and color.Muted or color.Bad)
+  self.mPriceTagBtn:SetIsEnabled(current > 0)
 end
+
+--- A piece of gear by its picture alone, for tiles that name its character themselves.
+M.GearFace = {
+  Extends = "UGearCard",
+  Tree = require("UI.Gear.Parts").Face(108),
+}
 
 local function titles()
   return {
@@ -59,7 +66,7 @@ M.GearStoreItem = {
   Extends = "UGearStoreItem",
   Tree = ui.Touchable { "mBtn", ui.Card { Width = 180, Padding = space.S,
     ui.Column { Spacing = space.XS,
-      ui.Widget("/Game/UI/Items/GearCard", { "mGearCard", Align = "Center", Visibility = "HitTestInvisible" }),
+      ui.Widget("/Game/UI/Store/GearFace", { "mGearCard", Align = "Center", Visibility = "HitTestInvisible" }),
       titles(),
       ui.TextWidget(ui.Caption { "mInventoryStatusTxt", Justify = "Center" }),
       buy_button "mPriceTagBtn",

@@ -7,7 +7,7 @@ return require "UI.Text.TextTable" {
   Equipped = "Equipped",
   RandomEffects = "Random effects",
   Reroll = "Reroll",
-  RerollLocked = "Unlocks at level {0}",
+  RerollLocked = "Unlocks at a higher level",
   SetBonus = "Set bonus",
   ChestContents = "May contain",
 }

@@ -10,7 +10,7 @@ return require "UI.Text.TextTable" {
   UnlockBtn = "Unlock",
   Upgrade = "Upgrade",
   MaxedSkill = "Maxed",
-  CappedSkill = "More stars for level {level}",
+  CappedSkill = "Level {level} locked",
   SkillLevel = "Level {0}",
   SkillLockedBy = "Unlocks at {0} stars",
   Passive = "Passive",

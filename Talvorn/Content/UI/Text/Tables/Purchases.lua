@@ -18,7 +18,7 @@ return require "UI.Text.TextTable" {
   CampaignHeroicRetriesDesc = "Try this heroic battle again, with a fresh set of retries.",
   ConfirmPurchase = "Confirm Purchase",
   Buy = "Buy",
-  NotEnoughCurrencyTitle = "Not Enough",
+  NotEnoughCurrencyTitle = "Not Enough Currency",
   NotEnoughCurrencyDesc = "You need more {CURRENCY_TYPE} for this.",
   NotEnoughCurrencyInStore = "Pick a pack below to top up.",
   GetMore = "Get More",

@@ -91,6 +91,10 @@ void UTacticEntry::SetData(std::shared_ptr<FLeagueRaidTacticUIData> Data) {
     if (GetContainer()) FillOut();
 }
 
+void UTacticEntry::SetTacticData(const FLeagueRaidTacticUIData& Data) {
+    SetData(std::make_shared<FLeagueRaidTacticUIData>(Data));
+}
+
 void UTacticEntry::FillOut() {
     if (!m_Data) return;
     const FLeagueRaidTacticUIData& Tactic = *m_Data;
@@ -141,7 +145,7 @@ REFLECT(UTacticPip) {
 
 REFLECT(UTacticEntry) {
     FIELDS(Pips, TitleText, DescriptionText, ActivationText, TacticImage, TacticImageNew);
-    FUNCTIONS(FillOut);
+    FUNCTIONS(SetTacticData, FillOut);
 }
 
 REFLECT(UTacticsCard) {

@@ -55,6 +55,8 @@ class UTacticEntry : public UUserWidget {
 public:
     /// The record is shared with the raid screen.
     void SetData(std::shared_ptr<FLeagueRaidTacticUIData> Data);
+    /// For scripts, which hold records by value.
+    void SetTacticData(const FLeagueRaidTacticUIData& Data);
     void FillOut();
 
     std::vector<TObjectPtr<UTacticPip>> Pips;
