@@ -20,7 +20,7 @@ return {
           ui.TextWidget(ui.Strong { "mStrikeoutRewardAmt", Color = color.Muted, Justify = "Center" }),
           ui.Image { Height = 2.5, Align = "Middle", Box = { Color = color.Bad } },
         },
-        ui.Widget("/Game/UI/Store/RewardTag", { "mCurrencyRewardTag", Align = "Center" }),
+        ui.Widget("/Game/UI/Components/CurrencyRewardTag", { "mCurrencyRewardTag", Align = "Center" }),
         ui.Switcher { "Buttons",
           ui.Widget("/Game/UI/Components/PriceButton", { "mPriceTagBtn", mButtonColor = "Orange" }),
           ui.Widget("/Game/UI/Components/Button", { "mTimedCurrencyActiveBtn", Visibility = "HitTestInvisible" }),

@@ -7,14 +7,6 @@ local function text(key) return ui.L("Store", key) end
 
 local M = {}
 
-M.RewardTag = {
-  Extends = "UCurrencyRewardTag",
-  Tree = ui.Row { Spacing = 6,
-    ui.Widget("/Game/UI/Components/CurrencyIcon", { "mCurrencyIcon", Size = 32 }),
-    ui.TextWidget(ui.Number { "mAmtTxt", FontSize = 28, Outline = true, VAlign = "Center" }),
-  },
-}
-
 local function ribbon(tint, content) return ui.Plate { Tint = tint, Slant = 8, Padding = { 12, 3 }, content } end
 
 M.Badge = {
@@ -113,7 +105,7 @@ M.PackPayout = {
         ui.TextWidget(ui.Heading "mTimeBasedCurrencyPackTitleTxt"),
         ui.TextWidget(ui.Caption "mActiveDaysLeft"),
       },
-      ui.Widget("/Game/UI/Store/RewardTag", { "mCurrencyRewardTag", Align = "Middle" }),
+      ui.Widget("/Game/UI/Components/CurrencyRewardTag", { "mCurrencyRewardTag", Align = "Middle" }),
     },
   },
 }

@@ -89,7 +89,7 @@ TEST_F(StoreWidgets, ADailyPackCountsWholeDaysLeft) {
         UItemBase* Tile = Show(Sold(Pack, NewObject<UIAPPrice>()));
         const auto* Buttons = Cast<UWidgetSwitcher>(Tile->GetWidgetFromName("Buttons"));
         EXPECT_EQ(Buttons->GetActiveWidgetIndex(), bActive ? 1 : 0) << Days;
-        EXPECT_EQ(TextOf(Cast<UUserWidget>(Tile->GetWidgetFromName("mCurrencyRewardTag")), "mAmtTxt"), "1,200");
+        EXPECT_EQ(TextOf(Cast<UUserWidget>(Tile->GetWidgetFromName("mCurrencyRewardTag")), "mAmountTxt"), "1,200");
         EXPECT_EQ(TextOf(Tile, "mTitleLine2"), "40 gems a day for 30 days");
         if (bActive) {
             EXPECT_EQ(TextOf(Cast<UUserWidget>(Tile->GetWidgetFromName("mTimedCurrencyActiveBtn")), "mText"),

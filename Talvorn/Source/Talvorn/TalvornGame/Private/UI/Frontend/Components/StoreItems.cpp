@@ -7,6 +7,7 @@
 #include "Store/Price.h"
 #include "Store/StoreItemLibrary.h"
 #include "UI/Button.h"
+#include "UI/Frontend/Components/CurrencyRewardTag.h"
 #include "UI/Frontend/Components/GearCard.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/NotificationIcon.h"
@@ -161,21 +162,6 @@ void UChest::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
 }
 
 // ---- Currency
-
-void UCurrencyRewardTag::NativeConstruct() {
-    Super::NativeConstruct();
-    FillOut();
-}
-
-void UCurrencyRewardTag::SetData(const FCurrencyReward& Reward) {
-    mReward = Reward;
-    if (GetContainer()) FillOut();
-}
-
-void UCurrencyRewardTag::FillOut() {
-    if (mCurrencyIcon) mCurrencyIcon->SetCurrencyType(mReward.CurrencyType);
-    if (mAmtTxt) mAmtTxt->SetTextFromInt(mReward.Amount);
-}
 
 void UCurrencyCard::SetData(UItemData* Data) {
     mData = Cast<UCurrencyCardData>(Data);
@@ -436,26 +422,6 @@ void UStoreItemContainer::FillOut() {
     if (mPurchaseBtn) mPurchaseBtn->SetPriceTagData(GetPrice(*mData));
 }
 
-// ---- A daily pack's payout
-
-void UTimeBasedCurrencyPackRewardItem::NativeConstruct() {
-    Super::NativeConstruct();
-    FillOut();
-}
-
-void UTimeBasedCurrencyPackRewardItem::FillOut() {
-    const UTimeBasedCurrencyPackData* Pack = mData ? mData->CurrencyPackData.Get() : nullptr;
-    if (!Pack) return;
-    if (const UCurrencyPackDataAsset* Asset = Pack->DataAssetRef.LoadSynchronous()) {
-        SetText(mTimeBasedCurrencyPackTitleTxt, Asset->TitleLine1);
-        ShowTexture(mCurrencyPackImg, Asset->PackImg);
-    }
-    if (const auto* Reward = Cast<UCurrencyCardData>(mData->Reward.Get()); Reward && mCurrencyRewardTag) {
-        mCurrencyRewardTag->SetData(Reward->CurrencyInfo);
-    }
-    SetText(mActiveDaysLeft, FText::Format(mActiveCoolDownText, static_cast<int32>(Pack->TimeRemaining.GetTotalDays())));
-}
-
 REFLECT(UBoosterPack) {
     FIELDS(mData, mImage, mNameText);
 }
@@ -463,11 +429,6 @@ REFLECT(UBoosterPack) {
 REFLECT(UChest) {
     FIELDS(mData, mImage, mNameTxt, mDescTxt, mDetailsBtn, mNotificationIcon, mDetailsTxt, mFreeTxt, mFreeInTxt);
     FUNCTIONS(OnChestClick, UpdateState);
-}
-
-REFLECT(UCurrencyRewardTag) {
-    FIELDS(mReward, mCurrencyIcon, mAmtTxt);
-    FUNCTIONS(SetData, FillOut);
 }
 
 REFLECT(UCurrencyCard) {
@@ -509,10 +470,4 @@ REFLECT(USpecialOfferCard) {
 REFLECT(UStoreItemContainer) {
     FIELDS(mData, mCardContainer, mPurchaseBtn, mItem, OnPurchaseClickedCallback);
     FUNCTIONS(OnStoreItemClick, GetItem);
-}
-
-REFLECT(UTimeBasedCurrencyPackRewardItem) {
-    FIELDS(mData, mTimeBasedCurrencyPackTitleTxt, mActiveDaysLeft, mCurrencyPackImg, mCurrencyRewardTag,
-           mActiveCoolDownText);
-    FUNCTIONS(FillOut);
 }

@@ -11,6 +11,7 @@ class UCommonButton;
 class UCommonButtonWithPriceTag;
 class UCurrencyCardData;
 class UCurrencyIcon;
+class UCurrencyRewardTag;
 class UGearCard;
 class UGearCardData;
 class UImage;
@@ -19,7 +20,6 @@ class UPanelWidget;
 class UPriceTag;
 class UQuorlTextWidget;
 class USpecialOfferData;
-class UTimeBasedCurrencyPackRewardAndData;
 class UWidgetSwitcher;
 
 // The tiles of the store. They only show: a tap goes to the tile's price or details button, whose callback is the
@@ -74,21 +74,6 @@ private:
     bool m_bCountingDown = false;
     /// Disabled because the server's time was not known.
     bool m_bAwaitingClock = false;
-};
-
-/// A currency and an amount.
-class UCurrencyRewardTag : public UUserWidget {
-    DECLARE_CLASS(UCurrencyRewardTag, UUserWidget)
-public:
-    void SetData(const FCurrencyReward& Reward);
-    void FillOut();
-
-protected:
-    void NativeConstruct() override;
-
-    FCurrencyReward mReward;
-    TObjectPtr<UCurrencyIcon> mCurrencyIcon;
-    TObjectPtr<UQuorlTextWidget> mAmtTxt;
 };
 
 /// A currency reward, with its amount unless that is -1.
@@ -256,23 +241,4 @@ protected:
     TObjectPtr<UCanvasPanel> mCardContainer;
     TObjectPtr<UCommonButtonWithPriceTag> mPurchaseBtn;
     TObjectPtr<UItemBase> mItem;
-};
-
-/// What a daily currency pack pays today, and for how many days more.
-class UTimeBasedCurrencyPackRewardItem : public UUserWidget {
-    DECLARE_CLASS(UTimeBasedCurrencyPackRewardItem, UUserWidget)
-public:
-    void FillOut();
-
-    TObjectPtr<UTimeBasedCurrencyPackRewardAndData> mData;
-
-protected:
-    void NativeConstruct() override;
-
-    TObjectPtr<UQuorlTextWidget> mTimeBasedCurrencyPackTitleTxt;
-    TObjectPtr<UQuorlTextWidget> mActiveDaysLeft;
-    TObjectPtr<UImage> mCurrencyPackImg;
-    TObjectPtr<UCurrencyRewardTag> mCurrencyRewardTag;
-    /// With {0} for the days left.
-    FText mActiveCoolDownText;
 };
