@@ -65,7 +65,7 @@ void ShowGearEffects(const UGearCardData& Gear, TSubclassOf<UUserWidget> RowClas
     // Set either way, since the widget may have shown other gear before.
     if (ChanceBox) {
         ChanceBox->SetVisibility(Gear.randomEffects.empty() ? EVisibility::Collapsed
-                                                             : EVisibility::SelfHitTestInvisible);
+                                                            : EVisibility::SelfHitTestInvisible);
     }
 }
 
@@ -230,7 +230,8 @@ void UCommittedGearEntry::FillOut() {
     if (mGearContainer) {
         mGearContainer->bShouldShowHighlightState = false;
         mGearContainer->SetData(mData);
-        mGearContainer->OnItemClickedCallback = {this, [this](UItemBase*) { OnItemClickedCallback.ExecuteIfBound(this); }};
+        mGearContainer->OnItemClickedCallback = {this,
+                                                 [this](UItemBase*) { OnItemClickedCallback.ExecuteIfBound(this); }};
     }
     if (const UGearCardData* Gear = mData->cardData) {
         ShowGearEffects(*Gear, EffectDescriptionBlueprint, mCoreEffectsBox, mChanceEffectsBox, mChanceBox);

@@ -29,7 +29,8 @@ constexpr int32 StarCappedSlot = EnumIndex(ESpecialAbilities::PASSIVE);
 
 void USkillEntry::NativeConstruct() {
     Super::NativeConstruct();
-    for (UMenuButton* Button : {static_cast<UMenuButton*>(mUpgradePriceBtn.Get()), static_cast<UMenuButton*>(mUpgradeStarBtn.Get())}) {
+    for (UMenuButton* Button :
+         {static_cast<UMenuButton*>(mUpgradePriceBtn.Get()), static_cast<UMenuButton*>(mUpgradeStarBtn.Get())}) {
         if (Button) Button->OnClickedCallback = {this, [this](UMenuButton*) { OnUpgradeClicked(); }};
     }
     FillOut();
@@ -106,8 +107,8 @@ void UTalentEntry::FillOut() {
     if (mStateSwitcher) mStateSwitcher->SetActiveWidgetIndex(EnumIndex(ETalentEntryState::Locked));
     const bool bWaitsForStars = mData->CharacterStarRating < mData->StarRequirement;
     if (mLockedStateSwitcher) {
-        mLockedStateSwitcher->SetActiveWidgetIndex(EnumIndex(bWaitsForStars ? ETalentLockedState::StarRequirementLocked
-                                                                             : ETalentLockedState::Purchasable));
+        mLockedStateSwitcher->SetActiveWidgetIndex(
+            EnumIndex(bWaitsForStars ? ETalentLockedState::StarRequirementLocked : ETalentLockedState::Purchasable));
     }
     if (bWaitsForStars && mLockedStarRating) mLockedStarRating->SetStars(mData->StarRequirement, true);
     if (!bWaitsForStars && mUnlockPriceTag) mUnlockPriceTag->SetData(mData->PurchasePrice);

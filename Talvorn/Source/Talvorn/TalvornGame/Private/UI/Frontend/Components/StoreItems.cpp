@@ -222,10 +222,11 @@ void UCurrencyPack::FillOut() {
             const bool bEmpty = Asset->TitleLine2.IsEmpty();
             mTitleLine2->SetVisibility(bEmpty ? EVisibility::Collapsed : EVisibility::HitTestInvisible);
             if (!bEmpty) {
-                mTitleLine2->SetText(Daily ? FText::Format(Asset->TitleLine2,
-                                                           FFormatNamedArguments{{"AMT", Reward.Amount},
-                                                                                 {"NUM_DAYS", Daily->TotalDurationInDays}})
-                                           : Asset->TitleLine2);
+                mTitleLine2->SetText(
+                    Daily ? FText::Format(
+                                Asset->TitleLine2,
+                                FFormatNamedArguments{{"AMT", Reward.Amount}, {"NUM_DAYS", Daily->TotalDurationInDays}})
+                          : Asset->TitleLine2);
             }
         }
         ShowTexture(mImage, Asset->PackImg);
@@ -235,14 +236,16 @@ void UCurrencyPack::FillOut() {
                                                  : EVisibility::HitTestInvisible);
         }
         if (Asset->Callout != ECurrencyPackCalloutType::None) {
-            SetText(mCalloutTxt, Asset->Callout == ECurrencyPackCalloutType::MostPopular ? mMostPopularTxt : mBestDealTxt);
+            SetText(mCalloutTxt,
+                    Asset->Callout == ECurrencyPackCalloutType::MostPopular ? mMostPopularTxt : mBestDealTxt);
         }
     }
 
     const int32 Shown = Daily ? Reward.Amount * Daily->TotalDurationInDays : Reward.Amount;
     const int32 DaysLeft = Daily ? static_cast<int32>(Daily->TimeRemaining.GetTotalDays()) : 0;
     const bool bActive = DaysLeft >= 1;
-    if (bActive && mTimedCurrencyActiveBtn) mTimedCurrencyActiveBtn->SetText(FText::Format(mActiveCoolDownText, DaysLeft));
+    if (bActive && mTimedCurrencyActiveBtn)
+        mTimedCurrencyActiveBtn->SetText(FText::Format(mActiveCoolDownText, DaysLeft));
     UpdateVisualState(bActive);
 
     FillOutBonus(Reward);
@@ -382,7 +385,8 @@ void USpecialOfferCard::FillOut() {
     if (!Store) return;
     SetIsEnabled(Store->StoreInventoryNum > 0);
     const bool bCounted = Store->MaxStoreInventoryNum != 1;
-    if (mInventoryContainer) mInventoryContainer->SetVisibility(bCounted ? EVisibility::HitTestInvisible : EVisibility::Hidden);
+    if (mInventoryContainer)
+        mInventoryContainer->SetVisibility(bCounted ? EVisibility::HitTestInvisible : EVisibility::Hidden);
     if (bCounted && mInventoryNumberTxt) mInventoryNumberTxt->SetTextFromInt(Store->StoreInventoryNum);
 }
 
@@ -399,7 +403,8 @@ UItemData* UStoreItemContainer::GetData() const {
 
 void UStoreItemContainer::NativeConstruct() {
     if (mPurchaseBtn) {
-        mPurchaseBtn->OnClickedCallback = {this, [this](UMenuButton*) { OnPurchaseClickedCallback.ExecuteIfBound(this); }};
+        mPurchaseBtn->OnClickedCallback = {this,
+                                           [this](UMenuButton*) { OnPurchaseClickedCallback.ExecuteIfBound(this); }};
     }
     Super::NativeConstruct();
     RouteFace<UStoreItemContainer>(this, mBtn, &UStoreItemContainer::OnStoreItemClick);

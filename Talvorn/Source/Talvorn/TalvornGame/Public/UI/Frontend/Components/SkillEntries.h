@@ -25,7 +25,8 @@ public:
     USkillEntryData* GetData() const { return mData; }
     void OnUpgradeClicked();
 
-    SCRIPT_EVENT(SetSkillData, void(FText skillName, int32 powerCost, int32 skillLevel, int32 UnlockRating, bool locked));
+    SCRIPT_EVENT(SetSkillData,
+                 void(FText skillName, int32 powerCost, int32 skillLevel, int32 UnlockRating, bool locked));
 
     TDelegate<void(USkillEntry*)> OnUpgradeClickedCallback;
     TSubclassOf<UUserWidget> EffectDescriptionBlueprint;
