@@ -40,7 +40,7 @@ M.SkillEntry = {
       },
       ui.Switcher { "mBtnSwitcher", Align = "Middle",
         ui.SizeBox { MinSize = { 190, 0 },
-          ui.Widget("/Game/UI/Components/PriceButton", { "mUpgradePriceBtn", mButtonColor = "Orange" }),
+          ui.Widget("/Game/UI/Components/PriceButton", "mUpgradePriceBtn"),
         },
         ui.Overlay {
           ui.Widget("/Game/UI/Entries/StarButton", "mUpgradeStarBtn"),
