@@ -15,7 +15,7 @@ void UCurrencyRewardTag::NativeConstruct() {
 
 void UCurrencyRewardTag::SetData(const FCurrencyReward& Reward) {
     m_Reward = Reward;
-    if (GetContainer()) FillOut();
+    if (IsLive()) FillOut();
 }
 
 void UCurrencyRewardTag::FillOut() {
