@@ -20,6 +20,8 @@ local controls = {
       ui.Button { "NextFighter", Text = "Next fighter", OnClicked = "NextFighter" },
       ui.Button { "NextMove", Text = "Next move", OnClicked = "NextMove" },
       ui.Button { "PlayMove", Kind = "Primary", Text = "Play", OnClicked = "PlayMove" },
+      ui.Button { "ShowWidgets", Text = "Widgets", Icon = "Cards",
+        OnClicked = function(self) self:GetOuter():ShowNextWidgetPage() end },
     },
   },
   Functions = { NextFighter = press "NextFighter", NextMove = press "NextMove", PlayMove = press "PlayMove" },
@@ -41,7 +43,7 @@ return {
   }),
   LevelScript = {
     Extends = "ALevelScriptActor",
-    Variables = { Fighter = 0, Move = 1, Caption = "" },
+    Variables = { Fighter = 0, Move = 1, Caption = "", WidgetPage = 0 },
     Events = {
       ReceiveBeginPlay = function(self)
         self:GetWorld():GetFirstPlayerController():SetViewTarget(self:FindActor("Camera"))
@@ -59,6 +61,18 @@ return {
       NextMove = function(self)
         self.Move = self.Move % #Moves.MontageNames + 1
         self:PlayMove()
+      end,
+      -- The pages of /Game/UI/Showcase in turn, each over the last; Close takes the last one away.
+      ShowNextWidgetPage = function(self, bClose)
+        if self.ShownPage then self.ShownPage:RemoveFromParent() end
+        local pages = {}
+        for _, path in ipairs(ListAssets "/Game/UI/Showcase") do
+          if not path:match "/Page$" then pages[#pages + 1] = path end
+        end
+        self.WidgetPage = bClose and 0 or self.WidgetPage % #pages + 1
+        if self.WidgetPage == 0 then self.ShownPage = nil return end
+        self.ShownPage = NewObject(self, pages[self.WidgetPage])
+        self.ShownPage:AddToViewport(1)
       end,
       PlayMove = function(self)
         self.Caption = Moves.MontageNames[self.Move]

@@ -27,7 +27,7 @@ M.ModifierEntry = {
   },
 }
 
-M.EffectLine = { Extends = "UEffectDescription", Tree = ui.TextWidget(ui.Caption "mDescription") }
+M.EffectLine = { Extends = "UEffectDescription", Tree = ui.TextWidget(ui.Caption "DescriptionText") }
 
 local fill_delay, levels_per_second = 0.4, 0.9
 

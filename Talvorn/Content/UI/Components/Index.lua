@@ -30,6 +30,14 @@ M.PriceButton = common_button("UCommonButtonWithPriceTag", {
 
 M.CurrencyIcon = { Extends = "UCurrencyIcon", Tree = ui.Image "mImage" }
 
+M.CurrencyRewardTag = {
+  Extends = "UCurrencyRewardTag",
+  Tree = ui.Row { Spacing = 6,
+    component("CurrencyIcon", { "mCurrencyIcon", Size = 34, Align = "Middle" }),
+    ui.TextWidget(ui.Number { "mAmountTxt", Align = "Middle", Outline = true }),
+  },
+}
+
 M.PriceTag = {
   Extends = "UPriceTag",
   Tree = ui.Row { Spacing = 6, Align = "Center",

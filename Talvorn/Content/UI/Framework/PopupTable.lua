@@ -10,6 +10,8 @@ local popups = {
   EPT_ServerErrorPopup = "ServerErrorPopup",
   EPT_GenericOKPopup = "GenericPopup",
   EPT_GenericYesNoPopup = "GenericPopup",
+  EPT_StorePopup = "StorePopup",
+  EPT_NotEnoughCurrencyPopup = "NotEnoughCurrencyPopup",
 }
 
 local rows = {}

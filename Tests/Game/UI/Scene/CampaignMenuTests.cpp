@@ -1,9 +1,11 @@
+#include "Store/Price.h"
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CampaignSummaryWindow.h"
 #include "UI/Frontend/Menus/CampaignMenu.h"
+#include "UI/Frontend/Popups/StorePopup.h"
 
 namespace {
 
@@ -58,6 +60,42 @@ TEST_F(CampaignMenu, HeroicNeedsUnlockingAndARetry) {
     const size_t PopupsBefore = Game().GetPopupMgr()->GetPopupQueue().size();
     Menu->OnSummaryWindowStartButtonClicked(First.battleID);
     EXPECT_EQ(Game().GetPopupMgr()->GetPopupQueue().size(), PopupsBefore + 1);
+    EXPECT_FALSE(Menu->IsClosing());
+}
+
+TEST_F(CampaignMenu, RetriesAreBoughtOnlyAfterTheStorePopupIsConfirmed) {
+    FCampaignNodeData& First = Menu->CampaignMenuData.campaignList[0].battleListByDifficulty[1].battleList[0];
+    First.progressionState = ECampaignProgressionState::Unlocked;
+    First.retriesRemaining = 0;
+    Menu->DifficultyClicked(EDifficulty::Heroic);
+    UPopupManager& Popups = *Game().GetPopupMgr();
+    const auto OfferFor = [&](int32 Cost) {
+        First.nextRetryPurchaseCost = Cost;
+        Menu->OnSummaryWindowStartButtonClicked(First.battleID);
+        auto* Popup = Cast<UStorePopup>(Popups.GetPopupQueue().back().Get());
+        Engine->Run(1);
+        return Popup;
+    };
+
+    // The new player has 100 of the hard currency.
+    UStorePopup* TooDear = OfferFor(500);
+    ASSERT_TRUE(TooDear);
+    TooDear->ConfirmClick();
+    EXPECT_TRUE(Popups.GetHighPriorityPopup() && Popups.GetHighPriorityPopup()->IsA<UNotEnoughCurrencyPopup>());
+    EXPECT_FALSE(TooDear->IsClosing());
+    Popups.ResetQueue();
+
+    UStorePopup* Offer = OfferFor(50);
+    ASSERT_TRUE(Offer);
+    const auto* Price = Cast<UCurrencyPrice>(Offer->GetPrice());
+    ASSERT_TRUE(Price);
+    EXPECT_EQ(Price->Amount, 50);
+    EXPECT_EQ(Price->CurrencyType, ECurrencyType::HardCurrency);
+    Offer->ConfirmClick();
+    EXPECT_TRUE(Offer->IsClosing());
+    EXPECT_THAT(Menu->GetInputGates(), testing::Contains(FString("Heroic Retries Purchasing")));
+    // The battle has retries on the server, which refuses; the menu is free again.
+    RunUntil([this] { return Menu->GetInputGates().empty(); });
     EXPECT_FALSE(Menu->IsClosing());
 }
 

@@ -15,4 +15,8 @@ for _, character in ipairs(require "UI.Assets.Roster") do
   end
 end
 
+-- The icon of a skill whose own is missing.
+local art = require "UI.Theme.Art"
+legends.Skills_default = art.Texture(64, 64, art.Glyph("Fist", require("UI.Theme.Palette").Color.Muted))
+
 return legends

@@ -4,4 +4,10 @@ return require "UI.Text.TextTable" {
   Legs = "Greaves",
   Arms = "Gauntlets",
   Equipment = "Charm",
+  Equipped = "Equipped",
+  RandomEffects = "Random effects",
+  Reroll = "Reroll",
+  RerollLocked = "Unlocks at a higher level",
+  SetBonus = "Set bonus",
+  ChestContents = "May contain",
 }

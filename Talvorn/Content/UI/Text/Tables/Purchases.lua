@@ -14,4 +14,12 @@ return require "UI.Text.TextTable" {
   FighterIsTired = "{0} has no arena fights left.",
   BuyCompletions = "Play Again",
   NoCompletionsLeft = "You have used today's runs of this challenge.",
+  CampaignHeroicRetriesTitle = "More Heroic Retries",
+  CampaignHeroicRetriesDesc = "Try this heroic battle again, with a fresh set of retries.",
+  ConfirmPurchase = "Confirm Purchase",
+  Buy = "Buy",
+  NotEnoughCurrencyTitle = "Not Enough Currency",
+  NotEnoughCurrencyDesc = "You need more {CURRENCY_TYPE} for this.",
+  NotEnoughCurrencyInStore = "Pick a pack below to top up.",
+  GetMore = "Get More",
 }

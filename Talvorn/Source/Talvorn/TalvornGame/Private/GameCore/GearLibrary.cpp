@@ -7,7 +7,9 @@
 #include "Profile/PlayerProfile.h"
 #include "UI/Frontend/Components/ItemData.h"
 
-REFLECT(UGearLibrary) {}
+REFLECT(UGearLibrary) {
+    FUNCTIONS(CreateGearCard);
+}
 
 const UOnlineGameDataManager& UGearLibrary::GetGameData() const {
     return *GetTypedOuter<UTalvornGameInstance>()->m_OnlineGameDataManager;

@@ -9,7 +9,7 @@ REFLECT(UCurrencyPrice) {
 }
 
 REFLECT(UIAPPrice) {
-    FIELDS(IAPKey, Consumability);
+    FIELDS(IAPKey, Consumability, DisplayPriceText);
 }
 
 FText UPrice::GetPriceText() const {

@@ -115,7 +115,14 @@ void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Res
         for (const UReward* Reward : Reply.Receipt.rewards)
             Purchase.Rewards.push_back(Service->CreateRewardDataFromReceipt(Reward));
     }
-    if (Reply.UpdatedStoreItem) ReplaceItem(*Reply.UpdatedStoreItem);
+    if (Reply.UpdatedStoreItem) {
+        ReplaceItem(*Reply.UpdatedStoreItem);
+        // The tiles that show the item take its new stock.
+        if (UOnlineGameData* Service = GetGame().m_OnlineGameData) {
+            if (UItemData* Card = Service->CreateStoreItemData(Reply.UpdatedStoreItem))
+                OnStoreInventoryNumChanged.Broadcast(Card);
+        }
+    }
 
     const bool bSuccess = Purchase.Result == EItemPurchaseResult::Success;
     if (bHasTransaction) {

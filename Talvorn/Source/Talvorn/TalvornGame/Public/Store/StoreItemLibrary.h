@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class UItemData;
 class UTalvornGameInstance;
 struct FOnLoginResponse;
 struct FOnlineInAppPurchaseTransaction;
@@ -49,6 +50,8 @@ public:
 
     /// After a refresh, a restock, or the platform's prices.
     TEvent<> OnStoresUpdated;
+    /// With the new card of a store item whose stock has changed.
+    TEvent<UItemData*> OnStoreInventoryNumChanged;
 
 private:
     UTalvornGameInstance& GetGame() const;

@@ -22,6 +22,6 @@ void UItemBase::OnClick() {
 }
 
 REFLECT(UItemBase) {
-    FIELDS(OnClickSound, mBtn);
+    FIELDS(OnClickSound, mBtn, OnItemClickedCallback);
     FUNCTIONS(OnClick, SetData, GetData);
 }

@@ -7,12 +7,14 @@
 #include "Profile/PlayerProfile.h"
 #include "Progression/EnergyManager.h"
 #include "Progression/TutorialManager.h"
+#include "Store/Price.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CampaignSummaryWindow.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Scene/CampaignBattleLadder.h"
 #include "UI/Scene/CampaignLevelScriptActor.h"
 #include "UI/Scene/FrontendGameMode.h"
@@ -21,6 +23,7 @@
 namespace {
 
 const FString SimulationGate = "Winning Campaign";
+const FString RetriesGate = "Heroic Retries Purchasing";
 /// How far the camera slides for each unit that a finger moves, so that the map keeps up with it.
 constexpr float DragToCameraScale = -0.6f;
 
@@ -59,7 +62,8 @@ EReply UCampaignMapPad::NativeOnPointerUp(const FGeometry&, const FPointerEvent&
 
 REFLECT(UCampaignMenu) {
     FIELDS(CurrentChapterIndex, CurrentBattleId, bCanMoveCamera, bIsViewingSummaryWindow, CampaignSummaryWindow,
-           CampaignMenuData, campaignDifficulties, mCurCampaignBattleLadder, mTabSelectView, mWidgetSwitcher, mMapPad);
+           PurchaseMoreRetriesPriceData, CampaignMenuData, campaignDifficulties, mCurCampaignBattleLadder,
+           mTabSelectView, mWidgetSwitcher, mMapPad);
     FUNCTIONS(InitDifficulties, SetAndInitChapter, DifficultyClicked, SetCurrentBattleLadderChapterView,
               SetCurrentBattleLadderSpecificView, GoToFightInCurrentTab, OnSummaryWindowStartButtonClicked,
               OnWinBtnClicked, PurchaseMoreRetries, ShowEnergyReplenishPopup, GetHeroicModeRemainingRetries,
@@ -85,6 +89,7 @@ void UCampaignMenu::Initialize() {
 }
 
 void UCampaignMenu::NativeConstruct() {
+    PurchaseMoreRetriesPriceData = NewObject<UCurrencyPrice>();
     Super::NativeConstruct();
     PostAddedToViewport();
 }
@@ -94,6 +99,9 @@ void UCampaignMenu::LoadMenuData() {
                                                      if (bSuccess) {
                                                          CampaignMenuData = Data;
                                                          FillSummary();
+                                                     }
+                                                     if (std::exchange(m_bRetriesBought, false)) {
+                                                         EndRetryPurchase();
                                                      }
                                                      OnMenuDataReady(bSuccess);
                                                  }});
@@ -373,6 +381,36 @@ bool UCampaignMenu::CheckRetries(const FCampaignNodeData& Node) {
 
 void UCampaignMenu::PurchaseMoreRetries(FName InBattleID) {
     if (!FindNode(InBattleID)) return;
+    // A battle with no purchase left would be offered at -1, which every balance affords.
     if (!CanPurchaseMoreHeroicAttempts(InBattleID)) return ShowMessage("ErrorsAndWarnings", "HeroicMaxRetryPurchase");
-    NOT_BUILT_YET("UStorePopup, for buying heroic retries");
+    auto* Popup = GetPopupManager()->CreatePopupAs<UStorePopup>(EPopupType::EPT_StorePopup);
+    if (!Popup) return;
+    PurchaseMoreRetriesPriceData->CurrencyType = ECurrencyType::HardCurrency;
+    PurchaseMoreRetriesPriceData->Amount = GetNextHeroicRetryPurchaseCost(InBattleID);
+    auto* Data = NewObject<UStorePopupData>(Popup);
+    Data->Price = PurchaseMoreRetriesPriceData;
+    Data->NameText = GetGameText("Purchases", "CampaignHeroicRetriesTitle");
+    Data->DescriptionText = GetGameText("Purchases", "CampaignHeroicRetriesDesc");
+    Popup->SetStorePopupData(Data);
+    const FName Campaign = GetChapter()->campaignID;
+    const EDifficulty Difficulty = GetCurrentDifficulty();
+    Popup->OnPurchaseConfirmed.Add(this, [this, Campaign, InBattleID, Difficulty] {
+        ShowLoadingScreen();
+        SetInputEnabled(false, RetriesGate);
+        GetOnlineGameData()->PurchaseCampaignBattleRetries({this, &ThisClass::OnRetriesPurchased}, Campaign, InBattleID,
+                                                           Difficulty);
+    });
+    GetPopupManager()->AddPopupToQueue(Popup);
+}
+
+void UCampaignMenu::OnRetriesPurchased(bool bSuccess) {
+    if (!bSuccess) return EndRetryPurchase();
+    // The reload ends the purchase, whatever it brings.
+    m_bRetriesBought = true;
+    RefreshOnlineData();
+}
+
+void UCampaignMenu::EndRetryPurchase() {
+    HideLoadingScreen();
+    SetInputEnabled(true, RetriesGate);
 }

@@ -86,11 +86,11 @@ void UPauseMenu::ShowPassive(const ACombatCharacter& Fighter, UQuorlTextWidget* 
     if (const USkillAssetLegend* Legend = UCharacterLibrary::GetSkillAssetLegend(Passive))
         Title->SetText(Legend->TitleTxt);
     Effects->ClearChildren();
-    for (const UCharacterEffectDefinition* Effect : Passive->Effects) {
+    for (UCharacterEffectDefinition* Effect : Passive->Effects) {
         auto* Line = Effect ? CreateWidget<UEffectDescription>(this, EffectDescriptionBlueprint) : nullptr;
         if (!Line) continue;
         Effects->AddChild(Line);
-        Line->SetData(*Effect, Fighter.GetAbilityLevel(ESpecialAbilities::PASSIVE), nullptr);
+        Line->SetData(Effect, Fighter.GetAbilityLevel(ESpecialAbilities::PASSIVE), 0, nullptr);
     }
 }
 

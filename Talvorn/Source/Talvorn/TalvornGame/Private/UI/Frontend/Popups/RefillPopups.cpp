@@ -10,6 +10,7 @@
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/ProgressBar.h"
 
 namespace {
@@ -35,7 +36,8 @@ void URefillPopup::ShowBalanceFor(const UPrice* Price) {
 bool URefillPopup::CheckAffordable(UPrice* Price) {
     if (!Price) return false;
     if (GetPlayerProfile()->CanAfford(Price)) return true;
-    NOT_BUILT_YET("the not-enough-currency popup");
+    UPopupManager& Popups = *GetPopupManager();
+    Popups.ShowHighPriorityPopup(UNotEnoughCurrencyPopup::Create(Popups, Price));
     return false;
 }
 
@@ -58,10 +60,7 @@ void UEnergyReplenishPopup::FillOut() {
     const UEnergyReplenishPopupData* Data = mEnergyReplenishPopupData;
     if (!Data) return;
     ShowBalanceFor(Data->Price);
-    if (mPurchaseBtn && Data->Price) {
-        mPurchaseBtn->SetPriceTagData(Data->Price);
-        mPurchaseBtn->SetIsEnabled(GetPlayerProfile()->CanAfford(Data->Price));
-    }
+    if (mPurchaseBtn) mPurchaseBtn->SetPriceTagData(Data->Price);
     if (mEnergyInventoryAndMaxTxt) {
         mEnergyInventoryAndMaxTxt->SetText(FText::FromString(fmt::format("{}/{}", Data->curPips, Data->maxPips)));
     }

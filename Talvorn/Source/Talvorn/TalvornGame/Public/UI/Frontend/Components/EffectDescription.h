@@ -1,18 +1,90 @@
 #pragma once
 
-#include "UI/Frontend/Components/ComponentBase.h"
+#include "UI/UserWidget.h"
+
+#include <span>
 
 class UCharacterCardData;
 class UCharacterEffectDefinition;
+class UCommonButtonWithPriceTag;
+class UImage;
+class UPanelWidget;
 class UQuorlTextWidget;
+class UWidgetSwitcher;
+class UWrapBox;
 
-/// One line that says what an effect does.
-class UEffectDescription : public UComponentBase {
-    DECLARE_CLASS(UEffectDescription, UComponentBase)
+/// One line that says what an effect does, beside its icon. Below the upgrade level it tells what the upgrade brings.
+class UEffectDescription : public UUserWidget {
+    DECLARE_CLASS(UEffectDescription, UUserWidget)
 public:
-    /// At level 0 it tells what unlocking would bring. The card may be null.
-    void SetData(const UCharacterEffectDefinition& Effect, int32 Level, UCharacterCardData* Card);
+    /// Fills a box with one row of the class for each effect; null effects and a class of another kind are skipped.
+    static void FillBox(UPanelWidget* Box, TSubclassOf<UUserWidget> RowClass,
+                        std::span<const TObjectPtr<UCharacterEffectDefinition>> Effects, int32 currentLevel,
+                        int32 upgradeLevel, UCharacterCardData* characterData);
 
-private:
-    TObjectPtr<UQuorlTextWidget> mDescription;
+    /// The card may be null. A level below 1 tells what unlocking would bring.
+    void SetData(UCharacterEffectDefinition* inData, int32 currentLevel, int32 upgradeLevel,
+                 UCharacterCardData* characterData);
+    void FillOut();
+    UCharacterEffectDefinition* GetData() const { return mData; }
+
+protected:
+    void NativeConstruct() override;
+
+    TObjectPtr<UCharacterEffectDefinition> mData;
+    int32 mCurrentLevel = 0;
+    int32 mUpgradeLevel = 0;
+    TObjectPtr<UCharacterCardData> mCharacterData;
+    TObjectPtr<UQuorlTextWidget> DescriptionText;
+    TObjectPtr<UImage> IconImage;
+};
+
+/// A random effect of a piece of gear, which can be rerolled for ModMaterial.
+class URandomEffectDescription : public UUserWidget {
+    DECLARE_CLASS(URandomEffectDescription, UUserWidget)
+public:
+    void SetData(UCharacterEffectDefinition* effect, int32 currentLevel, int32 upgradeLevel);
+    void FillOut();
+    UCharacterEffectDefinition* GetData() const { return mData; }
+    /// A reroll that cannot be paid for stays on show, faded and untouchable.
+    void SetRerollEnabled(bool inEnabled, bool canAfford, int32 inCost);
+    void OnRerollClicked();
+
+    TDelegate<void(URandomEffectDescription*)> OnRerollClickedCallback;
+
+protected:
+    void NativeConstruct() override;
+
+    TObjectPtr<UCharacterEffectDefinition> mData;
+    int32 mCurrentLevel = 0;
+    int32 mUpgradeLevel = 0;
+    TObjectPtr<UQuorlTextWidget> DescriptionText;
+    TObjectPtr<UQuorlTextWidget> mAvailableLevelTxt;
+    /// 0 available, 1 not.
+    TObjectPtr<UWidgetSwitcher> mAvailableSwitcher;
+    TObjectPtr<UWrapBox> RerollBox;
+    TObjectPtr<UCommonButtonWithPriceTag> RerollButton;
+};
+
+/// The bonus of wearing two, three or five pieces of a character's gear.
+class UGearSetEffectEntry : public UUserWidget {
+    DECLARE_CLASS(UGearSetEffectEntry, UUserWidget)
+public:
+    /// Count is the number of pieces that the bonus needs.
+    void SetData(UCharacterEffectDefinition* effect, int32 count);
+    void FillOut();
+    /// The layout shows it.
+    void SetLocked(bool value) { mLocked = value; }
+    bool IsLocked() const { return mLocked; }
+    /// The animation of the bonus's size: 0 for two pieces, 1 for three and 2 for five.
+    int32 GetSetAnimID() const;
+    UCharacterEffectDefinition* GetData() const { return mSetEffect; }
+
+protected:
+    bool mLocked = false;
+    TObjectPtr<UCharacterEffectDefinition> mSetEffect;
+    int32 mEquipCount = 0;
+    TObjectPtr<UQuorlTextWidget> mSetEquippedCountTxt;
+    TObjectPtr<UQuorlTextWidget> mSetMaxCountTxt;
+    TObjectPtr<UQuorlTextWidget> mDescriptionTxt;
 };

@@ -6,6 +6,7 @@
 class ACampaignBattleLadder;
 class ACampaignLevelScriptActor;
 class UCampaignSummaryWindow;
+class UCurrencyPrice;
 class UWidgetSwitcher;
 struct FSimulateBattleMenuResponse;
 
@@ -85,6 +86,8 @@ public:
     TObjectPtr<ACampaignBattleLadder> mCurCampaignBattleLadder;
 
     TObjectPtr<UCampaignSummaryWindow> CampaignSummaryWindow;
+    /// The price that the retry purchase popup shows.
+    TObjectPtr<UCurrencyPrice> PurchaseMoreRetriesPriceData;
     TObjectPtr<UWidget> mTabSelectView;
     TObjectPtr<UWidgetSwitcher> mWidgetSwitcher;
     TObjectPtr<UCampaignMapPad> mMapPad;
@@ -112,7 +115,11 @@ private:
     /// False, with the offer or the message shown, when a heroic battle has no retry left.
     bool CheckRetries(const FCampaignNodeData& Node);
     void OnSimulated(const FSimulateBattleMenuResponse& Response);
+    void OnRetriesPurchased(bool bSuccess);
+    void EndRetryPurchase();
     void ShowMessage(FName Table, const FString& KeyStem) const;
 
     ECampaignMenuState m_MenuState = ECampaignMenuState::ERET_ChapterView;
+    /// The next load ends the retry purchase.
+    bool m_bRetriesBought = false;
 };

@@ -1,0 +1,1 @@
+return require("UI.Gear.Parts").RosterEntry(true)

@@ -1,0 +1,16 @@
+return require "UI.Text.TextTable" {
+  Details = "Open",
+  Free = "Free",
+  FreeIn = "Free in {0}",
+  BestDeal = "Best Deal",
+  MostPopular = "Most Popular",
+  BonusFormat = "+{0}%",
+  DiscountFormat = "-{0}%",
+  DaysLeft = "{0} days left",
+  Active = "Active",
+  Left = "Left",
+  SoldOut = "Sold out",
+  Stock = "{0} of {1} left",
+  Hire = "Hire",
+  Hired = "Hired",
+}

@@ -1,0 +1,154 @@
+#include "UI/Frontend/Components/LeagueCards.h"
+
+#include "GameCore/TalvornGameInstance.h"
+#include "GameCore/UIAssetManager.h"
+#include "Leagues/LeagueRaidTactics.h"
+#include "Profile/OnlineGameDataManager.h"
+#include "Store/Price.h"
+#include "UI/Button.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Image.h"
+#include "UI/TextBlock.h"
+#include "UI/Texture.h"
+#include "World/Visual/Material.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+void SetText(UTextBlock* Widget, const FText& Text) {
+    if (Widget) Widget->SetText(Text);
+}
+
+void ShowOrCollapse(UWidget* Widget, bool bShown) {
+    if (Widget) Widget->SetVisibility(bShown ? EVisibility::Visible : EVisibility::Collapsed);
+}
+
+}  // namespace
+
+// ---- Mercenary
+
+void UMercenaryCard::SetData(UItemData* Data) {
+    mData = Cast<UCharacterCardData>(Data);
+    Refresh();
+}
+
+UItemData* UMercenaryCard::GetData() const {
+    return mData;
+}
+
+void UMercenaryCard::NativeConstruct() {
+    if (Btn) Btn->OnClicked.Add(this, [this] { OnClick(); });
+    if (SelectBtn) SelectBtn->OnClicked.Add(this, &ThisClass::OnMercSelectedButtonClicked);
+    Super::NativeConstruct();
+}
+
+void UMercenaryCard::FillOut() {
+    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
+    const UUIAssetManager& Assets = *Game.GetUIAssetMgr();
+    const UUICharacterAssetLegend* Legend = Assets.GetCharacterAssetLegend(mData->Name);
+    if (CardImage) {
+        CardImage->SetBrushFromMaterial(Assets.GetCharacterCardMaterial(mData->CharacterTier));
+        const int32 MaxGearLevel = Game.m_OnlineGameDataManager->GetGlobalGameData().Gear.MaxGearLevel;
+        UMaterialInstanceDynamic* Face = CardImage->GetDynamicMaterial();
+        UTexture2D* Portrait = Legend ? Legend->GetCardTextureFromMeshType(mData->GetMeshType(MaxGearLevel))
+                                      : Assets.GetDefaultHeadTexture().LoadSynchronous();
+        if (Face && Portrait) Face->SetTextureParameterValue("CharPortrait", Portrait);
+    }
+    SetText(BaseNameTxt, GetGameText("CharacterBaseNames", mData->BaseCharacterName));
+    SetText(VariantTxt, Legend ? Legend->VariantName : FText());
+    SetText(ThreatValueTxt, FText::AsNumber(mData->ThreatValue));
+    // Without the mercenary block the character has not been hired, and cannot be.
+    const FMercenaryCardInfo* Mercenary = mData->MercenaryInfo.get();
+    SetText(MercHiredTxt, FText::FromString(fmt::format("HIRED: {}", Mercenary ? Mercenary->Hired : 0)));
+    ShowOrCollapse(SelectBtn, Mercenary && Mercenary->HirePrice);
+}
+
+void UMercenaryCard::OnMercSelectedButtonClicked() {
+    OnMercSelectedCallback.ExecuteIfBound(mData);
+}
+
+// ---- Tactics
+
+void UTacticPip::NativeConstruct() {
+    Super::NativeConstruct();
+    Show(TacticEmpty);
+}
+
+void UTacticPip::Show(UImage* Picture) {
+    for (UImage* Each : {TacticEmpty.Get(), TacticFull.Get(), TacticNew.Get()}) {
+        if (Each) Each->SetVisibility(Each == Picture ? EVisibility::Visible : EVisibility::Collapsed);
+    }
+}
+
+void UTacticEntry::NativeConstruct() {
+    Super::NativeConstruct();
+    FillOut();
+}
+
+void UTacticEntry::SetData(std::shared_ptr<FLeagueRaidTacticUIData> Data) {
+    m_Data = std::move(Data);
+    if (GetContainer()) FillOut();
+}
+
+void UTacticEntry::SetTacticData(const FLeagueRaidTacticUIData& Data) {
+    SetData(std::make_shared<FLeagueRaidTacticUIData>(Data));
+}
+
+void UTacticEntry::FillOut() {
+    if (!m_Data) return;
+    const FLeagueRaidTacticUIData& Tactic = *m_Data;
+    if (const UTacticDataAsset* Asset = Tactic.DataAssetRef.LoadSynchronous()) {
+        SetText(TitleText, Asset->Title);
+        SetText(DescriptionText, Asset->Description);
+    } else {
+        SetText(TitleText, FText::FromString(Tactic.Name));
+        SetText(DescriptionText, FText::FromString(Tactic.Description));
+    }
+    SetText(ActivationText, FText::FromString("ACTIVATED BY: " + Tactic.ActivationCharacterType));
+    const bool bNew = Tactic.State == ETacticState::NewlyActivated;
+    ShowOrCollapse(TacticImage, !bNew);
+    ShowOrCollapse(TacticImageNew, bNew);
+    for (int32 Index = 0; Index < static_cast<int32>(Pips.size()); ++Index) {
+        UTacticPip* Pip = Pips[Index];
+        if (!Pip) continue;
+        if (Index >= Tactic.Level) {
+            Pip->Show(Pip->TacticEmpty);
+        } else if (Index == Tactic.Level - 1 && bNew) {
+            Pip->Show(Pip->TacticNew);
+        } else {
+            Pip->Show(Pip->TacticFull);
+        }
+    }
+}
+
+void UTacticsCard::SetReferences(UImage* tacticsImage, UButton* btn, UTextBlock* tacticsNameTxt) {
+    mTacticsImage = tacticsImage;
+    mBtn = btn;
+    mTacticsNameTxt = tacticsNameTxt;
+    if (mBtn) mBtn->OnClicked.Add(this, &ThisClass::OnClick);
+}
+
+void UTacticsCard::OnClick() {
+    OnTacticsClickedCallback.ExecuteIfBound(this);
+}
+
+REFLECT(UMercenaryCard) {
+    FIELDS(mData, CardImage, Btn, SelectBtn, BaseNameTxt, VariantTxt, ThreatValueTxt, MercHiredTxt,
+           OnMercSelectedCallback);
+    FUNCTIONS(OnMercSelectedButtonClicked);
+}
+
+REFLECT(UTacticPip) {
+    FIELDS(TacticEmpty, TacticFull, TacticNew);
+}
+
+REFLECT(UTacticEntry) {
+    FIELDS(Pips, TitleText, DescriptionText, ActivationText, TacticImage, TacticImageNew);
+    FUNCTIONS(SetTacticData, FillOut);
+}
+
+REFLECT(UTacticsCard) {
+    FIELDS(mTacticsImage, mBtn, mTacticsNameTxt, OnTacticsClickedCallback);
+    FUNCTIONS(SetReferences, OnClick);
+}

@@ -1,0 +1,5 @@
+#include "UI/Frontend/Menus/GearRosterMenu.h"
+
+REFLECT(UGearRosterMenuCachedState) {
+    FIELDS(GUID);
+}
