@@ -1,6 +1,4 @@
 return require "UI.Text.TextTable" {
-  RefillUnavailableTitle = "Not Enough Energy",
-  RefillUnavailableDesc = "There are no refills left today. Your energy comes back by itself.",
   RefillUnavailableTitle = "No Refills Left",
   RefillUnavailableDesc = "You have used today's refills. Energy comes back by itself over time.",
   BuyEnergy = "Refill Energy",
