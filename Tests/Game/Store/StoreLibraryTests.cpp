@@ -10,21 +10,10 @@
 
 namespace {
 
-/// Answers with what the test has left for it, and keeps the arguments.
-FJsonObject AnswerAsArranged(FCall& Call, const char* Argument) {
-    const FDocument Exchange = Call.Document("store");
-    Exchange["argument"] = Argument;
-    Require(Exchange["reply"].Exists(), "The store is closed.");
-    return QuotedJson(Exchange["reply"].Text()).AsObject();
-}
+using testing::HasSubstr;
+using testing::Not;
 
-SERVER_FUNCTION(refresh_stores) {
-    return AnswerAsArranged(Call, Call.Args["force_refresh"].Bool() ? "forced" : "daily");
-}
-
-SERVER_FUNCTION(restock_store) {
-    return AnswerAsArranged(Call, Call.Args["store_type"].Text().c_str());
-}
+constexpr const char* RefreshPath = "/ssc/invoke/refresh_stores";
 
 /// Answers with the reply left under the function's name, and keeps what it was sent there.
 FJsonObject AnswerPurchase(FCall& Call, const FString& Function) {
@@ -64,6 +53,7 @@ protected:
     StoreLibrary() {
         LogIn();
         RunUntil([] { return Game().IsOnlineReady(); });
+        Store.Queries.clear();
     }
 
     static UStoreItemLibrary& Library() { return *Game().m_StoreItemLibrary; }
@@ -71,17 +61,6 @@ protected:
     static void LogInWith(const std::vector<FString>& Items) {
         Accounts().OnLoginSucceeded.Broadcast(
             FromJson<FOnLoginResponse>(QuotedJson(fmt::format("{{'StoreResponse': {}}}", MainStore(Items)))));
-    }
-
-    void AnswerWith(const FString& Reply) {
-        Backend.Transact(Profile().GetAccountId(), [&](FCall& Call) { Call.Document("store")["reply"] = Reply; });
-    }
-
-    FString LastArgument() {
-        FString Argument;
-        Backend.Transact(Profile().GetAccountId(),
-                         [&](FCall& Call) { Argument = Call.Document("store")["argument"].Text(); });
-        return Argument;
     }
 
     bool Refresh() {
@@ -131,32 +110,45 @@ TEST_F(StoreLibrary, InAppItemsAreHiddenUntilThePlatformPricesThem) {
     EXPECT_EQ(Shelf(), "chest");
 }
 
+TEST_F(StoreLibrary, TheLoginFillsTheStoresAndPricesWhatIsSoldForRealMoney) {
+    Store.Products = {{"app.gempouch", "$1"}, {"app.monthlygems", "$3"}, {"app.weekendoffer", "$2"}};
+    Launch();
+    LogIn();
+    RunUntil([] { return Game().IsOnlineReady(); });
+    Engine->Step();
+    EXPECT_EQ(
+        Shelf(),
+        "BronzeChest=0 SilverChest=1,500 GoldChest=120 GemPouch=$1 CoinSack=30 MonthlyGems=$3 SolenneShards=2,000 "
+        "DrummokShards=60 StarterOffer=80 WeekendOffer=$2");
+    EXPECT_NE(Library().FindStoreItem("TutorialChest", EStoreType::Tutorial), nullptr);
+    EXPECT_NE(Library().FindStoreItem("ArenaBlade", EStoreType::MP), nullptr);
+}
+
 TEST_F(StoreLibrary, ARefreshReplacesTheStoresUnlessItFails) {
-    Store.Products = {{"pack", "$1"}};
+    Store.Products = {{"gempouch", "$1"}};
     LogInWith({Item("old", 1)});
+    Backend.InjectFault({.Path = RefreshPath, .Status = HttpStatus::Forbidden});
     EXPECT_FALSE(Refresh());
     for (const char* Reply : {"{}", "{'UpdatedStoreItems': 7}"}) {
-        AnswerWith(Reply);
+        WillReply("refresh_stores", Reply);
         EXPECT_FALSE(Refresh()) << Reply;
         EXPECT_EQ(Shelf(), "old");
     }
 
     FString Shown;
     Library().OnStoresUpdated.Add([&] { Shown = Shelf(); });
-    AnswerWith(fmt::format("{{'UpdatedStoreItems': {}}}", MainStore({Item("new", 2), InApp("pack", 1)})));
     EXPECT_TRUE(Refresh());
     Engine->Step();
-    EXPECT_EQ(Shown, "pack=$1 new");
-    EXPECT_EQ(LastArgument(), "forced");
+    EXPECT_THAT(Shown, HasSubstr("GoldChest=120 GemPouch=$1 CoinSack=30"));
+    EXPECT_THAT(Shown, Not(HasSubstr("GemChest"))) << "not priced by the platform";
 }
 
 TEST_F(StoreLibrary, RefreshesAtTheServersMidnight) {
-    AnswerWith(fmt::format("{{'UpdatedStoreItems': {}}}", MainStore({Item("tomorrows", 1)})));
+    WillReply("refresh_stores", fmt::format("{{'UpdatedStoreItems': {}}}", MainStore({Item("tomorrows", 1)})));
     const FTimespan Wait = UStoreItemLibrary::GetNextDailyRefreshTime() - GetOrvexServerTime();
     EXPECT_TRUE(UStoreItemLibrary::GetNextDailyRefreshTime().GetTimeOfDay().IsZero());
     Game().GetTimerManager().Tick(static_cast<float>(Wait.GetTotalSeconds() + 1));
     RunUntil([] { return Shelf() == "tomorrows"; });
-    EXPECT_EQ(LastArgument(), "daily");
 }
 
 TEST_F(StoreLibrary, ARestockReplacesKnownItemsAndKeepsThePlatformsPrice) {
@@ -164,14 +156,28 @@ TEST_F(StoreLibrary, ARestockReplacesKnownItemsAndKeepsThePlatformsPrice) {
     LogInWith({InApp("pack", 1, "'StoreInventoryNum': 0")});
     Engine->Step();
 
-    AnswerWith(fmt::format("{{'UpdatedStoreItems': [null, {}, {}]}}", InApp("pack", 1, "'StoreInventoryNum': 4"),
-                           Item("stranger", 2)));
+    WillReply("restock_store", fmt::format("{{'UpdatedStoreItems': [null, {}, {}]}}",
+                                           InApp("pack", 1, "'StoreInventoryNum': 4"), Item("stranger", 2)));
     bool bRestocked = false;
     Library().RestockStore(EStoreType::Main, [&](bool bSuccess, UPrice*, int32) { bRestocked = bSuccess; });
     RunUntil([&] { return bRestocked; });
     EXPECT_EQ(Shelf(), "pack=$1");
     EXPECT_EQ(Library().FindStoreItem("pack", EStoreType::Main)->StoreInventoryNum, 4);
-    EXPECT_EQ(LastArgument(), "Main");
+}
+
+TEST_F(StoreLibrary, ARestockIsPaidForAndReportsTheNextPrice) {
+    const auto Restock = [&](EStoreType Which) {
+        std::optional<std::tuple<bool, int32, int32>> Outcome;
+        Library().RestockStore(Which, [&](bool bSuccess, UPrice* Next, int32 Left) {
+            Outcome = {bSuccess, Next ? Cast<UCurrencyPrice>(Next)->Amount : -1, Left};
+        });
+        RunUntil([&] { return Outcome.has_value(); });
+        return *Outcome;
+    };
+    const int32 Gems = Profile().GetCurrencyAmount(ECurrencyType::HardCurrency);
+    EXPECT_EQ(Restock(EStoreType::Main), std::tuple(true, 40, 2));
+    EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::HardCurrency), Gems - 20);
+    EXPECT_EQ(Restock(EStoreType::MP), std::tuple(false, 100, 2)) << "the arena store wants arena coins";
 }
 
 TEST_F(StoreLibrary, RestocksGetDearerUntilTheyAreUsedUp) {
