@@ -118,9 +118,27 @@ TEST_F(Store, RestocksBringBackShardsAndCostMoreEachTimeUntilTheDayEnds) {
     EXPECT_EQ(Held("HardCurrency"), 100 - 20 - 40);
     EXPECT_EQ(Player.FetchProfile()["storeRestockRecords"].AsArray().at(1)["numTimesRestockedInPeriod"].AsInteger(), 2);
     EXPECT_FALSE(Player.Invoke("restock_store", {{"store_type", "Tutorial"}}).IsOk());
+}
 
-    Backend.AdvanceClock(FTimespan::FromHours(12));
-    EXPECT_EQ(Player.Invoke("restock_store", {{"store_type", "Main"}})["HardCurrencyCost"].AsInteger(), 20);
+TEST_F(Store, RestocksComeBackAtThePlayersMidnightEastAndWestOfUtc) {
+    for (const int32 Offset : {11, -11}) {
+        FTestPlayer Traveller(Backend.GetUrl());
+        Traveller.SignIn(fmt::format("device{}", Offset));
+        Traveller.Headers["local-utc-offset"] = std::to_string(Offset);
+        Backend.Transact(Traveller.GetAccountId(),
+                         [](FCall& Call) { Call.Profile()["collection"]["currencies"]["HardCurrency"] = 1000; });
+        const auto Restock = [&] { return Traveller.Invoke("restock_store", {{"store_type", "Main"}}).IsOk(); };
+        // Late in the player's evening, which is already the next day in UTC for one of them.
+        const FDateTime LocalNow = Backend.Now() + FTimespan::FromHours(Offset);
+        Backend.AdvanceClock(LocalNow.GetDate() + FTimespan::FromHours(23) - LocalNow);
+        for (int32 Times = 0; Times < 3; ++Times) EXPECT_TRUE(Restock()) << Offset;
+        EXPECT_FALSE(Restock()) << Offset;
+
+        Backend.AdvanceClock(FTimespan::FromMinutes(59));
+        EXPECT_FALSE(Restock()) << Offset;
+        Backend.AdvanceClock(FTimespan::FromMinutes(1));
+        EXPECT_TRUE(Restock()) << Offset;
+    }
 }
 
 TEST_F(Store, ARealMoneyPurchasePaysOnceForEachTransaction) {
