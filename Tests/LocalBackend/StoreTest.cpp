@@ -101,20 +101,25 @@ TEST_F(Store, APurchaseThatCannotBeMadeGetsItsVerdictAndChangesNothing) {
     EXPECT_EQ(Begin(Item("CoinSack")), Forbidden);
 }
 
-TEST_F(Store, RestocksBringBackShardsAndCostMoreEachTimeUntilTheDayEnds) {
-    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 10000; });
+TEST_F(Store, RestocksBringBackWhatHasSoldAndCostMoreEachTime) {
+    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 20000; });
+    const auto Restock = [this] { return Player.Invoke("restock_store", {{"store_type", "Main"}}); };
+    EXPECT_FALSE(Restock().IsOk()) << "nothing has sold";
     for (int32 Bought = 0; Bought < 3; ++Bought) ASSERT_EQ(Buy(Item("SolenneShards")), Success);
     EXPECT_EQ(Begin(Item("SolenneShards")), Disabled);
     EXPECT_EQ(Player.FetchProfile()["collection"]["characterArr"]["Solenne_A"]["shards"].AsInteger(), 30);
 
-    const FTestReply Restocked = Player.Invoke("restock_store", {{"store_type", "Main"}});
+    const FTestReply Restocked = Restock();
     EXPECT_EQ(Restocked["HardCurrencyCost"].AsInteger(), 20);
+    ASSERT_EQ(Restocked["UpdatedStoreItems"].AsArray().size(), 1u);
     EXPECT_EQ(Find(Restocked["UpdatedStoreItems"], "SolenneShards")["StoreInventoryNum"].AsInteger(), 3);
-    EXPECT_TRUE(Find(Restocked["UpdatedStoreItems"], "GoldChest").IsNull());
-    EXPECT_EQ(Begin(Item("SolenneShards")), Success);
+    EXPECT_FALSE(Restock().IsOk()) << "a restock sent again";
+    EXPECT_EQ(Held("HardCurrency"), 100 - 20);
 
+    EXPECT_EQ(Buy(Item("SolenneShards")), Success);
     EXPECT_TRUE(Player.Invoke("restock_store", {{"store_type", 1}}).IsOk());
-    EXPECT_FALSE(Player.Invoke("restock_store", {{"store_type", "Main"}}).IsOk()) << "80 gems are too many";
+    EXPECT_EQ(Buy(Item("SolenneShards")), Success);
+    EXPECT_FALSE(Restock().IsOk()) << "80 gems are too many";
     EXPECT_EQ(Held("HardCurrency"), 100 - 20 - 40);
     EXPECT_EQ(Player.FetchProfile()["storeRestockRecords"].AsArray().at(1)["numTimesRestockedInPeriod"].AsInteger(), 2);
     EXPECT_FALSE(Player.Invoke("restock_store", {{"store_type", "Tutorial"}}).IsOk());
@@ -127,7 +132,12 @@ TEST_F(Store, RestocksComeBackAtThePlayersMidnightEastAndWestOfUtc) {
         Traveller.Headers["local-utc-offset"] = std::to_string(Offset);
         Backend.Transact(Traveller.GetAccountId(),
                          [](FCall& Call) { Call.Profile()["collection"]["currencies"]["HardCurrency"] = 1000; });
-        const auto Restock = [&] { return Traveller.Invoke("restock_store", {{"store_type", "Main"}}).IsOk(); };
+        const auto Restock = [&] {
+            const FJsonObject Shards{{"item_key", "DrummokShards"}};
+            Traveller.Invoke("begin_item_purchase", Shards);
+            Traveller.Invoke("complete_item_purchase", Shards);
+            return Traveller.Invoke("restock_store", {{"store_type", "Main"}}).IsOk();
+        };
         // Late in the player's evening, which is already the next day in UTC for one of them.
         const FDateTime LocalNow = Backend.Now() + FTimespan::FromHours(Offset);
         Backend.AdvanceClock(LocalNow.GetDate() + FTimespan::FromHours(23) - LocalNow);

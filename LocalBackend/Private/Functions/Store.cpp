@@ -198,6 +198,19 @@ SERVER_FUNCTION(restock_store) {
     Require(Settings != nullptr, "That store is never restocked.");
     const int64 StoreIndex = Store == "Main" ? 1 : 2;
 
+    // A restock brings back the shards and gear that have sold. Of a full store it would bring nothing, and so a
+    // restock that is sent again is refused rather than paid for twice.
+    FJsonArray Restocked;
+    for (const FJsonValue& Item : Call.Data("GameData.StoreItems").AsArray()) {
+        const FString& Kind = Item["__type"].AsString();
+        const bool bRestocks = Kind == "StoreCharacterShardData" || Kind == "StoreGearData";
+        const int64 Full = Item["MaxStoreInventoryNum"].AsInteger(1);
+        if (GetStoreIndex(Item) != StoreIndex || !bRestocks || StockOf(Call, Item).Int() >= Full) continue;
+        StockOf(Call, Item) = Full;
+        Restocked.push_back(ShowItem(Call, Item));
+    }
+    Require(!Restocked.empty(), "The store is fully stocked.");
+
     const FDocument Record = RestockRecord(Call, StoreIndex);
     const FJsonValue& Costs = Call.Data("GameData.Global")["StoreData"][Settings]["Shards"]["RestockCosts"];
     const FJsonValue& Price = ElementAt(Costs, Record["numTimesRestockedInPeriod"].Int());
@@ -205,15 +218,5 @@ SERVER_FUNCTION(restock_store) {
     Spend(Call, Price["CurrencyType"].AsString(), Price["Amount"].AsInteger());
     Record["numTimesRestockedInPeriod"] += 1;
     Record["lastRestockTime"] = Call.Now;
-
-    // A restock brings back the shards and gear.
-    FJsonArray Restocked;
-    for (const FJsonValue& Item : Call.Data("GameData.StoreItems").AsArray()) {
-        const FString& Kind = Item["__type"].AsString();
-        if (GetStoreIndex(Item) != StoreIndex || (Kind != "StoreCharacterShardData" && Kind != "StoreGearData"))
-            continue;
-        StockOf(Call, Item) = Item["MaxStoreInventoryNum"].AsInteger(1);
-        Restocked.push_back(ShowItem(Call, Item));
-    }
     return WithStore(Call, {{"UpdatedStoreItems", Restocked}, {"HardCurrencyCost", Price["Amount"]}});
 }

@@ -174,6 +174,9 @@ TEST_F(StoreLibrary, ARestockIsPaidForAndReportsTheNextPrice) {
         RunUntil([&] { return Outcome.has_value(); });
         return *Outcome;
     };
+    Backend.Transact(Profile().GetAccountId(), [](FCall& Call) {
+        Call.Document("store")["stock"]["SolenneShards"] = FJsonObject{{"left", 0}, {"day", Call.Today().ToIso8601()}};
+    });
     const int32 Gems = Profile().GetCurrencyAmount(ECurrencyType::HardCurrency);
     EXPECT_EQ(Restock(EStoreType::Main), std::tuple(true, 40, 2));
     EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::HardCurrency), Gems - 20);
