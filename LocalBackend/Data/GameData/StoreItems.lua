@@ -52,12 +52,12 @@ return {
     { RareLootTableName = "SilverChestRare", AllowBulkPurchasing = true }),
   chest("GoldChest", 3, make.Price("HardCurrency", 120), { RareLootTableName = "GoldChestRare", AllowBulkPurchasing = true }),
 
-  item("StoreCurrencyPackData", "GemPouch", 10, forMoney("gempouch", true), { Rewards = { pays("HardCurrency", 100) } }),
-  item("StoreCurrencyPackData", "GemChest", 11, forMoney("gemchest", true),
+  item("StoreCurrencyPackData", "GemPouch", 10, forMoney("talvorn.gempouch", true), { Rewards = { pays("HardCurrency", 100) } }),
+  item("StoreCurrencyPackData", "GemChest", 11, forMoney("talvorn.gemchest", true),
     { Rewards = { pays("HardCurrency", 550, 650) } }),
   item("StoreCurrencyPackData", "CoinSack", 12, make.Price("HardCurrency", 30), { Rewards = { pays("SoftCurrency", 3000) } }),
   -- Pays on the day it is bought, and at the first sign-in of each day after, for a month.
-  item("StoreMonthlyCardData", "MonthlyGems", 13, forMoney("monthlygems", false),
+  item("StoreMonthlyCardData", "MonthlyGems", 13, forMoney("talvorn.monthlygems", false),
     { Rewards = { pays("HardCurrency", 30) }, NumDaysActive = 30 }),
 
   item("StoreCharacterShardData", "SolenneShards", 20, make.Price("SoftCurrency", 2000),
@@ -66,7 +66,7 @@ return {
     { CharacterName = "Drummok_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
 
   offer("StarterOffer", 30, make.Price("HardCurrency", 80), -1, 14),
-  offer("WeekendOffer", 31, forMoney("weekendoffer", true), 0, 3),
+  offer("WeekendOffer", 31, forMoney("talvorn.weekendoffer", true), 0, 3),
 
   item("StoreGearData", "ArenaBlade", 1, make.Price("ArenaCurrency", 500),
     { StoreOwner = "MP", GearName = "Amarael_A_Arms_Epic", StoreInventoryNum = 1, MaxStoreInventoryNum = 1 }),

@@ -15,22 +15,6 @@ using testing::Not;
 
 constexpr const char* RefreshPath = "/ssc/invoke/refresh_stores";
 
-/// Answers with the reply left under the function's name, and keeps what it was sent there.
-FJsonObject AnswerPurchase(FCall& Call, const FString& Function) {
-    Call.Document("purchase arguments")[Function] = Call.Args.Get();
-    const FDocument Reply = Call.Document("purchase replies")[Function];
-    Require(Reply.Exists(), "The till is closed.");
-    return QuotedJson(Reply.Text()).AsObject();
-}
-
-SERVER_FUNCTION(begin_item_purchase) {
-    return AnswerPurchase(Call, "begin_item_purchase");
-}
-
-SERVER_FUNCTION(complete_item_purchase) {
-    return AnswerPurchase(Call, "complete_item_purchase");
-}
-
 FString Item(const char* Key, int32 SortOrder, std::string_view More = "'IsEnabled': true") {
     return fmt::format("{{'__type': 'StoreChestData', 'uniqueKey': '{}', 'StoreOwner': 'Main', 'SortOrder': {}, {}}}",
                        Key, SortOrder, More);
@@ -111,7 +95,7 @@ TEST_F(StoreLibrary, InAppItemsAreHiddenUntilThePlatformPricesThem) {
 }
 
 TEST_F(StoreLibrary, TheLoginFillsTheStoresAndPricesWhatIsSoldForRealMoney) {
-    Store.Products = {{"app.gempouch", "$1"}, {"app.monthlygems", "$3"}, {"app.weekendoffer", "$2"}};
+    Store.Products = {{"talvorn.gempouch", "$1"}, {"talvorn.monthlygems", "$3"}, {"talvorn.weekendoffer", "$2"}};
     Launch();
     LogIn();
     RunUntil([] { return Game().IsOnlineReady(); });
@@ -125,7 +109,7 @@ TEST_F(StoreLibrary, TheLoginFillsTheStoresAndPricesWhatIsSoldForRealMoney) {
 }
 
 TEST_F(StoreLibrary, ARefreshReplacesTheStoresUnlessItFails) {
-    Store.Products = {{"gempouch", "$1"}};
+    Store.Products = {{"talvorn.gempouch", "$1"}};
     LogInWith({Item("old", 1)});
     Backend.InjectFault({.Path = RefreshPath, .Status = HttpStatus::Forbidden});
     EXPECT_FALSE(Refresh());
@@ -141,14 +125,21 @@ TEST_F(StoreLibrary, ARefreshReplacesTheStoresUnlessItFails) {
     Engine->Step();
     EXPECT_THAT(Shown, HasSubstr("GoldChest=120 GemPouch=$1 CoinSack=30"));
     EXPECT_THAT(Shown, Not(HasSubstr("GemChest"))) << "not priced by the platform";
+    EXPECT_TRUE(Backend.GetLastArguments("refresh_stores")["force_refresh"].AsBool());
 }
 
 TEST_F(StoreLibrary, RefreshesAtTheServersMidnight) {
-    WillReply("refresh_stores", fmt::format("{{'UpdatedStoreItems': {}}}", MainStore({Item("tomorrows", 1)})));
+    bool bUpdated = false;
+    Library().OnStoresUpdated.Add([&] { bUpdated = true; });
     const FTimespan Wait = UStoreItemLibrary::GetNextDailyRefreshTime() - GetOrvexServerTime();
     EXPECT_TRUE(UStoreItemLibrary::GetNextDailyRefreshTime().GetTimeOfDay().IsZero());
-    Game().GetTimerManager().Tick(static_cast<float>(Wait.GetTotalSeconds() + 1));
-    RunUntil([] { return Shelf() == "tomorrows"; });
+    Game().GetTimerManager().Tick(static_cast<float>(Wait.GetTotalSeconds() - 1));
+    Engine->Step();
+    EXPECT_EQ(Backend.CountRequests(RefreshPath), 0);
+    Game().GetTimerManager().Tick(2.0f);
+    RunUntil([&] { return bUpdated; });
+    EXPECT_EQ(Backend.CountRequests(RefreshPath), 1);
+    EXPECT_FALSE(Backend.GetLastArguments("refresh_stores")["force_refresh"].AsBool(true));
 }
 
 TEST_F(StoreLibrary, ARestockReplacesKnownItemsAndKeepsThePlatformsPrice) {
@@ -181,6 +172,7 @@ TEST_F(StoreLibrary, ARestockIsPaidForAndReportsTheNextPrice) {
     EXPECT_EQ(Restock(EStoreType::Main), std::tuple(true, 40, 2));
     EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::HardCurrency), Gems - 20);
     EXPECT_EQ(Restock(EStoreType::MP), std::tuple(false, 100, 2)) << "the arena store wants arena coins";
+    EXPECT_EQ(Backend.GetLastArguments("restock_store")["store_type"].AsString(), "MP");
 }
 
 TEST_F(StoreLibrary, RestocksGetDearerUntilTheyAreUsedUp) {
@@ -211,19 +203,6 @@ TEST_F(StoreLibrary, RunningOffersTakeTurns) {
 
 class StorePurchase : public StoreLibrary {
 protected:
-    void Answer(const FString& Function, const FString& Reply) {
-        Backend.Transact(Profile().GetAccountId(),
-                         [&](FCall& Call) { Call.Document("purchase replies")[Function] = Reply; });
-    }
-
-    /// Null for a function that was not called.
-    FJsonValue Sent(const FString& Function) {
-        FJsonValue Arguments;
-        Backend.Transact(Profile().GetAccountId(),
-                         [&](FCall& Call) { Arguments = Call.Document("purchase arguments")[Function]; });
-        return Arguments;
-    }
-
     struct FOutcome {
         bool bSuccess = false;
         FStorePurchaseData Purchase;
@@ -242,63 +221,78 @@ protected:
         return *Outcome;
     }
 
-    static FString Completed(const char* Verdict, const FString& UpdatedItem = "null") {
-        return fmt::format(
-            "{{'Result': '{}', 'UpdatedStoreItem': {}, 'Receipt': {{'rewards': [{{'__type': "
-            "'Reward_FixedCurrency', 'CurrencyReward': {{'CurrencyType': 'HardCurrency', 'Amount': 5}}}}]}}}}",
-            Verdict, UpdatedItem);
+    void SetCurrency(const char* Currency, int32 Amount) {
+        SetProgress(fmt::format("{{'collection': {{'currencies': {{'{}': {}}}}}}}", Currency, Amount));
     }
+
+    static FString Completed(const char* Verdict) {
+        return fmt::format(
+            "{{'Result': '{}', 'UpdatedStoreItem': null, 'Receipt': {{'rewards': [{{'__type': "
+            "'Reward_FixedCurrency', 'CurrencyReward': {{'CurrencyType': 'HardCurrency', 'Amount': 5}}}}]}}}}",
+            Verdict);
+    }
+
+    static constexpr const char* BeginPath = "/ssc/invoke/begin_item_purchase";
+    static constexpr const char* CompletePath = "/ssc/invoke/complete_item_purchase";
 };
 
 TEST_F(StorePurchase, ACurrencyItemIsAskedForThenBoughtWithoutThePlatform) {
-    LogInWith({Item("chest", 1, "'StoreInventoryNum': 3")});
     EXPECT_FALSE(Buy("elsewhere").bSuccess);
-    EXPECT_FALSE(Sent("begin_item_purchase").IsObject()) << "an unknown key asks nothing";
+    EXPECT_EQ(Backend.CountRequests(BeginPath), 0) << "an unknown key asks nothing";
 
-    Answer("begin_item_purchase", "{'CanPurchaseResult': 'StoreItemOnCooldown'}");
-    const FOutcome Refused = Buy("chest");
+    EXPECT_TRUE(Buy("BronzeChest").bSuccess);
+    const FOutcome Refused = Buy("BronzeChest");
     EXPECT_FALSE(Refused.bSuccess);
     EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemOnCooldown);
-    EXPECT_FALSE(Sent("complete_item_purchase").IsObject());
+    EXPECT_EQ(Backend.CountRequests(CompletePath), 1) << "a refused beginning goes no further";
 
-    Answer("begin_item_purchase", "{'CanPurchaseResult': 'Success'}");
-    Answer("complete_item_purchase", Completed("Success", Item("chest", 1, "'StoreInventoryNum': 2")));
-    const FOutcome Bought = Buy("chest", true);
+    SetCurrency("SoftCurrency", 20000);
+    const FOutcome Bought = Buy("SilverChest", true);
     EXPECT_TRUE(Bought.bSuccess);
-    ASSERT_EQ(Bought.Purchase.Rewards.size(), 1u);
-    EXPECT_NE(Cast<UCurrencyCardData>(Bought.Purchase.Rewards[0]), nullptr);
-    EXPECT_EQ(Library().FindStoreItem("chest", EStoreType::Main)->StoreInventoryNum, 2);
+    EXPECT_EQ(Bought.Purchase.Rewards.size(), Bought.Purchase.Receipt.rewards.size());
+    EXPECT_EQ(Library().FindStoreItem("SilverChest", EStoreType::Main)->StoreInventoryNum, 99 - 10);
+    int32 Coins = 0;
+    for (const UResolvedReward* Reward : Bought.Purchase.Receipt.rewards) {
+        if (const auto* Paid = Cast<UReward_FixedCurrency>(Reward)) Coins += Paid->CurrencyReward.Amount;
+    }
+    EXPECT_EQ(Profile().GetSoftCurrency(), 20000 - 9 * 1500 + Coins) << "ten chests for the price of nine";
     EXPECT_TRUE(Store.Purchases.empty());
 
-    const FJsonValue Begun = Sent("begin_item_purchase");
-    EXPECT_EQ(Begun["item_key"].AsString(), "chest");
+    const FJsonValue Begun = Backend.GetLastArguments("begin_item_purchase");
+    EXPECT_EQ(Begun["item_key"].AsString(), "SilverChest");
     EXPECT_EQ(Begun["platform"].AsString(), "IOS");
     EXPECT_TRUE(Begun["is_bulk_purchase"].AsBool());
-    const FJsonValue Sold = Sent("complete_item_purchase");
+    const FJsonValue Sold = Backend.GetLastArguments("complete_item_purchase");
     EXPECT_EQ(Sold["platform"].AsString(), "debug");
     EXPECT_TRUE(Sold["is_bulk_purchase"].AsBool());
     EXPECT_TRUE(Sold["use_sandbox_analytics"].AsBool());
     EXPECT_EQ(Sold["transaction_id"].AsString(), "");
     EXPECT_EQ(Sold["cost"].AsNumber(), 0);
     EXPECT_EQ(Sold["currency"].AsString(), "");
+
+    SetCurrency("HardCurrency", 119);
+    const FOutcome TooDear = Buy("GoldChest");
+    EXPECT_FALSE(TooDear.bSuccess);
+    EXPECT_EQ(TooDear.Purchase.Result, EItemPurchaseResult::PlayerHasInsufficentCurrency);
+    EXPECT_EQ(Profile().GetHardCurrency(), 119);
 }
 
 TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWhateverTheVerdict) {
-    Store.Products = {{"app.gems", "$2", 1.99f, "EUR"}};
-    LogInWith(
-        {Item("gems", 1, "'Price': {'__type': 'IAPPrice', 'IAPKey': 'app.gems', 'Consumability': 'EC_Consumable'}")});
+    Store.Products = {{"talvorn.gempouch", "$2", 1.99f, "EUR"}};
+    Launch();
+    LogIn();
+    RunUntil([] { return Game().IsOnlineReady(); });
     Engine->Step();
-    Answer("begin_item_purchase", "{'CanPurchaseResult': 'Success'}");
 
     Store.PurchaseOutcome = EInAppPurchaseState::Cancelled;
-    EXPECT_FALSE(Buy("gems").bSuccess);
-    EXPECT_FALSE(Sent("complete_item_purchase").IsObject()) << "a cancelled payment is not reported";
+    EXPECT_FALSE(Buy("GemPouch").bSuccess);
+    EXPECT_EQ(Backend.CountRequests(CompletePath), 0) << "a cancelled payment is not reported";
     EXPECT_EQ(Store.OnPurchaseComplete.Num(), 0) << "nor is its answer listened for any more";
 
     Store.PurchaseOutcome = EInAppPurchaseState::Success;
-    Answer("complete_item_purchase", Completed("StoreItemDisabled"));
+    WillReply("complete_item_purchase", Completed("StoreItemDisabled"));
     Platform.OnAlert = [] {};
-    const FOutcome Refused = Buy("gems");
+    const FOutcome Refused = Buy("GemPouch");
     EXPECT_FALSE(Refused.bSuccess);
     EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemDisabled);
     EXPECT_EQ(Refused.Purchase.Rewards.size(), 1u);
@@ -306,12 +300,13 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
     ASSERT_EQ(Platform.Alerts.size(), 1u);
     EXPECT_EQ(Platform.Alerts[0].Message, "There was a problem with the transaction.");
 
-    Answer("complete_item_purchase", Completed("Success"));
-    EXPECT_TRUE(Buy("gems").bSuccess);
+    const int32 Gems = Profile().GetHardCurrency();
+    EXPECT_TRUE(Buy("GemPouch").bSuccess);
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
     ASSERT_EQ(Store.Purchases.size(), 3u);
     EXPECT_TRUE(Store.Purchases[2].bIsConsumable);
-    EXPECT_EQ(Store.Purchases[2].ProductIdentifier, "app.gems");
-    const FJsonValue Sold = Sent("complete_item_purchase");
+    EXPECT_EQ(Store.Purchases[2].ProductIdentifier, "talvorn.gempouch");
+    const FJsonValue Sold = Backend.GetLastArguments("complete_item_purchase");
     EXPECT_EQ(Sold["transaction_id"].AsString(), "transaction-3");
     EXPECT_FLOAT_EQ(static_cast<float>(Sold["cost"].AsNumber()), 1.99f);
     EXPECT_EQ(Sold["currency"].AsString(), "EUR");
