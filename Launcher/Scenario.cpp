@@ -200,6 +200,7 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::Seed>(L, "seed");
     Define<&FScenario::Screenshot>(L, "screenshot");
     Define<&FScenario::StopRealtime>(L, "stop_realtime");
+    Define<&FScenario::StartRealtime>(L, "start_realtime");
     Define<&FScenario::LoadLibrary>(L, "load_library");
 
     luaL_loadbufferx(L, Prelude.data(), Prelude.size(), "=scenario commands", "t");
@@ -225,6 +226,12 @@ bool FScenario::SaveScreenshot(const FString& Name) {
 int FScenario::StopRealtime(lua_State* L) {
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
     m_Backend->StopRealtime();
+    return 0;
+}
+
+int FScenario::StartRealtime(lua_State* L) {
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+    m_Backend->StartRealtime();
     return 0;
 }
 

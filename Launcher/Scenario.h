@@ -30,6 +30,7 @@ private:
     int Seed(lua_State* L);
     int Screenshot(lua_State* L);
     int StopRealtime(lua_State* L);
+    int StartRealtime(lua_State* L);
     int LoadLibrary(lua_State* L);
     bool SaveScreenshot(const FString& Name);
 

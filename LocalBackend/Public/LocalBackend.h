@@ -76,6 +76,8 @@ public:
     void StartRealtime();
     /// How many requests have arrived whose path begins with this, struck or not.
     int32 CountRequests(std::string_view Path) const;
+    /// The arguments of the last call of that server function that was served, refused or not; null when none was.
+    FJsonValue GetLastArguments(std::string_view Function) const;
 
     /// Runs a function as if it served a request of that player, to arrange or inspect their records.
     void Transact(std::string_view AccountId, const std::function<void(FCall&)>& Function);

@@ -4,9 +4,9 @@ namespace {
 
 class Campaign : public FBackendFixture {
 protected:
-    static FJsonObject Battle(int32 Number, int32 Difficulty = 0) {
-        return {{"campaignName", "Campaign1"},
-                {"battleName", fmt::format("Chapter1Battle{}", Number)},
+    static FJsonObject Battle(int32 Number, int32 Difficulty = 0, int32 Chapter = 1) {
+        return {{"campaignName", fmt::format("Campaign{}", Chapter)},
+                {"battleName", fmt::format("Chapter{}Battle{}", Chapter, Number)},
                 {"difficulty", Difficulty}};
     }
 
@@ -81,6 +81,24 @@ TEST_F(Campaign, ItsEndGivesACharacterAndOpensAHeroicRunWithDailyAttempts) {
     EXPECT_FALSE(Player.Invoke("purchase_campaign_battle_retries", Battle(1, 1)).IsOk());
     EXPECT_EQ(Held("HardCurrency"), Gems - 10);
     EXPECT_TRUE(Play(Battle(1, 1)).IsOk());
+}
+
+TEST_F(Campaign, TheSecondCampaignOpensWithTheEndOfTheFirstAndEndsWithItsOwnBoss) {
+    EXPECT_FALSE(Play(Battle(1, 0, 2)).IsOk());
+    for (int32 Number = 1; Number <= 6; ++Number) ASSERT_TRUE(Play(Battle(Number)).IsOk());
+    EXPECT_FALSE(Play(Battle(2, 0, 2)).IsOk()) << "its battles in order";
+
+    const FTestReply Started = Player.Invoke("start_campaign_battle", Battle(5, 0, 2));
+    EXPECT_FALSE(Started.IsOk());
+    for (int32 Number = 1; Number <= 5; ++Number) {
+        Arrange([](FCall& Call) { Call.Profile()["energyData"]["lastKnownAmount"] = 50; });
+        ASSERT_TRUE(Play(Battle(Number, 0, 2)).IsOk()) << Number;
+    }
+    EXPECT_EQ(Energy(), 50 - 6);
+    EXPECT_EQ(Player.FetchProfile()["collection"]["characterArr"]["Drummok_A"]["starRating"].AsInteger(), 2);
+    const FJsonValue Progress = Player.Invoke("get_campaignmode_progression_data")["campaignProgressionDatas"];
+    EXPECT_TRUE(Progress.AsArray().at(1)["perDifficultyProgressionDatas"].AsArray().at(0)["completed"].AsBool());
+    EXPECT_TRUE(Play(Battle(1, 1, 2)).IsOk()) << "heroic opens";
 }
 
 TEST_F(Campaign, ARefillOrADailyRewardThatIsSentTwiceCountsOnce) {

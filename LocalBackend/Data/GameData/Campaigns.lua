@@ -1,38 +1,57 @@
 local make = require "GameData.Make"
 
-local battles = {
-  { Map = "Sunspire", Foes = { "BanditThug_A" } },
-  { Map = "Sunspire", Foes = { "BanditThug_A", "BruteThug_A" } },
-  { Map = "Sunspire", Foes = { "BruteThug_A", "Tarnex_A" }, Type = "Boss" },
-  { Map = "Moonwell", Foes = { "BanditThug_A", "BruteThug_A", "Pirouel_A" } },
-  { Map = "Moonwell", Foes = { "BanditThug_A", "Solenne_A", "Amarael_A" } },
-  { Map = "Moonwell", Foes = { "BruteThug_A", "Solenne_A", "Drummok_A" }, Type = "Boss" },
+-- Each campaign opens when the one before it is completed on its first difficulty.
+local chapters = {
+  {
+    Battles = {
+      { Map = "Sunspire", Foes = { "BanditThug_A" } },
+      { Map = "Sunspire", Foes = { "BanditThug_A", "BruteThug_A" } },
+      { Map = "Sunspire", Foes = { "BruteThug_A", "Tarnex_A" }, Type = "Boss" },
+      { Map = "Moonwell", Foes = { "BanditThug_A", "BruteThug_A", "Pirouel_A" } },
+      { Map = "Moonwell", Foes = { "BanditThug_A", "Solenne_A", "Amarael_A" } },
+      { Map = "Moonwell", Foes = { "BruteThug_A", "Solenne_A", "Drummok_A" }, Type = "Boss" },
+    },
+    CompletionReward = "CampaignComplete",
+  },
+  {
+    Battles = {
+      { Map = "Moonwell", Foes = { "BruteThug_A", "Pirouel_A" } },
+      { Map = "Moonwell", Foes = { "Tarnex_A", "Amarael_A", "BanditThug_A" } },
+      { Map = "Sunspire", Foes = { "Solenne_A", "Drummok_A" }, Type = "MiniBoss" },
+      { Map = "Sunspire", Foes = { "Pirouel_A", "Drummok_A", "Solenne_A" } },
+      { Map = "Moonwell", Foes = { "Drummok_A", "Solenne_A", "Morvath_A" }, Type = "Boss" },
+    },
+    CompletionReward = "SecondCampaignComplete",
+  },
 }
 local aiByDifficulty = { { "VeryEasy", "Easy" }, { "Medium", "Hard" }, { "VeryHard", "Expert" } }
 
 local function perDifficulty(row) return make.List(#aiByDifficulty, row) end
 
-local function opponent(character, number, isBoss)
+local function opponent(character, level, isLate, isBoss)
   return {
     AICharacterID = character,
     IsBoss = isBoss,
     AILevelsPerDifficulty = perDifficulty(function(difficulty)
       return {
-        CharacterLevel = number + 15 * (difficulty - 1),
+        CharacterLevel = level + 15 * (difficulty - 1),
         StarRating = difficulty,
-        AIDifficulty = aiByDifficulty[difficulty][number <= #battles / 2 and 1 or 2],
+        AIDifficulty = aiByDifficulty[difficulty][isLate and 2 or 1],
       }
     end),
   }
 end
 
-local function battle(number)
-  local entry = battles[number]
+--- Battles of later chapters count on from those before them, in levels and rewards.
+local function battle(chapter, number, first)
+  local entry = chapters[chapter].Battles[number]
+  local count = #chapters[chapter].Battles
+  local level = first + number - 1
   local hasBoss = entry.Type == "Boss"
   return {
-    BattleName = "Chapter1Battle" .. number,
+    BattleName = ("Chapter%dBattle%d"):format(chapter, number),
     AI = make.List(#entry.Foes, function(place)
-      return opponent(entry.Foes[place], number, hasBoss and place == #entry.Foes)
+      return opponent(entry.Foes[place], level, number > count / 2, hasBoss and place == #entry.Foes)
     end),
     BattleData = {
       MapName = entry.Map,
@@ -44,21 +63,26 @@ local function battle(number)
         }
       end),
     },
-    CharacterXP = perDifficulty(function(difficulty) return (60 + 20 * number) * difficulty end),
-    AccountXP = { 20, 40, 60 },
-    EnergyCost = { 4, 6, 8 },
+    CharacterXP = perDifficulty(function(difficulty) return (60 + 20 * level) * difficulty end),
+    AccountXP = { 20 * chapter, 40 * chapter, 60 * chapter },
+    EnergyCost = { 4 + 2 * (chapter - 1), 6 + 2 * (chapter - 1), 8 + 2 * (chapter - 1) },
   }
+end
+
+local campaigns, first = {}, 1
+for chapter, entry in ipairs(chapters) do
+  local start = first
+  campaigns[chapter] = {
+    CampaignName = "Campaign" .. chapter,
+    NumberOfDifficulties = #aiByDifficulty,
+    CompletionRewardTableID = perDifficulty(function() return entry.CompletionReward end),
+    BattleList = make.List(#entry.Battles, function(number) return battle(chapter, number, start) end),
+  }
+  first = first + #entry.Battles
 end
 
 return {
   uniqueKey = "CampaignMode",
   RetryCost = { 10, 20, 40 },
-  Campaigns = {
-    {
-      CampaignName = "Campaign1",
-      NumberOfDifficulties = #aiByDifficulty,
-      CompletionRewardTableID = perDifficulty(function() return "CampaignComplete" end),
-      BattleList = make.List(#battles, battle),
-    },
-  },
+  Campaigns = campaigns,
 }

@@ -119,4 +119,10 @@ return {
     RefreshOpponentsCooldown = 60,
     PossibleMaps = { "Sunspire", "Moonwell" },
   },
+
+  -- A restock brings back the stock of a store's shards and gear; each costs more than the one before that day.
+  StoreData = {
+    MainStore = { Shards = { RestockCosts = make.Prices("HardCurrency", { 20, 40, 80 }) } },
+    ArenaStore = { Shards = { RestockCosts = make.Prices("ArenaCurrency", { 100, 200 }) } },
+  },
 }

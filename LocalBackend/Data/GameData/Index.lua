@@ -25,5 +25,5 @@ return {
   m_Promotions = {},
   m_PromotionTemplates = {},
   m_RemoteMissions = {},
-  m_StoreItems = {},
+  m_StoreItems = "GameData.StoreItems",
 }

@@ -15,4 +15,20 @@ return {
   { uniqueKey = "BattleRepeat", Rewards = { coins(150, 300), sometimes(0.25, anyGear) } },
   { uniqueKey = "BossFirstWin", Rewards = { make.Currency("HardCurrency", 50), make.Shards("Drummok_A", 10), anyGear } },
   { uniqueKey = "CampaignComplete", Rewards = { { __type = "Reward_Character", CharacterName = "Solenne_A" } } },
+  {
+    uniqueKey = "SecondCampaignComplete",
+    Rewards = { { __type = "Reward_Character", CharacterName = "Drummok_A" }, make.Currency("HardCurrency", 100) },
+  },
+
+  -- The store's chests and offers, and the inbox's gifts.
+  { uniqueKey = "BronzeChest", Rewards = { coins(100, 250), sometimes(0.3, anyGear) } },
+  { uniqueKey = "SilverChest", Rewards = { coins(300, 600), anyGear } },
+  { uniqueKey = "SilverChestRare", Rewards = { anyGear, make.Shards("Solenne_A", 5) } },
+  { uniqueKey = "GoldChest", Rewards = { anyGear, anyGear, make.Shards("Drummok_A", 5) } },
+  { uniqueKey = "GoldChestRare", Rewards = { anyGear, make.Shards("Morvath_A", 10) } },
+  { uniqueKey = "StarterOffer", Rewards = { make.Currency("SoftCurrency", 5000), make.Shards("Solenne_A", 20) } },
+  { uniqueKey = "WeekendOffer", Rewards = { make.Currency("SimKey", 10), make.Currency("HardCurrency", 50) } },
+  { uniqueKey = "TutorialChest", Rewards = { make.Shards("Pirouel_A", 5), anyGear } },
+  { uniqueKey = "WelcomeGift", Rewards = { make.Currency("HardCurrency", 50) } },
+  { uniqueKey = "ChampionsGift", Rewards = { make.Shards("Pirouel_A", 10) } },
 }

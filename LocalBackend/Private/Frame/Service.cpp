@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::string_view FunctionPrefix = "/ssc/invoke/";
+
 FString CheckedApiKey(const FString& Key) {
     const bool bIsHex = Key.find_first_not_of("0123456789abcdefABCDEF") == FString::npos;
     if (Key.empty() || Key.size() % 2 != 0 || !bIsHex) {
@@ -46,13 +48,13 @@ FJsonValue GatherArguments(const FServiceRequest& Request, const FJsonObject& Pa
     return Arguments;
 }
 
-FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request) {
+FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
+                    const FJsonValue& Arguments) {
     FString AccountId;
     if (Match.Route->Access == EAccess::Player) {
         const FString Token = GetHeader(Request.Headers, AccessTokenHeader);
         AccountId = Authenticate(Transaction, CredentialKind::AccessToken, Token);
     }
-    const FJsonValue Arguments = GatherArguments(Request, Match.Parts);
     FCall Call(Transaction, AccountId, Arguments, Request.Headers);
     return Match.Route->Handler(Call);
 }
@@ -61,7 +63,7 @@ FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const F
 FString Describe(const FRouteMatch& Match, const FServiceRequest& Request) {
     if (Match.Route) return Match.Route->Pattern;
     const bool bIsPlainName = Request.Path.find_first_not_of("abcdefghijklmnopqrstuvwxyz_/") == FString::npos;
-    return bIsPlainName && Request.Path.starts_with("/ssc/invoke/") ? Request.Path : "an unknown resource";
+    return bIsPlainName && Request.Path.starts_with(FunctionPrefix) ? Request.Path : "an unknown resource";
 }
 
 }  // namespace
@@ -88,7 +90,12 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
         RequireFound(Match.Route, "There is no such function or resource.");
 
         FServiceReply Reply;
-        Transact([&](FTransaction& Transaction) { Reply.Body = RunRoute(Transaction, Match, Request); });
+        Transact([&](FTransaction& Transaction) {
+            const FJsonValue Arguments = GatherArguments(Request, Match.Parts);
+            // Only a server function's: the bodies of the other calls may hold secrets.
+            if (Request.Path.starts_with(FunctionPrefix)) m_LastArguments[Request.Path] = Arguments;
+            Reply.Body = RunRoute(Transaction, Match, Request, Arguments);
+        });
         return Reply;
     } catch (const FRefusal& Refusal) {
         LogInfo("Back end refused {}: {}", Describe(Match, Request), Refusal.what());
@@ -104,6 +111,12 @@ void FService::Transact(const std::function<void(FTransaction&)>& Function) {
     FTransaction Transaction(m_Database, m_SampleData, m_Dice, m_Realtime, Now());
     Function(Transaction);
     Transaction.Commit();
+}
+
+FJsonValue FService::GetLastArguments(std::string_view Function) {
+    const std::lock_guard Guard(m_Lock);
+    const auto Found = m_LastArguments.find(FString(FunctionPrefix) + FString(Function));
+    return Found == m_LastArguments.end() ? FJsonValue() : Found->second;
 }
 
 bool FService::IsApiKey(std::string_view Key) const {

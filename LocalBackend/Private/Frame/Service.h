@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <mutex>
 
 #include "Backend/Call.h"
@@ -37,6 +38,9 @@ public:
 
     bool IsApiKey(std::string_view Key) const;
 
+    /// What the last call of a server function that came this far was sent; null when none came.
+    FJsonValue GetLastArguments(std::string_view Function);
+
     /// The server must stay alive until it is replaced, by null at the latest.
     void SetRealtimeServer(IRealtimeServer* Server);
 
@@ -53,4 +57,5 @@ private:
     FSampleData m_SampleData;
     FDice m_Dice;
     IRealtimeServer* m_Realtime = nullptr;
+    std::map<FString, FJsonValue> m_LastArguments;
 };

@@ -1,8 +1,16 @@
+#include "Rules/Inbox.h"
 #include "Rules/Player.h"
+#include "Rules/Store.h"
 #include "ServerFunction.h"
 
 SERVER_FUNCTION(on_login) {
     TodaysRecord(Call);
+    FJsonObject Stores = ListStores(Call);
+    Stores.Set("TimedCurrencyCardRewards", PayTimedPacks(Call));
     // The access token is what this back end checks; the session token only names the session.
-    return {{"SessionToken", NewId()}, {"PlayerProfile", Call.ProfileRecord()}};
+    return {{"SessionToken", NewId()},
+            {"StoreResponse", std::move(Stores)},
+            {"LeagueResponse", FJsonObject()},
+            {"InboxResponse", FJsonObject{{"MessageObjects", ListInbox(Call)}}},
+            {"PlayerProfile", Call.ProfileRecord()}};
 }

@@ -48,6 +48,12 @@ void FLoot::GrantAccountXP(int64 Amount) {
     m_Granted.push_back(FJsonObject{{"__type", "Reward_AccountXP"}, {"Amount", Amount}});
 }
 
+void FLoot::GrantCurrencyPackReward(const FJsonValue& Reward) {
+    const bool bPromoted = Reward["bUseSpecialPromotionAmount"].AsBool();
+    GrantCurrency(Reward["CurrencyType"].AsString(),
+                  Reward[bPromoted ? "SpecialPromotionAmount" : "Amount"].AsInteger());
+}
+
 void FLoot::GrantCurrency(const FString& Currency, int64 Amount) {
     AddCurrency(m_Call, Currency, Amount);
     m_Granted.push_back(FJsonObject{{"__type", "Reward_FixedCurrency"},

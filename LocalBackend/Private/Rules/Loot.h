@@ -12,6 +12,8 @@ public:
     /// Nothing for a table that does not exist.
     void GrantTable(std::string_view Key);
     void GrantAccountXP(int64 Amount);
+    /// What a currency pack pays, at its promotional amount when it has one.
+    void GrantCurrencyPackReward(const FJsonValue& Reward);
 
     FJsonObject GetReceipt() const { return {{"rewards", m_Granted}}; }
 

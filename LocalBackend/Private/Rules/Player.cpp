@@ -38,9 +38,12 @@ const FJsonValue& FindRecord(const FJsonValue& List, std::string_view Key, std::
 
 // ---- Currencies and energy
 
+double GetBalance(FCall& Call, const FString& Currency) {
+    return Currency == EnergyCurrency ? GetEnergy(Call) : Balance(Call, Currency).Number();
+}
+
 void Spend(FCall& Call, const FString& Currency, int64 Amount) {
-    const double Held = Currency == EnergyCurrency ? GetEnergy(Call) : Balance(Call, Currency).Number();
-    Require(Held >= static_cast<double>(Amount), "You cannot afford that.");
+    Require(GetBalance(Call, Currency) >= static_cast<double>(Amount), "You cannot afford that.");
     AddCurrency(Call, Currency, -Amount);
 }
 

@@ -9,6 +9,8 @@ const FJsonValue& FindRecord(const FJsonValue& List, std::string_view Key, std::
 /// Null outside the list.
 const FJsonValue& ElementAt(const FJsonValue& List, int64 Index);
 
+/// What the player holds of a currency, energy included.
+double GetBalance(FCall& Call, const FString& Currency);
 /// Refuses the call unless the player has that much.
 void Spend(FCall& Call, const FString& Currency, int64 Amount);
 void AddCurrency(FCall& Call, const FString& Currency, int64 Amount);

@@ -1,8 +1,6 @@
-#include "Backend/Wire.h"
 #include "CampaignFixture.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Progression/ArenaManager.h"
-#include "orvex/BinaryValueCodec.h"
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -17,13 +15,6 @@ constexpr std::string_view Receipt = "{'rewardsReceipt': {'rewards': [{'__type':
 /// The modes that the local back end has no rules for, against fixed replies.
 class FightReports : public FCampaignFixture {
 protected:
-    void WillReply(std::string_view Function, std::string_view Json) {
-        const apiframework::string Bytes = orvex::OrvexEncoder().encodeToString(ToWire(QuotedJson(Json)).get());
-        Backend.InjectFault({.Path = fmt::format("/ssc/invoke/{}", Function),
-                             .Status = 200,
-                             .Body = FString(Bytes.data(), Bytes.size())});
-    }
-
     static void ExpectPaid(const UMatchResultsMenuData& Results, EGameModeType Mode) {
         EXPECT_EQ(Results.mode, Mode);
         const auto* Card = Cast<UPlayerXPCardData>(Results.rewards.at(0));

@@ -10,37 +10,10 @@
 
 namespace {
 
-/// Answers with what the test has left for it, and keeps the arguments.
-FJsonObject AnswerAsArranged(FCall& Call, const char* Argument) {
-    const FDocument Exchange = Call.Document("store");
-    Exchange["argument"] = Argument;
-    Require(Exchange["reply"].Exists(), "The store is closed.");
-    return QuotedJson(Exchange["reply"].Text()).AsObject();
-}
+using testing::HasSubstr;
+using testing::Not;
 
-SERVER_FUNCTION(refresh_stores) {
-    return AnswerAsArranged(Call, Call.Args["force_refresh"].Bool() ? "forced" : "daily");
-}
-
-SERVER_FUNCTION(restock_store) {
-    return AnswerAsArranged(Call, Call.Args["store_type"].Text().c_str());
-}
-
-/// Answers with the reply left under the function's name, and keeps what it was sent there.
-FJsonObject AnswerPurchase(FCall& Call, const FString& Function) {
-    Call.Document("purchase arguments")[Function] = Call.Args.Get();
-    const FDocument Reply = Call.Document("purchase replies")[Function];
-    Require(Reply.Exists(), "The till is closed.");
-    return QuotedJson(Reply.Text()).AsObject();
-}
-
-SERVER_FUNCTION(begin_item_purchase) {
-    return AnswerPurchase(Call, "begin_item_purchase");
-}
-
-SERVER_FUNCTION(complete_item_purchase) {
-    return AnswerPurchase(Call, "complete_item_purchase");
-}
+constexpr const char* RefreshPath = "/ssc/invoke/refresh_stores";
 
 FString Item(const char* Key, int32 SortOrder, std::string_view More = "'IsEnabled': true") {
     return fmt::format("{{'__type': 'StoreChestData', 'uniqueKey': '{}', 'StoreOwner': 'Main', 'SortOrder': {}, {}}}",
@@ -64,6 +37,7 @@ protected:
     StoreLibrary() {
         LogIn();
         RunUntil([] { return Game().IsOnlineReady(); });
+        Store.Queries.clear();
     }
 
     static UStoreItemLibrary& Library() { return *Game().m_StoreItemLibrary; }
@@ -71,17 +45,6 @@ protected:
     static void LogInWith(const std::vector<FString>& Items) {
         Accounts().OnLoginSucceeded.Broadcast(
             FromJson<FOnLoginResponse>(QuotedJson(fmt::format("{{'StoreResponse': {}}}", MainStore(Items)))));
-    }
-
-    void AnswerWith(const FString& Reply) {
-        Backend.Transact(Profile().GetAccountId(), [&](FCall& Call) { Call.Document("store")["reply"] = Reply; });
-    }
-
-    FString LastArgument() {
-        FString Argument;
-        Backend.Transact(Profile().GetAccountId(),
-                         [&](FCall& Call) { Argument = Call.Document("store")["argument"].Text(); });
-        return Argument;
     }
 
     bool Refresh() {
@@ -131,32 +94,52 @@ TEST_F(StoreLibrary, InAppItemsAreHiddenUntilThePlatformPricesThem) {
     EXPECT_EQ(Shelf(), "chest");
 }
 
+TEST_F(StoreLibrary, TheLoginFillsTheStoresAndPricesWhatIsSoldForRealMoney) {
+    Store.Products = {{"talvorn.gempouch", "$1"}, {"talvorn.monthlygems", "$3"}, {"talvorn.weekendoffer", "$2"}};
+    Launch();
+    LogIn();
+    RunUntil([] { return Game().IsOnlineReady(); });
+    Engine->Step();
+    EXPECT_EQ(
+        Shelf(),
+        "BronzeChest=0 SilverChest=1,500 GoldChest=120 GemPouch=$1 CoinSack=30 MonthlyGems=$3 SolenneShards=2,000 "
+        "DrummokShards=60 StarterOffer=80 WeekendOffer=$2");
+    EXPECT_NE(Library().FindStoreItem("TutorialChest", EStoreType::Tutorial), nullptr);
+    EXPECT_NE(Library().FindStoreItem("ArenaBlade", EStoreType::MP), nullptr);
+}
+
 TEST_F(StoreLibrary, ARefreshReplacesTheStoresUnlessItFails) {
-    Store.Products = {{"pack", "$1"}};
+    Store.Products = {{"talvorn.gempouch", "$1"}};
     LogInWith({Item("old", 1)});
+    Backend.InjectFault({.Path = RefreshPath, .Status = HttpStatus::Forbidden});
     EXPECT_FALSE(Refresh());
     for (const char* Reply : {"{}", "{'UpdatedStoreItems': 7}"}) {
-        AnswerWith(Reply);
+        WillReply("refresh_stores", Reply);
         EXPECT_FALSE(Refresh()) << Reply;
         EXPECT_EQ(Shelf(), "old");
     }
 
     FString Shown;
     Library().OnStoresUpdated.Add([&] { Shown = Shelf(); });
-    AnswerWith(fmt::format("{{'UpdatedStoreItems': {}}}", MainStore({Item("new", 2), InApp("pack", 1)})));
     EXPECT_TRUE(Refresh());
     Engine->Step();
-    EXPECT_EQ(Shown, "pack=$1 new");
-    EXPECT_EQ(LastArgument(), "forced");
+    EXPECT_THAT(Shown, HasSubstr("GoldChest=120 GemPouch=$1 CoinSack=30"));
+    EXPECT_THAT(Shown, Not(HasSubstr("GemChest"))) << "not priced by the platform";
+    EXPECT_TRUE(Backend.GetLastArguments("refresh_stores")["force_refresh"].AsBool());
 }
 
 TEST_F(StoreLibrary, RefreshesAtTheServersMidnight) {
-    AnswerWith(fmt::format("{{'UpdatedStoreItems': {}}}", MainStore({Item("tomorrows", 1)})));
+    bool bUpdated = false;
+    Library().OnStoresUpdated.Add([&] { bUpdated = true; });
     const FTimespan Wait = UStoreItemLibrary::GetNextDailyRefreshTime() - GetOrvexServerTime();
     EXPECT_TRUE(UStoreItemLibrary::GetNextDailyRefreshTime().GetTimeOfDay().IsZero());
-    Game().GetTimerManager().Tick(static_cast<float>(Wait.GetTotalSeconds() + 1));
-    RunUntil([] { return Shelf() == "tomorrows"; });
-    EXPECT_EQ(LastArgument(), "daily");
+    Game().GetTimerManager().Tick(static_cast<float>(Wait.GetTotalSeconds() - 1));
+    Engine->Step();
+    EXPECT_EQ(Backend.CountRequests(RefreshPath), 0);
+    Game().GetTimerManager().Tick(2.0f);
+    RunUntil([&] { return bUpdated; });
+    EXPECT_EQ(Backend.CountRequests(RefreshPath), 1);
+    EXPECT_FALSE(Backend.GetLastArguments("refresh_stores")["force_refresh"].AsBool(true));
 }
 
 TEST_F(StoreLibrary, ARestockReplacesKnownItemsAndKeepsThePlatformsPrice) {
@@ -164,14 +147,32 @@ TEST_F(StoreLibrary, ARestockReplacesKnownItemsAndKeepsThePlatformsPrice) {
     LogInWith({InApp("pack", 1, "'StoreInventoryNum': 0")});
     Engine->Step();
 
-    AnswerWith(fmt::format("{{'UpdatedStoreItems': [null, {}, {}]}}", InApp("pack", 1, "'StoreInventoryNum': 4"),
-                           Item("stranger", 2)));
+    WillReply("restock_store", fmt::format("{{'UpdatedStoreItems': [null, {}, {}]}}",
+                                           InApp("pack", 1, "'StoreInventoryNum': 4"), Item("stranger", 2)));
     bool bRestocked = false;
     Library().RestockStore(EStoreType::Main, [&](bool bSuccess, UPrice*, int32) { bRestocked = bSuccess; });
     RunUntil([&] { return bRestocked; });
     EXPECT_EQ(Shelf(), "pack=$1");
     EXPECT_EQ(Library().FindStoreItem("pack", EStoreType::Main)->StoreInventoryNum, 4);
-    EXPECT_EQ(LastArgument(), "Main");
+}
+
+TEST_F(StoreLibrary, ARestockIsPaidForAndReportsTheNextPrice) {
+    const auto Restock = [&](EStoreType Which) {
+        std::optional<std::tuple<bool, int32, int32>> Outcome;
+        Library().RestockStore(Which, [&](bool bSuccess, UPrice* Next, int32 Left) {
+            Outcome = {bSuccess, Next ? Cast<UCurrencyPrice>(Next)->Amount : -1, Left};
+        });
+        RunUntil([&] { return Outcome.has_value(); });
+        return *Outcome;
+    };
+    Backend.Transact(Profile().GetAccountId(), [](FCall& Call) {
+        Call.Document("store")["stock"]["SolenneShards"] = FJsonObject{{"left", 0}, {"day", Call.Today().ToIso8601()}};
+    });
+    const int32 Gems = Profile().GetCurrencyAmount(ECurrencyType::HardCurrency);
+    EXPECT_EQ(Restock(EStoreType::Main), std::tuple(true, 40, 2));
+    EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::HardCurrency), Gems - 20);
+    EXPECT_EQ(Restock(EStoreType::MP), std::tuple(false, 100, 2)) << "the arena store wants arena coins";
+    EXPECT_EQ(Backend.GetLastArguments("restock_store")["store_type"].AsString(), "MP");
 }
 
 TEST_F(StoreLibrary, RestocksGetDearerUntilTheyAreUsedUp) {
@@ -202,19 +203,6 @@ TEST_F(StoreLibrary, RunningOffersTakeTurns) {
 
 class StorePurchase : public StoreLibrary {
 protected:
-    void Answer(const FString& Function, const FString& Reply) {
-        Backend.Transact(Profile().GetAccountId(),
-                         [&](FCall& Call) { Call.Document("purchase replies")[Function] = Reply; });
-    }
-
-    /// Null for a function that was not called.
-    FJsonValue Sent(const FString& Function) {
-        FJsonValue Arguments;
-        Backend.Transact(Profile().GetAccountId(),
-                         [&](FCall& Call) { Arguments = Call.Document("purchase arguments")[Function]; });
-        return Arguments;
-    }
-
     struct FOutcome {
         bool bSuccess = false;
         FStorePurchaseData Purchase;
@@ -233,63 +221,78 @@ protected:
         return *Outcome;
     }
 
-    static FString Completed(const char* Verdict, const FString& UpdatedItem = "null") {
-        return fmt::format(
-            "{{'Result': '{}', 'UpdatedStoreItem': {}, 'Receipt': {{'rewards': [{{'__type': "
-            "'Reward_FixedCurrency', 'CurrencyReward': {{'CurrencyType': 'HardCurrency', 'Amount': 5}}}}]}}}}",
-            Verdict, UpdatedItem);
+    void SetCurrency(const char* Currency, int32 Amount) {
+        SetProgress(fmt::format("{{'collection': {{'currencies': {{'{}': {}}}}}}}", Currency, Amount));
     }
+
+    static FString Completed(const char* Verdict) {
+        return fmt::format(
+            "{{'Result': '{}', 'UpdatedStoreItem': null, 'Receipt': {{'rewards': [{{'__type': "
+            "'Reward_FixedCurrency', 'CurrencyReward': {{'CurrencyType': 'HardCurrency', 'Amount': 5}}}}]}}}}",
+            Verdict);
+    }
+
+    static constexpr const char* BeginPath = "/ssc/invoke/begin_item_purchase";
+    static constexpr const char* CompletePath = "/ssc/invoke/complete_item_purchase";
 };
 
 TEST_F(StorePurchase, ACurrencyItemIsAskedForThenBoughtWithoutThePlatform) {
-    LogInWith({Item("chest", 1, "'StoreInventoryNum': 3")});
     EXPECT_FALSE(Buy("elsewhere").bSuccess);
-    EXPECT_FALSE(Sent("begin_item_purchase").IsObject()) << "an unknown key asks nothing";
+    EXPECT_EQ(Backend.CountRequests(BeginPath), 0) << "an unknown key asks nothing";
 
-    Answer("begin_item_purchase", "{'CanPurchaseResult': 'StoreItemOnCooldown'}");
-    const FOutcome Refused = Buy("chest");
+    EXPECT_TRUE(Buy("BronzeChest").bSuccess);
+    const FOutcome Refused = Buy("BronzeChest");
     EXPECT_FALSE(Refused.bSuccess);
     EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemOnCooldown);
-    EXPECT_FALSE(Sent("complete_item_purchase").IsObject());
+    EXPECT_EQ(Backend.CountRequests(CompletePath), 1) << "a refused beginning goes no further";
 
-    Answer("begin_item_purchase", "{'CanPurchaseResult': 'Success'}");
-    Answer("complete_item_purchase", Completed("Success", Item("chest", 1, "'StoreInventoryNum': 2")));
-    const FOutcome Bought = Buy("chest", true);
+    SetCurrency("SoftCurrency", 20000);
+    const FOutcome Bought = Buy("SilverChest", true);
     EXPECT_TRUE(Bought.bSuccess);
-    ASSERT_EQ(Bought.Purchase.Rewards.size(), 1u);
-    EXPECT_NE(Cast<UCurrencyCardData>(Bought.Purchase.Rewards[0]), nullptr);
-    EXPECT_EQ(Library().FindStoreItem("chest", EStoreType::Main)->StoreInventoryNum, 2);
+    EXPECT_EQ(Bought.Purchase.Rewards.size(), Bought.Purchase.Receipt.rewards.size());
+    EXPECT_EQ(Library().FindStoreItem("SilverChest", EStoreType::Main)->StoreInventoryNum, 99 - 10);
+    int32 Coins = 0;
+    for (const UResolvedReward* Reward : Bought.Purchase.Receipt.rewards) {
+        if (const auto* Paid = Cast<UReward_FixedCurrency>(Reward)) Coins += Paid->CurrencyReward.Amount;
+    }
+    EXPECT_EQ(Profile().GetSoftCurrency(), 20000 - 9 * 1500 + Coins) << "ten chests for the price of nine";
     EXPECT_TRUE(Store.Purchases.empty());
 
-    const FJsonValue Begun = Sent("begin_item_purchase");
-    EXPECT_EQ(Begun["item_key"].AsString(), "chest");
+    const FJsonValue Begun = Backend.GetLastArguments("begin_item_purchase");
+    EXPECT_EQ(Begun["item_key"].AsString(), "SilverChest");
     EXPECT_EQ(Begun["platform"].AsString(), "IOS");
     EXPECT_TRUE(Begun["is_bulk_purchase"].AsBool());
-    const FJsonValue Sold = Sent("complete_item_purchase");
+    const FJsonValue Sold = Backend.GetLastArguments("complete_item_purchase");
     EXPECT_EQ(Sold["platform"].AsString(), "debug");
     EXPECT_TRUE(Sold["is_bulk_purchase"].AsBool());
     EXPECT_TRUE(Sold["use_sandbox_analytics"].AsBool());
     EXPECT_EQ(Sold["transaction_id"].AsString(), "");
     EXPECT_EQ(Sold["cost"].AsNumber(), 0);
     EXPECT_EQ(Sold["currency"].AsString(), "");
+
+    SetCurrency("HardCurrency", 119);
+    const FOutcome TooDear = Buy("GoldChest");
+    EXPECT_FALSE(TooDear.bSuccess);
+    EXPECT_EQ(TooDear.Purchase.Result, EItemPurchaseResult::PlayerHasInsufficentCurrency);
+    EXPECT_EQ(Profile().GetHardCurrency(), 119);
 }
 
 TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWhateverTheVerdict) {
-    Store.Products = {{"app.gems", "$2", 1.99f, "EUR"}};
-    LogInWith(
-        {Item("gems", 1, "'Price': {'__type': 'IAPPrice', 'IAPKey': 'app.gems', 'Consumability': 'EC_Consumable'}")});
+    Store.Products = {{"talvorn.gempouch", "$2", 1.99f, "EUR"}};
+    Launch();
+    LogIn();
+    RunUntil([] { return Game().IsOnlineReady(); });
     Engine->Step();
-    Answer("begin_item_purchase", "{'CanPurchaseResult': 'Success'}");
 
     Store.PurchaseOutcome = EInAppPurchaseState::Cancelled;
-    EXPECT_FALSE(Buy("gems").bSuccess);
-    EXPECT_FALSE(Sent("complete_item_purchase").IsObject()) << "a cancelled payment is not reported";
+    EXPECT_FALSE(Buy("GemPouch").bSuccess);
+    EXPECT_EQ(Backend.CountRequests(CompletePath), 0) << "a cancelled payment is not reported";
     EXPECT_EQ(Store.OnPurchaseComplete.Num(), 0) << "nor is its answer listened for any more";
 
     Store.PurchaseOutcome = EInAppPurchaseState::Success;
-    Answer("complete_item_purchase", Completed("StoreItemDisabled"));
+    WillReply("complete_item_purchase", Completed("StoreItemDisabled"));
     Platform.OnAlert = [] {};
-    const FOutcome Refused = Buy("gems");
+    const FOutcome Refused = Buy("GemPouch");
     EXPECT_FALSE(Refused.bSuccess);
     EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemDisabled);
     EXPECT_EQ(Refused.Purchase.Rewards.size(), 1u);
@@ -297,12 +300,13 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
     ASSERT_EQ(Platform.Alerts.size(), 1u);
     EXPECT_EQ(Platform.Alerts[0].Message, "There was a problem with the transaction.");
 
-    Answer("complete_item_purchase", Completed("Success"));
-    EXPECT_TRUE(Buy("gems").bSuccess);
+    const int32 Gems = Profile().GetHardCurrency();
+    EXPECT_TRUE(Buy("GemPouch").bSuccess);
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
     ASSERT_EQ(Store.Purchases.size(), 3u);
     EXPECT_TRUE(Store.Purchases[2].bIsConsumable);
-    EXPECT_EQ(Store.Purchases[2].ProductIdentifier, "app.gems");
-    const FJsonValue Sold = Sent("complete_item_purchase");
+    EXPECT_EQ(Store.Purchases[2].ProductIdentifier, "talvorn.gempouch");
+    const FJsonValue Sold = Backend.GetLastArguments("complete_item_purchase");
     EXPECT_EQ(Sold["transaction_id"].AsString(), "transaction-3");
     EXPECT_FLOAT_EQ(static_cast<float>(Sold["cost"].AsNumber()), 1.99f);
     EXPECT_EQ(Sold["currency"].AsString(), "EUR");

@@ -1,5 +1,8 @@
 #include "Support/Game/OnlineGame.h"
 
+#include "Backend/Wire.h"
+#include "orvex/BinaryValueCodec.h"
+
 #include "Core/Clock.h"
 #include "OnlineSubsystem.h"
 #include "OrvexIntegration.h"
@@ -65,4 +68,12 @@ void FOnlineGameFixture::SetProgress(std::string_view Members) {
                                             bFetched = true;
                                         });
     RunUntil([&] { return bFetched; });
+}
+
+void FOnlineGameFixture::WillReply(std::string_view Function, std::string_view Json, int32 Count) {
+    const apiframework::string Bytes = orvex::OrvexEncoder().encodeToString(ToWire(QuotedJson(Json)).get());
+    Backend.InjectFault({.Path = fmt::format("/ssc/invoke/{}", Function),
+                         .Status = 200,
+                         .Count = Count,
+                         .Body = FString(Bytes.data(), Bytes.size())});
 }

@@ -23,6 +23,9 @@ protected:
     /// Replaces these members of the player's "server_data" on the back end, and has the game fetch the profile.
     /// The JSON is written with single quotes.
     void SetProgress(std::string_view Members);
+    /// Has the server function answer so, in place of the back end, for that many calls: for replies that the back
+    /// end never gives. The JSON is written with single quotes.
+    void WillReply(std::string_view Function, std::string_view Json, int32 Count = 1);
 
     static UTalvornGameInstance& Game() { return *UTalvornGameInstance::Get(); }
     static UPlayerAccountManager& Accounts() { return *Game().m_PlayerAccountManager; }

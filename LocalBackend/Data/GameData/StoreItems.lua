@@ -1,0 +1,74 @@
+-- What the stores sell. Each player has their own stock of an item, which comes back every day unless it is an offer.
+
+local make = require "GameData.Make"
+
+local function item(kind, key, sort, price, fields)
+  local entry = {
+    __type = kind,
+    uniqueKey = key,
+    StoreOwner = "Main",
+    SortOrder = sort,
+    Price = price,
+    StoreInventoryNum = 99,
+    MaxStoreInventoryNum = 99,
+  }
+  for name, value in pairs(fields or {}) do entry[name] = value end
+  return entry
+end
+
+local function forMoney(key, consumable)
+  return { __type = "IAPPrice", IAPKey = key, Consumability = consumable and "EC_Consumable" or "EC_NonConsumable" }
+end
+
+local function pays(currency, amount, promoted)
+  return {
+    CurrencyType = currency,
+    Amount = amount,
+    bUseSpecialPromotionAmount = promoted ~= nil,
+    SpecialPromotionAmount = promoted or 0,
+  }
+end
+
+local function chest(key, sort, price, fields)
+  fields.LootTableName = key
+  return item("StoreChestData", key, sort, price, fields)
+end
+
+local function offer(key, sort, price, starts, ends)
+  return item("StoreSpecialOfferData", key, sort, price, {
+    LootTableName = key,
+    HasLifespan = true,
+    EnabledStartTime = Today(starts),
+    EnabledEndTime = Today(ends),
+    StoreInventoryNum = 1,
+    MaxStoreInventoryNum = 1,
+  })
+end
+
+return {
+  -- The free chest, once every four hours.
+  chest("BronzeChest", 1, make.Price("SoftCurrency", 0), { HasPurchaseCooldown = true, PurchaseCooldownMinutes = 240 }),
+  chest("SilverChest", 2, make.Price("SoftCurrency", 1500),
+    { RareLootTableName = "SilverChestRare", AllowBulkPurchasing = true }),
+  chest("GoldChest", 3, make.Price("HardCurrency", 120), { RareLootTableName = "GoldChestRare", AllowBulkPurchasing = true }),
+
+  item("StoreCurrencyPackData", "GemPouch", 10, forMoney("talvorn.gempouch", true), { Rewards = { pays("HardCurrency", 100) } }),
+  item("StoreCurrencyPackData", "GemChest", 11, forMoney("talvorn.gemchest", true),
+    { Rewards = { pays("HardCurrency", 550, 650) } }),
+  item("StoreCurrencyPackData", "CoinSack", 12, make.Price("HardCurrency", 30), { Rewards = { pays("SoftCurrency", 3000) } }),
+  -- Pays on the day it is bought, and at the first sign-in of each day after, for a month.
+  item("StoreMonthlyCardData", "MonthlyGems", 13, forMoney("talvorn.monthlygems", false),
+    { Rewards = { pays("HardCurrency", 30) }, NumDaysActive = 30 }),
+
+  item("StoreCharacterShardData", "SolenneShards", 20, make.Price("SoftCurrency", 2000),
+    { CharacterName = "Solenne_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
+  item("StoreCharacterShardData", "DrummokShards", 21, make.Price("HardCurrency", 60),
+    { CharacterName = "Drummok_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
+
+  offer("StarterOffer", 30, make.Price("HardCurrency", 80), -1, 14),
+  offer("WeekendOffer", 31, forMoney("talvorn.weekendoffer", true), 0, 3),
+
+  item("StoreGearData", "ArenaBlade", 1, make.Price("ArenaCurrency", 500),
+    { StoreOwner = "MP", GearName = "Amarael_A_Arms_Epic", StoreInventoryNum = 1, MaxStoreInventoryNum = 1 }),
+  chest("TutorialChest", 1, make.Price("SoftCurrency", 0), { StoreOwner = "Tutorial", StoreInventoryNum = 1, MaxStoreInventoryNum = 1 }),
+}

@@ -1,0 +1,29 @@
+-- The messages that every player finds in their inbox while the message runs. A gift is a table of the game data's.
+return {
+  {
+    Slug = "welcome",
+    Title = "Welcome to Talvorn",
+    Paragraphs = {
+      "The arena is open and your first team is waiting.",
+      "Take these gems to start your collection.",
+    },
+    StartAt = Today(-30),
+    EndAt = Today(60),
+    Gift = "WelcomeGift",
+  },
+  {
+    Slug = "champions-week",
+    Title = "Champions week",
+    Paragraphs = { "Win campaign battles this week and claim shards of Pirouel." },
+    StartAt = Today(-1),
+    EndAt = Today(6),
+    Gift = "ChampionsGift",
+  },
+  {
+    Slug = "second-chapter",
+    Title = "A new chapter",
+    Paragraphs = { "Finish the first campaign to open the second, and meet its master at the end." },
+    StartAt = Today(-2),
+    EndAt = Today(12),
+  },
+}

@@ -1,0 +1,222 @@
+// The stores: their contents, a purchase in two steps, and restocks. A purchase that the player may not make is
+// answered with its verdict, and changes nothing.
+
+#include "Rules/Store.h"
+#include "Rules/Loot.h"
+#include "Rules/Player.h"
+#include "ServerFunction.h"
+
+namespace {
+
+/// The numbers of the game's verdicts on a purchase.
+enum class EVerdict : int64 {
+    Success = 0,
+    InsufficientCurrency = 1,
+    Disabled = 2,
+    OnCooldown = 4,
+    Killswitch = 6,
+};
+
+constexpr int64 MaxKeyLength = 128;
+
+/// The item that a request names, and how many units of it.
+class FPurchase {
+public:
+    explicit FPurchase(FCall& Call)
+        : m_Call(Call),
+          m_Item(
+              FindRecord(Call.Data("GameData.StoreItems"), "uniqueKey", Call.Args["item_key"].Text(1, MaxKeyLength))),
+          m_bBulk(Call.Args["is_bulk_purchase"].BoolOr(false)) {
+        RequireFound(!m_Item.IsNull(), "There is no such item.");
+        Require(!m_bBulk || m_Item["AllowBulkPurchasing"].AsBool(), "That item is not sold in bulk.");
+    }
+
+    const FJsonValue& GetItem() const { return m_Item; }
+    FString GetKey() const { return fmt::format("{}/{}", m_Item["uniqueKey"].AsString(), m_bBulk ? "bulk" : "one"); }
+    bool IsForMoney() const { return m_Item["Price"]["__type"].AsString() == "IAPPrice"; }
+
+    EVerdict Judge() const {
+        if (m_Call.Data("Environment")["DisableAllStores"].AsBool()) return EVerdict::Killswitch;
+        if (!m_Item["IsEnabled"].AsBool(true) || !IsOnSale() || StockOf(m_Call, m_Item).Int() < GetUnits()) {
+            return EVerdict::Disabled;
+        }
+        if (m_Call.Now < Cooldown()["nextAvailabilityTime"].Date()) return EVerdict::OnCooldown;
+        const auto [Currency, Amount] = GetCost();
+        if (Amount > 0 && GetBalance(m_Call, Currency) < static_cast<double>(Amount)) {
+            return EVerdict::InsufficientCurrency;
+        }
+        return EVerdict::Success;
+    }
+
+    /// Charges the player and gives them what they bought.
+    void Make(FLoot& Loot) const {
+        const auto [Currency, Amount] = GetCost();
+        if (Amount > 0) Spend(m_Call, Currency, Amount);
+        StockOf(m_Call, m_Item) -= GetUnits();
+        if (m_Item["HasPurchaseCooldown"].AsBool()) {
+            Cooldown() = FJsonObject{
+                {"itemID", m_Item["uniqueKey"]},
+                {"nextAvailabilityTime",
+                 (m_Call.Now + FTimespan::FromMinutes(m_Item["PurchaseCooldownMinutes"].AsNumber())).ToIso8601()}};
+        }
+        for (int64 Unit = 0; Unit < GetUnits(); ++Unit) GrantUnit(Loot, Unit);
+        if (m_Item["__type"].AsString() == "StoreMonthlyCardData") StartPaying();
+    }
+
+private:
+    int64 GetUnits() const { return m_bBulk ? m_Item["BulkQuantity"].AsInteger(10) : 1; }
+
+    bool IsOnSale() const {
+        if (!m_Item["EnabledEndTime"].IsString()) return true;
+        const auto Start = FDateTime::ParseIso8601(m_Item["EnabledStartTime"].AsString());
+        const auto End = FDateTime::ParseIso8601(m_Item["EnabledEndTime"].AsString());
+        return Start && End && *Start < m_Call.Now && m_Call.Now < *End;
+    }
+
+    /// In a game currency, for all the units; nothing for an item sold for real money.
+    std::pair<FString, int64> GetCost() const {
+        const FJsonValue& Price = m_Item["Price"];
+        if (Price["__type"].AsString() != "CurrencyPrice") return {};
+        const int64 Each = Price[Price["bUseDiscountedAmount"].AsBool() ? "DiscountedAmount" : "Amount"].AsInteger();
+        const int64 Charged = m_bBulk ? GetUnits() - m_Item["AmountFreeWhenBulkPurchasing"].AsInteger(1) : 1;
+        return {Price["CurrencyType"].AsString(), Each * std::max<int64>(Charged, 0)};
+    }
+
+    FDocument Cooldown() const { return m_Call.Profile()["chestStoreRecords"].FindBy("itemID", m_Item["uniqueKey"]); }
+
+    void GrantUnit(FLoot& Loot, int64 Unit) const {
+        const FString& Kind = m_Item["__type"].AsString();
+        if (Kind == "StoreChestData") {
+            // A bulk purchase holds one unit from the rare table.
+            const FString& Rare = m_Item["RareLootTableName"].AsString();
+            Loot.GrantTable(m_bBulk && Unit == 0 && !Rare.empty() ? Rare : m_Item["LootTableName"].AsString());
+        } else if (Kind == "StoreSpecialOfferData") {
+            Loot.GrantTable(m_Item["LootTableName"].AsString());
+        } else if (Kind == "StoreCurrencyPackData" || Kind == "StoreMonthlyCardData") {
+            for (const FJsonValue& Reward : m_Item["Rewards"].AsArray()) Loot.GrantCurrencyPackReward(Reward);
+        } else if (Kind == "StoreCharacterShardData") {
+            Loot.Grant(FJsonObject{{"__type", "Reward_FixedShards"},
+                                   {"CharacterName", m_Item["CharacterName"]},
+                                   {"Amount", m_Item["ShardQuantity"]}});
+        } else if (Kind == "StoreGearData") {
+            Loot.Grant(FJsonObject{{"__type", "Reward_Gear"}, {"GearName", m_Item["GearName"]}});
+        } else {
+            throw std::runtime_error("The store sells an item of the unknown kind " + Kind);
+        }
+    }
+
+    /// A pack that pays every day pays from the day after its purchase; a second purchase makes it last longer.
+    void StartPaying() const {
+        FDocument Record = m_Call.Profile()["timedCurrencyPackRecords"].FindBy("itemID", m_Item["uniqueKey"]);
+        const FTimespan Days = FTimespan::FromDays(m_Item["NumDaysActive"].AsNumber());
+        if (Record.Exists() && Record["expirationDate"].Date() > m_Call.Today()) {
+            Record["expirationDate"] = Record["expirationDate"].Date() + Days;
+            return;
+        }
+        Record = FJsonObject{{"itemID", m_Item["uniqueKey"]},
+                             {"startDate", m_Call.Today().ToIso8601()},
+                             {"expirationDate", (m_Call.Today() + Days).ToIso8601()}};
+    }
+
+    FCall& m_Call;
+    const FJsonValue& m_Item;
+    bool m_bBulk;
+};
+
+FJsonObject WithStore(FCall& Call, FJsonObject Reply) {
+    Reply.Set("PlayerProfile", Call.ProfileRecord());
+    return Reply;
+}
+
+/// The player's restocks of a store today.
+FDocument RestockRecord(FCall& Call, int64 Store) {
+    FDocument Records = Call.Profile()["storeRestockRecords"];
+    while (std::ssize(Records.Get().AsArray()) <= Store) Records.Add(FJsonObject());
+    const FDocument Record = Records[static_cast<size_t>(Store)];
+    if (Record["lastRestockTime"].Date() + Call.GetUtcOffset() < Call.Today()) {
+        Record["numTimesRestockedInPeriod"] = 0;
+    }
+    return Record;
+}
+
+/// Where a purchase's completion is kept: with its platform transaction, or as the player's last purchase. A sent
+/// again completion finds it there, and is answered as before.
+FDocument FindCompletion(FCall& Call, const FPurchase& Purchase) {
+    const FDocument Begun = Call.Document("store")["purchase"];
+    if (!Purchase.IsForMoney()) return Begun;
+    // The platform's receipt cannot be checked here.
+    const FString& Transaction = Call.Args["transaction_id"].Text(1, MaxKeyLength);
+    const FDocument Paid = Call.Document("store")["transactions"].FindBy("id", Transaction);
+    if (!Paid.Exists() && Begun["key"].Text() == Purchase.GetKey()) {
+        Paid["id"] = Transaction;
+        Paid["key"] = Purchase.GetKey();
+    }
+    return Paid;
+}
+
+}  // namespace
+
+SERVER_FUNCTION(refresh_stores) {
+    return WithStore(Call, {{"UpdatedStoreItems", ListStores(Call)}});
+}
+
+SERVER_FUNCTION(begin_item_purchase) {
+    const FPurchase Purchase(Call);
+    const EVerdict Verdict = Purchase.Judge();
+    // Only a purchase that was begun, and allowed, can be completed.
+    Call.Document("store")["purchase"] =
+        Verdict == EVerdict::Success ? FJsonObject{{"key", Purchase.GetKey()}} : FJsonObject();
+    return {{"CanPurchaseResult", static_cast<int64>(Verdict)}};
+}
+
+SERVER_FUNCTION(complete_item_purchase) {
+    const FPurchase Purchase(Call);
+    const FDocument Done = FindCompletion(Call, Purchase);
+    Require(Done["key"].Text() == Purchase.GetKey(), "That purchase was not begun.");
+
+    if (!Done["result"].Exists()) {
+        const EVerdict Verdict = Purchase.Judge();
+        if (Verdict != EVerdict::Success) {
+            return WithStore(Call, {{"Result", static_cast<int64>(Verdict)},
+                                    {"Receipt", FJsonObject{{"rewards", FJsonArray()}}},
+                                    {"UpdatedStoreItem", ShowItem(Call, Purchase.GetItem())}});
+        }
+        FLoot Loot(Call);
+        Purchase.Make(Loot);
+        Done["result"] = Loot.GetReceipt();
+        // Another platform transaction needs a purchase of its own.
+        if (Purchase.IsForMoney()) Call.Document("store")["purchase"] = FJsonObject();
+    }
+    return WithStore(Call, {{"Result", static_cast<int64>(EVerdict::Success)},
+                            {"Receipt", Done["result"].Get()},
+                            {"UpdatedStoreItem", ShowItem(Call, Purchase.GetItem())}});
+}
+
+SERVER_FUNCTION(restock_store) {
+    const FString Store = Call.Args["store_type"].Enum({"League", "Main", "MP", "Tutorial"});
+    const char* Settings = Store == "Main" ? "MainStore" : Store == "MP" ? "ArenaStore" : nullptr;
+    Require(Settings != nullptr, "That store is never restocked.");
+    const int64 StoreIndex = Store == "Main" ? 1 : 2;
+
+    // A restock brings back the shards and gear that have sold. Of a full store it would bring nothing, and so a
+    // restock that is sent again is refused rather than paid for twice.
+    FJsonArray Restocked;
+    for (const FJsonValue& Item : Call.Data("GameData.StoreItems").AsArray()) {
+        const FString& Kind = Item["__type"].AsString();
+        const bool bRestocks = Kind == "StoreCharacterShardData" || Kind == "StoreGearData";
+        const int64 Full = Item["MaxStoreInventoryNum"].AsInteger(1);
+        if (GetStoreIndex(Item) != StoreIndex || !bRestocks || StockOf(Call, Item).Int() >= Full) continue;
+        StockOf(Call, Item) = Full;
+        Restocked.push_back(ShowItem(Call, Item));
+    }
+    Require(!Restocked.empty(), "The store is fully stocked.");
+
+    const FDocument Record = RestockRecord(Call, StoreIndex);
+    const FJsonValue& Costs = Call.Data("GameData.Global")["StoreData"][Settings]["Shards"]["RestockCosts"];
+    const FJsonValue& Price = ElementAt(Costs, Record["numTimesRestockedInPeriod"].Int());
+    Require(!Price.IsNull(), "The store cannot be restocked again today.");
+    Spend(Call, Price["CurrencyType"].AsString(), Price["Amount"].AsInteger());
+    Record["numTimesRestockedInPeriod"] += 1;
+    Record["lastRestockTime"] = Call.Now;
+    return WithStore(Call, {{"UpdatedStoreItems", Restocked}, {"HardCurrencyCost", Price["Amount"]}});
+}

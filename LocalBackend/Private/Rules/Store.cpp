@@ -1,0 +1,61 @@
+#include "Rules/Store.h"
+
+#include "Rules/Loot.h"
+#include "Rules/Player.h"
+
+namespace {
+
+constexpr std::array StoreLists{"LeagueStoreItems", "MainStoreItems", "ArenaStoreItems", "TutorialStoreItems"};
+constexpr std::array StoreNames{"League", "Main", "MP", "Tutorial"};
+
+}  // namespace
+
+FDocument StockOf(FCall& Call, const FJsonValue& Item) {
+    const FDocument Record = Call.Document("store")["stock"][Item["uniqueKey"].AsString()];
+    // An offer, or what the tutorial gives, is sold so often in all; anything else comes back each day.
+    const bool bRenews =
+        Item["__type"].AsString() != "StoreSpecialOfferData" && Item["StoreOwner"].AsString() != "Tutorial";
+    if (!Record.Exists() || (bRenews && Record["day"].Date() < Call.Today())) {
+        Record["left"] = Item["StoreInventoryNum"].AsInteger(1);
+        Record["day"] = Call.Today();
+    }
+    return Record["left"];
+}
+
+int64 GetStoreIndex(const FJsonValue& Item) {
+    const FString& Owner = Item["StoreOwner"].AsString();
+    const auto Found = std::ranges::find(StoreNames, Owner);
+    return Found == StoreNames.end() ? 0 : Found - StoreNames.begin();
+}
+
+FJsonObject ShowItem(FCall& Call, const FJsonValue& Item) {
+    FJsonObject Shown = Item.AsObject();
+    Shown.Set("StoreInventoryNum", StockOf(Call, Item).Int());
+    return Shown;
+}
+
+FJsonObject ListStores(FCall& Call) {
+    std::array<FJsonArray, StoreLists.size()> Stores;
+    for (const FJsonValue& Item : Call.Data("GameData.StoreItems").AsArray()) {
+        Stores[GetStoreIndex(Item)].push_back(ShowItem(Call, Item));
+    }
+    FJsonObject Lists;
+    for (size_t Store = 0; Store < StoreLists.size(); ++Store) Lists.Set(StoreLists[Store], std::move(Stores[Store]));
+    return Lists;
+}
+
+FJsonArray PayTimedPacks(FCall& Call) {
+    FJsonArray Payouts;
+    FDocument Claimed = TodaysRecord(Call)["timedCurrencyPacksClaimed"];
+    if (Claimed.Bool()) return Payouts;
+    Claimed = true;
+
+    for (const FDocument& Record : Call.Profile()["timedCurrencyPackRecords"].Children()) {
+        if (Record["expirationDate"].Date() <= Call.Today()) continue;
+        const FJsonValue& Pack = FindRecord(Call.Data("GameData.StoreItems"), "uniqueKey", Record["itemID"].Text());
+        FLoot Loot(Call);
+        for (const FJsonValue& Reward : Pack["Rewards"].AsArray()) Loot.GrantCurrencyPackReward(Reward);
+        Payouts.push_back(FJsonObject{{"PackItemID", Record["itemID"]}, {"Rewards", Loot.GetReceipt()["rewards"]}});
+    }
+    return Payouts;
+}

@@ -1,0 +1,80 @@
+#include "Support/Backend/BackendFixture.h"
+
+namespace {
+
+class Inbox : public FBackendFixture {
+protected:
+    FJsonArray List() { return Player.Invoke("get_player_inbox")["m_messageObjects"].AsArray(); }
+
+    std::vector<FString> Titles() {
+        std::vector<FString> Listed;
+        for (const FJsonValue& Record : List()) Listed.push_back(Record["server_data"]["m_titleText"].AsString());
+        return Listed;
+    }
+
+    FString IdOf(std::string_view Title) {
+        for (const FJsonValue& Record : List())
+            if (Record["server_data"]["m_titleText"].AsString() == Title) return Record["id"].AsString();
+        return "";
+    }
+
+    FTestReply Act(const char* Action, const FString& Id) {
+        return Player.Invoke(fmt::format("message_action_{}", Action), {{"messageId", Id}});
+    }
+
+    int64 Gems() { return Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger(); }
+};
+
+TEST_F(Inbox, ListsTheRunningMessagesUnderIdsOfThePlayersOwn) {
+    Backend.EditData("Inbox", [](FJsonValue& Messages) {
+        Messages.EditArray().push_back(*ParseJson(
+            R"({"Slug": "later", "Title": "Later", "StartAt": "2030-06-16T00:00:00Z", "EndAt": "2030-06-17T00:00:00Z"})"));
+    });
+    const FJsonArray Login = Player.Invoke("on_login")["InboxResponse"]["MessageObjects"].AsArray();
+    ASSERT_EQ(Login.size(), 3u);
+    EXPECT_EQ(Login.at(0), List().at(0));
+    const FJsonValue& Welcome = Login.at(0);
+    EXPECT_EQ(Welcome["id"].AsString().size(), 24u);
+    EXPECT_EQ(Welcome["server_data"]["m_messageType"].AsString(), "CommunityMessage");
+    EXPECT_EQ(Welcome["server_data"]["m_lootTable"]["Rewards"].AsArray().size(), 1u);
+    EXPECT_EQ(Login.at(2)["server_data"]["m_lootTableUniqueKey"].AsString(), "") << "a message without a gift";
+
+    FTestPlayer Other(Backend.GetUrl());
+    Other.SignIn("device-2");
+    EXPECT_NE(Other.Invoke("get_player_inbox")["m_messageObjects"].AsArray().at(0)["id"], Welcome["id"]);
+    EXPECT_FALSE(Other.Invoke("message_action_accept", {{"messageId", Welcome["id"]}}).IsOk())
+        << "nobody acts on another's message";
+
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    EXPECT_EQ(Titles().back(), "Later");
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    EXPECT_NE(Titles().back(), "Later");
+}
+
+TEST_F(Inbox, AGiftIsClaimedOnceAndADeletedMessageIsGone) {
+    const FString Welcome = IdOf("Welcome to Talvorn");
+    EXPECT_TRUE(Act("view", Welcome)["m_messageObject"]["server_data"]["m_wasViewed"].AsBool());
+
+    const FTestReply Accepted = Act("accept", Welcome);
+    EXPECT_EQ(Act("accept", Welcome)["m_claimedRewards"], Accepted["m_claimedRewards"]) << "an accept sent again";
+    EXPECT_EQ(Accepted["m_claimedRewards"]["CurrencyReward"]["Amount"].AsInteger(), 50);
+    EXPECT_EQ(Gems(), 100 + 50);
+    EXPECT_EQ(Accepted["m_updatedPlayerProfile"]["server_data"]["collection"]["currencies"]["HardCurrency"].AsInteger(),
+              150);
+    EXPECT_TRUE(Accepted["m_messageObject"]["server_data"]["m_wasAccepted"].AsBool());
+
+    EXPECT_TRUE(Act("delete", Welcome)["m_messageObject"]["server_data"]["m_isDeleted"].AsBool());
+    EXPECT_TRUE(IdOf("Welcome to Talvorn").empty());
+    EXPECT_FALSE(Act("view", Welcome).IsOk());
+    EXPECT_FALSE(Act("accept", "000000000000000000000000").IsOk());
+    EXPECT_FALSE(Act("accept", "short").IsOk());
+
+    const FString Ended = IdOf("Champions week");
+    Backend.EditData("Inbox", [](FJsonValue& Messages) {
+        for (FJsonValue& Message : Messages.EditArray()) Message.EditObject().Set("EndAt", "2030-06-15T12:00:00Z");
+    });
+    EXPECT_FALSE(Act("accept", Ended).IsOk()) << "a gift is claimed while its message runs";
+    EXPECT_EQ(Gems(), 150);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "Support/Backend/BackendFixture.h"
+
+namespace {
+
+constexpr int64 Success = 0, TooDear = 1, Disabled = 2, OnCooldown = 4, Forbidden = 6;
+
+class Store : public FBackendFixture {
+protected:
+    static FJsonObject Item(const char* Key, bool bBulk = false, const char* Transaction = "") {
+        return {{"item_key", Key}, {"platform", "IOS"}, {"is_bulk_purchase", bBulk}, {"transaction_id", Transaction},
+                {"cost", 0},       {"currency", ""}};
+    }
+
+    int64 Begin(const FJsonObject& Which) {
+        return Player.Invoke("begin_item_purchase", Which)["CanPurchaseResult"].AsInteger(-1);
+    }
+    FTestReply Complete(const FJsonObject& Which) { return Player.Invoke("complete_item_purchase", Which); }
+
+    /// The verdict of a purchase from beginning to end; -1 when a step was refused.
+    int64 Buy(const FJsonObject& Which) {
+        if (const int64 Verdict = Begin(Which); Verdict != Success) return Verdict;
+        return Complete(Which)["Result"].AsInteger(-1);
+    }
+
+    int64 Held(const char* Currency) { return Player.FetchProfile()["collection"]["currencies"][Currency].AsInteger(); }
+
+    static const FJsonValue& Find(const FJsonValue& Items, std::string_view Key) {
+        for (const FJsonValue& Entry : Items.AsArray()) {
+            if (Entry["uniqueKey"].AsString() == Key) return Entry;
+        }
+        static const FJsonValue None;
+        return None;
+    }
+};
+
+TEST_F(Store, ALoginListsEachStoreWithThePlayersOwnStock) {
+    const FTestReply Login = Player.Invoke("on_login");
+    const FJsonValue& Stores = Login["StoreResponse"];
+    EXPECT_EQ(Find(Stores["MainStoreItems"], "SolenneShards")["StoreInventoryNum"].AsInteger(), 3);
+    EXPECT_EQ(Find(Stores["MainStoreItems"], "GemPouch")["Price"]["__type"].AsString(), "IAPPrice");
+    EXPECT_FALSE(Find(Stores["ArenaStoreItems"], "ArenaBlade").IsNull());
+    EXPECT_FALSE(Find(Stores["TutorialStoreItems"], "TutorialChest").IsNull());
+    EXPECT_TRUE(Find(Stores["MainStoreItems"], "ArenaBlade").IsNull());
+    EXPECT_TRUE(Stores["TimedCurrencyCardRewards"].AsArray().empty());
+
+    EXPECT_EQ(Buy(Item("SolenneShards")), Success);
+    const FJsonValue Refreshed = Player.Invoke("refresh_stores", {{"force_refresh", true}})["UpdatedStoreItems"];
+    EXPECT_EQ(Find(Refreshed["MainStoreItems"], "SolenneShards")["StoreInventoryNum"].AsInteger(), 2);
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    EXPECT_EQ(Find(Player.Invoke("on_login")["StoreResponse"]["MainStoreItems"], "SolenneShards")["StoreInventoryNum"]
+                  .AsInteger(),
+              3)
+        << "stock comes back each day";
+}
+
+TEST_F(Store, APurchaseIsPaidForOnceAndOnlyAfterItsBeginning) {
+    EXPECT_FALSE(Complete(Item("CoinSack")).IsOk()) << "never begun";
+    EXPECT_EQ(Begin(Item("CoinSack")), Success);
+    const FTestReply Bought = Complete(Item("CoinSack"));
+    EXPECT_EQ(Bought["Result"].AsInteger(), Success);
+    EXPECT_EQ(Complete(Item("CoinSack"))["Receipt"], Bought["Receipt"]) << "a completion sent again";
+    EXPECT_EQ(Held("HardCurrency"), 100 - 30);
+    EXPECT_EQ(Held("SoftCurrency"), 2500 + 3000);
+    EXPECT_EQ(Bought["PlayerProfile"]["server_data"]["collection"]["currencies"]["SoftCurrency"].AsInteger(), 5500);
+
+    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 20000; });
+    EXPECT_EQ(Begin(Item("SilverChest", true)), Success);
+    EXPECT_FALSE(Complete(Item("SilverChest")).IsOk()) << "a single chest where ten were begun";
+    const FJsonArray Rewards = Complete(Item("SilverChest", true))["Receipt"]["rewards"].AsArray();
+    EXPECT_EQ(Rewards.size(), 2u * 10u) << "coins and gear from nine chests, and gear and shards from a rare one";
+    int64 Coins = 0;
+    for (const FJsonValue& Reward : Rewards) Coins += Reward["CurrencyReward"]["Amount"].AsInteger();
+    EXPECT_EQ(Held("SoftCurrency"), 20000 - 9 * 1500 + Coins) << "the tenth is free";
+}
+
+TEST_F(Store, APurchaseThatCannotBeMadeGetsItsVerdictAndChangesNothing) {
+    EXPECT_EQ(Begin(Item("GoldChest", true)), TooDear);
+    EXPECT_FALSE(Complete(Item("GoldChest", true)).IsOk());
+
+    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["HardCurrency"] = 120; });
+    EXPECT_EQ(Begin(Item("GoldChest")), Success);
+    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["HardCurrency"] = 119; });
+    const FTestReply Refused = Complete(Item("GoldChest"));
+    EXPECT_EQ(Refused["Result"].AsInteger(), TooDear);
+    EXPECT_TRUE(Refused["Receipt"]["rewards"].AsArray().empty());
+    EXPECT_EQ(Held("HardCurrency"), 119);
+    EXPECT_TRUE(Player.FetchProfile()["collection"]["gearArr"].AsArray().empty());
+
+    EXPECT_EQ(Buy(Item("BronzeChest")), Success);
+    EXPECT_EQ(Begin(Item("BronzeChest")), OnCooldown);
+    Backend.AdvanceClock(FTimespan::FromHours(4));
+    EXPECT_EQ(Buy(Item("BronzeChest")), Success);
+
+    EXPECT_EQ(Buy(Item("StarterOffer")), Success);
+    EXPECT_EQ(Begin(Item("StarterOffer")), Disabled) << "an offer is sold once";
+    EXPECT_FALSE(Player.Invoke("begin_item_purchase", Item("BronzeChest", true)).IsOk()) << "not sold in bulk";
+    EXPECT_FALSE(Player.Invoke("begin_item_purchase", Item("NoSuchThing")).IsOk());
+
+    Backend.EditData("Environment",
+                     [](FJsonValue& Environment) { Environment.EditObject().Set("DisableAllStores", true); });
+    EXPECT_EQ(Begin(Item("CoinSack")), Forbidden);
+}
+
+TEST_F(Store, RestocksBringBackWhatHasSoldAndCostMoreEachTime) {
+    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 20000; });
+    const auto Restock = [this] { return Player.Invoke("restock_store", {{"store_type", "Main"}}); };
+    EXPECT_FALSE(Restock().IsOk()) << "nothing has sold";
+    for (int32 Bought = 0; Bought < 3; ++Bought) ASSERT_EQ(Buy(Item("SolenneShards")), Success);
+    EXPECT_EQ(Begin(Item("SolenneShards")), Disabled);
+    EXPECT_EQ(Player.FetchProfile()["collection"]["characterArr"]["Solenne_A"]["shards"].AsInteger(), 30);
+
+    const FTestReply Restocked = Restock();
+    EXPECT_EQ(Restocked["HardCurrencyCost"].AsInteger(), 20);
+    ASSERT_EQ(Restocked["UpdatedStoreItems"].AsArray().size(), 1u);
+    EXPECT_EQ(Find(Restocked["UpdatedStoreItems"], "SolenneShards")["StoreInventoryNum"].AsInteger(), 3);
+    EXPECT_FALSE(Restock().IsOk()) << "a restock sent again";
+    EXPECT_EQ(Held("HardCurrency"), 100 - 20);
+
+    EXPECT_EQ(Buy(Item("SolenneShards")), Success);
+    EXPECT_TRUE(Player.Invoke("restock_store", {{"store_type", 1}}).IsOk());
+    EXPECT_EQ(Buy(Item("SolenneShards")), Success);
+    EXPECT_FALSE(Restock().IsOk()) << "80 gems are too many";
+    EXPECT_EQ(Held("HardCurrency"), 100 - 20 - 40);
+    EXPECT_EQ(Player.FetchProfile()["storeRestockRecords"].AsArray().at(1)["numTimesRestockedInPeriod"].AsInteger(), 2);
+    EXPECT_FALSE(Player.Invoke("restock_store", {{"store_type", "Tutorial"}}).IsOk());
+}
+
+TEST_F(Store, RestocksComeBackAtThePlayersMidnightEastAndWestOfUtc) {
+    for (const int32 Offset : {11, -11}) {
+        FTestPlayer Traveller(Backend.GetUrl());
+        Traveller.SignIn(fmt::format("device{}", Offset));
+        Traveller.Headers["local-utc-offset"] = std::to_string(Offset);
+        Backend.Transact(Traveller.GetAccountId(),
+                         [](FCall& Call) { Call.Profile()["collection"]["currencies"]["HardCurrency"] = 1000; });
+        const auto Restock = [&] {
+            const FJsonObject Shards{{"item_key", "DrummokShards"}};
+            Traveller.Invoke("begin_item_purchase", Shards);
+            Traveller.Invoke("complete_item_purchase", Shards);
+            return Traveller.Invoke("restock_store", {{"store_type", "Main"}}).IsOk();
+        };
+        // Late in the player's evening, which is already the next day in UTC for one of them.
+        const FDateTime LocalNow = Backend.Now() + FTimespan::FromHours(Offset);
+        Backend.AdvanceClock(LocalNow.GetDate() + FTimespan::FromHours(23) - LocalNow);
+        for (int32 Times = 0; Times < 3; ++Times) EXPECT_TRUE(Restock()) << Offset;
+        EXPECT_FALSE(Restock()) << Offset;
+
+        Backend.AdvanceClock(FTimespan::FromMinutes(59));
+        EXPECT_FALSE(Restock()) << Offset;
+        Backend.AdvanceClock(FTimespan::FromMinutes(1));
+        EXPECT_TRUE(Restock()) << Offset;
+    }
+}
+
+TEST_F(Store, ARealMoneyPurchasePaysOnceForEachTransaction) {
+    EXPECT_EQ(Begin(Item("GemPouch")), Success);
+    EXPECT_FALSE(Complete(Item("GemPouch")).IsOk()) << "without a transaction";
+    EXPECT_TRUE(Complete(Item("GemPouch", false, "t-1")).IsOk());
+    EXPECT_TRUE(Complete(Item("GemPouch", false, "t-1")).IsOk());
+    EXPECT_FALSE(Complete(Item("GemPouch", false, "t-2")).IsOk()) << "a second transaction needs its own beginning";
+    EXPECT_EQ(Held("HardCurrency"), 100 + 100);
+
+    EXPECT_EQ(Begin(Item("GemChest")), Success);
+    Complete(Item("GemChest", false, "t-2"));
+    EXPECT_EQ(Held("HardCurrency"), 200 + 650) << "the promoted amount";
+}
+
+TEST_F(Store, AMonthlyCardPaysAtTheFirstLoginOfEachDayUntilItRunsOut) {
+    const auto PaidAtLogin = [this] {
+        const FJsonArray Payouts = Player.Invoke("on_login")["StoreResponse"]["TimedCurrencyCardRewards"].AsArray();
+        return Payouts.empty() ? 0 : Payouts.at(0)["Rewards"].AsArray().at(0)["CurrencyReward"]["Amount"].AsInteger();
+    };
+    Player.Invoke("on_login");
+    EXPECT_EQ(Begin(Item("MonthlyGems")), Success);
+    Complete(Item("MonthlyGems", false, "card"));
+    EXPECT_EQ(Held("HardCurrency"), 130);
+    EXPECT_EQ(PaidAtLogin(), 0) << "the day of the purchase is paid by the purchase";
+
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    EXPECT_EQ(PaidAtLogin(), 30);
+    EXPECT_EQ(PaidAtLogin(), 0);
+    EXPECT_EQ(Held("HardCurrency"), 160);
+
+    Backend.AdvanceClock(FTimespan::FromDays(28));
+    EXPECT_EQ(PaidAtLogin(), 30);
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    EXPECT_EQ(PaidAtLogin(), 0) << "thirty days in all";
+}
+
+}  // namespace
