@@ -243,7 +243,8 @@ void UEditTeamMenu::BeginBuildOff() {
 
 void UEditTeamMenu::SaveTeamIfChanged(TDelegate<void(bool)> OnComplete) {
     const FTeam Team{.TeamMembers = GetSlottedNames(), .TeamType = GetState().teamType};
-    if (Team.TeamMembers == mEditTeamMenuData.CurrentTeam.TeamMembers && Team.TeamType == mEditTeamMenuData.CurrentTeam.TeamType) {
+    if (Team.TeamMembers == mEditTeamMenuData.CurrentTeam.TeamMembers &&
+        Team.TeamType == mEditTeamMenuData.CurrentTeam.TeamType) {
         OnComplete.ExecuteIfBound(true);
         return;
     }
