@@ -75,6 +75,8 @@ public:
     /// The script picks the ladder, and calls the view operation of the current state.
     SCRIPT_EVENT(OnNewChapterSet, void(FCampaignTabData Data, FName currentBattle));
     SCRIPT_EVENT(SetChapterSelectButtonEnabled, void(bool bNewIsEnabled));
+    /// For the script; the menu changes its view through the two view operations.
+    SCRIPT_EVENT(SwitchViewMode, void());
 
     int32 CurrentChapterIndex = 0;
     FName CurrentBattleId;
