@@ -25,11 +25,18 @@ gallery.OwnShard:SetData(NewObject(game, {
   bShowInventoryAmt = true,
 }))
 local locked = cards[#cards]
+-- As the reward screen fills it: the emblem of the class in the material of the tier, and the texts of the card.
+local assets = game:GetUIAssetMgr()
+local emblem = LoadClass("UMaterialInstanceDynamic"):Create(assets:GetCharacterClassMaterial(locked.CharacterTier), game)
+emblem:SetTextureParameterValue("Icon", assets:GetCharacterClassImage(locked.CharacterClass))
+local legend = assets:GetCharacterAssetLegend(locked.Name)
 gallery.Reward:SetData(NewObject(game, {
-  Class = "URewardMenuCharacterInfoPanelData", CharacterName = locked.Name, BaseNameText = "Morvath",
-  VariantNameText = "Voidborn", ClassNameText = "Ultrakin", TierText = "Legendary", CharacterTier = locked.CharacterTier,
-  ThreatValue = locked.ThreatValue, SummaryText = "Each blow drains the foe's strength into his own.", StarRating = 1,
-  bShowShardReward = true, ShardsToUnlock = 20, Shards = 7, ShardsToNextStar = 20,
+  Class = "URewardMenuCharacterInfoPanelData", CharacterName = locked.Name,
+  BaseNameText = game:GetText("CharacterBaseNames", locked.BaseCharacterName),
+  VariantNameText = legend and legend.VariantName or "", ClassNameText = assets:GetCharacterClassText(locked.CharacterClass),
+  TierText = assets:GetTierText(locked.CharacterTier), CharacterTier = locked.CharacterTier,
+  ThreatValue = locked.ThreatValue, SummaryText = legend and legend.VariantSummary or "", StarRating = 1,
+  ClassIconMaterial = emblem, bShowShardReward = true, ShardsToUnlock = 20, Shards = 7, ShardsToNextStar = 20,
 }))
 gallery.XPSummary:SetData(NewObject(game, {
   Class = "UCharacterXPSummaryData", CharacterName = cards[1].Name, Tier = cards[1].CharacterTier, PreMatchLevel = 2,

@@ -147,6 +147,8 @@ TEST_F(CharacterLibrary, OpponentCardTakesItsDifficultysLevelsAndGearSet) {
     EXPECT_EQ(Card->Defense, 0.25f) << "shown, although the threat does without it";
     // Offense 926 * 2, skills 926 * (0.875 + 2 + 3), survival 1500; times 1.5 is 13188.375.
     EXPECT_EQ(Card->ThreatValue, 13188);
+    EXPECT_EQ(Card->ShardsToNextStar, Library.GetShardsRequired(Hero, 2));
+    EXPECT_FALSE(Library.CanPromoteCharacter(Card)) << "an opponent has no shards to spend";
 }
 
 TEST_F(CharacterLibrary, WeighsATeamByRank) {

@@ -237,7 +237,7 @@ TEST_F(Campaign, TheChosenTeamFights) {
 
     const auto Editor =
         Await<FEditTeamMenuData>([](auto Done) { Service().GetEditTeamMenuData(Done, ETeamType::Singleplayer); });
-    EXPECT_THAT(Editor->Team.TeamMembers, ElementsAre(FName("Tarnex_A"), FName("Amarael_A")));
+    EXPECT_THAT(Editor->CurrentTeam.TeamMembers, ElementsAre(FName("Tarnex_A"), FName("Amarael_A")));
     ASSERT_TRUE(Start(1));
     EXPECT_EQ(UPersistentGameData::Get().CurrentPlayerCharDefinitions.at(0).CharacterType, FName("Tarnex_A"));
 }

@@ -18,7 +18,17 @@ local function threat(name, caption, tint)
 end
 
 -- The cards have changed places already, so each slides in from where it was.
-local swaps = { ui.Anim { "mNormalEditTeamConfigAnim", ui.SlideIn("TeamPanel", "X", -60), ui.SlideIn("RosterPanel", "X", 60) } }
+-- A remote mission sends one fighter away, with nobody to face: it has no threat to weigh.
+local function config_anim(name, actions)
+  return ui.Anim { name, ui.SlideIn("TeamPanel", "X", -60), ui.SlideIn("RosterPanel", "X", 60),
+    ui.Tween("Threat", "Opacity", 1 - actions, 1 - actions, 0.01),
+    -- The buttons of the chosen mode fade in once they are in place.
+    ui.Tween("Actions", "Opacity", 0, 0, 0.01), ui.Tween("Actions", "Opacity", 0, 1, 0.12, 0.24),
+    OnFinished = function(self) self.Actions:SetActiveWidgetIndex(actions) end,
+  }
+end
+
+local swaps = { config_anim("mNormalEditTeamConfigAnim", 0), config_anim("mRemoteMissionConfigAnim", 1) }
 for from = 0, 2 do
   for to = 0, 2 do
     if from ~= to then
@@ -43,14 +53,25 @@ return {
             ui.Widget(slot, { "mCard2", TutorialButtonType = "EditTeam_3rdCharacterSlot" }),
           },
           ui.Caption { Text = text "EditTeamHint" },
-          ui.Section(ui.Heading { Text = text "Threat" }),
-          ui.Row { Spacing = space.M,
-            threat("mPlayerThreatValue", "Team", color.Azure), threat("mEnemyThreatValue", "Opponents", color.Bad),
+          ui.Column { "Threat", Spacing = space.M,
+            ui.Section(ui.Heading { Text = text "Threat" }),
+            ui.Row { Spacing = space.M,
+              threat("mPlayerThreatValue", "Team", color.Azure), threat("mEnemyThreatValue", "Opponents", color.Bad),
+            },
           },
           ui.Spacer(),
-          ui.Widget("/Game/UI/Components/Button", {
-            "mCloseBtn", mButtonText = text "Done", mButtonColor = "Orange", TutorialButtonType = "EditTeam_Close",
-          }),
+          ui.Switcher { "Actions",
+            ui.Widget("/Game/UI/Components/Button", {
+              "mCloseBtn", mButtonText = text "Done", mButtonColor = "Orange", TutorialButtonType = "EditTeam_Close",
+            }),
+            -- A remote mission takes the fighter of the selected slot.
+            ui.Row { Spacing = space.M,
+              ui.Widget("/Game/UI/Components/Button", { "mRemoteMissionCancelBtn", Fill = 1, Kind = "Neutral", mButtonText = text "RemoteMissionCancel" }),
+              ui.Widget("/Game/UI/Components/Button", {
+                "mRemoteMissionContinueBtn", Fill = 1, mButtonText = text "RemoteMissionSend", mButtonColor = "Orange",
+              }),
+            },
+          },
         },
       },
       ui.Panel { "RosterPanel", Fill = 1,

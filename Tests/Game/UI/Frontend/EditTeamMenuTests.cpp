@@ -1,4 +1,5 @@
 #include "Profile/PlayerProfile.h"
+#include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
@@ -18,9 +19,10 @@ protected:
         ASSERT_EQ(Team.size(), 3u);
     }
 
-    void Open(int32 SelectedSlot) {
+    void Open(int32 SelectedSlot, ETeamType TeamType = ETeamType::Singleplayer) {
         auto* State = NewObject<UEditTeamMenuCachedState>();
         State->selectedSlot = SelectedSlot;
+        State->teamType = TeamType;
         Game().GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_EditTeamMenu, State, true);
         RunUntil([this] {
             Menu = Cast<UEditTeamMenu>(Game().GetMenuMgr()->GetCurrentMenu());
@@ -78,6 +80,29 @@ TEST_F(EditTeamMenu, OnlyAChangedOrderIsSaved) {
     Menu->OnCardAssignClick(CardOf(Team[0]));
     Leave();
     EXPECT_EQ(Profile().GetTeam(ETeamType::Singleplayer), (std::vector<FName>{Team[1], Team[0], Team[2]}));
+}
+
+TEST_F(EditTeamMenu, ARemoteMissionAsksForATeamMemberAndSavesNoTeam) {
+    Open(0, ETeamType::RemoteMission);
+    EXPECT_EQ(Slotted(), (std::vector<FName>{{}, {}, {}})) << "no team stands in a remote mission's slots";
+    const UWidget& Continue = *Menu->GetWidgetFromName("mRemoteMissionContinueBtn");
+    EXPECT_FALSE(Continue.IsEnabledWithAncestors());
+
+    auto* Roster = Cast<UPanelWidget>(Menu->GetWidgetFromName("mCharacterList"));
+    ASSERT_GT(Roster->GetChildrenCount(), 0);
+    UCharacterCardData* Member = Cast<UEditTeamCharacterContainer>(Roster->GetChildAt(0))->GetCard();
+    ASSERT_TRUE(Member->bCurrentlyOnTeam);
+    Menu->OnCardAssignClick(Member);
+    Engine->Run(0.5f);
+    EXPECT_EQ(Slot(0).GetCard(), nullptr) << "not before the answer";
+    Tap("Button2");
+    Engine->Run(0.5f);
+    EXPECT_EQ(Slot(0).GetCard(), Member);
+    EXPECT_TRUE(Continue.IsEnabledWithAncestors());
+
+    Game().GetMenuMgr()->TransitionToPrevMenu();
+    RunUntil([this] { return !Menu->IsInViewport(); });
+    EXPECT_EQ(Profile().GetTeam(ETeamType::Singleplayer), Team);
 }
 
 TEST_F(EditTeamMenu, TheSortPanelReordersTheRoster) {

@@ -1,9 +1,11 @@
 #include "Store/Price.h"
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
+#include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CampaignSummaryWindow.h"
+#include "UI/Frontend/Components/TabBar.h"
 #include "UI/Frontend/Menus/CampaignMenu.h"
 #include "UI/Frontend/Popups/StorePopup.h"
 
@@ -97,6 +99,35 @@ TEST_F(CampaignMenu, RetriesAreBoughtOnlyAfterTheStorePopupIsConfirmed) {
     // The battle has retries on the server, which refuses; the menu is free again.
     RunUntil([this] { return Menu->GetInputGates().empty(); });
     EXPECT_FALSE(Menu->IsClosing());
+}
+
+TEST_F(CampaignMenu, TabsChooseTheChapterAndADifficultyThatIsOpen) {
+    ASSERT_EQ(Menu->TabSelect->GetTabNum(), std::ssize(Menu->CampaignMenuData.campaignList));
+    EXPECT_EQ(Menu->TabSelect->GetCurrentlyHighlightedTabIndex(), Menu->CurrentChapterIndex);
+    UCommonTabButton* Normal = Menu->mTabBar->GetTabBtnByName("NormalDifficultyButton");
+    UCommonTabButton* Heroic = Menu->mTabBar->GetTabBtnByName("HeroicDifficultyButton");
+    ASSERT_TRUE(Normal && Heroic);
+    EXPECT_TRUE(Menu->mTabBar->IsCurrentlyHighlightedTab(Normal));
+    EXPECT_FALSE(Heroic->mBtn->GetIsEnabled()) << "its first battle is locked";
+
+    Menu->CampaignMenuData.campaignList[0].battleListByDifficulty[1].battleList[0].progressionState =
+        ECampaignProgressionState::Unlocked;
+    Menu->SetAndInitChapter(0, {});
+    Engine->Run(1);
+    ASSERT_TRUE(Heroic->mBtn->GetIsEnabled());
+    TapAt(Heroic->mBtn->GetGeometry().GetScreenBounds().GetCenter());
+    EXPECT_EQ(Menu->GetCurrentDifficulty(), EDifficulty::Heroic);
+    EXPECT_TRUE(Menu->mTabBar->IsCurrentlyHighlightedTab(Heroic));
+    TapAt(Normal->mBtn->GetGeometry().GetScreenBounds().GetCenter());
+    EXPECT_EQ(Menu->GetCurrentDifficulty(), EDifficulty::Normal);
+
+    // Every chapter's tab keeps its own binding once all are made.
+    ASSERT_GE(Menu->TabSelect->GetTabNum(), 2);
+    for (const int32 Chapter : {1, 0}) {
+        TapAt(Menu->TabSelect->GetTabBtnByIdx(Chapter)->mBtn->GetGeometry().GetScreenBounds().GetCenter());
+        EXPECT_EQ(Menu->CurrentChapterIndex, Chapter);
+        EXPECT_EQ(Menu->TabSelect->GetCurrentlyHighlightedTabIndex(), Chapter);
+    }
 }
 
 }  // namespace

@@ -44,12 +44,17 @@ TEST_F(Cards, PipsFollowTheArenaWhileTheCardIsShown) {
     UCharacterCardData* Data = MakeData();
     Data->CardType = ECharacterCardType::MINIMAL_DETAILS;
     Data->ArenaPips = std::make_shared<int32>(3);
-    UItemBase* Card = Show(Data);
     auto& OnPipsChanged = Profile().GetArenaManager()->OnArenaPipsChanged;
+    const int32 Listeners = OnPipsChanged.Num();
+    UItemBase* Card = Show(Data);
+    Card->SetData(Data);
+    Card->SetData(Data);
+    EXPECT_EQ(OnPipsChanged.Num(), Listeners + 1) << "a card listens once, however often it is filled";
 
     OnPipsChanged.Broadcast(Data->Name, 2);
     OnPipsChanged.Broadcast(FName("SomebodyElse"), 1);
     Card->RemoveFromParent();
+    EXPECT_EQ(OnPipsChanged.Num(), Listeners);
     OnPipsChanged.Broadcast(Data->Name, 0);
     EXPECT_EQ(*Data->ArenaPips, 2);
 }

@@ -10,6 +10,8 @@ return require "UI.Text.TextTable" {
   EditTeam = "Edit Team",
   Roster = "Your Fighters",
   EditTeamHint = "Pick a place, then the fighter for it. The first one leads.",
+  RemoteMissionCancel = "Cancel",
+  RemoteMissionSend = "Send",
   Done = "Done",
   Level = "Lv {0}",
   Copies = "x{0}",

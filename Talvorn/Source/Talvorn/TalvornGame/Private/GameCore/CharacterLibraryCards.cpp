@@ -187,6 +187,8 @@ UCharacterCardData* UCharacterLibrary::CreateAICharacterCardData(const FAIData& 
 
     UCharacterCardData* Card = CreateCard(BaseStats, AI.CharacterLevel, AI.StarRating, Stats);
     Card->Defense = BaseStats.Defense;
+    // An opponent holds no shards, so it is as far from its next star as the rule says, and never ready to advance.
+    Card->ShardsToNextStar = GetShardsRequired(BaseStats, AI.StarRating);
     Card->ThreatValue = WeighThreat(Stats, Sources);
     for (UGearCardData* Piece : Sources.Gear) Equip(*Card, Piece);
     return Card;

@@ -26,8 +26,9 @@ REFLECT(UUIAssetManager) {
            mCharacterCardMaterialLegend, mLockedCharacterCardMaterialLegend, mCharacterShardBorderMaterialLegend,
            mXPCardMaterialLegend, mXPClassImageLegend, mGearMaterialLegend, mCurrencyIconLegend, mViewerMenuLegend,
            mMPTierAssetLegend);
-    FUNCTIONS(BuildCharacterVisualTemplateMap, GetCharacterAssetLegend, GetCharacterClassImage, GetCharacterEffectImage,
-              GetCurrencyIcon, GetCurrencyDisplayText, GetTierText, GetCharacterClassText);
+    FUNCTIONS(BuildCharacterVisualTemplateMap, GetCharacterAssetLegend, GetCharacterClassImage,
+              GetCharacterClassMaterial, GetCharacterEffectImage, GetCurrencyIcon, GetCurrencyDisplayText, GetTierText,
+              GetCharacterClassText);
 }
 
 namespace {

@@ -113,7 +113,7 @@ REFLECT(FTeam) {
 }
 
 REFLECT(FEditTeamMenuData) {
-    FIELDS(CharacterCollection, Team);
+    FIELDS(CharacterCollection);
 }
 
 REFLECT(UMatchResultsMenuData) {

@@ -238,7 +238,7 @@ void UOnlineGameData::GetEditTeamMenuData(TCompletion<const FEditTeamMenuData&> 
                                          std::ranges::count(Profile.GetMultiplayerTeam(), Card->Name) > 0;
             }
         } else {
-            Data.Team = {.TeamMembers = Profile.GetTeam(Team), .TeamType = Team};
+            Data.CurrentTeam = {.TeamMembers = Profile.GetTeam(Team), .TeamType = Team};
         }
         OnComplete.ExecuteIfBound(true, Data);
     });

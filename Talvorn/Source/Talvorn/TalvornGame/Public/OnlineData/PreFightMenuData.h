@@ -105,5 +105,6 @@ struct FTeam {
 struct FEditTeamMenuData {
     DECLARE_STRUCT(FEditTeamMenuData)
     std::vector<TObjectPtr<UCharacterCardData>> CharacterCollection;
-    FTeam Team;
+    /// The team set as the profile held it; empty for a remote mission.
+    FTeam CurrentTeam;
 };

@@ -146,7 +146,12 @@ void UCharacterCard::FillOutAvailability() {
     StopAllAnimations();
     Play(bUnavailable ? mUnavailableStateAnim : mDefaultStateAnim);
     if (bUnavailable) mUnavailableTxt->SetText(bAway ? mOutOnRemoteMissionTxt : mCurrentlyOnTeamTxt);
-    mBtn->SetVisibility(bAway ? EVisibility::HitTestInvisible : EVisibility::Visible);
+    // A team member can still be touched: the remote mission asks first whether to take it.
+    if (bAway) {
+        mBtn->SetVisibility(EVisibility::HitTestInvisible);
+    } else if (!mData->bCurrentlyOnTeam) {
+        mBtn->SetVisibility(EVisibility::Visible);
+    }
 }
 
 void UCharacterCardSmall::FillOut() {

@@ -5,6 +5,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCard.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Menus/UpgradeMenu.h"
 
 // ---- Team slot
 
@@ -70,7 +71,10 @@ void UEditTeamCharacterContainer::FillOutEntry() {
 void UEditTeamCharacterContainer::OnUpgradeClicked() {
     PlayUISound(ButtonSoundCue);
     if (!mData) return;
-    NOT_BUILT_YET("the upgrade menu's cached state");
+    auto* State = NewObject<UUpgradeMenuCachedState>();
+    State->CharID = mData->Name;
+    State->IsOwned = mData->IsOwned();
+    UTalvornGameInstance::Get()->GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_UpgradeMenu, State, true);
 }
 
 REFLECT(UCharacterSlot) {

@@ -32,6 +32,7 @@ void USortAndFilterButton::SetSortAndFilterState(bool bAscending, ECharacterSort
                                                  const std::vector<ECharacterCardClasses>& ActiveFilters) {
     UpdateAscendingVisual(bAscending);
     for (ECharacterCardClasses Class : EnumValues<ECharacterCardClasses>()) {
+        if (Class == ECharacterCardClasses::MAX) break;
         UpdateFilterIconState(Class, std::ranges::count(ActiveFilters, Class) > 0);
     }
     const FString& Key = EnumName(SortType);

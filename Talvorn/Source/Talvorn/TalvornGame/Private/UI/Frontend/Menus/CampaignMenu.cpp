@@ -13,6 +13,7 @@
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CampaignSummaryWindow.h"
+#include "UI/Frontend/Components/TabBar.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Scene/CampaignBattleLadder.h"
@@ -24,6 +25,7 @@ namespace {
 
 const FString SimulationGate = "Winning Campaign";
 const FString RetriesGate = "Heroic Retries Purchasing";
+const FName NormalTab = "NormalDifficultyButton", HeroicTab = "HeroicDifficultyButton";
 /// How far the camera slides for each unit that a finger moves, so that the map keeps up with it.
 constexpr float DragToCameraScale = -0.6f;
 
@@ -62,8 +64,8 @@ EReply UCampaignMapPad::NativeOnPointerUp(const FGeometry&, const FPointerEvent&
 
 REFLECT(UCampaignMenu) {
     FIELDS(CurrentChapterIndex, CurrentBattleId, bCanMoveCamera, bIsViewingSummaryWindow, CampaignSummaryWindow,
-           PurchaseMoreRetriesPriceData, CampaignMenuData, campaignDifficulties, mCurCampaignBattleLadder,
-           mTabSelectView, mWidgetSwitcher, mMapPad);
+           PurchaseMoreRetriesPriceData, CampaignMenuData, campaignDifficulties, mCurCampaignBattleLadder, mTabBar,
+           TabSelect, mTabSelectView, mWidgetSwitcher, mMapPad);
     FUNCTIONS(InitDifficulties, SetAndInitChapter, DifficultyClicked, SetCurrentBattleLadderChapterView,
               SetCurrentBattleLadderSpecificView, GoToFightInCurrentTab, OnSummaryWindowStartButtonClicked,
               OnWinBtnClicked, PurchaseMoreRetries, ShowEnergyReplenishPopup, GetHeroicModeRemainingRetries,
@@ -110,9 +112,44 @@ void UCampaignMenu::LoadMenuData() {
 void UCampaignMenu::PostAddedToViewport() {
     InitDifficulties();
     RestoreSelection();
-    SetAndInitChapter(CurrentChapterIndex, CurrentBattleId);
+    AddChapterTabs();
+    // Clicking the chapter's tab shows the chapter; without tabs it is shown all the same.
+    if (UCommonTabButton* Tab = TabSelect ? TabSelect->GetTabBtnByIdx(CurrentChapterIndex) : nullptr) {
+        TabSelect->SimulateTabClick(Tab);
+    } else {
+        SetAndInitChapter(CurrentChapterIndex, CurrentBattleId);
+    }
     if (AFrontendGameMode* Frontend = GetFrontend()) Frontend->SwitchToCamera(EFrontendCameraType::CampainMap);
+    BindDifficultyTabs();
     Super::PostAddedToViewport();
+}
+
+void UCampaignMenu::AddChapterTabs() {
+    if (!TabSelect || TabSelect->GetTabNum() > 0) return;
+    const auto& Chapters = CampaignMenuData.campaignList;
+    for (const FCampaignTabData& Chapter : Chapters) {
+        TabSelect->AddTab({.ID = Chapter.campaignID, .Text = FText::AsNumber(TabSelect->GetTabNum() + 1)});
+    }
+    // Each tab added makes the buttons anew, so they are bound once all are there.
+    for (int32 Index = 0; Index < TabSelect->GetTabNum(); ++Index) {
+        if (UCommonTabButton* Tab = TabSelect->GetTabBtnByIdx(Index)) {
+            Tab->OnClickedCallback = {this, [this, Index](UMenuButton*) { SetAndInitChapter(Index, CurrentBattleId); }};
+        }
+    }
+}
+
+void UCampaignMenu::BindDifficultyTabs() {
+    if (!mTabBar) return;
+    for (const auto& [Name, Difficulty] :
+         {std::pair{NormalTab, EDifficulty::Normal}, {HeroicTab, EDifficulty::Heroic}}) {
+        if (UCommonTabButton* Tab = mTabBar->GetTabBtnByName(Name)) {
+            Tab->OnClickedCallback = {this, [this, Difficulty](UMenuButton*) { DifficultyClicked(Difficulty); }};
+        }
+    }
+}
+
+void UCampaignMenu::SelectDifficultyTab(EDifficulty Difficulty) const {
+    if (mTabBar) mTabBar->SimulateTabClickByName(Difficulty == EDifficulty::Heroic ? HeroicTab : NormalTab);
 }
 
 void UCampaignMenu::InitDifficulties() {
@@ -125,6 +162,7 @@ void UCampaignMenu::InitDifficulties() {
             : Chapter.campaignID == Last.CampaignName ? Last.Difficulty
                                                       : EDifficulty::Normal);
     }
+    SelectDifficultyTab(GetCurrentDifficulty());
 }
 
 void UCampaignMenu::RestoreSelection() {
@@ -208,12 +246,15 @@ void UCampaignMenu::SetAndInitChapter(int32 InChapterIndex, FName currentBattle)
     const bool bHeroicLocked = !FirstHeroic || FirstHeroic->progressionState == ECampaignProgressionState::Locked;
     EDifficulty& Difficulty = campaignDifficulties[InChapterIndex];
     if (Difficulty != EDifficulty::Heroic || bHeroicLocked) Difficulty = EDifficulty::Normal;
+    SelectDifficultyTab(Difficulty);
 
     if (ACampaignLevelScriptActor* Map = GetCampaignLevelScriptActor()) {
         Map->RebuildBattleLadders(GetChapter()->battleListByDifficulty, EnumIndex(Difficulty));
     }
     OnNewChapterSet(*GetChapter(), currentBattle);
-    SetTabs(static_cast<int32>(campaignDifficulties.size()), InChapterIndex, Difficulty, bHeroicLocked);
+    if (UCommonTabButton* Heroic = mTabBar ? mTabBar->GetTabBtnByName(HeroicTab) : nullptr) {
+        Heroic->SetLockedState(bHeroicLocked);
+    }
     ApplyTutorialLimits();
 }
 

@@ -30,10 +30,6 @@ UEditTeamMenuCachedState& UEditTeamMenu::GetState() {
 }
 
 void UEditTeamMenu::LoadMenuData() {
-    if (IsRemoteMission()) {
-        NOT_BUILT_YET("the remote mission menus");
-        return OnMenuDataReady(false);
-    }
     const auto OnLoaded = [this](bool bSuccess, const FEditTeamMenuData& Loaded) {
         if (bSuccess) mEditTeamMenuData = Loaded;
         OnMenuDataReady(bSuccess);
@@ -87,7 +83,7 @@ void UEditTeamMenu::NativeConstruct() {
 }
 
 void UEditTeamMenu::SlotCurrentTeam() {
-    const std::vector<FName>& Members = mEditTeamMenuData.Team.TeamMembers;
+    const std::vector<FName>& Members = mEditTeamMenuData.CurrentTeam.TeamMembers;
     for (size_t Index = 0; Index < std::min(Members.size(), mSlotArr.size()); ++Index) {
         for (UCharacterCardData* Card : mEditTeamMenuData.CharacterCollection) {
             if (Card && Card->Name == Members[Index]) mSlotArr[Index]->SetData(Card);
@@ -247,7 +243,8 @@ void UEditTeamMenu::BeginBuildOff() {
 
 void UEditTeamMenu::SaveTeamIfChanged(TDelegate<void(bool)> OnComplete) {
     const FTeam Team{.TeamMembers = GetSlottedNames(), .TeamType = GetState().teamType};
-    if (Team.TeamMembers == mEditTeamMenuData.Team.TeamMembers && Team.TeamType == mEditTeamMenuData.Team.TeamType) {
+    if (Team.TeamMembers == mEditTeamMenuData.CurrentTeam.TeamMembers &&
+        Team.TeamType == mEditTeamMenuData.CurrentTeam.TeamType) {
         OnComplete.ExecuteIfBound(true);
         return;
     }

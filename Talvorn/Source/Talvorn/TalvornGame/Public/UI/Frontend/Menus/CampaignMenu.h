@@ -7,6 +7,8 @@ class ACampaignBattleLadder;
 class ACampaignLevelScriptActor;
 class UCampaignSummaryWindow;
 class UCurrencyPrice;
+class UMenuButton;
+class UTabBar;
 class UWidgetSwitcher;
 struct FSimulateBattleMenuResponse;
 
@@ -72,9 +74,9 @@ public:
 
     /// The script picks the ladder, and calls the view operation of the current state.
     SCRIPT_EVENT(OnNewChapterSet, void(FCampaignTabData Data, FName currentBattle));
-    /// The script shows the tabs of the chapters and of the two difficulties.
-    SCRIPT_EVENT(SetTabs, void(int32 NumChapters, int32 ChapterIndex, EDifficulty Difficulty, bool bHeroicLocked));
     SCRIPT_EVENT(SetChapterSelectButtonEnabled, void(bool bNewIsEnabled));
+    /// For the script; the menu changes its view through the two view operations.
+    SCRIPT_EVENT(SwitchViewMode, void());
 
     int32 CurrentChapterIndex = 0;
     FName CurrentBattleId;
@@ -88,6 +90,10 @@ public:
     TObjectPtr<UCampaignSummaryWindow> CampaignSummaryWindow;
     /// The price that the retry purchase popup shows.
     TObjectPtr<UCurrencyPrice> PurchaseMoreRetriesPriceData;
+    /// "NormalDifficultyButton" and "HeroicDifficultyButton".
+    TObjectPtr<UTabBar> mTabBar;
+    /// A tab for each chapter, made as the menu opens.
+    TObjectPtr<UTabBar> TabSelect;
     TObjectPtr<UWidget> mTabSelectView;
     TObjectPtr<UWidgetSwitcher> mWidgetSwitcher;
     TObjectPtr<UCampaignMapPad> mMapPad;
@@ -105,6 +111,9 @@ private:
     const FCampaignNodeData* FindNode(FName BattleID) const;
     FName GetLastUnlockedBattle() const;
     void RestoreSelection();
+    void AddChapterTabs();
+    void BindDifficultyTabs();
+    void SelectDifficultyTab(EDifficulty Difficulty) const;
     void ApplyTutorialLimits();
     void ShowView(ECampaignMenuState View, ACampaignBattleLadder* Ladder, bool bInstant);
     void RememberSelection(UCampaignMenuCachedState& State, FName BattleID) const;

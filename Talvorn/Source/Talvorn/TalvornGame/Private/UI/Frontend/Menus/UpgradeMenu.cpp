@@ -1,0 +1,5 @@
+#include "UI/Frontend/Menus/UpgradeMenu.h"
+
+REFLECT(UUpgradeMenuCachedState) {
+    FIELDS(CharID, IsOwned);
+}
