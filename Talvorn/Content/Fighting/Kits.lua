@@ -21,7 +21,8 @@ local function snaring(kind) return { Kind = kind, Effect = effect("Snare", 1, 6
 local function unblockable(kind) return { Kind = kind, Event = { Unblockable = true } } end
 local function opening(miniGame, special) return Merge(special, { MiniGame = miniGame }) end
 
-local function hazard(class, range, fields) return { Class = class, Range = range, Fields = fields } end
+-- A hazard's Looks name the effects and sounds that replace its defaults.
+local function hazard(class, range, fields, looks) return { Class = class, Range = range, Fields = fields, Looks = looks } end
 -- A thrown enemy is not knocked about by the slam: the throw itself fells them.
 local THROW = { Kind = "Throw", Event = { ReactionType = "None" }, KnownFor = "None" }
 
@@ -40,7 +41,7 @@ return {
     -- A mine that the player places, and that goes off under the first enemy to step on it.
     Specials = { { Kind = "Strike", Event = { ArmorPiercing = true }, MiniGame = "HazardPlacement",
       Hazard = hazard("AHazardOneTimeEffect", 110, { EffectTypes = { "Damage", "Stun" }, Damage = 8, Duration = 1.5,
-        LifeSpan = 8, TriggerPartSystem = "/Game/Effects/Tarnex_A_Explosion", TriggerSound = "/Game/Audio/Explosion" }) },
+        LifeSpan = 8 }, { TriggerPartSystem = "/Game/Effects/Tarnex_A_Explosion", TriggerSound = "/Game/Audio/Explosion" }) },
       opening("AccuracyMeter", stunning("Missile", 0.6, 2)), burning("Beam", "Energy") },
   },
   Solenne_A = {
@@ -55,9 +56,8 @@ return {
       Merge(snaring("Eruption"), { Hazard = hazard("AHazardOneTimeThenPersistent", 130, {
         EffectTypes = { "Damage" }, Damage = 4, TriggerAtTime = 0.3, PersistentEffectTypes = { "PowerDrain", "Cripple" },
         PersistentEffectRange = 130, PersistentLifeSpan = 5, PersistentPowerDrainAmount = 0.2,
-        PersistentSpecialsAffected = { "SpecialAttack1", "SpecialAttack2", "SpecialAttack3" },
-        TriggerPartSystem = "/Game/Effects/Morvath_A_Explosion",
-        PersistentLoopingPartData = { PartSystem = "/Game/Effects/Morvath_A_Zone" } }) }) },
+        PersistentSpecialsAffected = { "SpecialAttack1", "SpecialAttack2", "SpecialAttack3" } },
+        { TriggerPartSystem = "/Game/Effects/Morvath_A_Explosion", PersistentLoopingPartData = "/Game/Effects/Aura_Curse" }) }) },
   },
   Drummok_A = {
     Size = "LargeMale", Voice = "Low", Radius = 44,

@@ -232,17 +232,32 @@ end
 
 -- What a special leaves on the ground: its Hazard names the class, and the fields below tune it. A hazard that no
 -- mini-game places lands under the enemy as the special strikes.
+-- Its effects and sounds are looked up as it lands, so that nothing of them outlives the fight with the class.
+local HAZARD_ASSETS = { "SpawnPartSystem", "ExpirePartSystem", "SpawnSound", "TriggerPartSystem", "TriggerSound" }
+local HAZARD_ATTACHMENTS = { "LoopingPartData", "HitPartData", "PersistentLoopingPartData" }
+
 function Specials.HazardClass(key, special)
   local hazard, glow = special.Hazard, Roster.Get(key).Glow
-  local zone = "/Game/Effects/" .. key .. "_Zone"
   local marker = S.Mesh { S.Drum(hazard.Range * 0.35, 4, glow .. "c0", { Sides = 12, Surface = "Glow" }),
     S.Crystal(7, 26, glow, { Location = { 0, 0, 2 }, Surface = "Glow" }) }
+  local looks = Merge({
+    LoopingPartData = "/Game/Effects/" .. key .. "_Zone", SpawnPartSystem = "/Game/Effects/" .. key .. "_Surge",
+    ExpirePartSystem = "/Game/Effects/EffectJump", HitPartData = "/Game/Effects/" .. key .. "_Impact",
+    SpawnSound = "/Game/Audio/Charge",
+  }, hazard.Looks)
   return Merge({
     StaticMeshComponent = { StaticMesh = marker },
-    CharactersAffected = "EnemiesOnly", EffectRange = hazard.Range,
-    LoopingPartData = { PartSystem = zone }, SpawnPartSystem = "/Game/Effects/" .. key .. "_Surge",
-    ExpirePartSystem = "/Game/Effects/EffectJump", HitPartData = { PartSystem = "/Game/Effects/" .. key .. "_Impact" },
-    SpawnSound = "/Game/Audio/Charge", AIStrategy = "UnderEnemy",
+    CharactersAffected = "EnemiesOnly", EffectRange = hazard.Range, AIStrategy = "UnderEnemy",
+    Events = {
+      ReceiveBeginPlay = function(self)
+        for _, field in ipairs(HAZARD_ASSETS) do
+          if looks[field] then self[field] = LoadAsset(looks[field]) end
+        end
+        for _, field in ipairs(HAZARD_ATTACHMENTS) do
+          if looks[field] then self[field] = { PartSystem = LoadAsset(looks[field]) } end
+        end
+      end,
+    },
   }, hazard.Fields, { Extends = hazard.Class })
 end
 
