@@ -1,6 +1,6 @@
 -- What sets each fighter apart in a fight: its size, its voice, and its three specials in the order of their slots.
 -- A special has a Kind (see Fighting/Specials), and may have an Effect on the victim, a Buff for the fighter, further
--- fields of its damage Event, a MiniGame, and what the AI knows it for.
+-- fields of its damage Event, a MiniGame, a Hazard it leaves, a prop it HidesProp meanwhile, and what the AI knows it for.
 local Merge = require("Art.Tables").Merge
 
 local function effect(kind, chance, duration, value)
