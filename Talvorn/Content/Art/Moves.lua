@@ -169,11 +169,14 @@ local MONTAGES = {
     return through(s, 6, { { 0.2, P.Block, "Out" }, { 0.5, moved(P.Block, 0, -4, { Wind = 10 }) },
       { 5.5, moved(P.Block, 0, -4, { Wind = 10 }) } }, { Hits = { 0.5 }, Socket = "Chest" })
   end,
-  -- A teammate drops in beside the fighter, strikes, and is gone.
+  -- A teammate drops in beyond the enemy, facing the way the fighter does, so it turns and kicks back at them; then
+  -- it is gone.
   Assist = function()
-    return { { 0, lifted(P.Tuck, 110) }, { 0.26, lifted(P.Tuck, 40), "In" }, { 0.4, P.FlyingKick, "Linear" },
-      { 0.5, lifted(P.FlyingKick, -14) }, { 0.62, P.Crouch, "In" }, { 0.8, lifted(P.Retreat, 60), "In" },
-      { 1.05, lifted(P.Tuck, 240), "Out" }, Hits = { 0.4 }, Socket = "LeftFoot", BlendIn = 0, BlendOut = 0 }
+    local function back(pose) return spun(pose, 180) end
+    return { { 0, back(lifted(P.Tuck, 110)) }, { 0.26, back(lifted(P.Tuck, 40)), "In" },
+      { 0.4, back(P.FlyingKick), "Linear" }, { 0.5, back(lifted(P.FlyingKick, -14)) }, { 0.62, back(P.Crouch), "In" },
+      { 0.8, back(lifted(P.Retreat, 60)), "In" }, { 1.05, back(lifted(P.Tuck, 240)), "Out" },
+      Hits = { 0.4 }, Socket = "LeftFoot", BlendIn = 0, BlendOut = 0 }
   end,
   Super = function(s)
     return strikes(s, 3, { { s[1], 1 }, { s[2], 1.25 }, { "Kick", 1.5 }, { "Haymaker", 1.8 }, { s[3], 2.3 } },

@@ -46,8 +46,9 @@ return {
   },
   Solenne_A = {
     Size = "SmallFemale", Voice = "High",
-    Specials = { opening("MultiSelect", draining("Strike")), { Kind = "Missile", MiniGame = "HoldNCharge" },
-      { Kind = "Ward", Buff = effect("Regen", 1, 5, 10), KnownFor = "Shield" } },
+    -- The guard is the cheapest special, since it costs its price every second it is held.
+    Specials = { { Kind = "Ward", Buff = effect("Regen", 1, 5, 10), KnownFor = "Shield" },
+      { Kind = "Missile", MiniGame = "HoldNCharge" }, opening("MultiSelect", draining("Strike")) },
   },
   Morvath_A = {
     Size = "MediumMale", Voice = "Low",

@@ -169,6 +169,7 @@ end
 local STAB = { AttackType = "None", ReactionType = "Head", DamageTypeClass = "UDamageTypeMelee" }
 local STAB_DAMAGE = 1.2
 local ALL_STAGES = -1
+local SHADE_HEALTH = 0.5
 
 -- The fighter's side of that. The bonus outlasts the special, since its missile may still be in flight.
 Specials.FighterScript = {
@@ -207,10 +208,13 @@ Specials.FighterScript = {
       if self.bShadeCalled or self:GetIsReplacementCharacter() or self:GetIsBeingReplaced() or not enemy then return end
       self.bShadeCalled = true
       local shade = self:CreateReplacementCharacterCopy(enemy)
-      if shade then
-        shade:SetMaxHealth(math.floor(self.HealthMax * 0.5))
-        self:PerformSwapToReplacement(shade)
-      end
+      if not shade then return end
+      -- Half as hardy as its caller, and it glows, so that nobody takes it for the enemy.
+      local health = math.floor(self.HealthMax * SHADE_HEALTH)
+      shade:SetMaxHealth(health)
+      shade:SetHealth(health)
+      shade:UseEnergyMaterial()
+      self:PerformSwapToReplacement(shade)
     end,
   },
   Events = {
