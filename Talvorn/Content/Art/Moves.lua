@@ -296,12 +296,19 @@ function Moves.Timing(name, style)
   return { Length = move[#move][1], Hits = move.Hits or {}, Socket = move.Socket }
 end
 
-local function namesOf(moves)
-  local names = {}
+-- In a fixed order: `first`, then the rest by name.
+local function namesOf(moves, first)
+  local names, leading = {}, {}
+  for index, name in ipairs(first or {}) do leading[name] = index end
   for name in pairs(moves) do table.insert(names, name) end
+  table.sort(names, function(a, b)
+    if leading[a] or leading[b] then return (leading[a] or math.huge) < (leading[b] or math.huge) end
+    return a < b
+  end)
   return names
 end
 
-Moves.MontageNames, Moves.LoopNames = namesOf(MONTAGES), namesOf(LOOPS)
+Moves.MontageNames = namesOf(MONTAGES, { "Attack_T", "Attack_T_T", "Attack_T_T_T" })
+Moves.LoopNames = namesOf(LOOPS, { "Idle" })
 
 return Moves
