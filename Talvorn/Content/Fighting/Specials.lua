@@ -170,6 +170,7 @@ local STAB = { AttackType = "None", ReactionType = "Head", DamageTypeClass = "UD
 local STAB_DAMAGE = 1.2
 local ALL_STAGES = -1
 local SHADE_HEALTH = 0.5
+local GUARD_DROP_TIME = 0.15
 
 -- The fighter's side of that. The bonus outlasts the special, since its missile may still be in flight.
 Specials.FighterScript = {
@@ -311,6 +312,10 @@ function Specials.AttackClass(slot, special, folder)
     Extends = "UCombatAttackSpecial", Range = RANGE, Lunge = kind.bLunges and RANGE or nil,
     SpecialEffectType = special.KnownFor, Events = { StartSpecial = "Special" .. slot },
   }, folder)
+  if kind.bDefensive then
+    -- Let go, the guard drops at once rather than at the end of its montage.
+    class.Events.AttemptToEndSpecial = function(self) self:GetOwnerCharacter():StopCustomAnim(GUARD_DROP_TIME) end
+  end
   return Merge(class, { AttackType = "SpecialAttack" .. slot, IsDefensive = kind.bDefensive or nil })
 end
 
