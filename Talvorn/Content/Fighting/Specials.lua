@@ -167,7 +167,7 @@ end
 
 -- A stab of a flurry: light, and never the last blow.
 local STAB = { AttackType = "None", ReactionType = "Head", DamageTypeClass = "UDamageTypeMelee" }
-local STAB_DAMAGE = 1.2
+local STAB_DAMAGE = 0.8
 local ALL_STAGES = -1
 local SHADE_HEALTH = 0.5
 local GUARD_DROP_TIME = 0.15
