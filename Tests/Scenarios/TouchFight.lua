@@ -47,6 +47,12 @@ touch(0, x, y, false)
 attack("SpecialAttack1", withFullPower("mPlayerSpecialMoveButton1"), 0.62)
 attack("SpecialAttack2", withFullPower("mPlayerSpecialMoveButton2"), 0.6)
 attack("SuperMove", withFullPower("mPlayerSuperMoveButton"), 1.3)
+-- Midway the super waits for a swipe up.
+wait_until(function()
+  Fight.Swipe(0, -1)
+  wait(0.2)
+  return not mode.bSuperCinematicPlaying
+end, 10, "the end of the super")
 
 local first = Fight.Hero()
 perform("a tag", function()

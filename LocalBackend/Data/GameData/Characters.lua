@@ -1,8 +1,9 @@
--- Base stats. A hit deals 1 to 10 hundredths of the attack, so an average fighter stands about forty blows.
+-- Base stats. A hit deals 1 to 10 hundredths of the attack, so an average fighter stands about thirty blows, and a fight of
+-- three against three lasts a minute or two.
 
 local make = require "GameData.Make"
 
-local averageAttack, averageHealth = 1000, 1200
+local averageAttack, averageHealth = 1000, 800
 local growthPerLevel = 0.05
 local tiers = {
   Silver = { Stars = 1, ShardGrowth = "Fast" },

@@ -80,6 +80,14 @@ end
 local FALL = { { 0.07, P.HeadHit, "Out" }, { 0.26, P.Launched, "Out" }, { 0.52, P.Fallen, "In" }, { 0.63, P.Bounce, "Out" },
   { 0.78, P.Fallen, "In" } }
 
+-- Lifted, slammed down, and up again.
+local function thrown(s)
+  return { { 0, s.Stance }, { 0.2, s.Stance }, { 0.32, P.GutHit }, { 0.62, lifted(P.Launched, 95) },
+    { 0.72, lifted(P.Bounce, 190) }, { 0.9, P.Fallen, "In" }, { 1, P.Bounce, "Out" }, { 1.15, P.Fallen, "In" },
+    { 1.35, P.SitUp }, { 1.55, P.Crouch }, { 1.8, s.Stance },
+    Travel = { { 0.32, 0 }, { 0.66, 90 }, { 0.9, -10 }, { 1.1, -50 } } }
+end
+
 local MONTAGES = {
   Attack_T = function(s) return strikes(s, 0.7, { { s[1], 0.2 } }) end,
   Attack_T_T = function(s) return strikes(s, 0.7, { { s[2], 0.2 } }) end,
@@ -137,6 +145,39 @@ local MONTAGES = {
     return through(s, 1.4, { { 0.2, P.Grab, "Out" }, { 0.32, moved(P.Grab, -6, -12) }, { 0.62, P.Heave }, { 0.72, P.Heave },
       { 0.9, P.Slam, "In" }, { 1.08, P.Slam } }, { Hits = { 0.9 }, Socket = "RightPalm" })
   end,
+  -- A throw: the reach that may catch, then the heave and slam that the catch leads to, and the victim's side of them.
+  Reach = function(s)
+    return through(s, 0.6, { { 0.18, P.Grab, "Out" }, { 0.3, moved(P.Grab, -6, -12) } }, { Hits = { 0.3 }, Socket = "RightPalm" })
+  end,
+  Hurl = function(s)
+    return { { 0, moved(P.Grab, -6, -12) }, { 0.3, P.Heave }, { 0.4, P.Heave }, { 0.58, P.Slam, "In" }, { 0.76, P.Slam },
+      { 1.1, s.Stance }, Hits = { 0.58 }, Socket = "RightPalm", BlendIn = 0.04 }
+  end,
+  Hurled = function(s)
+    local whole, move = thrown(s), { BlendIn = 0.04 }
+    for _, key in ipairs(whole) do
+      if key[1] >= 0.32 then table.insert(move, { key[1] - 0.32, key[2], key[3] }) end
+    end
+    move.Travel = {}
+    for _, point in ipairs(whole.Travel) do
+      if point[1] > 0.32 then table.insert(move.Travel, { point[1] - 0.32, point[2] }) end
+    end
+    return move
+  end,
+  -- A guard held for as long as the power lasts.
+  Ward = function(s)
+    return through(s, 6, { { 0.2, P.Block, "Out" }, { 0.5, moved(P.Block, 0, -4, { Wind = 10 }) },
+      { 5.5, moved(P.Block, 0, -4, { Wind = 10 }) } }, { Hits = { 0.5 }, Socket = "Chest" })
+  end,
+  -- A teammate drops in beyond the enemy, facing the way the fighter does, so it turns and kicks back at them; then
+  -- it is gone.
+  Assist = function()
+    local function back(pose) return spun(pose, 180) end
+    return { { 0, back(lifted(P.Tuck, 110)) }, { 0.26, back(lifted(P.Tuck, 40)), "In" },
+      { 0.4, back(P.FlyingKick), "Linear" }, { 0.5, back(lifted(P.FlyingKick, -14)) }, { 0.62, back(P.Crouch), "In" },
+      { 0.8, back(lifted(P.Retreat, 60)), "In" }, { 1.05, back(lifted(P.Tuck, 240)), "Out" },
+      Hits = { 0.4 }, Socket = "LeftFoot", BlendIn = 0, BlendOut = 0 }
+  end,
   Super = function(s)
     return strikes(s, 3, { { s[1], 1 }, { s[2], 1.25 }, { "Kick", 1.5 }, { "Haymaker", 1.8 }, { s[3], 2.3 } },
       { { 0.25, P.Block }, { 0.42, P.Flex, "In" }, { 0.75, moved(P.Flex, 0, 3, { Wind = 50 }) } })
@@ -164,12 +205,7 @@ local MONTAGES = {
     for _, key in ipairs { { 0.86, P.Fallen }, { 1.06, P.SitUp }, { 1.27, P.Crouch } } do table.insert(move, #move, key) end
     return move
   end,
-  Thrown = function(s)
-    return { { 0, s.Stance }, { 0.2, s.Stance }, { 0.32, P.GutHit }, { 0.62, lifted(P.Launched, 95) },
-      { 0.72, lifted(P.Bounce, 190) }, { 0.9, P.Fallen, "In" }, { 1, P.Bounce, "Out" }, { 1.15, P.Fallen, "In" },
-      { 1.35, P.SitUp }, { 1.55, P.Crouch }, { 1.8, s.Stance },
-      Travel = { { 0.32, 0 }, { 0.66, 90 }, { 0.9, -10 }, { 1.1, -50 } } }
-  end,
+  Thrown = thrown,
   KOStart = function(s)
     local move = { { 0, s.Stance }, Travel = { { 0.52, -150 }, { 0.75, -175 } }, table.unpack(FALL) }
     table.insert(move, { 1.2, P.Fallen })
@@ -260,12 +296,19 @@ function Moves.Timing(name, style)
   return { Length = move[#move][1], Hits = move.Hits or {}, Socket = move.Socket }
 end
 
-local function namesOf(moves)
-  local names = {}
+-- In a fixed order: `first`, then the rest by name.
+local function namesOf(moves, first)
+  local names, leading = {}, {}
+  for index, name in ipairs(first or {}) do leading[name] = index end
   for name in pairs(moves) do table.insert(names, name) end
+  table.sort(names, function(a, b)
+    if leading[a] or leading[b] then return (leading[a] or math.huge) < (leading[b] or math.huge) end
+    return a < b
+  end)
   return names
 end
 
-Moves.MontageNames, Moves.LoopNames = namesOf(MONTAGES), namesOf(LOOPS)
+Moves.MontageNames = namesOf(MONTAGES, { "Attack_T", "Attack_T_T", "Attack_T_T_T" })
+Moves.LoopNames = namesOf(LOOPS, { "Idle" })
 
 return Moves

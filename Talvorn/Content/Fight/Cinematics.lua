@@ -91,6 +91,14 @@ local SUPER_HIT = {
 }
 local ALL_STAGES = -1
 
+-- What the player must do midway through a super: swipe up for some, tap for the rest.
+local SWIPE_UP = { MiniGameType = "Swipe", SwipeProperties = { GestureType = "Gesture_SwipeUp" }, BlendInDuration = 0.4,
+  BlendOutDuration = 0.4 }
+local SUPER_MINI_GAMES = {
+  Amarael_A = SWIPE_UP, Tarnex_A = SWIPE_UP, Morvath_A = SWIPE_UP,
+  Default = { MiniGameType = "Tap", BlendInDuration = 0.4, BlendOutDuration = 0.4 },
+}
+
 local function superCast(self)
   local player, opponent = self:GetPlayerCharacter(), self:GetAICharacter()
   if self:IsPlayerSuper() then return player, opponent end
@@ -102,7 +110,7 @@ function Cinematics.Super(key)
   local style = Roster.Get(key).Style
   local blows = Moves.Timing("Super", style).Hits
   local lastBlow = table.remove(blows)
-  local events, flinches = { { 0.3, "Charge" } }, { { 0, "Stunned", bLooping = true } }
+  local events, flinches = { { 0.3, "Charge" }, { 0.5, "MiniGame" } }, { { 0, "Stunned", bLooping = true } }
   for index, time in ipairs(blows) do
     table.insert(events, { time, "Blow" })
     table.insert(flinches, { time, index % 2 == 1 and "HitHead" or "HitBody" })
@@ -121,6 +129,10 @@ function Cinematics.Super(key)
     end,
     Functions = {
       Charge = function(self) impact(superCast(self), key .. "_Surge", "Charge") end,
+      -- The cinematic all but stops until the attacker's player answers.
+      MiniGame = function(self)
+        self:OnMatineeMiniGameEventTriggered(SUPER_MINI_GAMES[key] or SUPER_MINI_GAMES.Default, superCast(self), self.Matinee)
+      end,
       Blow = function(self) impact(select(2, superCast(self)), key .. "_Impact", "Hit_face_large") end,
       Finish = function(self)
         local attacker, victim = superCast(self)

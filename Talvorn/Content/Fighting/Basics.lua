@@ -89,6 +89,13 @@ Basics.Montages = {
       notifies(N.At(0, "SetHidden", { Hidden = false }), N.Ground(0.3, "GroundEffectSmall", "GroundSoundSmall")))
   end,
   TagOut = function() return notifies(N.Ground(0.1, "EffectJump", "SoundJump")) end,
+  -- A teammate's blow beside the fighter: the special that called it deals the damage.
+  Assist = function(t)
+    return Tables.Merge({ RootMotion = {} }, notifies(N.At(0, "SetHidden", { Hidden = false }),
+      N.Sound(t.Hits[1] - 0.12, "Whoosh_medium"), N.Effect(t.Hits[1], "Impact_02_FX", t.Socket),
+      N.Ground(0.62, "GroundEffectSmall", "GroundSoundSmall"), N.At(1.0, "AssistEnd")))
+  end,
+  Hurled = function() return notifies(N.Grunt(0, "React_pain_med_lng", 1), N.Ground(0.58, "GroundEffectMed", "GroundSoundMed")) end,
 
   HitHead = flinch,
   HitBody = flinch,

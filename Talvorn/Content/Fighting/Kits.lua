@@ -1,6 +1,6 @@
 -- What sets each fighter apart in a fight: its size, its voice, and its three specials in the order of their slots.
 -- A special has a Kind (see Fighting/Specials), and may have an Effect on the victim, a Buff for the fighter, further
--- fields of its damage Event, a MiniGame, and what the AI knows it for.
+-- fields of its damage Event, a MiniGame, a Hazard it leaves, a prop it HidesProp meanwhile, and what the AI knows it for.
 local Merge = require("Art.Tables").Merge
 
 local function effect(kind, chance, duration, value)
@@ -21,42 +21,60 @@ local function snaring(kind) return { Kind = kind, Effect = effect("Snare", 1, 6
 local function unblockable(kind) return { Kind = kind, Event = { Unblockable = true } } end
 local function opening(miniGame, special) return Merge(special, { MiniGame = miniGame }) end
 
+-- A hazard's Looks name the effects and sounds that replace its defaults.
+local function hazard(class, range, fields, looks) return { Class = class, Range = range, Fields = fields, Looks = looks } end
+-- A thrown enemy is not knocked about by the slam: the throw itself fells them.
+local THROW = { Kind = "Throw", Event = { ReactionType = "None" }, KnownFor = "None" }
+
 return {
   Amarael_A = {
     Size = "MediumFemale", Voice = "High",
-    Specials = { { Kind = "Strike" }, opening("Mashable", unblockable("Flurry")), burning("Strike", "Fire") },
+    Specials = { THROW, opening("Mashable", unblockable("Flurry")), burning("Strike", "Fire") },
   },
   Pirouel_A = {
     Size = "SmallFemale", Voice = "High",
-    Specials = { { Kind = "Strike", Event = { AdditionalCritChance = 0.25 } }, opening("AccuracyMeter", snaring("Flurry")),
-      stunning("Slam", 1, 2.5) },
+    Specials = { { Kind = "Flurry", MiniGame = "MultiSwipeStab", Event = { AdditionalCritChance = 0.25 } },
+      opening("AccuracyMeter", snaring("Flurry")), stunning("Slam", 1, 2.5) },
   },
   Tarnex_A = {
     Size = "MediumMale", Voice = "Low",
-    Specials = { { Kind = "Strike", Event = { ArmorPiercing = true } }, opening("AccuracyMeter", stunning("Missile", 0.6, 2)),
-      burning("Beam", "Energy") },
+    -- A mine that the player places, and that goes off under the first enemy to step on it.
+    Specials = { { Kind = "Strike", Event = { ArmorPiercing = true }, MiniGame = "HazardPlacement",
+      Hazard = hazard("AHazardOneTimeEffect", 110, { EffectTypes = { "Damage", "Stun" }, Damage = 8, Duration = 1.5,
+        LifeSpan = 8 }, { TriggerPartSystem = "/Game/Effects/Tarnex_A_Explosion", TriggerSound = "/Game/Audio/Explosion" }) },
+      opening("AccuracyMeter", stunning("Missile", 0.6, 2)), burning("Beam", "Energy") },
   },
   Solenne_A = {
     Size = "SmallFemale", Voice = "High",
-    Specials = { draining("Strike"), { Kind = "Missile", MiniGame = "HoldNCharge" },
-      { Kind = "Eruption", Buff = effect("Regen", 1, 5, 10), KnownFor = "Regen" } },
+    -- The guard is the cheapest special, since it costs its price every second it is held.
+    Specials = { { Kind = "Ward", Buff = effect("Regen", 1, 5, 10), KnownFor = "Shield" },
+      { Kind = "Missile", MiniGame = "HoldNCharge" }, opening("MultiSelect", draining("Strike")) },
   },
   Morvath_A = {
     Size = "MediumMale", Voice = "Low",
-    Specials = { { Kind = "Strike" }, opening("HoldNCharge", burning("Beam", "Energy")), snaring("Eruption") },
+    -- A burst under the enemy, then a pool that saps power and seals the specials of whoever stands in it.
+    Specials = { { Kind = "Shade" }, opening("HoldNCharge", burning("Beam", "Energy")),
+      Merge(snaring("Eruption"), { Hazard = hazard("AHazardOneTimeThenPersistent", 130, {
+        EffectTypes = { "Damage" }, Damage = 4, TriggerAtTime = 0.3, PersistentEffectTypes = { "PowerDrain", "Cripple" },
+        PersistentEffectRange = 130, PersistentLifeSpan = 5, PersistentPowerDrainAmount = 0.2,
+        PersistentSpecialsAffected = { "SpecialAttack1", "SpecialAttack2", "SpecialAttack3" } },
+        { TriggerPartSystem = "/Game/Effects/Morvath_A_Explosion", PersistentLoopingPartData = "/Game/Effects/Aura_Curse" }) }) },
   },
   Drummok_A = {
     Size = "LargeMale", Voice = "Low", Radius = 44,
-    Specials = { { Kind = "Slam" },
+    Specials = { { Kind = "Slam", MiniGame = "SlotMachine" },
       { Kind = "Flurry", MiniGame = "Mashable", Buff = effect("Armored", 1, 6, 0.3), KnownFor = "Shield" },
-      unblockable("Eruption") },
+      unblockable("Assist") },
   },
   BanditThug_A = {
     Size = "SmallMale", Voice = "Low", bThug = true,
-    Specials = { { Kind = "Strike" }, stunning("Missile", 0.4, 1.5), { Kind = "Flurry" } },
+    -- Caltrops: whoever stands on them is hurt each second and cannot tag out.
+    Specials = { { Kind = "Flurry", MiniGame = "MultiStab" }, Merge(stunning("Missile", 0.4, 1.5), { HidesProp = "Dagger" }),
+      { Kind = "Strike", Hazard = hazard("AHazardPersistent", 120, { EffectTypes = { "Damage", "Snare" }, Damage = 2,
+        LifeSpan = 5, Duration = 1 }) } },
   },
   BruteThug_A = {
     Size = "LargeMale", Voice = "Low", Radius = 42, bThug = true,
-    Specials = { { Kind = "Strike" }, stunning("Slam", 0.4, 1.5), { Kind = "Flurry" } },
+    Specials = { { Kind = "Strike" }, stunning("Slam", 0.4, 1.5), THROW },
   },
 }

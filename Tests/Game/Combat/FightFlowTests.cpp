@@ -2,6 +2,8 @@
 #include "Combat/CombatRenderingFX.h"
 #include "GameCore/PersistentGameData.h"
 #include "Support/Game/TestFight.h"
+#include "UI/HUD/MiniGameBase.h"
+#include "UI/HUD/UMGHUD.h"
 #include "World/Visual/Material.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,11 @@ TEST(FightSuper, StopsTheClockBehindFogAndHitsWhenItIsOver) {
     EXPECT_EQ(Mode.FightTimeElapsed, Clock);
     EXPECT_EQ(Fight.Foe().Health, 100000);
 
+    // Midway the cinematic waits for the player's swipe.
+    UUMGHUD& HUD = *Mode.GetUMGHUD();
+    ASSERT_TRUE(Fight.RunUntil([&] { return HUD.CurrentMiniGame && HUD.CurrentMiniGame->IsActive; }));
+    EXPECT_FALSE(Fight.RunUntil([&] { return !Mode.bSuperCinematicPlaying; }, 3.0f));
+    HUD.HandleMiniGameGesture(EInputGestures::Gesture_SwipeUp, {});
     ASSERT_TRUE(Fight.RunUntil([&] { return !Mode.bSuperCinematicPlaying; }));
     EXPECT_LT(Fight.Foe().Health, 100000);
     EXPECT_TRUE(Fight.RunUntil([&] { return Fight.Hero().IsIdle() && Fight.Foe().IsIdle() && GetFog() == 0.0f; }));

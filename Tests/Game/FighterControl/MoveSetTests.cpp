@@ -13,7 +13,14 @@ TEST(MoveSet, EverySpecialOfEveryFighterHitsFromAfarAndEnds) {
             Fight.Foe().MoveToDistanceFromEnemy(600.0f);
 
             ASSERT_TRUE(Fight.Hero().AttemptSpecialMove(Special));
-            EXPECT_TRUE(Fight.TimeUntilHurt(Fight.Foe(), 4.0f)) << "even when its mini-game is left to run out";
+            if (Fight.Hero().IsSpecialMoveDefensive(Special)) {
+                Fight.Run(0.5f);
+                EXPECT_TRUE(Fight.Hero().IsPerformingDefensiveSpecial());
+                EXPECT_LT(Fight.Mode().GetCurrentPower(true), 10.0f) << "a held guard costs power while it lasts";
+                Fight.Hero().ReleaseSpecialMove(Special);
+            } else {
+                EXPECT_TRUE(Fight.TimeUntilHurt(Fight.Foe(), 4.0f)) << "even when its mini-game is left to run out";
+            }
             EXPECT_TRUE(Fight.RunUntilHeroIsFree());
         }
     }

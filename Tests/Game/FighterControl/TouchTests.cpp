@@ -112,8 +112,8 @@ TEST_F(Touch, AFighterWhoWasHitCannotBlockTheRestOfTheCombo) {
 TEST_F(Touch, ASpecialAskedForInAComboWaitsForItsWindow) {
     Fight.Mode().SetCurrentPower(true, 10.0f);
     Fight.Tap();
-    EXPECT_FALSE(Fight.Hero().AttemptSpecialMove(SpecialAttack1));
-    EXPECT_TRUE(Fight.Hero().IsSpecialQueued(SpecialAttack1));
+    EXPECT_FALSE(Fight.Hero().AttemptSpecialMove(SpecialAttack3));
+    EXPECT_TRUE(Fight.Hero().IsSpecialQueued(SpecialAttack3));
 
     ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Hero().IsPerformingSpecialAttack(); }, 0.4f));
     EXPECT_EQ(DamageTo(Fight.Foe()), 20) << "the jab lands first";

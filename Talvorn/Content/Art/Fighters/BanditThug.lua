@@ -5,6 +5,14 @@ local RUST, BROWN, SHIRT, HAIR, BRASS = "#cb5a2e", "#6d4a36", "#d8c6a2", "#2f243
 
 return {
   Style = "Boxer", Glow = "#ffae5c", Backdrop = { "#d08a52", "#3a2226" },
+  -- A long knife in his fist, blade forward. It flies when he throws it.
+  Props = {
+    Dagger = { Socket = "RightPalm", Shapes = {
+      S.Drum(2.2, 11, BROWN, { Location = { 0, 0, -5 }, Sides = 6 }),
+      S.Box(3, 9, 2.4, BRASS, { Location = { 0, 0, 6.5 }, Surface = "Metal" }),
+      S.Crystal(2.6, 30, "#dfe6f0", { Location = { 0, 0, 7 }, Rotation = { 0, 0, 0 }, Surface = "Metal" }),
+    } },
+  },
   Build = {
     Height = 0.96, Shoulders = 18,
     Girth = { Hips = 0.88, Spine1 = 0.88, Spine2 = 0.88, Arm = 0.8, ForeArm = 0.85, Hand = 0.92, UpLeg = 0.9, Leg = 0.88 },

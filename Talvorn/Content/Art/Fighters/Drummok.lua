@@ -11,6 +11,16 @@ end
 
 return {
   Style = "Brute", Glow = RUNE, Backdrop = { "#a9c46a", "#263b2e" },
+  -- A war drum slung on his back, skin to the rear.
+  Props = {
+    Drum = { Socket = "Cape", Shapes = {
+      S.Drum(17, 22, LEATHER, { Location = { -30, 0, -14 }, Rotation = { 90, 0, 0 }, Sides = 12 }),
+      S.Drum(17.6, 3, ROPE, { Location = { -30, 0, -14 }, Rotation = { 90, 0, 0 }, Sides = 12 }),
+      S.Drum(17.6, 3, ROPE, { Location = { -11, 0, -14 }, Rotation = { 90, 0, 0 }, Sides = 12 }),
+      S.Drum(15, 0.6, "#e8dcc0", { Location = { -33.2, 0, -14 }, Rotation = { 90, 0, 0 }, Sides = 12, Surface = "Flat" }),
+      S.Drum(4, 0.8, RUNE, { Location = { -34, 0, -14 }, Rotation = { 90, 0, 0 }, Sides = 6, Surface = "Glow" }),
+    } },
+  },
   Build = {
     Height = 1.12, Shoulders = 28, Hips = 11, HeadSize = 0.92,
     Girth = { Hips = 1.2, Spine1 = 1.4, Spine2 = 1.42, Neck = 1.6, Arm = 1.5, ForeArm = 1.5, Hand = 1.65, UpLeg = 1.22,

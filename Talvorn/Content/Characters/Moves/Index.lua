@@ -40,6 +40,12 @@ for key, kit in pairs(Kits) do
   for slot, special in ipairs(kit.Specials) do
     assets[key .. "/Special" .. slot] = function() return Specials.Montage(key, slot, special) end
     assets[key .. "/Attacks/Special" .. slot] = function() return Specials.AttackClass(slot, special, ROOT .. key .. "/") end
+    if special.Kind == "Throw" then
+      assets[key .. "/Hurl" .. slot] = function() return Specials.HurlMontage(key, slot, special) end
+    end
+    if special.Hazard then
+      assets[key .. "/Hazard" .. slot] = function() return Specials.HazardClass(key, special) end
+    end
   end
 
   -- Thrown while dashing back. It can be ducked, jumped over, or met with another.

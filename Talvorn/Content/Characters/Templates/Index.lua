@@ -11,6 +11,7 @@ for key, kit in pairs(Kits) do
       Class = "UCharacterVisualTemplate",
       SkeletalMesh = Tables.Map(Roster.Grades, function(grade) return Roster.MeshPath(key, grade) end),
       MeshType = kit.Size,
+      CharacterPropTemplates = Roster.PropTemplates(key),
       AnimBluePrint = moves .. "MenuAnimator",
       UpgradeCelebrationMontage = moves .. "Celebrate",
       RewardCelebrationMontage = moves .. "Celebrate",
