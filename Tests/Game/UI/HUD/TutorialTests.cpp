@@ -128,4 +128,14 @@ TEST_F(Tutorial, TheChecklistComesWithTheFirstLessonAndKeepsItsCount) {
     EXPECT_FALSE(IsShown(Card));
 }
 
+TEST(TutorialFight, ALessonSetAsTheMatchBeginsReachesTheHUDAndTheFightersThatComeAfterIt) {
+    const FTestFight Fight({.Map = "/Test/Combat/Lesson"});
+    const UUMGHUD& Screen = *Fight.Mode().GetUMGHUD();
+    EXPECT_EQ(Screen.mPauseButton->GetVisibility(), EVisibility::Hidden);
+    EXPECT_FALSE(Screen.mPlayerBlockButton->IsVisible());
+    EXPECT_TRUE(Screen.CurrentTutorialWidget);
+    EXPECT_EQ(Fight.Hero().TutorialMode, PreFight1);
+    EXPECT_EQ(Fight.Foe().TutorialMode, PreFight1);
+}
+
 }  // namespace
