@@ -90,6 +90,14 @@ void UUMGHUD::Initialize() {
     mFightText = CreateWidget<UUMGHUDFightText>(this, FightTextBluePrint);
 }
 
+void UUMGHUD::RemoveFromScreen() {
+    for (UUMGHUDDamageText* Text : MyDamageTexts) Text->RemoveFromParent();
+    for (UUMGHUDHealText* Text : MyHealTexts) Text->RemoveFromParent();
+    if (mFightText) mFightText->RemoveFromParent();
+    if (CurrentTutorialWidget) CurrentTutorialWidget->RemoveFromParent();
+    RemoveFromParent();
+}
+
 void UUMGHUD::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
     Super::NativeTick(MyGeometry, InDeltaTime);
     std::erase_if(CachedWidgets, [](const UUMGHUDBase* Widget) { return !Widget; });
