@@ -39,7 +39,7 @@ FTestFight::FTestFight(const FTestFightSetup& Setup) : FOfflineGame(Setup.GameDa
     Next.CurrentAICharDefinitions = Setup.Opponents;
     if (Setup.Prepare) Setup.Prepare();
 
-    GEngine->LoadMap("DebugFight");
+    GEngine->LoadMap(Setup.Map);
     const auto IsReady = [&] { return Mode().bCombatStarted && Hero().AreAssetsLoaded() && Foe().AreAssetsLoaded(); };
     if (!RunUntil(IsReady)) throw std::runtime_error("The fight did not start");
     for (ACombatCharacter* Opponent : Mode().AllAI) Opponent->AICombatDefinition.InitialAttackDelay = Never;

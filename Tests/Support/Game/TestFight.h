@@ -16,6 +16,8 @@ struct FTestFightSetup {
     std::string_view GameData = "{}";
     /// Runs before the map opens, to add fight modifiers and the like.
     std::function<void()> Prepare{};
+    /// A name or a path.
+    FString Map = "DebugFight";
 };
 
 /// A real fight on the offline game, run up to the moment that combat starts.

@@ -181,6 +181,13 @@ TEST_F(HUD, BuffIconsStayPackedAndAFreedSlotForgetsItsBuff) {
     EXPECT_FALSE(Slots[2]->IsVisible());
 }
 
+TEST_F(HUD, ASwapWithoutACooldownShowsNoCooldownBar) {
+    Fight.Hero().SwapCooldown = 0;
+    Fight.Hero().SwapCooldownRemaining = 1;
+    Fight.Step();
+    EXPECT_EQ(Screen.mPlayerPortraits->MyPortraitButtons[1]->mSwapCooldown->GetPercent(), 0);
+}
+
 TEST_F(HUD, TheComboMeterCountsOnlyThePlayersHitsFromTheSecond) {
     const UUMGHUDComboMeter& Meter = *Screen.mPlayerComboMeter;
     Screen.OnComboHit(1, true);

@@ -124,6 +124,18 @@ TEST_F(MiniGame, TheMetersScoreWhatTheyShowWhenTheyAreStopped) {
     EXPECT_NEAR(Heard->Scores[2], 0.2f, 0.04f);
 }
 
+TEST_F(MiniGame, AnEarlyTapScoresNoMoreThanAPerfectOne) {
+    UUMGHUDMiniGameAccuracyMeter& Meter = *Screen.AccuracyMeterMiniGame;
+    const struct { float PerfectZoneTime, TapAt, Score; } Cases[] = {{0.8f, 0.75f, 1}, {1, 0.5f, 0}};
+    for (const auto& Case : Cases) {
+        Meter.PerfectZoneTime = Case.PerfectZoneTime;
+        Screen.StartAccuracyMeterMiniGame(Init, {}, Hero, nullptr);
+        Fight.Run(Case.TapAt);
+        Meter.OnButtonPressed();
+        EXPECT_EQ(Heard->Scores.back(), Case.Score) << Case.PerfectZoneTime;
+    }
+}
+
 TEST_F(MiniGame, ChoicesReportAnIndexEvenWithoutAnAnswer) {
     const FLoadedDice Dice({0.9f});
     Screen.StartMultiSelectMiniGame(Init, {}, Hero, nullptr);

@@ -1,8 +1,10 @@
 #include "Support/Game/TestFight.h"
 #include "UI/Frontend/Components/FTUEHighlight.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/GameViewportClient.h"
 #include "UI/HUD/HUDButtons.h"
 #include "UI/HUD/HUDPortraits.h"
+#include "UI/HUD/HUDTexts.h"
 #include "UI/HUD/HUDTutorial.h"
 #include "UI/HUD/UMGHUD.h"
 #include "UI/Panels.h"
@@ -21,6 +23,12 @@ protected:
     }
 
     static bool IsShown(const UWidget* Widget) { return Widget && Widget->IsVisible(); }
+
+    template <class FPart>
+    static int64 CountOnScreen() {
+        const std::vector<UWidget*> Shown = GEngine->GetGameViewport()->GetViewportWidgets();
+        return std::ranges::count_if(Shown, [](const UWidget* Widget) { return Cast<FPart>(Widget) != nullptr; });
+    }
 
     /// Shown, and not on its way out.
     static bool IsFraming(const UFTUEHighlight* Highlight) {
@@ -126,6 +134,25 @@ TEST_F(Tutorial, TheChecklistComesWithTheFirstLessonAndKeepsItsCount) {
     Teach(PostProjectile);
     Fight.Run(1);
     EXPECT_FALSE(IsShown(Card));
+}
+
+TEST(TutorialFight, ALessonSetAsTheMatchBeginsReachesTheHUDAndTheFightersThatComeAfterIt) {
+    const FTestFight Fight({.Map = "/Test/Combat/Lesson"});
+    const UUMGHUD& Screen = *Fight.Mode().GetUMGHUD();
+    EXPECT_EQ(Screen.mPauseButton->GetVisibility(), EVisibility::Hidden);
+    EXPECT_FALSE(Screen.mPlayerBlockButton->IsVisible());
+    EXPECT_TRUE(Screen.CurrentTutorialWidget);
+    EXPECT_EQ(Fight.Hero().TutorialMode, PreFight1);
+    EXPECT_EQ(Fight.Foe().TutorialMode, PreFight1);
+}
+
+TEST_F(Tutorial, ANewLayoutLeavesOneChecklistAndOnePoolOfNumbersOnTheScreen) {
+    Teach(PreFight1);
+    Fight.Mode().ToggleHUD(true);
+    Fight.Step();
+    EXPECT_EQ(CountOnScreen<UUMGHUDTutorialBase>(), 1);
+    EXPECT_EQ(CountOnScreen<UUMGHUDDamageText>(), 7);
+    EXPECT_EQ(CountOnScreen<UUMGHUD>(), 1);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void APlayerCombatController::PostInitializeComponents() {
 }
 
 void APlayerCombatController::ClientSetUMGHUD(TSubclassOf<UUMGHUD> HUDClass) {
-    if (MyUMGHUD) MyUMGHUD->RemoveFromParent();
+    if (MyUMGHUD) MyUMGHUD->RemoveFromScreen();
     MyUMGHUD = CreateWidget<UUMGHUD>(this, HUDClass);
     if (MyUMGHUD) MyUMGHUD->AddToViewport();
 }

@@ -140,6 +140,8 @@ void ACombatGameMode::RestartPlayer(AController*) {
         }
     }
     InitializeTeamsForCombat();
+    // A lesson that the map's script set as the match began reached neither these fighters nor this HUD.
+    if (TutorialMode != ECombatTutorialMode::None) SetTutorialMode(TutorialMode);
 
     SetLevelGradientTexture(LevelGradientTexture);
     if (ATalvornLevelScriptActor* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->OnCharactersSetUp();

@@ -11,6 +11,7 @@
 #include "GameCore/TalvornGameInstance.h"
 #include "GameCore/UIAssetLegends.h"
 #include "GameCore/UIAssetManager.h"
+#include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
@@ -73,8 +74,9 @@ REFLECT(UUMGHUD) {
 void UUMGHUD::Initialize() {
     Super::Initialize();
     const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
-    if (const UPlayerProfile* Profile = Game ? Game->GetPlayerProfile() : nullptr) {
-        bShowDamageText = Profile->GetShouldShowDamageText();
+    const UPlayerAccountManager* Accounts = Game ? Game->m_PlayerAccountManager.Get() : nullptr;
+    if (Accounts && Accounts->GetLoginState() == ELoginState::LoggedIn && Accounts->GetPlayerProfile()) {
+        bShowDamageText = Accounts->GetPlayerProfile()->GetShouldShowDamageText();
     }
     CreateMiniGames();
     ATalvornLevelScriptActor* Script = ATalvornLevelScriptActor::Get(this);
@@ -86,6 +88,14 @@ void UUMGHUD::Initialize() {
         FillPool(MyHealTexts, this, HealTextBluePrint);
     }
     mFightText = CreateWidget<UUMGHUDFightText>(this, FightTextBluePrint);
+}
+
+void UUMGHUD::RemoveFromScreen() {
+    for (UUMGHUDDamageText* Text : MyDamageTexts) Text->RemoveFromParent();
+    for (UUMGHUDHealText* Text : MyHealTexts) Text->RemoveFromParent();
+    if (mFightText) mFightText->RemoveFromParent();
+    if (CurrentTutorialWidget) CurrentTutorialWidget->RemoveFromParent();
+    RemoveFromParent();
 }
 
 void UUMGHUD::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {

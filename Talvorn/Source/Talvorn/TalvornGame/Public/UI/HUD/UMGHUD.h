@@ -58,6 +58,9 @@ public:
     void SetAutoPlayButtonHidden(bool bHidden);
     void SetPlayerSwapDisabled(bool bDisabled);
     void SetShowDamageText(bool bShow) { bShowDamageText = bShow; }
+    /// For a HUD that another replaces: takes it off the screen with the numbers, banner and checklist that it put
+    /// there itself. Its running mini-game plays on to its end.
+    void RemoveFromScreen();
 
     // Status lines, on the side of the fighter whom they concern.
     void ShowStatusText(bool bPlayerSide, const FText& Text);
