@@ -99,6 +99,8 @@ private:
     FDelegateHandle PurchaseCompleteDelegateHandle;
     /// The purchase paid on the platform. It stays until the back end has answered for it.
     std::shared_ptr<FOnlineInAppPurchaseTransaction> PendingTransaction;
+    /// From the request for an in-app item until the back end has answered for its transaction, or it failed before.
+    bool bInAppPurchaseUnderWay = false;
     /// Of the latest query.
     std::shared_ptr<FOnlineProductInformationRead> ProductInformationRead;
     int32 NumUnansweredQueries = 0;
