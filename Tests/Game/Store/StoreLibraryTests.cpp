@@ -149,11 +149,14 @@ TEST_F(StoreLibrary, ARestockReplacesKnownItemsAndKeepsThePlatformsPrice) {
 
     WillReply("restock_store", fmt::format("{{'UpdatedStoreItems': [null, {}, {}]}}",
                                            InApp("pack", 1, "'StoreInventoryNum': 4"), Item("stranger", 2)));
+    std::vector<FName> Restocked;
+    Library().OnStoreInventoryNumChanged.Add(&Game(), [&](UItemData* Card) { Restocked.push_back(Card->UniqueKey); });
     bool bRestocked = false;
     Library().RestockStore(EStoreType::Main, [&](bool bSuccess, UPrice*, int32) { bRestocked = bSuccess; });
     RunUntil([&] { return bRestocked; });
     EXPECT_EQ(Shelf(), "pack=$1");
     EXPECT_EQ(Library().FindStoreItem("pack", EStoreType::Main)->StoreInventoryNum, 4);
+    EXPECT_EQ(Restocked, std::vector<FName>{"pack"}) << "the tiles of the item hear of its new stock";
 }
 
 TEST_F(StoreLibrary, ARestockIsPaidForAndReportsTheNextPrice) {

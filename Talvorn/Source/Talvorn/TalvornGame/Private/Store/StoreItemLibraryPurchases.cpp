@@ -126,14 +126,7 @@ void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Res
         for (const UReward* Reward : Reply.Receipt.rewards)
             Purchase.Rewards.push_back(Service->CreateRewardDataFromReceipt(Reward));
     }
-    if (Reply.UpdatedStoreItem) {
-        ReplaceItem(*Reply.UpdatedStoreItem);
-        // The tiles that show the item take its new stock.
-        if (UOnlineGameData* Service = GetGame().m_OnlineGameData) {
-            if (UItemData* Card = Service->CreateStoreItemData(Reply.UpdatedStoreItem))
-                OnStoreInventoryNumChanged.Broadcast(Card);
-        }
-    }
+    if (Reply.UpdatedStoreItem && ReplaceItem(*Reply.UpdatedStoreItem)) AnnounceStock(*Reply.UpdatedStoreItem);
 
     const bool bSuccess = Purchase.Result == EItemPurchaseResult::Success;
     if (bHasTransaction) {

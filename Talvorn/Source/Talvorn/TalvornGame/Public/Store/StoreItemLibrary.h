@@ -50,7 +50,7 @@ public:
 
     /// After a refresh, a restock, or the platform's prices.
     TEvent<> OnStoresUpdated;
-    /// With the new card of a store item whose stock has changed.
+    /// With the new card of a store item whose stock has changed: after a purchase or a restock.
     TEvent<UItemData*> OnStoreInventoryNumChanged;
 
 private:
@@ -59,7 +59,9 @@ private:
     void AddItemToStoreList(UStoreItemData* Item);
     void SortStoreItems(EStoreType Store);
     void ReplaceStores(FStoreItemsUpdate Stores);
-    void ReplaceItem(UStoreItemData& Item);
+    /// False when its store holds no item of that key.
+    bool ReplaceItem(UStoreItemData& Item);
+    void AnnounceStock(UStoreItemData& Item);
     /// False when the call has failed, or nobody is logged in any more.
     bool AcceptReply(const FOrvexResponse& Response) const;
     std::span<const TObjectPtr<UPrice>> GetRestockCosts(EStoreType Store) const;
