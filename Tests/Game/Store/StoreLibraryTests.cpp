@@ -88,6 +88,13 @@ TEST_F(StoreLibrary, InAppItemsAreHiddenUntilThePlatformPricesThem) {
     Engine->Step();
     EXPECT_EQ(Shelf(), "pack2=$3") << "a second login drops the first one's query";
 
+    LogInWith(
+        {"{'__type': 'StoreChestData', 'uniqueKey': 'stray', 'StoreOwner': 'EStoreType_MAX', "
+         "'Price': {'__type': 'IAPPrice', 'IAPKey': 'pack1'}}"});
+    Engine->Step();
+    EXPECT_EQ(Shelf(), "") << "an item of no store goes back to none";
+    EXPECT_TRUE(Library().GetStoreItems(EStoreType::League).empty());
+
     Store.bQueriesSucceed = false;
     LogInWith({InApp("pack1", 1), Item("chest", 2)});
     Engine->Step();

@@ -55,6 +55,7 @@ void UStoreItemLibrary::AddItemToStoreList(UStoreItemData* Item) {
 }
 
 void UStoreItemLibrary::SortStoreItems(EStoreType Store) {
+    if (Store > EStoreType::Tutorial) return;
     std::ranges::stable_sort(GetList(Store), {}, [](const UStoreItemData* Item) { return Item->SortOrder; });
 }
 
