@@ -59,6 +59,8 @@ public:
     /// Random, and made once for each user folder.
     virtual FString GetDeviceId() const;
     virtual FString GetDeviceProfileName() const { return "Desktop"; }
+    /// The identifier under which the platform's store knows the application. Here: none, as nothing sells here.
+    virtual FString GetBundleIdentifier() const { return {}; }
     /// The process's resident memory.
     virtual int64 GetUsedMemoryBytes() const;
     /// Here: only logs the address.

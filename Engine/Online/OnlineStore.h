@@ -3,7 +3,16 @@
 #include "Core/Delegate.h"
 #include "Core/Service.h"
 
-enum class EInAppPurchaseState : uint8 { Unknown, Success, Failed, Cancelled, Invalid, NotAllowed, AlreadyOwned };
+enum class EInAppPurchaseState : uint8 {
+    Unknown,
+    Success,
+    Failed,
+    Cancelled,
+    Invalid,
+    NotAllowed,
+    AlreadyOwned,
+    Restored
+};
 
 struct FInAppPurchaseProductInfo {
     /// May come back with the application's bundle identifier and a dot in front.

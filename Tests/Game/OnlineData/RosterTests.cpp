@@ -55,13 +55,13 @@ TEST_F(Roster, SkillsAreCappedByLevelAndThePassiveByStars) {
     EXPECT_TRUE(Data->SkillData0->UpgradePrice);
     EXPECT_FALSE(Data->SkillData0->bCanUpgrade);
     EXPECT_TRUE(Data->SkillData1->bCanUpgrade);
-    EXPECT_FALSE(Data->SkillData1->bLockedByStarRating);
-    EXPECT_FALSE(Data->SkillData1->TitleText.IsEmpty());
+    EXPECT_FALSE(Data->SkillData1->bLocked);
+    EXPECT_FALSE(Data->SkillData1->SkillName.IsEmpty());
     EXPECT_FALSE(Data->SkillData2->UpgradePrice) << "level 0 has no row of prices";
-    EXPECT_TRUE(Data->SkillData2->bLockedByStarRating);
-    EXPECT_EQ(Data->PassiveData->Level, 2);
+    EXPECT_TRUE(Data->SkillData2->bLocked);
+    EXPECT_EQ(Data->PassiveData->SkillLevel, 2);
     EXPECT_FALSE(Data->PassiveData->bCanUpgrade);
-    EXPECT_TRUE(Data->SuperData->bMaxLevel);
+    EXPECT_TRUE(Data->SuperData->bMaxed);
 
     EXPECT_TRUE(Data->TalentData0->bUnlocked);
     EXPECT_TRUE(Data->TalentData0->TalentEffects.empty());
@@ -83,7 +83,7 @@ TEST_F(Roster, OffersOnlyACharactersOwnGearAndNothingForAStranger) {
 
     const auto Unknown = UpgradesOf("Nobody");
     EXPECT_TRUE(Unknown->AvailableGear.empty());
-    EXPECT_FALSE(Unknown->SkillData0->CharacterCardData);
+    EXPECT_FALSE(Unknown->SkillData0->CharacterData);
 }
 
 }  // namespace

@@ -88,6 +88,13 @@ TEST_F(StoreLibrary, InAppItemsAreHiddenUntilThePlatformPricesThem) {
     Engine->Step();
     EXPECT_EQ(Shelf(), "pack2=$3") << "a second login drops the first one's query";
 
+    LogInWith(
+        {"{'__type': 'StoreChestData', 'uniqueKey': 'stray', 'StoreOwner': 'EStoreType_MAX', "
+         "'Price': {'__type': 'IAPPrice', 'IAPKey': 'pack1'}}"});
+    Engine->Step();
+    EXPECT_EQ(Shelf(), "") << "an item of no store goes back to none";
+    EXPECT_TRUE(Library().GetStoreItems(EStoreType::League).empty());
+
     Store.bQueriesSucceed = false;
     LogInWith({InApp("pack1", 1), Item("chest", 2)});
     Engine->Step();
@@ -149,11 +156,14 @@ TEST_F(StoreLibrary, ARestockReplacesKnownItemsAndKeepsThePlatformsPrice) {
 
     WillReply("restock_store", fmt::format("{{'UpdatedStoreItems': [null, {}, {}]}}",
                                            InApp("pack", 1, "'StoreInventoryNum': 4"), Item("stranger", 2)));
+    std::vector<FName> Restocked;
+    Library().OnStoreInventoryNumChanged.Add(&Game(), [&](UItemData* Card) { Restocked.push_back(Card->UniqueKey); });
     bool bRestocked = false;
     Library().RestockStore(EStoreType::Main, [&](bool bSuccess, UPrice*, int32) { bRestocked = bSuccess; });
     RunUntil([&] { return bRestocked; });
     EXPECT_EQ(Shelf(), "pack=$1");
     EXPECT_EQ(Library().FindStoreItem("pack", EStoreType::Main)->StoreInventoryNum, 4);
+    EXPECT_EQ(Restocked, std::vector<FName>{"pack"}) << "the tiles of the item hear of its new stock";
 }
 
 TEST_F(StoreLibrary, ARestockIsPaidForAndReportsTheNextPrice) {
@@ -301,17 +311,41 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
     EXPECT_EQ(Platform.Alerts[0].Message, "There was a problem with the transaction.");
 
     const int32 Gems = Profile().GetHardCurrency();
+    Platform.BundleIdentifier = "com.talvorn.fighters";
     EXPECT_TRUE(Buy("GemPouch").bSuccess);
     EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
     ASSERT_EQ(Store.Purchases.size(), 3u);
     EXPECT_TRUE(Store.Purchases[2].bIsConsumable);
     EXPECT_EQ(Store.Purchases[2].ProductIdentifier, "talvorn.gempouch");
     const FJsonValue Sold = Backend.GetLastArguments("complete_item_purchase");
+    EXPECT_EQ(Sold["platform"].AsString(), "IOS") << "a released application's purchase is a real one";
     EXPECT_EQ(Sold["transaction_id"].AsString(), "transaction-3");
     EXPECT_FLOAT_EQ(static_cast<float>(Sold["cost"].AsNumber()), 1.99f);
     EXPECT_EQ(Sold["currency"].AsString(), "EUR");
     EXPECT_EQ(Store.CompletedTransactions.size(), 2u);
     EXPECT_EQ(Platform.Alerts.size(), 1u);
+}
+
+TEST_F(StorePurchase, OneInAppPurchaseAtATime) {
+    Store.Products = {{"talvorn.gempouch", "$2", 1.99f, "EUR"}};
+    Launch();
+    LogIn();
+    RunUntil([] { return Game().IsOnlineReady(); });
+    Engine->Step();
+
+    std::vector<bool> Outcomes;
+    for (int32 Tap = 0; Tap < 2; ++Tap) {
+        Library().BeginItemPurchase("GemPouch", EStoreType::Main, false,
+                                    [&](bool bSuccess, const FStorePurchaseData&) { Outcomes.push_back(bSuccess); });
+    }
+    RunUntil([&] { return Outcomes.size() == 2; });
+    Engine->Step();
+    EXPECT_EQ(Outcomes, (std::vector<bool>{false, true})) << "the second tap is refused at once";
+    EXPECT_EQ(Store.Purchases.size(), 1u);
+    EXPECT_EQ(Backend.CountRequests(CompletePath), 1);
+    EXPECT_EQ(Store.CompletedTransactions, std::vector<FString>{"transaction-1"});
+    EXPECT_EQ(Store.OnPurchaseComplete.Num(), 0);
+    EXPECT_TRUE(Buy("GemPouch").bSuccess) << "the next one may start once the back end has answered";
 }
 
 TEST(StoreItem, ABulkPurchaseChargesTheDiscountedPriceForAllButTheFreeUnits) {

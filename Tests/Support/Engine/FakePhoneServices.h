@@ -28,11 +28,13 @@ public:
     }
     bool HasNetworkConnection() const override { return bHasNetwork; }
     FString GetDeviceProfileName() const override { return DeviceProfileName; }
+    FString GetBundleIdentifier() const override { return BundleIdentifier; }
     void OpenUrl(const FString& Url) override { OpenedUrls.push_back(Url); }
 
     bool bHasNetwork = true;
     bool bAnswerYes = false;
     FString DeviceProfileName = "Desktop";
+    FString BundleIdentifier;
     /// What happens while an alert is up.
     FSimpleDelegate OnAlert;
 

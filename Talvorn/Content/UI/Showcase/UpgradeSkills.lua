@@ -7,18 +7,18 @@ return require "UI.Showcase.Page" {
   Body = ui.Row { Spacing = ui.Space.XL, ui.Column { "Skills", Spacing = ui.Space.S }, ui.Wrap { "Talents", Fill = 1 } },
   Fill = function(self)
     local effect = S.Gear(self, "Amarael_A_Head_Epic", 12).coreEffects[1]
-    local function skill(ability, level, title, extra)
-      local data = { Class = "USkillEntryData", Ability = ability, Level = level, PowerCost = 2, TitleText = title,
+    local function skill(slot, level, title, extra)
+      local data = { Class = "USkillEntryData", SlotIndex = slot, SkillLevel = level, PowerCost = 2, SkillName = title,
         Effects = { effect }, SkillTextureStringReference = "/Game/UI/Icons/Fist" }
       for field, value in pairs(extra or {}) do data[field] = value end
       local entry = S.Add(self, "Skills", "/Game/UI/Entries/SkillEntry", NewObject(self, data))
       entry.OnUpgradeClickedCallback:Add(self, function() self:Tell("the upgrade of " .. title) end)
       return entry
     end
-    skill("SPECIAL1", 3, "Daybreak Cross", { bCanUpgrade = true, UpgradePrice = S.Price("SoftCurrency", 1200) })
-    skill("PASSIVE", 2, "Unbroken Watch")
-    skill("SUPER", 5, "High Noon", { bMaxLevel = true })
-    skill("SPECIAL3", 0, "Rising Sun", { bLockedByStarRating = true, SkillTextureStringReference = "" })
+    skill(0, 3, "Daybreak Cross", { bCanUpgrade = true, UpgradePrice = S.Price("SoftCurrency", 1200) })
+    skill(3, 2, "Unbroken Watch")
+    skill(4, 5, "High Noon", { bMaxed = true })
+    skill(2, 0, "Rising Sun", { bLocked = true, SkillTextureStringReference = "" })
 
     local function talent(extra)
       local data = { Class = "UTalentEntryData", Rarity = "Epic", TalentEffects = { effect } }

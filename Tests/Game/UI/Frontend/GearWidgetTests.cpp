@@ -126,9 +126,9 @@ TEST_F(GearWidgets, ASkillOffersWhatItsLevelAllows) {
     auto* Entry = ShowClass<USkillEntry>("/Game/UI/Entries/SkillEntry");
     const auto Show = [&](ESpecialAbilities Ability, bool bMaxed) {
         auto* Data = NewObject<USkillEntryData>();
-        Data->Ability = Ability;
-        Data->Level = 2;
-        Data->bMaxLevel = bMaxed;
+        Data->SlotIndex = EnumIndex(Ability);
+        Data->SkillLevel = 2;
+        Data->bMaxed = bMaxed;
         Entry->SetData(Data);
         const auto* Button = Cast<UUserWidget>(Entry->GetWidgetFromName("mUpgradePriceBtn"));
         return std::pair{Cast<UWidgetSwitcher>(Entry->GetWidgetFromName("mBtnSwitcher"))->GetActiveWidgetIndex(),

@@ -1,6 +1,7 @@
 #include "GameCore/GearLibrary.h"
 #include "GameCore/ServerTime.h"
 #include "GameCore/UIAssetManager.h"
+#include "OrvexIntegration.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
 #include "Store/StoreItemLibrary.h"
@@ -121,6 +122,18 @@ TEST_F(StoreWidgets, AChestIsFreeOnlyWhenItsCooldownIsOver) {
     Engine->Run(0.1);
     EXPECT_TRUE(Waiting->GetIsEnabled());
     EXPECT_EQ(TextOf(Countdown, "mText"), "Free");
+}
+
+TEST_F(StoreWidgets, AChestWaitsForTheServersClock) {
+    // A new measurement of the clock makes it unknown until the back end has answered.
+    bool bMeasured = false;
+    UOrvexIntegration::Get().SyncServerTime([&](const FOrvexResponse&) { bMeasured = true; });
+    UChest* Chest = Cast<UChest>(Show(MakeChest(UCurrencyPrice::Create(ECurrencyType::SoftCurrency, 25))));
+    EXPECT_FALSE(Chest->GetIsEnabled());
+    RunUntil([&] { return bMeasured; });
+    Engine->Run(0.1);
+    EXPECT_TRUE(Chest->GetIsEnabled()) << "a chest without a cooldown is looked at again too";
+    EXPECT_EQ(TextOf(Cast<UUserWidget>(Chest->GetWidgetFromName("mDetailsBtn")), "mText"), "Open");
 }
 
 TEST_F(StoreWidgets, AFaceTapPressesTheTilesButton) {

@@ -126,8 +126,8 @@ REFLECT(FSimulateBattleMenuResponse) {
 }
 
 REFLECT(USkillEntryData) {
-    FIELDS(CharacterID, Ability, Level, PowerCost, TitleText, DescriptionText, CharacterCardData, Effects,
-           SkillTextureStringReference, bCanUpgrade, bLockedByStarRating, bMaxLevel, UpgradePrice);
+    FIELDS(CharacterID, SkillKey, SlotIndex, SkillLevel, PowerCost, SkillName, SkillDescription, CharacterData, Effects,
+           SkillTextureStringReference, bCanUpgrade, bLocked, bMaxed, UpgradePrice);
 }
 
 REFLECT(UTalentEntryData) {

@@ -109,23 +109,24 @@ USkillEntryData* UOnlineGameData::CreateSkillEntry(FName CharacterID, const FCha
 
     auto* Entry = NewObject<USkillEntryData>();
     Entry->CharacterID = CharacterID;
-    Entry->Ability = Ability;
-    Entry->Level = ValueAt(Record.specialLevels, Ability, 0);
+    Entry->SlotIndex = EnumIndex(Ability);
+    Entry->SkillLevel = ValueAt(Record.specialLevels, Ability, 0);
     if (const USkillAssetLegend* Legend = Skill ? UCharacterLibrary::GetSkillAssetLegend(Skill)
                                                 : TAssetPtr<USkillAssetLegend>(FallbackSkillLegend).LoadSynchronous()) {
-        Entry->TitleText = Legend->TitleTxt;
-        Entry->DescriptionText = Legend->DescriptionTxt;
+        Entry->SkillName = Legend->TitleTxt;
+        Entry->SkillDescription = Legend->DescriptionTxt;
         Entry->SkillTextureStringReference = Legend->IconTexture;
     }
     if (Skill) {
+        Entry->SkillKey = Skill->uniqueKey;
         Entry->PowerCost = Skill->PowerCost;
         Entry->Effects = Skill->Effects;
     }
 
-    if (Entry->Level >= 1) Entry->UpgradePrice = Characters.GetSkillLevelData(Ability, Entry->Level - 1);
+    if (Entry->SkillLevel >= 1) Entry->UpgradePrice = Characters.GetSkillLevelData(Ability, Entry->SkillLevel - 1);
     const int32 Cap = Ability == ESpecialAbilities::PASSIVE ? Record.starRating : Record.level;
-    Entry->bMaxLevel = Entry->Level >= Characters.GetMaxSkillLevel(Ability);
-    Entry->bCanUpgrade = !Entry->bMaxLevel && Entry->UpgradePrice && Entry->Level < Cap;
+    Entry->bMaxed = Entry->SkillLevel >= Characters.GetMaxSkillLevel(Ability);
+    Entry->bCanUpgrade = !Entry->bMaxed && Entry->UpgradePrice && Entry->SkillLevel < Cap;
     return Entry;
 }
 

@@ -114,9 +114,9 @@ UUpgradeMenuData* UOnlineGameData::CreateUpgradeMenuData(const UPlayerProfile& P
     };
     const auto Skill = [&](ESpecialAbilities Ability) {
         USkillEntryData* Entry = CreateSkillEntry(CharacterID, Record, Ability);
-        Entry->CharacterCardData = Card;
+        Entry->CharacterData = Card;
         Entry->bCanUpgrade = Entry->bCanUpgrade && bOwned;
-        Entry->bLockedByStarRating = Record.starRating < Characters.GetSkillDataValue(EnumIndex(Ability));
+        Entry->bLocked = Record.starRating < Characters.GetSkillDataValue(EnumIndex(Ability));
         return Entry;
     };
 

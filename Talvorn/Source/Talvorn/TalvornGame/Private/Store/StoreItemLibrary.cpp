@@ -2,6 +2,7 @@
 
 #include "Core/Containers.h"
 #include "GameCore/TalvornGameInstance.h"
+#include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerAccountManager.h"
@@ -54,6 +55,7 @@ void UStoreItemLibrary::AddItemToStoreList(UStoreItemData* Item) {
 }
 
 void UStoreItemLibrary::SortStoreItems(EStoreType Store) {
+    if (Store > EStoreType::Tutorial) return;
     std::ranges::stable_sort(GetList(Store), {}, [](const UStoreItemData* Item) { return Item->SortOrder; });
 }
 
@@ -139,7 +141,7 @@ void UStoreItemLibrary::RestockStore(EStoreType Store, FOnRestockStoreComplete O
         if (bSuccess) {
             const auto Reply = FromJson<FRestockStoreResponse>(Response.GetJsonValue());
             for (UStoreItemData* Item : Reply.UpdatedStoreItems) {
-                if (Item) ReplaceItem(*Item);
+                if (Item && ReplaceItem(*Item)) AnnounceStock(*Item);
             }
             OnStoresUpdated.Broadcast();
         }
@@ -149,13 +151,21 @@ void UStoreItemLibrary::RestockStore(EStoreType Store, FOnRestockStoreComplete O
                                                  {this, OnReply});
 }
 
-void UStoreItemLibrary::ReplaceItem(UStoreItemData& Item) {
+bool UStoreItemLibrary::ReplaceItem(UStoreItemData& Item) {
     for (TObjectPtr<UStoreItemData>& Entry : GetList(Item.StoreOwner)) {
         if (Entry->uniqueKey != Item.uniqueKey) continue;
         // Only the old price knows the platform's text.
         if (Entry->GetIAPPrice()) Item.Price = Entry->Price;
         Entry = &Item;
-        return;
+        return true;
+    }
+    return false;
+}
+
+void UStoreItemLibrary::AnnounceStock(UStoreItemData& Item) {
+    // The tiles that show the item take its new stock.
+    if (UOnlineGameData* Service = GetGame().m_OnlineGameData) {
+        if (UItemData* Card = Service->CreateStoreItemData(&Item)) OnStoreInventoryNumChanged.Broadcast(Card);
     }
 }
 

@@ -1,7 +1,6 @@
 // Buying an item: the back end's permission, the platform's payment for real money, and the back end's goods.
 
 #include "Core/Application.h"
-#include "Core/Config.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "Online/OnlineStore.h"
 #include "OnlineData/OnlineGameData.h"
@@ -13,11 +12,11 @@ namespace {
 
 /// What the back end checks every purchase against, whatever build is asking.
 constexpr std::string_view BeginPlatform = "IOS";
-/// Released builds carry an application identifier with this prefix; only their purchases are counted as real.
+/// Released builds are signed with an application identifier of this prefix; only their purchases count as real.
 constexpr std::string_view ReleaseBundlePrefix = "com.talvorn.";
 
 FString GetCompletePlatform() {
-    const FString BundleId = GetConfigString("Game", "Application", "BundleIdentifier").value_or("");
+    const FString BundleId = GetPlatformServices().GetBundleIdentifier();
     return BundleId.starts_with(ReleaseBundlePrefix) ? FString(BeginPlatform) : FString("debug");
 }
 
@@ -42,8 +41,12 @@ void UStoreItemLibrary::BeginItemPurchase(FName Key, EStoreType Store, bool bBul
                                           FOnItemPurchaseComplete OnComplete) {
     const TObjectPtr<UStoreItemData> Item = FindStoreItem(Key, Store);
     if (!Item) return OnComplete.Execute(false, Refused());
-    // The platform holds one purchase and one answer to it at a time.
-    if (Item->GetIAPPrice() && PurchaseCompleteDelegateHandle.IsValid()) return OnComplete.Execute(false, Refused());
+    if (Item->GetIAPPrice()) {
+        // The platform holds one purchase and one answer to it at a time, and the transaction stays ours until the
+        // back end has answered for it.
+        if (bInAppPurchaseUnderWay) return OnComplete.Execute(false, Refused());
+        bInAppPurchaseUnderWay = true;
+    }
 
     const FJsonObject Arguments{
         {"item_key", Key.ToString()}, {"platform", FString(BeginPlatform)}, {"is_bulk_purchase", bBulkPurchase}};
@@ -55,11 +58,17 @@ void UStoreItemLibrary::BeginItemPurchase(FName Key, EStoreType Store, bool bBul
 
 void UStoreItemLibrary::OnBeginItemPurchaseComplete(const FOrvexResponse& Response, const UStoreItemData& Item,
                                                     bool bBulkPurchase, const FOnItemPurchaseComplete& OnComplete) {
-    if (!Response.IsSuccess()) return OnComplete.Execute(false, Refused());
     const UIAPPrice* InAppPrice = Item.GetIAPPrice();
+    if (!Response.IsSuccess()) {
+        if (InAppPrice) bInAppPurchaseUnderWay = false;
+        return OnComplete.Execute(false, Refused());
+    }
     const EItemPurchaseResult Verdict = FromJson<FBeginItemPurchaseResponse>(Response.GetJsonValue()).CanPurchaseResult;
     if (Verdict != EItemPurchaseResult::Success) {
-        if (InAppPrice) ShowTransactionProblem();
+        if (InAppPrice) {
+            bInAppPurchaseUnderWay = false;
+            ShowTransactionProblem();
+        }
         return OnComplete.Execute(false, Refused(Verdict));
     }
     if (!InAppPrice) return CompleteItemPurchase(Item.uniqueKey, bBulkPurchase, false, OnComplete);
@@ -84,6 +93,7 @@ void UStoreItemLibrary::OnPlatformPurchaseComplete(EInAppPurchaseState State, FN
     if (State == EInAppPurchaseState::Success && PendingTransaction) {
         return CompleteItemPurchase(Key, bBulkPurchase, true, OnComplete);
     }
+    bInAppPurchaseUnderWay = false;
     OnComplete.Execute(false, Refused());
 }
 
@@ -106,6 +116,7 @@ void UStoreItemLibrary::CompleteItemPurchase(FName Key, bool bBulkPurchase, bool
 
 void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Response, bool bHasTransaction,
                                                        const FOnItemPurchaseComplete& OnComplete) {
+    if (bHasTransaction) bInAppPurchaseUnderWay = false;
     // A transaction that the back end has not answered for stays open, so that the platform offers it again.
     if (!AcceptReply(Response)) return OnComplete.Execute(false, Refused());
 
@@ -115,14 +126,7 @@ void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Res
         for (const UReward* Reward : Reply.Receipt.rewards)
             Purchase.Rewards.push_back(Service->CreateRewardDataFromReceipt(Reward));
     }
-    if (Reply.UpdatedStoreItem) {
-        ReplaceItem(*Reply.UpdatedStoreItem);
-        // The tiles that show the item take its new stock.
-        if (UOnlineGameData* Service = GetGame().m_OnlineGameData) {
-            if (UItemData* Card = Service->CreateStoreItemData(Reply.UpdatedStoreItem))
-                OnStoreInventoryNumChanged.Broadcast(Card);
-        }
-    }
+    if (Reply.UpdatedStoreItem && ReplaceItem(*Reply.UpdatedStoreItem)) AnnounceStock(*Reply.UpdatedStoreItem);
 
     const bool bSuccess = Purchase.Result == EItemPurchaseResult::Success;
     if (bHasTransaction) {

@@ -12,17 +12,21 @@ class USkillEntryData : public UObject {
     DECLARE_CLASS(USkillEntryData, UObject)
 public:
     FName CharacterID;
-    ESpecialAbilities Ability = ESpecialAbilities::SPECIAL1;
-    int32 Level = 0;
+    /// The skill definition's key.
+    FName SkillKey;
+    /// In ESpecialAbilities order: 0 to 2 the specials, 3 the passive, 4 the super.
+    int32 SlotIndex = 0;
+    int32 SkillLevel = 0;
     int32 PowerCost = 0;
-    FText TitleText;
-    FText DescriptionText;
-    TObjectPtr<UCharacterCardData> CharacterCardData;
+    FText SkillName;
+    FText SkillDescription;
+    TObjectPtr<UCharacterCardData> CharacterData;
     std::vector<TObjectPtr<UCharacterEffectDefinition>> Effects;
     TAssetPtr<UTexture2D> SkillTextureStringReference;
     bool bCanUpgrade = false;
-    bool bLockedByStarRating = false;
-    bool bMaxLevel = false;
+    /// The character has too few stars for the slot.
+    bool bLocked = false;
+    bool bMaxed = false;
     /// Null when there is no next level.
     TObjectPtr<UPrice> UpgradePrice;
 };

@@ -5,7 +5,7 @@
 #include "UI/Frontend/Components/ItemData.h"
 
 /// MP is the arena's store.
-DECLARE_ENUM(EStoreType, League, Main, MP, Tutorial);
+DECLARE_ENUM(EStoreType, League, Main, MP, Tutorial, EStoreType_MAX);
 DECLARE_ENUM(EStoreBadgeType, Bonus, BestDeal, Discount);
 
 /// One item of a store, as the back end sends it. Times are on the server clock.

@@ -50,7 +50,7 @@ public:
 
     /// After a refresh, a restock, or the platform's prices.
     TEvent<> OnStoresUpdated;
-    /// With the new card of a store item whose stock has changed.
+    /// With the new card of a store item whose stock has changed: after a purchase or a restock.
     TEvent<UItemData*> OnStoreInventoryNumChanged;
 
 private:
@@ -59,7 +59,9 @@ private:
     void AddItemToStoreList(UStoreItemData* Item);
     void SortStoreItems(EStoreType Store);
     void ReplaceStores(FStoreItemsUpdate Stores);
-    void ReplaceItem(UStoreItemData& Item);
+    /// False when its store holds no item of that key.
+    bool ReplaceItem(UStoreItemData& Item);
+    void AnnounceStock(UStoreItemData& Item);
     /// False when the call has failed, or nobody is logged in any more.
     bool AcceptReply(const FOrvexResponse& Response) const;
     std::span<const TObjectPtr<UPrice>> GetRestockCosts(EStoreType Store) const;
@@ -99,6 +101,8 @@ private:
     FDelegateHandle PurchaseCompleteDelegateHandle;
     /// The purchase paid on the platform. It stays until the back end has answered for it.
     std::shared_ptr<FOnlineInAppPurchaseTransaction> PendingTransaction;
+    /// From the request for an in-app item until the back end has answered for its transaction, or it failed before.
+    bool bInAppPurchaseUnderWay = false;
     /// Of the latest query.
     std::shared_ptr<FOnlineProductInformationRead> ProductInformationRead;
     int32 NumUnansweredQueries = 0;

@@ -123,6 +123,8 @@ void UTacticEntry::FillOut() {
 }
 
 void UTacticsCard::SetReferences(UImage* tacticsImage, UButton* btn, UTextBlock* tacticsNameTxt) {
+    // Handed over again, the card still answers one click once.
+    if (mBtn) mBtn->OnClicked.RemoveAll(this);
     mTacticsImage = tacticsImage;
     mBtn = btn;
     mTacticsNameTxt = tacticsNameTxt;

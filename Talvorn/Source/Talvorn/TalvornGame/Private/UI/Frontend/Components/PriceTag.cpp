@@ -13,7 +13,7 @@ void UCurrencyIcon::NativeConstruct() {
 
 void UCurrencyIcon::SetCurrencyType(ECurrencyType currencyType) {
     mCurrencyType = currencyType;
-    if (mCurrencyType == ECurrencyType::Invalid || !GetContainer()) return;
+    if (mCurrencyType == ECurrencyType::Invalid || !mImage || !GetContainer()) return;
     mImage->SetBrushFromTexture(UTalvornGameInstance::Get()->GetUIAssetMgr()->GetCurrencyIcon(mCurrencyType));
 }
 

@@ -47,18 +47,18 @@ void USkillEntry::OnUpgradeClicked() {
 
 void USkillEntry::FillOut() {
     if (!mData) return;
-    const int32 Slot = EnumIndex(mData->Ability);
+    const int32 Slot = mData->SlotIndex;
     if (mIcon) {
         UTexture2D* Icon = mData->SkillTextureStringReference.LoadSynchronous();
         mIcon->SetBrushFromTexture(Icon ? Icon : LoadAsset<UTexture2D>(DefaultSkillIcon));
     }
     if (mPowerCostSwitcher) mPowerCostSwitcher->SetActiveWidgetIndex(Slot == StarCappedSlot ? 1 : 0);
-    SetSkillData(mData->TitleText, mData->PowerCost, mData->Level,
-                 UTalvornGameInstance::Get()->m_CharacterLibrary->GetSkillDataValue(Slot), mData->bLockedByStarRating);
+    SetSkillData(mData->SkillName, mData->PowerCost, mData->SkillLevel,
+                 UTalvornGameInstance::Get()->m_CharacterLibrary->GetSkillDataValue(Slot), mData->bLocked);
 
     if (mBtnSwitcher) mBtnSwitcher->SetActiveWidgetIndex(0);
-    UEffectDescription::FillBox(mEffectDescBox, EffectDescriptionBlueprint, mData->Effects, mData->Level, 0,
-                                mData->CharacterCardData);
+    UEffectDescription::FillBox(mEffectDescBox, EffectDescriptionBlueprint, mData->Effects, mData->SkillLevel, 0,
+                                mData->CharacterData);
 
     UPriceTag* Tag = mUpgradePriceBtn ? mUpgradePriceBtn->mPriceTag.Get() : nullptr;
     if (mData->UpgradePrice && mData->bCanUpgrade) {
@@ -70,14 +70,14 @@ void USkillEntry::FillOut() {
         return;
     }
     if (Tag) Tag->SetVisibility(EVisibility::Collapsed);
-    if (mData->bMaxLevel) {
+    if (mData->bMaxed) {
         if (mUpgradePriceBtn) mUpgradePriceBtn->SetText(GetGameText("General", "MaxedSkill"));
     } else if (Slot == StarCappedSlot) {
-        if (mUpgradeStarRating) mUpgradeStarRating->SetStarInfo(mData->Level + 1, true);
+        if (mUpgradeStarRating) mUpgradeStarRating->SetStarInfo(mData->SkillLevel + 1, true);
         if (mBtnSwitcher) mBtnSwitcher->SetActiveWidgetIndex(1);
     } else if (mUpgradePriceBtn) {
-        mUpgradePriceBtn->SetText(
-            FText::Format(GetGameText("General", "CappedSkill"), FFormatNamedArguments{{"level", mData->Level + 1}}));
+        mUpgradePriceBtn->SetText(FText::Format(GetGameText("General", "CappedSkill"),
+                                                FFormatNamedArguments{{"level", mData->SkillLevel + 1}}));
     }
 }
 
