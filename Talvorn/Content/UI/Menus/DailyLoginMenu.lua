@@ -12,7 +12,7 @@ return {
       ui.Column {
         Spacing = ui.Space.M,
         ui.Section(ui.TextWidget(ui.Title "mTitleTxt")),
-        ui.ScrollRow { "mScrollBox", Fill = 1, Spacing = 0, Padding = 0, Visibility = "HitTestInvisible",
+        ui.ScrollRow { "mScrollBox", Fill = 1, Spacing = 64, Padding = 0, Visibility = "HitTestInvisible",
           ThumbStyle = { Color = ui.Color.Clear },
           ui.SizeBox { "mPage0", Width = 1152, ui.Grid { "CalendarGridPanel" } },
           ui.SizeBox { "mPage1", Width = 1152, ui.Row { "mPage1Container", Align = "Center" } },
