@@ -68,7 +68,7 @@ void UMPLeaderboardEntry::NativeConstruct() {
 
 void UMPLeaderboardEntry::SetData(UMPLeaderboardEntryData* InData) {
     Data = InData;
-    if (Data && GetContainer()) FillOut();
+    if (Data && IsLive()) FillOut();
 }
 
 void UMPLeaderboardEntry::FillOut() {
@@ -85,7 +85,7 @@ void UMPRewardsListEntry::NativeConstruct() {
 
 void UMPRewardsListEntry::SetData(UMPRewardsListData* rewardsData) {
     Data = rewardsData;
-    if (Data && GetContainer()) FillOut();
+    if (Data && IsLive()) FillOut();
 }
 
 void UMPRewardsListEntry::FillOut() {
@@ -101,7 +101,7 @@ void UMPTierListEntry::NativeConstruct() {
 
 void UMPTierListEntry::SetData(UMPTierListData* InData) {
     Data = InData;
-    if (Data && GetContainer()) FillOut();
+    if (Data && IsLive()) FillOut();
 }
 
 void UMPTierListEntry::FillOut() {

@@ -14,7 +14,7 @@ REFLECT(UCalendarDateItem) {
 
 void UCalendarDateItem::SetData(UItemData* Data) {
     mData = Cast<UCalendarDateData>(Data);
-    if (mData && GetContainer()) FillOut();
+    if (mData && IsLive()) FillOut();
 }
 
 UItemData* UCalendarDateItem::GetData() const {

@@ -38,7 +38,7 @@ void UChallengeDifficulty::NativeConstruct() {
 
 void UChallengeDifficulty::SetData(UChallengeDifficultyData* InData) {
     Data = InData;
-    if (Data && GetContainer()) FillOut();
+    if (Data && IsLive()) FillOut();
 }
 
 void UChallengeDifficulty::FillOut() {

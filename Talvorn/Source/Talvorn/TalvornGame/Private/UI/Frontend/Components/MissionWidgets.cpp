@@ -95,7 +95,7 @@ void URemoteMissionCharacterSlot::NativeConstruct() {
 
 void URemoteMissionCharacterSlot::SetData(URemoteMissionCharacterSlotData* Data) {
     mData = Data;
-    if (mData && GetContainer()) FillOutEntry();
+    if (mData && IsLive()) FillOutEntry();
 }
 
 ERemoteMissionCharacterSlotState URemoteMissionCharacterSlot::GetState() const {
@@ -129,7 +129,7 @@ void URemoteMissionMissionSlot::NativeDestruct() {
 
 void URemoteMissionMissionSlot::SetData(URemoteMissionMissionSlotData* Data) {
     mData = Data;
-    if (mData && GetContainer()) FillOut();
+    if (mData && IsLive()) FillOut();
 }
 
 ERemoteMissionMissionSlotState URemoteMissionMissionSlot::GetState() const {
@@ -192,7 +192,7 @@ void URemoteMissionEntry::NativeConstruct() {
 
 void URemoteMissionEntry::SetData(URemoteMissionEntryData* Data) {
     mData = Data;
-    if (mData && GetContainer()) FillOutEntry();
+    if (mData && IsLive()) FillOutEntry();
 }
 
 void URemoteMissionEntry::FillOutEntry() {
@@ -230,7 +230,7 @@ void UResourceEventButton::NativeDestruct() {
 
 void UResourceEventButton::SetData(UResourceEventButtonData* InData) {
     Data = InData;
-    if (IsValid(Data) && GetContainer()) FillOut();
+    if (IsValid(Data) && IsLive()) FillOut();
 }
 
 void UResourceEventButton::FillOut() {
@@ -259,7 +259,7 @@ void UResourceMissionButton::NativeConstruct() {
 
 void UResourceMissionButton::SetData(UResourceMissionButtonData* InData) {
     Data = InData;
-    if (Data && GetContainer()) FillOut();
+    if (Data && IsLive()) FillOut();
 }
 
 void UResourceMissionButton::FillOut() {

@@ -27,7 +27,7 @@ void UObjectiveEntry::NativeConstruct() {
 
 void UObjectiveEntry::SetData(UObjectiveEntryData* InData) {
     Data = InData;
-    if (IsValid(Data) && GetContainer()) FillOutEntry();
+    if (IsValid(Data) && IsLive()) FillOutEntry();
 }
 
 void UObjectiveEntry::FillOutEntry() {

@@ -56,7 +56,7 @@ void UPromotionalTile::NativeDestruct() {
 
 void UPromotionalTile::SetData(UPromotionalTileData* InData) {
     Data = InData;
-    if (Data && GetContainer()) FillOut();
+    if (Data && IsLive()) FillOut();
 }
 
 void UPromotionalTile::FillOut() {

@@ -40,7 +40,7 @@ FRewardLook DescribeReward(const UItemData& Item) {
 
 void URewardItemContainer::SetData(UItemData* Data) {
     mData = Data;
-    if (GetContainer() && mData) FillOut();
+    if (IsLive() && mData) FillOut();
 }
 
 void URewardItemContainer::FillOut() {
