@@ -1,11 +1,11 @@
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OfflineGame.h"
+#include "UI/Button.h"
 #include "UI/Frontend/Components/ArenaWidgets.h"
 #include "UI/Frontend/Components/CampaignWidgets.h"
 #include "UI/Frontend/Components/CharacterCard.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/StoryWidgets.h"
-#include "UI/Button.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
 #include "UI/TextBlock.h"
@@ -41,9 +41,14 @@ TEST_F(FrontendPieces, ACampaignBattleTakesATapOnlyWhileItCanBePlayed) {
         ECampaignProgressionState State;
         bool bEnabled;
     } Cases[] = {
-        {Normal, Unlocked, true},     {Normal, Completed, false},    {Normal, Locked, false},
-        {Boss, Completed, true},      {MiniBoss, Unlocked, true},    {MiniBoss, Locked, false},
-        {Boss, FCampaignNodeData::CompletedRepeatable, true},        {RaidBoss, Unlocked, false},
+        {Normal, Unlocked, true},
+        {Normal, Completed, false},
+        {Normal, Locked, false},
+        {Boss, Completed, true},
+        {MiniBoss, Unlocked, true},
+        {MiniBoss, Locked, false},
+        {Boss, FCampaignNodeData::CompletedRepeatable, true},
+        {RaidBoss, Unlocked, false},
         {Tutorial, Unlocked, false},
     };
     for (const auto& Case : Cases) {
