@@ -45,11 +45,8 @@ return require "UI.Showcase.Page" {
         },
       },
       ui.Column { Spacing = space.S,
+        label "A chapter",
         ui.Widget("/Game/UI/Story/ChapterButton", "MoonwellChapter"),
-        ui.Row { Spacing = space.S,
-          ui.Widget("/Game/UI/Story/MissionButton", "RatedMission"),
-          ui.Widget("/Game/UI/Story/MissionButton", "LockedMission"),
-        },
       },
     },
   },
@@ -78,14 +75,22 @@ return require "UI.Showcase.Page" {
     self.OpenNode:SetData { titleKey = "Moonwell", bAvailable = 1 }
     self.ClosedNode:SetData { titleKey = "Sunspire", bAvailable = 0 }
 
-    self.MoonwellChapter:SetName "The_Road_to_the_Moonwell"
-    self.MoonwellChapter:SetLockedStatus(false)
-    self.RatedMission:SetName "Toll_at_the_Gate"
-    self.RatedMission:SetRating(2)
-    self.RatedMission:SetLockedStatus(false)
-    self.LockedMission:SetName "Down_the_Well"
-    self.LockedMission:SetRating(0)
-    self.LockedMission:SetLockedStatus(true)
+    -- The story menu fills a chapter with buttons of its MissionButtonBlueprint, as here.
+    local chapter = self.MoonwellChapter
+    chapter:SetName "The_Road_to_the_Moonwell"
+    chapter:SetLockedStatus(false)
+    local missions = { { "Toll_at_the_Gate", 2, false }, { "Down_the_Well", 0, true } }
+    for index, mission in ipairs(missions) do
+      local button = chapter:CreateChild(chapter.MissionButtonBlueprint)
+      chapter.mMissionContainer:AddChildToGrid(button, 0, index - 1)
+      button:SetName(mission[1])
+      button:SetRating(mission[2])
+      button:SetLockedStatus(mission[3])
+      button.ClickDelegate:Add(chapter, function(chapter, name) chapter:HandleMissionClick(name) end)
+    end
+    chapter.ClickDelegate:Add(self, function(self, chapter_name, mission)
+      self:Tell(("Tapped %s, chapter %s"):format(mission, chapter_name))
+    end)
 
     local function tell(what) return function(self) self:Tell("Tapped " .. what) end end
     self.OpenBattle.ClickDelegate:Add(self, tell "a campaign battle")
@@ -95,6 +100,5 @@ return require "UI.Showcase.Page" {
     self.FirstStop.ClickDelegate:Add(self, tell "map stop 1")
     self.OpenNode.ClickDelegate:Add(self, tell "the Moonwell story node")
     self.StoryChapterTab.ClickDelegate:Add(self, tell "the story tab")
-    self.RatedMission.ClickDelegate:Add(self, function(self, mission) self:Tell("Tapped mission " .. mission) end)
   end,
 }
