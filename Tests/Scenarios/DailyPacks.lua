@@ -6,7 +6,7 @@ local function payout(look, currency, amount, days_left)
     Class = "UTimeBasedCurrencyPackRewardAndData",
     Reward = { Class = "UCurrencyCardData", CurrencyInfo = { CurrencyType = currency, Amount = amount } },
     CurrencyPackData = { Class = "UTimeBasedCurrencyPackData", TotalDurationInDays = 30, TimeRemaining = days_left * 86400,
-      DataAssetRef = "/Game/UI/Assets/CurrencyPacks/" .. look, CurrencyReward = { CurrencyType = currency, Amount = amount } },
+      DataAssetRef = "/Game/UI/Assets/Store/" .. look, CurrencyReward = { CurrencyType = currency, Amount = amount } },
   }
 end
 
@@ -15,8 +15,8 @@ local menu = Menus.WaitFor "DailyLoginMenu"
 -- The local back end sells no packs, so the player is given two.
 local data = menu.mDailyLoginData
 data.TimeBasedCurrencyPackRewards = {
-  NewObject(menu, payout("MonthlyGems", "HardCurrency", 25, 21.5)),
-  NewObject(menu, payout("MonthlyCredits", "SoftCurrency", 1500, 3.2)),
+  NewObject(menu, payout("GemPass", "HardCurrency", 25, 21.5)),
+  NewObject(menu, payout("CoinSack", "SoftCurrency", 1500, 3.2)),
 }
 menu.mDailyLoginData = data
 
@@ -33,3 +33,13 @@ local credits = Menus.WaitFor "CreditsMenu"
 wait(0.5)
 assert(widget("CreditsText"):GetText():find("Maren Oakhollow", 1, true), "the credits name the team")
 screenshot("credits")
+
+-- Nor does it have offers: the main menu is handed one, as its data would bring it, to show the tile by the store.
+game.m_MenuManager:TransitionToMenu("EMT_MainMenu")
+local main = Menus.WaitFor "MainMenu"
+main:SetPromotion(NewObject(main, { Class = "UPromotionalTileData", TitleText = "Starter Bundle",
+  DescriptionText = "Everything a new team needs", TextureRef = "/Game/UI/Assets/Store/Pictures/GoldChest",
+  MenuToOpen = "EMT_MainStoreMenu", ExpirationDateTime = "now+86000" }))
+wait(0.5)
+assert(widget("mStorePromotionButton.Title"):GetText() == "Starter Bundle", "the main menu shows the offer")
+screenshot("main_menu_offer")

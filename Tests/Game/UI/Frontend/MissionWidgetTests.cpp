@@ -1,7 +1,9 @@
 #include "GameCore/ServerTime.h"
 #include "OnlineData/MainMenuData.h"
+#include "Profile/PlayerAccountManager.h"
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
+#include "UI/Button.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
@@ -220,6 +222,26 @@ TEST_F(MissionWidgets, APromotionShowsOnlyAPictureAndCountsDownToItsEnd) {
     Data->TextureRef = "/Game/UI/Icons/Gift";
     Tile->SetData(Data);
     EXPECT_NE(Picture->Brush.Texture.Get(), Before);
+}
+
+TEST_F(MissionWidgets, TheMainMenuOffersItsFirstPromotionButOnlyWhereTheGameCanGo) {
+    // The sample back end sells nothing, so the store arrives as if with the login.
+    Accounts().OnLoginSucceeded.Broadcast(FromJson<FOnLoginResponse>(
+        QuotedJson("{'StoreResponse': {'MainStoreItems': [{'__type': 'StoreSpecialOfferData', 'uniqueKey': 'starter', "
+                   "'EnabledEndTime': '2999-01-01T00:00:00Z', 'UIData': '/Game/UI/Assets/Store/StarterBundle'}]}}")));
+    Game().GetMenuMgr()->TransitionToMenu(EMenuType::EMT_MainMenu);
+    RunUntil([] {
+        const UMenuBase* Current = Game().GetMenuMgr()->GetCurrentMenu();
+        return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_MainMenu &&
+               Current->GetBuildState() == EMenuBuildState::Ready;
+    });
+    auto* Tile = Cast<UPromotionalTile>(UGameViewportClient::Get()->FindWidget("mStorePromotionButton"));
+    ASSERT_NE(Tile, nullptr);
+    EXPECT_TRUE(Tile->IsVisible());
+    EXPECT_EQ(TextOf(*Tile, "Title"), "Starter Bundle");
+    EXPECT_EQ(Tile->GetMenuToOpen(), EMenuType::EMT_MainStoreMenu);
+    // The store is not among the menus yet, so its offer leads nowhere.
+    EXPECT_FALSE(Tile->mBtn->GetIsEnabled());
 }
 
 }  // namespace
