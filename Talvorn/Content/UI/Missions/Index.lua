@@ -253,7 +253,7 @@ M.ObjectiveEntry = {
           ui.Strong { "Count", FontSize = 16 },
         },
       },
-      ui.Row { "Prizes", Spacing = space.XS, Align = "Middle" },
+      ui.ScaleBox { Size = { 124, 60 }, Align = "Middle", ui.Row { "Prizes", Spacing = space.XS } },
       ui.Switcher { "Action", Width = 140, Align = "Middle",
         ui.Widget("/Game/UI/Components/Button", { "ClaimButton", Kind = "Primary", mButtonText = text "Claim" }),
         ui.Button { "FindButton", Text = text "Go", Icon = "Forward", OnClicked = "FindButtonClicked" },
