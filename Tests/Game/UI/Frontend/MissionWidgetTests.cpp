@@ -116,6 +116,16 @@ TEST_F(MissionWidgets, WithoutDataAnObjectiveClaimsNothingAndGoesNowhere) {
     EXPECT_EQ(Game().GetMenuMgr()->GetCurrentMenu(), Menu.Get());
 }
 
+TEST_F(MissionWidgets, AClaimWhoseEntryIsGoneStillGivesTheMenuItsInputBack) {
+    auto* Entry = Show<UObjectiveEntry>("/Game/UI/Missions/ObjectiveEntry");
+    Entry->SetData(MakeObjective(EObjectiveType::Achievement, "Login"));
+    Entry->ClaimButtonClicked();
+    ASSERT_TRUE(HasGate());
+    Entry->RemoveFromParent();
+    Entry->MarkDestroyed();
+    RunUntil([this] { return !HasGate(); });
+}
+
 TEST_F(MissionWidgets, AMissionEntryGivesItsStateToBothSlots) {
     using Character = ERemoteMissionCharacterSlotState;
     using Mission = ERemoteMissionMissionSlotState;

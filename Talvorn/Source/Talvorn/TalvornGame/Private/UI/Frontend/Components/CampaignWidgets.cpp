@@ -31,8 +31,7 @@ REFLECT(UCampaignTab) {
 // ---- Challenge difficulty
 
 void UChallengeDifficulty::NativeConstruct() {
-    // The component's own construction is left out on purpose: this tile takes no part in the tutorials.
-    UUserWidget::NativeConstruct();
+    Super::NativeConstruct();
     if (Data) FillOut();
 }
 

@@ -3,6 +3,7 @@
 #include "GameCore/TalvornGameInstance.h"
 #include "GameCore/UIAssetManager.h"
 #include "OnlineData/OnlineGameData.h"
+#include "UI/Framework/MenuBase.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/MenuButton.h"
@@ -54,7 +55,16 @@ void UObjectiveEntry::ClaimButtonClicked() {
     const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
     if (!Data || !Game) return;
     const FObjectiveData& Objective = Data->completionData;
-    const TDelegate<void(const FClaimDailyMissionRewardMenuResponse&)> OnDone{this, &UObjectiveEntry::OnClaimComplete};
+    // An entry that is gone by the answer must still give its menu's input back.
+    const TDelegate<void(const FClaimDailyMissionRewardMenuResponse&)> OnDone =
+        [Entry = TWeakObjectPtr<UObjectiveEntry>(this),
+         Menu = menu](const FClaimDailyMissionRewardMenuResponse& Response) {
+            if (Entry) return Entry->OnClaimComplete(Response);
+            if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get()) {
+                Game->GetMenuMgr()->HideCurrentMenuLoadingWidget();
+            }
+            if (Menu) Menu->SetInputEnabled(true, ClaimGate);
+        };
     Game->GetMenuMgr()->ShowCurrentMenuLoadingWidget();
     SetInputEnabled(false, ClaimGate);
     const FName Name(Objective.name);
