@@ -1,6 +1,7 @@
 // How numbers, texts, dates, enumerations and the geometry structs are filled and written.
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "Core/Strings.h"
@@ -78,6 +79,14 @@ struct TPlain<FDateTime> {
         if (EqualsIgnoreCase(Text, "min")) return FDateTime::MinValue();
         if (EqualsIgnoreCase(Text, "max")) return FDateTime::MaxValue();
         if (EqualsIgnoreCase(Text, "now")) return FDateTime::UtcNow();
+        // "now+90" or "now-3600": that many seconds from now, for content that shows a countdown.
+        if (Text.size() > 4 && EqualsIgnoreCase(Text.substr(0, 3), "now") && (Text[3] == '+' || Text[3] == '-')) {
+            double Seconds = 0;
+            const char* End = Text.data() + Text.size();
+            const auto [Stop, Error] = std::from_chars(Text.data() + 4, End, Seconds);
+            if (Error != std::errc() || Stop != End) return std::nullopt;
+            return FDateTime::UtcNow() + FTimespan::FromSeconds(Text[3] == '+' ? Seconds : -Seconds);
+        }
         return FDateTime::ParseIso8601(Text);
     }
     static FJsonValue Write(FDateTime Value) { return Value.ToIso8601(); }

@@ -34,9 +34,10 @@ local function chest(key, sort, price, fields)
   return item("StoreChestData", key, sort, price, fields)
 end
 
-local function offer(key, sort, price, starts, ends)
+local function offer(key, sort, price, starts, ends, look)
   return item("StoreSpecialOfferData", key, sort, price, {
     LootTableName = key,
+    UIData = look,
     HasLifespan = true,
     EnabledStartTime = Today(starts),
     EnabledEndTime = Today(ends),
@@ -65,7 +66,7 @@ return {
   item("StoreCharacterShardData", "DrummokShards", 21, make.Price("HardCurrency", 60),
     { CharacterName = "Drummok_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
 
-  offer("StarterOffer", 30, make.Price("HardCurrency", 80), -1, 14),
+  offer("StarterOffer", 30, make.Price("HardCurrency", 80), -1, 14, "/Game/UI/Assets/Store/StarterBundle"),
   offer("WeekendOffer", 31, forMoney("talvorn.weekendoffer", true), 0, 3),
 
   item("StoreGearData", "ArenaBlade", 1, make.Price("ArenaCurrency", 500),

@@ -63,6 +63,19 @@ TEST(Fill, TakesWhatFitsAndLeavesTheRestAlone) {
     }
 }
 
+TEST(Fill, ADateCanCountFromNow) {
+    const auto SecondsFromNow = [](const char* Given) {
+        const FSampleStats Stats = FromJson<FSampleStats>(Json(fmt::format(R"({{"Since": "{}"}})", Given)));
+        return (Stats.Since - FDateTime::UtcNow()).GetTotalSeconds();
+    };
+    EXPECT_NEAR(SecondsFromNow("now+3600"), 3600, 5);
+    EXPECT_NEAR(SecondsFromNow("NOW-90.5"), -90.5, 5);
+    for (const char* Broken : {"now+", "now+1h", "now*2"}) {
+        EXPECT_EQ(FromJson<FSampleStats>(Json(fmt::format(R"({{"Since": "{}"}})", Broken))).Since, FDateTime())
+            << Broken;
+    }
+}
+
 TEST(Fill, CreatesOnlyNativeClassesOfTheFieldsKind) {
     const TObjectPtr<USampleNode> Node = NewObject<USampleNode>();
     FObjectHeap::CollectGarbage();

@@ -9,6 +9,7 @@ local menus = {
   "DailyLoginMenu",
   "MainMenu",
   "PersistentMenu",
+  "CreditsMenu",
 }
 
 local rows = {}

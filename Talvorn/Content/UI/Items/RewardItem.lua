@@ -16,17 +16,22 @@ local kinds = {
 return {
   Extends = "URewardItemContainer",
   Tree = ui.Column { Width = 92, Spacing = 2,
-    ui.Frame { "Rim", Size = 80, Padding = 5,
-      ui.Image "Picture",
-      ui.Icon("Shard", 24, { "ShardMark", Align = "TopLeft" }),
-      ui.Number { "Amount", FontSize = 22, Outline = true, Align = "BottomRight" },
+    ui.Overlay { Size = 80,
+      ui.Image { "mBackground", Box = ui.Style.Frame(color.Line) },
+      ui.Overlay { "Drawn", Margin = 5, Shown = false,
+        ui.Image "Picture",
+        ui.Icon("Shard", 24, { "ShardMark", Align = "TopLeft" }),
+        ui.Number { "Amount", FontSize = 22, Outline = true, Align = "BottomRight" },
+      },
+      ui.ScaleBox { "mRewardContainer", Margin = 3 },
     },
     ui.Label { "Title", FontSize = 12, Justify = "Center" },
   },
   Events = {
     ShowReward = function(self, look)
       local kind = kinds[look.Kind]
-      self.Rim:SetBoxStyle(ui.Style.Frame(kind.Tint))
+      self.Drawn:SetShown(true)
+      self.mBackground:SetBoxStyle(ui.Style.Frame(kind.Tint))
       self.Picture:SetBrushFromTexture(look.Picture or LoadAsset(ui.IconPath(kind.Icon)))
       self.ShardMark:SetShown(look.Kind == "Shards")
       self.Amount:SetShown(look.Amount > 0)

@@ -75,6 +75,7 @@ return {
       ui.Row {
         Height = 84, Spacing = gap,
         shortcut("Roster", "CollectionMenu", "Cards"), shortcut("Store", "MainStoreMenu", "Store"),
+        ui.Widget("/Game/UI/Menus/PromotionalTile", { "mStorePromotionButton", Fill = 1.6, Shown = false }),
         shortcut("Objectives", "ObjectivesMenu", "Objectives"), shortcut("Inbox", "InboxMenu", "Mail"),
       },
     },
@@ -86,5 +87,13 @@ return {
     SetNumCharacterShardActionsAvailable = counter "mRosterButton",
     SetNumStoreNotifications = counter "mStoreButton",
     SetButtonLockedState = function(self, _, state) self.mArenaButton:SetLockedState(state) end,
+    SetPromotion = function(self, promotion)
+      local tile = self.mStorePromotionButton
+      tile:SetShown(promotion ~= nil)
+      tile:SetData(promotion)
+      tile.OnClickedCallback:Add(self, function(self)
+        self:PromotionalTileClicked(tile:GetMenuToOpen(), tile:GetMenuCachedState())
+      end)
+    end,
   },
 }

@@ -12,7 +12,7 @@ return function(page)
       ui.Column { Margin = { 32, space.L, 32, space.M }, Spacing = space.M,
         ui.Row { Spacing = space.M,
           ui.Section(ui.Title { Text = page.Title }, { Fill = 1 }),
-          ui.Pill { ui.Label { "Tapped", Color = color.Text, Text = "Tap a widget" } },
+          ui.Pill { Width = 320, ui.Label { "Tapped", Color = color.Text, Text = "Tap a widget", Justify = "Center" } },
           ui.Button { "NextPage", Text = "Next", Icon = "Forward", Height = 48,
             OnClicked = function(self) self:GetOuter():ShowNextWidgetPage() end },
           ui.Button { "ClosePage", Kind = "Neutral", Text = "Close", Height = 48,

@@ -28,7 +28,7 @@ REFLECT(UUIAssetManager) {
            mMPTierAssetLegend);
     FUNCTIONS(BuildCharacterVisualTemplateMap, GetCharacterAssetLegend, GetCharacterClassImage,
               GetCharacterClassMaterial, GetCharacterEffectImage, GetCurrencyIcon, GetCurrencyDisplayText, GetTierText,
-              GetCharacterClassText);
+              GetCharacterClassText, CreateItemWidget, CreateRewardItemWidget);
 }
 
 namespace {

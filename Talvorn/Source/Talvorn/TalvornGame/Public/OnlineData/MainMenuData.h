@@ -2,8 +2,8 @@
 
 #include "GameCore/GameEnums.h"
 #include "UI/Framework/MenuTypes.h"
+#include "UI/Frontend/Components/ItemData.h"
 
-class UItemData;
 class UPrice;
 class UTexture2D;
 class UTimeBasedCurrencyPackRewardAndData;
@@ -72,8 +72,8 @@ public:
     TObjectPtr<UChallengeDataAsset> ActiveChallengeData;
 };
 
-class UCalendarDateData : public UObject {
-    DECLARE_CLASS(UCalendarDateData, UObject)
+class UCalendarDateData : public UItemData {
+    DECLARE_CLASS(UCalendarDateData, UItemData)
 public:
     TObjectPtr<UItemData> ItemData;
     bool isCurrentDay = false;

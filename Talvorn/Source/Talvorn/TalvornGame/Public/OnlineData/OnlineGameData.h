@@ -6,6 +6,7 @@
 #include "OnlineData/ChallengeMenuData.h"
 #include "OnlineData/MainMenuData.h"
 #include "OnlineData/MatchResultsMenuData.h"
+#include "OnlineData/MissionMenuData.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "OnlineData/StoreMenuData.h"
 #include "OnlineData/UpgradeEntryData.h"
@@ -72,6 +73,11 @@ public:
     void GetPlayerIconPopupData(TCompletion<UPlayerIconPopupData*> OnComplete);
     void ClaimDailyReward(TCompletion<> OnComplete);
     void ClaimTimedCurrencyPackRewards(TCompletion<> OnComplete);
+    /// By the name of an EDailyMission or an EAchievement. The completion runs whatever the answer.
+    void ClaimDailyMissionReward(FName MissionName,
+                                 TDelegate<void(const FClaimDailyMissionRewardMenuResponse&)> OnComplete);
+    void ClaimAchievementReward(FName AchievementName,
+                                TDelegate<void(const FClaimDailyMissionRewardMenuResponse&)> OnComplete);
     void RefillAccountEnergy(FOnResult OnComplete);
     void SetScreenName(const FString& DisplayName, TCompletion<> OnComplete);
     void SetAvatar(const TAssetPtr<UTexture2D>& Image, FOnResult OnComplete);

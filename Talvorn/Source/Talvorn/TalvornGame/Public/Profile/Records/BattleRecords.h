@@ -10,7 +10,7 @@ class UReward_MultipleCharacterXPConsumables;
 class UTexture2D;
 
 /// Selects one entry of a battle's per-difficulty tables.
-DECLARE_ENUM(EDifficulty, Normal, Heroic, SuperHeroic);
+DECLARE_ENUM(EDifficulty, Normal, Heroic, SuperHeroic, MAX);
 DECLARE_ENUM(EAIDifficulty, VeryEasy, Easy, Medium, Hard, VeryHard, Expert, MAX);
 DECLARE_ENUM(EBattleType, Normal, MiniBoss, Boss, RaidBoss, Tutorial, MAX);
 DECLARE_ENUM(ERequirementType, None, OnlyOne, OnlyTwo, AtLeastOne, AtLeastTwo, All);

@@ -3,19 +3,37 @@
 #include "OnlineData/MainMenuData.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/RewardItemContainer.h"
+#include "UI/Image.h"
 #include "UI/WidgetAnimation.h"
 
 REFLECT(UCalendarDateItem) {
-    FIELDS(mRewardContainer, mHighlightImage, mClaimedAnim, mDayCompleteAnim);
+    FIELDS(CompletionDelegate, mRewardContainer, CheckMarkImage, mHighlightImage, mClaimedAnim, mDayCompleteAnim,
+           mData);
+    FUNCTIONS(PlayCompletionAnimation, OnCompletionAnimationFinished);
 }
 
-void UCalendarDateItem::SetData(const UCalendarDateData& Data) {
-    if (Data.ItemData) mRewardContainer->SetData(Data.ItemData);
-    if (Data.DayComplete) PlayAnimation(mClaimedAnim);
-    if (Data.isCurrentDay) mHighlightImage->SetOpacity(1.0f);
+void UCalendarDateItem::SetData(UItemData* Data) {
+    mData = Cast<UCalendarDateData>(Data);
+    if (mData && IsLive()) FillOut();
+}
+
+UItemData* UCalendarDateItem::GetData() const {
+    return mData;
+}
+
+void UCalendarDateItem::FillOut() {
+    if (mData->ItemData && mRewardContainer) mRewardContainer->SetData(mData->ItemData);
+    if (mData->DayComplete) PlayAnimation(mClaimedAnim);
+    if (mData->isCurrentDay) {
+        if (mHighlightImage) mHighlightImage->SetOpacity(1.0f);
+        if (mRewardContainer && mRewardContainer->mBackground) mRewardContainer->mBackground->SetShown(false);
+    }
 }
 
 void UCalendarDateItem::PlayCompletionAnimation() {
+    // Without its animation the day is done at once.
+    if (!mDayCompleteAnim) return OnCompletionAnimationFinished();
+    mDayCompleteAnim->OnAnimationFinished.RemoveAll(this);
     mDayCompleteAnim->OnAnimationFinished.Add(this, &UCalendarDateItem::OnCompletionAnimationFinished);
     PlayAnimation(mDayCompleteAnim);
 }

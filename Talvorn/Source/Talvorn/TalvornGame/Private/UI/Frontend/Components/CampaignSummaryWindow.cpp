@@ -31,9 +31,9 @@ REFLECT(UCampaignSummaryWindowData) {
 
 REFLECT(UCampaignSummaryWindow) {
     FIELDS(mData, LockedTxt, SimButton, MinTouchLengthForSwip, MinTouchTimeForSwip, mChapterText, mTitleTxt,
-           mDescriptionTxt, mRewardBox, mHeroicRetriesRemainingBox, mHeroicRetriesRemainingIcon1,
+           mDescriptionTxt, mFightModifierTxt, mRewardBox, mHeroicRetriesRemainingBox, mHeroicRetriesRemainingIcon1,
            mHeroicRetriesRemainingIcon2, mHeroicRetriesRemainingIcon3, mPaddingBetweenPreviewItems);
-    FUNCTIONS(SetData);
+    FUNCTIONS(SetData, OnClick);
 }
 
 void UCampaignSummaryWindow::NativeConstruct() {

@@ -3,6 +3,8 @@
 #include "GameCore/CharacterLibrary.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "GameCore/UIAssetManager.h"
+#include "UI/Image.h"
+#include "UI/Panels.h"
 #include "UI/Texture.h"
 
 namespace {
@@ -37,12 +39,16 @@ FRewardLook DescribeReward(const UItemData& Item) {
 }  // namespace
 
 void URewardItemContainer::SetData(UItemData* Data) {
-    m_Item = Data;
-    if (Data) ShowReward(DescribeReward(*Data));
+    mData = Data;
+    if (IsLive() && mData) FillOut();
 }
 
-UItemData* URewardItemContainer::GetData() const {
-    return m_Item;
+void URewardItemContainer::FillOut() {
+    if (mItem) mItem->RemoveFromParent();
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    mItem = Game ? Game->GetUIAssetMgr()->CreateItemWidget(mData, this) : nullptr;
+    if (mItem && mRewardContainer) return mRewardContainer->AddChild(mItem);
+    ShowReward(DescribeReward(*mData));
 }
 
 REFLECT(FRewardLook) {
@@ -50,6 +56,6 @@ REFLECT(FRewardLook) {
 }
 
 REFLECT(URewardItemContainer) {
-    FIELDS(m_Item);
+    FIELDS(mRewardContainer, mBackground, mData, mItem);
     FUNCTIONS(SetData);
 }

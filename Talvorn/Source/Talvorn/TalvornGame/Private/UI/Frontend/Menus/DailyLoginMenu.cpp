@@ -5,7 +5,12 @@
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CalendarDateItem.h"
+#include "UI/Frontend/Components/PanelData.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Frontend/Components/TimeBasedCurrencyPackRewardItem.h"
+#include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/ScrollBox.h"
 
 namespace {
 
@@ -15,7 +20,9 @@ constexpr const char* AnimatingGate = "Reward Animating";
 }  // namespace
 
 REFLECT(UDailyLoginMenu) {
-    FIELDS(mDailyLoginData, TodaysLoginEntry, mMaxColumns, CalendarGridPanel, mClaimBtn, CalendarItemBluePrint);
+    FIELDS(mDailyLoginData, TodaysLoginEntry, mbClaimClicked, mMaxColumns, CalendarGridPanel, mPage0, mPage1,
+           mPage1Container, mScrollBox, mClaimBtn, mTitleTxt, mSpacingBetweenCurrencyPackRewards,
+           mTimeBasedCurrencyPackRewardTitle, CalendarItemBluePrint, TimeBasedCurrencyPackRewardItemBluePrint);
     FUNCTIONS(HandleClaimButtonPress);
 }
 
@@ -39,24 +46,27 @@ void UDailyLoginMenu::LoadMenuData() {
 void UDailyLoginMenu::NativeConstruct() {
     Super::NativeConstruct();
     mClaimBtn->OnClicked.Add(this, &UDailyLoginMenu::HandleClaimButtonPress);
+    // A day claimed on an earlier visit leaves only the packs to claim.
     mbClaimClicked = GetPlayerProfile()->GetTodaysDailyRecord().calendarRewardsClaimed;
     PostAddedToViewport();
+    if (mbClaimClicked) ShowPackPage();
 }
 
 void UDailyLoginMenu::PostAddedToViewport() {
     FillOutDailyLoginText("DAILY LOGIN REWARD", "CLAIM");
     CalendarGridPanel->ClearChildren();
+    const int32 Columns = std::max(mMaxColumns, 1);
     int32 Index = 0;
-    for (const UCalendarDateData* Day : mDailyLoginData.CalendarDateDataArr) {
+    for (UCalendarDateData* Day : mDailyLoginData.CalendarDateDataArr) {
         auto* Item = CreateWidget<UCalendarDateItem>(this, CalendarItemBluePrint);
-        if (!Item) break;
-        CalendarGridPanel->AddChildToGrid(Item, Index / mMaxColumns, Index % mMaxColumns);
+        if (!Item || !Day) break;
+        CalendarGridPanel->AddChildToGrid(Item, Index / Columns, Index % Columns);
         ++Index;
         if (Day->isCurrentDay) {
             TodaysLoginEntry = Item;
             Item->CompletionDelegate = {this, &UDailyLoginMenu::OnDayAnimated};
         }
-        Item->SetData(*Day);
+        Item->SetData(Day);
     }
     Super::PostAddedToViewport();
 }
@@ -72,13 +82,34 @@ void UDailyLoginMenu::OnDayClaimed(bool bSuccess) {
     if (!bSuccess) return;
 
     SetInputEnabled(false, AnimatingGate);
-    TodaysLoginEntry ? TodaysLoginEntry->PlayCompletionAnimation() : OnDayAnimated();
+    // A calendar without today goes on as if today had played its animation.
+    TodaysLoginEntry ? TodaysLoginEntry->PlayCompletionAnimation() : OnDayAnimated(nullptr);
 }
 
-void UDailyLoginMenu::OnDayAnimated() {
+void UDailyLoginMenu::OnDayAnimated(UCalendarDateItem*) {
     SetInputEnabled(true, AnimatingGate);
-    if (mDailyLoginData.TimeBasedCurrencyPackRewards.empty()) return Leave();
-    NOT_BUILT_YET("UTimeBasedCurrencyPackRewardItem");
+    ShowPackPage();
+}
+
+void UDailyLoginMenu::ShowPackPage() {
+    const auto& Payouts = mDailyLoginData.TimeBasedCurrencyPackRewards;
+    if (Payouts.empty()) return Leave();
+    if (mTitleTxt) mTitleTxt->SetText(mTimeBasedCurrencyPackRewardTitle);
+    if (mScrollBox) mScrollBox->ScrollWidgetIntoView(mPage1, true);
+    if (!mPage1Container) return;
+    mPage1Container->ClearChildren();
+    for (UTimeBasedCurrencyPackRewardAndData* Payout : Payouts) {
+        if (mPage1Container->GetChildrenCount() > 0) {
+            auto* Gap = NewObject<USpacer>(mPage1Container);
+            Gap->Width = static_cast<float>(mSpacingBetweenCurrencyPackRewards);
+            mPage1Container->AddChild(Gap);
+        }
+        auto* Row = CreateWidget<UTimeBasedCurrencyPackRewardItem>(this, TimeBasedCurrencyPackRewardItemBluePrint);
+        if (!Row) break;
+        Row->mData = Payout;
+        mPage1Container->AddChild(Row);
+        if (Row->IsLive()) Row->FillOut();
+    }
 }
 
 void UDailyLoginMenu::OnPacksClaimed(bool bSuccess) {

@@ -12,6 +12,7 @@
 #include "Progression/RemoteMissionManager.h"
 #include "Progression/TutorialManager.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Components/PromotionalTile.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Texture.h"
 
@@ -24,7 +25,8 @@ REFLECT(UMainMenuTile) {
 
 REFLECT(UMainMenu) {
     FIELDS(mCampaignButton, mRemoteMissionsButton, mResourceMissionsButton, mArenaButton, mStoryButton,
-           mChallengesButton, mRosterButton, mStoreButton, mObjectivesButton, mInboxButton, mData);
+           mChallengesButton, mRosterButton, mStoreButton, mStorePromotionButton, mObjectivesButton, mInboxButton,
+           mData);
     FUNCTIONS(ButtonClicked, PromotionalTileClicked, SetChallenge);
 }
 
@@ -41,6 +43,10 @@ void UMainMenu::NativeConstruct() {
     PostAddedToViewport();
     ApplyLockRules();
     GetMenuManager()->ClearCurrencyVisibility();
+    if (GetTutorialManager()->GetCurrentTutorialType() == ETutorialType::UnlockCharacterFromChest &&
+        mStorePromotionButton) {
+        mStorePromotionButton->SetState(EPromotionalTileState::Disabled);
+    }
 }
 
 void UMainMenu::OnRefreshOnlineDataComplete() {
@@ -53,6 +59,10 @@ void UMainMenu::OnRefreshOnlineDataComplete() {
     SetButtonLockedState(EMT_MPHubMenu, mData->IsArenaSeasonActive ? Unlocked : ComingSoon);
     SetChallenge(mData->ActiveChallengeData);
     SetNumStoreNotifications(mData->NumStoreNotifications);
+    // An offer of a menu that the game lacks is shown, but leads nowhere.
+    if (mStorePromotionButton && !GetMenuManager()->HasMenu(mStorePromotionButton->GetMenuToOpen())) {
+        mStorePromotionButton->SetState(EPromotionalTileState::Disabled);
+    }
     Super::OnRefreshOnlineDataComplete();
 }
 
@@ -106,10 +116,12 @@ void UMainMenu::ApplyLockRules() {
     mChallengesButton->SetLockedState(GetChallengeState());
 
     if (!Tutorials.IsRosterUnlocked()) mRosterButton->SetIsEnabled(false);
-    if (Environment.DisableAllStores || !Tutorials.IsStoreUnlocked()) mStoreButton->SetIsEnabled(false);
+    if (Environment.DisableAllStores || !Tutorials.IsStoreUnlocked()) {
+        mStoreButton->SetIsEnabled(false);
+        if (mStorePromotionButton) mStorePromotionButton->SetState(EPromotionalTileState::Disabled);
+    }
     if (!Tutorials.IsObjectivesUnlocked()) mObjectivesButton->SetIsEnabled(false);
     if (!Tutorials.IsInboxUnlocked()) mInboxButton->SetIsEnabled(false);
-    NOT_BUILT_YET("UPromotionalTile");
 
     UComponentBase::ForEachComponentIn(*this, [this](UComponentBase& Component) {
         auto* Tile = Cast<UMainMenuTile>(&Component);

@@ -7,6 +7,7 @@
 #include "GameCore/UIAssetLegends.h"
 #include "GameCore/UIAssetManager.h"
 #include "GameCore/UIUtilities.h"
+#include "OnlineData/MissionMenuData.h"
 #include "Progression/AchievementManager.h"
 #include "Progression/DailyMissionManager.h"
 #include "Progression/RemoteMissionManager.h"
@@ -81,8 +82,9 @@ void UPersistentMenu::AnnounceRemoteMission(const FRemoteMissionSlot& Slot) {
     const URemoteMissionManager& Missions = *GetPlayerProfile()->GetRemoteMissionManager();
     const FText Duration = GetUIUtilities()->GetFormattedTextTimespan(Missions.GetMissionDuration(Slot.MissionID),
                                                                       EQuorlTextFormattingTimespan::Abbreviated);
-    NOT_BUILT_YET("URemoteMissionDataAsset");
-    const FText Title;
+    const auto* Looks =
+        LoadAsset<URemoteMissionDataAsset>(Missions.FindMissionDefinition(Slot.MissionID.ToString()).UIData.ToString());
+    const FText Title = Looks ? Looks->Title : FText();
     Enqueue(MakeNotification(RemoteMissionComplete, "RemoteMissionComplete",
                              FText::Format(FText::FromString("{0} - {1}"), Title, Duration)));
 }

@@ -1,25 +1,29 @@
 #pragma once
 
-#include "UI/Frontend/Components/ComponentBase.h"
+#include "UI/Frontend/Components/ItemBase.h"
 
 class UCalendarDateData;
+class UImage;
 class URewardItemContainer;
 
 /// One day of the login calendar.
-class UCalendarDateItem : public UComponentBase {
-    DECLARE_CLASS(UCalendarDateItem, UComponentBase)
+class UCalendarDateItem : public UItemBase {
+    DECLARE_CLASS(UCalendarDateItem, UItemBase)
 public:
-    /// The tile must be on screen.
-    void SetData(const UCalendarDateData& Data);
+    /// Takes only a UCalendarDateData.
+    void SetData(UItemData* Data) override;
+    UItemData* GetData() const override;
     void PlayCompletionAnimation();
+    void OnCompletionAnimationFinished() { CompletionDelegate.ExecuteIfBound(this); }
 
-    FSimpleDelegate CompletionDelegate;
-
-private:
-    void OnCompletionAnimationFinished() { CompletionDelegate.ExecuteIfBound(); }
-
+    TDelegate<void(UCalendarDateItem*)> CompletionDelegate;
     TObjectPtr<URewardItemContainer> mRewardContainer;
-    TObjectPtr<UWidget> mHighlightImage;
+    TObjectPtr<UImage> CheckMarkImage;
+    TObjectPtr<UImage> mHighlightImage;
     TObjectPtr<UWidgetAnimation> mClaimedAnim;
     TObjectPtr<UWidgetAnimation> mDayCompleteAnim;
+    TObjectPtr<UCalendarDateData> mData;
+
+protected:
+    void FillOut() override;
 };

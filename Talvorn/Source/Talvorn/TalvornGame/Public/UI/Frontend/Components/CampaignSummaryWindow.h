@@ -35,6 +35,8 @@ class UCampaignSummaryWindow : public UComponentBase {
     DECLARE_CLASS(UCampaignSummaryWindow, UComponentBase)
 public:
     void SetData(UCampaignSummaryWindowData* Data);
+    /// For the layout's own classes; this one does nothing with a tap.
+    virtual void OnClick() {}
 
     EReply NativeOnPointerDown(const FGeometry& Geometry, const FPointerEvent& Event) override;
     EReply NativeOnPointerUp(const FGeometry& Geometry, const FPointerEvent& Event) override;
@@ -53,6 +55,8 @@ public:
     float MinTouchLengthForSwip = 35.0f;
     float MinTouchTimeForSwip = 1.0f;
     TObjectPtr<UQuorlTextWidget> mChapterText, mTitleTxt, mDescriptionTxt;
+    /// The layout's to fill.
+    TObjectPtr<UQuorlTextWidget> mFightModifierTxt;
     TObjectPtr<UPanelWidget> mRewardBox, mHeroicRetriesRemainingBox;
     TObjectPtr<UImage> mHeroicRetriesRemainingIcon1, mHeroicRetriesRemainingIcon2, mHeroicRetriesRemainingIcon3;
     float mPaddingBetweenPreviewItems = 20.0f;

@@ -2,6 +2,8 @@
 
 #include "UI/Frontend/Components/ItemBase.h"
 
+class UImage;
+class UScaleBox;
 class UTexture2D;
 
 /// What a reward's tile shows.
@@ -16,15 +18,22 @@ struct FRewardLook {
     int32 Amount = 0;
 };
 
-/// Any one reward, as a small tile.
+/// Any one reward, as a small tile: the item's own widget, or, for a kind that has none, a picture of it.
 class URewardItemContainer : public UItemBase {
     DECLARE_CLASS(URewardItemContainer, UItemBase)
 public:
     void SetData(UItemData* Data) override;
-    UItemData* GetData() const override;
+    UItemData* GetData() const override { return mData; }
 
+    /// Raised instead of showing an item widget.
     SCRIPT_EVENT(ShowReward, void(FRewardLook Look));
 
-private:
-    TObjectPtr<UItemData> m_Item;
+    TObjectPtr<UScaleBox> mRewardContainer;
+    TObjectPtr<UImage> mBackground;
+    TObjectPtr<UItemData> mData;
+    /// The item widget shown now.
+    TObjectPtr<UItemBase> mItem;
+
+protected:
+    void FillOut() override;
 };

@@ -5,6 +5,7 @@
 
 class UChallengeDataAsset;
 class UMainMenuData;
+class UPromotionalTile;
 class UPromotionalTileData;
 class UTexture2D;
 class UWidgetCarouselData;
@@ -53,6 +54,8 @@ private:
     void RecountObjectives();
 
     TObjectPtr<UMainMenuTile> mCampaignButton, mRemoteMissionsButton, mResourceMissionsButton, mArenaButton,
-        mStoryButton, mChallengesButton, mRosterButton, mStoreButton, mObjectivesButton, mInboxButton;
+        mStoryButton, mChallengesButton, mRosterButton, mStoreButton;
+    TObjectPtr<UPromotionalTile> mStorePromotionButton;
+    TObjectPtr<UMainMenuTile> mObjectivesButton, mInboxButton;
     TObjectPtr<UMainMenuData> mData;
 };

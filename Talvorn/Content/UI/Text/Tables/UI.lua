@@ -1,0 +1,6 @@
+return require "UI.Text.TextTable" {
+  ActivityEntryWinTxt = "WIN",
+  ActivityEntryLossTxt = "LOSS",
+  ActivityEntryAttackedTxt = "ATTACKED",
+  ActivityEntryDefendedTxt = "DEFENDED",
+}
