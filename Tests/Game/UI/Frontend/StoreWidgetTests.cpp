@@ -206,7 +206,8 @@ protected:
 };
 
 TEST_F(PurchasePopups, TheMissingCurrencyIsNamedAndConfirmingClosesThePopupsBelow) {
-    auto* Offer = Popups().CreatePopupAs<UStorePopup>(EPopupType::EPT_StorePopup);
+    // Held, since a popup that has built off is freed at the end of its frame.
+    const TObjectPtr<UStorePopup> Offer = Popups().CreatePopupAs<UStorePopup>(EPopupType::EPT_StorePopup);
     auto* Data = NewObject<UStorePopupData>(Offer);
     Data->Price =
         UCurrencyPrice::Create(ECurrencyType::HardCurrency, Profile().GetCurrency(ECurrencyType::HardCurrency) + 1);
