@@ -1,9 +1,5 @@
--- The first-time sequence, in order. Only its fights are built; each teaches on a map of its own with the same pair.
-
-local team = {
-  { CharacterID = "Amarael_A", Level = 5, StarRating = 2 },
-  { CharacterID = "Pirouel_A", Level = 5, StarRating = 2 },
-}
+-- The first-time sequence, in order. Only its fights are built; each teaches on a map of its own, with the team of
+-- TutorialTeam.lua.
 
 local nothing = {
   Roster = false, Store = false, Inbox = false, Objectives = false, Campaign = false, Arena = false,
@@ -14,7 +10,6 @@ local nothing = {
 local function fight(type, map, foe, level, reward)
   return {
     Type = type,
-    PlayerTeam = team,
     Battle = {
       BattleName = type,
       AI = { {

@@ -53,7 +53,7 @@ SERVER_FUNCTION(start_tutorial_battle) {
     Require(IsFight(Tutorial), "There is no tutorial fight to play.");
 
     Call.Document("tutorial_match") = FJsonObject{{"tutorial", Tutorial["Type"]}};
-    return {{"PlayerCharacters", DefineLentTeam(Call, Tutorial["PlayerTeam"])},
+    return {{"PlayerCharacters", DefineLentTeam(Call, Call.Data("TutorialTeam"))},
             {"AICharacters", DefineOpponents(Call, Tutorial["Battle"], 0)},
             {"Battle", Tutorial["Battle"]}};
 }
