@@ -15,10 +15,11 @@ local function spare_foe(self, bSpare)
   if fighter then fighter:SetUnhittable(bSpare and fighter:GetHealthPercentage() < 0.5) end
 end
 
---- Runs `check` every tick of the poll until it gives true, then `done`. The level may end first.
+--- Runs `check` every tick of the poll until it gives true, then `done`. The fight may end first, which takes the
+--- checklist away.
 local function until_true(self, check, done)
   local function poll()
-    if mode(self):IsCombatOver() then return end
+    if mode(self):IsCombatOver() then return hud(self):Tutorial_FadeOutModeUI() end
     if check() then return done() end
     self:Delay(POLL, poll)
   end
