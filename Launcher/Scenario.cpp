@@ -201,6 +201,7 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::Screenshot>(L, "screenshot");
     Define<&FScenario::StopRealtime>(L, "stop_realtime");
     Define<&FScenario::StartRealtime>(L, "start_realtime");
+    Define<&FScenario::CountCalls>(L, "count_calls");
     Define<&FScenario::LoadLibrary>(L, "load_library");
 
     luaL_loadbufferx(L, Prelude.data(), Prelude.size(), "=scenario commands", "t");
@@ -227,6 +228,13 @@ int FScenario::StopRealtime(lua_State* L) {
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
     m_Backend->StopRealtime();
     return 0;
+}
+
+int FScenario::CountCalls(lua_State* L) {
+    const char* Function = luaL_checkstring(L, 1);
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+    lua_pushinteger(L, m_Backend->CountRequests(fmt::format("/ssc/invoke/{}", Function)));
+    return 1;
 }
 
 int FScenario::StartRealtime(lua_State* L) {

@@ -31,6 +31,7 @@ private:
     int Screenshot(lua_State* L);
     int StopRealtime(lua_State* L);
     int StartRealtime(lua_State* L);
+    int CountCalls(lua_State* L);
     int LoadLibrary(lua_State* L);
     bool SaveScreenshot(const FString& Name);
 

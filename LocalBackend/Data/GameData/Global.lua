@@ -110,6 +110,7 @@ return {
   },
 
   PlayerAutoPlayBehaviorDefinition = (require "GameData.AIBehaviors")[4],
+  TutorialData = require "GameData.Tutorials",
 
   ArenaData = {
     MatchTimeInSeconds = 180,

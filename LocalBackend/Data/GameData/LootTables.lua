@@ -12,6 +12,8 @@ local anyGear = { __type = "Reward_RandomGearRarity", ChanceToPick = { 0.7, 0.22
 
 return {
   { uniqueKey = "BattleFirstWin", Rewards = { make.Currency("SoftCurrency", 500), make.Currency("HardCurrency", 10) } },
+  { uniqueKey = "TutorialFirstFight", Rewards = { make.Currency("SoftCurrency", 250) } },
+  { uniqueKey = "TutorialSecondFight", Rewards = { make.Currency("SoftCurrency", 250), make.Currency("HardCurrency", 20) } },
   { uniqueKey = "BattleRepeat", Rewards = { coins(150, 300), sometimes(0.25, anyGear) } },
   { uniqueKey = "BossFirstWin", Rewards = { make.Currency("HardCurrency", 50), make.Shards("Drummok_A", 10), anyGear } },
   { uniqueKey = "CampaignComplete", Rewards = { { __type = "Reward_Character", CharacterName = "Solenne_A" } } },

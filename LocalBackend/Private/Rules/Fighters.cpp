@@ -90,6 +90,18 @@ FJsonArray DefinePlayerTeam(FCall& Call, const FJsonArray& Members) {
     return Team;
 }
 
+FJsonArray DefineLentTeam(FCall& Call, const FJsonValue& Members) {
+    FJsonArray Team;
+    for (const FJsonValue& Member : Members.AsArray()) {
+        FJsonObject Fighter = Define(Call, Member["CharacterID"].AsString(), Member["Level"].AsInteger(1),
+                                     Member["StarRating"].AsInteger(1));
+        Fighter.Set("SpecialAbilityLevels", FJsonArray(5, FJsonValue(int64{1})));
+        Fighter.Set("AIBehaviorDefinition", Call.Data("GameData.Global")["PlayerAutoPlayBehaviorDefinition"]);
+        Team.push_back(std::move(Fighter));
+    }
+    return Team;
+}
+
 FJsonArray DefineOpponents(FCall& Call, const FJsonValue& Battle, int64 Difficulty) {
     FJsonArray Team;
     for (const FJsonValue& Entry : Battle["AI"].AsArray()) {

@@ -1,3 +1,4 @@
+#include "Core/Containers.h"
 #include "ManagerFixture.h"
 #include "Progression/MenuTutorialBase.h"
 #include "Progression/TutorialManager.h"
@@ -29,6 +30,10 @@ protected:
                                                         {'__type': 'MenuTutorialStep', 'Button': 'Store_GoldChest'}]}}],
             'DynamicTutorials': [{'Type': 'ViewUpgradeMenu'}, {'Type': 'EquipGear', 'MenuTutorial': {
                 '__type': 'EagerTutorial', 'Steps': [{'__type': 'MenuTutorialStep', 'Button': 'Upgrade_GearPiece'}]}}]}}})");
+        // The back end walks a sequence of the same length, whose one entry is no fight.
+        Backend.EditData("GameData.Global", [](FJsonValue& Global) {
+            Global.EditObject().Set("TutorialData", QuotedJson("{'OrderedTutorials': [{'Type': 'ViewStore'}]}"));
+        });
         SetProgress("{'playerFTUEProgress': {'tutorialIndex': 0, 'bCompleted': false}}");
         Game().GetMenuMgr()->bInFrontend = true;
         for (auto* List : {&Data().GlobalGameData.TutorialData.OrderedTutorials,
@@ -49,7 +54,6 @@ TEST_F(Tutorials, TheSequenceWaitsForEachButtonAndNeverStepsBack) {
     Manager().NotifyTutorialEvent(Store_GoldChest);
     EXPECT_EQ(Manager().GetCurrentTutorialButton(), Store_ChestTab);
 
-    Reply("go_to_next_tutorial", "{'tutorialIndex': 1, 'bCompleted': true}");
     Manager().NotifyTutorialEvent(Store_ChestTab);
     Manager().NotifyTutorialEvent(Store_GoldChest);
     Settle();
@@ -66,10 +70,10 @@ TEST_F(Tutorials, ADynamicTutorialRunsOnceAfterTheSequence) {
     Manager().OnMenuChanged(EMenuType::EMT_MainMenu);
     EXPECT_EQ(Manager().GetCurrentTutorialType(), ETutorialType::EquipGear);
 
-    Reply("complete_dynamic_tutorial", "{'bCompleted': true, 'completedTutorials': ['EquipGear']}");
     Manager().NotifyTutorialEvent(Upgrade_GearPiece);
     Settle();
-    EXPECT_EQ(Sent("complete_dynamic_tutorial")["tutorialType"], FJsonValue(9));
+    EXPECT_EQ(Backend.GetLastArguments("complete_dynamic_tutorial")["tutorialType"], FJsonValue(9));
+    EXPECT_TRUE(HasElement(Manager().CurrentProgress.completedTutorials, ETutorialType::EquipGear));
     Manager().Initialize();
     Manager().OnMenuChanged(EMenuType::EMT_MainMenu);
     EXPECT_EQ(Manager().GetCurrentTutorialType(), ETutorialType::MAX);

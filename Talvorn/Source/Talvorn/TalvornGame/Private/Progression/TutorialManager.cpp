@@ -17,6 +17,7 @@ REFLECT(FCompleteTutorialBattleResponse) {
 REFLECT(UTutorialManager) {
     CONFIG("UI");
     FIELDS(bEnabled, CurrentProgress, mData, MenuManager);
+    FUNCTIONS(GetCurrentTutorialType, GoToNextTutorial, RestartFTUE);
 }
 
 namespace {

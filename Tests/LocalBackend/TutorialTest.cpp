@@ -1,0 +1,79 @@
+#include "Support/Backend/BackendFixture.h"
+
+namespace {
+
+class Tutorial : public FBackendFixture {
+protected:
+    int64 Coins() { return Player.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger(); }
+    FJsonValue Progress() { return Player.FetchProfile()["playerFTUEProgress"]; }
+
+    /// Starts the current fight and reports it; the name of its map.
+    FString Play() {
+        const FTestReply Started = Player.Invoke("start_tutorial_battle");
+        EXPECT_TRUE(Player.Invoke("complete_tutorial_battle").IsOk());
+        return Started["Battle"]["BattleData"]["MapName"].AsString();
+    }
+};
+
+TEST_F(Tutorial, ANewPlayerHasNoFightUntilTheSequenceIsRestarted) {
+    EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
+
+    const FTestReply Restarted = Player.Invoke("restart_ftue");
+    EXPECT_EQ(Restarted["tutorialIndex"].AsInteger(), 0);
+    EXPECT_FALSE(Restarted["bCompleted"].AsBool());
+    EXPECT_EQ(Progress(), Restarted.Body) << "the profile keeps the place too";
+
+    const FTestReply Started = Player.Invoke("start_tutorial_battle");
+    ASSERT_TRUE(Started.IsOk());
+    EXPECT_EQ(Started["Battle"]["BattleData"]["MapName"].AsString(), "TutorialFirstFight");
+    const FJsonArray& Team = Started["PlayerCharacters"].AsArray();
+    ASSERT_EQ(Team.size(), 2u);
+    EXPECT_EQ(Team.at(1)["CharacterType"].AsString(), "Pirouel_A") << "the tag lesson needs her second";
+    EXPECT_GT(Team.at(0)["Health"].AsInteger(), 0);
+    EXPECT_EQ(Started["AICharacters"].AsArray().at(0)["TeamAffiliation"].AsString(), "Opponent");
+}
+
+TEST_F(Tutorial, AFightIsPaidOnceAndMustBeReportedBeforeTheSequenceMovesOn) {
+    Player.Invoke("restart_ftue");
+    EXPECT_FALSE(Player.Invoke("complete_tutorial_battle").IsOk()) << "never started";
+    EXPECT_FALSE(Player.Invoke("go_to_next_tutorial").IsOk()) << "never played";
+
+    const int64 Before = Coins();
+    Player.Invoke("start_tutorial_battle");
+    const FTestReply Won = Player.Invoke("complete_tutorial_battle");
+    EXPECT_EQ(Player.Invoke("complete_tutorial_battle")["rewardsReceipt"], Won["rewardsReceipt"]);
+    EXPECT_EQ(Won["rewardsReceipt"]["rewards"].AsArray().size(), 1u);
+    EXPECT_EQ(Coins(), Before + 250);
+
+    EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 1);
+    EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 1) << "a repeat skips nothing";
+
+    EXPECT_EQ(Play(), "TutorialSecondFight");
+    const FTestReply Over = Player.Invoke("go_to_next_tutorial");
+    EXPECT_TRUE(Over["bCompleted"].AsBool());
+    EXPECT_EQ(Progress(), Over.Body);
+    EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
+    EXPECT_TRUE(Player.Invoke("go_to_next_tutorial")["bCompleted"].AsBool());
+
+    const int64 Paid = Coins();
+    Player.Invoke("restart_ftue");
+    EXPECT_EQ(Play(), "TutorialFirstFight");
+    EXPECT_EQ(Coins(), Paid) << "a restart pays nothing again";
+}
+
+TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
+    const auto Complete = [this](int32 Type) {
+        return Player.Invoke("complete_dynamic_tutorial", {{"tutorialType", Type}});
+    };
+    EXPECT_FALSE(Complete(12).IsOk());
+    EXPECT_FALSE(Complete(-1).IsOk());
+    EXPECT_TRUE(Complete(9).IsOk());
+    EXPECT_EQ(WriteJson(Complete(9)["completedTutorials"]), R"(["EquipGear"])");
+    EXPECT_EQ(WriteJson(Progress()["completedTutorials"]), R"(["EquipGear"])");
+
+    Player.Invoke("restart_ftue");
+    EXPECT_FALSE(Complete(3).IsOk()) << "not during the sequence";
+    EXPECT_EQ(WriteJson(Progress()["completedTutorials"]), R"(["EquipGear"])") << "a restart keeps them";
+}
+
+}  // namespace
