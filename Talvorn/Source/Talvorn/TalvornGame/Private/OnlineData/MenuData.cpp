@@ -10,7 +10,7 @@ REFLECT(FPersistentMenuData) {
 }
 
 REFLECT(FPlayerModuleData) {
-    FIELDS(PlayerName, AvatarTexture, AccountXP, XPToNextLevel, AccountLevel);
+    FIELDS(DisplayName, AvatarTexture, AccountXP, AccountXPToNextLevel, AccountLevel);
 }
 
 REFLECT(UChallengeDataAsset) {

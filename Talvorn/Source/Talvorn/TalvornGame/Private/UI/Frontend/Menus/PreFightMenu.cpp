@@ -37,6 +37,19 @@ std::vector<TObjectPtr<UCharacterCardGroupData>> GroupByCharacter(const FCharact
     return Groups;
 }
 
+/// The first of those that are stronger than all before them, and than 0; the first card when none is.
+UCharacterCardData* GetStrongest(const FCharacterCards& Cards) {
+    UCharacterCardData* Strongest = Cards.empty() ? nullptr : Cards.front().Get();
+    int32 Highest = 0;
+    for (UCharacterCardData* Card : Cards) {
+        if (Card->ThreatValue > Highest) {
+            Highest = Card->ThreatValue;
+            Strongest = Card;
+        }
+    }
+    return Strongest;
+}
+
 }  // namespace
 
 // ---- Loading and filling
@@ -120,12 +133,12 @@ void UPreFightMenu::ShowPlayerTeam() {
 void UPreFightMenu::UpdateOpponentView() {
     FCharacterCards& Opponents = Data->OpponentCharacterData;
     std::erase_if(Opponents, std::logical_not());
+    for (UCharacterCardData* Card : Opponents) Card->bIsOpponent = true;
     OpponentThreatValue = GetTeamThreat(Opponents);
     UpdateThreatView();
     SetOpponentCardsData(GroupByCharacter(Opponents, this));
 
-    const auto Strongest = std::ranges::max_element(Opponents, {}, [](const auto& Card) { return Card->ThreatValue; });
-    OnSetOpponent3DCharacter(Strongest == Opponents.end() ? nullptr : Strongest->Get());
+    OnSetOpponent3DCharacter(GetStrongest(Opponents));
 
     const UMultiplayerOpponentData* Rival = GetArenaOpponent(CurrentArenaOpponentIndex);
     if (Rival && mOpponentProfileIcon) mOpponentProfileIcon->SetIconTexture(Rival->AvatarTextureAssetPtr);

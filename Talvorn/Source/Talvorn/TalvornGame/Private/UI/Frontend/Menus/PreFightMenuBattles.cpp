@@ -142,7 +142,7 @@ void UPreFightMenu::QueueRefillPopup(URefillPopup* Popup) {
 void UPreFightMenu::StartArenaBattle() {
     const UMultiplayerOpponentData* Rival = GetArenaOpponent(CurrentArenaOpponentIndex);
     if (!Rival) return ShowNotice(*GetPopupManager(), "ErrorsAndWarnings", "PreFightNeedAtLeastOneOpponent");
-    if (!CheckArenaPips() || Data->OpponentCharacterData.empty()) return;
+    if (Data->OpponentCharacterData.empty() || !CheckArenaPips()) return;
     GetOnlineGameData()->StartArenaBattle(Rival->AccountID, BeginStart("Starting Arena Battle"));
 }
 
