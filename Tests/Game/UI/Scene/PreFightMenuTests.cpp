@@ -5,9 +5,12 @@
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/CharacterCard.h"
+#include "UI/Frontend/Components/RewardItemContainer.h"
 #include "UI/Frontend/Menus/PreFightMenu.h"
 #include "UI/Frontend/Popups/MatchResultsPopup.h"
 #include "UI/Frontend/Popups/RefillPopups.h"
+#include "UI/Panels.h"
 
 namespace {
 
@@ -100,6 +103,31 @@ TEST_F(MatchResults, ExperienceCountsAcrossLevelsAndSkipsFightersWithoutBothCard
     EXPECT_EQ(Summaries[0]->EarnedXP, Characters.GetRequiredXPForLevel(1) + Characters.GetRequiredXPForLevel(2) - 6);
     EXPECT_EQ(Summaries[1]->EarnedXP, 0);
     EXPECT_EQ(Summaries[1]->PostMatchLevelXPCap, 0);
+}
+
+TEST_F(MatchResults, ARewardShowsItsOwnWidgetWhereItHasOneAndANewRewardReplacesIt) {
+    auto* Gold = NewObject<UCurrencyCardData>();
+    Gold->CurrencyInfo = {ECurrencyType::SoftCurrency, 250};
+    auto* Results = NewObject<UMatchResultsMenuData>();
+    Results->rewards = {Game().m_CharacterLibrary->GetDefaultCharacterCardData("Amarael_A"), Gold};
+    auto* Popup = Popups().CreatePopupAs<UMatchResultsPopup>(EPopupType::EPT_MatchResultsPopup);
+    Popup->SetData(Results);
+    Popups().AddPopupToQueue(Popup);
+    WaitForPopup();
+
+    auto* Prizes = Cast<UPanelWidget>(UGameViewportClient::Get()->FindWidget("Prizes"));
+    ASSERT_EQ(Prizes->GetChildrenCount(), 2);
+    auto* Character = Cast<URewardItemContainer>(Prizes->GetChildAt(0));
+    auto* Currency = Cast<URewardItemContainer>(Prizes->GetChildAt(1));
+    UItemBase* Card = Character->GetItemWidget();
+    ASSERT_TRUE(Card && Card->IsA<UCharacterCard>());
+    EXPECT_EQ(Currency->GetItemWidget(), nullptr);
+
+    Character->SetData(Game().m_CharacterLibrary->GetDefaultCharacterCardData("Amarael_A"));
+    ASSERT_NE(Character->GetItemWidget(), Card);
+    EXPECT_FALSE(Card->IsLive());
+    Character->SetData(Gold);
+    EXPECT_EQ(Character->GetItemWidget(), nullptr);
 }
 
 }  // namespace
