@@ -5,9 +5,6 @@ void UButtonBar::SetButtons() {
     for (UWidget* Child : GetAllChildren()) {
         UButton* Button = GetButtonFromWidget(Child);
         if (!Button) continue;
-        // Collected again, a button must not report twice.
-        Button->OnPressed.RemoveAll(this);
-        Button->OnClicked.RemoveAll(this);
         Button->OnPressed.Add(this, &UButtonBar::OnSlotPressed);
         Button->OnClicked.Add(this, &UButtonBar::OnSlotClicked);
         barButtons.emplace_back(Button);
