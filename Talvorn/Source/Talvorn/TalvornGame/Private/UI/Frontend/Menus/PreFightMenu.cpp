@@ -124,7 +124,9 @@ void UPreFightMenu::ShowPlayerTeam() {
     const auto CardAt = [&](size_t Index) { return Index < Team.size() ? Team[Index].Get() : nullptr; };
     const std::array Slots{mPlayerSlot0.Get(), mPlayerSlot1.Get(), mPlayerSlot2.Get()};
     for (size_t Index = 0; Index < Slots.size(); ++Index) {
-        if (Slots[Index]) Slots[Index]->SetData(CardAt(Index));
+        if (!Slots[Index]) continue;
+        Slots[Index]->SetData(CardAt(Index));
+        Slots[Index]->OnItemClickedCallback = {this, [this, Index](UItemBase*) { OnTeamSlotClicked(int32(Index)); }};
     }
     PlayerThreatValue = GetTeamThreat(Team);
     OnSetPlayer3DCharacter(CardAt(0));
