@@ -10,6 +10,7 @@
 #include "UI/Frontend/Menus/PreFightMenu.h"
 #include "UI/Frontend/Popups/MatchResultsPopup.h"
 #include "UI/Frontend/Popups/RefillPopups.h"
+#include "UI/Frontend/Popups/ServerErrorPopup.h"
 #include "UI/Panels.h"
 
 namespace {
@@ -69,6 +70,21 @@ TEST_F(PreFightMenu, ARefusedSimulationLeavesTheMenuUsable) {
     ASSERT_FALSE(Menu->GetInputGates().empty());
     RunUntil([this] { return std::ranges::count(Menu->GetInputGates(), "Winning Campaign") == 0; });
     EXPECT_FALSE(Menu->IsClosing());
+}
+
+TEST_F(PreFightMenu, AStartThatTheConnectionLosesIsTriedAgainFromTheErrorPopup) {
+    OpenFirstBattle();
+    Backend.InjectFault({.Path = "/ssc/invoke/start_campaign_battle", .Kind = EFault::Drop, .Count = FFault::Always});
+    Tap("FightButton");
+    WaitForPopup();
+    ASSERT_TRUE(Popups().GetPopupQueue()[0]->IsA<UServerErrorPopup>());
+    EXPECT_FALSE(Menu->GetInputGates().empty());
+    const int32 Tries = Backend.CountRequests("/ssc/invoke/start_campaign_battle");
+
+    Backend.ClearFaults();
+    Tap("mCloseBtn");
+    RunUntil([] { return GEngine->GetWorld()->GetMapName() != "Frontend"; });
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/start_campaign_battle"), Tries + 1);
 }
 
 TEST_F(PreFightMenu, ARerollWithoutOpponentsClearsTheOldOne) {
