@@ -86,11 +86,11 @@ REFLECT(UPreFightMenuCachedState_Campaign) {
 }
 
 REFLECT(UPreFightMenuCachedState_Resource) {
-    FIELDS(MissionIndex, BattleIndex, MissionName);
+    FIELDS(dayOfTheWeek, difficulty, missionName);
 }
 
 REFLECT(UPreFightMenuCachedState_Challenge) {
-    FIELDS(ChallengeID, Difficulty);
+    FIELDS(ChallengeID, BattleIndex, Difficulty);
 }
 
 REFLECT(UPreFightMenuCachedState_Arena) {}
