@@ -7,6 +7,7 @@
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCard.h"
 #include "UI/Frontend/Components/RewardItemContainer.h"
+#include "UI/Frontend/Components/StoreItems.h"
 #include "UI/Frontend/Menus/PreFightMenu.h"
 #include "UI/Frontend/Popups/MatchResultsPopup.h"
 #include "UI/Frontend/Popups/RefillPopups.h"
@@ -121,7 +122,7 @@ TEST_F(MatchResults, ExperienceCountsAcrossLevelsAndSkipsFightersWithoutBothCard
     EXPECT_EQ(Summaries[1]->PostMatchLevelXPCap, 0);
 }
 
-TEST_F(MatchResults, ARewardShowsItsOwnWidgetWhereItHasOneAndANewRewardReplacesIt) {
+TEST_F(MatchResults, EachRewardShowsItsOwnWidgetAndANewRewardReplacesIt) {
     auto* Gold = NewObject<UCurrencyCardData>();
     Gold->CurrencyInfo = {ECurrencyType::SoftCurrency, 250};
     auto* Results = NewObject<UMatchResultsMenuData>();
@@ -133,17 +134,14 @@ TEST_F(MatchResults, ARewardShowsItsOwnWidgetWhereItHasOneAndANewRewardReplacesI
 
     auto* Prizes = Cast<UPanelWidget>(UGameViewportClient::Get()->FindWidget("Prizes"));
     ASSERT_EQ(Prizes->GetChildrenCount(), 2);
-    auto* Character = Cast<URewardItemContainer>(Prizes->GetChildAt(0));
-    auto* Currency = Cast<URewardItemContainer>(Prizes->GetChildAt(1));
-    UItemBase* Card = Character->GetItemWidget();
+    auto* Tile = Cast<URewardItemContainer>(Prizes->GetChildAt(0));
+    UItemBase* Card = Tile->mItem;
     ASSERT_TRUE(Card && Card->IsA<UCharacterCard>());
-    EXPECT_EQ(Currency->GetItemWidget(), nullptr);
+    EXPECT_TRUE(Cast<URewardItemContainer>(Prizes->GetChildAt(1))->mItem->IsA<UCurrencyCard>());
 
-    Character->SetData(Game().m_CharacterLibrary->GetDefaultCharacterCardData("Amarael_A"));
-    ASSERT_NE(Character->GetItemWidget(), Card);
+    Tile->SetData(Gold);
+    ASSERT_TRUE(Tile->mItem && Tile->mItem->IsA<UCurrencyCard>());
     EXPECT_FALSE(Card->IsLive());
-    Character->SetData(Gold);
-    EXPECT_EQ(Character->GetItemWidget(), nullptr);
 }
 
 }  // namespace
