@@ -16,6 +16,7 @@ void UPanelWidget::InsertChildAt(int32 Index, UWidget* Child) {
     Child->RemoveFromParent();
     Children.emplace(Children.begin() + std::clamp(Index, 0, GetChildrenCount()), Child);
     Adopt(*Child);
+    OnSlotAdded(*Child);
 }
 
 bool UPanelWidget::RemoveChild(UWidget* Child) {

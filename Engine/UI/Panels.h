@@ -36,6 +36,8 @@ protected:
     virtual void ArrangeChildren(const FLayoutPass& Pass, const FRect& Area);
     /// The children that take room.
     std::vector<UWidget*> GetPlacedChildren() const;
+    /// After a child has been added or inserted.
+    virtual void OnSlotAdded(UWidget& /*Child*/) {}
 
 private:
     std::vector<TObjectPtr<UWidget>> Children;

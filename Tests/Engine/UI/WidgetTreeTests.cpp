@@ -1,3 +1,4 @@
+#include "UI/MenuAnchor.h"
 #include "WidgetFixture.h"
 
 namespace {
@@ -146,6 +147,37 @@ TEST_F(WidgetTree, ARemovedWidgetIsFreedWithAllItsParts) {
     Dialog->RemoveFromParent();
     FObjectHeap::EndFrame();
     EXPECT_EQ(FObjectHeap::GetLiveObjectCount(), Before);
+}
+
+TEST_F(WidgetTree, AMenuAnchorOpensItsMenuBesideItAndTakesItAlongWhenItGoes) {
+    auto* Anchor = Cast<UMenuAnchor>(Show(R"({'Class': 'UMenuAnchor', 'HAlign': 'Left', 'VAlign': 'Top',
+        'Position': [100, 50], 'MenuClass': 'UProbeWidget', 'Children': [{'Class': 'UOverlay', 'Width': 80,
+        'Height': 30}]})"));
+    const struct {
+        EMenuPlacement Placement;
+        FVector2D Expected;
+    } Cases[] = {{EMenuPlacement::MenuPlacement_BelowAnchor, {100, 80}},
+                 {EMenuPlacement::MenuPlacement_AboveAnchor, {100, 50}},
+                 {EMenuPlacement::MenuPlacement_MenuLeft, {100, 50}},
+                 {EMenuPlacement::MenuPlacement_MenuRight, {180, 50}}};
+    for (const auto& Case : Cases) {
+        Anchor->Placement = Case.Placement;
+        Anchor->SetIsOpen(true);
+        Anchor->SetIsOpen(true);
+        EXPECT_EQ(TakeLog().size(), 1u) << "opened twice";
+        UWidget* Menu = Anchor->GetMenu();
+        ASSERT_TRUE(Menu && Menu->IsLive());
+        EXPECT_EQ(Menu->GetGeometry().GetScreenBounds().GetPosition(), Case.Expected) << EnumName(Case.Placement);
+        Anchor->Close();
+        EXPECT_FALSE(Menu->IsLive());
+        TakeLog();
+    }
+
+    Anchor->Open(false);
+    UWidget* Menu = Anchor->GetMenu();
+    Anchor->RemoveFromParent();
+    EXPECT_FALSE(Anchor->IsOpen());
+    EXPECT_FALSE(Menu->IsLive());
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ TEST_F(OtherModes, AResourceBattleCanBeSimulatedOnceItsOwnBitIsSet) {
     for (const auto& Case : Cases) {
         SCOPED_TRACE(fmt::format("mission {}, battle {}", Case.Mission, Case.Battle));
         auto* State = NewObject<UPreFightMenuCachedState_Resource>();
-        State->MissionIndex = Case.Mission;
-        State->BattleIndex = Case.Battle;
+        State->dayOfTheWeek = Case.Mission;
+        State->difficulty = Case.Battle;
         const auto Menu = PreFight(State);
         EXPECT_EQ(!Menu->OpponentCharacterData.empty(), Case.bFound);
         EXPECT_EQ(Menu->BattleIsUnlockedForSimulation, Case.bUnlocked);

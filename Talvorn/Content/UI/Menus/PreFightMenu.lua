@@ -32,7 +32,8 @@ local function slot(index)
     ui.Well { Padding = 0, ui.Icon("Plus", 40, { Color = color.Faint, Align = "Center" }) },
     ui.ScaleBox { ui.Widget(card, "mPlayerSlot" .. index) },
     OnClicked = function(self)
-      if self["mPlayerSlot" .. index]:GetIsEnabled() then self:OnTeamSlotClicked(index) end
+      local tile = self["mPlayerSlot" .. index]
+      if tile:GetIsEnabled() then tile:OnClick() end
     end,
   }
 end

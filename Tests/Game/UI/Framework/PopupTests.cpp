@@ -1,4 +1,6 @@
 #include "MenuFixture.h"
+#include "UI/Frontend/Popups/ToolTip.h"
+#include "UI/MenuAnchor.h"
 #include "UI/TextBlock.h"
 
 namespace {
@@ -76,6 +78,25 @@ TEST_F(PopupQueue, MissingPopupsAndAnEmptyQueueAreHarmless) {
     Popups->PopCurrentPopup();
     Popups->AdvanceToNextPopup();
     Popups->ClearPopupQueue();
+    EXPECT_TRUE(IsUsable(EMT_MainMenu));
+}
+
+TEST_F(PopupQueue, AToolTipLivesOnItsAnchorAndTakesNoTouchesFromTheMenus) {
+    auto* Anchor = NewObject<UMenuAnchor>(Current());
+    Anchor->MenuClass = UToolTip::StaticClass();
+    Anchor->AddToViewport(UILayer::Popup);
+    Anchor->Open(false);
+    auto* Tip = Cast<UToolTip>(Anchor->GetMenu());
+    ASSERT_NE(Tip, nullptr);
+    Tip->SetData(Anchor, FText::FromString("Hint"));
+    Settle();
+    EXPECT_EQ(Tip->GetBuildState(), EMenuBuildState::Ready);
+    EXPECT_TRUE(Current()->GetInputGates().empty());
+
+    Tip->Close();
+    EXPECT_FALSE(Anchor->IsOpen());
+    EXPECT_FALSE(Tip->IsLive());
+    Anchor->RemoveFromParent();
     EXPECT_TRUE(IsUsable(EMT_MainMenu));
 }
 

@@ -1,3 +1,6 @@
+#include "Core/Paths.h"
+#include "Profile/PlayerAccount.h"
+#include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/AchievementManager.h"
 #include "Support/Engine/Touches.h"
@@ -5,7 +8,14 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/PlayerNotification.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/Panels.h"
 #include "UI/TextBlock.h"
+
+#include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -31,7 +41,63 @@ protected:
     static FString TextOf(std::string_view Path) {
         return Cast<UTextBlock>(UGameViewportClient::Get()->FindWidget(Path))->GetText().ToString();
     }
+
+    /// The boot screen's status lines so far.
+    static std::vector<FString> StatusLines() {
+        std::vector<FString> Lines;
+        if (const auto* Log = Cast<UPanelWidget>(UGameViewportClient::Get()->FindWidget("Log"))) {
+            for (UWidget* Line : Log->GetAllChildren())
+                Lines.push_back(Cast<UQuorlTextWidget>(Line)->GetText().ToString());
+        }
+        return Lines;
+    }
 };
+
+TEST_F(Boot, TheScreenShowsOnlyTheEndOfTheAccountsIdWhichIsKeptWholeForTheOwnerAlone) {
+    FCommandLine::Set(FCommandLine::Get() + " accountUUID=RANDOM");
+    Start();
+    RunUntil([] { return StatusLines().size() >= 3; });
+    const FString Stored = GetStoredDeviceUUID();
+    ASSERT_TRUE(std::regex_match(Stored, std::regex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"))) << Stored;
+    EXPECT_EQ(StatusLines()[2], "Logging in with UUID: ..." + Stored.substr(Stored.size() - 4));
+    EXPECT_EQ(std::filesystem::status(FPaths::UserDir() / "Stored/Quorl.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    WaitForFirstMenu();
+    EXPECT_EQ(Accounts().GetPlayerAccount()->GetUUID(), Stored);
+}
+
+TEST_F(Boot, APlayerWhoIsOnlineAlreadyGoesOnOnceWhateverTheEventsSay) {
+    LogIn();
+    RunUntil([] { return Game().IsOnlineReady(); });
+    GEngine->LoadMap("Frontend");
+    RunUntil([] { return Game().GetMenuMgr()->GetPersistentMenu() != nullptr; });
+    const UPersistentMenu* TopBar = Game().GetMenuMgr()->GetPersistentMenu();
+    Game().m_OnOnlineReady.Broadcast();
+    WaitForFirstMenu();
+    EXPECT_EQ(Game().GetMenuMgr()->GetPersistentMenu(), TopBar);
+}
+
+TEST_F(Boot, ANotificationLetGoOverItselfStillLeavesAndTheNextOneComes) {
+    Start();
+    WaitForFirstMenu();
+    auto* Notification = Cast<UPlayerNotification>(UGameViewportClient::Get()->FindWidget("mPlayerNotification"));
+    const auto ShowOne = [&] {
+        Profile().GetAchievementManager()->OnAchievementClaimable.Broadcast({});
+        RunUntil([&] { return Notification->GetVisibility() == EVisibility::Visible; });
+    };
+    ShowOne();
+    const float Open = Notification->RenderTranslation.X;
+    ASSERT_LT(Open, 0.0f);
+
+    // The notification follows the finger, which is lifted where it lies.
+    const FVector2D From = CenterOf("mPlayerNotification");
+    Drag(From, From + FVector2D{40, 0});
+    Engine->Run(1);
+    EXPECT_EQ(Notification->RenderTranslation.X, 0.0f);
+    ShowOne();
+    EXPECT_EQ(Notification->RenderTranslation.X, Open);
+}
 
 TEST_F(Boot, ARefusedLoginCanBeTriedAgain) {
     Backend.InjectFault({.Path = "/auth", .Status = 400});

@@ -2,6 +2,7 @@
 #include "GameCore/UIAssetManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ArenaManager.h"
+#include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Frontend/Components/ButtonBar.h"
 #include "UI/Frontend/Components/ItemBase.h"
@@ -88,6 +89,15 @@ TEST_F(Cards, AButtonBarKeepsOneButtonSelected) {
     EXPECT_EQ(Selections, (std::vector<int32>{0, 1, 1}));
     EXPECT_FALSE(Bar->IsCurrentlyToggled(0));
     EXPECT_TRUE(Bar->IsCurrentlyToggled(1));
+
+    // A button added later joins.
+    auto* Third = NewObject<UButton>(Bar);
+    Third->Width = 60;
+    Bar->AddChild(Third);
+    Selections.clear();
+    TapAt(Third->GetGeometry().GetScreenBounds().GetCenter());
+    EXPECT_EQ(Selections, std::vector<int32>{2});
+    EXPECT_TRUE(Bar->IsCurrentlyToggled(2));
 }
 
 }  // namespace

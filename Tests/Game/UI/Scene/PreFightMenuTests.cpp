@@ -5,9 +5,14 @@
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/CharacterCard.h"
+#include "UI/Frontend/Components/RewardItemContainer.h"
+#include "UI/Frontend/Components/StoreItems.h"
 #include "UI/Frontend/Menus/PreFightMenu.h"
 #include "UI/Frontend/Popups/MatchResultsPopup.h"
 #include "UI/Frontend/Popups/RefillPopups.h"
+#include "UI/Frontend/Popups/ServerErrorPopup.h"
+#include "UI/Panels.h"
 
 namespace {
 
@@ -68,6 +73,21 @@ TEST_F(PreFightMenu, ARefusedSimulationLeavesTheMenuUsable) {
     EXPECT_FALSE(Menu->IsClosing());
 }
 
+TEST_F(PreFightMenu, AStartThatTheConnectionLosesIsTriedAgainFromTheErrorPopup) {
+    OpenFirstBattle();
+    Backend.InjectFault({.Path = "/ssc/invoke/start_campaign_battle", .Kind = EFault::Drop, .Count = FFault::Always});
+    Tap("FightButton");
+    WaitForPopup();
+    ASSERT_TRUE(Popups().GetPopupQueue()[0]->IsA<UServerErrorPopup>());
+    EXPECT_FALSE(Menu->GetInputGates().empty());
+    const int32 Tries = Backend.CountRequests("/ssc/invoke/start_campaign_battle");
+
+    Backend.ClearFaults();
+    Tap("mCloseBtn");
+    RunUntil([] { return GEngine->GetWorld()->GetMapName() != "Frontend"; });
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/start_campaign_battle"), Tries + 1);
+}
+
 TEST_F(PreFightMenu, ARerollWithoutOpponentsClearsTheOldOne) {
     OpenFirstBattle();
     ASSERT_NE(Menu->GetSpawnedOpponentMenuCharacter(), nullptr);
@@ -100,6 +120,28 @@ TEST_F(MatchResults, ExperienceCountsAcrossLevelsAndSkipsFightersWithoutBothCard
     EXPECT_EQ(Summaries[0]->EarnedXP, Characters.GetRequiredXPForLevel(1) + Characters.GetRequiredXPForLevel(2) - 6);
     EXPECT_EQ(Summaries[1]->EarnedXP, 0);
     EXPECT_EQ(Summaries[1]->PostMatchLevelXPCap, 0);
+}
+
+TEST_F(MatchResults, EachRewardShowsItsOwnWidgetAndANewRewardReplacesIt) {
+    auto* Gold = NewObject<UCurrencyCardData>();
+    Gold->CurrencyInfo = {ECurrencyType::SoftCurrency, 250};
+    auto* Results = NewObject<UMatchResultsMenuData>();
+    Results->rewards = {Game().m_CharacterLibrary->GetDefaultCharacterCardData("Amarael_A"), Gold};
+    auto* Popup = Popups().CreatePopupAs<UMatchResultsPopup>(EPopupType::EPT_MatchResultsPopup);
+    Popup->SetData(Results);
+    Popups().AddPopupToQueue(Popup);
+    WaitForPopup();
+
+    auto* Prizes = Cast<UPanelWidget>(UGameViewportClient::Get()->FindWidget("Prizes"));
+    ASSERT_EQ(Prizes->GetChildrenCount(), 2);
+    auto* Tile = Cast<URewardItemContainer>(Prizes->GetChildAt(0));
+    UItemBase* Card = Tile->mItem;
+    ASSERT_TRUE(Card && Card->IsA<UCharacterCard>());
+    EXPECT_TRUE(Cast<URewardItemContainer>(Prizes->GetChildAt(1))->mItem->IsA<UCurrencyCard>());
+
+    Tile->SetData(Gold);
+    ASSERT_TRUE(Tile->mItem && Tile->mItem->IsA<UCurrencyCard>());
+    EXPECT_FALSE(Card->IsLive());
 }
 
 }  // namespace

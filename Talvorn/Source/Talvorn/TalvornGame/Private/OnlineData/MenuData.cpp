@@ -10,7 +10,7 @@ REFLECT(FPersistentMenuData) {
 }
 
 REFLECT(FPlayerModuleData) {
-    FIELDS(PlayerName, AvatarTexture, AccountXP, XPToNextLevel, AccountLevel);
+    FIELDS(DisplayName, AvatarTexture, AccountXP, AccountXPToNextLevel, AccountLevel);
 }
 
 REFLECT(UChallengeDataAsset) {
@@ -86,11 +86,11 @@ REFLECT(UPreFightMenuCachedState_Campaign) {
 }
 
 REFLECT(UPreFightMenuCachedState_Resource) {
-    FIELDS(MissionIndex, BattleIndex, MissionName);
+    FIELDS(dayOfTheWeek, difficulty, missionName);
 }
 
 REFLECT(UPreFightMenuCachedState_Challenge) {
-    FIELDS(ChallengeID, Difficulty);
+    FIELDS(ChallengeID, BattleIndex, Difficulty);
 }
 
 REFLECT(UPreFightMenuCachedState_Arena) {}

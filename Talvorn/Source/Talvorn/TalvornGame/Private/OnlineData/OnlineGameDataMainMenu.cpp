@@ -133,10 +133,10 @@ void UOnlineGameData::GetPlayerIconPopupData(TCompletion<UPlayerIconPopupData*> 
 
 void UOnlineGameData::GetPlayerModuleData(TCompletion<const FPlayerModuleData&> OnComplete) {
     Enqueue([OnComplete](UPlayerProfile& Profile) {
-        OnComplete.ExecuteIfBound(true, {.PlayerName = Profile.GetDisplayName(),
+        OnComplete.ExecuteIfBound(true, {.DisplayName = Profile.GetDisplayName(),
                                          .AvatarTexture = Profile.GetAvatar(),
                                          .AccountXP = Profile.GetAccountXP(),
-                                         .XPToNextLevel = Profile.GetXPToNextLevel(),
+                                         .AccountXPToNextLevel = Profile.GetXPToNextLevel(),
                                          .AccountLevel = Profile.GetAccountLevel()});
     });
 }

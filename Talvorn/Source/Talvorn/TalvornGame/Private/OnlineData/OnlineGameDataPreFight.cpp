@@ -43,11 +43,11 @@ public:
                     const FResourceMissionsData* Missions) const {
         const auto& State = *Cast<UPreFightMenuCachedState_Resource>(m_State);
         const FResourceMissionData* Mission =
-            bSuccess ? FindAt(Missions->ResourceMissionDatas, State.MissionIndex) : nullptr;
-        if (const FBattleDefinition* Battle = Mission ? FindAt(Mission->BattleList, State.BattleIndex) : nullptr) {
+            bSuccess ? FindAt(Missions->ResourceMissionDatas, State.dayOfTheWeek) : nullptr;
+        if (const FBattleDefinition* Battle = Mission ? FindAt(Mission->BattleList, State.difficulty) : nullptr) {
             FillBattle(*Battle);
-            const uint32 Completed = Progression->resourceMissionProgressionDatas[State.MissionIndex].completedBitField;
-            FillSimulation((Completed >> State.BattleIndex & 1) != 0);
+            const uint32 Completed = Progression->resourceMissionProgressionDatas[State.dayOfTheWeek].completedBitField;
+            FillSimulation((Completed >> State.difficulty & 1) != 0);
         }
         Finish(bSuccess);
     }

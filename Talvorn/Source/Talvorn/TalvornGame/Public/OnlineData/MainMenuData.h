@@ -18,10 +18,10 @@ struct FPersistentMenuData {
 
 struct FPlayerModuleData {
     DECLARE_STRUCT(FPlayerModuleData)
-    FString PlayerName;
+    FString DisplayName;
     TAssetPtr<UTexture2D> AvatarTexture;
     int32 AccountXP = 0;
-    int32 XPToNextLevel = 0;
+    int32 AccountXPToNextLevel = 0;
     int32 AccountLevel = 0;
 };
 

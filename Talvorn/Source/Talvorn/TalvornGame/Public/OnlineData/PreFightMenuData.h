@@ -41,11 +41,11 @@ class UPreFightMenuCachedState_Resource : public UBasePreFightMenuCachedState {
 public:
     UPreFightMenuCachedState_Resource() { Type = EPrefightMenuCachedStateType::Resource; }
 
-    /// The day of the week.
-    uint8 MissionIndex = 0;
-    /// The mission's difficulty.
-    uint8 BattleIndex = 0;
-    FName MissionName;
+    /// By EWeekday.
+    uint8 dayOfTheWeek = 0;
+    /// By EResourceMissionDifficulty.
+    uint8 difficulty = 0;
+    FName missionName;
 };
 
 class UPreFightMenuCachedState_Challenge : public UBasePreFightMenuCachedState {
@@ -55,6 +55,7 @@ public:
     int32 GetDifficulty() const override { return EnumIndex(Difficulty); }
 
     FName ChallengeID;
+    int32 BattleIndex = 0;
     EDifficulty Difficulty = EDifficulty::Normal;
 };
 

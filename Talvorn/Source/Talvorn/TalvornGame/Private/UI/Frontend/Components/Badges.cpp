@@ -2,6 +2,8 @@
 
 #include "UI/Image.h"
 
+#include <algorithm>
+
 void UStarRating::NativeConstruct() {
     Super::NativeConstruct();
     if (mData) SetStarInfo(mData->NumStars, mData->bEnabled);
@@ -26,8 +28,12 @@ void UStarRating::SetStars(int32 NumStars, bool bEnabled) {
 
 void UStarRating::SetStarInfoDefault(int32 numStars, bool enabled) {
     const EVisibility Unused = bCollapseStars ? EVisibility::Collapsed : EVisibility::Hidden;
-    const auto ShowFirst = [Unused](const FWidgets& Set, int32 Count) {
-        for (UWidget* Star : Set) Star->SetVisibility(Count-- > 0 ? EVisibility::SelfHitTestInvisible : Unused);
+    // Both sets are walked over the positions of the lit one.
+    const auto ShowFirst = [this, Unused](const FWidgets& Set, int32 Count) {
+        for (size_t Index = 0; Index < std::min(Set.size(), Stars.size()); ++Index) {
+            if (Set[Index])
+                Set[Index]->SetVisibility(int32(Index) < Count ? EVisibility::SelfHitTestInvisible : Unused);
+        }
     };
     ShowFirst(Stars, enabled ? numStars : 0);
     ShowFirst(StarShadows, enabled ? 0 : numStars);

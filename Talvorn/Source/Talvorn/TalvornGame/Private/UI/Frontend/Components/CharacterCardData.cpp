@@ -8,7 +8,7 @@ REFLECT(UCharacterCardData) {
     FIELDS(CardType, StarRating, StartingStarLevel, Attack, Health, Defense, CritChance, CritDamageMult, StunChance,
            StunResistChance, LethalChance, LethalDamageMult, PowerGenerationRate, BaseCharacterName, Level, CurrentXP,
            XPToNextLevel, Shards, ShardsToNextStar, ThreatValue, bIsDraggable, bShowDefaultCharacter, bCurrentlyOnTeam,
-           Skills, NewGearCount, CharacterClass, CharacterTier, RemoteMissionData, gearSet, gearItems);
+           bIsOpponent, Skills, NewGearCount, CharacterClass, CharacterTier, RemoteMissionData, gearSet, gearItems);
 }
 
 REFLECT(UCharacterCardGroupData) {

@@ -68,16 +68,22 @@ void UPlayerModule::RequestData() {
 
 void UPlayerModule::OnPlayerModuleData(bool bSuccess, const FPlayerModuleData& Data) {
     if (!bSuccess) return;
-    mScreenNameTxt->SetText(FText::FromString(Data.PlayerName));
-    mProgressBar->SetPercent(Data.XPToNextLevel > 0 ? float(Data.AccountXP) / float(Data.XPToNextLevel) : 0.0f);
+    m_Data = Data;
+    mScreenNameTxt->SetText(FText::FromString(Data.DisplayName));
+    const float XPToNextLevel = float(Data.AccountXPToNextLevel);
+    mProgressBar->SetPercent(XPToNextLevel > 0.0f ? float(Data.AccountXP) / XPToNextLevel : 0.0f);
     mLevelTxt->SetText(FText::AsNumber(Data.AccountLevel));
     mPlayerIcon->SetIconTexture(Data.AvatarTexture);
 }
 
-REFLECT(UEnergyModule) {}
+REFLECT(UEnergyModule) {
+    FIELDS(mBtn);
+    FUNCTIONS(OnClick);
+}
 
 void UEnergyModule::NativeConstruct() {
     Super::NativeConstruct();
+    if (mBtn) mBtn->OnClicked.Add(this, &UEnergyModule::OnClick);
     m_Energy = UTalvornGameInstance::Get()->m_OnlineGameData->GetEnergyManager();
     if (!m_Energy) return;
     m_Energy->OnEnergyChanged.Add(this, [this](int32 Energy) {

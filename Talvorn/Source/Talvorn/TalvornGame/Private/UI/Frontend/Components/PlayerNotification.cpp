@@ -27,7 +27,7 @@ EMenuType GetMenuFor(const FPlayerNotificationData& Notification) {
 
 REFLECT(UPlayerNotification) {
     FIELDS(mBtn, mNotificationData);
-    FUNCTIONS(OnClick);
+    FUNCTIONS(OnClick, ReleaseDrag);
 }
 
 void UPlayerNotification::SetNotificationData(const FPlayerNotificationData& Data) {
@@ -51,6 +51,11 @@ void UPlayerNotification::NativeConstruct() {
     mBtn->OnClicked.Add(this, &UPlayerNotification::OnClick);
 }
 
+void UPlayerNotification::NativeDestruct() {
+    Super::NativeDestruct();
+    if (mBtn) mBtn->OnClicked.RemoveAll(this);
+}
+
 bool UPlayerNotification::InterceptsPointerMove(const FPointerEvent& Event) {
     if (!Event.HasLeftPressPoint()) return false;
     if (!std::exchange(mbDragging, true)) OnPressedCallback.ExecuteIfBound();
@@ -63,7 +68,13 @@ EReply UPlayerNotification::NativeOnPointerMove(const FGeometry&, const FPointer
     return EReply::Handled;
 }
 
-void UPlayerNotification::NativeOnPointerLeave(const FPointerEvent&) {
+EReply UPlayerNotification::NativeOnPointerUp(const FGeometry& Geometry, const FPointerEvent& Event) {
+    // A finger that the notification followed is lifted over it.
+    ReleaseDrag();
+    return Super::NativeOnPointerUp(Geometry, Event);
+}
+
+void UPlayerNotification::ReleaseDrag() {
     if (!std::exchange(mbDragging, false)) return;
     SetClickable(false);
     UTalvornGameInstance::Get()->GetUiUtils()->AddTweener({.Duration = 0.3f,

@@ -54,8 +54,7 @@ void UTabBar::AddTab(const FTabBtnAndData& btnAndData) {
 }
 
 void UTabBar::UpdateButtonLayout() {
-    if (!mButtonContainer) return;
-    mButtonContainer->ClearChildren();
+    if (mButtonContainer) mButtonContainer->ClearChildren();
     const UClass* Class = TabBtnBlueprintAssetPtr.LoadSynchronous();
     if (!Class || !Class->IsChildOf(UCommonTabButton::StaticClass())) Class = UCommonTabButton::StaticClass();
 
@@ -70,8 +69,8 @@ void UTabBar::UpdateButtonLayout() {
                                              : bLast ? ETabButtonVisualDirection::Right
                                                      : ETabButtonVisualDirection::Center);
         Button->Fill = 1;
-        mButtonContainer->AddChild(Button);
-        if (bLast) break;
+        if (mButtonContainer) mButtonContainer->AddChild(Button);
+        if (bLast || !mButtonContainer) continue;
         auto* Gap = NewObject<USpacer>(this);
         Gap->Width = mPaddingBetweenBtns;
         mButtonContainer->AddChild(Gap);

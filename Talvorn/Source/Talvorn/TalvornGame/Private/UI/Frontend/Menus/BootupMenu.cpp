@@ -3,6 +3,7 @@
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
 #include "Core/Config.h"
+#include "Core/Containers.h"
 #include "Core/Guid.h"
 #include "Core/Strings.h"
 #include "GameCore/GameConstants.h"
@@ -32,8 +33,8 @@ bool OffersLoginChoice() {
 
 /// Empty when the command line asks for no account.
 FString GetUUIDFromCommandLine() {
-    FString Value = FCommandLine::GetValue("accountUUID").value_or("");
-    if (Value.empty()) Value = FCommandLine::GetValue("uuid").value_or("");
+    FString Value = FCommandLine::GetValue("accountUUID=").value_or("");
+    if (Value.empty()) Value = FCommandLine::GetValue("uuid=").value_or("");
     const auto IsOneOf = [&](std::initializer_list<const char*> Words) {
         return std::ranges::any_of(Words, [&](const char* Word) { return EqualsIgnoreCase(Value, Word); });
     };
@@ -98,6 +99,11 @@ void UBootupMenu::OnBuildOffComplete() {
     Super::OnBuildOffComplete();
 }
 
+void UBootupMenu::Discard() {
+    Unsubscribe();
+    Super::Discard();
+}
+
 void UBootupMenu::Subscribe() {
     Accounts().OnLoginSucceeded.Add(this, &UBootupMenu::OnLoginSucceeded);
     Accounts().OnLoginFailed.Add(this, &UBootupMenu::OnLoginFailed);
@@ -121,9 +127,12 @@ void UBootupMenu::Unsubscribe() {
 // ---- Logging in
 
 void UBootupMenu::BeginLogin() {
-    if (mGameInstance->IsOnlineReady()) return OnOnlineReady();
     if (IsRestart()) return Accounts().Relogin();
-    if (Accounts().m_bProfileReady) return;
+    // Logged in already: the online-ready event may have fired before this menu was there to hear it.
+    if (Accounts().m_bProfileReady) {
+        if (mGameInstance->IsOnlineReady()) OnOnlineReady();
+        return;
+    }
     if (OffersLoginChoice()) return ShowLoginPopup();
 
     if (const FString Asked = GetUUIDFromCommandLine(); !Asked.empty()) {
@@ -153,6 +162,8 @@ void UBootupMenu::LogInWithDeviceId() {
 }
 
 void UBootupMenu::LogInVia(ELoginMethod Method) {
+    if (!HasElement(std::array{ELoginMethod::Facebook, ELoginMethod::DeviceSave, ELoginMethod::GameCenter}, Method))
+        return;
     if (std::exchange(bLoginInProgress, true)) return;
     if (Method == ELoginMethod::DeviceSave) return LogInWithDeviceId();
 

@@ -69,7 +69,10 @@ void UPersistentMenu::AnnounceCharacterUpgrade(FName Character) {
     UCharacterCardData* Card = Library.GetCharacterCardData(Character, GetPlayerProfile(), {});
     if (!Card) return;
 
-    const FText Name = Library.GetCharacterDisplayName(Character);
+    const UUICharacterAssetLegend* Legend =
+        GetTalvornGameInstance()->GetUIAssetMgr()->GetCharacterAssetLegend(Character);
+    const FText Name = FText::Format(FText::FromString("{0} {1}"), Legend ? Legend->VariantName : FText(),
+                                     Library.GetCharacterDisplayName(Character));
     FPlayerNotificationData Notification = Card->StarRating < 1
                                                ? MakeNotification(CharacterUnlock, "HeroUnlockAvailable", Name)
                                                : MakeNotification(CharacterStarPromote, "StarPromotionAvailable", Name);

@@ -37,6 +37,19 @@ std::vector<TObjectPtr<UCharacterCardGroupData>> GroupByCharacter(const FCharact
     return Groups;
 }
 
+/// The first of those that are stronger than all before them, and than 0; the first card when none is.
+UCharacterCardData* GetStrongest(const FCharacterCards& Cards) {
+    UCharacterCardData* Strongest = Cards.empty() ? nullptr : Cards.front().Get();
+    int32 Highest = 0;
+    for (UCharacterCardData* Card : Cards) {
+        if (Card->ThreatValue > Highest) {
+            Highest = Card->ThreatValue;
+            Strongest = Card;
+        }
+    }
+    return Strongest;
+}
+
 }  // namespace
 
 // ---- Loading and filling
@@ -111,7 +124,9 @@ void UPreFightMenu::ShowPlayerTeam() {
     const auto CardAt = [&](size_t Index) { return Index < Team.size() ? Team[Index].Get() : nullptr; };
     const std::array Slots{mPlayerSlot0.Get(), mPlayerSlot1.Get(), mPlayerSlot2.Get()};
     for (size_t Index = 0; Index < Slots.size(); ++Index) {
-        if (Slots[Index]) Slots[Index]->SetData(CardAt(Index));
+        if (!Slots[Index]) continue;
+        Slots[Index]->SetData(CardAt(Index));
+        Slots[Index]->OnItemClickedCallback = {this, [this, Index](UItemBase*) { OnTeamSlotClicked(int32(Index)); }};
     }
     PlayerThreatValue = GetTeamThreat(Team);
     OnSetPlayer3DCharacter(CardAt(0));
@@ -120,12 +135,12 @@ void UPreFightMenu::ShowPlayerTeam() {
 void UPreFightMenu::UpdateOpponentView() {
     FCharacterCards& Opponents = Data->OpponentCharacterData;
     std::erase_if(Opponents, std::logical_not());
+    for (UCharacterCardData* Card : Opponents) Card->bIsOpponent = true;
     OpponentThreatValue = GetTeamThreat(Opponents);
     UpdateThreatView();
     SetOpponentCardsData(GroupByCharacter(Opponents, this));
 
-    const auto Strongest = std::ranges::max_element(Opponents, {}, [](const auto& Card) { return Card->ThreatValue; });
-    OnSetOpponent3DCharacter(Strongest == Opponents.end() ? nullptr : Strongest->Get());
+    OnSetOpponent3DCharacter(GetStrongest(Opponents));
 
     const UMultiplayerOpponentData* Rival = GetArenaOpponent(CurrentArenaOpponentIndex);
     if (Rival && mOpponentProfileIcon) mOpponentProfileIcon->SetIconTexture(Rival->AvatarTextureAssetPtr);

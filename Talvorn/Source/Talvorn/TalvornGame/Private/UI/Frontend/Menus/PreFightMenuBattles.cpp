@@ -37,8 +37,8 @@ void UPreFightMenu::OnFightButtonClicked() {
         Online.StartCampaignBattle(Campaign->CampaignName, Campaign->BattleName, Campaign->Difficulty,
                                    Campaign->bRepeatable, BeginStart("Starting Campaign Battle"));
     } else if (const auto* Mission = Cast<UPreFightMenuCachedState_Resource>(mMenuCachedState)) {
-        Online.StartResourceMissionBattle(EWeekday(Mission->MissionIndex),
-                                          EResourceMissionDifficulty(Mission->BattleIndex), Mission->MissionName,
+        Online.StartResourceMissionBattle(EWeekday(Mission->dayOfTheWeek),
+                                          EResourceMissionDifficulty(Mission->difficulty), Mission->missionName,
                                           Mission->BattleName, BeginStart("Starting Resource Battle"));
     } else if (const auto* Challenge = Cast<UPreFightMenuCachedState_Challenge>(mMenuCachedState)) {
         Online.StartChallengeBattle(Challenge->ChallengeID, Challenge->Difficulty,
@@ -54,8 +54,8 @@ void UPreFightMenu::OnWinBtnClicked() {
         Online.SimulateCampaignBattle(Campaign->CampaignName, Campaign->BattleName, Campaign->Difficulty,
                                       Campaign->bRepeatable, BeginSimulation("Winning Campaign"));
     } else if (const auto* Mission = Cast<UPreFightMenuCachedState_Resource>(mMenuCachedState)) {
-        Online.SimulateResourceMissionBattle(EWeekday(Mission->MissionIndex),
-                                             EResourceMissionDifficulty(Mission->BattleIndex), Mission->MissionName,
+        Online.SimulateResourceMissionBattle(EWeekday(Mission->dayOfTheWeek),
+                                             EResourceMissionDifficulty(Mission->difficulty), Mission->missionName,
                                              Mission->BattleName, BeginSimulation("Winning ResourceMission"));
     }
 }
@@ -142,7 +142,7 @@ void UPreFightMenu::QueueRefillPopup(URefillPopup* Popup) {
 void UPreFightMenu::StartArenaBattle() {
     const UMultiplayerOpponentData* Rival = GetArenaOpponent(CurrentArenaOpponentIndex);
     if (!Rival) return ShowNotice(*GetPopupManager(), "ErrorsAndWarnings", "PreFightNeedAtLeastOneOpponent");
-    if (!CheckArenaPips() || Data->OpponentCharacterData.empty()) return;
+    if (Data->OpponentCharacterData.empty() || !CheckArenaPips()) return;
     GetOnlineGameData()->StartArenaBattle(Rival->AccountID, BeginStart("Starting Arena Battle"));
 }
 

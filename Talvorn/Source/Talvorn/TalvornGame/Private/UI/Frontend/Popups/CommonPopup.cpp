@@ -1,5 +1,6 @@
 #include "UI/Frontend/Popups/CommonPopup.h"
 
+#include "UI/Framework/MenuManager.h"
 #include "UI/Panels.h"
 
 #include <algorithm>
@@ -17,7 +18,9 @@ void UCommonPopup::SetTitle(const FText& Title) {
 
 void UCommonPopup::BeginBuildOn() {
     if (IsClosing()) return;
-    HideLoadingScreen();
+    // Whoever showed the loading overlay, it must not cover the popup: the popup may be what the player has to answer
+    // for the wait to end, as the server error popup is.
+    if (UMenuManager* Menus = GetMenuManager()) Menus->SetLoadingWidgetShown(false);
     PlayBuildAnimations(Root ? Root->GetBuildOnAnimation() : nullptr, GetBuildOnAnimation(),
                         Root ? Root->GetContentBuildOnAnimation() : nullptr);
 }

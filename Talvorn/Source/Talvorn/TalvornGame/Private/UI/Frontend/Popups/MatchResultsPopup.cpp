@@ -16,11 +16,11 @@
 namespace {
 
 void FillExperience(UCharacterXPSummaryData& Summary, const UCharacterCardData& Before, const UCharacterCardData& After,
-                    const UCharacterLibrary& Characters) {
+                    const UCharacterLibrary& Characters, bool bFullBarAtCap) {
     Summary.PreMatchLevel = Before.Level;
     Summary.PostMatchLevel = After.Level;
     if (const int32 MaxLevel = Characters.GetCharacterGlobalData().MaxCharacterCardLevel; Before.Level >= MaxLevel) {
-        Summary.PreMatchLevelXPCap = Characters.GetRequiredXPForLevel(MaxLevel - 1);
+        if (bFullBarAtCap) Summary.PreMatchLevelXPCap = Characters.GetRequiredXPForLevel(MaxLevel - 1);
         return;
     }
     Summary.PreMatchXP = Before.CurrentXP;
@@ -33,6 +33,32 @@ void FillExperience(UCharacterXPSummaryData& Summary, const UCharacterCardData& 
 }
 
 }  // namespace
+
+std::vector<TObjectPtr<UCharacterXPSummaryData>> SummarizeExperience(const UMatchResultsMenuData& Results,
+                                                                     UObject* Outer, bool bFullBarAtCap) {
+    std::vector<TObjectPtr<UCharacterXPSummaryData>> Summaries;
+    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
+    const size_t Count = std::min(Results.preMatchClientCharacters.size(), Results.postMatchClientCharacters.size());
+    for (size_t Index = 0; Index < Count; ++Index) {
+        const UCharacterCardData* Before = Results.preMatchClientCharacters[Index];
+        const UCharacterCardData* After = Results.postMatchClientCharacters[Index];
+        if (!Before || !After) continue;
+
+        auto* Summary = NewObject<UCharacterXPSummaryData>(Outer);
+        Summary->CharacterName = After->Name;
+        Summary->Tier = After->CharacterTier;
+        Summary->MeshType = After->GetMeshType(Game.m_GearLibrary->GetGearData().MaxGearLevel);
+        FillExperience(*Summary, *Before, *After, *Game.m_CharacterLibrary, bFullBarAtCap);
+        Summaries.emplace_back(Summary);
+    }
+    return Summaries;
+}
+
+void ShowShardInventory(const UMatchResultsMenuData& Results) {
+    for (UItemData* Reward : Results.rewards) {
+        if (auto* Shards = Cast<UCharacterShardData>(Reward)) Shards->bShowInventoryAmt = true;
+    }
+}
 
 void UMatchResultsPopup::SetData(UMatchResultsMenuData* data) {
     Data = data;
@@ -55,32 +81,13 @@ void UMatchResultsPopup::FillOut() {
 }
 
 std::vector<TObjectPtr<UItemBase>> UMatchResultsPopup::CreateRewardWidgets() {
+    ShowShardInventory(*Data);
     std::vector<TObjectPtr<UItemBase>> Widgets;
     for (UItemData* Reward : Data->rewards) {
         if (!Reward) continue;
-        if (auto* Shards = Cast<UCharacterShardData>(Reward)) Shards->bShowInventoryAmt = true;
         if (UItemBase* Widget = GetUIAssetManager()->CreateRewardItemWidget(Reward, this)) Widgets.emplace_back(Widget);
     }
     return Widgets;
-}
-
-std::vector<TObjectPtr<UCharacterXPSummaryData>> UMatchResultsPopup::SummarizeExperience() {
-    std::vector<TObjectPtr<UCharacterXPSummaryData>> Summaries;
-    if (!Data) return Summaries;
-    const size_t Count = std::min(Data->preMatchClientCharacters.size(), Data->postMatchClientCharacters.size());
-    for (size_t Index = 0; Index < Count; ++Index) {
-        const UCharacterCardData* Before = Data->preMatchClientCharacters[Index];
-        const UCharacterCardData* After = Data->postMatchClientCharacters[Index];
-        if (!Before || !After) continue;
-
-        auto* Summary = NewObject<UCharacterXPSummaryData>(this);
-        Summary->CharacterName = After->Name;
-        Summary->Tier = After->CharacterTier;
-        Summary->MeshType = After->GetMeshType(GetGearLibrary()->GetGearData().MaxGearLevel);
-        FillExperience(*Summary, *Before, *After, *GetTalvornGameInstance()->m_CharacterLibrary);
-        Summaries.emplace_back(Summary);
-    }
-    return Summaries;
 }
 
 int32 UMatchResultsPopup::GetPostMatchArenaRating() const {

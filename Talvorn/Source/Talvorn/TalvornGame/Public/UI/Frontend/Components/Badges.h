@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Frontend/Components/ComponentBase.h"
+#include "UI/MenuAnchor.h"
 
 class UImage;
 
@@ -49,9 +50,6 @@ private:
     std::vector<TObjectPtr<UImage>> mPips;
     int32 m_NumPips = 0;
 };
-
-DECLARE_ENUM(EMenuPlacement, MenuPlacement_BelowAnchor, MenuPlacement_AboveAnchor, MenuPlacement_MenuLeft,
-             MenuPlacement_MenuRight);
 
 /// Holds a tip and its side; the layout's script shows it.
 class UToolTipComponent : public UComponentBase {

@@ -43,6 +43,10 @@ public:
 
 protected:
     void OnSelectionChanged(int32 Index) override { OnSelectionChangedCallback.ExecuteIfBound(Index); }
+    /// A button added to a live bar joins it.
+    void OnSlotAdded(UWidget& /*Child*/) override {
+        if (IsLive()) SetButtons();
+    }
 };
 
 class UVerticalButtonBar : public UButtonBar {

@@ -69,6 +69,8 @@ public:
     bool bShowDefaultCharacter = false;
     /// Already slotted in the team being edited.
     bool bCurrentlyOnTeam = false;
+    /// Stands on the other side of a coming fight.
+    bool bIsOpponent = false;
 
     /// By ESpecialAbilities.
     std::array<TObjectPtr<UCharacterSkill>, NumSpecialAbilities> Skills{};

@@ -53,12 +53,17 @@ private:
     TObjectPtr<UQuorlTextWidget> mScreenNameTxt;
     TObjectPtr<UProgressBar> mProgressBar;
     TObjectPtr<UPlayerIcon> mPlayerIcon;
+    /// As last shown.
+    FPlayerModuleData m_Data;
 };
 
 /// The player's energy, and the time until the next point.
 class UEnergyModule : public UComponentBase {
     DECLARE_CLASS(UEnergyModule, UComponentBase)
 public:
+    /// A tap on the module does nothing.
+    void OnClick() {}
+
     SCRIPT_EVENT(SetEnergyStats, void(int32 current, int32 max));
     SCRIPT_EVENT(SetTimer, void(FText timeLeft));
     SCRIPT_EVENT(ShowTimer, void());
@@ -72,6 +77,7 @@ private:
     void RefreshEnergy();
     void UpdateTimer();
 
+    TObjectPtr<UButton> mBtn;
     TWeakObjectPtr<UEnergyManager> m_Energy;
     FTimerHandle m_Countdown;
 };

@@ -24,6 +24,8 @@ public:
     void SetNotificationData(const FPlayerNotificationData& Data);
     void SetClickable(bool bClickable);
     void OnClick();
+    /// Ends a drag, and slides the notification out of sight.
+    void ReleaseDrag();
 
     SCRIPT_EVENT(UpdateVisuals, void(FPlayerNotificationData data));
 
@@ -33,9 +35,12 @@ public:
 
 protected:
     void NativeConstruct() override;
+    void NativeDestruct() override;
     bool InterceptsPointerMove(const FPointerEvent& Event) override;
     EReply NativeOnPointerMove(const FGeometry&, const FPointerEvent& Event) override;
-    void NativeOnPointerLeave(const FPointerEvent&) override;
+    EReply NativeOnPointerUp(const FGeometry& Geometry, const FPointerEvent& Event) override;
+    void NativeOnPointerLeave(const FPointerEvent&) override { ReleaseDrag(); }
+    void NativeOnPointerCancel(const FPointerEvent&) override { ReleaseDrag(); }
 
 private:
     void SetOffset(float X) { SetRenderTranslation({X, 0.0f}); }

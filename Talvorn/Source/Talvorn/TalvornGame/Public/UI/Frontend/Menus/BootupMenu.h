@@ -38,6 +38,7 @@ protected:
     void PostAddedToViewport() override;
     void OnBuildOnComplete() override;
     void OnBuildOffComplete() override;
+    void Discard() override;
 
 private:
     UPlayerAccountManager& Accounts() const;

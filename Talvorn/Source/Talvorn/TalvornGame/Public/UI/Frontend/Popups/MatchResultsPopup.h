@@ -8,6 +8,13 @@ class UAudioComponent;
 class UItemBase;
 class USoundBase;
 
+/// One summary for each fighter that has both of its cards, made with Outer. At the highest level a fighter shows a
+/// full bar, or with bFullBarAtCap false an empty one.
+std::vector<TObjectPtr<UCharacterXPSummaryData>> SummarizeExperience(const UMatchResultsMenuData& Results,
+                                                                     UObject* Outer, bool bFullBarAtCap = true);
+/// Shard rewards are to show how many shards the player holds now.
+void ShowShardInventory(const UMatchResultsMenuData& Results);
+
 /// The outcome of a fight or of a simulated battle: rewards, and each fighter's experience.
 class UMatchResultsPopup : public UPopupBase {
     DECLARE_CLASS(UMatchResultsPopup, UPopupBase)
@@ -19,8 +26,9 @@ public:
     EGameModeType GetGameMode() const { return Data ? Data->mode : EGameModeType::Debug; }
     UAudioComponent* PlayLoadingScreenMusic(USoundBase* Music, float VolumeMultiplier, float PitchMultiplier);
 
-    /// One for each fighter that has both of its cards.
-    std::vector<TObjectPtr<UCharacterXPSummaryData>> SummarizeExperience();
+    std::vector<TObjectPtr<UCharacterXPSummaryData>> SummarizeExperience() {
+        return Data ? ::SummarizeExperience(*Data, this) : std::vector<TObjectPtr<UCharacterXPSummaryData>>{};
+    }
 
     SCRIPT_EVENT(SetGameMode, void(EGameModeType mode, bool playerWon, bool wasSimluated));
     SCRIPT_EVENT(SetBattleRating, void(int32 rating));
