@@ -1,6 +1,7 @@
 #include "Platform/Canvas.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "World/Visual/SceneAtlas.h"
 
@@ -24,6 +25,15 @@ constexpr float LargestSoftwareTriangle = 20000;
 bool IsSoftware(SDL_Renderer& Renderer) {
     SDL_RendererInfo Info;
     return SDL_GetRendererInfo(&Renderer, &Info) == 0 && (Info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+using FFlushDriver = void (*)();
+
+/// OpenGL's glFlush, when the renderer draws with it.
+FFlushDriver FindFlushDriver(SDL_Renderer& Renderer) {
+    SDL_RendererInfo Info;
+    if (SDL_GetRendererInfo(&Renderer, &Info) != 0 || Info.name != std::string_view("opengl")) return nullptr;
+    return reinterpret_cast<FFlushDriver>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 FDrawVertex Midpoint(const FDrawVertex& A, const FDrawVertex& B) {
@@ -60,7 +70,54 @@ std::vector<FDrawVertex> SplitLargeTriangles(std::span<const FDrawVertex> Triang
     return Pieces;
 }
 
+/// A run of a batch's triangles that is painted with one blend mode.
+struct FRun {
+    size_t First = 0;
+    size_t Count = 0;
+    bool bOpaque = false;
+};
+
+/// Below this many pixels an opaque run saves less than the draw call that it costs (about 10 µs without a graphics
+/// card). Large opaque runs save twice: Mesa's rasteriser also drops what was painted under a tile that one of their
+/// triangles covers whole.
+constexpr float SmallestOpaqueRun = 128 * 128;
+
+bool IsOpaque(const FDrawVertex& Vertex, bool bAtlas) {
+    return Vertex.Color[3] == 255 && (!bAtlas || FSceneAtlas::IsOpaqueAt(Vertex.U, Vertex.V));
+}
+
+/// Cuts a batch into opaque runs and runs that are blended, keeping the order of its triangles. Blending an opaque
+/// pixel gives that pixel, so the picture is the same whichever way a run goes; only the cost differs, and a lot:
+/// without a graphics card, covering pixels is much cheaper than blending them.
+std::vector<FRun> SplitByOpacity(std::span<const FDrawVertex> Triangles, bool bAtlas) {
+    std::vector<FRun> Runs;
+    float Area = 0;
+    const auto EndRun = [&] {
+        if (Runs.empty()) return;
+        if (Runs.back().bOpaque && Area < SmallestOpaqueRun) Runs.back().bOpaque = false;
+        if (Runs.size() > 1 && !Runs.back().bOpaque && !Runs[Runs.size() - 2].bOpaque) {
+            Runs[Runs.size() - 2].Count += Runs.back().Count;
+            Runs.pop_back();
+        }
+    };
+    for (size_t First = 0; First + 2 < Triangles.size(); First += 3) {
+        const FDrawVertex &A = Triangles[First], &B = Triangles[First + 1], &C = Triangles[First + 2];
+        const bool bOpaque = IsOpaque(A, bAtlas) && IsOpaque(B, bAtlas) && IsOpaque(C, bAtlas);
+        if (Runs.empty() || Runs.back().bOpaque != bOpaque) {
+            EndRun();
+            Runs.push_back({First, 0, bOpaque});
+            Area = 0;
+        }
+        Runs.back().Count += 3;
+        if (bOpaque) Area += std::abs((B.X - A.X) * (C.Y - A.Y) - (C.X - A.X) * (B.Y - A.Y)) / 2;
+    }
+    EndRun();
+    return Runs;
+}
+
 }  // namespace
+
+FCanvas::FCanvas(SDL_Renderer& Renderer) : m_Renderer(Renderer), m_FlushDriver(FindFlushDriver(Renderer)) {}
 
 TSdlPtr<SDL_Surface> CreateSurface(int Width, int Height) {
     return TSdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, PixelFormat));
@@ -79,11 +136,43 @@ void FCanvas::Clear(const FLinearColor& Color) {
 }
 
 void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture, bool bAdditive) {
-    if (Triangles.empty()) return;
-    // Without a graphics card, covering pixels is much cheaper than blending them.
     const bool bOpaque =
         !Texture && std::ranges::all_of(Triangles, [](const auto& Vertex) { return Vertex.Color[3] == 255; });
-    const SDL_BlendMode Blend = bAdditive ? SDL_BLENDMODE_ADD : bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    Submit(Triangles, Texture, bAdditive ? SDL_BLENDMODE_ADD : bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void FCanvas::Draw(const FDrawList& List, const FPictureSource& FindPicture) {
+    const bool bSoftware = IsSoftware(m_Renderer);
+    for (const auto& [Style, First, Count] : List.Batches) {
+        const auto Triangles = std::span(List.Vertices).subspan(First, Count);
+        if (Style.Picture) {
+            if (SDL_Texture* Picture = FindPicture ? FindPicture(*Style.Picture, ShownSize(Triangles)) : nullptr)
+                Draw(Triangles, Picture, Style.bAdditive);
+            continue;
+        }
+        SDL_Texture* Texture = Style.bAtlas ? GetAtlas() : nullptr;
+        const auto Paint = [&](std::span<const FDrawVertex> Run, SDL_BlendMode Blend) {
+            if (Texture && bSoftware)
+                Submit(SplitLargeTriangles(Run), Texture, Blend);
+            else
+                Submit(Run, Texture, Blend);
+        };
+        if (Style.bAdditive) {
+            Paint(Triangles, SDL_BLENDMODE_ADD);
+            continue;
+        }
+        for (const FRun& Run : SplitByOpacity(Triangles, Style.bAtlas))
+            Paint(Triangles.subspan(Run.First, Run.Count), Run.bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+}
+
+void FCanvas::Flush() {
+    SDL_RenderFlush(&m_Renderer);
+    if (m_FlushDriver) m_FlushDriver();
+}
+
+void FCanvas::Submit(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture, SDL_BlendMode Blend) {
+    if (Triangles.empty()) return;
     if (Texture)
         SDL_SetTextureBlendMode(Texture, Blend);
     else
@@ -94,18 +183,6 @@ void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture,
     SDL_RenderGeometryRaw(&m_Renderer, Texture, &First.X, Stride,
                           reinterpret_cast<const SDL_Color*>(First.Color.data()), Stride, &First.U, Stride,
                           static_cast<int>(Triangles.size()), nullptr, 0, 0);
-}
-
-void FCanvas::Draw(const FDrawList& List, const FPictureSource& FindPicture) {
-    for (const auto& [Style, First, Count] : List.Batches) {
-        const auto Triangles = std::span(List.Vertices).subspan(First, Count);
-        if (!Style.Picture && Style.bAtlas && IsSoftware(m_Renderer))
-            Draw(SplitLargeTriangles(Triangles), GetAtlas(), Style.bAdditive);
-        else if (!Style.Picture)
-            Draw(Triangles, Style.bAtlas ? GetAtlas() : nullptr, Style.bAdditive);
-        else if (SDL_Texture* Picture = FindPicture ? FindPicture(*Style.Picture, ShownSize(Triangles)) : nullptr)
-            Draw(Triangles, Picture, Style.bAdditive);
-    }
 }
 
 TSdlPtr<SDL_Surface> FCanvas::PaintSupersampled(int Width, int Height, const std::function<void(FVector2D)>& Paint) {

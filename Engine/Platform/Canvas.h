@@ -11,7 +11,7 @@ public:
     /// Gives the texture for a picture that is shown at about that many pixels.
     using FPictureSource = std::function<SDL_Texture*(const UTexture2D& Picture, FVector2D Size)>;
 
-    explicit FCanvas(SDL_Renderer& Renderer) : m_Renderer(Renderer) {}
+    explicit FCanvas(SDL_Renderer& Renderer);
 
     SDL_Renderer& GetRenderer() const { return m_Renderer; }
     /// Null for null.
@@ -20,14 +20,19 @@ public:
     void Clear(const FLinearColor& Color);
     void Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture = nullptr, bool bAdditive = false);
     void Draw(const FDrawList& List, const FPictureSource& FindPicture = {});
+    /// Hands what has been drawn to the driver, which without a graphics card then paints it on other threads while
+    /// this one goes on.
+    void Flush();
 
     /// Lets Paint fill a picture of twice the size, and gives it back halved, which smooths its edges.
     TSdlPtr<SDL_Surface> PaintSupersampled(int Width, int Height, const std::function<void(FVector2D Size)>& Paint);
 
 private:
     SDL_Texture* GetAtlas();
+    void Submit(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture, SDL_BlendMode Blend);
 
     SDL_Renderer& m_Renderer;
+    void (*m_FlushDriver)() = nullptr;
     TSdlPtr<SDL_Texture> m_Atlas;
 };
 

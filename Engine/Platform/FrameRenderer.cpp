@@ -17,6 +17,8 @@ void FFrameRenderer::Draw(const UEngine& Engine, const SDL_Rect& Area) {
         m_Canvas.Draw(Scene.Finish(), [this](const UTexture2D& Picture, FVector2D Shown) {
             return m_Textures.GetPicture(Picture, Shown);
         });
+        // The world is painted while the widgets are laid out.
+        m_Canvas.Flush();
     }
     if (UGameViewportClient* Viewport = Engine.GetGameViewport()) {
         FCanvasPainter Painter(m_Canvas, m_Textures, m_Fonts, Size.X / Viewport->GetViewportSize().X);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+static_assert(static_cast<int32>(EAtlasCell::White) < FSceneAtlas::Columns, "IsOpaqueAt counts on the first row");
+
 namespace {
 
 /// The part of a cell's width that is used; the rest keeps filtering from reaching the neighbours.

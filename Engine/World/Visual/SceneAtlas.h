@@ -18,6 +18,8 @@ struct FSceneAtlas {
     /// The texture coordinates of a point in a cell, with X to the right and Y upward, each from -1 to 1. Along Line,
     /// X runs across the line, and Y from edges that are sharp (-1) to ones that fade from its middle (1).
     static FVector2D Locate(EAtlasCell Cell, float X, float Y);
+    /// Whether every texel that a lookup at UV can filter in is opaque: the lit balls and White are.
+    static bool IsOpaqueAt(float U, float V) { return U < 3.f / Columns && V < 0.5f; }
     /// Red, green, blue and alpha bytes, row by row.
     static std::vector<uint8> Paint();
 };

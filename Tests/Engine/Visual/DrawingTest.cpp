@@ -107,6 +107,18 @@ TEST_F(Drawing, ShowsMaterialParametersOnTheOneMeshThatHasThem) {
     EXPECT_EQ(ColorOf({400, 150, 100}), "808080");
 }
 
+TEST_F(Drawing, KeepsTheDepthOrderOfOpaqueAndTranslucentShapes) {
+    // Each is large enough to be painted as a run of its own, unblended where it is opaque.
+    Place(Square(200, FLinearColor::Red), {900, 0, 100});
+    Place(Square(100, FLinearColor::Green), {700, 0, 100}).SetScalarParameterValueOnMaterials("Opacity", 0.5f);
+    Place(Square(30, FLinearColor::Blue), {500, 0, 100});
+    Capture();
+
+    EXPECT_EQ(ColorOf({900, 170, 100}), "FF0000");
+    EXPECT_EQ(ColorOf({700, 60, 100}), "808000");
+    EXPECT_EQ(ColorOf({500, 0, 100}), "0000FF");
+}
+
 TEST_F(Drawing, FogFadesTheSceneryButNotTheFigures) {
     const UStaticMeshComponent& Scenery = Place(Square(20, FLinearColor::Red), {400, 0, 100});
     AActor* Figure = Engine.Spawn<AActor>({400, 100, 100});
