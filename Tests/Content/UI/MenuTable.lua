@@ -2,7 +2,7 @@ local rows = {
   { MenuType = "EMT_PersistentMenu", MenuAsset = "UBareTopBar" },
   { MenuType = "EMT_Max", MenuAsset = "UProbeMenu" },
 }
-for _, name in ipairs { "Bootup", "Main", "Campaign", "Chapter", "Collection", "Pause" } do
+for _, name in ipairs { "Bootup", "Main", "Campaign", "Chapter", "Collection", "Pause", "Objectives", "Upgrade" } do
   rows[#rows + 1] = { MenuType = "EMT_" .. name .. "Menu", MenuAsset = "/Test/UI/Menu" }
 end
 return { Class = "UDataTable", RowStruct = "FMenuTableRow", Rows = rows }

@@ -2,8 +2,12 @@
 #include "MenuFixture.h"
 #include "Object/ObjectHeap.h"
 #include "Object/StreamableManager.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ComponentBase.h"
+#include "UI/Frontend/Components/PlayerNotification.h"
+#include "UI/Frontend/Menus/ObjectivesMenu.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/Frontend/Menus/UpgradeMenu.h"
 
 namespace {
 
@@ -207,6 +211,55 @@ TEST_F(MenuTransitions, AfterATutorialFightALoggedOutPlayerStillGoesThroughTheBo
     UPersistentGameData::Get().SetGameModeType(EGameModeType::Debug);
     EXPECT_TRUE(IsUsable(EMT_BootupMenu));
     EXPECT_EQ(Menus->GetPersistentMenu(), nullptr);
+}
+
+TEST_F(MenuTransitions, ATappedNotificationOpensWhatItIsAboutUnlessThatIsOpenAlready) {
+    auto* Notification = NewObject<UPlayerNotification>();
+    const auto Tap = [&](EPlayerNotificationType Type, UCharacterCardData* Card = nullptr) {
+        FPlayerNotificationData Data;
+        Data.type = Type;
+        Data.charCardData = Card;
+        Notification->SetNotificationData(Data);
+        Notification->OnClick();
+        Settle();
+    };
+    using enum EPlayerNotificationType;
+
+    Tap(AggregateAchievements);
+    ASSERT_TRUE(IsUsable(EMT_ObjectivesMenu));
+    const auto* Objectives = Cast<UObjectivesMenuCachedState>(Current()->mMenuCachedState.Get());
+    ASSERT_TRUE(Objectives);
+    EXPECT_EQ(Objectives->mStartingTab, "AchievementsBtn");
+    Tap(DailyObjective);
+    EXPECT_EQ(Current()->mMenuCachedState.Get(), Objectives);
+
+    // A character's notification without its card goes nowhere.
+    Tap(CharacterUnlock);
+    EXPECT_TRUE(IsUsable(EMT_ObjectivesMenu));
+    auto* Card = NewObject<UCharacterCardData>();
+    Card->Name = "Morvath_A";
+    Card->StarRating = 2;
+    Tap(CharacterStarPromote, Card);
+    ASSERT_TRUE(IsUsable(EMT_UpgradeMenu));
+    const auto* Upgrade = Cast<UUpgradeMenuCachedState>(Current()->mMenuCachedState.Get());
+    ASSERT_TRUE(Upgrade);
+    EXPECT_EQ(Upgrade->CharID, "Morvath_A");
+    EXPECT_TRUE(Upgrade->IsOwned);
+    Tap(CharacterUnlock, Card);
+    EXPECT_EQ(Current()->mMenuCachedState.Get(), Upgrade);
+
+    // This build has no remote missions menu.
+    Tap(RemoteMissionComplete);
+    EXPECT_TRUE(IsUsable(EMT_UpgradeMenu));
+    Tap(AggregateCharacterUpgrades);
+    EXPECT_TRUE(IsUsable(EMT_CollectionMenu));
+
+    Menus->TransitionToPrevMenu();
+    Settle();
+    EXPECT_TRUE(IsUsable(EMT_UpgradeMenu));
+    Menus->TransitionToPrevMenu();
+    Settle();
+    EXPECT_TRUE(IsUsable(EMT_ObjectivesMenu));
 }
 
 TEST_F(MenuTransitions, TheTopBarsBackButtonCanBeOverridden) {

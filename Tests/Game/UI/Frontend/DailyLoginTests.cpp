@@ -76,6 +76,19 @@ TEST_F(DailyLogin, ADayClaimedEarlierLeavesOnlyThePacksToClaim) {
     EXPECT_EQ(Backend.CountRequests(DayClaimPath), 1);
 }
 
+TEST_F(DailyLogin, AReturnFromAFightNeverLeadsBackToTheCalendar) {
+    Claim();
+    WaitFor(EMenuType::EMT_MainMenu);
+    std::vector<EMenuType> Left;
+    const FDelegateHandle Listener = Menus().AddTransitionListener([&](EMenuType Type) { Left.push_back(Type); });
+    // The frontend is entered again as after a fight, and reopens the menu that the player came from.
+    GEngine->LoadMap("Frontend");
+    WaitFor(EMenuType::EMT_MainMenu);
+    Menus().RemoveTransitionListener(Listener);
+    EXPECT_EQ(std::ranges::count(Left, EMenuType::EMT_DailyLoginMenu), 0);
+    EXPECT_EQ(Backend.CountRequests(DayClaimPath), 1);
+}
+
 TEST_F(DailyLogin, TheCreditsListEveryNameUnderItsDivisionAndTitle) {
     auto* Credits = CreateWidget<UCreditsMenu>(&Game(), LoadClass<UCreditsMenu>("/Game/UI/Menus/CreditsMenu"));
     ASSERT_NE(Credits, nullptr);

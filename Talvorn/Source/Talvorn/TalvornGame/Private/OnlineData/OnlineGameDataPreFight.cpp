@@ -46,7 +46,10 @@ public:
             bSuccess ? FindAt(Missions->ResourceMissionDatas, State.dayOfTheWeek) : nullptr;
         if (const FBattleDefinition* Battle = Mission ? FindAt(Mission->BattleList, State.difficulty) : nullptr) {
             FillBattle(*Battle);
-            const uint32 Completed = Progression->resourceMissionProgressionDatas[State.dayOfTheWeek].completedBitField;
+            // A day without a progression record has no battle done.
+            const FResourceMissionProgressionData* Day =
+                FindAt(Progression->resourceMissionProgressionDatas, State.dayOfTheWeek);
+            const uint32 Completed = Day ? Day->completedBitField : 0;
             FillSimulation((Completed >> State.difficulty & 1) != 0);
         }
         Finish(bSuccess);

@@ -5,25 +5,12 @@
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Menus/ObjectivesMenu.h"
+#include "UI/Frontend/Menus/UpgradeMenu.h"
 
 REFLECT(FPlayerNotificationData) {
     FIELDS(type, titleTxt, descTxt, charCardData);
 }
-
-namespace {
-
-EMenuType GetMenuFor(const FPlayerNotificationData& Notification) {
-    using enum EPlayerNotificationType;
-    switch (Notification.type) {
-        case CharacterUnlock:
-        case CharacterStarPromote: return Notification.charCardData ? EMenuType::EMT_UpgradeMenu : EMenuType::EMT_None;
-        case AggregateCharacterUpgrades: return EMenuType::EMT_CollectionMenu;
-        case RemoteMissionComplete: return EMenuType::EMT_RemoteMissionsMenu;
-        default: return EMenuType::EMT_ObjectivesMenu;
-    }
-}
-
-}  // namespace
 
 REFLECT(UPlayerNotification) {
     FIELDS(mBtn, mNotificationData);
@@ -41,13 +28,41 @@ void UPlayerNotification::SetClickable(bool bClickable) {
 
 void UPlayerNotification::OnClick() {
     UMenuManager& Menus = *UTalvornGameInstance::Get()->GetMenuMgr();
-    const EMenuType Target = GetMenuFor(mNotificationData);
-    NOT_BUILT_YET("the states that open the objectives menu at a tab and the upgrade menu at a character");
-    if (Menus.HasMenu(Target) && Target != Menus.GetCurrentMenuType()) Menus.TransitionToMenu(Target);
+    // A menu that is open already stays as it is, and one that this build lacks is not opened.
+    const auto Open = [&](EMenuType Type, UMenuCachedState* State) {
+        if (Type != Menus.GetCurrentMenuType() && Menus.HasMenu(Type))
+            Menus.TransitionToMenuWithState(Type, State, true);
+    };
+    const auto OpenObjectives = [&](FName Tab) {
+        auto* State = NewObject<UObjectivesMenuCachedState>();
+        State->mStartingTab = Tab;
+        Open(EMenuType::EMT_ObjectivesMenu, State);
+    };
+
+    using enum EPlayerNotificationType;
+    switch (mNotificationData.type) {
+        case DailyObjective:
+        case AggregateObjectives: OpenObjectives("DailyBtn"); break;
+        case Achievement:
+        case AggregateAchievements: OpenObjectives("AchievementsBtn"); break;
+        case CharacterUnlock:
+        case CharacterStarPromote:
+            if (const UCharacterCardData* Card = mNotificationData.charCardData) {
+                auto* State = NewObject<UUpgradeMenuCachedState>();
+                State->CharID = Card->Name;
+                State->IsOwned = Card->IsOwned();
+                Open(EMenuType::EMT_UpgradeMenu, State);
+            }
+            break;
+        case AggregateCharacterUpgrades: Open(EMenuType::EMT_CollectionMenu, nullptr); break;
+        case RemoteMissionComplete: Open(EMenuType::EMT_RemoteMissionsMenu, nullptr); break;
+        default: break;
+    }
 }
 
 void UPlayerNotification::NativeConstruct() {
     Super::NativeConstruct();
+    mHiddenX = -Width;
     mBtn->OnClicked.Add(this, &UPlayerNotification::OnClick);
 }
 
@@ -58,13 +73,17 @@ void UPlayerNotification::NativeDestruct() {
 
 bool UPlayerNotification::InterceptsPointerMove(const FPointerEvent& Event) {
     if (!Event.HasLeftPressPoint()) return false;
-    if (!std::exchange(mbDragging, true)) OnPressedCallback.ExecuteIfBound();
+    if (!std::exchange(mbDragging, true)) {
+        mPressX = RenderTranslation.X;
+        OnPressedCallback.ExecuteIfBound();
+    }
     return true;
 }
 
 EReply UPlayerNotification::NativeOnPointerMove(const FGeometry&, const FPointerEvent& Event) {
     if (!mbDragging) return EReply::Unhandled;
-    SetOffset(Clamp(Event.GetTravel().X - Width, -Width, 0.0f));
+    // Pointer positions reach widgets in layout units already, so the travel needs no scaling.
+    SetOffset(Clamp(mPressX + Event.GetTravel().X, mHiddenX, 0.0f));
     return EReply::Handled;
 }
 

@@ -118,5 +118,6 @@ void UDailyLoginMenu::OnPacksClaimed(bool bSuccess) {
 }
 
 void UDailyLoginMenu::Leave() {
-    GetMenuManager()->TransitionToMenu(EMenuType::EMT_MainMenu);
+    // The calendar is done with for the day: nothing may lead back to it, a return from a fight included.
+    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_MainMenu, nullptr, false);
 }

@@ -27,7 +27,8 @@ REFLECT(UMainMenu) {
     FIELDS(mCampaignButton, mRemoteMissionsButton, mResourceMissionsButton, mArenaButton, mStoryButton,
            mChallengesButton, mRosterButton, mStoreButton, mStorePromotionButton, mObjectivesButton, mInboxButton,
            mData);
-    FUNCTIONS(ButtonClicked, PromotionalTileClicked, SetChallenge);
+    FUNCTIONS(ButtonClicked, PromotionalTileClicked, SetChallenge, HandleInboxManagerEvent,
+              HandleRemoteMissionManagerEvent, HandleDailyMissionManagerEvent, HandleAchievementManagerEvent);
 }
 
 void UMainMenu::LoadMenuData() {
@@ -133,23 +134,35 @@ void UMainMenu::ApplyLockRules() {
 
 void UMainMenu::FollowBadges() {
     const UPlayerProfile& Profile = *GetPlayerProfile();
-    UInboxManager* Inbox = Profile.GetInboxManager();
-    Inbox->m_inboxEvent.Add(this, [this, Inbox](EInboxManagerEvent Event, UBaseMessage*) {
-        using enum EInboxManagerEvent;
-        if (Event == SyncFinished || Event == MessageAdded || Event == MessageRemoved) {
-            mData->NumNewInboxMenuItems = Inbox->GetNumNewMessages();
-        }
-        SetNumNewInboxMenuItems(mData->NumNewInboxMenuItems);
-    });
+    Profile.GetInboxManager()->m_inboxEvent.Add(this, &UMainMenu::HandleInboxManagerEvent);
+    Profile.GetRemoteMissionManager()->OnRemoteMissionCompleted.Add(this, &UMainMenu::HandleRemoteMissionManagerEvent);
+    Profile.GetDailyMissionManager()->m_missionEvent.Add(this, &UMainMenu::HandleDailyMissionManagerEvent);
+    Profile.GetAchievementManager()->OnAchievementClaimable.Add(this, &UMainMenu::HandleAchievementManagerEvent);
+}
 
-    URemoteMissionManager* Missions = Profile.GetRemoteMissionManager();
-    Missions->OnRemoteMissionCompleted.Add(this, [this, Missions](const FRemoteMissionSlot&) {
-        mData->NumCompletedRemoteMissionsPending = Missions->GetNumCompletedMissionsPending();
-        SetNumCompletedRemoteMissionsPending(mData->NumCompletedRemoteMissionsPending);
-    });
+void UMainMenu::HandleInboxManagerEvent(EInboxManagerEvent _event, UBaseMessage*) {
+    using enum EInboxManagerEvent;
+    const UPlayerProfile* Profile = GetPlayerProfile();
+    if (!Profile) return;
+    if (_event == SyncFinished || _event == MessageAdded || _event == MessageRemoved) {
+        mData->NumNewInboxMenuItems = Profile->GetInboxManager()->GetNumNewMessages();
+    }
+    SetNumNewInboxMenuItems(mData->NumNewInboxMenuItems);
+}
 
-    Profile.GetDailyMissionManager()->m_missionEvent.Add(this, [this](EDailyMission) { RecountObjectives(); });
-    Profile.GetAchievementManager()->OnAchievementClaimable.Add(this, [this](EAchievement) { RecountObjectives(); });
+void UMainMenu::HandleRemoteMissionManagerEvent(const FRemoteMissionSlot&) {
+    const UPlayerProfile* Profile = GetPlayerProfile();
+    if (!Profile) return;
+    mData->NumCompletedRemoteMissionsPending = Profile->GetRemoteMissionManager()->GetNumCompletedMissionsPending();
+    SetNumCompletedRemoteMissionsPending(mData->NumCompletedRemoteMissionsPending);
+}
+
+void UMainMenu::HandleDailyMissionManagerEvent(EDailyMission) {
+    RecountObjectives();
+}
+
+void UMainMenu::HandleAchievementManagerEvent(EAchievement) {
+    RecountObjectives();
 }
 
 void UMainMenu::RecountObjectives() {

@@ -48,4 +48,8 @@ private:
     TObjectPtr<UButton> mBtn;
     FPlayerNotificationData mNotificationData;
     bool mbDragging = false;
+    /// Where the drag took it from.
+    float mPressX = 0.0f;
+    /// The furthest a drag takes it: its own width in from where it rests.
+    float mHiddenX = 0.0f;
 };

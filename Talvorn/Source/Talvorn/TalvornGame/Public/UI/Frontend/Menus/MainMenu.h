@@ -1,14 +1,19 @@
 #pragma once
 
+#include "Profile/Records/ProgressionRecords.h"
+#include "Progression/DailyMissionManager.h"
+#include "Progression/InboxManager.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Frontend/Components/ComponentBase.h"
 
+class UBaseMessage;
 class UChallengeDataAsset;
 class UMainMenuData;
 class UPromotionalTile;
 class UPromotionalTileData;
 class UTexture2D;
 class UWidgetCarouselData;
+struct FRemoteMissionSlot;
 
 DECLARE_ENUM(EMainMenuButtonLockedState, Unlocked, Locked, ComingSoon);
 
@@ -30,6 +35,11 @@ public:
     void ButtonClicked(EMenuType InMenuType);
     void PromotionalTileClicked(EMenuType InMenuType, UMenuCachedState* cachedState);
     void SetChallenge(UChallengeDataAsset* challengeData);
+    // The badges follow the managers while the menu is open.
+    void HandleInboxManagerEvent(EInboxManagerEvent _event, UBaseMessage* _message);
+    void HandleRemoteMissionManagerEvent(const FRemoteMissionSlot& _slot);
+    void HandleDailyMissionManagerEvent(EDailyMission _dailyMission);
+    void HandleAchievementManagerEvent(EAchievement _achievement);
 
     SCRIPT_EVENT(SetPromotions, void(UWidgetCarouselData* data));
     SCRIPT_EVENT(SetPromotion, void(UPromotionalTileData* data));

@@ -1,0 +1,5 @@
+#include "UI/Frontend/Menus/ObjectivesMenu.h"
+
+REFLECT(UObjectivesMenuCachedState) {
+    FIELDS(mStartingTab);
+}
