@@ -13,8 +13,22 @@ local WAYS_OUT = {
 
 local function tap_first(paths)
   for _, path in ipairs(paths) do
-    if tap_point(path) then return tap(path) end
+    if tap_point(path) then
+      tap(path)
+      return true
+    end
   end
+end
+
+--- What a super's cinematic waits for: a tap, or a swipe up.
+local function answer_prompt(swipe)
+  touch(0, 640, 500, true)
+  wait()
+  if swipe then
+    touch(0, 640, 250, true)
+    wait()
+  end
+  touch(0, 640, swipe and 250 or 500, false)
 end
 
 local function touch_anywhere()
@@ -37,7 +51,7 @@ end
 
 for _ = 1, 200 do
   if Menus.Ready "MainMenu" and tap_point "mCampaignButton" then return end
-  tap_first(WAYS_OUT)
+  if not tap_first(WAYS_OUT) then answer_prompt(math.random() < 0.5) end
   wait(0.5)
 end
 error("there is no way back to the main menu")
