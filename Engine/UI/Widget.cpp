@@ -80,6 +80,7 @@ void UWidget::JoinLiveTree() {
         if (m_bLive && Content->GetContainer() == this) Content->JoinLiveTree();
     }
     if (!m_bLive || std::exchange(m_bConstructed, true)) return;
+    RebuildWidget();
     SynchronizeProperties();
     NativeConstruct();
 }

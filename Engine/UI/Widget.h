@@ -152,6 +152,8 @@ public:
 protected:
     /// Runs once, before the widget is first used. Overrides call the base first.
     virtual void Initialize() {}
+    /// Runs whenever the widget's on-screen form is built anew, before SynchronizeProperties.
+    virtual void RebuildWidget() {}
     /// Runs before every construction, to show the fields' values.
     virtual void SynchronizeProperties() {}
     /// Runs on every joining of the viewport's tree, after the children's.

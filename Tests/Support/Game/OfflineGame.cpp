@@ -13,7 +13,6 @@ REFLECT(UOfflineGameInstance) {}
 void UOfflineGameInstance::Init() {
     UGameInstance::Init();
     InitLocalServices();
-    m_OnlineGameDataManager = NewObject<UOnlineGameDataManager>();
     m_CharacterLibrary = NewObject<UCharacterLibrary>(this);
     m_GearLibrary = NewObject<UGearLibrary>(this);
     m_LootTableLibrary = NewObject<ULootTableLibrary>(this);

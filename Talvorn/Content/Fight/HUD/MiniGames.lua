@@ -75,7 +75,7 @@ M.MultiSelect = game("UUMGHUDMiniGameMultiSelect", "Choose", ui.Row { Spacing = 
   ui.Times(3, function(index) return choice_button("Selection" .. index) end),
 })
 
-M.SlotMachine = game("UUMGHUDMiniGameSlotMachine", "Choose", choice_button "SelectionButton")
+M.SlotMachine = game("UUMGHUDMiniGameSlotMachine", "Stop", choice_button "SelectionButton")
 
 M.MultiStab = game("UUMGHUDMiniGameMultiStab", "Tap", tap_button(), {
   Start = function(self) self.Prompt:SetShown(not self.IsAI) end,

@@ -1,5 +1,7 @@
 #include "GameCore/CharacterLibrary.h"
+#include "GameCore/UIAssetLegends.h"
 #include "GameCore/UIAssetManager.h"
+#include "Profile/Records/GearData.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Frontend/Components/CharacterCard.h"
 #include "UI/Frontend/Components/CharacterShard.h"
@@ -10,8 +12,10 @@
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Components/RewardMenuCharacterInfoPanel.h"
+#include "UI/Image.h"
 #include "UI/Panels.h"
 #include "UI/ProgressBar.h"
+#include "World/Visual/Material.h"
 
 namespace {
 
@@ -185,6 +189,34 @@ TEST_F(CharacterWidgets, AGroupShowsItsFirstCardAndTheCount) {
     Group->SetData(Data);
     EXPECT_EQ(Cast<UItemBase>(Group->GetWidgetFromName("Card"))->GetData(), Data->Cards[0]);
     EXPECT_TRUE(Shows(*Group, "Copies"));
+}
+
+}  // namespace
+
+namespace {
+
+// The gallery and early menus can fill a card while the first download is still on its way.
+using CardsBeforeTheGameData = FOnlineGameFixture;
+
+TEST_F(CardsBeforeTheGameData, FillOutFromTheDefaultsOfTheGameData) {
+    Engine.emplace(FTestEngineClasses{"UTalvornGameInstance", "UPersistentGameData", "UTalvornViewportClient"});
+    ASSERT_FALSE(Game().IsOnlineGameDataLoaded());
+
+    auto* Card = NewObject<UCharacterCardData>(&Game());
+    Card->Name = "Amarael_A";
+    Card->StarRating = 1;
+    for (TObjectPtr<UGearCardData>& Piece : Card->gearItems) {
+        Piece = NewObject<UGearCardData>(Card);
+        Piece->Level = FGearData().MaxGearLevel;
+    }
+    UItemBase* Widget = Game().GetUIAssetMgr()->CreateItemWidget(Card, &Game());
+    Widget->AddToViewport();
+
+    const auto* Face = Cast<UImage>(Widget->GetWidgetFromName("mCardImage"))->GetDynamicMaterial();
+    const UUICharacterAssetLegend* Legend = Game().GetUIAssetMgr()->GetCharacterAssetLegend("Amarael_A");
+    ASSERT_TRUE(Face && Legend);
+    EXPECT_EQ(Face->GetTextureParameterValue("CharPortrait"),
+              Legend->GetCardTextureFromMeshType(ECharacterMeshType::Elite));
 }
 
 }  // namespace

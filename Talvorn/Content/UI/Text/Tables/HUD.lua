@@ -27,6 +27,7 @@ return require "UI.Text.TextTable" {
   Tap = "Tap!",
   Swipe = "Swipe!",
   Choose = "Choose!",
+  Stop = "Stop!",
   TapAtPeak = "Tap when full!",
   HoldAndRelease = "Hold, then let go!",
   PlaceHazard = "Tap where it lands!",

@@ -103,6 +103,7 @@ void UTalvornGameInstance::Init() {
 
 void UTalvornGameInstance::InitLocalServices() {
     CreateInOrder(this, m_UIAssetManager, m_TextDatabaseManager, m_UIUtils, m_LobbyManager);
+    m_OnlineGameDataManager = NewObject<UOnlineGameDataManager>(this);
     m_UIAssetManager->Init(this);
     m_TextDatabaseManager->Init(this);
     m_UIUtils->Init(this);

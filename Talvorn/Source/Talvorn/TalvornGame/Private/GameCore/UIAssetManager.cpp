@@ -292,7 +292,8 @@ FText UUIAssetManager::MakeCharacterItemName(FName CharacterName, const FText& S
 
 int32 UUIAssetManager::GetCharacterNotificationCount(const UCharacterCardData* Card,
                                                      const UTalvornGameInstance* GameInstance) {
-    const UCharacterLibrary& Library = *GameInstance->m_CharacterLibrary;
-    const bool bCanAdvance = Library.CanUnlockCharacter(Card) || Library.CanPromoteCharacter(Card);
+    // The library comes with the game data; before that, nothing can be unlocked or promoted.
+    const UCharacterLibrary* Library = GameInstance ? GameInstance->m_CharacterLibrary.Get() : nullptr;
+    const bool bCanAdvance = Library && (Library->CanUnlockCharacter(Card) || Library->CanPromoteCharacter(Card));
     return Card->NewGearCount + (bCanAdvance ? 1 : 0);
 }

@@ -100,9 +100,10 @@ public:
     TObjectPtr<UTextDatabaseManager> m_TextDatabaseManager;
     TObjectPtr<UIUtilities> m_UIUtils;
     TObjectPtr<ULobbyManager> m_LobbyManager;
-
-    // These exist once the game data has arrived. A restart replaces the first and keeps the others.
+    /// Holds empty game data, with its defaults, until the first download has arrived; each download replaces it.
     TObjectPtr<UOnlineGameDataManager> m_OnlineGameDataManager;
+
+    // These exist once the game data has arrived, and a restart keeps them.
     TObjectPtr<UMenuManager> m_MenuManager;
     TObjectPtr<UPopupManager> m_PopupManager;
     TObjectPtr<UPlayerAccountManager> m_PlayerAccountManager;

@@ -139,6 +139,8 @@ UCommonTabButton* UPauseMenu::BindTab(FName Name, EPauseMenuState State) {
 }
 
 void UPauseMenu::ToggleMenuState(EPauseMenuState InState) {
+    // The terminator, or any value a script makes up, is no tab.
+    if (EnumIndex(InState) < 0 || InState >= EPauseMenuState::EPauseMenuState_MAX) return;
     m_State = InState == m_State ? EPauseMenuState::NORMAL : InState;
     const bool bHelp = m_State == EPauseMenuState::HELP;
     if (PauseMidSwitcher) PauseMidSwitcher->SetActiveWidgetIndex(EnumIndex(m_State));

@@ -8,7 +8,7 @@ DECLARE_ENUM(EButtonBarToggleType, EBBT_SingleToggle, EBBT_MultipleToggle);
 class UButtonBar : public UBoxPanel {
     DECLARE_CLASS(UButtonBar, UBoxPanel)
 public:
-    /// Collects the buttons among the children, and selects the default. Construction does this too.
+    /// Collects the buttons among the children, and selects the default. Every rebuild does this too.
     void SetButtons();
     /// An index out of range selects the last selection again.
     void SetToggled(int32 inIndex);
@@ -20,7 +20,7 @@ public:
     int32 DefaultSelectedIndex = 0;
 
 protected:
-    void SynchronizeProperties() override { SetButtons(); }
+    void RebuildWidget() override { SetButtons(); }
     virtual UButton* GetButtonFromWidget(UWidget* widget) const;
     virtual void OnSelectionChanged(int32 /*Index*/) {}
     int32 IndexOf(const UButton* Button) const;
@@ -49,6 +49,7 @@ protected:
     }
 };
 
+/// Takes only plain buttons that are its own children, and collects them only on a rebuild.
 class UVerticalButtonBar : public UButtonBar {
     DECLARE_CLASS(UVerticalButtonBar, UButtonBar)
 };

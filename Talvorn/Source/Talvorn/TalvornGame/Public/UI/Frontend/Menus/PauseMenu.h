@@ -16,7 +16,7 @@ class UVerticalBox;
 class UWidgetSwitcher;
 
 /// In the order of the switcher's pages.
-DECLARE_ENUM(EPauseMenuState, NORMAL, HELP, SETTINGS);
+DECLARE_ENUM(EPauseMenuState, NORMAL, HELP, SETTINGS, EPauseMenuState_MAX);
 
 struct FModifierUIData {
     DECLARE_STRUCT(FModifierUIData)
