@@ -214,7 +214,8 @@ TEST_F(MenuTransitions, AfterATutorialFightALoggedOutPlayerStillGoesThroughTheBo
 }
 
 TEST_F(MenuTransitions, ATappedNotificationOpensWhatItIsAboutUnlessThatIsOpenAlready) {
-    auto* Notification = NewObject<UPlayerNotification>();
+    // Held, since nothing else refers to them and the end of a frame frees what is not referred to.
+    const TObjectPtr<UPlayerNotification> Notification = NewObject<UPlayerNotification>();
     const auto Tap = [&](EPlayerNotificationType Type, UCharacterCardData* Card = nullptr) {
         FPlayerNotificationData Data;
         Data.type = Type;
@@ -236,7 +237,7 @@ TEST_F(MenuTransitions, ATappedNotificationOpensWhatItIsAboutUnlessThatIsOpenAlr
     // A character's notification without its card goes nowhere.
     Tap(CharacterUnlock);
     EXPECT_TRUE(IsUsable(EMT_ObjectivesMenu));
-    auto* Card = NewObject<UCharacterCardData>();
+    const TObjectPtr<UCharacterCardData> Card = NewObject<UCharacterCardData>();
     Card->Name = "Morvath_A";
     Card->StarRating = 2;
     Tap(CharacterStarPromote, Card);
