@@ -8,6 +8,7 @@
 #include "Platform/Fonts.h"
 #include "Platform/Window.h"
 #include "Scenario.h"
+#include "WebPurifyIntegration.h"
 
 #include <fstream>
 
@@ -18,13 +19,18 @@ bool StartLocalBackend(const FOptions& Options, std::optional<FLocalBackend>& Ba
     if (Options.bBare || !UOrvexIntegration::ReadDomainSetting().empty()) return true;
     try {
         Backend.emplace(FLocalBackendSettings{.ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
+                                              .ProfanityApiKey = FWebPurifyIntegrationModule::GetServiceApiKey(),
                                               .DataDirectory = FPaths::UserDir() / "Backend",
                                               .Seed = Options.Seed});
     } catch (const std::runtime_error& Error) {
         LogError("The local back end cannot start: {}", Error.what());
         return false;
     }
-    FCommandLine::Set(fmt::format("OrvexDomain={} {}", Backend->GetUrl(), FCommandLine::Get()));
+    FString Pointers = fmt::format("OrvexDomain={}", Backend->GetUrl());
+    if (FWebPurifyIntegrationModule::GetServiceUrl().empty()) {
+        Pointers += fmt::format(" WebPurifyAPIURL={}/profanity", Backend->GetUrl());
+    }
+    FCommandLine::Set(fmt::format("{} {}", Pointers, FCommandLine::Get()));
     return true;
 }
 

@@ -47,6 +47,10 @@ constexpr const char* GameSwitches[] = {
     "randomUUID",
     "uuidIsDeviceId",
     "FilterProfanity",
+    "WebPurifyTimeout",
+    "WebPurifyCensorChar",
+    "WebPurifyAPIURL",
+    "WebPurifyAPIKey",
     "DeviceProfile",
 };
 

@@ -202,6 +202,7 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::StopRealtime>(L, "stop_realtime");
     Define<&FScenario::StartRealtime>(L, "start_realtime");
     Define<&FScenario::CountCalls>(L, "count_calls");
+    Define<&FScenario::ChatAs>(L, "chat_as");
     Define<&FScenario::LoadLibrary>(L, "load_library");
 
     luaL_loadbufferx(L, Prelude.data(), Prelude.size(), "=scenario commands", "t");
@@ -235,6 +236,14 @@ int FScenario::CountCalls(lua_State* L) {
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
     lua_pushinteger(L, m_Backend->CountRequests(fmt::format("/ssc/invoke/{}", Function)));
     return 1;
+}
+
+int FScenario::ChatAs(lua_State* L) {
+    const char* Name = luaL_checkstring(L, 1);
+    const char* Text = luaL_checkstring(L, 2);
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+    m_Backend->ChatAs(Name, Text);
+    return 0;
 }
 
 int FScenario::StartRealtime(lua_State* L) {

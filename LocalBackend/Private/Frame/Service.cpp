@@ -74,6 +74,7 @@ FServiceReply FServiceReply::FromRefusal(const FRefusal& Refusal) {
 
 FService::FService(const FLocalBackendSettings& Settings)
     : m_ApiKey(CheckedApiKey(Settings.ApiKey)),
+      m_ProfanityApiKey(Settings.ProfanityApiKey),
       m_FixedTime(Settings.FixedTime),
       m_Database(Settings.DataDirectory),
       m_SampleData(SampleDataDirectory(Settings)),
@@ -104,6 +105,14 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
         LogError("Back end failed in {}: {}", Describe(Match, Request), Error.what());
         return FServiceReply::FromRefusal({Error.what(), EServerError::Unspecified, HttpStatus::InternalError});
     }
+}
+
+FProfanityReply FService::ServeProfanity(const FServiceRequest& Request) {
+    const std::lock_guard Guard(m_Lock);
+    m_SampleData.SetToday(Now().GetDate());
+    std::vector<FString> Words;
+    for (const FJsonValue& Word : m_SampleData.Get("ProfanityWords").AsArray()) Words.push_back(Word.AsString());
+    return ::ServeProfanity({.Query = Request.Query, .ApiKey = m_ProfanityApiKey, .Words = Words});
 }
 
 void FService::Transact(const std::function<void(FTransaction&)>& Function) {

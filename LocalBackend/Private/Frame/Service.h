@@ -7,6 +7,7 @@
 #include "Backend/Call.h"
 #include "Frame/Transaction.h"
 #include "LocalBackend.h"
+#include "Resources/Profanity.h"
 
 /// A request, whatever carried it.
 struct FServiceRequest {
@@ -33,6 +34,9 @@ public:
     /// Checks the key and the token, runs the handler in a transaction, and turns whatever it throws into a reply.
     FServiceReply Serve(const FServiceRequest& Request);
 
+    /// The profanity stand-in, which has its own key and no transaction.
+    FProfanityReply ServeProfanity(const FServiceRequest& Request);
+
     /// Commits unless the function throws.
     void Transact(const std::function<void(FTransaction&)>& Function);
 
@@ -49,6 +53,7 @@ public:
 
 private:
     const FString m_ApiKey;
+    const FString m_ProfanityApiKey;
     const std::optional<FDateTime> m_FixedTime;
     std::atomic<int64> m_ClockOffsetTicks = 0;
 
