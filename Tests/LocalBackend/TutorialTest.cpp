@@ -1,4 +1,5 @@
 #include "Support/Backend/BackendFixture.h"
+#include "Support/Common/TemporaryDirectory.h"
 
 namespace {
 
@@ -74,6 +75,47 @@ TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     Player.Invoke("restart_ftue");
     EXPECT_FALSE(Complete(3).IsOk()) << "not during the sequence";
     EXPECT_EQ(WriteJson(Progress()["completedTutorials"]), R"(["EquipGear"])") << "a restart keeps them";
+}
+
+/// Sample data in which a new player is at the start of a sequence of two, with a dynamic tutorial after it.
+void StartNewPlayersAtTheFirstTutorial(FLocalBackend& Backend) {
+    Backend.EditData("NewProfile", [](FJsonValue& Profile) {
+        auto& Progress = Profile.EditObject().Find("server_data")->EditObject();
+        Progress.Set("playerFTUEProgress", *ParseJson(R"({"tutorialIndex": 0, "bCompleted": false})"));
+        Progress.Set("teamSets", *ParseJson(R"({"Singleplayer": ["Pirouel_A", "Tarnex_A"],
+                                                "Multiplayer": ["Pirouel_A", "Tarnex_A", "Amarael_A"]})"));
+    });
+    Backend.EditData("GameData.Global", [](FJsonValue& Global) {
+        Global.EditObject()
+            .Find("TutorialData")
+            ->EditObject()
+            .Set("DynamicTutorials", *ParseJson(R"([{"Type": "ViewDailyLoginMenu"}])"));
+    });
+}
+
+TEST(TutorialsSkipped, NewPlayersStartWithTheSequenceAndItsTeamDoneButOlderProfilesKeepTheirPlace) {
+    const FTemporaryDirectory Folder;
+    FJsonValue Older;
+    {
+        FTestBackend Backend({.DataDirectory = Folder.Path()});
+        StartNewPlayersAtTheFirstTutorial(Backend);
+        FTestPlayer Player(Backend.GetUrl());
+        Player.SignIn("older");
+        Older = Player.FetchProfile();
+    }
+    FTestBackend Backend({.DataDirectory = Folder.Path(), .bNewPlayersSkipTutorials = true});
+    StartNewPlayersAtTheFirstTutorial(Backend);
+    FTestPlayer Player(Backend.GetUrl());
+
+    Player.SignIn("older");
+    EXPECT_EQ(Player.FetchProfile(), Older);
+
+    Player.SignIn("newer");
+    const FJsonValue Profile = Player.FetchProfile();
+    EXPECT_EQ(WriteJson(Profile["playerFTUEProgress"]),
+              R"({"bCompleted":true,"completedTutorials":["ViewDailyLoginMenu"],"tutorialIndex":2})");
+    EXPECT_EQ(WriteJson(Profile["teamSets"]["Singleplayer"]), R"(["Pirouel_A","Tarnex_A","Amarael_A"])");
+    EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Rules/Fighters.h"
 #include "Rules/Loot.h"
 #include "Rules/Player.h"
+#include "Rules/Tutorials.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -23,11 +24,7 @@ constexpr std::array TutorialTypes{"FirstFight",
                                    "ViewDailyLoginMenu"};
 
 FDocument Progress(FCall& Call) {
-    return Call.Profile()["playerFTUEProgress"];
-}
-
-const FJsonValue& OrderedTutorials(FCall& Call) {
-    return Call.Data("GameData.Global")["TutorialData"]["OrderedTutorials"];
+    return TutorialProgress(Call);
 }
 
 /// The ordered tutorial that the player is at; null once the sequence is over.
