@@ -77,6 +77,31 @@ TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     EXPECT_EQ(WriteJson(Progress()["completedTutorials"]), R"(["EquipGear"])") << "a restart keeps them";
 }
 
+TEST_F(Tutorial, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTutorials) {
+    Backend.EditData("GameData.Global", [](FJsonValue& Global) {
+        Global.EditObject()
+            .Find("TutorialData")
+            ->EditObject()
+            .Set("DynamicTutorials", *ParseJson(R"([{"Type": "ViewDailyLoginMenu"}, {"Type": "EquipGear"}])"));
+    });
+    Player.Invoke("restart_ftue");
+    EXPECT_FALSE(Player.Invoke("set_ftue_completed").IsOk()) << "the flag is needed";
+
+    const FTestReply Ordered = Player.Invoke("set_ftue_completed", {{"bSetDynamicCompleted", false}});
+    ASSERT_TRUE(Ordered.IsOk());
+    EXPECT_EQ(Ordered["account_id"].AsString(), Player.GetAccountId()) << "the whole profile record";
+    EXPECT_EQ(WriteJson(Ordered["server_data"]["playerFTUEProgress"]),
+              R"({"bCompleted":true,"completedTutorials":[],"tutorialIndex":2})");
+    EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
+
+    Player.Invoke("complete_dynamic_tutorial", {{"tutorialType", 9}});  // EquipGear
+    const FTestReply All = Player.Invoke("set_ftue_completed", {{"bSetDynamicCompleted", true}});
+    EXPECT_EQ(WriteJson(All["server_data"]["playerFTUEProgress"]["completedTutorials"]),
+              R"(["EquipGear","ViewDailyLoginMenu"])")
+        << "each once";
+    EXPECT_EQ(Progress(), All["server_data"]["playerFTUEProgress"]);
+}
+
 /// Sample data in which a new player is at the start of a sequence of two, with a dynamic tutorial after it.
 void StartNewPlayersAtTheFirstTutorial(FLocalBackend& Backend) {
     Backend.EditData("NewProfile", [](FJsonValue& Profile) {

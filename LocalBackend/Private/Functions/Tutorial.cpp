@@ -94,6 +94,12 @@ SERVER_FUNCTION(go_to_next_tutorial) {
     return Answer(Call);
 }
 
+// A developer's shortcut past the sequence. The reply is the whole profile record, which the game applies as it is.
+SERVER_FUNCTION(set_ftue_completed) {
+    CompleteFirstTimeSequence(Call, Call.Args["bSetDynamicCompleted"].Bool());
+    return Call.ProfileRecord();
+}
+
 SERVER_FUNCTION(restart_ftue) {
     Progress(Call)["tutorialIndex"] = 0;
     Progress(Call)["bCompleted"] = false;
