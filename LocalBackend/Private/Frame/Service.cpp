@@ -73,8 +73,8 @@ FServiceReply FServiceReply::FromRefusal(const FRefusal& Refusal) {
 }
 
 FService::FService(const FLocalBackendSettings& Settings)
-    : m_ApiKey(CheckedApiKey(Settings.ApiKey)),
-      m_FixedTime(Settings.FixedTime),
+    : m_Settings(Settings),
+      m_ApiKey(CheckedApiKey(Settings.ApiKey)),
       m_Database(Settings.DataDirectory),
       m_SampleData(SampleDataDirectory(Settings)),
       m_Dice(Settings.Seed.value_or(std::random_device()())) {
@@ -108,7 +108,7 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
 
 void FService::Transact(const std::function<void(FTransaction&)>& Function) {
     const std::lock_guard Guard(m_Lock);
-    FTransaction Transaction(m_Database, m_SampleData, m_Dice, m_Realtime, Now());
+    FTransaction Transaction(m_Settings, m_Database, m_SampleData, m_Dice, m_Realtime, Now());
     Function(Transaction);
     Transaction.Commit();
 }
@@ -130,6 +130,6 @@ void FService::SetRealtimeServer(IRealtimeServer* Server) {
 
 // Whole seconds, which is all that the client's dates hold: what it sends back then compares equal.
 FDateTime FService::Now() const {
-    const FDateTime Base = m_FixedTime ? *m_FixedTime : FSystemClock().Read().Utc;
+    const FDateTime Base = m_Settings.FixedTime ? *m_Settings.FixedTime : FSystemClock().Read().Utc;
     return FDateTime::FromUnixTimestamp((Base + FTimespan(m_ClockOffsetTicks)).ToUnixTimestamp());
 }

@@ -48,8 +48,8 @@ public:
     void AdvanceClock(FTimespan Span) { m_ClockOffsetTicks += Span.GetTicks(); }
 
 private:
+    const FLocalBackendSettings m_Settings;
     const FString m_ApiKey;
-    const std::optional<FDateTime> m_FixedTime;
     std::atomic<int64> m_ClockOffsetTicks = 0;
 
     std::mutex m_Lock;
