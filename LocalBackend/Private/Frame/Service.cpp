@@ -75,6 +75,7 @@ FServiceReply FServiceReply::FromRefusal(const FRefusal& Refusal) {
 FService::FService(const FLocalBackendSettings& Settings)
     : m_ApiKey(CheckedApiKey(Settings.ApiKey)),
       m_FixedTime(Settings.FixedTime),
+      m_CheckReceipt(Settings.CheckReceipt),
       m_Database(Settings.DataDirectory),
       m_SampleData(SampleDataDirectory(Settings)),
       m_Dice(Settings.Seed.value_or(std::random_device()())) {
@@ -109,6 +110,7 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
 void FService::Transact(const std::function<void(FTransaction&)>& Function) {
     const std::lock_guard Guard(m_Lock);
     FTransaction Transaction(m_Database, m_SampleData, m_Dice, m_Realtime, Now());
+    Transaction.CheckReceipt = &m_CheckReceipt;
     Function(Transaction);
     Transaction.Commit();
 }

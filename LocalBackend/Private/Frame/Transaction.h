@@ -6,6 +6,7 @@
 #include "Backend/Document.h"
 #include "Frame/Database.h"
 #include "Frame/SampleData.h"
+#include "LocalBackend.h"
 
 class IRealtimeServer;
 
@@ -31,6 +32,8 @@ public:
     /// Null while there is none.
     IRealtimeServer* const Realtime;
     const FDateTime Now;
+    /// Null, or empty, when the platform's receipts cannot be checked.
+    const FReceiptCheck* CheckReceipt = nullptr;
 
 private:
     struct FOpenDocument {
