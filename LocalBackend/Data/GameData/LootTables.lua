@@ -22,6 +22,10 @@ return {
     Rewards = { { __type = "Reward_Character", CharacterName = "Drummok_A" }, make.Currency("HardCurrency", 100) },
   },
 
+  { uniqueKey = "ChallengeFirstWin", Rewards = { make.Currency("SoftCurrency", 600), make.Shards("Morvath_A", 2) } },
+  { uniqueKey = "ChallengeRepeat", Rewards = { coins(200, 400) } },
+  { uniqueKey = "ChallengeComplete", Rewards = { make.Shards("Morvath_A", 10), make.Currency("HardCurrency", 30) } },
+
   -- The store's chests and offers, and the inbox's gifts.
   { uniqueKey = "BronzeChest", Rewards = { coins(100, 250), sometimes(0.3, anyGear) } },
   { uniqueKey = "SilverChest", Rewards = { coins(300, 600), anyGear } },
