@@ -10,6 +10,7 @@ return {
   m_Talents = "GameData.Talents",
   m_AIBehaviorDefinitions = "GameData.AIBehaviors",
   m_LootTables = "GameData.LootTables",
+  m_ResourceMissionsData = "GameData.ResourceMissions",
   m_Challenges = "GameData.Challenges",
   m_ChallengeTemplates = "GameData.ChallengeTemplates",
 

@@ -57,25 +57,34 @@ TEST_F(Modes, AChallengeStartCreatesTheMissingRecordAndStaysWithinItsLists) {
 
 TEST_F(Modes, AResourceCompletionNamesItsStartAndNeverCachesAMissingProgression) {
     UResourceMissionManager& Missions = *Profile().GetResourceMissionManager();
-    Reply("start_resource_mission_battle", R"({'battleData': {'MapName': 'Sunspire'},
-        'resourceMissionsProgressionData': {'resourceMissionProgressionDatas': [{}, {'numRetries': 2}]}})");
-    const FString Map = Start([&](auto Done) {
-        Missions.StartResourceMissionBattle(EWeekday::Tuesday, EResourceMissionDifficulty::Hard, "Coins", "Vault",
-                                            Game().m_CharacterLibrary, Done);
-    });
-    EXPECT_EQ(Map, "Sunspire_GAME");
+    const EWeekday Today = Missions.GetCurrentDayOfWeek();
+    const FResourceMissionData& Mission = Data().ResourceMissionsData.ResourceMissionDatas.at(size_t(Today));
+    const auto StartFirst = [&] {
+        return Start([&](auto Done) {
+            Missions.StartResourceMissionBattle(Today, EResourceMissionDifficulty::VeryEasy,
+                                                Mission.ResourceMissionName, Mission.BattleList[0].BattleName,
+                                                Game().m_CharacterLibrary, Done);
+        });
+    };
+    EXPECT_EQ(StartFirst(), Mission.BattleList[0].BattleData.MapName + "_GAME");
     EXPECT_TRUE(Missions.CachedProgressionData);
-    EXPECT_EQ(Missions.ResourceMissionsProgressionData.resourceMissionProgressionDatas[1].numRetries, 2);
+    EXPECT_EQ(Missions.ResourceMissionsProgressionData.resourceMissionProgressionDatas[size_t(Today)].numRetries, 2);
 
-    Reply("complete_resource_mission_battle", "{}");
+    Missions.CompleteResourceMissionBattle({.bPlayerWon = true}, {});
+    Settle();
+    const FJsonValue Report = Backend.GetLastArguments("complete_resource_mission_battle");
+    EXPECT_EQ(Report["difficulty"], FJsonValue(0));
+    EXPECT_EQ(Report["dayOfTheWeek"], FJsonValue(int32(Today)));
+    EXPECT_EQ(Report["battleName"], FJsonValue(Mission.BattleList[0].BattleName.ToString()));
+    EXPECT_EQ(Missions.ResourceMissionsProgressionData.resourceMissionProgressionDatas[size_t(Today)].completedBitField,
+              1u);
+    EXPECT_TRUE(Missions.CachedCurrentResourceMissionBattleInfo.BattleName.IsNone());
+
+    StartFirst();
+    WillReply("complete_resource_mission_battle", "{}");
     Missions.CompleteResourceMissionBattle({}, {});
     Settle();
-    const FJsonValue Report = Sent("complete_resource_mission_battle");
-    EXPECT_EQ(Report["difficulty"], FJsonValue(5));
-    EXPECT_EQ(Report["dayOfTheWeek"], FJsonValue(1));
-    EXPECT_EQ(Report["battleName"], FJsonValue("Vault"));
     EXPECT_FALSE(Missions.CachedProgressionData);
-    EXPECT_TRUE(Missions.CachedCurrentResourceMissionBattleInfo.BattleName.IsNone());
 }
 
 TEST_F(Modes, AFailedRerollKeepsTheOpponentsAndStillCompletes) {
