@@ -20,6 +20,13 @@ local traits = {
   Quessa_A = { make.Effect("PowerGenRate", 0.1, 0.04) },
   Pirouel_A = { make.Effect("UnhittableChance", 0.04, 0.02), make.Effect("PirouelAPassive", 0.05, 0.02),
     make.Effect("PirouelSurprise", 0, 0) },
+  Verdaine_A = { make.Effect("HealOnTagOut", 0.05, 0.025, { ChanceToHeal = 0.6 }) },
+  Kitrel_A = { make.Effect("UnhittableChance", 0.05, 0.02) },
+  Gaunwick_A = { make.Effect("GaunwickAPassive", 0.1, 0.03, { BaseStunDuration = 1.5, PerLevelStunDurationChange = 0.25 }) },
+  Auridan_A = { make.Effect("PowerGenRate", 0.1, 0.05) },
+  Bogrin_A = { make.Effect("DamageShield", 0.06, 0.025) },
+  Velmarr_A = { make.Effect("BlockEffectivenessChance", 0.2, 0.05, { BlockDamagePercentage = 0.2 }) },
+  Grinnet_A = { make.Effect("CritDamage", 0.1, 0.03) },
   Solenne_A = { make.Effect("HealOnTagOut", 0.04, 0.02, { ChanceToHeal = 0.5 }) },
   Amarael_A = { make.Effect("BlockEffectivenessChance", 0.25, 0.05, { BlockDamagePercentage = 0.15 }) },
 }

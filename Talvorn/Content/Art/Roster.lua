@@ -2,7 +2,8 @@
 local Roster = {
   Keys = {
     "Morvath_A", "Zelkor_A", "Drummok_A", "Veyric_A", "Silvane_A", "Prelle_A", "Tarnex_A", "Cobrin_A", "Halvek_A",
-    "Omberic_A", "Brakkus_A", "Lorrin_A", "Quessa_A", "Pirouel_A", "Solenne_A", "Amarael_A",
+    "Omberic_A", "Brakkus_A", "Lorrin_A", "Quessa_A", "Pirouel_A", "Verdaine_A",
+    "Kitrel_A", "Gaunwick_A", "Solenne_A", "Auridan_A", "Bogrin_A", "Velmarr_A", "Grinnet_A", "Amarael_A",
     "BruteThug_A", "BanditThug_A",
   },
   Grades = { "Basic", "Upgraded", "Elite" },

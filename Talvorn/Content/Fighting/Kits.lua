@@ -116,6 +116,46 @@ return {
     Specials = { opening("SlotMachine", stunning("Slam", 0.5, 2)), { Kind = "Strike", Event = { ArmorPiercing = true } },
       opening("AccuracyMeter", { Kind = "Missile", Event = { AdditionalCritChance = 0.25 } }) },
   },
+  Verdaine_A = {
+    Size = "MediumFemale", Voice = "High",
+    -- Brambles that burst from the ground and hold whoever they catch.
+    Specials = { { Kind = "Ward", Buff = effect("Regen", 1, 5, 12), KnownFor = "Shield" }, snaring("Missile"),
+      Merge(burning("Eruption", "Poison"), { Hazard = hazard("AHazardPersistent", 120,
+        { EffectTypes = { "Damage", "Snare" }, Damage = 2, LifeSpan = 5, Duration = 1 }) }) },
+  },
+  Kitrel_A = {
+    Size = "SmallFemale", Voice = "High",
+    Specials = { { Kind = "Flurry", MiniGame = "MultiSwipeStab", Event = { AdditionalCritChance = 0.3 } },
+      opening("Mashable", unblockable("Flurry")), stunning("Slam", 0.7, 2) },
+  },
+  Gaunwick_A = {
+    Size = "MediumMale", Voice = "Low",
+    -- A flask that bursts under the enemy into a cloud that burns and stuns.
+    Specials = { burning("Missile", "Poison"), opening("MultiSelect", draining("Strike")),
+      { Kind = "Strike", MiniGame = "HazardPlacement", Hazard = hazard("AHazardOneTimeEffect", 110,
+        { EffectTypes = { "Damage", "Stun" }, Damage = 6, Duration = 1.5, LifeSpan = 8 }) } },
+  },
+  Auridan_A = {
+    Size = "MediumMale", Voice = "Low",
+    Specials = { burning("Beam", "Fire"), opening("HoldNCharge", { Kind = "Missile" }),
+      { Kind = "Ward", Buff = effect("Regen", 1, 5, 12), KnownFor = "Shield" } },
+  },
+  Bogrin_A = {
+    Size = "LargeMale", Voice = "Low", Radius = 44,
+    Specials = { THROW, opening("SlotMachine", { Kind = "Slam" }), { Kind = "Flurry", Buff = effect("Armored", 1, 6, 0.3),
+      KnownFor = "Shield" } },
+  },
+  Velmarr_A = {
+    Size = "LargeMale", Voice = "Low", Radius = 42,
+    Specials = { stunning("Missile", 0.5, 2), opening("AccuracyMeter", { Kind = "Beam", Event = { ElementType = "Ice" } }),
+      Merge(stunning("Eruption", 0.6, 2), { Event = { ElementType = "Ice", ReactionType = "Head" } }) },
+  },
+  Grinnet_A = {
+    Size = "SmallMale", Voice = "High",
+    Specials = { { Kind = "Strike", MiniGame = "HazardPlacement", Hazard = hazard("AHazardOneTimeEffect", 110,
+      { EffectTypes = { "Damage" }, Damage = 10, LifeSpan = 8 }) }, opening("SlotMachine", burning("Missile", "Fire")),
+      opening("Mashable", { Kind = "Flurry" }) },
+  },
   BanditThug_A = {
     Size = "SmallMale", Voice = "Low", bThug = true,
     -- Caltrops: whoever stands on them is hurt each second and cannot tag out.
