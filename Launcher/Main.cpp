@@ -19,7 +19,8 @@ bool StartLocalBackend(const FOptions& Options, std::optional<FLocalBackend>& Ba
     try {
         Backend.emplace(FLocalBackendSettings{.ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
                                               .DataDirectory = FPaths::UserDir() / "Backend",
-                                              .Seed = Options.Seed});
+                                              .Seed = Options.Seed,
+                                              .bNewPlayersSkipTutorials = Options.bSkipTutorials});
     } catch (const std::runtime_error& Error) {
         LogError("The local back end cannot start: {}", Error.what());
         return false;
@@ -41,6 +42,10 @@ int32 Play(FGameLoop& Loop, FScenario* Scenario) {
 }
 
 int32 Run(const FOptions& Options) {
+    if (Options.bSkipTutorials && !UOrvexIntegration::ReadDomainSetting().empty()) {
+        LogError("-skiptutorials needs the local back end, and OrvexDomain= names another server.");
+        return ExitBadInput;
+    }
     FFonts Fonts;
     const std::unique_ptr<FWindow> Window = Options.bHeadless ? nullptr : FWindow::Open("Talvorn", Fonts);
     if (!Options.bHeadless && !Window) return ExitBadInput;
