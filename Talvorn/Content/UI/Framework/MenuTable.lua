@@ -10,6 +10,7 @@ local menus = {
   "MainMenu",
   "PersistentMenu",
   "CreditsMenu",
+  "SettingsMenu",
 }
 
 local rows = {}

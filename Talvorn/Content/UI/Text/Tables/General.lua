@@ -1,5 +1,8 @@
 return require "UI.Text.TextTable" {
   OK = "OK",
+  ConnectedAs = "Connected as",
+  FacebookConnect = "Connect Facebook",
+  GameCenterConnect = "Connect Game Center",
   Yes = "Yes",
   No = "No",
   Retry = "Retry",
