@@ -11,6 +11,7 @@ local menus = {
   "PersistentMenu",
   "CreditsMenu",
   "SettingsMenu",
+  "ScreenNameMenu",
 }
 
 local rows = {}

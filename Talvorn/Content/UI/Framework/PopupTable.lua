@@ -12,6 +12,7 @@ local popups = {
   EPT_GenericYesNoPopup = "GenericPopup",
   EPT_StorePopup = "StorePopup",
   EPT_NotEnoughCurrencyPopup = "NotEnoughCurrencyPopup",
+  EPT_PlayerIconPopup = "PlayerIconPopup",
 }
 
 local rows = {}

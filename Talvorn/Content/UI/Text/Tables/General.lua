@@ -1,6 +1,7 @@
 return require "UI.Text.TextTable" {
   OK = "OK",
   ConnectedAs = "Connected as",
+  NameNotAllowed = "That name is not allowed.",
   FacebookConnect = "Connect Facebook",
   GameCenterConnect = "Connect Game Center",
   Yes = "Yes",

@@ -34,4 +34,13 @@ return require "UI.Text.TextTable" {
   RestorePurchases = "Restore",
   AccountInfo = "Account",
   Credits = "Credits",
+  Profile = "Your profile",
+  Experience = "Experience",
+  ChooseFace = "Choose your face",
+  Player = "Player",
+  TeamThreat = "Team threat",
+  League = "League",
+  ScreenName = "Screen name",
+  CurrentName = "Now known as",
+  NewName = "Type a new name, then press Enter",
 }
