@@ -72,6 +72,32 @@ TEST_F(AccountTest, APlayerWritesOnlyTheirOwnSettingsAndSeesNobodysLogins) {
     EXPECT_EQ(Other.Send("get", "/profiles/nobody").Status, 404);
 }
 
+TEST_F(AccountTest, AnotherPlayersProfileShowsOnlyWhatTheGameShowsOfThem) {
+    Backend.Transact(Player.GetAccountId(), [](FCall& Call) {
+        FDocument Collection = Call.Profile()["collection"];
+        Collection["characterArr"]["Benched_A"] = FJsonObject{{"level", 9}};
+        Collection["gearArr"].Add(FJsonObject{{"GUID", "UNWORN"}});
+        const FString Fielded = Call.Profile()["teamSets"]["Multiplayer"][0].Text();
+        Collection["characterArr"][Fielded]["gearSlots"]["Head"] = "helm-1";
+        Collection["gearArr"].Add(FJsonObject{{"GUID", "HELM-1"}});
+    });
+    const FString Profile = "/profiles/" + Player.GetAccountId();
+    const FJsonValue Own = Player.Send("get", Profile)["server_data"];
+    const FTestReply Seen = Other.Send("get", Profile);
+    ASSERT_TRUE(Seen.IsOk());
+    const FJsonValue& Shown = Seen["server_data"];
+
+    EXPECT_EQ(WriteJson(Seen["data"]), WriteJson(FJsonObject{{"displayName", "Challenger"}}));
+    for (const char* Key : {"avatar", "accountLevel", "arenaSegmentID"}) EXPECT_EQ(Shown[Key], Own[Key]) << Key;
+    EXPECT_EQ(Shown["teamSets"]["Multiplayer"], Own["teamSets"]["Multiplayer"]);
+    EXPECT_EQ(Shown["collection"]["characterArr"].AsObject().Num(), Own["teamSets"]["Multiplayer"].AsArray().size());
+    EXPECT_EQ(WriteJson(Shown["collection"]["gearArr"]), R"([{"GUID":"HELM-1"}])");
+    for (const char* Hidden : {"currencies", "Benched_A", "UNWORN", "energyData", "dailyRecords", "Singleplayer"}) {
+        EXPECT_THAT(WriteJson(Seen.Body), testing::Not(testing::HasSubstr(Hidden))) << Hidden;
+    }
+    EXPECT_THAT(WriteJson(Own), testing::AllOf(testing::HasSubstr("currencies"), testing::HasSubstr("Benched_A")));
+}
+
 TEST_F(AccountTest, ALinkedLoginLeadsToTheSameAccountAndToNoOther) {
     const FJsonObject Login = {{"facebook", "token-a"}, {"fail_on_missing", 1}};
     EXPECT_EQ(Other.Send("post", "/auth", Login).GetError(), EServerError::AuthDoesNotExist);
