@@ -3,6 +3,7 @@
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
 #include "Core/Files.h"
+#include "Core/Strings.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
 #include "Object/ObjectHeap.h"
@@ -64,17 +65,6 @@ int Print(lua_State* L) {
     fmt::print("{}\n", Line);
     std::fflush(stdout);
     return 0;
-}
-
-int GetSwitch(lua_State* L) {
-    const char* Key = luaL_checkstring(L, 1);
-    if (const auto Value = FCommandLine::GetValue(Key))
-        lua_pushstring(L, Value->c_str());
-    else if (FCommandLine::HasSwitch(Key))
-        lua_pushboolean(L, true);
-    else
-        lua_pushnil(L);
-    return 1;
 }
 
 int GetMapName(lua_State* L) {
@@ -177,7 +167,7 @@ void FScenario::Resume(float SecondsPassed) {
         LogError("The scenario failed: {}", lua_tostring(L, -1));
         if (m_Options.ShotsDir) SaveScreenshot("failure");
     }
-    FApp::RequestExit(Status == LUA_OK ? ExitSuccess : ExitFailure);
+    FApp::RequestExit(Status == LUA_OK ? ExitSuccess : m_bBadSwitch ? ExitBadInput : ExitFailure);
 }
 
 template <FScenario::FCommand Command>
@@ -192,11 +182,12 @@ void FScenario::Define(lua_State* L, const char* Name) {
 
 void FScenario::DefineCommands(lua_State* L) {
     const luaL_Reg Commands[] = {
-        {"print", Print},       {"switch", GetSwitch},           {"map_name", GetMapName}, {"actors", FindActors},
-        {"widget", FindWidget}, {"tap_point", FindTapPoint},     {"touch", Touch},         {"type_text", TypeText},
-        {"console", Console},   {"count_objects", CountObjects},
+        {"print", Print},        {"map_name", GetMapName},    {"actors", FindActors},
+        {"widget", FindWidget},  {"tap_point", FindTapPoint}, {"touch", Touch},
+        {"type_text", TypeText}, {"console", Console},        {"count_objects", CountObjects},
     };
     for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);
+    Define<&FScenario::GetSwitch>(L, "switch");
     Define<&FScenario::Seed>(L, "seed");
     Define<&FScenario::Screenshot>(L, "screenshot");
     Define<&FScenario::StopRealtime>(L, "stop_realtime");
@@ -206,6 +197,26 @@ void FScenario::DefineCommands(lua_State* L) {
 
     luaL_loadbufferx(L, Prelude.data(), Prelude.size(), "=scenario commands", "t");
     CallProtected(L, 0, 0);
+}
+
+/// With a default count, the switch is a count too: a whole number above 0, or the run is told its switches are wrong.
+int FScenario::GetSwitch(lua_State* L) {
+    const char* Key = luaL_checkstring(L, 1);
+    const std::optional<FString> Value = FCommandLine::GetValue(Key);
+    if (lua_isinteger(L, 2)) {
+        if (!Value) return lua_pushvalue(L, 2), 1;
+        const std::optional<int64> Count = ParseInt64(*Value);
+        if (Count && *Count > 0) return lua_pushinteger(L, *Count), 1;
+        m_bBadSwitch = true;
+        return luaL_error(L, "-%s needs a whole number above 0, not \"%s\"", Key, Value->c_str());
+    }
+    if (Value)
+        lua_pushstring(L, Value->c_str());
+    else if (FCommandLine::HasSwitch(Key))
+        lua_pushboolean(L, true);
+    else
+        lua_pushnil(L);
+    return 1;
 }
 
 int FScenario::Seed(lua_State* L) {

@@ -27,6 +27,7 @@ private:
     template <FCommand Command>
     void Define(lua_State* L, const char* Name);
 
+    int GetSwitch(lua_State* L);
     int Seed(lua_State* L);
     int Screenshot(lua_State* L);
     int StopRealtime(lua_State* L);
@@ -42,4 +43,5 @@ private:
     lua_State* m_Thread = nullptr;
     std::optional<FLuaReference> m_ThreadAnchor;
     bool m_bOver = false;
+    bool m_bBadSwitch = false;
 };
