@@ -61,6 +61,9 @@ public:
     /// What Data/NAME.lua returns; a dot in the name stands for a folder.
     const FJsonValue& Data(std::string_view Name);
 
+    /// Whether the platform's store issued that transaction for that product; false when it cannot be asked.
+    bool WasReceiptIssued(const FString& TransactionId, const FString& ProductId) const;
+
     /// Pushes a notification to the player, once the call has succeeded.
     void Notify(const FNotification& Notification);
 

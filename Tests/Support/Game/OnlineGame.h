@@ -35,7 +35,9 @@ protected:
 
     FTemporaryUserDir UserDir;
     FFakePlatform Platform;
-    FTestBackend Backend;
+    /// What a fake store issues goes here, for the back end to check.
+    FIssuedReceipts Receipts;
+    FTestBackend Backend{{.CheckReceipt = Receipts.Check()}};
     FScopedCommandLine CommandLine;
     std::optional<FTestEngine> Engine;
 };
