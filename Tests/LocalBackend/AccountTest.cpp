@@ -175,12 +175,18 @@ TEST_F(AccountTest, LobbiesAreMadeFromPlayersTemplatesAndListedInPages) {
     };
     EXPECT_EQ(Create("global_chat", "Mine"), 403);
     for (const char* Name : {"A", "B", "C"}) EXPECT_EQ(Create("userlobby", Name), 200);
+    const FJsonObject Large{{"template_slug", "userlobby"}, {"name", "Large"}, {"data", FString(5000, 'x')}};
+    EXPECT_EQ(Player.Send("post", "/lobbies", Large).Status, 400);
 
     const FTestReply LastPage = Other.Send("get", "/lobbies/all/userlobby?page=2&count=2");
     EXPECT_EQ(LastPage["total_pages"].AsInteger(), 2);
     ASSERT_EQ(LastPage["lobbies"].AsArray().size(), 1u);
     EXPECT_EQ(LastPage["lobbies"].AsArray()[0]["name"].AsString(), "C");
     EXPECT_FALSE(Other.Send("get", "/lobbies/all/global_chat")["lobbies"].AsArray().empty());
+
+    for (const char* Name : {"D", "E"}) EXPECT_EQ(Create("userlobby", Name), 200);
+    EXPECT_EQ(Create("userlobby", "F"), 400) << "five each";
+    EXPECT_EQ(Other.Send("get", "/lobbies/all/userlobby")["total_lobbies"].AsInteger(), 5);
 }
 
 }  // namespace
