@@ -1,3 +1,5 @@
+#include <future>
+
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/ClientFixture.h"
 #include "orvex/models/Account.h"
@@ -167,6 +169,30 @@ TEST_F(AccountTest, KeptNotificationsComeAtEachSignInUntilDeleted) {
 
     Player.Send("put", "/notifications/delete", FJsonObject{{"notifications", FJsonArray{Waiting[0]["id"]}}});
     EXPECT_TRUE(Player.SignIn("device-1")["notifications"].AsArray().empty());
+}
+
+TEST_F(AccountTest, PasswordsAreHashedWithoutHoldingUpOtherPlayers) {
+    constexpr int32 Changes = 8;
+    std::vector<std::unique_ptr<FTestPlayer>> Changers;
+    for (int32 Index = 0; Index < Changes; ++Index) {
+        Changers.push_back(std::make_unique<FTestPlayer>(Backend.GetUrl()));
+        Changers.back()->SignIn(fmt::format("changer-{}", Index));
+    }
+    std::vector<std::future<int32>> Changed;
+    for (const auto& Changer : Changers) {
+        Changed.push_back(std::async(std::launch::async, [&Changer] {
+            return Changer->Send("put", "/accounts/me/password", FJsonObject{{"password", "a long password"}}).Status;
+        }));
+    }
+    while (Backend.CountRequests("/accounts/me/password") < Changes) std::this_thread::yield();
+
+    EXPECT_TRUE(Other.Send("get", "/profiles/" + Other.GetAccountId()).IsOk());
+    const auto IsDone = [](const std::future<int32>& Each) {
+        return Each.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    EXPECT_EQ(std::ranges::count_if(Changed, IsDone), 0) << "the other player waited for a hash";
+    for (std::future<int32>& Each : Changed) EXPECT_EQ(Each.get(), 200);
+    EXPECT_EQ(Player.Send("put", "/accounts/me/password", FJsonObject{{"password_hash", "forged"}}).Status, 400);
 }
 
 TEST_F(AccountTest, LobbiesAreMadeFromPlayersTemplatesAndListedInPages) {

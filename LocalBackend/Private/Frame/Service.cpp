@@ -78,9 +78,10 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
                 EServerError::InvalidToken, HttpStatus::Unauthorized);
         RequireFound(Match.Route, "There is no such function or resource.");
 
+        FJsonValue Arguments = GatherArguments(Request, Match.Parts);
+        if (Match.Route->Prepare) Match.Route->Prepare(Arguments);
         FServiceReply Reply;
         Transact([&](FTransaction& Transaction) {
-            const FJsonValue Arguments = GatherArguments(Request, Match.Parts);
             // Only a server function's: the bodies of the other calls may hold secrets.
             if (Request.Path.starts_with(FunctionPrefix)) m_LastArguments[Request.Path] = Arguments;
             Reply.Body = RunRoute(Transaction, Match, Request, Arguments);
