@@ -87,6 +87,13 @@ protected:
 
     /// Reaches the player's records from the server's side.
     void Arrange(const std::function<void(FCall&)>& Function) { Backend.Transact(Player.GetAccountId(), Function); }
+    /// For a test that counts in round figures rather than from the new player's kit.
+    void SetBalances(int64 Coins, int64 Gems) {
+        Arrange([&](FCall& Call) {
+            Call.Profile()["collection"]["currencies"]["SoftCurrency"] = Coins;
+            Call.Profile()["collection"]["currencies"]["HardCurrency"] = Gems;
+        });
+    }
 
     FIssuedReceipts Receipts;
     FTestBackend Backend{{.FixedTime = Noon, .CheckReceipt = Receipts.Check()}};
