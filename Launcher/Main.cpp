@@ -23,6 +23,7 @@ bool StartLocalBackend(const FOptions& Options, const FLocalStore& Store, std::o
             FLocalBackendSettings{.ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
                                   .DataDirectory = FPaths::UserDir() / "Backend",
                                   .Seed = Options.Seed,
+                                  .bNewPlayersSkipTutorials = Options.bSkipTutorials,
                                   .CheckReceipt = [&Store](const FString& Transaction, const FString& Product) {
                                       return Store.WasIssued(Transaction, Product);
                                   }});
@@ -47,6 +48,10 @@ int32 Play(FGameLoop& Loop, FScenario* Scenario) {
 }
 
 int32 Run(const FOptions& Options) {
+    if (Options.bSkipTutorials && !UOrvexIntegration::ReadDomainSetting().empty()) {
+        LogError("-skiptutorials needs the local back end, and OrvexDomain= names another server.");
+        return ExitBadInput;
+    }
     FFonts Fonts;
     const std::unique_ptr<FWindow> Window = Options.bHeadless ? nullptr : FWindow::Open("Talvorn", Fonts);
     if (!Options.bHeadless && !Window) return ExitBadInput;

@@ -76,8 +76,8 @@ void FCall::Notify(const FNotification& Notification) {
 }
 
 bool FCall::WasReceiptIssued(const FString& TransactionId, const FString& ProductId) const {
-    const FReceiptCheck* Check = m_Transaction.CheckReceipt;
-    return Check && *Check && !TransactionId.empty() && (*Check)(TransactionId, ProductId);
+    const FReceiptCheck& Check = m_Transaction.Settings.CheckReceipt;
+    return Check && !TransactionId.empty() && Check(TransactionId, ProductId);
 }
 
 FString NewId() {

@@ -13,8 +13,8 @@ class IRealtimeServer;
 /// The changes of one request. They take effect together, on `Commit`, or not at all.
 class FTransaction {
 public:
-    FTransaction(FDatabase& InDatabase, FSampleData& InSampleData, FDice& InDice, IRealtimeServer* InRealtime,
-                 FDateTime InNow);
+    FTransaction(const FLocalBackendSettings& InSettings, FDatabase& InDatabase, FSampleData& InSampleData,
+                 FDice& InDice, IRealtimeServer* InRealtime, FDateTime InNow);
     FTransaction(const FTransaction&) = delete;
     ~FTransaction();
 
@@ -26,14 +26,14 @@ public:
     void PushOnCommit(FString AccountId, FJsonValue Notification);
     void Commit();
 
+    /// What the back end was started with.
+    const FLocalBackendSettings& Settings;
     FDatabase& Database;
     FSampleData& SampleData;
     FDice& Dice;
     /// Null while there is none.
     IRealtimeServer* const Realtime;
     const FDateTime Now;
-    /// Null, or empty, when the platform's receipts cannot be checked.
-    const FReceiptCheck* CheckReceipt = nullptr;
 
 private:
     struct FOpenDocument {

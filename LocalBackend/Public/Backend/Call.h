@@ -70,6 +70,10 @@ public:
     /// For the back end's own resources.
     FTransaction& GetTransaction() { return m_Transaction; }
 
+    /// The player's last server function call that succeeded was this one, with the same arguments: most likely the
+    /// client sending again a request whose reply it never got. For what has nothing else to tell a resend by.
+    bool bRepeatsLastCall = false;
+
 private:
     FTransaction& m_Transaction;
     FString m_AccountId;
