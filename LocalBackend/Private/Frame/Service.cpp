@@ -114,6 +114,14 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
     }
 }
 
+FProfanityReply FService::ServeProfanity(const FServiceRequest& Request) {
+    const std::lock_guard Guard(m_Lock);
+    m_SampleData.SetToday(Now().GetDate());
+    std::vector<FString> Words;
+    for (const FJsonValue& Word : m_SampleData.Get("ProfanityWords").AsArray()) Words.push_back(Word.AsString());
+    return ::ServeProfanity({.Query = Request.Query, .ApiKey = m_Settings.ProfanityApiKey, .Words = Words});
+}
+
 void FService::Transact(const std::function<void(FTransaction&)>& Function) {
     const std::lock_guard Guard(m_Lock);
     FTransaction Transaction(m_Settings, m_Database, m_SampleData, m_Dice, m_Realtime, Now());
