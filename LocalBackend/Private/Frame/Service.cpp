@@ -48,17 +48,6 @@ FJsonValue GatherArguments(const FServiceRequest& Request, const FJsonObject& Pa
     return Arguments;
 }
 
-FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
-                    const FJsonValue& Arguments) {
-    FString AccountId;
-    if (Match.Route->Access == EAccess::Player) {
-        const FString Token = GetHeader(Request.Headers, AccessTokenHeader);
-        AccountId = Authenticate(Transaction, CredentialKind::AccessToken, Token);
-    }
-    FCall Call(Transaction, AccountId, Arguments, Request.Headers);
-    return Match.Route->Handler(Call);
-}
-
 /// What the log calls a request. Never its path: the parts of that may be secrets.
 FString Describe(const FRouteMatch& Match, const FServiceRequest& Request) {
     if (Match.Route) return Match.Route->Pattern;
@@ -111,6 +100,22 @@ void FService::Transact(const std::function<void(FTransaction&)>& Function) {
     FTransaction Transaction(m_Settings, m_Database, m_SampleData, m_Dice, m_Realtime, Now());
     Function(Transaction);
     Transaction.Commit();
+}
+
+FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
+                              const FJsonValue& Arguments) {
+    FString AccountId;
+    if (Match.Route->Access == EAccess::Player) {
+        const FString Token = GetHeader(Request.Headers, AccessTokenHeader);
+        AccountId = Authenticate(Transaction, CredentialKind::AccessToken, Token);
+    }
+    FCall Call(Transaction, AccountId, Arguments, Request.Headers);
+    const bool bIsFunction = Request.Path.starts_with(FunctionPrefix) && !AccountId.empty();
+    const FString Fingerprint = bIsFunction ? Request.Path + WriteJson(Arguments) : FString();
+    Call.bRepeatsLastCall = bIsFunction && m_LastCalls[AccountId] == Fingerprint;
+    FJsonValue Reply = Match.Route->Handler(Call);
+    if (bIsFunction) m_LastCalls[AccountId] = Fingerprint;
+    return Reply;
 }
 
 FJsonValue FService::GetLastArguments(std::string_view Function) {
