@@ -49,6 +49,7 @@ private:
     int StopRealtime(lua_State* L);
     int StartRealtime(lua_State* L);
     int CountCalls(lua_State* L);
+    int FailNext(lua_State* L);
     int AdvanceClock(lua_State* L);
     int StoreOutcome(lua_State* L);
     int LoadLibrary(lua_State* L);
