@@ -52,10 +52,11 @@ FString Snapshot(FTestPlayer& Player) {
 TEST(FaultMatrix, EveryRouteUnderEveryMishapChangesNothingOrPaysOnce) {
     FTestBackend Backend({.FixedTime = FDateTime(2030, 6, 15, 12), .bNewPlayersSkipTutorials = true});
     const std::vector<FString> Patterns = FLocalBackend::GetRoutePatterns();
-    int32 Struck = 0;
+    int32 Struck = 0, Routes = 0;
     for (const FString& Pattern : Patterns) {
         // The stand-ins of the tests' own, which pay on every call on purpose.
         if (Contains(Pattern, "/test_")) continue;
+        ++Routes;
         for (const EKind Kind : {EKind::Refused, EKind::ServerError, EKind::ReplyLost}) {
             // A player of their own, since a route may end the session or the account.
             FTestPlayer Player(Backend.GetUrl());
@@ -89,8 +90,8 @@ TEST(FaultMatrix, EveryRouteUnderEveryMishapChangesNothingOrPaysOnce) {
             }
         }
     }
-    fmt::print("The fault matrix struck {} routes with 3 kinds of mishap each.\n", Patterns.size());
-    EXPECT_GT(Patterns.size(), 20u);
+    fmt::print("The fault matrix struck {} routes with 3 kinds of mishap each.\n", Routes);
+    EXPECT_GT(Routes, 20);
 }
 
 }  // namespace
