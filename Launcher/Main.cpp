@@ -10,6 +10,7 @@
 #include "Platform/Fonts.h"
 #include "Platform/Window.h"
 #include "Scenario.h"
+#include "WebPurifyIntegration.h"
 
 #include <fstream>
 
@@ -23,6 +24,7 @@ std::optional<int32> StartLocalBackend(const FOptions& Options, const FLocalStor
     try {
         Backend.emplace(
             FLocalBackendSettings{.ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
+                                  .ProfanityApiKey = FWebPurifyIntegrationModule::GetServiceApiKey(),
                                   .DataDirectory = FPaths::UserDir() / "Backend",
                                   .Seed = Options.Seed,
                                   .bNewPlayersSkipTutorials = Options.bSkipTutorials,
@@ -36,7 +38,11 @@ std::optional<int32> StartLocalBackend(const FOptions& Options, const FLocalStor
         LogError("The local back end cannot start: {}", Error.what());
         return ExitFailure;
     }
-    FCommandLine::Set(fmt::format("OrvexDomain={} {}", Backend->GetUrl(), FCommandLine::Get()));
+    FString Pointers = fmt::format("OrvexDomain={}", Backend->GetUrl());
+    if (FWebPurifyIntegrationModule::GetServiceUrl().empty()) {
+        Pointers += fmt::format(" WebPurifyAPIURL={}/profanity", Backend->GetUrl());
+    }
+    FCommandLine::Set(fmt::format("{} {}", Pointers, FCommandLine::Get()));
     return std::nullopt;
 }
 

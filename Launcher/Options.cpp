@@ -48,6 +48,10 @@ constexpr const char* GameSwitches[] = {
     "randomUUID",
     "uuidIsDeviceId",
     "FilterProfanity",
+    "WebPurifyTimeout",
+    "WebPurifyCensorChar",
+    "WebPurifyAPIURL",
+    "WebPurifyAPIKey",
     "DeviceProfile",
 };
 

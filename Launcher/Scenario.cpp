@@ -210,6 +210,7 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::StartRealtime>(L, "start_realtime");
     Define<&FScenario::CountCalls>(L, "count_calls");
     Define<&FScenario::FailNext>(L, "fail_next");
+    Define<&FScenario::ChatAs>(L, "chat_as");
     Define<&FScenario::AdvanceClock>(L, "advance_clock");
     Define<&FScenario::StoreOutcome>(L, "store_outcome");
     Define<&FScenario::LoadLibrary>(L, "load_library");
@@ -291,6 +292,14 @@ int FScenario::CountCalls(lua_State* L) {
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
     lua_pushinteger(L, m_Backend->CountRequests(fmt::format("/ssc/invoke/{}", Function)));
     return 1;
+}
+
+int FScenario::ChatAs(lua_State* L) {
+    const char* Name = luaL_checkstring(L, 1);
+    const char* Text = luaL_checkstring(L, 2);
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+    m_Backend->ChatAs(Name, Text);
+    return 0;
 }
 
 int FScenario::AdvanceClock(lua_State* L) {

@@ -216,3 +216,31 @@ TEST_F(AccountTest, LobbiesAreMadeFromPlayersTemplatesAndListedInPages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FBackendFixture, AnAvatarIsTheBasicHeadOfAnOwnedCharacter) {
+    Arrange([](FCall& Call) {
+        Call.Profile()["collection"]["characterArr"]["Ilvane_A"] = FJsonObject{{"ID", "Ilvane_A"}};
+    });
+    const char* Refused[] = {
+        "/Game/Characters/Portraits/Ilvane_A_Head_Basic",   // known only by shards
+        "/Game/Characters/Portraits/Nobody_Head_Basic",     // not in the collection
+        "/Game/Characters/Portraits/Pirouel_A_Head_Elite",  // another picture
+        "/Game/Characters/Portraits/_Head_Basic",          "/Game/../../etc/Pirouel_A_Head_Basic", "",
+    };
+    for (const char* Path : Refused) {
+        const FTestReply Reply = Player.Invoke("set_avatar", {{"imagePath", Path}});
+        EXPECT_EQ(Reply.Status, 400) << Path;
+        EXPECT_EQ(Reply.GetError(), EServerError::InvalidData) << Path;
+    }
+    EXPECT_EQ(Player.FetchProfile()["avatar"].AsString(), "/Game/Characters/Portraits/Amarael_A_Head_Basic");
+
+    const FTestReply Accepted =
+        Player.Invoke("set_avatar", {{"imagePath", "/game/characters/portraits/PIROUEL_A_head_basic"}});
+    ASSERT_TRUE(Accepted.IsOk());
+    EXPECT_EQ(Accepted["server_data"]["avatar"].AsString(), "/game/characters/portraits/PIROUEL_A_head_basic");
+    EXPECT_EQ(Player.FetchProfile()["avatar"].AsString(), "/game/characters/portraits/PIROUEL_A_head_basic");
+}
+
+}  // namespace

@@ -4,6 +4,8 @@ namespace {
 
 class Campaign : public FBackendFixture {
 protected:
+    Campaign() { SetBalances(2500, 100); }
+
     static FJsonObject Battle(int32 Number, int32 Difficulty = 0, int32 Chapter = 1) {
         return {{"campaignName", fmt::format("Campaign{}", Chapter)},
                 {"battleName", fmt::format("Chapter{}Battle{}", Chapter, Number)},

@@ -18,6 +18,9 @@ constexpr size_t ThreadCount = 64;
 constexpr int ReadTimeoutMilliseconds = 1000;
 constexpr int ListenBacklog = 128;
 
+/// The profanity stand-in, which answers in that service's own form.
+constexpr std::string_view ProfanityPath = "/profanity";
+
 const FString JsonType(apiframework::JSONEncoder::contentType());
 const FString CompactType(orvex::OrvexEncoder::contentType());
 
@@ -108,6 +111,11 @@ void FHttpServer::Configure() {
 
 void FHttpServer::Handle(const httplib::Request& Request, httplib::Response& Response) {
     const std::optional<FFault> Fault = m_Faults.Meet(Request.path);
+    if (!Fault && Request.path == ProfanityPath) {
+        const FProfanityReply Reply = m_Service.ServeProfanity(ReadRequest(Request));
+        Response.status = Reply.Status;
+        return Response.set_content(WriteJson(Reply.Body), "application/json");
+    }
     if (!Fault) return WriteReply(m_Service.Serve(ReadRequest(Request)), Request, Response);
     if (Fault->Kind == EFault::Fail) return WriteFailure(*Fault, Request, Response);
 

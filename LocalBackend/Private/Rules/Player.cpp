@@ -52,6 +52,11 @@ void AddCurrency(FCall& Call, const FString& Currency, int64 Amount) {
     Balance(Call, Currency) += Amount;
 }
 
+void SpendPrice(FCall& Call, const FJsonValue& Price) {
+    const int64 Amount = Price["Amount"].AsInteger();
+    if (Amount >= 1) Spend(Call, Price["CurrencyType"].AsString(), Amount);
+}
+
 int64 GetMaxEnergy(FCall& Call) {
     const FJsonValue& ByLevel = Tuning(Call)["EnergyManagerData"]["MaxEnergyPerAccountLevel"];
     const int64 LastLevel = std::ssize(ByLevel.AsArray()) - 1;
@@ -88,6 +93,12 @@ void AddAccountXP(FCall& Call, int64 Amount) {
 
 FDocument CharacterOf(FCall& Call, const FString& Id) {
     return Call.Profile()["collection"]["characterArr"][Id];
+}
+
+FDocument OwnedCharacter(FCall& Call, const FString& Id) {
+    const FDocument Character = CharacterOf(Call, Id);
+    RequireFound(Character["starRating"].Int() > 0, "You do not own that character.");
+    return Character;
 }
 
 FDocument EnsureCharacter(FCall& Call, const FString& Id) {
