@@ -1,6 +1,7 @@
 -- What a new player starts with. An older profile gains the keys of `server_data` that it lacks when it signs in.
 
 local make = require "GameData.Make"
+local avatars = require "Avatars"
 
 local team = { "Amarael_A", "Pirouel_A", "Tarnex_A" }
 
@@ -56,7 +57,7 @@ return {
   server_data = {
     accountLevel = 1,
     accountXP = 0,
-    avatar = "/Game/Characters/Portraits/Amarael_A_Head_Basic",
+    avatar = avatars.Prefix .. "Amarael_A" .. avatars.Suffix,
     arenaSegmentID = "",
     collection = {
       characterArr = characters,

@@ -96,9 +96,10 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
                 EServerError::InvalidToken, HttpStatus::Unauthorized);
         RequireFound(Match.Route, "There is no such function or resource.");
 
+        FJsonValue Arguments = GatherArguments(Request, Match.Parts);
+        if (Match.Route->Prepare) Match.Route->Prepare(Arguments);
         FServiceReply Reply;
         Transact([&](FTransaction& Transaction) {
-            const FJsonValue Arguments = GatherArguments(Request, Match.Parts);
             // Only a server function's: the bodies of the other calls may hold secrets.
             if (Request.Path.starts_with(FunctionPrefix)) m_LastArguments[Request.Path] = Arguments;
             Reply.Body = RunRoute(Transaction, Match, Request, Arguments);
@@ -111,6 +112,14 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
         LogError("Back end failed in {}: {}", Describe(Match, Request), Error.what());
         return FServiceReply::FromRefusal({Error.what(), EServerError::Unspecified, HttpStatus::InternalError});
     }
+}
+
+FProfanityReply FService::ServeProfanity(const FServiceRequest& Request) {
+    const std::lock_guard Guard(m_Lock);
+    m_SampleData.SetToday(Now().GetDate());
+    std::vector<FString> Words;
+    for (const FJsonValue& Word : m_SampleData.Get("ProfanityWords").AsArray()) Words.push_back(Word.AsString());
+    return ::ServeProfanity({.Query = Request.Query, .ApiKey = m_Settings.ProfanityApiKey, .Words = Words});
 }
 
 void FService::Transact(const std::function<void(FTransaction&)>& Function) {

@@ -11,6 +11,7 @@
 #include "Support/Client/PumpDispatcher.h"
 
 inline constexpr const char* TestApiKey = "c0ffee00c0ffee00";
+inline constexpr const char* TestProfanityApiKey = "5afe5afe";
 
 /// The real back end with the real sample data: on a free port, with seeded dice and, unless told, in memory.
 class FTestBackend : public FLocalBackend {
