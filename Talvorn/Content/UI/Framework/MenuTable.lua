@@ -11,6 +11,7 @@ local menus = {
   "PersistentMenu",
   "CreditsMenu",
   "RewardMenu",
+  "CollectionMenu",
 }
 
 local rows = {}
