@@ -38,7 +38,7 @@ end
 
 -- The line-ups: every card, then every thug, in rows that step back from the camera.
 local LINEUPS = { { Name = "Cards", Row = 10 }, { Name = "Thugs", Row = 5 } }
-local SPACING, ROW_DEPTH = 118, 250
+local SPACING, ROW_DEPTH = 118, 320
 
 local function lineupKeys(name)
   local keys = {}
@@ -91,14 +91,15 @@ return {
           if key then
             local row, column = (index - 1) // lineup.Row, (index - 1) % lineup.Row
             local count = math.min(lineup.Row, #keys - row * lineup.Row)
-            actor:SetActorLocationAndRotation({ row * ROW_DEPTH, (column - (count - 1) / 2) * SPACING, 0 }, { 0, 60, 0 })
+            local y = (column - (count - 1) / 2 + (row % 2) / 2) * SPACING
+            actor:SetActorLocationAndRotation({ row * ROW_DEPTH, y, 0 }, { 0, 60, 0 })
             dress(actor, key)
           end
         end
         local camera = self:FindActor("Camera")
         if lineup then
           local rows = (#keys + lineup.Row - 1) // lineup.Row
-          camera:SetActorLocationAndRotation({ -560 - 75 * lineup.Row, 0, 110 + 80 * rows }, { -3 - 4 * rows, 0, 0 })
+          camera:SetActorLocationAndRotation({ -560 - 75 * lineup.Row, 0, 60 + 170 * rows }, { -2 - 7 * rows, 0, 0 })
           self.Caption = lineup.Name
         else
           camera:SetActorLocationAndRotation({ -590, 0, 135 }, { -4, 0, 0 })
