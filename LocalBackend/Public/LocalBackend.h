@@ -11,9 +11,14 @@
 
 class FCall;
 
+/// Whether the platform's store issued this transaction for this product. It is asked on the back end's thread.
+using FReceiptCheck = std::function<bool(const FString& TransactionId, const FString& ProductId)>;
+
 struct FLocalBackendSettings {
     /// What every request must carry: an even number of hexadecimal digits.
     FString ApiKey = {};
+    /// What the profanity stand-in's callers must give as `api_key`. Without one it turns everybody away.
+    FString ProfanityApiKey = {};
     /// Where the database is kept. Without a folder it is in memory, and gone with the back end.
     std::filesystem::path DataDirectory = {};
     /// 0 picks a free one.
@@ -27,6 +32,8 @@ struct FLocalBackendSettings {
     /// New players start past the tutorials, with the progress and the team of one who has played them. For tests and
     /// for runs that are about something else; profiles that exist already are left as they are.
     bool bNewPlayersSkipTutorials = false;
+    /// Without it, nothing sold for real money is granted.
+    FReceiptCheck CheckReceipt = {};
 };
 
 enum class EFault {
@@ -84,6 +91,9 @@ public:
 
     /// Runs a function as if it served a request of that player, to arrange or inspect their records.
     void Transact(std::string_view AccountId, const std::function<void(FCall&)>& Function);
+    /// Has another player say a line in every lobby that someone is in. The player, an account with a profile that
+    /// bears the name, is made when first named.
+    void ChatAs(std::string_view Name, std::string_view Text);
     /// Changes a table of sample data for the rest of this back end's life. The function is kept, and runs again
     /// whenever the table is read anew.
     void EditData(std::string_view Name, std::function<void(FJsonValue&)> Edit);

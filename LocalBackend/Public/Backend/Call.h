@@ -13,6 +13,8 @@ using FHeaders = std::map<FString, FString, FLessIgnoreCase>;
 
 inline constexpr const char* ApiKeyHeader = "x-orvex-api-key";
 inline constexpr const char* AccessTokenHeader = "x-orvex-access-token";
+/// The game's own name for one request, which a resend repeats.
+inline constexpr const char* RequestIdHeader = "request-id";
 
 /// Empty when it was not sent.
 FString GetHeader(const FHeaders& Headers, std::string_view Name);
@@ -60,6 +62,9 @@ public:
 
     /// What Data/NAME.lua returns; a dot in the name stands for a folder.
     const FJsonValue& Data(std::string_view Name);
+
+    /// Whether the platform's store issued that transaction for that product; false when it cannot be asked.
+    bool WasReceiptIssued(const FString& TransactionId, const FString& ProductId) const;
 
     /// Pushes a notification to the player, once the call has succeeded.
     void Notify(const FNotification& Notification);

@@ -25,7 +25,7 @@ TEST_F(PlayerProfile, OfANewPlayerIsReadyToPlay) {
     ASSERT_EQ(Team.size(), 3u);
     for (const UCharacterCardData* Card : Team) EXPECT_TRUE(Card && Card->IsOwned() && Card->Health > 0);
     EXPECT_THAT(Profile().GetCharacterCollection(),
-                testing::UnorderedElementsAre("Amarael_A", "Pirouel_A", "Tarnex_A"));
+                testing::UnorderedElementsAre("Amarael_A", "Pirouel_A", "Tarnex_A", "Solenne_A"));
     EXPECT_TRUE(Profile().GetAvatar().LoadSynchronous());
     EXPECT_TRUE(Profile().GetShouldShowDamageText());
     EXPECT_TRUE(Profile().IsFreeChestAvailable());
@@ -58,7 +58,7 @@ TEST_F(PlayerProfile, ReadsWhatIsMissingOrMistypedAsDefaults) {
     SetProgress(R"({'collection': {'characterArr': {'A': 3, 'B': {'ID':'B'}}, 'gearArr': 1,
                                    'xpConsumableTable': [[4, 'x']], 'currencies': {'SimKey': 'few'}},
                     'teamSets': {'Singleplayer': ['A', 'B', 3, 'C'], 'Multiplayer': ['M'], 'LeagueRaid': 'L'},
-                    'storeRestockRecords': [5, {'numTimesRestockedInPeriod': 2}], 'accountXP': 'x',
+                    'storeRestockRecords': [5, {'numTimesRestockedInPeriod': 2, 'lastRestockTime': '2100-01-01T00:00:00Z'}], 'accountXP': 'x',
                     'avatar': '/Game/../Config/Game', 'displayName': 'Impostor'})");
     EXPECT_THAT(Profile().GetCharacterRecords(), ElementsAre(Field(&FCharacterRecord::ID, FName("B"))));
     EXPECT_THAT(Profile().GetGearCollection(), IsEmpty());
@@ -135,7 +135,8 @@ TEST_F(PlayerProfile, ListsEquippedGearInSlotOrder) {
 TEST_F(PlayerProfile, CountsWhatNeedsAttention) {
     FProfileNotificationCounts Counts;
     Profile().OnNotificationCountsChanged.Add(&Game(), [&](const auto& Latest) { Counts = Latest; });
-    SetProgress("{'chestStoreRecords': [{'itemID':'BronzeChest', 'nextAvailabilityTime':'2001-01-01'}]}");
+    SetProgress(R"({'chestStoreRecords': [{'itemID':'BronzeChest', 'nextAvailabilityTime':'2001-01-01'}],
+        'collection': {'characterArr': {'Amarael_A': {'ID':'Amarael_A', 'starRating':1, 'level':1}}}})");
     EXPECT_EQ(Counts.bFreeChestAvailable, 1);
     EXPECT_EQ(Counts.bCharacterNeedsAttention, 0);
 

@@ -35,6 +35,8 @@ protected:
 
     FTemporaryUserDir UserDir;
     FFakePlatform Platform;
+    /// What a fake store issues goes here, for the back end to check.
+    FIssuedReceipts Receipts;
     FTestBackend Backend;
     FScopedCommandLine CommandLine;
     std::optional<FTestEngine> Engine;
