@@ -150,7 +150,7 @@ return {
     PipRechargeCostPerCharacter = make.Price("HardCurrency", 10),
     AllowedPipRechargesPerDay = 3,
     RefreshOpponentsCooldown = 60,
-    PossibleMaps = { "Sunspire", "Moonwell" },
+    PossibleMaps = { "Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood" },
   },
 
   -- A restock brings back the stock of a store's shards and gear; each costs more than the one before that day.
