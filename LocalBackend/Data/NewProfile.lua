@@ -27,6 +27,9 @@ return {
     accountXP = 0,
     avatar = "/Game/Characters/Portraits/Amarael_A_Head_Basic",
     arenaSegmentID = "",
+    arenaOpponentsNeedRefresh = false,
+    -- Every fighter's pips come back a day after this.
+    lastPipResetTime = Today(0),
     collection = {
       characterArr = characters,
       gearArr = {},

@@ -29,12 +29,6 @@ SERVER_FUNCTION(use_xp_consumable) {
 SERVER_FUNCTION(purchase_skill_upgrade) {
     return TakeNote(Call);
 }
-SERVER_FUNCTION(recharge_arena_pips) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(reroll_opponents) {
-    return {{"PlayerProfile", TakeNote(Call)}, {"opponents", QuotedJson("[{'AccountID': 'a'}, {'AccountID': 'b'}]")}};
-}
 SERVER_FUNCTION(breakdown_gear) {
     return {{"updatedPlayerProfile", TakeNote(Call)}};
 }
@@ -60,7 +54,23 @@ protected:
 
 TEST_F(Actions, ARerollOffersTheNewOpponents) {
     using FOpponents = std::vector<TObjectPtr<UMultiplayerOpponentData>>;
-    EXPECT_EQ(Ask<FOpponents>([](auto Answer) { Service().RerollArenaOpponents(Answer); }).size(), 2u);
+    EXPECT_EQ(Ask<FOpponents>([](auto Answer) { Service().RerollArenaOpponents(Answer); }).size(), 3u);
+}
+
+TEST_F(Actions, ARechargeFillsTheFightersPipsAndTheProfileShowsItsPrice) {
+    Backend.Transact(Profile().GetAccountId(),
+                     [](FCall& Call) { Call.Profile()["collection"]["characterArr"]["Tarnex_A"]["mpPipCount"] = 1; });
+    const auto Recharge = [&] {
+        std::optional<EOrvexResult> Result;
+        Service().RechargeArenaPips("Tarnex_A", [&](EOrvexResult Answer) { Result = Answer; });
+        RunUntil([&] { return Result.has_value(); });
+        return *Result;
+    };
+    const int32 Gems = Profile().GetHardCurrency();
+    EXPECT_EQ(Recharge(), EOrvexResult::Success);
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems - 10);
+    EXPECT_EQ(Profile().GetCharacterRecord("Tarnex_A").mpPipCount, 5);
+    EXPECT_NE(Recharge(), EOrvexResult::Success) << "full";
 }
 
 TEST_F(Actions, SendWhatTheBackEndExpectsAndApplyTheProfileBeforeCompleting) {
@@ -77,8 +87,6 @@ TEST_F(Actions, SendWhatTheBackEndExpectsAndApplyTheProfileBeforeCompleting) {
         "{'characterID': 'Tarnex_A', 'consumablesToUse': [{'Class': 'Tech', 'AmountType': 'Large', 'Count': 2}]}");
     Service().PurchaseSkillUpgrade("Tarnex_A", ESpecialAbilities::SPECIAL2, Done());
     ExpectSent("{'characterID': 'Tarnex_A', 'ability': 'SPECIAL2'}");
-    Service().RechargeArenaPips("Tarnex_A", Done());
-    ExpectSent("{'characterID': 'Tarnex_A'}");
     Service().BreakdownGear({"a", "b"}, "c", Done());
     ExpectSent("{'breakdownGearIDs': ['a', 'b'], 'targetGearID': 'c'}");
 }

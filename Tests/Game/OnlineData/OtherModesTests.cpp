@@ -6,7 +6,8 @@
 
 namespace {
 
-/// The sample data has no challenge, resource mission or arena season, so the tests put theirs into the caches.
+/// The tests put their own challenge, resource missions and arena season into the caches, in place of the sample
+/// data's.
 class OtherModes : public FOnlinePlayerFixture {
 protected:
     static UOnlineGameDataManagerPrivateImp& Data() { return *GameData().m_PrivateImp; }
@@ -24,6 +25,8 @@ TEST_F(OtherModes, AChallengesDifficultyOpensWhenTheOneBelowIsCompleted) {
             [&](bool bSuccess, UChallengeMenuData* Menu) { bFailed = !bSuccess && !Menu; });
         EXPECT_TRUE(bFailed);
     };
+    Data().Challenges.clear();
+    Data().ChallengeTemplates.clear();
     ExpectFailure();
     Data().Challenges = {{.id = "Run", .server_data = {.challenge_template_unique_key = "Trial"}}};
     ExpectFailure();
@@ -69,6 +72,7 @@ TEST_F(OtherModes, AResourceBattleCanBeSimulatedOnceItsOwnBitIsSet) {
 }
 
 TEST_F(OtherModes, TheArenaOffersOpponentsOnlyDuringASeason) {
+    Data().ArenaSeasons.clear();
     FillFromJson(*Profile().GetArenaManager(), QuotedJson(R"({'m_currentOpponents': [{'AccountID': 'nobody'},
         {'AccountID': 'rival', 'Characters': [{'ID': 'Morvath_A', 'level': 1, 'starRating': 1}]}]})"));
     const auto Closed = PreFight(NewObject<UPreFightMenuCachedState_Arena>());
