@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,10 @@ struct FCulture {
     FString Tag;
     icu::Locale Locale;
     std::unique_ptr<icu::Collator> Collator;
+    /// Building a formatter costs far more than using one, and the HUD shows numbers every frame.
+    std::vector<std::pair<std::tuple<bool, ERoundingMode, int32, int32, int32, int32, bool>,
+                          icu::number::LocalizedNumberFormatter>>
+        Formatters;
 };
 
 FCulture& Culture() {
@@ -52,7 +58,7 @@ FText Substitute(std::string_view Pattern, TFind Find) {
     return FText::FromString(Result.append(Pattern));
 }
 
-icu::number::LocalizedNumberFormatter MakeFormatter(const FNumberFormattingOptions& Options) {
+icu::number::LocalizedNumberFormatter BuildFormatter(const FNumberFormattingOptions& Options) {
     constexpr UNumberFormatRoundingMode Modes[] = {UNUM_ROUND_HALFEVEN, UNUM_ROUND_HALFUP, UNUM_ROUND_HALFDOWN,
                                                    UNUM_ROUND_UP,       UNUM_ROUND_DOWN,   UNUM_ROUND_FLOOR,
                                                    UNUM_ROUND_CEILING};
@@ -67,6 +73,20 @@ icu::number::LocalizedNumberFormatter MakeFormatter(const FNumberFormattingOptio
         .sign(UNUM_SIGN_NEGATIVE)
         .precision(icu::number::Precision::minMaxFraction(MinFraction, std::max(MinFraction, MaxFraction)))
         .integerWidth(icu::number::IntegerWidth::zeroFillTo(MinInteger).truncateAt(MaxInteger));
+}
+
+/// The culture's formatter for these options, built on first use.
+const icu::number::LocalizedNumberFormatter& GetFormatter(const FNumberFormattingOptions& Options, bool bPercent) {
+    const auto Key = std::make_tuple(Options.UseGrouping, Options.RoundingMode, Options.MinimumIntegralDigits,
+                                     Options.MaximumIntegralDigits, Options.MinimumFractionalDigits,
+                                     Options.MaximumFractionalDigits, bPercent);
+    auto& Formatters = Culture().Formatters;
+    const auto Found = std::ranges::find(Formatters, Key, [](const auto& Entry) { return Entry.first; });
+    if (Found != Formatters.end()) return Found->second;
+    auto Formatter = BuildFormatter(Options);
+    if (bPercent)
+        Formatter = std::move(Formatter).unit(icu::MeasureUnit::getPercent()).scale(icu::number::Scale::powerOfTen(2));
+    return Formatters.emplace_back(Key, std::move(Formatter)).second;
 }
 
 icu::DateFormat::EStyle ToIcuStyle(EDateTimeStyle Style) {
@@ -129,19 +149,17 @@ FText FText::Format(const FText& Pattern, const FFormatNamedArguments& Arguments
 
 FText FText::FormatInteger(int64 Value, const FNumberFormattingOptions& Options) {
     UErrorCode Status = U_ZERO_ERROR;
-    return FromUnicode(MakeFormatter(Options).formatInt(Value, Status).toString(Status));
+    return FromUnicode(GetFormatter(Options, false).formatInt(Value, Status).toString(Status));
 }
 
 FText FText::FormatReal(double Value, const FNumberFormattingOptions& Options) {
     UErrorCode Status = U_ZERO_ERROR;
-    return FromUnicode(MakeFormatter(Options).formatDouble(Value, Status).toString(Status));
+    return FromUnicode(GetFormatter(Options, false).formatDouble(Value, Status).toString(Status));
 }
 
 FText FText::AsPercent(double Fraction, const FNumberFormattingOptions& Options) {
     UErrorCode Status = U_ZERO_ERROR;
-    const auto Formatter =
-        MakeFormatter(Options).unit(icu::MeasureUnit::getPercent()).scale(icu::number::Scale::powerOfTen(2));
-    return FromUnicode(Formatter.formatDouble(Fraction, Status).toString(Status));
+    return FromUnicode(GetFormatter(Options, true).formatDouble(Fraction, Status).toString(Status));
 }
 
 FText FText::AsDate(FDateTime Utc, EDateTimeStyle Style) {

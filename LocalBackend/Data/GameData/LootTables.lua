@@ -33,7 +33,14 @@ local tables = {
   { uniqueKey = "SilverChestRare", Rewards = { anyGear, make.Shards("Solenne_A", 5) } },
   { uniqueKey = "GoldChest", Rewards = { anyGear, anyGear, make.Shards("Drummok_A", 5) } },
   { uniqueKey = "GoldChestRare", Rewards = { anyGear, make.Shards("Morvath_A", 10) } },
-  { uniqueKey = "StarterOffer", Rewards = { make.Currency("SoftCurrency", 5000), make.Shards("Solenne_A", 20) } },
+  {
+    uniqueKey = "StarterOffer",
+    Rewards = {
+      { __type = "Reward_Character", CharacterName = "Morvath_A" },
+      make.Currency("SoftCurrency", 5000),
+      make.Shards("Solenne_A", 20),
+    },
+  },
   { uniqueKey = "WeekendOffer", Rewards = { make.Currency("SimKey", 10), make.Currency("HardCurrency", 50) } },
   { uniqueKey = "TutorialChest", Rewards = { make.Shards("Pirouel_A", 5), anyGear } },
   { uniqueKey = "WelcomeGift", Rewards = { make.Currency("HardCurrency", 50) } },

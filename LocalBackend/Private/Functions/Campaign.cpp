@@ -180,12 +180,19 @@ SERVER_FUNCTION(complete_campaign_battle) {
 
 SERVER_FUNCTION(simulate_campaign_battle) {
     const FBattle Battle(Call);
+    // The game looks at the campaign again between two simulations, so the same one twice in a row is a resend.
+    const FDocument Simulated = Call.Document("campaign_simulation");
+    if (Call.bRepeatsLastCall && Simulated["battle"].Text() == Battle.GetKey()) {
+        return WithProgress(Call, {{"rewardsReceipt", Simulated["rewardsReceipt"].Get()}});
+    }
     Require(Battle.Record()["starRating"].Int() >= FullStars, "Win the battle with three stars first.");
     Battle.Enter();
     Spend(Call, "SimKey", 1);
 
     FLoot Loot(Call);
     Battle.Win(FullStars, GetSingleplayerTeam(Call), Loot);
+    Simulated["battle"] = Battle.GetKey();
+    Simulated["rewardsReceipt"] = Loot.GetReceipt();
     return WithProgress(Call, {{"rewardsReceipt", Loot.GetReceipt()}});
 }
 

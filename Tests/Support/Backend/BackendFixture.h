@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <set>
+
 #include "Backend/Call.h"
 #include "LocalBackend.h"
 #include "Support/Client/PumpDispatcher.h"
@@ -13,6 +16,28 @@ inline constexpr const char* TestApiKey = "c0ffee00c0ffee00";
 class FTestBackend : public FLocalBackend {
 public:
     explicit FTestBackend(FLocalBackendSettings Settings = {});
+};
+
+/// Stands for the platform's store behind the back end's receipt check: the transactions it issued, by product.
+/// The back end asks from its own thread.
+class FIssuedReceipts {
+public:
+    void Issue(const FString& TransactionId, const FString& ProductId) {
+        const std::lock_guard Lock(m_Mutex);
+        m_Issued.emplace(TransactionId, ProductId);
+    }
+    bool operator()(const FString& TransactionId, const FString& ProductId) const {
+        const std::lock_guard Lock(m_Mutex);
+        return m_Issued.contains({TransactionId, ProductId});
+    }
+    /// For the back end's settings; it must outlive the back end.
+    FReceiptCheck Check() const {
+        return [this](const FString& Id, const FString& Product) { return (*this)(Id, Product); };
+    }
+
+private:
+    mutable std::mutex m_Mutex;
+    std::set<std::pair<FString, FString>> m_Issued;
 };
 
 struct FTestReply {
@@ -63,6 +88,7 @@ protected:
     /// Reaches the player's records from the server's side.
     void Arrange(const std::function<void(FCall&)>& Function) { Backend.Transact(Player.GetAccountId(), Function); }
 
-    FTestBackend Backend{{.FixedTime = Noon}};
+    FIssuedReceipts Receipts;
+    FTestBackend Backend{{.FixedTime = Noon, .CheckReceipt = Receipts.Check()}};
     FTestPlayer Player{Backend.GetUrl()};
 };
