@@ -99,6 +99,7 @@ class UChallengeBuyCompletionsPopup : public URefillPopup {
     DECLARE_CLASS(UChallengeBuyCompletionsPopup, URefillPopup)
 public:
     void SetData(UChallengeBuyCompletionsPopupData* data);
+    const UChallengeBuyCompletionsPopupData* GetData() const { return Data; }
     void FillOut() override;
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }

@@ -1,0 +1,69 @@
+-- switches: -seed=1 -skiptutorials
+-- The fights beside the campaign: a challenge event's battle, and what the event shows of it afterwards.
+local Fight = require "Lib.Fight"
+local Menus = require "Lib.Menus"
+
+local function profile() return game:GetPlayerProfile() end
+local function energy() return math.floor(profile().m_EnergyManager:GetEnergy()) end
+
+--- Runs a step that must cost exactly its price and send its call once.
+local function pays_once(call, price, read_balance, step)
+  local calls, before = count_calls(call), read_balance()
+  step()
+  wait_until(function() return count_calls(call) > calls end, 30, call)
+  -- The reply's profile lands a moment after the call.
+  if price ~= 0 then wait_until(function() return read_balance() ~= before end, 30, "the price to be paid") end
+  assert(count_calls(call) == calls + 1, call .. " was sent more than once")
+  local after = read_balance()
+  assert(before - after == price, ("%s cost %d, not the %d shown"):format(call, before - after, price))
+end
+
+--- From the pre-fight menu through a fight that plays itself, to the results and on. The start's reply carries no
+--- profile, so the energy is weighed once the report's has come.
+local function fight_from_pre_fight(call, name)
+  local pre_fight = Menus.WaitFor "PreFightMenu"
+  wait(1.5)
+  screenshot(name .. "_pre_fight")
+  local cost, before, level = pre_fight.Data.EnergyCost, energy(), profile():GetAccountLevel()
+  local calls = count_calls(call)
+  Menus.Tap "FightButton"
+  local mode = Fight.Start()
+  assert(count_calls(call) == calls + 1, call .. " was not sent exactly once")
+  wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
+  tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
+  wait_until(function() return widget "UMatchResultsPopup" end, 600, "the results")
+  wait(2)
+  screenshot(name .. "_results")
+  local won = mode.bPlayerWon
+  Menus.Tap "ContinueButton"
+  -- A new account level brings energy of its own.
+  if profile():GetAccountLevel() == level then
+    assert(before - energy() == cost, ("the fight cost %d energy, not the %d shown"):format(before - energy(), cost))
+  end
+  return won
+end
+
+Menus.Boot()
+
+-- The challenge: its first battle, and the difficulty's entry follows the outcome.
+Menus.Tap "mChallengesButton"
+local event = Menus.WaitFor "ChallengeEventMenu"
+wait(1.5)
+screenshot("challenge_event")
+local normal = event.mData.DifficultyData[1]
+assert(normal.NumCompletionsAvailable == 2 and normal.BattleIndex == 0, "a new player's challenge is not at its start")
+assert(event.mData.DifficultyData[2].ProgressionState == "Locked", "the heroic run is open from the start")
+Menus.Tap "DifficultyButton1"
+local won = fight_from_pre_fight("start_challenge_battle", "challenge")
+event = Menus.WaitFor "ChallengeEventMenu"
+wait(1)
+screenshot("challenge_event_after")
+normal = event.mData.DifficultyData[1]
+assert(normal.BattleIndex == (won and 1 or 0), "the entry does not follow the outcome")
+assert(normal.NumBattlesCompleted == (won and 1 or 0), "the entry counts the battles wrongly")
+
+local runs = 0
+for _, record in ipairs(profile().m_ChallengeManager.ActiveChallengeProgressionDatas) do
+  for _, run in ipairs(record.perDifficultyProgressionDatas) do runs = runs + run.completionCount end
+end
+print(("modes challenge_runs=%d"):format(runs))
