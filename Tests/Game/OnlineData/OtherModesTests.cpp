@@ -2,6 +2,7 @@
 #include "Profile/OnlineGameDataManager.h"
 #include "Progression/ArenaManager.h"
 #include "Progression/ChallengeManager.h"
+#include "Progression/ResourceMissionManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
@@ -91,6 +92,44 @@ TEST_F(OtherModes, TheArenaOffersOpponentsOnlyDuringASeason) {
         const auto Menu =
             Ask<FMPPreFightMenuData>([&](auto Done) { Service().GetMPPreFightMenuData(Done, AccountId); });
         EXPECT_EQ(Menu.OpponentData != nullptr, bOnOffer) << AccountId;
+    }
+}
+
+TEST_F(OtherModes, OnlyTodaysResourceEventIsOpenAndItsMissionsOpenOneAfterAnother) {
+    const uint8 Today = Service().GetResourceMissionWeekday();
+    const auto Fill = [&](int32 Bits) {
+        std::vector<FString> Days(7, "{}");
+        Days[Today] = fmt::format("{{'completedBitField': {}, 'numRetries': 2}}", Bits);
+        FillFromJson(*Profile().GetResourceMissionManager(),
+                     QuotedJson(fmt::format("{{'CachedProgressionData': true, 'ResourceMissionsProgressionData': "
+                                            "{{'resourceMissionProgressionDatas': [{}]}}}}",
+                                            fmt::join(Days, ", "))));
+    };
+    const auto Menu = [this] {
+        return Ask<TObjectPtr<UResourceMissionsMenuDataObj>>(
+            [](auto Done) { Service().GetResourceMissionsMenuData(Done); });
+    };
+    Fill(5);
+    const auto Events = Menu()->DailyEventList;
+    ASSERT_EQ(Events.size(), 7u);
+    for (uint8 Day = 0; Day < 7; ++Day) {
+        SCOPED_TRACE(Day);
+        EXPECT_FALSE(Events[Day]->EventTitle.IsEmpty());
+        EXPECT_EQ(Events[Day]->State == EResourceEventState::Unlocked, Day == Today);
+        EXPECT_EQ(Events[Day]->MissionData.size(), Day == Today ? 8u : 0u);
+    }
+    const auto& Missions = Events[Today]->MissionData;
+    EXPECT_EQ(Events[Today]->NumPlaysAvailable, 2);
+    std::string States;
+    for (const auto& Mission : Missions) States += Mission->State == EResourceMissionState::Unlocked ? 'U' : 'L';
+    EXPECT_EQ(States, "UULULLLL") << "bits 0 and 2 open the missions above them";
+    EXPECT_FALSE(Missions[0]->RewardsData.empty());
+    EXPECT_EQ(Missions[7]->BattleData.BattleName,
+              Data().ResourceMissionsData.ResourceMissionDatas[Today].BattleList[7].BattleName);
+
+    for (const auto& [Count, Listed] : {std::pair{9, 7u}, {0, 0u}}) {
+        Data().ResourceMissionsData.NumberOfMissions = Count;
+        EXPECT_EQ(Menu()->DailyEventList.size(), Listed) << Count;
     }
 }
 

@@ -11,6 +11,7 @@ local menus = {
   "PersistentMenu",
   "CreditsMenu",
   "ChallengeEventMenu",
+  "ResourceMissionsMenu",
 }
 
 local rows = {}
