@@ -10,6 +10,7 @@ local menus = {
   "MainMenu",
   "PersistentMenu",
   "CreditsMenu",
+  "RewardMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
 }
