@@ -19,7 +19,8 @@ bool StartLocalBackend(const FOptions& Options, std::optional<FLocalBackend>& Ba
     try {
         Backend.emplace(FLocalBackendSettings{.ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
                                               .DataDirectory = FPaths::UserDir() / "Backend",
-                                              .Seed = Options.Seed});
+                                              .Seed = Options.Seed,
+                                              .bDevelopment = Options.bCheats});
     } catch (const std::runtime_error& Error) {
         LogError("The local back end cannot start: {}", Error.what());
         return false;

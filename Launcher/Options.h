@@ -22,6 +22,8 @@ struct FOptions {
     bool bHelp = false;
     bool bHeadless = false;
     bool bBare = false;
+    /// The local back end is a development server, and the console opens.
+    bool bCheats = false;
     std::optional<FString> Map;
     std::optional<uint64> Seed;
     std::optional<std::filesystem::path> UserDir;

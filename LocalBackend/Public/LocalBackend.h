@@ -24,6 +24,8 @@ struct FLocalBackendSettings {
     std::filesystem::path SampleDataDirectory = {};
     /// Stops the clock at that moment; `AdvanceClock` still moves it.
     std::optional<FDateTime> FixedTime = {};
+    /// A development server serves the cheat functions, and its environment record says that it is one.
+    bool bDevelopment = false;
 };
 
 enum class EFault {

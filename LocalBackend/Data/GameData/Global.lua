@@ -55,6 +55,8 @@ return {
 
   CharacterData = {
     MaxCharacterCardLevel = maxLevel,
+    MaxCharacterCardStarRating = 5,
+    MaxSkillLevel = { 60, 60, 60, 5, 1 },
     BlockReductionMinCap = 0.0,
     BlockReductionMaxCap = 0.9,
     ClassesBonusesAndPenalties = make.List(#classes, classBonuses),

@@ -51,9 +51,13 @@ FJsonValue GatherArguments(const FServiceRequest& Request, const FJsonObject& Pa
 FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
                     const FJsonValue& Arguments) {
     FString AccountId;
-    if (Match.Route->Access == EAccess::Player) {
+    if (Match.Route->Access != EAccess::Public) {
         const FString Token = GetHeader(Request.Headers, AccessTokenHeader);
         AccountId = Authenticate(Transaction, CredentialKind::AccessToken, Token);
+    }
+    if (Match.Route->Access == EAccess::Cheat) {
+        Require(Transaction.bDevelopment, "Cheats are off on this server.", EServerError::InvalidDataOperation,
+                HttpStatus::Forbidden);
     }
     FCall Call(Transaction, AccountId, Arguments, Request.Headers);
     return Match.Route->Handler(Call);
@@ -75,6 +79,7 @@ FServiceReply FServiceReply::FromRefusal(const FRefusal& Refusal) {
 FService::FService(const FLocalBackendSettings& Settings)
     : m_ApiKey(CheckedApiKey(Settings.ApiKey)),
       m_FixedTime(Settings.FixedTime),
+      m_bDevelopment(Settings.bDevelopment),
       m_Database(Settings.DataDirectory),
       m_SampleData(SampleDataDirectory(Settings)),
       m_Dice(Settings.Seed.value_or(std::random_device()())) {
@@ -108,7 +113,7 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
 
 void FService::Transact(const std::function<void(FTransaction&)>& Function) {
     const std::lock_guard Guard(m_Lock);
-    FTransaction Transaction(m_Database, m_SampleData, m_Dice, m_Realtime, Now());
+    FTransaction Transaction(m_Database, m_SampleData, m_Dice, m_Realtime, Now(), m_bDevelopment);
     Function(Transaction);
     Transaction.Commit();
 }

@@ -50,6 +50,7 @@ public:
 private:
     const FString m_ApiKey;
     const std::optional<FDateTime> m_FixedTime;
+    const bool m_bDevelopment;
     std::atomic<int64> m_ClockOffsetTicks = 0;
 
     std::mutex m_Lock;

@@ -7,8 +7,13 @@
 #include "Frame/RealtimeServer.h"
 
 FTransaction::FTransaction(FDatabase& InDatabase, FSampleData& InSampleData, FDice& InDice, IRealtimeServer* InRealtime,
-                           FDateTime InNow)
-    : Database(InDatabase), SampleData(InSampleData), Dice(InDice), Realtime(InRealtime), Now(InNow) {
+                           FDateTime InNow, bool bInDevelopment)
+    : Database(InDatabase),
+      SampleData(InSampleData),
+      Dice(InDice),
+      Realtime(InRealtime),
+      Now(InNow),
+      bDevelopment(bInDevelopment) {
     SampleData.SetToday(Now.GetDate());
     Database.Run("BEGIN IMMEDIATE");
 }

@@ -13,7 +13,7 @@ class IRealtimeServer;
 class FTransaction {
 public:
     FTransaction(FDatabase& InDatabase, FSampleData& InSampleData, FDice& InDice, IRealtimeServer* InRealtime,
-                 FDateTime InNow);
+                 FDateTime InNow, bool bInDevelopment);
     FTransaction(const FTransaction&) = delete;
     ~FTransaction();
 
@@ -31,6 +31,8 @@ public:
     /// Null while there is none.
     IRealtimeServer* const Realtime;
     const FDateTime Now;
+    /// Whether this server serves the cheat functions.
+    const bool bDevelopment;
 
 private:
     struct FOpenDocument {

@@ -22,5 +22,14 @@ PUBLIC_RESOURCE(GetTime, "GET /health/time") {
 }
 
 PUBLIC_RESOURCE(GetEnvironment, "GET /objects/orvex-environment-info/unique/orvex-environment-info") {
-    return FJsonObject{{"unique_key", "orvex-environment-info"}, {"data", Call.Data("Environment")}};
+    FJsonValue Record = Call.Data("Environment");
+    FDocument Edited(Record);
+    Edited["IsDevelopmentServer"] = Call.GetTransaction().bDevelopment;
+    return FJsonObject{{"unique_key", "orvex-environment-info"}, {"data", Record}};
+}
+
+/// The only object type that this back end keeps is the environment record.
+RESOURCE(ListObjects, "GET /objects/{type}/list") {
+    if (Call.Args["type"].Text() != "orvex-environment-info") return FJsonArray();
+    return FJsonArray{Serve_GetEnvironment(Call)};
 }
