@@ -13,6 +13,13 @@ FJsonObject ConfigurationRecord(FCall& Call) {
     return {{"realtime", Tree}, {"server_side_code_deploy", FJsonObject{{"instance", "local"}}}};
 }
 
+FJsonValue EnvironmentData(FCall& Call) {
+    FJsonValue Record = Call.Data("Environment");
+    FDocument Edited(Record);
+    Edited["IsDevelopmentServer"] = Call.GetTransaction().bDevelopment;
+    return Record;
+}
+
 RESOURCE(GetConfiguration, "GET /configuration/sdk") {
     return ConfigurationRecord(Call);
 }
@@ -22,10 +29,7 @@ PUBLIC_RESOURCE(GetTime, "GET /health/time") {
 }
 
 PUBLIC_RESOURCE(GetEnvironment, "GET /objects/orvex-environment-info/unique/orvex-environment-info") {
-    FJsonValue Record = Call.Data("Environment");
-    FDocument Edited(Record);
-    Edited["IsDevelopmentServer"] = Call.GetTransaction().bDevelopment;
-    return FJsonObject{{"unique_key", "orvex-environment-info"}, {"data", Record}};
+    return FJsonObject{{"unique_key", "orvex-environment-info"}, {"data", EnvironmentData(Call)}};
 }
 
 /// The only object type that this back end keeps is the environment record.
