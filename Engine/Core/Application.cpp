@@ -78,7 +78,10 @@ int64 FPlatformServices::GetUsedMemoryBytes() const {
 }
 
 void FPlatformServices::OpenUrl(const FString& Url) {
-    LogInfo("There is no browser to open {}", Url);
+    // Addresses may carry keys and ids in their paths and queries, so the log names only where they lead.
+    const size_t SchemeEnd = Url.find("://");
+    const size_t HostEnd = SchemeEnd == FString::npos ? 0 : Url.find_first_of("/?#", SchemeEnd + 3);
+    LogInfo("There is no browser to open an address at {}", Url.substr(0, HostEnd));
 }
 
 FPlatformServices& GetPlatformServices() {

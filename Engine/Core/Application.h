@@ -63,7 +63,7 @@ public:
     virtual FString GetBundleIdentifier() const { return {}; }
     /// The process's resident memory.
     virtual int64 GetUsedMemoryBytes() const;
-    /// Here: only logs the address.
+    /// Here: only logs the address's scheme and host.
     virtual void OpenUrl(const FString& Url);
 };
 
