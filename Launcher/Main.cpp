@@ -3,6 +3,7 @@
 #include "Core/Paths.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
+#include "Online/LocalStore.h"
 #include "Options.h"
 #include "OrvexIntegration.h"
 #include "Platform/Fonts.h"
@@ -13,14 +14,19 @@
 
 namespace {
 
-/// Unless the game has been given a server, starts one and points the game at it. False when it cannot start.
-bool StartLocalBackend(const FOptions& Options, std::optional<FLocalBackend>& Backend) {
+/// Unless the game has been given a server, starts one and points the game at it. False when it cannot start. It
+/// takes what the local store sold for real.
+bool StartLocalBackend(const FOptions& Options, const FLocalStore& Store, std::optional<FLocalBackend>& Backend) {
     if (Options.bBare || !UOrvexIntegration::ReadDomainSetting().empty()) return true;
     try {
-        Backend.emplace(FLocalBackendSettings{.ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
-                                              .DataDirectory = FPaths::UserDir() / "Backend",
-                                              .Seed = Options.Seed,
-                                              .bDevelopment = Options.bCheats});
+        Backend.emplace(FLocalBackendSettings{
+            .ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
+            .DataDirectory = FPaths::UserDir() / "Backend",
+            .Seed = Options.Seed,
+            .bNewPlayersSkipTutorials = Options.bSkipTutorials,
+            .CheckReceipt = [&Store](const FString& Transaction,
+                                     const FString& Product) { return Store.WasIssued(Transaction, Product); },
+            .bDevelopment = Options.bCheats});
     } catch (const std::runtime_error& Error) {
         LogError("The local back end cannot start: {}", Error.what());
         return false;
@@ -42,16 +48,25 @@ int32 Play(FGameLoop& Loop, FScenario* Scenario) {
 }
 
 int32 Run(const FOptions& Options) {
+    if (Options.bSkipTutorials && !UOrvexIntegration::ReadDomainSetting().empty()) {
+        LogError("-skiptutorials needs the local back end, and OrvexDomain= names another server.");
+        return ExitBadInput;
+    }
     FFonts Fonts;
     const std::unique_ptr<FWindow> Window = Options.bHeadless ? nullptr : FWindow::Open("Talvorn", Fonts);
     if (!Options.bHeadless && !Window) return ExitBadInput;
 
+    // Real money is pretend money here.
+    FLocalStore Store(FLocalStore::ReadProducts(FPaths::ConfigDir() / "LocalStore.ini"),
+                      FPaths::UserDir() / "LocalStore.json");
+    const TServiceOverride<FOnlineStore> StoreOverride(Store);
+
     std::optional<FLocalBackend> Backend;
-    if (!StartLocalBackend(Options, Backend)) return ExitFailure;
+    if (!StartLocalBackend(Options, Store, Backend)) return ExitFailure;
 
     FGameLoop Loop(Fonts, Window.get());
     const std::unique_ptr<FScenario> Scenario =
-        Options.Script ? FScenario::Load(Options, Loop, Fonts, Backend ? &*Backend : nullptr) : nullptr;
+        Options.Script ? FScenario::Load(Options, Loop, Fonts, Backend ? &*Backend : nullptr, Store) : nullptr;
     if (Options.Script && !Scenario) return ExitBadInput;
 
     // A player's game goes on after a mistake in the content; a run that nobody watches must not hide it.

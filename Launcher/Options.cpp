@@ -25,6 +25,7 @@ constexpr FSwitchInfo LauncherSwitches[] = {
     {"seed", "N", "seed the random generator, anew at every map"},
     {"script", "FILE", "play a scenario, then exit"},
     {"shots", "DIR", "where a scenario's screenshots go; without it none are taken"},
+    {"skiptutorials", "", "new players start past the tutorials, with a team of three (local back end only)"},
 };
 
 /// Read by the game and its plug-ins, which also judge their values.
@@ -82,6 +83,7 @@ std::optional<FOptions> FOptions::FromCommandLine() {
                      .bHeadless = FCommandLine::HasSwitch("headless"),
                      .bBare = FCommandLine::HasSwitch("bare"),
                      .bCheats = FCommandLine::HasSwitch("cheats"),
+                     .bSkipTutorials = FCommandLine::HasSwitch("skiptutorials"),
                      .Map = FCommandLine::GetValue("map"),
                      .UserDir = FCommandLine::GetValue("userdir"),
                      .Script = FCommandLine::GetValue("script"),

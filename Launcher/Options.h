@@ -24,6 +24,8 @@ struct FOptions {
     bool bBare = false;
     /// The local back end is a development server, and the console opens.
     bool bCheats = false;
+    /// Only the local back end can be told to start new players past the tutorials.
+    bool bSkipTutorials = false;
     std::optional<FString> Map;
     std::optional<uint64> Seed;
     std::optional<std::filesystem::path> UserDir;

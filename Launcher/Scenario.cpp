@@ -3,9 +3,12 @@
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
 #include "Core/Files.h"
+#include "Core/TimerManager.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
 #include "Object/ObjectHeap.h"
+#include "Online/LocalStore.h"
+#include "OrvexIntegration.h"
 #include "UI/GameViewportClient.h"
 #include "World/Engine.h"
 #include "World/GameInstance.h"
@@ -154,8 +157,17 @@ int GetMessages(lua_State* L) {
 
 }  // namespace
 
-FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend)
-    : m_Options(Options), m_Loop(Loop), m_Backend(Backend), m_Camera(Fonts) {
+FClockReading FShiftedClock::Read() const {
+    FClockReading Reading = m_System.Read();
+    const FTimespan Shift(m_ShiftTicks.load());
+    Reading.Utc += Shift;
+    Reading.Local += Shift;
+    return Reading;
+}
+
+FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend,
+                     FLocalStore& Store)
+    : m_Options(Options), m_Loop(Loop), m_Backend(Backend), m_Store(Store), m_Camera(Fonts) {
     lua_State* L = GetContentLua();
     const FLuaStackGuard Guard(L);
     DefineCommands(L);
@@ -164,8 +176,8 @@ FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FL
 }
 
 std::unique_ptr<FScenario> FScenario::Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts,
-                                           FLocalBackend* Backend) {
-    auto Scenario = std::make_unique<FScenario>(Options, Loop, Fonts, Backend);
+                                           FLocalBackend* Backend, FLocalStore& Store) {
+    auto Scenario = std::make_unique<FScenario>(Options, Loop, Fonts, Backend, Store);
     if (LoadFile(Scenario->m_Thread, *Options.Script)) return Scenario;
     LogError("The scenario cannot be played: {}", lua_tostring(Scenario->m_Thread, -1));
     return nullptr;
@@ -212,6 +224,8 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::StopRealtime>(L, "stop_realtime");
     Define<&FScenario::StartRealtime>(L, "start_realtime");
     Define<&FScenario::CountCalls>(L, "count_calls");
+    Define<&FScenario::AdvanceClock>(L, "advance_clock");
+    Define<&FScenario::StoreOutcome>(L, "store_outcome");
     Define<&FScenario::LoadLibrary>(L, "load_library");
 
     luaL_loadbufferx(L, Prelude.data(), Prelude.size(), "=scenario commands", "t");
@@ -245,6 +259,38 @@ int FScenario::CountCalls(lua_State* L) {
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
     lua_pushinteger(L, m_Backend->CountRequests(fmt::format("/ssc/invoke/{}", Function)));
     return 1;
+}
+
+int FScenario::AdvanceClock(lua_State* L) {
+    const lua_Number Seconds = luaL_checknumber(L, 1);
+    luaL_argcheck(L, Seconds >= 0, 1, "the clock does not go back");
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+    const FTimespan Span = FTimespan::FromSeconds(Seconds);
+    m_Backend->AdvanceClock(Span);
+    m_Clock.Advance(Span);
+    // The game measures the server's clock again before anything reads it, as after a return from the background.
+    if (!UOrvexIntegration::Get().SyncServerTimeBlocking()) return luaL_error(L, "the server's clock cannot be read");
+    GEngine->GetGameInstance()->GetTimerManager().Tick(static_cast<float>(Seconds));
+    return 0;
+}
+
+int FScenario::StoreOutcome(lua_State* L) {
+    static constexpr std::pair<std::string_view, ELocalPurchaseOutcome> Outcomes[] = {
+        {"Success", ELocalPurchaseOutcome::Success},     {"Failed", ELocalPurchaseOutcome::Failed},
+        {"Cancelled", ELocalPurchaseOutcome::Cancelled}, {"NotAllowed", ELocalPurchaseOutcome::NotAllowed},
+        {"Held", ELocalPurchaseOutcome::Held},
+    };
+    const std::string_view Name = luaL_checkstring(L, 1);
+    if (Name == "Release") {
+        return m_Store.ReleaseHeldPurchase() ? 0 : luaL_error(L, "no purchase is held");
+    }
+    for (const auto& [Known, Outcome] : Outcomes) {
+        if (Known == Name) {
+            m_Store.SetNextOutcome(Outcome);
+            return 0;
+        }
+    }
+    return luaL_argerror(L, 1, "not an outcome of a purchase");
 }
 
 int FScenario::StartRealtime(lua_State* L) {

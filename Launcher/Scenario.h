@@ -1,11 +1,27 @@
 #pragma once
 
+#include <atomic>
+
+#include "Core/Clock.h"
 #include "Options.h"
 #include "Platform/Screenshot.h"
 #include "Script/Lua.h"
 
 class FGameLoop;
 class FLocalBackend;
+class FLocalStore;
+
+/// The system's clock, moved on by a scenario. The seconds that frames are measured in do not jump.
+class FShiftedClock final : public IClock {
+public:
+    FClockReading Read() const override;
+    double GetSeconds() const override { return m_System.GetSeconds(); }
+    void Advance(FTimespan Span) { m_ShiftTicks += Span.GetTicks(); }
+
+private:
+    FSystemClock m_System;
+    std::atomic<int64> m_ShiftTicks = 0;
+};
 
 /// A Lua coroutine that plays the game as a person does. docs/scenarios.md lists what it can call.
 class FScenario {
@@ -13,8 +29,8 @@ public:
     /// Null, with the reason logged, when the file cannot be read or compiled. There is no back end to hand in
     /// when the game talks to a server elsewhere.
     static std::unique_ptr<FScenario> Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts,
-                                           FLocalBackend* Backend);
-    FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend);
+                                           FLocalBackend* Backend, FLocalStore& Store);
+    FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend, FLocalStore& Store);
 
     /// Runs the script up to its next wait. Its end, or its failure, asks for an exit.
     void Resume(float SecondsPassed);
@@ -32,12 +48,17 @@ private:
     int StopRealtime(lua_State* L);
     int StartRealtime(lua_State* L);
     int CountCalls(lua_State* L);
+    int AdvanceClock(lua_State* L);
+    int StoreOutcome(lua_State* L);
     int LoadLibrary(lua_State* L);
     bool SaveScreenshot(const FString& Name);
 
     const FOptions& m_Options;
     FGameLoop& m_Loop;
     FLocalBackend* m_Backend;
+    FLocalStore& m_Store;
+    FShiftedClock m_Clock;
+    TServiceOverride<IClock> m_ClockOverride{m_Clock};
     FScreenshotCamera m_Camera;
     lua_State* m_Thread = nullptr;
     std::optional<FLuaReference> m_ThreadAnchor;

@@ -31,6 +31,12 @@ FConsoleVariable::FConsoleVariable(FString Name, double Default, FString Help)
     if (!Variables().emplace(m_Name, this).second) LogError("Two console variables are named {}", m_Name);
 }
 
+FConsoleVariable::FConsoleVariable(FString Name, FString Default, FString Help)
+    : FConsoleVariable(std::move(Name), ParseDouble(Default).value_or(0), std::move(Help)) {
+    m_bHoldsText = true;
+    m_DefaultText = m_Text = std::move(Default);
+}
+
 FConsoleVariable::~FConsoleVariable() {
     if (Find(m_Name) == this) Variables().erase(m_Name);
 }
@@ -44,7 +50,7 @@ bool FConsoleVariable::Exec(std::string_view Command) {
     FConsoleVariable* Variable = Find(ParseToken(Command));
     if (!Variable) return false;
     if (!Command.empty()) Variable->SetFromText(Command, EConsolePriority::Console);
-    LogInfo("{} = {} ({})", Variable->m_Name, Variable->m_Value, Variable->m_Help);
+    LogInfo("{} = {} ({})", Variable->m_Name, Variable->GetString(), Variable->m_Help);
     return true;
 }
 
@@ -52,14 +58,26 @@ int32 FConsoleVariable::GetInt() const {
     return TruncToInt(m_Value);
 }
 
+FString FConsoleVariable::GetString() const {
+    return m_bHoldsText ? m_Text : fmt::format("{}", m_Value);
+}
+
 bool FConsoleVariable::Set(double Value, EConsolePriority Priority) {
     if (Priority < m_Priority) return false;
     m_Value = Value;
     m_Priority = Priority;
+    if (m_bHoldsText) m_Text = fmt::format("{}", Value);
     return true;
 }
 
 bool FConsoleVariable::SetFromText(std::string_view Text, EConsolePriority Priority) {
+    if (m_bHoldsText) {
+        if (Priority < m_Priority) return false;
+        m_Text = Text;
+        m_Value = ParseDouble(Text).value_or(0);
+        m_Priority = Priority;
+        return true;
+    }
     if (const std::optional<double> Number = ParseDouble(Text)) return Set(*Number, Priority);
     if (const std::optional<bool> Truth = ParseBool(Text)) return Set(*Truth, Priority);
     LogWarning("\"{}\" is no value for {}", Text, m_Name);
@@ -68,5 +86,6 @@ bool FConsoleVariable::SetFromText(std::string_view Text, EConsolePriority Prior
 
 void FConsoleVariable::Reset() {
     m_Value = m_Default;
+    m_Text = m_DefaultText;
     m_Priority = EConsolePriority::Default;
 }

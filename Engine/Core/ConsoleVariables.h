@@ -8,9 +8,13 @@ enum class EConsolePriority : uint8 { Default, DeviceProfile, Code, Console };
 /// A named setting, known to the console for as long as it lives. Usually a static:
 ///
 ///     static FConsoleVariable GeoQuality("r.GeoQuality", 50, "How much scenery is loaded");
+///     static FConsoleVariable Renderer("r.Renderer", FString("gl"), "Which renderer to ask for");
+///
+/// A number's variable takes numbers and truth values; a text's variable takes any text.
 class FConsoleVariable {
 public:
     FConsoleVariable(FString Name, double Default, FString Help);
+    FConsoleVariable(FString Name, FString Default, FString Help);
     ~FConsoleVariable();
     FConsoleVariable(const FConsoleVariable&) = delete;
     FConsoleVariable& operator=(const FConsoleVariable&) = delete;
@@ -22,12 +26,16 @@ public:
 
     const FString& GetName() const { return m_Name; }
     const FString& GetHelp() const { return m_Help; }
+    bool HoldsText() const { return m_bHoldsText; }
+    /// A text's variable gives 0 unless its text is a number.
     int32 GetInt() const;
     float GetFloat() const { return static_cast<float>(m_Value); }
+    /// A number's variable gives its number in writing.
+    FString GetString() const;
 
     /// False, and no change, when the present value has a higher priority.
     bool Set(double Value, EConsolePriority Priority = EConsolePriority::Code);
-    /// The same from a number or a truth value in writing; any other text is refused.
+    /// The same from writing. A number's variable refuses, with a warning, what is neither a number nor a truth value.
     bool SetFromText(std::string_view Text, EConsolePriority Priority);
     /// Back to the default, which anybody may change again.
     void Reset();
@@ -35,7 +43,10 @@ public:
 private:
     FString m_Name;
     FString m_Help;
-    double m_Default;
-    double m_Value;
+    bool m_bHoldsText = false;
+    FString m_DefaultText;
+    FString m_Text;
+    double m_Default = 0;
+    double m_Value = 0;
     EConsolePriority m_Priority = EConsolePriority::Default;
 };

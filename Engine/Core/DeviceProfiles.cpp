@@ -41,12 +41,13 @@ std::vector<FAssignment> ConfiguredAssignments(FString Profile) {
     return ParseAssignments(Texts);
 }
 
-void Apply(const FString& Name, const FString& Value) {
+/// False when the variable refused the value, which then counts as never set.
+bool Apply(const FString& Name, const FString& Value) {
     if (FConsoleVariable* Variable = FConsoleVariable::Find(Name)) {
-        Variable->SetFromText(Value, EConsolePriority::DeviceProfile);
-    } else {
-        LogVerbose("The device profile sets {}, which is no console variable", Name);
+        return Variable->SetFromText(Value, EConsolePriority::DeviceProfile);
     }
+    LogVerbose("The device profile sets {}, which is no console variable", Name);
+    return true;
 }
 
 }  // namespace
@@ -63,8 +64,7 @@ FString FDeviceProfileManager::GetActiveProfileName() const {
 void FDeviceProfileManager::InitActiveProfileCVars(bool bPushSettings) {
     FValues AlreadySet;
     for (const auto& [Name, Value] : ParseAssignments(m_OverrideSource.Execute(GetActiveProfileName()))) {
-        Apply(Name, Value);
-        AlreadySet[Name] = Value;
+        if (Apply(Name, Value)) AlreadySet[Name] = Value;
     }
     for (const auto& [Name, Value] : std::exchange(m_PushedSettings, {})) {
         if (!AlreadySet.contains(Name)) Apply(Name, Value);
@@ -79,10 +79,10 @@ void FDeviceProfileManager::EnsureApplied() {
 void FDeviceProfileManager::ApplyConfigured(FValues AlreadySet, bool bPushSettings) {
     m_bApplied = true;
     for (const auto& [Name, Value] : ConfiguredAssignments(GetActiveProfileName())) {
-        if (!AlreadySet.emplace(Name, Value).second) continue;
+        if (AlreadySet.contains(Name)) continue;
         if (const FConsoleVariable* Variable = FConsoleVariable::Find(Name); Variable && bPushSettings) {
-            m_PushedSettings[Name] = fmt::format("{}", Variable->GetFloat());
+            m_PushedSettings.emplace(Name, Variable->GetString());
         }
-        Apply(Name, Value);
+        if (Apply(Name, Value)) AlreadySet.emplace(Name, Value);
     }
 }

@@ -76,6 +76,8 @@ protected:
 
 private:
     void FillByName(void* Target, const FJsonObject& Members, FFillContext& Context) const;
+    /// Its bases from the root down, then itself, so that a type test is one look-up: game code makes many a frame.
+    std::vector<const FStruct*> m_Lineage;
     bool FillByPosition(void* Target, FArguments Values, FFillContext& Context) const;
     const std::vector<std::pair<size_t, const FType*>>& GetReferenceFields() const;
 

@@ -12,15 +12,17 @@ void FReflector::AddFunction(const FFunction& Function) {
 }
 
 FStruct::FStruct(FString Name, const FStruct* Base, FDescribe Describe, FCreate Create)
-    : m_Base(Base), m_FullName(std::move(Name)), m_Describe(Describe), m_Create(Create) {}
+    : m_Base(Base), m_FullName(std::move(Name)), m_Describe(Describe), m_Create(Create) {
+    if (Base) m_Lineage = Base->m_Lineage;
+    m_Lineage.push_back(this);
+}
 
 FStruct::~FStruct() = default;
 
 bool FStruct::IsChildOf(const FStruct* Other) const {
-    for (const FStruct* Each = this; Each; Each = Each->m_Base) {
-        if (Each == Other) return true;
-    }
-    return false;
+    if (!Other) return false;
+    const size_t Depth = Other->m_Lineage.size() - 1;
+    return Depth < m_Lineage.size() && m_Lineage[Depth] == Other;
 }
 
 const FStruct::FMembers& FStruct::GetMembers() const {

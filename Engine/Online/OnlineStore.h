@@ -54,6 +54,8 @@ public:
                                std::shared_ptr<FOnlineInAppPurchaseTransaction> Transaction);
     /// Tells the store that the goods were delivered.
     virtual void MarkTransactionComplete(const FString& /*TransactionIdentifier*/) {}
+    /// The purchases that were paid for and not marked complete, also those of an earlier run.
+    virtual std::vector<FInAppPurchaseProductInfo> GetUnfinishedTransactions() const { return {}; }
 
     TEvent<bool /*bWasSuccessful*/> OnQueryComplete;
     TEvent<EInAppPurchaseState> OnPurchaseComplete;

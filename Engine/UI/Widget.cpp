@@ -96,7 +96,18 @@ void UWidget::LeaveLiveTree() {
 void UWidget::TickTree(float DeltaSeconds, bool bAncestorsShown) {
     if (m_bLive) Animate(DeltaSeconds);
     if (m_bLive && bAncestorsShown && IsVisible()) NativeTick(m_Geometry, DeltaSeconds);
-    for (UWidget* Content : CopyContents()) {
+    // One stack for the whole walk, since a copy of the contents for every widget every frame costs more than the
+    // ticks. Each level reads its own stretch by index, as the levels below it may grow the vector.
+    static thread_local std::vector<UWidget*> Pending;
+    const size_t Begin = Pending.size();
+    for (const TObjectPtr<UWidget>& Content : GetContents()) Pending.push_back(Content.Get());
+    const size_t End = Pending.size();
+    const struct FTruncate {
+        size_t Size;
+        ~FTruncate() { Pending.resize(Size); }  // also when a script error unwinds the walk
+    } Truncate{Begin};
+    for (size_t Index = Begin; Index < End; ++Index) {
+        UWidget* Content = Pending[Index];
         if (Content->GetContainer() != this) continue;
         Content->TickTree(DeltaSeconds, bAncestorsShown && IsVisible() && ShowsContent(*Content));
     }

@@ -11,6 +11,9 @@
 
 class FCall;
 
+/// Whether the platform's store issued this transaction for this product. It is asked on the back end's thread.
+using FReceiptCheck = std::function<bool(const FString& TransactionId, const FString& ProductId)>;
+
 struct FLocalBackendSettings {
     /// What every request must carry: an even number of hexadecimal digits.
     FString ApiKey = {};
@@ -24,6 +27,11 @@ struct FLocalBackendSettings {
     std::filesystem::path SampleDataDirectory = {};
     /// Stops the clock at that moment; `AdvanceClock` still moves it.
     std::optional<FDateTime> FixedTime = {};
+    /// New players start past the tutorials, with the progress and the team of one who has played them. For tests and
+    /// for runs that are about something else; profiles that exist already are left as they are.
+    bool bNewPlayersSkipTutorials = false;
+    /// Without it, nothing sold for real money is granted.
+    FReceiptCheck CheckReceipt = {};
     /// A development server serves the cheat functions, and its environment record says that it is one.
     bool bDevelopment = false;
 };

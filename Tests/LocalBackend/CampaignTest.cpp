@@ -71,8 +71,11 @@ TEST_F(Campaign, ItsEndGivesACharacterAndOpensAHeroicRunWithDailyAttempts) {
               "[1,1,0,1,1]");
 
     Play(Battle(1, 1));
-    for (int32 Attempt = 0; Attempt < 3; ++Attempt)
+    for (int32 Attempt = 0; Attempt < 3; ++Attempt) {
         EXPECT_TRUE(Player.Invoke("simulate_campaign_battle", Battle(1, 1)).IsOk());
+        // As the game does after each.
+        Player.Invoke("get_campaignmode_progression_data");
+    }
     EXPECT_EQ(Held("SimKey"), 2);
     EXPECT_FALSE(Play(Battle(1, 1)).IsOk());
 
@@ -81,6 +84,23 @@ TEST_F(Campaign, ItsEndGivesACharacterAndOpensAHeroicRunWithDailyAttempts) {
     EXPECT_FALSE(Player.Invoke("purchase_campaign_battle_retries", Battle(1, 1)).IsOk());
     EXPECT_EQ(Held("HardCurrency"), Gems - 10);
     EXPECT_TRUE(Play(Battle(1, 1)).IsOk());
+}
+
+TEST_F(Campaign, ASimulationWhoseReplyWasLostIsAnsweredAgainWithoutPayingTwice) {
+    Play(Battle(1));
+    const auto Wealth = [this] { return std::tuple(Held("SimKey"), Held("SoftCurrency"), Energy()); };
+    Backend.InjectFault({.Path = "/ssc/invoke/simulate_campaign_battle", .Kind = EFault::DropReply});
+    EXPECT_EQ(Player.Invoke("simulate_campaign_battle", Battle(1)).Status, -1);
+    const auto AfterOne = Wealth();
+    const FTestReply Resent = Player.Invoke("simulate_campaign_battle", Battle(1));
+    ASSERT_TRUE(Resent.IsOk());
+    EXPECT_EQ(Wealth(), AfterOne);
+    EXPECT_FALSE(Resent["rewardsReceipt"].IsNull());
+    EXPECT_EQ(std::get<0>(AfterOne), 4);
+
+    Player.Invoke("get_campaignmode_progression_data");
+    EXPECT_TRUE(Player.Invoke("simulate_campaign_battle", Battle(1)).IsOk());
+    EXPECT_EQ(Held("SimKey"), 3) << "one looked at the campaign in between, so this one is new";
 }
 
 TEST_F(Campaign, TheSecondCampaignOpensWithTheEndOfTheFirstAndEndsWithItsOwnBoss) {

@@ -3,19 +3,14 @@
 namespace {
 
 /// A development server, as `-cheats` starts one.
-class Cheats : public testing::Test {
+class Cheats : public FBackendFixture {
 protected:
-    static inline const FDateTime Noon{2030, 6, 15, 12};
-
-    Cheats() { Player.SignIn("device-1"); }
+    Cheats() : FBackendFixture({.bDevelopment = true}) {}
 
     FJsonValue Collection() { return Player.FetchProfile()["collection"]; }
     int64 Held(const char* Currency) { return Collection()["currencies"][Currency].AsInteger(); }
     FJsonValue Character(const char* Id) { return Collection()["characterArr"][Id]; }
     double Energy() { return Player.FetchProfile()["energyData"]["lastKnownAmount"].AsNumber(); }
-
-    FTestBackend Backend{{.FixedTime = Noon, .bDevelopment = true}};
-    FTestPlayer Player{Backend.GetUrl()};
 };
 
 /// Each gated function, with arguments that it would accept on a development server.
@@ -45,13 +40,13 @@ const struct {
      {{"battleName", "Chapter1Battle3"}, {"difficulty", 0}, {"starRating", 3}, {"numTimesToRepeat", 1}}},
     {"reset_campaign_battle_retries_cheat", {}},
     {"get_rewards_from_lootTable_cheat", {{"lootTableID", "BattleFirstWin"}}},
+    {"set_ftue_completed", {{"bSetDynamicCompleted", true}}},
     {"endpoint_test", {}},
 };
 
-TEST(CheatsOff, EveryCheatIsRefusedAndChangesNothing) {
-    FTestBackend Backend{{.FixedTime = FDateTime(2030, 6, 15, 12)}};
-    FTestPlayer Player{Backend.GetUrl()};
-    Player.SignIn("device-1");
+using CheatsOff = FBackendFixture;
+
+TEST_F(CheatsOff, EveryCheatIsRefusedAndChangesNothing) {
     const FJsonValue Before = Player.FetchProfile();
     for (const auto& [Function, Arguments] : GatedCalls) {
         const FTestReply Reply = Player.Invoke(Function, Arguments);

@@ -97,6 +97,7 @@ TEST_F(ServerFunctionTest, BadRequestsAreAnsweredAndServingGoesOn) {
     const FLogCapture Quiet;
     FString Nested;
     for (int32 Depth = 0; Depth < 100; ++Depth) Nested += FromHex("60 01 30 01 61");
+    const FString Earning = Compact(Tree("{'amount':5}").get());
     const struct {
         const char *What, *Function;
         FString Body;
@@ -107,12 +108,16 @@ TEST_F(ServerFunctionTest, BadRequestsAreAnsweredAndServingGoesOn) {
         {"too deep to store", "test_earn", Nested + FromHex("01"), 400},
         {"oversized", "test_earn", FString(9 << 20, 'x'), 413},
         {"unknown function", "nothing", "", 404},
+        {"trailing bytes", "test_earn", Earning + FromHex("00 01"), 400},
+        {"a second value", "test_earn", Earning + Earning, 400},
     };
     for (const auto& Case : Cases) {
         const FTestReply Reply = Player.SendBytes("put", fmt::format("/ssc/invoke/{}", Case.Function), Case.Body);
         EXPECT_EQ(Reply.Status, Case.Status) << Case.What;
         EXPECT_EQ(Reply.GetError(), EServerError::InvalidData) << Case.What;
     }
+    EXPECT_EQ(Gold(), 0) << "nothing was earned";
+    EXPECT_EQ(Player.SendBytes("put", "/ssc/invoke/test_earn", Earning).Status, 200);
 
     const FTestReply Crashed = Player.Invoke("test_read", {{"as", "crash"}});
     EXPECT_EQ(Crashed.Status, 500);

@@ -1,6 +1,7 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <fstream>
 #include <future>
 
 #include "Core/Files.h"
@@ -88,6 +89,27 @@ TEST(Storage, SecretsReachNeitherTheLogNorOtherUsersOfTheMachine) {
     for (const FString& Secret :
          {AuthToken, Player.Headers[AccessTokenHeader], {"secret-login"}, {"secret-password"}}) {
         EXPECT_FALSE(Contains(Stored, Secret)) << Secret;
+    }
+}
+
+TEST(Storage, AFolderLeftOpenToOthersIsMadePrivateAgain) {
+    const FTemporaryDirectory Folder;
+    const fs::path Data = Folder.Path() / "data";
+    { const FTestBackend First({.DataDirectory = Data}); }
+    const fs::perms Open =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(Data, Open | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(Data / "backend.sqlite", Open);
+    for (const char* Side : {"backend.sqlite-wal", "backend.sqlite-shm"}) {
+        std::ofstream(Data / Side).flush();
+        fs::permissions(Data / Side, Open);
+    }
+
+    const FTestBackend Second({.DataDirectory = Data});
+    FTestPlayer(Second.GetUrl()).SignIn("device-1");
+    EXPECT_EQ(fs::status(Data).permissions(), fs::perms::owner_all);
+    for (const fs::directory_entry& File : fs::directory_iterator(Data)) {
+        EXPECT_EQ(File.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << File;
     }
 }
 

@@ -104,7 +104,16 @@ TEST_F(Store, APurchaseThatCannotBeMadeGetsItsVerdictAndChangesNothing) {
 TEST_F(Store, RestocksBringBackWhatHasSoldAndCostMoreEachTime) {
     Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 20000; });
     const auto Restock = [this] { return Player.Invoke("restock_store", {{"store_type", "Main"}}); };
-    EXPECT_FALSE(Restock().IsOk()) << "nothing has sold";
+    const auto ExpectFree = [&](const char* What) {
+        const FTestReply Shown = Restock();
+        EXPECT_TRUE(Shown.IsOk()) << What;
+        EXPECT_EQ(Shown["HardCurrencyCost"].AsInteger(), 0) << What;
+        EXPECT_EQ(Shown["UpdatedStoreItems"].AsArray().size(), 2u) << What << ": the store's shards as they are";
+        EXPECT_EQ(Find(Shown["UpdatedStoreItems"], "SolenneShards")["StoreInventoryNum"].AsInteger(), 3) << What;
+    };
+    ExpectFree("nothing has sold");
+    EXPECT_EQ(Held("HardCurrency"), 100);
+    EXPECT_EQ(Player.FetchProfile()["storeRestockRecords"].AsArray().size(), 0u) << "nor is it counted";
     for (int32 Bought = 0; Bought < 3; ++Bought) ASSERT_EQ(Buy(Item("SolenneShards")), Success);
     EXPECT_EQ(Begin(Item("SolenneShards")), Disabled);
     EXPECT_EQ(Player.FetchProfile()["collection"]["characterArr"]["Solenne_A"]["shards"].AsInteger(), 30);
@@ -113,7 +122,7 @@ TEST_F(Store, RestocksBringBackWhatHasSoldAndCostMoreEachTime) {
     EXPECT_EQ(Restocked["HardCurrencyCost"].AsInteger(), 20);
     ASSERT_EQ(Restocked["UpdatedStoreItems"].AsArray().size(), 1u);
     EXPECT_EQ(Find(Restocked["UpdatedStoreItems"], "SolenneShards")["StoreInventoryNum"].AsInteger(), 3);
-    EXPECT_FALSE(Restock().IsOk()) << "a restock sent again";
+    ExpectFree("a restock sent again");
     EXPECT_EQ(Held("HardCurrency"), 100 - 20);
 
     EXPECT_EQ(Buy(Item("SolenneShards")), Success);
@@ -125,43 +134,111 @@ TEST_F(Store, RestocksBringBackWhatHasSoldAndCostMoreEachTime) {
     EXPECT_FALSE(Player.Invoke("restock_store", {{"store_type", "Tutorial"}}).IsOk());
 }
 
-TEST_F(Store, RestocksComeBackAtThePlayersMidnightEastAndWestOfUtc) {
+TEST_F(Store, StockAndRestocksComeBackAtUtcMidnightWhereverThePlayerIs) {
     for (const int32 Offset : {11, -11}) {
         FTestPlayer Traveller(Backend.GetUrl());
         Traveller.SignIn(fmt::format("device{}", Offset));
         Traveller.Headers["local-utc-offset"] = std::to_string(Offset);
         Backend.Transact(Traveller.GetAccountId(),
                          [](FCall& Call) { Call.Profile()["collection"]["currencies"]["HardCurrency"] = 1000; });
-        const auto Restock = [&] {
-            const FJsonObject Shards{{"item_key", "DrummokShards"}};
-            Traveller.Invoke("begin_item_purchase", Shards);
-            Traveller.Invoke("complete_item_purchase", Shards);
-            return Traveller.Invoke("restock_store", {{"store_type", "Main"}}).IsOk();
+        const FJsonObject Shards{{"item_key", "DrummokShards"}};
+        const auto BuyOut = [&] {
+            for (int32 Unit = 0; Unit < 3; ++Unit) {
+                Traveller.Invoke("begin_item_purchase", Shards);
+                Traveller.Invoke("complete_item_purchase", Shards);
+            }
         };
-        // Late in the player's evening, which is already the next day in UTC for one of them.
-        const FDateTime LocalNow = Backend.Now() + FTimespan::FromHours(Offset);
-        Backend.AdvanceClock(LocalNow.GetDate() + FTimespan::FromHours(23) - LocalNow);
-        for (int32 Times = 0; Times < 3; ++Times) EXPECT_TRUE(Restock()) << Offset;
-        EXPECT_FALSE(Restock()) << Offset;
+        const auto Restocks = [&] {
+            const FTestReply Reply = Traveller.Invoke("refresh_stores");
+            const FJsonArray& Records = Reply["PlayerProfile"]["server_data"]["storeRestockRecords"].AsArray();
+            return Records.size() > 1 ? Records[1]["numTimesRestockedInPeriod"].AsInteger() : -1;
+        };
+        const auto Stock = [&] {
+            return Find(Traveller.Invoke("refresh_stores")["UpdatedStoreItems"]["MainStoreItems"],
+                        "DrummokShards")["StoreInventoryNum"]
+                .AsInteger();
+        };
+        Backend.AdvanceClock(Backend.Now().GetDate() + FTimespan::FromHours(23) - Backend.Now());
+        for (const int64 Cost : {20, 40, 80}) {
+            BuyOut();
+            EXPECT_EQ(Traveller.Invoke("restock_store", {{"store_type", "Main"}})["HardCurrencyCost"].AsInteger(), Cost)
+                << Offset;
+        }
+        BuyOut();
+        EXPECT_FALSE(Traveller.Invoke("restock_store", {{"store_type", "Main"}}).IsOk()) << Offset << ": used up";
+        EXPECT_EQ(Stock(), 0) << Offset;
 
         Backend.AdvanceClock(FTimespan::FromMinutes(59));
-        EXPECT_FALSE(Restock()) << Offset;
+        EXPECT_EQ(Restocks(), 3) << Offset;
         Backend.AdvanceClock(FTimespan::FromMinutes(1));
-        EXPECT_TRUE(Restock()) << Offset;
+        EXPECT_EQ(Restocks(), 0) << Offset << ": every reply with the profile forgets yesterday's";
+        EXPECT_EQ(Stock(), 3) << Offset;
+        BuyOut();
+        EXPECT_EQ(Traveller.Invoke("restock_store", {{"store_type", "Main"}})["HardCurrencyCost"].AsInteger(), 20)
+            << Offset;
+        Backend.AdvanceClock(FTimespan::FromHours(12));
     }
 }
 
-TEST_F(Store, ARealMoneyPurchasePaysOnceForEachTransaction) {
-    EXPECT_EQ(Begin(Item("GemPouch")), Success);
-    EXPECT_FALSE(Complete(Item("GemPouch")).IsOk()) << "without a transaction";
-    EXPECT_TRUE(Complete(Item("GemPouch", false, "t-1")).IsOk());
-    EXPECT_TRUE(Complete(Item("GemPouch", false, "t-1")).IsOk());
-    EXPECT_FALSE(Complete(Item("GemPouch", false, "t-2")).IsOk()) << "a second transaction needs its own beginning";
-    EXPECT_EQ(Held("HardCurrency"), 100 + 100);
+TEST_F(Store, RealMoneyPaysForATransactionThatThePlatformIssuedForThatProductOnce) {
+    Receipts.Issue("t-pouch", "talvorn.gempouch");
+    Receipts.Issue("t-card", "talvorn.monthlygems");
+    Receipts.Issue("t-other", "talvorn.gempouch");
+    FTestPlayer Other(Backend.GetUrl());
+    Other.SignIn("device-2");
 
-    EXPECT_EQ(Begin(Item("GemChest")), Success);
-    Complete(Item("GemChest", false, "t-2"));
-    EXPECT_EQ(Held("HardCurrency"), 200 + 650) << "the promoted amount";
+    const auto Gems = [](FTestPlayer& Who) {
+        return Who.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger();
+    };
+    const struct {
+        const char* What;
+        FTestPlayer* Who;
+        const char* Key;
+        const char* Transaction;
+        int64 Verdict;
+        int64 Paid;
+    } Cases[] = {
+        {"unknown to the platform", &Player, "GemPouch", "t-forged", Disabled, 0},
+        {"issued for another product", &Player, "GemPouch", "t-card", Disabled, 0},
+        {"valid, without a beginning", &Player, "GemPouch", "t-pouch", Success, 100},
+        {"sent again by the same player", &Player, "GemPouch", "t-pouch", Success, 0},
+        {"used by another player", &Other, "GemPouch", "t-pouch", Disabled, 0},
+        {"used again for another item", &Player, "GemChest", "t-pouch", Disabled, 0},
+        {"without a transaction", &Player, "GemPouch", "", Disabled, 0},
+        {"another valid one", &Other, "GemPouch", "t-other", Success, 100},
+    };
+    FJsonValue FirstReceipt;
+    for (const auto& Case : Cases) {
+        const int64 Before = Gems(*Case.Who);
+        const FTestReply Reply = Case.Who->Invoke("complete_item_purchase", Item(Case.Key, false, Case.Transaction));
+        ASSERT_TRUE(Reply.IsOk()) << Case.What;
+        EXPECT_EQ(Reply["Result"].AsInteger(), Case.Verdict) << Case.What;
+        EXPECT_EQ(Gems(*Case.Who) - Before, Case.Paid) << Case.What;
+        if (Case.Verdict != Success) {
+            EXPECT_TRUE(Reply["Receipt"]["rewards"].AsArray().empty()) << Case.What;
+        }
+        if (FirstReceipt.IsNull() && Case.Verdict == Success) FirstReceipt = Reply["Receipt"];
+        if (std::string_view(Case.What) == "sent again by the same player") {
+            EXPECT_EQ(Reply["Receipt"], FirstReceipt) << "the first receipt again";
+        }
+    }
+
+    // Money is taken whatever the store says now: what was paid is granted when the item has sold out or is off.
+    Receipts.Issue("t-offer", "talvorn.weekendoffer");
+    Arrange([](FCall& Call) { Call.Document("store")["stock"]["WeekendOffer"] = FJsonObject{{"left", 0}}; });
+    Backend.EditData("Environment",
+                     [](FJsonValue& Environment) { Environment.EditObject().Set("DisableAllStores", true); });
+    EXPECT_EQ(Complete(Item("WeekendOffer", false, "t-offer"))["Result"].AsInteger(), Success);
+}
+
+TEST(StandaloneStore, GrantsNothingForRealMoneyWithoutAReceiptCheck) {
+    FTestBackend Backend;
+    FTestPlayer Player(Backend.GetUrl());
+    Player.SignIn("device-1");
+    const FJsonObject Pouch{{"item_key", "GemPouch"}, {"transaction_id", "t-1"}, {"cost", 0.99}, {"currency", "USD"}};
+    EXPECT_EQ(Player.Invoke("begin_item_purchase", Pouch)["CanPurchaseResult"].AsInteger(), Success);
+    EXPECT_EQ(Player.Invoke("complete_item_purchase", Pouch)["Result"].AsInteger(), Disabled);
+    EXPECT_EQ(Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger(), 100);
 }
 
 TEST_F(Store, AMonthlyCardPaysAtTheFirstLoginOfEachDayUntilItRunsOut) {
@@ -169,6 +246,7 @@ TEST_F(Store, AMonthlyCardPaysAtTheFirstLoginOfEachDayUntilItRunsOut) {
         const FJsonArray Payouts = Player.Invoke("on_login")["StoreResponse"]["TimedCurrencyCardRewards"].AsArray();
         return Payouts.empty() ? 0 : Payouts.at(0)["Rewards"].AsArray().at(0)["CurrencyReward"]["Amount"].AsInteger();
     };
+    Receipts.Issue("card", "talvorn.monthlygems");
     Player.Invoke("on_login");
     EXPECT_EQ(Begin(Item("MonthlyGems")), Success);
     Complete(Item("MonthlyGems", false, "card"));

@@ -1,9 +1,12 @@
 #include "Support/Backend/BackendFixture.h"
+#include "Support/Common/TemporaryDirectory.h"
 
 namespace {
 
 class Tutorial : public FBackendFixture {
 protected:
+    explicit Tutorial(FLocalBackendSettings Settings = {}) : FBackendFixture(std::move(Settings)) {}
+
     int64 Coins() { return Player.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger(); }
     FJsonValue Progress() { return Player.FetchProfile()["playerFTUEProgress"]; }
 
@@ -74,6 +77,78 @@ TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     Player.Invoke("restart_ftue");
     EXPECT_FALSE(Complete(3).IsOk()) << "not during the sequence";
     EXPECT_EQ(WriteJson(Progress()["completedTutorials"]), R"(["EquipGear"])") << "a restart keeps them";
+}
+
+/// Where a developer may skip the sequence.
+class TutorialCheat : public Tutorial {
+protected:
+    TutorialCheat() : Tutorial({.bDevelopment = true}) {}
+};
+
+TEST_F(TutorialCheat, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTutorials) {
+    Backend.EditData("GameData.Global", [](FJsonValue& Global) {
+        Global.EditObject()
+            .Find("TutorialData")
+            ->EditObject()
+            .Set("DynamicTutorials", *ParseJson(R"([{"Type": "ViewDailyLoginMenu"}, {"Type": "EquipGear"}])"));
+    });
+    Player.Invoke("restart_ftue");
+    EXPECT_FALSE(Player.Invoke("set_ftue_completed").IsOk()) << "the flag is needed";
+
+    const FTestReply Ordered = Player.Invoke("set_ftue_completed", {{"bSetDynamicCompleted", false}});
+    ASSERT_TRUE(Ordered.IsOk());
+    EXPECT_EQ(Ordered["account_id"].AsString(), Player.GetAccountId()) << "the whole profile record";
+    EXPECT_EQ(WriteJson(Ordered["server_data"]["playerFTUEProgress"]),
+              R"({"bCompleted":true,"completedTutorials":[],"tutorialIndex":2})");
+    EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
+
+    Player.Invoke("complete_dynamic_tutorial", {{"tutorialType", 9}});  // EquipGear
+    const FTestReply All = Player.Invoke("set_ftue_completed", {{"bSetDynamicCompleted", true}});
+    EXPECT_EQ(WriteJson(All["server_data"]["playerFTUEProgress"]["completedTutorials"]),
+              R"(["EquipGear","ViewDailyLoginMenu"])")
+        << "each once";
+    EXPECT_EQ(Progress(), All["server_data"]["playerFTUEProgress"]);
+}
+
+/// Sample data in which a new player is at the start of a sequence of two, with a dynamic tutorial after it.
+void StartNewPlayersAtTheFirstTutorial(FLocalBackend& Backend) {
+    Backend.EditData("NewProfile", [](FJsonValue& Profile) {
+        auto& Progress = Profile.EditObject().Find("server_data")->EditObject();
+        Progress.Set("playerFTUEProgress", *ParseJson(R"({"tutorialIndex": 0, "bCompleted": false})"));
+        Progress.Set("teamSets", *ParseJson(R"({"Singleplayer": ["Pirouel_A", "Tarnex_A"],
+                                                "Multiplayer": ["Pirouel_A", "Tarnex_A", "Amarael_A"]})"));
+    });
+    Backend.EditData("GameData.Global", [](FJsonValue& Global) {
+        Global.EditObject()
+            .Find("TutorialData")
+            ->EditObject()
+            .Set("DynamicTutorials", *ParseJson(R"([{"Type": "ViewDailyLoginMenu"}])"));
+    });
+}
+
+TEST(TutorialsSkipped, NewPlayersStartWithTheSequenceAndItsTeamDoneButOlderProfilesKeepTheirPlace) {
+    const FTemporaryDirectory Folder;
+    FJsonValue Older;
+    {
+        FTestBackend Backend({.DataDirectory = Folder.Path()});
+        StartNewPlayersAtTheFirstTutorial(Backend);
+        FTestPlayer Player(Backend.GetUrl());
+        Player.SignIn("older");
+        Older = Player.FetchProfile();
+    }
+    FTestBackend Backend({.DataDirectory = Folder.Path(), .bNewPlayersSkipTutorials = true});
+    StartNewPlayersAtTheFirstTutorial(Backend);
+    FTestPlayer Player(Backend.GetUrl());
+
+    Player.SignIn("older");
+    EXPECT_EQ(Player.FetchProfile(), Older);
+
+    Player.SignIn("newer");
+    const FJsonValue Profile = Player.FetchProfile();
+    EXPECT_EQ(WriteJson(Profile["playerFTUEProgress"]),
+              R"({"bCompleted":true,"completedTutorials":["ViewDailyLoginMenu"],"tutorialIndex":2})");
+    EXPECT_EQ(WriteJson(Profile["teamSets"]["Singleplayer"]), R"(["Pirouel_A","Tarnex_A","Amarael_A"])");
+    EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
 }
 
 }  // namespace

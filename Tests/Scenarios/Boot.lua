@@ -1,3 +1,4 @@
+-- switches: -skiptutorials
 -- From an empty user folder to the main menu, and there again after soft restarts: without the realtime server,
 -- which leaves the game without chat, and with it, when global chat lists its lobbies.
 local Menus = require "Lib.Menus"

@@ -1,4 +1,4 @@
--- switches: -seed=1
+-- switches: -seed=1 -skiptutorials
 -- From the campaign map through the pre-fight menu, a pause and the results, back to the map.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"

@@ -1,4 +1,4 @@
--- switches: -seed=1
+-- switches: -seed=1 -skiptutorials
 -- Every character widget with the real roster: it takes their picture, and turns the pages of both lists.
 local Menus = require "Lib.Menus"
 

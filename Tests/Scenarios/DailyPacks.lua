@@ -1,3 +1,4 @@
+-- switches: -skiptutorials
 -- The daily login's second page, with what two time-based packs pay today; then the credits.
 local Menus = require "Lib.Menus"
 

@@ -1,4 +1,4 @@
--- switches: -seed=3
+-- switches: -seed=3 -skiptutorials
 -- The frontend's scene: sliding along the campaign map by drags, the characters behind the pre-fight menu, and a chest
 -- from the store opening.
 local Fight = require "Lib.Fight"

@@ -1,3 +1,4 @@
+-- switches: -skiptutorials
 -- The gallery's pages of gear, store, upgrade and league widgets, tapped as a player would, then the purchase
 -- popups; in the frontend, so that prices meet a real balance.
 local Menus = require "Lib.Menus"

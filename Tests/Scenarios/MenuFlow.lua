@@ -1,3 +1,4 @@
+-- switches: -skiptutorials
 -- The menus by taps: the way there and back, hurried fingers, the popup queue, and a change of level with popups waiting.
 local Menus = require "Lib.Menus"
 

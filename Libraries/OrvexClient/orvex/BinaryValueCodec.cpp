@@ -206,6 +206,12 @@ ValuePtr BinaryValueCodec::readValue(ByteBuffer& buffer) {
     return buffer.hasFailed() ? nullptr : std::move(value);
 }
 
+ValuePtr BinaryValueCodec::decode(ByteBuffer& buffer) {
+    ValuePtr value = readValue(buffer);
+    if (!buffer.hasFailed() && buffer.remaining() != 0) buffer.markFailed();
+    return buffer.hasFailed() ? nullptr : std::move(value);
+}
+
 void OrvexEncoder::registerIfMissing() {
     using apiframework::EncoderRegistry;
     if (!EncoderRegistry::find(contentType()))

@@ -16,7 +16,8 @@ public:
     /// Consumes one item. Damage anywhere in it gives null and marks the buffer failed, which tells it from a null
     /// item.
     static ValuePtr readValue(apiframework::ByteBuffer& buffer);
-    static ValuePtr decode(apiframework::ByteBuffer& buffer) { return readValue(buffer); }
+    /// Consumes the one item that makes up all the rest of the buffer; anything after it is damage, as above.
+    static ValuePtr decode(apiframework::ByteBuffer& buffer);
 };
 
 /// The compact form as the content type of requests and replies.

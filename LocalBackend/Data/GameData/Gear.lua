@@ -39,7 +39,7 @@ local gear = {}
 for _, entry in ipairs(require "GameData.Roster") do
   local isThug = entry.Class == "None"
   for _, slot in ipairs(isThug and {} or slots) do
-    for rank in ipairs(make.Rarities) do gear[#gear + 1] = piece(entry.Type .. "_A", slot, rank) end
+    for rank in ipairs(make.Rarities) do gear[#gear + 1] = piece(("%s_%s"):format(entry.Type, entry.Variant or "A"), slot, rank) end
   end
 end
 return gear

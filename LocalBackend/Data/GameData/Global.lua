@@ -114,6 +114,18 @@ return {
   PlayerAutoPlayBehaviorDefinition = (require "GameData.AIBehaviors")[4],
   TutorialData = require "GameData.Tutorials",
 
+  -- Completions renew on the player's day; a reset bought once they are used up gives them back.
+  ChallengeData = {
+    NumberOfDifficulties = 3,
+    CompletionsPerDay = 2,
+    CompletionResetsPerDay = 3,
+    CompletionResetCosts = {
+      { CurrencyType = "HardCurrency", Amount = 20 },
+      { CurrencyType = "HardCurrency", Amount = 40 },
+      { CurrencyType = "HardCurrency", Amount = 80 },
+    },
+  },
+
   ArenaData = {
     MatchTimeInSeconds = 180,
     MaxPips = 5,

@@ -1,4 +1,5 @@
 local make = require "GameData.Make"
+local modes = require "GameData.Modes"
 
 local function coins(least, most)
   return { __type = "Reward_RandomCurrencyRange", Type = "SoftCurrency", MinAmount = least, MaxAmount = most }
@@ -10,7 +11,7 @@ end
 
 local anyGear = { __type = "Reward_RandomGearRarity", ChanceToPick = { 0.7, 0.22, 0.07, 0.01 } }
 
-return {
+local tables = {
   { uniqueKey = "BattleFirstWin", Rewards = { make.Currency("SoftCurrency", 500), make.Currency("HardCurrency", 10) } },
   { uniqueKey = "TutorialFirstFight", Rewards = { make.Currency("SoftCurrency", 250) } },
   { uniqueKey = "TutorialSecondFight", Rewards = { make.Currency("SoftCurrency", 250), make.Currency("HardCurrency", 20) } },
@@ -22,15 +23,36 @@ return {
     Rewards = { { __type = "Reward_Character", CharacterName = "Drummok_A" }, make.Currency("HardCurrency", 100) },
   },
 
+  { uniqueKey = "ChallengeFirstWin", Rewards = { make.Currency("SoftCurrency", 600), make.Shards("Morvath_A", 2) } },
+  { uniqueKey = "ChallengeRepeat", Rewards = { coins(200, 400) } },
+  { uniqueKey = "ChallengeComplete", Rewards = { make.Shards("Morvath_A", 10), make.Currency("HardCurrency", 30) } },
+
   -- The store's chests and offers, and the inbox's gifts.
   { uniqueKey = "BronzeChest", Rewards = { coins(100, 250), sometimes(0.3, anyGear) } },
   { uniqueKey = "SilverChest", Rewards = { coins(300, 600), anyGear } },
   { uniqueKey = "SilverChestRare", Rewards = { anyGear, make.Shards("Solenne_A", 5) } },
   { uniqueKey = "GoldChest", Rewards = { anyGear, anyGear, make.Shards("Drummok_A", 5) } },
   { uniqueKey = "GoldChestRare", Rewards = { anyGear, make.Shards("Morvath_A", 10) } },
-  { uniqueKey = "StarterOffer", Rewards = { make.Currency("SoftCurrency", 5000), make.Shards("Solenne_A", 20) } },
+  {
+    uniqueKey = "StarterOffer",
+    Rewards = {
+      { __type = "Reward_Character", CharacterName = "Morvath_A" },
+      make.Currency("SoftCurrency", 5000),
+      make.Shards("Solenne_A", 20),
+    },
+  },
   { uniqueKey = "WeekendOffer", Rewards = { make.Currency("SimKey", 10), make.Currency("HardCurrency", 50) } },
   { uniqueKey = "TutorialChest", Rewards = { make.Shards("Pirouel_A", 5), anyGear } },
   { uniqueKey = "WelcomeGift", Rewards = { make.Currency("HardCurrency", 50) } },
   { uniqueKey = "ChampionsGift", Rewards = { make.Shards("Pirouel_A", 10) } },
 }
+
+for _, day in ipairs(modes.ResourceDays) do
+  for difficulty = 1, modes.ResourceDifficulties do
+    local first, again = modes.ResourceTables(day, difficulty)
+    tables[#tables + 1] = { uniqueKey = first, Rewards = { day.pays(difficulty), day.pays(difficulty) } }
+    tables[#tables + 1] = { uniqueKey = again, Rewards = { day.pays(difficulty) } }
+  end
+end
+
+return tables

@@ -29,15 +29,21 @@ local function pays(currency, amount, promoted)
   }
 end
 
+-- Each names its looks in the game's store assets.
+local function look(name)
+  return "/Game/UI/Assets/Store/" .. name
+end
+
 local function chest(key, sort, price, fields)
   fields.LootTableName = key
+  fields.UIData = look(key)
   return item("StoreChestData", key, sort, price, fields)
 end
 
-local function offer(key, sort, price, starts, ends, look)
+local function offer(key, sort, price, starts, ends, look_name)
   return item("StoreSpecialOfferData", key, sort, price, {
     LootTableName = key,
-    UIData = look,
+    UIData = look(look_name),
     HasLifespan = true,
     EnabledStartTime = Today(starts),
     EnabledEndTime = Today(ends),
@@ -53,21 +59,23 @@ return {
     { RareLootTableName = "SilverChestRare", AllowBulkPurchasing = true }),
   chest("GoldChest", 3, make.Price("HardCurrency", 120), { RareLootTableName = "GoldChestRare", AllowBulkPurchasing = true }),
 
-  item("StoreCurrencyPackData", "GemPouch", 10, forMoney("talvorn.gempouch", true), { Rewards = { pays("HardCurrency", 100) } }),
+  item("StoreCurrencyPackData", "GemPouch", 10, forMoney("talvorn.gempouch", true),
+    { Rewards = { pays("HardCurrency", 100) }, UIData = look "GemPouch" }),
   item("StoreCurrencyPackData", "GemChest", 11, forMoney("talvorn.gemchest", true),
-    { Rewards = { pays("HardCurrency", 550, 650) } }),
-  item("StoreCurrencyPackData", "CoinSack", 12, make.Price("HardCurrency", 30), { Rewards = { pays("SoftCurrency", 3000) } }),
+    { Rewards = { pays("HardCurrency", 550, 650) }, UIData = look "GemHeap" }),
+  item("StoreCurrencyPackData", "CoinSack", 12, make.Price("HardCurrency", 30),
+    { Rewards = { pays("SoftCurrency", 3000) }, UIData = look "CoinSack" }),
   -- Pays on the day it is bought, and at the first sign-in of each day after, for a month.
   item("StoreMonthlyCardData", "MonthlyGems", 13, forMoney("talvorn.monthlygems", false),
-    { Rewards = { pays("HardCurrency", 30) }, NumDaysActive = 30 }),
+    { Rewards = { pays("HardCurrency", 30) }, NumDaysActive = 30, UIData = look "MonthlyGems" }),
 
   item("StoreCharacterShardData", "SolenneShards", 20, make.Price("SoftCurrency", 2000),
     { CharacterName = "Solenne_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
   item("StoreCharacterShardData", "DrummokShards", 21, make.Price("HardCurrency", 60),
     { CharacterName = "Drummok_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
 
-  offer("StarterOffer", 30, make.Price("HardCurrency", 80), -1, 14, "/Game/UI/Assets/Store/StarterBundle"),
-  offer("WeekendOffer", 31, forMoney("talvorn.weekendoffer", true), 0, 3),
+  offer("StarterOffer", 30, make.Price("HardCurrency", 80), -1, 14, "StarterBundle"),
+  offer("WeekendOffer", 31, forMoney("talvorn.weekendoffer", true), 0, 3, "WeekendOffer"),
 
   item("StoreGearData", "ArenaBlade", 1, make.Price("ArenaCurrency", 500),
     { StoreOwner = "MP", GearName = "Amarael_A_Arms_Epic", StoreInventoryNum = 1, MaxStoreInventoryNum = 1 }),

@@ -5,6 +5,7 @@
 #include "Backend/Refusal.h"
 #include "Frame/Secrets.h"
 #include "Frame/Transaction.h"
+#include "Rules/Store.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ FTimespan FCall::GetUtcOffset() const {
 
 // Without "data": the player may have changed a setting that is not saved yet, and a reply would undo that.
 FJsonObject FCall::ProfileRecord() {
+    ForgetPastRestocks(*this);
     return {{"account_id", m_AccountId}, {"server_data", Profile()}};
 }
 
@@ -71,6 +73,11 @@ void FCall::Notify(const FNotification& Notification) {
         if (Kept.Num() > MaxKeptNotifications) Kept[0].Remove();
     }
     m_Transaction.PushOnCommit(m_AccountId, Record);
+}
+
+bool FCall::WasReceiptIssued(const FString& TransactionId, const FString& ProductId) const {
+    const FReceiptCheck& Check = m_Transaction.Settings.CheckReceipt;
+    return Check && !TransactionId.empty() && Check(TransactionId, ProductId);
 }
 
 FString NewId() {

@@ -34,11 +34,18 @@ constexpr const char* Schema = R"(
     );
 )";
 
-/// SQLite would let everyone read a file that it made itself. Its journals copy this one's mode.
+/// SQLite would let everyone read a file that it made itself, and its journals copy the database's mode. Device ids in
+/// it sign in, so the folder and the files are made private at every start, whatever an older run or the umask left.
 FString MakePrivateFile(const std::filesystem::path& Directory) {
+    namespace fs = std::filesystem;
     const FString Path = Directory / "backend.sqlite";
-    std::filesystem::create_directories(Directory);
+    fs::create_directories(Directory);
+    fs::permissions(Directory, fs::perms::owner_all);
     if (const int File = ::open(Path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); File >= 0) ::close(File);
+    for (const char* Suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code Missing;
+        fs::permissions(Path + Suffix, fs::perms::owner_read | fs::perms::owner_write, Missing);
+    }
     return Path;
 }
 

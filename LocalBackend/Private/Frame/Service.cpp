@@ -48,21 +48,6 @@ FJsonValue GatherArguments(const FServiceRequest& Request, const FJsonObject& Pa
     return Arguments;
 }
 
-FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
-                    const FJsonValue& Arguments) {
-    FString AccountId;
-    if (Match.Route->Access != EAccess::Public) {
-        const FString Token = GetHeader(Request.Headers, AccessTokenHeader);
-        AccountId = Authenticate(Transaction, CredentialKind::AccessToken, Token);
-    }
-    if (Match.Route->Access == EAccess::Cheat) {
-        Require(Transaction.bDevelopment, "Cheats are off on this server.", EServerError::InvalidDataOperation,
-                HttpStatus::Forbidden);
-    }
-    FCall Call(Transaction, AccountId, Arguments, Request.Headers);
-    return Match.Route->Handler(Call);
-}
-
 /// What the log calls a request. Never its path: the parts of that may be secrets.
 FString Describe(const FRouteMatch& Match, const FServiceRequest& Request) {
     if (Match.Route) return Match.Route->Pattern;
@@ -77,9 +62,8 @@ FServiceReply FServiceReply::FromRefusal(const FRefusal& Refusal) {
 }
 
 FService::FService(const FLocalBackendSettings& Settings)
-    : m_ApiKey(CheckedApiKey(Settings.ApiKey)),
-      m_FixedTime(Settings.FixedTime),
-      m_bDevelopment(Settings.bDevelopment),
+    : m_Settings(Settings),
+      m_ApiKey(CheckedApiKey(Settings.ApiKey)),
       m_Database(Settings.DataDirectory),
       m_SampleData(SampleDataDirectory(Settings)),
       m_Dice(Settings.Seed.value_or(std::random_device()())) {
@@ -113,9 +97,29 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
 
 void FService::Transact(const std::function<void(FTransaction&)>& Function) {
     const std::lock_guard Guard(m_Lock);
-    FTransaction Transaction(m_Database, m_SampleData, m_Dice, m_Realtime, Now(), m_bDevelopment);
+    FTransaction Transaction(m_Settings, m_Database, m_SampleData, m_Dice, m_Realtime, Now());
     Function(Transaction);
     Transaction.Commit();
+}
+
+FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
+                              const FJsonValue& Arguments) {
+    FString AccountId;
+    if (Match.Route->Access != EAccess::Public) {
+        const FString Token = GetHeader(Request.Headers, AccessTokenHeader);
+        AccountId = Authenticate(Transaction, CredentialKind::AccessToken, Token);
+    }
+    if (Match.Route->Access == EAccess::Cheat) {
+        Require(m_Settings.bDevelopment, "Cheats are off on this server.", EServerError::InvalidDataOperation,
+                HttpStatus::Forbidden);
+    }
+    FCall Call(Transaction, AccountId, Arguments, Request.Headers);
+    const bool bIsFunction = Request.Path.starts_with(FunctionPrefix) && !AccountId.empty();
+    const FString Fingerprint = bIsFunction ? Request.Path + WriteJson(Arguments) : FString();
+    Call.bRepeatsLastCall = bIsFunction && m_LastCalls[AccountId] == Fingerprint;
+    FJsonValue Reply = Match.Route->Handler(Call);
+    if (bIsFunction) m_LastCalls[AccountId] = Fingerprint;
+    return Reply;
 }
 
 FJsonValue FService::GetLastArguments(std::string_view Function) {
@@ -135,6 +139,6 @@ void FService::SetRealtimeServer(IRealtimeServer* Server) {
 
 // Whole seconds, which is all that the client's dates hold: what it sends back then compares equal.
 FDateTime FService::Now() const {
-    const FDateTime Base = m_FixedTime ? *m_FixedTime : FSystemClock().Read().Utc;
+    const FDateTime Base = m_Settings.FixedTime ? *m_Settings.FixedTime : FSystemClock().Read().Utc;
     return FDateTime::FromUnixTimestamp((Base + FTimespan(m_ClockOffsetTicks)).ToUnixTimestamp());
 }

@@ -8,6 +8,8 @@
 #include "Frame/Transaction.h"
 #include "LocalBackend.h"
 
+struct FRouteMatch;
+
 /// A request, whatever carried it.
 struct FServiceRequest {
     FString Verb;
@@ -48,9 +50,11 @@ public:
     void AdvanceClock(FTimespan Span) { m_ClockOffsetTicks += Span.GetTicks(); }
 
 private:
+    FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
+                        const FJsonValue& Arguments);
+
+    const FLocalBackendSettings m_Settings;
     const FString m_ApiKey;
-    const std::optional<FDateTime> m_FixedTime;
-    const bool m_bDevelopment;
     std::atomic<int64> m_ClockOffsetTicks = 0;
 
     std::mutex m_Lock;
@@ -59,4 +63,6 @@ private:
     FDice m_Dice;
     IRealtimeServer* m_Realtime = nullptr;
     std::map<FString, FJsonValue> m_LastArguments;
+    /// By account: the path and arguments of the last server function call that succeeded.
+    std::map<FString, FString> m_LastCalls;
 };

@@ -6,14 +6,14 @@
 
 #include "Frame/RealtimeServer.h"
 
-FTransaction::FTransaction(FDatabase& InDatabase, FSampleData& InSampleData, FDice& InDice, IRealtimeServer* InRealtime,
-                           FDateTime InNow, bool bInDevelopment)
-    : Database(InDatabase),
+FTransaction::FTransaction(const FLocalBackendSettings& InSettings, FDatabase& InDatabase, FSampleData& InSampleData,
+                           FDice& InDice, IRealtimeServer* InRealtime, FDateTime InNow)
+    : Settings(InSettings),
+      Database(InDatabase),
       SampleData(InSampleData),
       Dice(InDice),
       Realtime(InRealtime),
-      Now(InNow),
-      bDevelopment(bInDevelopment) {
+      Now(InNow) {
     SampleData.SetToday(Now.GetDate());
     Database.Run("BEGIN IMMEDIATE");
 }

@@ -6,14 +6,15 @@
 #include "Backend/Document.h"
 #include "Frame/Database.h"
 #include "Frame/SampleData.h"
+#include "LocalBackend.h"
 
 class IRealtimeServer;
 
 /// The changes of one request. They take effect together, on `Commit`, or not at all.
 class FTransaction {
 public:
-    FTransaction(FDatabase& InDatabase, FSampleData& InSampleData, FDice& InDice, IRealtimeServer* InRealtime,
-                 FDateTime InNow, bool bInDevelopment);
+    FTransaction(const FLocalBackendSettings& InSettings, FDatabase& InDatabase, FSampleData& InSampleData,
+                 FDice& InDice, IRealtimeServer* InRealtime, FDateTime InNow);
     FTransaction(const FTransaction&) = delete;
     ~FTransaction();
 
@@ -25,14 +26,14 @@ public:
     void PushOnCommit(FString AccountId, FJsonValue Notification);
     void Commit();
 
+    /// What the back end was started with.
+    const FLocalBackendSettings& Settings;
     FDatabase& Database;
     FSampleData& SampleData;
     FDice& Dice;
     /// Null while there is none.
     IRealtimeServer* const Realtime;
     const FDateTime Now;
-    /// Whether this server serves the cheat functions.
-    const bool bDevelopment;
 
 private:
     struct FOpenDocument {

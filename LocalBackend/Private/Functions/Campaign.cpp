@@ -1,6 +1,7 @@
 // The campaign: battles in order, on three difficulties. Above the first, a battle can be replayed only so often a day.
 
-#include "Rules/Fighters.h"
+#include "Rules/Battles.h"
+#include "Rules/Days.h"
 #include "Rules/Loot.h"
 #include "Rules/Player.h"
 #include "ServerFunction.h"
@@ -19,8 +20,7 @@ int64 GetDailyRetries(FCall& Call) {
 }
 
 void RenewRetries(FCall& Call, FDocument Record) {
-    if (Record["lastRetryUpdateTime"].Date() >= Call.Today()) return;
-    Record["lastRetryUpdateTime"] = Call.Today();
+    if (!RenewsToday(Call, Record["lastRetryUpdateTime"])) return;
     Record["retriesAvailable"] = GetDailyRetries(Call);
     Record["retriesPurchased"] = 0;
 }
@@ -81,13 +81,7 @@ public:
     }
 
     FJsonObject DescribeFight(const FJsonArray& Team) const {
-        const FJsonValue& Data = m_Battle["BattleData"];
-        FJsonObject BattleData{
-            {"BattleName", m_Battle["BattleName"]}, {"MapName", Data["MapName"]}, {"BattleType", Data["BattleType"]}};
-        BattleData.Set("Modifiers", ForDifficulty(Data["BattleDataPerDifficulty"])["Modifiers"].AsArray());
-        return {{"playerClientCharacters", DefinePlayerTeam(m_Call, Team)},
-                {"aiPlayerClientCharacters", DefineOpponents(m_Call, m_Battle, m_Difficulty)},
-                {"battleData", BattleData}};
+        return DescribeBattle(m_Call, m_Battle, m_Difficulty, Team);
     }
 
     /// Records a victory that pays nothing, as if it had been won long ago.
@@ -120,12 +114,7 @@ public:
         Won["lastCompletionTime"] = m_Call.Now;
         Won["starRating"] = std::max(Won["starRating"].Int(), Stars);
 
-        const FJsonValue& Tables = ForDifficulty(m_Battle["BattleData"]["BattleDataPerDifficulty"]);
-        Loot.GrantTable(Tables[bFirst ? "FirstTimeRewardTableID" : "RepeatRewardTableID"].AsString());
-        Loot.GrantAccountXP(ForDifficulty(m_Battle["AccountXP"]).AsInteger());
-        for (const FJsonValue& Member : Team) {
-            AddCharacterXP(m_Call, Member.AsString(), ForDifficulty(m_Battle["CharacterXP"]).AsInteger());
-        }
+        PayForWin(m_Call, m_Battle, m_Difficulty, bFirst, Team, Loot);
         if (bFirst) Advance(Loot);
         return bFirst;
     }
@@ -168,10 +157,6 @@ private:
     int64 m_Difficulty;
 };
 
-FJsonArray GetTeam(FCall& Call) {
-    return Call.Profile()["teamSets"]["Singleplayer"].Get().AsArray();
-}
-
 FJsonObject WithProgress(FCall& Call, FJsonObject Reply, const char* ProgressionKey = "campaignProgressionData") {
     Reply.Set(ProgressionKey, Progression(Call));
     Reply.Set("playerProfile", Call.ProfileRecord());
@@ -192,9 +177,9 @@ SERVER_FUNCTION(start_campaign_battle) {
         Battle.Enter();
         Match = FJsonObject{{"battle", Battle.GetKey()}, {"token", Call.Dice.Roll(1, INT32_MAX)}};
     }
-    Match["team"] = GetTeam(Call);
+    Match["team"] = GetSingleplayerTeam(Call);
 
-    FJsonObject Reply = Battle.DescribeFight(GetTeam(Call));
+    FJsonObject Reply = Battle.DescribeFight(GetSingleplayerTeam(Call));
     Reply.Set("sslVersion", Match["token"]);
     return WithProgress(Call, std::move(Reply));
 }
@@ -217,12 +202,19 @@ SERVER_FUNCTION(complete_campaign_battle) {
 
 SERVER_FUNCTION(simulate_campaign_battle) {
     const FBattle Battle(Call);
+    // The game looks at the campaign again between two simulations, so the same one twice in a row is a resend.
+    const FDocument Simulated = Call.Document("campaign_simulation");
+    if (Call.bRepeatsLastCall && Simulated["battle"].Text() == Battle.GetKey()) {
+        return WithProgress(Call, {{"rewardsReceipt", Simulated["rewardsReceipt"].Get()}});
+    }
     Require(Battle.Record()["starRating"].Int() >= FullStars, "Win the battle with three stars first.");
     Battle.Enter();
     Spend(Call, "SimKey", 1);
 
     FLoot Loot(Call);
-    Battle.Win(FullStars, GetTeam(Call), Loot);
+    Battle.Win(FullStars, GetSingleplayerTeam(Call), Loot);
+    Simulated["battle"] = Battle.GetKey();
+    Simulated["rewardsReceipt"] = Loot.GetReceipt();
     return WithProgress(Call, {{"rewardsReceipt", Loot.GetReceipt()}});
 }
 
@@ -299,7 +291,7 @@ CHEAT_FUNCTION(simulate_campaign_progression_to_battle_cheat) {
     const int64 Times = Call.Args["numTimesToRepeat"].Int(1, 100);
     FLoot Loot(Call);
     for (const FBattle& Battle : BattlesBefore(Call))
-        for (int64 Time = 0; Time < Times; ++Time) Battle.Win(Stars, GetTeam(Call), Loot);
+        for (int64 Time = 0; Time < Times; ++Time) Battle.Win(Stars, GetSingleplayerTeam(Call), Loot);
     return WithProgress(Call, {{"rewardsReceipt", Loot.GetReceipt()}});
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Resources/Records.h"
+#include "Rules/GameRecords.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -17,8 +18,7 @@ FJsonObject AsRecord(const FJsonValue& Table) {
 FJsonObject MakeRecord(FCall& Call, const FString& Kind, const FJsonValue& Table) {
     FJsonObject Record = AsRecord(Table);
     const FString Digest = std::to_string(std::hash<FString>()(WriteJson(Table)));
-    const FDocument Entry = Call.SharedDocument("game_data")[Kind][Record["unique_key"].AsString()];
-    if (!Entry.Exists()) Entry["id"] = NewId();
+    const FDocument Entry = LedgerEntry(Call, Kind, Record["unique_key"].AsString());
     if (Entry["digest"].Text() != Digest) {
         // Dates travel in whole seconds, and two versions must never share one.
         const int64 Seconds = std::max(Call.Now.ToUnixTimestamp(), Entry["updated_at"].Date().ToUnixTimestamp() + 1);

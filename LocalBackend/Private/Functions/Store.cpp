@@ -34,6 +34,7 @@ public:
     const FJsonValue& GetItem() const { return m_Item; }
     FString GetKey() const { return fmt::format("{}/{}", m_Item["uniqueKey"].AsString(), m_bBulk ? "bulk" : "one"); }
     bool IsForMoney() const { return m_Item["Price"]["__type"].AsString() == "IAPPrice"; }
+    const FString& GetProduct() const { return m_Item["Price"]["IAPKey"].AsString(); }
 
     EVerdict Judge() const {
         if (m_Call.Data("Environment")["DisableAllStores"].AsBool()) return EVerdict::Killswitch;
@@ -52,7 +53,9 @@ public:
     void Make(FLoot& Loot) const {
         const auto [Currency, Amount] = GetCost();
         if (Amount > 0) Spend(m_Call, Currency, Amount);
-        StockOf(m_Call, m_Item) -= GetUnits();
+        // What was paid for in real money is granted even when the stock ran out meanwhile.
+        FDocument Stock = StockOf(m_Call, m_Item);
+        Stock = std::max<int64>(Stock.Int() - GetUnits(), 0);
         if (m_Item["HasPurchaseCooldown"].AsBool()) {
             Cooldown() = FJsonObject{
                 {"itemID", m_Item["uniqueKey"]},
@@ -128,30 +131,59 @@ FJsonObject WithStore(FCall& Call, FJsonObject Reply) {
     return Reply;
 }
 
-/// The player's restocks of a store today.
-FDocument RestockRecord(FCall& Call, int64 Store) {
-    FDocument Records = Call.Profile()["storeRestockRecords"];
-    while (std::ssize(Records.Get().AsArray()) <= Store) Records.Add(FJsonObject());
-    const FDocument Record = Records[static_cast<size_t>(Store)];
-    if (Record["lastRestockTime"].Date() + Call.GetUtcOffset() < Call.Today()) {
-        Record["numTimesRestockedInPeriod"] = 0;
-    }
-    return Record;
+/// A refusal that changes nothing.
+FJsonObject Refusal(FCall& Call, const FPurchase& Purchase, EVerdict Verdict) {
+    return WithStore(Call, {{"Result", static_cast<int64>(Verdict)},
+                            {"Receipt", FJsonObject{{"rewards", FJsonArray()}}},
+                            {"UpdatedStoreItem", ShowItem(Call, Purchase.GetItem())}});
 }
 
-/// Where a purchase's completion is kept: with its platform transaction, or as the player's last purchase. A sent
-/// again completion finds it there, and is answered as before.
-FDocument FindCompletion(FCall& Call, const FPurchase& Purchase) {
-    const FDocument Begun = Call.Document("store")["purchase"];
-    if (!Purchase.IsForMoney()) return Begun;
-    // The platform's receipt cannot be checked here.
-    const FString& Transaction = Call.Args["transaction_id"].Text(1, MaxKeyLength);
-    const FDocument Paid = Call.Document("store")["transactions"].FindBy("id", Transaction);
-    if (!Paid.Exists() && Begun["key"].Text() == Purchase.GetKey()) {
-        Paid["id"] = Transaction;
-        Paid["key"] = Purchase.GetKey();
+FJsonObject Receipt(FCall& Call, const FPurchase& Purchase, const FJsonValue& Rewards) {
+    return WithStore(Call, {{"Result", static_cast<int64>(EVerdict::Success)},
+                            {"Receipt", Rewards},
+                            {"UpdatedStoreItem", ShowItem(Call, Purchase.GetItem())}});
+}
+
+/// A game-currency purchase, which must have been begun. It is kept as the player's last purchase, so that a
+/// completion sent again is answered as before.
+FJsonObject CompleteForCurrency(FCall& Call, const FPurchase& Purchase) {
+    const FDocument Done = Call.Document("store")["purchase"];
+    Require(Done["key"].Text() == Purchase.GetKey(), "That purchase was not begun.");
+    if (!Done["result"].Exists()) {
+        if (const EVerdict Verdict = Purchase.Judge(); Verdict != EVerdict::Success) {
+            return Refusal(Call, Purchase, Verdict);
+        }
+        FLoot Loot(Call);
+        Purchase.Make(Loot);
+        Done["result"] = Loot.GetReceipt();
     }
-    return Paid;
+    return Receipt(Call, Purchase, Done["result"].Get());
+}
+
+/// A purchase paid on the platform. It needs no beginning, since a restart may have come in between, and the
+/// money is taken whatever the item's stock or window is now. A transaction pays once, whoever sends it: the
+/// account that used it gets its first receipt again, and anyone else nothing.
+FJsonObject CompleteForMoney(FCall& Call, const FPurchase& Purchase) {
+    const FString& Transaction = Call.Args["transaction_id"].Text(0, MaxKeyLength);
+    FDocument Used = Call.SharedDocument("receipts")[Transaction];
+    if (Used.Exists()) {
+        if (Used["account"].Text() != Call.GetAccountId() || Used["key"].Text() != Purchase.GetKey()) {
+            return Refusal(Call, Purchase, EVerdict::Disabled);
+        }
+        return Receipt(Call, Purchase, Used["result"].Get());
+    }
+    if (!Call.WasReceiptIssued(Transaction, Purchase.GetProduct())) return Refusal(Call, Purchase, EVerdict::Disabled);
+
+    FLoot Loot(Call);
+    Purchase.Make(Loot);
+    Used = FJsonObject{{"account", Call.GetAccountId()}, {"key", Purchase.GetKey()}, {"result", Loot.GetReceipt()}};
+    return Receipt(Call, Purchase, Used["result"].Get());
+}
+
+/// The shards and gear that a restock brings back.
+bool IsRestocked(const FJsonValue& Item, int64 Store) {
+    const FString& Kind = Item["__type"].AsString();
+    return GetStoreIndex(Item) == Store && (Kind == "StoreCharacterShardData" || Kind == "StoreGearData");
 }
 
 }  // namespace
@@ -171,25 +203,7 @@ SERVER_FUNCTION(begin_item_purchase) {
 
 SERVER_FUNCTION(complete_item_purchase) {
     const FPurchase Purchase(Call);
-    const FDocument Done = FindCompletion(Call, Purchase);
-    Require(Done["key"].Text() == Purchase.GetKey(), "That purchase was not begun.");
-
-    if (!Done["result"].Exists()) {
-        const EVerdict Verdict = Purchase.Judge();
-        if (Verdict != EVerdict::Success) {
-            return WithStore(Call, {{"Result", static_cast<int64>(Verdict)},
-                                    {"Receipt", FJsonObject{{"rewards", FJsonArray()}}},
-                                    {"UpdatedStoreItem", ShowItem(Call, Purchase.GetItem())}});
-        }
-        FLoot Loot(Call);
-        Purchase.Make(Loot);
-        Done["result"] = Loot.GetReceipt();
-        // Another platform transaction needs a purchase of its own.
-        if (Purchase.IsForMoney()) Call.Document("store")["purchase"] = FJsonObject();
-    }
-    return WithStore(Call, {{"Result", static_cast<int64>(EVerdict::Success)},
-                            {"Receipt", Done["result"].Get()},
-                            {"UpdatedStoreItem", ShowItem(Call, Purchase.GetItem())}});
+    return Purchase.IsForMoney() ? CompleteForMoney(Call, Purchase) : CompleteForCurrency(Call, Purchase);
 }
 
 SERVER_FUNCTION(restock_store) {
@@ -198,20 +212,24 @@ SERVER_FUNCTION(restock_store) {
     Require(Settings != nullptr, "That store is never restocked.");
     const int64 StoreIndex = Store == "Main" ? 1 : 2;
 
-    // A restock brings back the shards and gear that have sold. Of a full store it would bring nothing, and so a
-    // restock that is sent again is refused rather than paid for twice.
+    // A restock brings back the shards and gear that have sold. When nothing has, it shows them as they are and
+    // costs nothing, which is also the answer to a restock sent again.
     FJsonArray Restocked;
     for (const FJsonValue& Item : Call.Data("GameData.StoreItems").AsArray()) {
-        const FString& Kind = Item["__type"].AsString();
-        const bool bRestocks = Kind == "StoreCharacterShardData" || Kind == "StoreGearData";
+        if (!IsRestocked(Item, StoreIndex)) continue;
         const int64 Full = Item["MaxStoreInventoryNum"].AsInteger(1);
-        if (GetStoreIndex(Item) != StoreIndex || !bRestocks || StockOf(Call, Item).Int() >= Full) continue;
+        if (StockOf(Call, Item).Int() >= Full) continue;
         StockOf(Call, Item) = Full;
         Restocked.push_back(ShowItem(Call, Item));
     }
-    Require(!Restocked.empty(), "The store is fully stocked.");
+    if (Restocked.empty()) {
+        for (const FJsonValue& Item : Call.Data("GameData.StoreItems").AsArray()) {
+            if (IsRestocked(Item, StoreIndex)) Restocked.push_back(ShowItem(Call, Item));
+        }
+        return WithStore(Call, {{"UpdatedStoreItems", Restocked}, {"HardCurrencyCost", 0}});
+    }
 
-    const FDocument Record = RestockRecord(Call, StoreIndex);
+    const FDocument Record = TodaysRestocks(Call, StoreIndex);
     const FJsonValue& Costs = Call.Data("GameData.Global")["StoreData"][Settings]["Shards"]["RestockCosts"];
     const FJsonValue& Price = ElementAt(Costs, Record["numTimesRestockedInPeriod"].Int());
     Require(!Price.IsNull(), "The store cannot be restocked again today.");

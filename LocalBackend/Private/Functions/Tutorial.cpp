@@ -5,6 +5,7 @@
 #include "Rules/Fighters.h"
 #include "Rules/Loot.h"
 #include "Rules/Player.h"
+#include "Rules/Tutorials.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -23,11 +24,7 @@ constexpr std::array TutorialTypes{"FirstFight",
                                    "ViewDailyLoginMenu"};
 
 FDocument Progress(FCall& Call) {
-    return Call.Profile()["playerFTUEProgress"];
-}
-
-const FJsonValue& OrderedTutorials(FCall& Call) {
-    return Call.Data("GameData.Global")["TutorialData"]["OrderedTutorials"];
+    return TutorialProgress(Call);
 }
 
 /// The ordered tutorial that the player is at; null once the sequence is over.
@@ -95,6 +92,12 @@ SERVER_FUNCTION(go_to_next_tutorial) {
     Progress(Call)["tutorialIndex"] = Next;
     if (Next >= std::ssize(OrderedTutorials(Call).AsArray())) Progress(Call)["bCompleted"] = true;
     return Answer(Call);
+}
+
+// A developer's shortcut past the sequence. The reply is the whole profile record, which the game applies as it is.
+CHEAT_FUNCTION(set_ftue_completed) {
+    CompleteFirstTimeSequence(Call, Call.Args["bSetDynamicCompleted"].Bool());
+    return Call.ProfileRecord();
 }
 
 SERVER_FUNCTION(restart_ftue) {

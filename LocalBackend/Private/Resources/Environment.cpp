@@ -16,7 +16,7 @@ FJsonObject ConfigurationRecord(FCall& Call) {
 FJsonValue EnvironmentData(FCall& Call) {
     FJsonValue Record = Call.Data("Environment");
     FDocument Edited(Record);
-    Edited["IsDevelopmentServer"] = Call.GetTransaction().bDevelopment;
+    Edited["IsDevelopmentServer"] = Call.GetTransaction().Settings.bDevelopment;
     return Record;
 }
 

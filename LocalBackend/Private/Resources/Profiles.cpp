@@ -1,7 +1,9 @@
 #include "Resources/Records.h"
+#include "Rules/Store.h"
 #include "ServerFunction.h"
 
 FJsonObject FullProfileRecord(FCall& Call, const FString& AccountId) {
+    if (!AccountId.empty() && AccountId == Call.GetAccountId()) ForgetPastRestocks(Call);
     const FJsonValue& Profile = Call.DocumentOf(AccountId, "profile");
     RequireFound(!Profile.IsNull(), "There is no such profile.");
     return {{"account_id", AccountId},

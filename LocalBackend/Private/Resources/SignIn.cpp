@@ -2,6 +2,7 @@
 #include "Frame/Transaction.h"
 #include "Resources/Logins.h"
 #include "Resources/Records.h"
+#include "Rules/Tutorials.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -15,6 +16,12 @@ FString CreateAccount(FCall& Call, const FLogin& Login) {
     AddLogin(Call, Id, Login);
 
     Call.GetTransaction().Open(Id, "profile") = Call.Data("NewProfile");
+    if (Call.GetTransaction().Settings.bNewPlayersSkipTutorials) {
+        const FJsonValue NoArguments;
+        const FHeaders NoHeaders;
+        FCall NewPlayer(Call.GetTransaction(), Id, NoArguments, NoHeaders);
+        SkipTutorialsOfNewPlayer(NewPlayer);
+    }
     return Id;
 }
 

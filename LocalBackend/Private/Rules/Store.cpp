@@ -15,11 +15,28 @@ FDocument StockOf(FCall& Call, const FJsonValue& Item) {
     // An offer, or what the tutorial gives, is sold so often in all; anything else comes back each day.
     const bool bRenews =
         Item["__type"].AsString() != "StoreSpecialOfferData" && Item["StoreOwner"].AsString() != "Tutorial";
-    if (!Record.Exists() || (bRenews && Record["day"].Date() < Call.Today())) {
+    const FDateTime Today = Call.Now.GetDate();
+    if (!Record.Exists() || (bRenews && Record["day"].Date() < Today)) {
         Record["left"] = Item["StoreInventoryNum"].AsInteger(1);
-        Record["day"] = Call.Today();
+        Record["day"] = Today;
     }
     return Record["left"];
+}
+
+FDocument TodaysRestocks(FCall& Call, int64 Store) {
+    FDocument Records = Call.Profile()["storeRestockRecords"];
+    while (static_cast<int64>(Records.Num()) <= Store) Records.Add(FJsonObject());
+    ForgetPastRestocks(Call);
+    return Records[static_cast<size_t>(Store)];
+}
+
+void ForgetPastRestocks(FCall& Call) {
+    for (FDocument Record : Call.Profile()["storeRestockRecords"].Children()) {
+        if (Record["numTimesRestockedInPeriod"].Int() != 0 &&
+            Record["lastRestockTime"].Date().GetDate() < Call.Now.GetDate()) {
+            Record["numTimesRestockedInPeriod"] = 0;
+        }
+    }
 }
 
 int64 GetStoreIndex(const FJsonValue& Item) {

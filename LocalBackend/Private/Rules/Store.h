@@ -3,6 +3,7 @@
 #include "Backend/Call.h"
 
 // What each player finds in the stores. The catalogue is the game data's; stock, cooldowns and paid packs are theirs.
+// The stores' day is the UTC day, at whose start the game refreshes them; other daily records keep the player's day.
 
 /// The four stores' items as the player sees them, under the names that the login and a refresh give them.
 FJsonObject ListStores(FCall& Call);
@@ -11,6 +12,11 @@ FJsonObject ShowItem(FCall& Call, const FJsonValue& Item);
 
 /// The number of units of an item that the player can still buy. It is theirs to change.
 FDocument StockOf(FCall& Call, const FJsonValue& Item);
+/// The player's restocks of a store (League, Main, MP, Tutorial) today.
+FDocument TodaysRestocks(FCall& Call, int64 Store);
+/// Sets the counts of restocks made on an earlier day to 0, as the game reads them from the profile.
+void ForgetPastRestocks(FCall& Call);
+
 /// The store that sells it, by its number: League, Main, MP, Tutorial.
 int64 GetStoreIndex(const FJsonValue& Item);
 

@@ -61,11 +61,18 @@ public:
     /// What Data/NAME.lua returns; a dot in the name stands for a folder.
     const FJsonValue& Data(std::string_view Name);
 
+    /// Whether the platform's store issued that transaction for that product; false when it cannot be asked.
+    bool WasReceiptIssued(const FString& TransactionId, const FString& ProductId) const;
+
     /// Pushes a notification to the player, once the call has succeeded.
     void Notify(const FNotification& Notification);
 
     /// For the back end's own resources.
     FTransaction& GetTransaction() { return m_Transaction; }
+
+    /// The player's last server function call that succeeded was this one, with the same arguments: most likely the
+    /// client sending again a request whose reply it never got. For what has nothing else to tell a resend by.
+    bool bRepeatsLastCall = false;
 
 private:
     FTransaction& m_Transaction;

@@ -1,11 +1,24 @@
--- The sample fighters, by their character keys.
+-- The fighters, by their character keys: every card of the roster in its order, then the thugs.
 local Roster = {
-  Keys = { "Amarael_A", "Pirouel_A", "Tarnex_A", "Solenne_A", "Morvath_A", "Drummok_A", "BanditThug_A", "BruteThug_A" },
+  Keys = {
+    "Morvath_A", "Zelkor_A", "Drummok_A", "Veyric_A", "Silvane_A", "Prelle_A", "Tarnex_A", "Cobrin_A", "Halvek_A",
+    "Omberic_A", "Brakkus_A", "Lorrin_A", "Quessa_A", "Pirouel_A", "Verdaine_A",
+    "Kitrel_A", "Gaunwick_A", "Solenne_A", "Auridan_A", "Bogrin_A", "Velmarr_A", "Grinnet_A", "Amarael_A",
+    "BruteThug_A", "BanditThug_A",
+  },
   Grades = { "Basic", "Upgraded", "Elite" },
 }
 
+-- The first card of a character is described under the character's name, any other under its own key.
+local function figureName(key)
+  local character, variant = key:match("^(%a+)_(%a+)$")
+  return variant == "A" and character or key
+end
+
 -- A fighter's Style (see Art/Moves), Glow colour, Build, and how it is dressed.
-function Roster.Get(key) return require("Art.Fighters." .. key:match("^%a+")) end
+function Roster.Get(key) return require("Art.Fighters." .. figureName(key)) end
+
+function Roster.IsThug(key) return key:match("Thug_") ~= nil end
 
 function Roster.MeshPath(key, grade) return ("/Game/Characters/Meshes/%s_%s"):format(key, grade or "Basic") end
 

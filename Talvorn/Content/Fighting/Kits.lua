@@ -66,6 +66,96 @@ return {
       { Kind = "Flurry", MiniGame = "Mashable", Buff = effect("Armored", 1, 6, 0.3), KnownFor = "Shield" },
       unblockable("Assist") },
   },
+  Zelkor_A = {
+    Size = "MediumMale", Voice = "Low",
+    -- A grave that opens under the enemy and keeps them from leaving the ring.
+    Specials = { opening("MultiSelect", draining("Beam")), Merge(snaring("Eruption"), { Hazard = hazard("AHazardPersistent", 120,
+      { EffectTypes = { "Damage", "Snare" }, Damage = 3, LifeSpan = 5, Duration = 1 }) }), { Kind = "Shade" } },
+  },
+  Veyric_A = {
+    Size = "MediumMale", Voice = "Low",
+    Specials = { { Kind = "Flurry", MiniGame = "MultiSwipeStab", Event = { AdditionalCritChance = 0.2 } },
+      opening("AccuracyMeter", stunning("Missile", 0.5, 1.5)), { Kind = "Strike", Event = { ArmorPiercing = true } } },
+  },
+  Silvane_A = {
+    Size = "MediumFemale", Voice = "High",
+    Specials = { snaring("Missile"), opening("AccuracyMeter", burning("Missile", "Poison")), stunning("Flurry", 0.5, 2) },
+  },
+  Prelle_A = {
+    Size = "SmallFemale", Voice = "High",
+    Specials = { burning("Missile", "Fire"), { Kind = "Ward", Buff = effect("Regen", 1, 5, 8), KnownFor = "Shield" },
+      opening("HoldNCharge", burning("Eruption", "Fire")) },
+  },
+  Cobrin_A = {
+    Size = "MediumMale", Voice = "Low",
+    Specials = { opening("MultiStab", burning("Flurry", "Poison")), unblockable("Strike"), stunning("Slam", 0.6, 2) },
+  },
+  Halvek_A = {
+    Size = "LargeMale", Voice = "Low", Radius = 44,
+    Specials = { stunning("Slam", 0.6, 2), { Kind = "Flurry", MiniGame = "Mashable", Buff = effect("Armored", 1, 6, 0.3),
+      KnownFor = "Shield" }, opening("MultiSelect", unblockable("Strike")) },
+  },
+  Omberic_A = {
+    Size = "LargeMale", Voice = "Low", Radius = 44,
+    -- A crack in the ground that swallows the light, and the power, of whoever stands on it.
+    Specials = { THROW, Merge(draining("Eruption"), { Hazard = hazard("AHazardPersistent", 130,
+      { EffectTypes = { "PowerDrain" }, PowerDrainAmount = 0.2, LifeSpan = 5, Duration = 1 }) }),
+      opening("HoldNCharge", stunning("Slam", 0.5, 2)) },
+  },
+  Brakkus_A = {
+    Size = "LargeMale", Voice = "Low", Radius = 40,
+    Specials = { { Kind = "Strike", Event = { AdditionalCritChance = 0.3 } }, opening("Mashable", { Kind = "Flurry" }), THROW },
+  },
+  Lorrin_A = {
+    Size = "MediumMale", Voice = "Low",
+    Specials = { burning("Missile", "Fire"), { Kind = "Ward", Buff = effect("Regen", 1, 5, 10), KnownFor = "Shield" },
+      opening("AccuracyMeter", burning("Beam", "Fire")) },
+  },
+  Quessa_A = {
+    Size = "MediumFemale", Voice = "High",
+    Specials = { opening("SlotMachine", stunning("Slam", 0.5, 2)), { Kind = "Strike", Event = { ArmorPiercing = true } },
+      opening("AccuracyMeter", { Kind = "Missile", Event = { AdditionalCritChance = 0.25 } }) },
+  },
+  Verdaine_A = {
+    Size = "MediumFemale", Voice = "High",
+    -- Brambles that burst from the ground and hold whoever they catch.
+    Specials = { { Kind = "Ward", Buff = effect("Regen", 1, 5, 12), KnownFor = "Shield" }, snaring("Missile"),
+      Merge(burning("Eruption", "Poison"), { Hazard = hazard("AHazardPersistent", 120,
+        { EffectTypes = { "Damage", "Snare" }, Damage = 2, LifeSpan = 5, Duration = 1 }) }) },
+  },
+  Kitrel_A = {
+    Size = "SmallFemale", Voice = "High",
+    Specials = { { Kind = "Flurry", MiniGame = "MultiSwipeStab", Event = { AdditionalCritChance = 0.3 } },
+      opening("Mashable", unblockable("Flurry")), stunning("Slam", 0.7, 2) },
+  },
+  Gaunwick_A = {
+    Size = "MediumMale", Voice = "Low",
+    -- A flask that bursts under the enemy into a cloud that burns and stuns.
+    Specials = { burning("Missile", "Poison"), opening("MultiSelect", draining("Strike")),
+      { Kind = "Strike", MiniGame = "HazardPlacement", Hazard = hazard("AHazardOneTimeEffect", 110,
+        { EffectTypes = { "Damage", "Stun" }, Damage = 6, Duration = 1.5, LifeSpan = 8 }) } },
+  },
+  Auridan_A = {
+    Size = "MediumMale", Voice = "Low",
+    Specials = { burning("Beam", "Fire"), opening("HoldNCharge", { Kind = "Missile" }),
+      { Kind = "Ward", Buff = effect("Regen", 1, 5, 12), KnownFor = "Shield" } },
+  },
+  Bogrin_A = {
+    Size = "LargeMale", Voice = "Low", Radius = 44,
+    Specials = { THROW, opening("SlotMachine", { Kind = "Slam" }), { Kind = "Flurry", Buff = effect("Armored", 1, 6, 0.3),
+      KnownFor = "Shield" } },
+  },
+  Velmarr_A = {
+    Size = "LargeMale", Voice = "Low", Radius = 42,
+    Specials = { stunning("Missile", 0.5, 2), opening("AccuracyMeter", { Kind = "Beam", Event = { ElementType = "Ice" } }),
+      Merge(stunning("Eruption", 0.6, 2), { Event = { ElementType = "Ice", ReactionType = "Head" } }) },
+  },
+  Grinnet_A = {
+    Size = "SmallMale", Voice = "High",
+    Specials = { { Kind = "Strike", MiniGame = "HazardPlacement", Hazard = hazard("AHazardOneTimeEffect", 110,
+      { EffectTypes = { "Damage" }, Damage = 10, LifeSpan = 8 }) }, opening("SlotMachine", burning("Missile", "Fire")),
+      opening("Mashable", { Kind = "Flurry" }) },
+  },
   BanditThug_A = {
     Size = "SmallMale", Voice = "Low", bThug = true,
     -- Caltrops: whoever stands on them is hurt each second and cannot tag out.

@@ -19,18 +19,38 @@ local controls = {
     ui.Row { Align = "BottomCenter", Margin = ui.Space.M, Spacing = ui.Space.M,
       ui.Button { "NextFighter", Text = "Next fighter", OnClicked = "NextFighter" },
       ui.Button { "NextMove", Text = "Next move", OnClicked = "NextMove" },
+      ui.Button { "NextLineup", Text = "Line-up", Icon = "Team", OnClicked = "NextLineup" },
       ui.Button { "PlayMove", Kind = "Primary", Text = "Play", OnClicked = "PlayMove" },
       ui.Button { "ShowWidgets", Text = "Widgets", Icon = "Cards",
         OnClicked = function(self) self:GetOuter():ShowNextWidgetPage() end },
     },
   },
-  Functions = { NextFighter = press "NextFighter", NextMove = press "NextMove", PlayMove = press "PlayMove" },
+  Functions = {
+    NextFighter = press "NextFighter", NextMove = press "NextMove", PlayMove = press "PlayMove", NextLineup = press "NextLineup",
+  },
 }
 
 local function dress(actor, key, bMirrored)
   local figure, style = actor.SkeletalMeshComponent, Roster.Get(key).Style
   figure:SetSkeletalMesh(Roster.MeshPath(key))
   figure:SetAnimInstanceClass { Extends = "UAnimInstance", bShowMirrored = bMirrored, Loops = { Idle = Moves.Loop("Idle", style) } }
+end
+
+-- The line-ups: every card, then every thug, in rows that step back from the camera.
+local LINEUPS = { { Name = "Cards", Row = 10 }, { Name = "Thugs", Row = 5 } }
+local SPACING, ROW_DEPTH = 118, 250
+
+local function lineupKeys(name)
+  local keys = {}
+  for _, key in ipairs(Roster.Keys) do
+    if Roster.IsThug(key) == (name == "Thugs") then keys[#keys + 1] = key end
+  end
+  return keys
+end
+
+local lineupActors = {}
+for index = 1, #Roster.Keys do
+  lineupActors[index] = { Name = "Lineup" .. index, Actor = { Extends = "ASkeletalMeshActor", bHidden = true } }
 end
 
 return {
@@ -40,10 +60,11 @@ return {
     { Name = "Camera", Actor = { Extends = "ACameraActor", InitialFieldOfView = 52 }, Location = { -590, 0, 135 }, Rotation = { -4, 0, 0 } },
     { Name = "Star", Actor = "ASkeletalMeshActor", Location = { 0, -75, 0 } },
     { Name = "Partner", Actor = "ASkeletalMeshActor", Location = { 0, 75, 0 }, Rotation = { 0, 180, 0 } },
+    table.unpack(lineupActors),
   }),
   LevelScript = {
     Extends = "ALevelScriptActor",
-    Variables = { Fighter = 0, Move = 1, Caption = "", WidgetPage = 0 },
+    Variables = { Fighter = 0, Move = 1, Caption = "", WidgetPage = 0, Lineup = 0 },
     Events = {
       ReceiveBeginPlay = function(self)
         self:GetWorld():GetFirstPlayerController():SetViewTarget(self:FindActor("Camera"))
@@ -57,6 +78,32 @@ return {
         self.Caption = Roster.Keys[self.Fighter]
         dress(self:FindActor("Star"), Roster.Keys[self.Fighter])
         dress(self:FindActor("Partner"), Roster.Keys[(self.Fighter + 4) % #Roster.Keys + 1], true)
+      end,
+      -- Each line-up in turn, and then the two figures again.
+      NextLineup = function(self)
+        self.Lineup = (self.Lineup + 1) % (#LINEUPS + 1)
+        local lineup = LINEUPS[self.Lineup]
+        local keys = lineup and lineupKeys(lineup.Name) or {}
+        for _, name in ipairs { "Star", "Partner" } do self:FindActor(name):SetActorHiddenInGame(lineup ~= nil) end
+        for index = 1, #Roster.Keys do
+          local actor, key = self:FindActor("Lineup" .. index), keys[index]
+          actor:SetActorHiddenInGame(key == nil)
+          if key then
+            local row, column = (index - 1) // lineup.Row, (index - 1) % lineup.Row
+            local count = math.min(lineup.Row, #keys - row * lineup.Row)
+            actor:SetActorLocationAndRotation({ row * ROW_DEPTH, (column - (count - 1) / 2) * SPACING, 0 }, { 0, 60, 0 })
+            dress(actor, key)
+          end
+        end
+        local camera = self:FindActor("Camera")
+        if lineup then
+          local rows = (#keys + lineup.Row - 1) // lineup.Row
+          camera:SetActorLocationAndRotation({ -560 - 75 * lineup.Row, 0, 110 + 80 * rows }, { -3 - 4 * rows, 0, 0 })
+          self.Caption = lineup.Name
+        else
+          camera:SetActorLocationAndRotation({ -590, 0, 135 }, { -4, 0, 0 })
+          self.Caption = Roster.Keys[self.Fighter]
+        end
       end,
       NextMove = function(self)
         self.Move = self.Move % #Moves.MontageNames + 1

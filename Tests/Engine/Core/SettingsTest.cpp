@@ -91,22 +91,43 @@ BaseProfileName=Tablet
     FFakePlatform Platform;
     Platform.DeviceProfileName = "Tablet";
     FConsoleVariable Overridden("t.Overridden", 0, ""), Own("t.Own", 0, ""), Inherited("t.Inherited", 0, ""),
-        Typed("t.Typed", 0, "");
+        Typed("t.Typed", 0, ""), Renderer("t.Renderer", FString("gl"), "");
     ASSERT_TRUE(FConsoleVariable::Exec("T.TYPED 9"));
 
     FDeviceProfileManager Profiles;
     Profiles.SetOverrideSource([](const FString&) {
-        return std::vector<FString>{"t.Overridden=7", "nonsense", "=3", "t.Own=", "t.Overridden=8"};
+        // A number's variable refuses "high", and so takes the profile's own value.
+        return std::vector<FString>{"t.Overridden=7", "nonsense",       "=3", "t.Own=", "t.Overridden=8",
+                                    "t.Own=high",     "t.Renderer=vk=2"};
     });
+    const FLogCapture Log;
     Profiles.InitActiveProfileCVars(true);
     EXPECT_EQ(Overridden.GetInt(), 8);
     EXPECT_EQ(Own.GetInt(), 1);
+    EXPECT_THAT(Log.GetText(), testing::HasSubstr("\"high\" is no value for t.Own"));
     EXPECT_EQ(Inherited.GetInt(), 2);
     EXPECT_EQ(Typed.GetInt(), 9);
+    EXPECT_EQ(Renderer.GetString(), "vk=2");
 
     Platform.DeviceProfileName = "Unlisted";
     Profiles.InitActiveProfileCVars();
     EXPECT_EQ(Own.GetInt(), 0) << "what was pushed is put back";
+    EXPECT_EQ(Renderer.GetString(), "vk=2") << "the back end's values are not pushed";
+}
+
+TEST(ConsoleVariables, ATextsVariableTakesAnyTextAndANumbersOnlyNumbers) {
+    FConsoleVariable Number("t.Number", 1, ""), Text("t.Text", FString("a"), "");
+    EXPECT_FALSE(Number.SetFromText("b", EConsolePriority::Code));
+    EXPECT_TRUE(Number.SetFromText("true", EConsolePriority::Code));
+    EXPECT_EQ(Number.GetString(), "1");
+    ASSERT_TRUE(FConsoleVariable::Exec("t.text two words"));
+    EXPECT_EQ(Text.GetString(), "two words");
+    EXPECT_FALSE(Text.SetFromText("c", EConsolePriority::Code)) << "the console's value outranks code";
+    Text.Reset();
+    EXPECT_TRUE(Text.SetFromText("2.5", EConsolePriority::Code));
+    EXPECT_FLOAT_EQ(Text.GetFloat(), 2.5f);
+    Text.Reset();
+    EXPECT_EQ(Text.GetString(), "a");
 }
 
 TEST(CommandLine, MatchesWholeKeysAndTakesTheFirst) {

@@ -146,6 +146,61 @@ TEST(BuffLife, EachTriggerFiresAtItsOwnEvent) {
     }
 }
 
+TEST(BuffLife, ADrawEqualToTheChanceFiresOnlyTheTriggersThatTakeIt) {
+    const struct {
+        const char* Name;
+        FSetUp SetUp;
+        FStep Event;
+        bool bFiresAtTheChance;
+    } Cases[] = {
+        {"combo", [](auto& Buff) { Buff.SetTriggerOnComboStart(true, 0.5f); }, HeroStartsCombo, false},
+        {"swap-in", [](auto& Buff) { Buff.SetTriggerOnSwapIn(true, 0.5f); },
+         [](FEffectsFight& Fight) {
+             HeroSwaps(Fight);
+             HeroSwaps(Fight);
+         },
+         false},
+        {"special start",
+         [](auto& Buff) {
+             Buff.AddTriggerOnSpecialStart({SpecialAttack2, 0.5f});
+         },
+         HeroStarts(SpecialAttack2), true},
+        {"special end",
+         [](auto& Buff) {
+             Buff.AddTriggerOnSpecialEnd({SpecialAttack1, 0.5f});
+         },
+         HeroEnds(SpecialAttack1), true},
+        {"hit", [](auto& Buff) { Buff.AddTriggerOnAttackHit({.Chance = 0.5f}); }, HeroHits(JumpAttack), true},
+        {"hurt", [](auto& Buff) { Buff.AddTriggerOnDamageTaken({.Chance = 0.5f}); }, FoeHits(LowAttack), true},
+    };
+    for (const auto& Case : Cases) {
+        for (const float Draw : {0.49f, 0.5f, 0.51f}) {
+            FEffectsFight Fight;
+            const TObjectPtr<UBuff_Damage> Buff = AddBuff(Fight, [&](UBuff_Damage& New) {
+                Case.SetUp(New);
+                New.SetNumberOfTriggerEvents(-1);
+            });
+            const FLoadedDice Dice({Draw});
+            Case.Event(Fight);
+            const bool bFires = Draw < 0.5f || (Draw == 0.5f && Case.bFiresAtTheChance);
+            EXPECT_EQ(Buff->IsActive(), bFires) << Case.Name << " at " << Draw;
+        }
+    }
+}
+
+TEST(BuffLife, ACertainTriggerDrawsNoNumber) {
+    FEffectsFight Fight;
+    AddBuff(Fight, [](UBuff_Damage& New) {
+        New.AddTriggerOnSpecialStart({SpecialAttack2, 1.0f});
+        New.SetTriggerOnComboStart(true, 1.5f);
+        New.SetNumberOfTriggerEvents(-1);
+    });
+    const FLoadedDice Dice({0.0f});
+    HeroStarts(SpecialAttack2)(Fight);
+    HeroStartsCombo(Fight);
+    EXPECT_EQ(Dice.GetRollCount(), 0);
+}
+
 TEST(BuffLife, AFiringLastsItsTimeCoolsDownAndTheLastEndsTheBuff) {
     FEffectsFight Fight;
     const TObjectPtr<UBuff_Damage> Buff = AddBuff(Fight, [](UBuff_Damage& New) {

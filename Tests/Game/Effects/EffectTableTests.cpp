@@ -1,6 +1,7 @@
 // Every effect definition and fight modifier: made from JSON, applied to real fighters, and measured.
 
 #include "Combat/CombatCharacterPower.h"
+#include "Core/Random.h"
 #include "Effects/BuffComponent.h"
 #include "Effects/FightModifierBase.h"
 #include "EffectsFight.h"
@@ -275,6 +276,15 @@ TEST(Effects, EachFightModifierChangesItsNumber) {
     Measure(Modifiers, [](FFight& Fight, const FCase& Case) {
         MakeModifier(Case.Class, Case.Members)->ApplyToGameMode(&Fight.Mode());
     });
+}
+
+TEST(Effects, AChanceOfAHitsEffectPassesADrawEqualToIt) {
+    FFight Fight;
+    Fight.Give("Unblockable", "'BaseEffect':0.5");
+    const FLoadedDice Dice({0.5f, 0.5f, 0.51f});
+    EXPECT_EQ(Giving(&FFighter::CanMakeHitUnblockable)(Fight), 1);
+    EXPECT_EQ(Giving(&FFighter::CanMakeHitUnblockable)(Fight), 1);
+    EXPECT_EQ(Giving(&FFighter::CanMakeHitUnblockable)(Fight), 0);
 }
 
 TEST(Effects, ASecondBanDoesNotLiftTheFirst) {

@@ -176,7 +176,7 @@ TEST_F(Campaign, HeroicOpensAfterNormalAndSellsItsRetries) {
     EXPECT_EQ(States(1), "000000");
     Win(6, 2);
     EXPECT_EQ(States(1), "100000");
-    EXPECT_EQ(Node(6).bossName, FName("Drummok_A"));
+    EXPECT_EQ(Node(6).bossName, FName("Zelkor_A"));
     EXPECT_FALSE(Profile().GetCampaignManager()->IsHeroicModeUnlocked());
     Win(6, 3);
     EXPECT_TRUE(Profile().GetCampaignManager()->IsHeroicModeUnlocked());

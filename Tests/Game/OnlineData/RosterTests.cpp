@@ -26,8 +26,11 @@ TEST_F(Roster, ListsTheOwnedByNameAndThenTheLockedByShards) {
         'Drummok_A': {'ID': 'Drummok_A', 'level': 1, 'starRating': 0, 'shards': 5}})");
     const auto Data = Ask<TObjectPtr<UCollectionMenuData>>([](auto Done) { Service().GetCollectionMenuData(Done); });
 
+    // The rest of the roster follows, locked and without shards.
     std::vector<FName> Order;
     for (const UCharacterCardData* Card : Data->CharacterCollection) Order.push_back(Card->Name);
+    ASSERT_GT(Order.size(), 6u);
+    Order.resize(6);
     EXPECT_THAT(Order, ElementsAre("Morvath_A", "Tarnex_A", "Solenne_A", "Drummok_A", "Pirouel_A", "Amarael_A"));
 }
 

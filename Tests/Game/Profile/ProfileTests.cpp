@@ -58,7 +58,7 @@ TEST_F(PlayerProfile, ReadsWhatIsMissingOrMistypedAsDefaults) {
     SetProgress(R"({'collection': {'characterArr': {'A': 3, 'B': {'ID':'B'}}, 'gearArr': 1,
                                    'xpConsumableTable': [[4, 'x']], 'currencies': {'SimKey': 'few'}},
                     'teamSets': {'Singleplayer': ['A', 'B', 3, 'C'], 'Multiplayer': ['M'], 'LeagueRaid': 'L'},
-                    'storeRestockRecords': [5, {'numTimesRestockedInPeriod': 2}], 'accountXP': 'x',
+                    'storeRestockRecords': [5, {'numTimesRestockedInPeriod': 2, 'lastRestockTime': '2100-01-01T00:00:00Z'}], 'accountXP': 'x',
                     'avatar': '/Game/../Config/Game', 'displayName': 'Impostor'})");
     EXPECT_THAT(Profile().GetCharacterRecords(), ElementsAre(Field(&FCharacterRecord::ID, FName("B"))));
     EXPECT_THAT(Profile().GetGearCollection(), IsEmpty());

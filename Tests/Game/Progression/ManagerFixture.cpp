@@ -22,15 +22,9 @@ FJsonObject GiveFixedReply(FCall& Call, const FString& Function) {
 
 FIXED_REPLY(claim_achievement_rewards)
 FIXED_REPLY(claim_daily_mission_rewards)
-FIXED_REPLY(complete_challenge_battle)
-FIXED_REPLY(complete_resource_mission_battle)
-FIXED_REPLY(create_challenge_progression_data)
 FIXED_REPLY(end_remote_mission)
-FIXED_REPLY(get_active_challenge_progression_datas)
 FIXED_REPLY(reroll_opponents)
 FIXED_REPLY(start_arena_battle)
-FIXED_REPLY(start_challenge_battle)
-FIXED_REPLY(start_resource_mission_battle)
 
 FManagerFixture::FManagerFixture() {
     LogIn();

@@ -30,56 +30,61 @@ TEST_F(Modes, AChallengeStartCreatesTheMissingRecordAndStaysWithinItsLists) {
             Challenges.StartChallengeBattle(Challenge, Difficulty, Game().m_CharacterLibrary, Done);
         });
     };
-    SetGameData(R"({'Challenges': [{'id': 'Run', 'server_data': {'challenge_template_unique_key': 'Trial'}}],
-        'ChallengeTemplates': [{'uniqueKey': 'Trial', 'BattleList': [{'BattleName': 'A'}, {'BattleName': 'B'}]}]})");
-    EXPECT_EQ(StartOn("Run", EDifficulty::Normal), "failed") << "the read is refused";
+    const FName Running = Data().Challenges.at(0).id;
+    Backend.InjectFault({.Path = "/ssc/invoke/get_active_challenge_progression_datas", .Status = 400});
+    EXPECT_EQ(StartOn(Running, EDifficulty::Normal), "failed") << "the read is refused";
+    EXPECT_FALSE(Challenges.CachedActiveChallengeProgressionData);
 
-    Reply("get_active_challenge_progression_datas", "{'challengeProgressionDatas': 7}");
-    Reply("create_challenge_progression_data", R"({'challengeProgressionDatas': [{'challengeID': 'Run',
-        'challengeTemplateID': 'Trial',
-        'perDifficultyProgressionDatas': [{'currentBattleIndex': 1}, {'currentBattleIndex': 2}]}]})");
-    Reply("start_challenge_battle", R"({'playerClientCharacters': [{}, {}],
-        'battleData': {'MapName': 'Moonwell', 'Modifiers': [{'__type': 'Unheard'}]}})");
-    EXPECT_EQ(StartOn("Run", EDifficulty::Normal), "Moonwell_GAME");
+    const int32 Creations = Backend.CountRequests("/ssc/invoke/create_challenge_progression_data");
+    EXPECT_EQ(StartOn(Running, EDifficulty::Normal), "Sunspire_GAME");
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/create_challenge_progression_data"), Creations + 1);
     EXPECT_EQ(NextFight().GetGameModeType(), EGameModeType::Challenge);
-    EXPECT_EQ(NextFight().CurrentPlayerCharDefinitions.size(), 2u);
-    EXPECT_TRUE(NextFight().CurrentAICharDefinitions.empty());
+    EXPECT_EQ(NextFight().CurrentPlayerCharDefinitions.size(), 3u);
+    EXPECT_EQ(NextFight().CurrentAICharDefinitions.size(), 2u);
     EXPECT_TRUE(NextFight().FightModifiers.empty());
 
-    EXPECT_EQ(StartOn("Run", EDifficulty::Heroic), "failed") << "past the last battle";
-    EXPECT_EQ(StartOn("Run", EDifficulty::SuperHeroic), "failed") << "no such difficulty";
+    EXPECT_EQ(StartOn(Running, EDifficulty::Heroic), "failed") << "locked";
     EXPECT_EQ(StartOn("Other", EDifficulty::Normal), "failed");
 
-    Reply("complete_challenge_battle", R"({'challengeProgressionData': {'challengeID': 'Run',
-        'challengeTemplateID': 'Trial', 'perDifficultyProgressionDatas': [{'completionCount': 1}]}})");
     Challenges.CompleteChallengeBattle({.bPlayerWon = true}, {});
     Settle();
-    EXPECT_EQ(Sent("complete_challenge_battle")["battleName"], FJsonValue("B"));
-    EXPECT_EQ(Challenges.ActiveChallengeProgressionDatas.at(0).perDifficultyProgressionDatas.at(0).completionCount, 1);
+    EXPECT_EQ(Backend.GetLastArguments("complete_challenge_battle")["battleName"], FJsonValue("MorvathTrial1"));
+    const auto& Run = Challenges.ActiveChallengeProgressionDatas.at(0).perDifficultyProgressionDatas.at(0);
+    EXPECT_EQ(Run.currentBattleIndex, 1);
     EXPECT_EQ(Challenges.CachedCurrentChallengeBattleInfo.BattleIndex, -1);
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/create_challenge_progression_data"), Creations + 1);
 }
 
 TEST_F(Modes, AResourceCompletionNamesItsStartAndNeverCachesAMissingProgression) {
     UResourceMissionManager& Missions = *Profile().GetResourceMissionManager();
-    Reply("start_resource_mission_battle", R"({'battleData': {'MapName': 'Sunspire'},
-        'resourceMissionsProgressionData': {'resourceMissionProgressionDatas': [{}, {'numRetries': 2}]}})");
-    const FString Map = Start([&](auto Done) {
-        Missions.StartResourceMissionBattle(EWeekday::Tuesday, EResourceMissionDifficulty::Hard, "Coins", "Vault",
-                                            Game().m_CharacterLibrary, Done);
-    });
-    EXPECT_EQ(Map, "Sunspire_GAME");
+    const EWeekday Today = Missions.GetCurrentDayOfWeek();
+    const FResourceMissionData& Mission = Data().ResourceMissionsData.ResourceMissionDatas.at(size_t(Today));
+    const auto StartFirst = [&] {
+        return Start([&](auto Done) {
+            Missions.StartResourceMissionBattle(Today, EResourceMissionDifficulty::VeryEasy,
+                                                Mission.ResourceMissionName, Mission.BattleList[0].BattleName,
+                                                Game().m_CharacterLibrary, Done);
+        });
+    };
+    EXPECT_EQ(StartFirst(), Mission.BattleList[0].BattleData.MapName + "_GAME");
     EXPECT_TRUE(Missions.CachedProgressionData);
-    EXPECT_EQ(Missions.ResourceMissionsProgressionData.resourceMissionProgressionDatas[1].numRetries, 2);
+    EXPECT_EQ(Missions.ResourceMissionsProgressionData.resourceMissionProgressionDatas[size_t(Today)].numRetries, 2);
 
-    Reply("complete_resource_mission_battle", "{}");
+    Missions.CompleteResourceMissionBattle({.bPlayerWon = true}, {});
+    Settle();
+    const FJsonValue Report = Backend.GetLastArguments("complete_resource_mission_battle");
+    EXPECT_EQ(Report["difficulty"], FJsonValue(0));
+    EXPECT_EQ(Report["dayOfTheWeek"], FJsonValue(int32(Today)));
+    EXPECT_EQ(Report["battleName"], FJsonValue(Mission.BattleList[0].BattleName.ToString()));
+    EXPECT_EQ(Missions.ResourceMissionsProgressionData.resourceMissionProgressionDatas[size_t(Today)].completedBitField,
+              1u);
+    EXPECT_TRUE(Missions.CachedCurrentResourceMissionBattleInfo.BattleName.IsNone());
+
+    StartFirst();
+    WillReply("complete_resource_mission_battle", "{}");
     Missions.CompleteResourceMissionBattle({}, {});
     Settle();
-    const FJsonValue Report = Sent("complete_resource_mission_battle");
-    EXPECT_EQ(Report["difficulty"], FJsonValue(5));
-    EXPECT_EQ(Report["dayOfTheWeek"], FJsonValue(1));
-    EXPECT_EQ(Report["battleName"], FJsonValue("Vault"));
     EXPECT_FALSE(Missions.CachedProgressionData);
-    EXPECT_TRUE(Missions.CachedCurrentResourceMissionBattleInfo.BattleName.IsNone());
 }
 
 TEST_F(Modes, AFailedRerollKeepsTheOpponentsAndStillCompletes) {

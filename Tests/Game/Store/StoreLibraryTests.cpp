@@ -35,6 +35,7 @@ FString MainStore(const std::vector<FString>& Items) {
 class StoreLibrary : public FOnlineGameFixture {
 protected:
     StoreLibrary() {
+        Store.OnIssued = [this](const FString& Id, const FString& Product) { Receipts.Issue(Id, Product); };
         LogIn();
         RunUntil([] { return Game().IsOnlineReady(); });
         Store.Queries.clear();
@@ -176,7 +177,8 @@ TEST_F(StoreLibrary, ARestockIsPaidForAndReportsTheNextPrice) {
         return *Outcome;
     };
     Backend.Transact(Profile().GetAccountId(), [](FCall& Call) {
-        Call.Document("store")["stock"]["SolenneShards"] = FJsonObject{{"left", 0}, {"day", Call.Today().ToIso8601()}};
+        for (const char* Key : {"SolenneShards", "ArenaBlade"})
+            Call.Document("store")["stock"][Key] = FJsonObject{{"left", 0}, {"day", Call.Now.GetDate().ToIso8601()}};
     });
     const int32 Gems = Profile().GetCurrencyAmount(ECurrencyType::HardCurrency);
     EXPECT_EQ(Restock(EStoreType::Main), std::tuple(true, 40, 2));
@@ -193,7 +195,9 @@ TEST_F(StoreLibrary, RestocksGetDearerUntilTheyAreUsedUp) {
     Game().m_OnOnlineReady.Broadcast();
 
     for (const auto& [Times, Price, Left] : {std::tuple{1, Costs[1].Get(), 2}, {3, nullptr, 0}, {5, nullptr, 0}}) {
-        SetProgress(fmt::format("{{'storeRestockRecords': [{{}}, {{'numTimesRestockedInPeriod': {}}}]}}", Times));
+        SetProgress(fmt::format(
+            "{{'storeRestockRecords': [{{}}, {{'numTimesRestockedInPeriod': {}, 'lastRestockTime': '{}'}}]}}", Times,
+            Backend.Now().ToIso8601()));
         EXPECT_EQ(Library().GetRestockPrice(EStoreType::Main), Price) << Times;
         EXPECT_EQ(Library().GetRestocksRemaining(EStoreType::Main), Left) << Times;
     }
@@ -301,14 +305,11 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
 
     Store.PurchaseOutcome = EInAppPurchaseState::Success;
     WillReply("complete_item_purchase", Completed("StoreItemDisabled"));
-    Platform.OnAlert = [] {};
     const FOutcome Refused = Buy("GemPouch");
     EXPECT_FALSE(Refused.bSuccess);
     EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemDisabled);
     EXPECT_EQ(Refused.Purchase.Rewards.size(), 1u);
     EXPECT_EQ(Store.CompletedTransactions, std::vector<FString>{"transaction-2"});
-    ASSERT_EQ(Platform.Alerts.size(), 1u);
-    EXPECT_EQ(Platform.Alerts[0].Message, "There was a problem with the transaction.");
 
     const int32 Gems = Profile().GetHardCurrency();
     Platform.BundleIdentifier = "com.talvorn.fighters";
@@ -323,7 +324,49 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
     EXPECT_FLOAT_EQ(static_cast<float>(Sold["cost"].AsNumber()), 1.99f);
     EXPECT_EQ(Sold["currency"].AsString(), "EUR");
     EXPECT_EQ(Store.CompletedTransactions.size(), 2u);
-    EXPECT_EQ(Platform.Alerts.size(), 1u);
+    EXPECT_TRUE(Platform.Alerts.empty()) << "the menus tell the player, and a headless run goes on";
+}
+
+TEST_F(StorePurchase, AReplyWithoutItsVerdictIsAFailure) {
+    Store.Products = {{"talvorn.gempouch", "$2", 1.99f, "EUR"}};
+    Launch();
+    LogIn();
+    RunUntil([] { return Game().IsOnlineReady(); });
+    Engine->Step();
+
+    const struct {
+        const char* Function;
+        const char* Key;
+    } Cases[] = {{"begin_item_purchase", "CoinSack"},
+                 {"complete_item_purchase", "CoinSack"},
+                 {"complete_item_purchase", "GemPouch"}};
+    const int32 Gems = Profile().GetHardCurrency();
+    for (const auto& Case : Cases) {
+        WillReply(Case.Function, "{'Receipt': {'rewards': []}}");
+        EXPECT_FALSE(Buy(Case.Key).bSuccess) << Case.Function << " " << Case.Key;
+    }
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems);
+    EXPECT_TRUE(Store.CompletedTransactions.empty()) << "a paid transaction stays open for a later answer";
+}
+
+TEST_F(StorePurchase, ATransactionPaidBeforeTheGameEndedIsCompletedAtTheNextStart) {
+    Store.Products = {{"talvorn.gempouch", "$2", 1.99f, "EUR"}};
+    Store.Unfinished = {{"talvorn.gempouch", "$2", 1.99f, "EUR", "paid-earlier"},
+                        {"talvorn.unsold", "$5", 4.99f, "EUR", "of-no-item"}};
+    Receipts.Issue("paid-earlier", "talvorn.gempouch");
+    const int32 Gems = Profile().GetHardCurrency();
+    Launch();
+    LogIn();
+    RunUntil([&] { return Store.CompletedTransactions.size() == 1; });
+    EXPECT_EQ(Store.CompletedTransactions, std::vector<FString>{"paid-earlier"});
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
+    EXPECT_EQ(Backend.GetLastArguments("complete_item_purchase")["transaction_id"].AsString(), "paid-earlier");
+
+    Library().RefreshStores(true, {});
+    RunUntil([&] { return Backend.CountRequests(RefreshPath) == 1; });
+    for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
+    EXPECT_EQ(Backend.CountRequests(CompletePath), 1) << "a finished one is not sent again";
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
 }
 
 TEST_F(StorePurchase, OneInAppPurchaseAtATime) {

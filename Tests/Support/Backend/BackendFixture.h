@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <set>
+
 #include "Backend/Call.h"
 #include "LocalBackend.h"
 #include "Support/Client/PumpDispatcher.h"
@@ -13,6 +16,28 @@ inline constexpr const char* TestApiKey = "c0ffee00c0ffee00";
 class FTestBackend : public FLocalBackend {
 public:
     explicit FTestBackend(FLocalBackendSettings Settings = {});
+};
+
+/// Stands for the platform's store behind the back end's receipt check: the transactions it issued, by product.
+/// The back end asks from its own thread.
+class FIssuedReceipts {
+public:
+    void Issue(const FString& TransactionId, const FString& ProductId) {
+        const std::lock_guard Lock(m_Mutex);
+        m_Issued.emplace(TransactionId, ProductId);
+    }
+    bool operator()(const FString& TransactionId, const FString& ProductId) const {
+        const std::lock_guard Lock(m_Mutex);
+        return m_Issued.contains({TransactionId, ProductId});
+    }
+    /// For the back end's settings; it must outlive the back end.
+    FReceiptCheck Check() const {
+        return [this](const FString& Id, const FString& Product) { return (*this)(Id, Product); };
+    }
+
+private:
+    mutable std::mutex m_Mutex;
+    std::set<std::pair<FString, FString>> m_Issued;
 };
 
 struct FTestReply {
@@ -58,11 +83,21 @@ class FBackendFixture : public testing::Test {
 protected:
     static inline const FDateTime Noon{2030, 6, 15, 12};
 
-    FBackendFixture() { Player.SignIn("device-1"); }
+    /// The clock stops at noon unless the settings stop it elsewhere, and receipts are those of `Receipts`.
+    explicit FBackendFixture(FLocalBackendSettings Settings = {}) : Backend(WithDefaults(std::move(Settings))) {
+        Player.SignIn("device-1");
+    }
 
     /// Reaches the player's records from the server's side.
     void Arrange(const std::function<void(FCall&)>& Function) { Backend.Transact(Player.GetAccountId(), Function); }
 
-    FTestBackend Backend{{.FixedTime = Noon}};
+    FLocalBackendSettings WithDefaults(FLocalBackendSettings Settings) {
+        if (!Settings.FixedTime) Settings.FixedTime = Noon;
+        if (!Settings.CheckReceipt) Settings.CheckReceipt = Receipts.Check();
+        return Settings;
+    }
+
+    FIssuedReceipts Receipts;
+    FTestBackend Backend;
     FTestPlayer Player{Backend.GetUrl()};
 };

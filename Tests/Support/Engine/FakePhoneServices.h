@@ -131,15 +131,28 @@ public:
         if (State == EInAppPurchaseState::Success) {
             Transaction->Product = *Product;
             Transaction->Product.TransactionIdentifier = "transaction-" + std::to_string(Purchases.size());
+            if (OnIssued) OnIssued(Transaction->Product.TransactionIdentifier, Product->Identifier);
         }
         ReportPurchaseComplete(State);
     }
     void MarkTransactionComplete(const FString& Identifier) override { CompletedTransactions.push_back(Identifier); }
+    std::vector<FInAppPurchaseProductInfo> GetUnfinishedTransactions() const override {
+        std::vector<FInAppPurchaseProductInfo> Left;
+        for (const FInAppPurchaseProductInfo& Paid : Unfinished) {
+            if (std::ranges::find(CompletedTransactions, Paid.TransactionIdentifier) == CompletedTransactions.end())
+                Left.push_back(Paid);
+        }
+        return Left;
+    }
 
     /// The answer to every query.
     std::vector<FInAppPurchaseProductInfo> Products;
     bool bQueriesSucceed = true;
     EInAppPurchaseState PurchaseOutcome = EInAppPurchaseState::Success;
+    /// Handed back as paid for and not finished.
+    std::vector<FInAppPurchaseProductInfo> Unfinished;
+    /// Hears of each transaction that a purchase issues, with its product.
+    std::function<void(const FString& TransactionId, const FString& ProductId)> OnIssued;
 
     std::vector<std::vector<FString>> Queries;
     std::vector<FInAppPurchaseProductRequest> Purchases;

@@ -17,8 +17,9 @@ constexpr double PatienceSeconds = 60;
 
 }  // namespace
 
-FOnlineGameFixture::FOnlineGameFixture()
-    : CommandLine(fmt::format("OrvexDomain={} OrvexClientAPIKey={}", Backend.GetUrl(), TestApiKey)) {
+FOnlineGameFixture::FOnlineGameFixture(FLocalBackendSettings BackendSettings)
+    : Backend(std::move(BackendSettings)),
+      CommandLine(fmt::format("OrvexDomain={} OrvexClientAPIKey={}", Backend.GetUrl(), TestApiKey)) {
     Platform.OnAlert = [this] {
         ADD_FAILURE() << "unexpected alert: " << Platform.Alerts.back().Title;
         FApp::RequestExit();

@@ -10,7 +10,8 @@
 /// An alert fails the test, unless the test sets `Platform.OnAlert`.
 class FOnlineGameFixture : public testing::Test {
 protected:
-    FOnlineGameFixture();
+    /// By default the player is new, and meets the tutorials.
+    explicit FOnlineGameFixture(FLocalBackendSettings BackendSettings = {});
     ~FOnlineGameFixture() override;
 
     /// Starts the game, or quits it and starts it again, and runs until the game data has arrived.
@@ -34,7 +35,15 @@ protected:
 
     FTemporaryUserDir UserDir;
     FFakePlatform Platform;
-    FTestBackend Backend;
+    /// What a fake store issues goes here, for the back end to check.
+    FIssuedReceipts Receipts;
+    FTestBackend Backend{{.CheckReceipt = Receipts.Check()}};
     FScopedCommandLine CommandLine;
     std::optional<FTestEngine> Engine;
+};
+
+/// The same for a player who has played the tutorials, for tests that are about what comes after them.
+class FOnlineGamePastTutorialsFixture : public FOnlineGameFixture {
+protected:
+    FOnlineGamePastTutorialsFixture() : FOnlineGameFixture({.bNewPlayersSkipTutorials = true}) {}
 };

@@ -80,6 +80,12 @@ TEST_F(MenuLife, ARefreshEndsWithoutAnotherBuildOnWhetherItSucceedsOrNot) {
         Current()->OnMenuDataReady(bSuccess);
         EXPECT_TRUE(IsUsable(EMT_MainMenu));
         EXPECT_EQ(Current()->GetBuildState(), EMenuBuildState::Ready);
+
+        // The data of the failed refresh's second load arrives after all.
+        Current()->OnMenuDataReady(true);
+        Settle();
+        EXPECT_TRUE(IsUsable(EMT_MainMenu));
+        EXPECT_EQ(Current()->GetBuildState(), EMenuBuildState::Ready);
     }
 }
 

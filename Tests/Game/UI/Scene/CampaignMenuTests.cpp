@@ -8,6 +8,7 @@
 #include "UI/Frontend/Components/TabBar.h"
 #include "UI/Frontend/Menus/CampaignMenu.h"
 #include "UI/Frontend/Popups/StorePopup.h"
+#include "UI/Image.h"
 
 namespace {
 
@@ -38,6 +39,17 @@ TEST_F(CampaignMenu, ALadderOpensItsSummaryWhichHoldsTheBackButtonOnlyWhileItSho
     ASSERT_TRUE(Menu->bIsViewingSummaryWindow);
     EXPECT_EQ(Menu->CampaignSummaryWindow->mData->BattleName, "Chapter1Battle1");
     EXPECT_GT(Menu->CampaignSummaryWindow->mData->EnergyCost, 0);
+    // Each reward tile is followed by a gap, the last one too.
+    const UCampaignSummaryWindow& Summary = *Menu->CampaignSummaryWindow;
+    ASSERT_GT(Summary.mRewardBox->GetChildrenCount(), 0);
+    ASSERT_EQ(Summary.mRewardBox->GetChildrenCount() % 2, 0);
+    for (int32 Index = 0; Index < Summary.mRewardBox->GetChildrenCount(); Index += 2) {
+        EXPECT_FALSE(Summary.mRewardBox->GetChildAt(Index)->IsA<USpacer>());
+        const auto* Gap = Cast<USpacer>(Summary.mRewardBox->GetChildAt(Index + 1));
+        ASSERT_TRUE(Gap);
+        EXPECT_EQ(Gap->Width, Summary.mPaddingBetweenPreviewItems);
+        EXPECT_EQ(Summary.mRewardBox->GetChildAt(Index)->Margin.Right, 0);
+    }
 
     Menus().OnPersistentMenuBack();
     EXPECT_FALSE(Menu->bIsViewingSummaryWindow || Menus().BackButtonOverride.IsBound());

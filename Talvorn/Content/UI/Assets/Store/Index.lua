@@ -48,6 +48,10 @@ end
 
 local bronze, oak = rgb "#d08a4f", rgb "#7d4a2a"
 local bronze_chest = picture("BronzeChest", 160, 128, shadow(80, 112, 58), chest(20, 0, 1.9, oak, bronze))
+local silver_chest = picture("SilverChest", 160, 128, shadow(80, 112, 58),
+  chest(20, 0, 1.9, rgb "#3e4f63", rgb "#c9d3de"))
+local tutorial_chest = picture("TutorialChest", 160, 128, shadow(80, 112, 58),
+  chest(20, 0, 1.9, rgb "#2f5a46", rgb "#8fe0b0"))
 local gold_chest = picture("GoldChest", 160, 128, shadow(80, 112, 60),
   '<circle cx="80" cy="58" r="58" fill="#ffd76a" fill-opacity="0.18"/>', chest(18, -2, 1.95, rgb "#5b2f86", color.Gold))
 local pouch = picture("GemPouch", 128, 128, shadow(64, 110, 40), gem(36, 44, 0.9), gem(16, 58, 0.75), gem(60, 60, 0.8))
@@ -61,13 +65,31 @@ local pass = picture("GemPass", 128, 128, shadow(64, 112, 46),
   path("M20 22h88a8 8 0 0 1 8 8v64a8 8 0 0 1-8 8H20a8 8 0 0 1-8-8V30a8 8 0 0 1 8-8z", color.Raised, color.Cyan, 3),
   path("M12 40h104v10H12z", color.Cyan), gem(38, 52, 0.8))
 
-assets.BronzeChest = {
-  Class = "UChestDataAsset", Title = "Bronze Chest", Description = "A piece of gear or a handful of shards.",
+-- How every chest and offer looks and opens in the store's scene.
+local scene = { ChestVisualData = "/Game/UI/Scene/ChestLook", ChestOpeningData = "/Game/UI/Scene/ChestOpening" }
+
+local function chest_asset(fields)
+  fields.Class = "UChestDataAsset"
+  for key, value in pairs(scene) do fields[key] = value end
+  return fields
+end
+
+assets.BronzeChest = chest_asset {
+  Title = "Bronze Chest", Description = "Coins, and now and then a piece of gear. Free every four hours.",
   Image = bronze_chest, DisplaySize = "Medium",
 }
-assets.GoldChest = {
-  Class = "UChestDataAsset", Title = "Gold Chest", Description = "A gold fighter's shards, or rare gear.",
+assets.SilverChest = chest_asset {
+  Title = "Silver Chest", Description = "Coins and a piece of gear.",
+  BulkPurchaseTagDescription = "Ten for the price of nine, one of them rare", Image = silver_chest,
+  DisplaySize = "Medium",
+}
+assets.GoldChest = chest_asset {
+  Title = "Gold Chest", Description = "A gold fighter's shards, or rare gear.",
   BulkPurchaseTagDescription = "Ten for the price of nine", Image = gold_chest, DisplaySize = "Large",
+}
+assets.TutorialChest = chest_asset {
+  Title = "Recruit's Chest", Description = "Shards of a new fighter, and a piece of gear.", Image = tutorial_chest,
+  DisplaySize = "Medium",
 }
 
 local function pack(title, line2, image, size, callout)
@@ -81,12 +103,25 @@ assets.GemHeap = pack("Heap of Gems", "", heap, "Large", "MostPopular")
 assets.GemVault = pack("Vault of Gems", "", vault, "Large", "BestDeal")
 assets.CoinSack = pack("Sack of Coins", "", sack)
 assets.GemPass = pack("Gem Pass", "{AMT} gems a day for {NUM_DAYS} days", pass)
+assets.MonthlyGems = assets.GemPass
 
-assets.StarterBundle = {
-  Class = "USpecialOfferDataAsset", HeaderTxt = "Limited Offer", HeaderVisual = "HighlyValuable",
-  TitleLine1 = "Starter Bundle", TitleLine2 = "Gems, coins and a gold chest",
+local function offer_asset(fields)
+  fields.Class = "USpecialOfferDataAsset"
+  for key, value in pairs(scene) do fields[key] = value end
+  return fields
+end
+
+assets.StarterBundle = offer_asset {
+  HeaderTxt = "Limited Offer", HeaderVisual = "HighlyValuable",
+  TitleLine1 = "Starter Bundle", TitleLine2 = "A new fighter, coins and shards",
   Description = "Everything a new team needs, once only.", Image = gold_chest, RewardImage = heap,
   PromotionalTileTitle = "Starter Bundle", PromotionalTileImage = gold_chest,
+}
+assets.WeekendOffer = offer_asset {
+  HeaderTxt = "This Weekend", HeaderVisual = "Normal",
+  TitleLine1 = "Weekend Cache", TitleLine2 = "Gems and sim keys",
+  Description = "Gems to spend and keys to skip the fights you have won.", Image = vault, RewardImage = pouch,
+  PromotionalTileTitle = "Weekend Cache", PromotionalTileImage = vault,
 }
 
 return assets

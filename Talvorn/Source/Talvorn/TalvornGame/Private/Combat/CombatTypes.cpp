@@ -21,8 +21,11 @@ REFLECT(FAttackBranchPermittance) {
     FIELDS(AllowProjDash, AllowDashBack, AllowJump, AllowLow, AllowCombos, AllowSpecials);
 }
 
-bool RollChance(float Chance) {
-    return Chance > CombatEpsilon && (Chance >= 1.0f || FRand() < Chance);
+bool RollChance(float Chance, ERollPasses Passes) {
+    if (Chance <= CombatEpsilon) return false;
+    if (Chance >= 1.0f) return true;
+    const float Roll = FRand();
+    return Passes == ERollPasses::AtMostChance ? Roll <= Chance : Roll < Chance;
 }
 
 bool IsEnabledFor(ENotifyEnabledFor Filter, const ABaseGameCharacter& Fighter) {

@@ -211,13 +211,13 @@ bool UBuffComponent::HasPendingTriggers() const {
            !HealthTriggers.empty();
 }
 
-void UBuffComponent::RollTrigger(std::optional<float> Chance) {
-    if (Chance && RollChance(*Chance)) Activate();
+void UBuffComponent::RollTrigger(std::optional<float> Chance, ERollPasses Passes) {
+    if (Chance && RollChance(*Chance, Passes)) Activate();
 }
 
 void UBuffComponent::RollSpecialTriggers(const std::vector<FTriggerOnSpecialData>& Triggers, ECombatAttackType Type) {
     for (const FTriggerOnSpecialData& Trigger : Triggers) {
-        if (Trigger.AttackType == Type) RollTrigger(Trigger.Chance);
+        if (Trigger.AttackType == Type) RollTrigger(Trigger.Chance, ERollPasses::AtMostChance);
     }
 }
 
@@ -226,7 +226,7 @@ void UBuffComponent::RollDamageTriggers(const std::vector<FTriggerOnDamageData>&
     for (const FTriggerOnDamageData& Trigger : Triggers) {
         if (!Trigger.AttackTypes.empty() && !HasElement(Trigger.AttackTypes, Hit.Event.AttackType)) continue;
         if (!Trigger.AttackResults.empty() && !HasElement(Trigger.AttackResults, Result)) continue;
-        if ((Trigger.bCritOnly && !Hit.bCrit) || !RollChance(Trigger.Chance)) continue;
+        if ((Trigger.bCritOnly && !Hit.bCrit) || !RollChance(Trigger.Chance, ERollPasses::AtMostChance)) continue;
 
         const bool bTooHealthy =
             Trigger.HealthThreshold > 0.0f && Hit.Victim && Hit.Victim->GetHealthPercentage() > Trigger.HealthThreshold;

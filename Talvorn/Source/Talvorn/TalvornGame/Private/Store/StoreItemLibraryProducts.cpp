@@ -63,6 +63,17 @@ void UStoreItemLibrary::OnQueryIAPProductInfoComplete(bool bWasSuccessful) {
     }
     for (const EStoreType Store : EnumValues<EStoreType>()) SortStoreItems(Store);
     OnStoresUpdated.Broadcast();
+    CompleteUnfinishedTransactions();
+}
+
+const UStoreItemData* UStoreItemLibrary::FindInAppItem(const FString& ProductIdentifier) const {
+    for (const EStoreType Store : EnumValues<EStoreType>()) {
+        for (const UStoreItemData* Item : GetStoreItems(Store)) {
+            const UIAPPrice* Price = Item->GetIAPPrice();
+            if (Price && NamesProduct(Price->IAPKey, ProductIdentifier)) return Item;
+        }
+    }
+    return nullptr;
 }
 
 void UStoreItemLibrary::ClearProductQueryDelegate() {

@@ -8,6 +8,8 @@
 #include "Store/StoreItemLibrary.h"
 #include "Store/StoreReplies.h"
 
+#include <algorithm>
+
 namespace {
 
 /// What the back end checks every purchase against, whatever build is asking.
@@ -26,9 +28,14 @@ bool UseSandboxAnalytics() {
     return true;
 }
 
+/// The menu that asked tells the player with a popup of its own; an alert here would stop a run that nobody watches.
 void ShowTransactionProblem() {
-    GetPlatformServices().ShowAlert("Could Not Complete In-App Purchase", "There was a problem with the transaction.",
-                                    "OK");
+    LogWarning("Could Not Complete In-App Purchase: There was a problem with the transaction.");
+}
+
+/// A success without the back end's verdict is a garbled answer, and buys nothing.
+bool HasVerdict(const FOrvexResponse& Response, std::string_view Key) {
+    return Response.IsSuccess() && !Response.GetJsonValue()[Key].IsNull();
 }
 
 FStorePurchaseData Refused(EItemPurchaseResult Verdict = EItemPurchaseResult::Success) {
@@ -59,7 +66,7 @@ void UStoreItemLibrary::BeginItemPurchase(FName Key, EStoreType Store, bool bBul
 void UStoreItemLibrary::OnBeginItemPurchaseComplete(const FOrvexResponse& Response, const UStoreItemData& Item,
                                                     bool bBulkPurchase, const FOnItemPurchaseComplete& OnComplete) {
     const UIAPPrice* InAppPrice = Item.GetIAPPrice();
-    if (!Response.IsSuccess()) {
+    if (!HasVerdict(Response, "CanPurchaseResult")) {
         if (InAppPrice) bInAppPurchaseUnderWay = false;
         return OnComplete.Execute(false, Refused());
     }
@@ -71,7 +78,7 @@ void UStoreItemLibrary::OnBeginItemPurchaseComplete(const FOrvexResponse& Respon
         }
         return OnComplete.Execute(false, Refused(Verdict));
     }
-    if (!InAppPrice) return CompleteItemPurchase(Item.uniqueKey, bBulkPurchase, false, OnComplete);
+    if (!InAppPrice) return CompleteItemPurchase(Item.uniqueKey, bBulkPurchase, nullptr, OnComplete);
     BeginPlatformPurchase(*InAppPrice, Item.uniqueKey, bBulkPurchase, OnComplete);
 }
 
@@ -91,16 +98,16 @@ void UStoreItemLibrary::OnPlatformPurchaseComplete(EInAppPurchaseState State, FN
                                                    const FOnItemPurchaseComplete& OnComplete) {
     GetOnlineStore().OnPurchaseComplete.Remove(std::exchange(PurchaseCompleteDelegateHandle, {}));
     if (State == EInAppPurchaseState::Success && PendingTransaction) {
-        return CompleteItemPurchase(Key, bBulkPurchase, true, OnComplete);
+        return CompleteItemPurchase(Key, bBulkPurchase, PendingTransaction, OnComplete);
     }
     bInAppPurchaseUnderWay = false;
     OnComplete.Execute(false, Refused());
 }
 
-void UStoreItemLibrary::CompleteItemPurchase(FName Key, bool bBulkPurchase, bool bHasTransaction,
+void UStoreItemLibrary::CompleteItemPurchase(FName Key, bool bBulkPurchase, FPaidTransaction Transaction,
                                              FOnItemPurchaseComplete OnComplete) {
-    const FInAppPurchaseProductInfo Paid =
-        bHasTransaction && PendingTransaction ? PendingTransaction->Product : FInAppPurchaseProductInfo();
+    const bool bHasTransaction = Transaction != nullptr;
+    const FInAppPurchaseProductInfo Paid = bHasTransaction ? Transaction->Product : FInAppPurchaseProductInfo();
     const FJsonObject Arguments{{"item_key", Key.ToString()},
                                 {"platform", GetCompletePlatform()},
                                 {"is_bulk_purchase", bBulkPurchase},
@@ -108,17 +115,22 @@ void UStoreItemLibrary::CompleteItemPurchase(FName Key, bool bBulkPurchase, bool
                                 {"transaction_id", bHasTransaction ? Paid.TransactionIdentifier : FString()},
                                 {"cost", bHasTransaction ? Paid.RawPrice : 0.0f},
                                 {"currency", bHasTransaction ? Paid.CurrencyCode : FString()}};
-    UOrvexIntegration::Get().InvokeServerCodePut(
-        "complete_item_purchase", Arguments, {this, [=, this](const FOrvexResponse& Response) {
-                                                  OnCompleteItemPurchaseComplete(Response, bHasTransaction, OnComplete);
-                                              }});
+    UOrvexIntegration::Get().InvokeServerCodePut("complete_item_purchase", Arguments,
+                                                 {this, [=, this](const FOrvexResponse& Response) {
+                                                      OnCompleteItemPurchaseComplete(Response, Transaction, OnComplete);
+                                                  }});
 }
 
-void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Response, bool bHasTransaction,
+void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Response,
+                                                       const FPaidTransaction& Transaction,
                                                        const FOnItemPurchaseComplete& OnComplete) {
-    if (bHasTransaction) bInAppPurchaseUnderWay = false;
+    const bool bHasTransaction = Transaction != nullptr;
+    if (bHasTransaction && Transaction == PendingTransaction) bInAppPurchaseUnderWay = false;
     // A transaction that the back end has not answered for stays open, so that the platform offers it again.
-    if (!AcceptReply(Response)) return OnComplete.Execute(false, Refused());
+    if (!HasVerdict(Response, "Result") || !AcceptReply(Response)) {
+        OnComplete.ExecuteIfBound(false, Refused());
+        return;
+    }
 
     const auto Reply = FromJson<FCompleteStoreItemPurchaseResponse>(Response.GetJsonValue());
     FStorePurchaseData Purchase{.Receipt = Reply.Receipt, .Result = Reply.Result};
@@ -130,15 +142,31 @@ void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Res
 
     const bool bSuccess = Purchase.Result == EItemPurchaseResult::Success;
     if (bHasTransaction) {
-        FinishTransaction(Purchase);
+        FinishTransaction(*Transaction, Purchase);
         if (!bSuccess) ShowTransactionProblem();
     }
-    OnComplete.Execute(bSuccess, Purchase);
+    OnComplete.ExecuteIfBound(bSuccess, Purchase);
 }
 
-void UStoreItemLibrary::FinishTransaction(const FStorePurchaseData& Purchase) {
-    const std::shared_ptr<FOnlineInAppPurchaseTransaction> Transaction = std::exchange(PendingTransaction, nullptr);
-    if (!Transaction) return;
+void UStoreItemLibrary::FinishTransaction(const FOnlineInAppPurchaseTransaction& Transaction,
+                                          const FStorePurchaseData& Purchase) {
+    if (PendingTransaction.get() == &Transaction) PendingTransaction.reset();
+    std::erase(TransactionsBeingRecovered, Transaction.Product.TransactionIdentifier);
     if (Purchase.Result == EItemPurchaseResult::Success) NOT_BUILT_YET("analytics");
-    GetOnlineStore().MarkTransactionComplete(Transaction->Product.TransactionIdentifier);
+    GetOnlineStore().MarkTransactionComplete(Transaction.Product.TransactionIdentifier);
+}
+
+void UStoreItemLibrary::CompleteUnfinishedTransactions() {
+    for (const FInAppPurchaseProductInfo& Paid : GetOnlineStore().GetUnfinishedTransactions()) {
+        const FString& Id = Paid.TransactionIdentifier;
+        if (Id.empty() || std::ranges::find(TransactionsBeingRecovered, Id) != TransactionsBeingRecovered.end())
+            continue;
+        if (PendingTransaction && PendingTransaction->Product.TransactionIdentifier == Id) continue;
+        const UStoreItemData* Item = FindInAppItem(Paid.Identifier);
+        if (!Item) continue;
+
+        LogInfo("Completing the purchase of {} that was paid for earlier", Item->uniqueKey.ToString());
+        TransactionsBeingRecovered.push_back(Id);
+        CompleteItemPurchase(Item->uniqueKey, false, std::make_shared<FOnlineInAppPurchaseTransaction>(Paid), {});
+    }
 }

@@ -14,8 +14,11 @@ inline constexpr float CombatEpsilon = 0.0001f;
 
 using FFighterList = std::vector<TObjectPtr<ACombatCharacter>>;
 
-/// Succeeds when a draw is below the chance. A chance that is certain either way leaves the dice alone.
-bool RollChance(float Chance);
+/// Whether a draw equal to the chance passes; each rule of the fight says which it takes.
+enum class ERollPasses : uint8 { BelowChance, AtMostChance };
+
+/// Succeeds when a draw passes the chance. A chance that is certain either way leaves the dice alone.
+bool RollChance(float Chance, ERollPasses Passes = ERollPasses::BelowChance);
 
 /// The two "Last" filters ignore the side.
 bool IsEnabledFor(ENotifyEnabledFor Filter, const ABaseGameCharacter& Fighter);

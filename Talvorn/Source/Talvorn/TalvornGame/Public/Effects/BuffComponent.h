@@ -282,7 +282,7 @@ private:
     FEnemyEndExpiry* FindEnemyEndExpiry(ECombatAttackType Type);
     void ArmEnemyEndExpiry(ECombatAttackType Type);
 
-    void RollTrigger(std::optional<float> Chance);
+    void RollTrigger(std::optional<float> Chance, ERollPasses Passes = ERollPasses::BelowChance);
     void RollSpecialTriggers(const std::vector<FTriggerOnSpecialData>& Triggers, ECombatAttackType Type);
     void RollDamageTriggers(const std::vector<FTriggerOnDamageData>& Triggers, const FCombatHit& Hit);
 

@@ -111,6 +111,7 @@ inline const FName ItemDescriptors{"ItemDescriptors"};
 inline const FName Purchases{"Purchases"};
 inline const FName ErrorsAndWarnings{"ErrorsAndWarnings"};
 inline const FName PlayerNotifications{"PlayerNotifications"};
+inline const FName TutorialPopup{"TutorialPopup"};
 }  // namespace TextTable
 
 /// Rows of the text tables.

@@ -77,11 +77,19 @@ private:
                                const FOnItemPurchaseComplete& OnComplete);
     void OnPlatformPurchaseComplete(EInAppPurchaseState State, FName Key, bool bBulkPurchase,
                                     const FOnItemPurchaseComplete& OnComplete);
-    void CompleteItemPurchase(FName Key, bool bBulkPurchase, bool bHasTransaction, FOnItemPurchaseComplete OnComplete);
-    void OnCompleteItemPurchaseComplete(const FOrvexResponse& Response, bool bHasTransaction,
+    using FPaidTransaction = std::shared_ptr<FOnlineInAppPurchaseTransaction>;
+    /// Without a transaction for an item priced in a game currency.
+    void CompleteItemPurchase(FName Key, bool bBulkPurchase, FPaidTransaction Transaction,
+                              FOnItemPurchaseComplete OnComplete);
+    void OnCompleteItemPurchaseComplete(const FOrvexResponse& Response, const FPaidTransaction& Transaction,
                                         const FOnItemPurchaseComplete& OnComplete);
     /// Tells the platform that the goods were delivered, or refused for good.
-    void FinishTransaction(const FStorePurchaseData& Purchase);
+    void FinishTransaction(const FOnlineInAppPurchaseTransaction& Transaction, const FStorePurchaseData& Purchase);
+    /// What was paid on the platform and never answered for, because the game ended first, is completed now, for
+    /// the item whose product it is.
+    void CompleteUnfinishedTransactions();
+    /// Of any store, among those that the platform has priced.
+    const UStoreItemData* FindInAppItem(const FString& ProductIdentifier) const;
 
     void QueryIAPProductInfo();
     void MoveIAPItemsToPending(FStoreItems& Items);
@@ -103,6 +111,7 @@ private:
     std::shared_ptr<FOnlineInAppPurchaseTransaction> PendingTransaction;
     /// From the request for an in-app item until the back end has answered for its transaction, or it failed before.
     bool bInAppPurchaseUnderWay = false;
+    std::vector<FString> TransactionsBeingRecovered;
     /// Of the latest query.
     std::shared_ptr<FOnlineProductInformationRead> ProductInformationRead;
     int32 NumUnansweredQueries = 0;

@@ -254,13 +254,17 @@ void ACombatGameMode::ApplyCharacterPassives(bool IsPlayer) {
     }
 }
 
-/// Of the teammates who share a passive, the last of those with the highest priority gets it.
+/// A teammate of the same character, or of the same named passive, shares it. A sharer of higher priority takes it
+/// away, and so does one of equal priority who does not stand first: of equal sharers, only those behind a first one
+/// keep theirs, so that two at the back, or three, leave it to nobody.
 bool ACombatGameMode::ShouldApplyPassive(const ACombatCharacter* Fighter, bool IsPlayer) const {
-    const ACombatCharacter* Keeper = nullptr;
-    for (const ACombatCharacter* Each : GetTeamList(IsPlayer)) {
+    const FFighterList& Team = GetTeamList(IsPlayer);
+    for (size_t Position = 0; Position < Team.size(); ++Position) {
+        const ACombatCharacter* Each = Team[Position];
         const bool bShares = Each->CharacterType == Fighter->CharacterType ||
                              (!Fighter->PassiveName.IsNone() && Each->PassiveName == Fighter->PassiveName);
-        if (bShares && (!Keeper || Each->PassivePriority >= Keeper->PassivePriority)) Keeper = Each;
+        if (Each == Fighter || !bShares || Each->PassivePriority < Fighter->PassivePriority) continue;
+        if (Each->PassivePriority > Fighter->PassivePriority || Position != 0) return false;
     }
-    return Keeper == Fighter;
+    return true;
 }

@@ -110,7 +110,7 @@ float UBuff_BaseSpecificAttackTypes::SpendIfMatching(const FCombatHit& Hit, floa
 }
 
 bool UBuff_BaseSpecificAttackTypes::RollForHit(const FCombatHit& Hit) const {
-    return IsActive() && DoesHitMatch(Hit) && RollChance(BuffValue);
+    return IsActive() && DoesHitMatch(Hit) && RollChance(BuffValue, ERollPasses::AtMostChance);
 }
 
 bool UBuff_BaseSpecificAttackTypes::MatchesEvent(const FCombatDamageEvent& Event) const {

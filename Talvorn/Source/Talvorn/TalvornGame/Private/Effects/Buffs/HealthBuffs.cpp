@@ -65,7 +65,7 @@ void UBuff_HealOnTagOut::OnSwapOut() {
     const bool bWasOn = IsActive();
     ACombatCharacter* Owner = GetOwnerFighter();
     Super::OnSwapOut();
-    if (bWasOn && RollChance(HealChance)) {
+    if (bWasOn && RollChance(HealChance, ERollPasses::AtMostChance)) {
         HealBy(*Owner, Owner, GetHealAmount(*Owner, BuffValue, bIsPercentBased), UHealType::StaticClass());
     }
 }

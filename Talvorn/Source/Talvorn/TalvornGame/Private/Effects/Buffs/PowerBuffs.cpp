@@ -71,7 +71,8 @@ void UBuff_PowerSteal::Activate(bool bReset) {
     if (bWasFiring || !bTriggered) return;
 
     const bool bIsPlayer = GetOwnerFighter()->IsPlayerCharacter();
-    if (ACombatGameMode* Fight = ACombatGameMode::Get(this); Fight && IsActive() && RollChance(BuffValue)) {
+    if (ACombatGameMode* Fight = ACombatGameMode::Get(this);
+        Fight && IsActive() && RollChance(BuffValue, ERollPasses::AtMostChance)) {
         const float Stolen = std::min(PowerStolen, Fight->GetCurrentPower(!bIsPlayer));
         Fight->AddUnalteredPower(!bIsPlayer, -Stolen);
         Fight->AddUnalteredPower(bIsPlayer, Stolen);

@@ -64,7 +64,9 @@ void UMenuBase::OnMenuDataReady(bool bSuccess) {
         OnLoadFailed();
     } else if (bRefreshingOnlineData) {
         if (EnterState(EMenuBuildState::ContentAdded)) OnRefreshOnlineDataComplete();
-    } else if (EnterState(EMenuBuildState::Shown)) {
+    } else if (BuildState == EMenuBuildState::Initialised) {
+        // A build never goes back: what arrives late, after a refresh gave up on it, changes nothing.
+        EnterState(EMenuBuildState::Shown);
         ShowMenu();
     }
 }

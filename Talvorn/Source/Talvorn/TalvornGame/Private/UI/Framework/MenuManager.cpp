@@ -267,6 +267,7 @@ ECurrencyType UMenuManager::GetCurrencyVisibility() const {
 
 void UMenuManager::ShowTutorialPopup(const FTutorialPopupData& Data) {
     DismissTutorialPopup();
+    if (Data.TextPages.empty()) return;
     TutorialPopup = CreateWidget<UMenuTutorialPopup>(OwningGameInstance, LoadClass(TutorialPopupWidgetPath));
     if (!TutorialPopup) return;
     TutorialPopup->AddToViewport(UILayer::TutorialPopup);
@@ -275,7 +276,11 @@ void UMenuManager::ShowTutorialPopup(const FTutorialPopupData& Data) {
 
 void UMenuManager::ShowTutorialPopupWithCallback(const FTutorialPopupData& Data, FSimpleDelegate OnDismissed) {
     ShowTutorialPopup(Data);
-    if (!TutorialPopup) return;
+    // Nothing to wait for: who waits goes on at once.
+    if (!TutorialPopup) {
+        OnDismissed.ExecuteIfBound();
+        return;
+    }
     TutorialPopup->OnDismissed = {this, [this, OnDismissed] {
                                       TutorialPopup = nullptr;
                                       OnDismissed.ExecuteIfBound();

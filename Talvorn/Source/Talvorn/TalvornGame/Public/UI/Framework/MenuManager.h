@@ -98,6 +98,8 @@ public:
     void ShowTutorialPopup(const FTutorialPopupData& Data);
     void ShowTutorialPopupWithCallback(const FTutorialPopupData& Data, FSimpleDelegate OnDismissed);
     void DismissTutorialPopup();
+    /// Null when none is up.
+    UMenuTutorialPopup* GetTutorialPopup() const { return TutorialPopup.Get(); }
 
     // Level travel.
 

@@ -75,8 +75,10 @@ void UCampaignSummaryWindow::FillRewards() {
     for (UItemData* Reward : mData->PotentialRewards) {
         UItemBase* Tile = Game->GetUIAssetMgr()->CreateRewardItemWidget(Reward, this);
         if (!Tile) continue;
-        Tile->Margin.Right = mPaddingBetweenPreviewItems;
         mRewardBox->AddChild(Tile);
+        auto* Gap = NewObject<USpacer>(mRewardBox);
+        Gap->Width = mPaddingBetweenPreviewItems;
+        mRewardBox->AddChild(Gap);
     }
 }
 

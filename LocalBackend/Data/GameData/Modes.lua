@@ -1,0 +1,71 @@
+-- What the modes beside the campaign share: their battles, and the dates of their events.
+
+local make = require "GameData.Make"
+
+local modes = {}
+
+local aiByDifficulty = { "Easy", "Medium", "Hard", "VeryHard", "Expert" }
+
+--- A battle of the modes: `foes` at `level`, each difficulty `step` levels and a star above the one before.
+--- `spec` holds name, map, foes, level, and may hold difficulties (1), step (10), type, energy (a list), xp,
+--- firstTime and again (reward tables), movie (the pre-fight movie).
+function modes.Battle(spec)
+  local difficulties = spec.difficulties or 1
+  local step = spec.step or 10
+  local function perDifficulty(row) return make.List(difficulties, row) end
+  return {
+    BattleName = spec.name,
+    AI = make.List(#spec.foes, function(place)
+      return {
+        AICharacterID = spec.foes[place],
+        IsBoss = spec.type == "Boss" and place == #spec.foes,
+        AILevelsPerDifficulty = perDifficulty(function(difficulty)
+          return {
+            CharacterLevel = spec.level + step * (difficulty - 1),
+            StarRating = math.min(difficulty, 5),
+            AIDifficulty = aiByDifficulty[math.min(difficulty, #aiByDifficulty)],
+          }
+        end),
+      }
+    end),
+    BattleData = {
+      MapName = spec.map,
+      BattleType = spec.type or "Normal",
+      BattleDataPerDifficulty = perDifficulty(function()
+        return { FirstTimeRewardTableID = spec.firstTime or "", RepeatRewardTableID = spec.again or "" }
+      end),
+    },
+    CharacterXP = perDifficulty(function(difficulty) return (spec.xp or 100) * difficulty end),
+    AccountXP = perDifficulty(function(difficulty) return (spec.xp or 100) // 4 * difficulty end),
+    EnergyCost = spec.energy or perDifficulty(function(difficulty) return 4 + 2 * (difficulty - 1) end),
+    PrefightMovie = spec.movie or "",
+  }
+end
+
+--- A record that runs from `from` to `to` days after today, as the back end schedules it.
+function modes.Event(key, from, to, serverData)
+  serverData.start_date, serverData.end_date = Today(from), Today(to)
+  return { unique_key = key, server_data = serverData }
+end
+
+--- Each day's resource mission from Monday on, and what a win of its difficulty (1 to 8) pays.
+modes.ResourceDays = {
+  { name = "CoinVault", map = "Sunspire", pays = function(d) return make.Currency("SoftCurrency", 400 * d) end },
+  { name = "GearForge", map = "Moonwell", pays = function(d)
+      return { __type = "Reward_RandomGearRarity", ChanceToPick = { 0.8 - 0.08 * d, 0.15 + 0.05 * d, 0.04 + 0.02 * d, 0.01 + 0.01 * d } }
+    end },
+  { name = "ShardShrine", map = "Moonwell", pays = function(d) return make.Shards("Solenne_A", 2 + d) end },
+  { name = "KeyCache", map = "Sunspire", pays = function(d) return make.Currency("SimKey", 1 + d // 3) end },
+  { name = "ModWorks", map = "Sunspire", pays = function(d) return make.Currency("ModMaterial", 5 * d) end },
+  { name = "GemMine", map = "Moonwell", pays = function(d) return make.Currency("HardCurrency", 2 * d) end },
+  { name = "ArenaPurse", map = "Sunspire", pays = function(d) return make.Currency("ArenaCurrency", 25 * d) end },
+}
+modes.ResourceDifficulties = 8
+
+--- The reward tables of a day's mission at a difficulty: the first win pays twice over.
+function modes.ResourceTables(day, difficulty)
+  local name = ("%s%d"):format(day.name, difficulty)
+  return name .. "First", name .. "Repeat"
+end
+
+return modes

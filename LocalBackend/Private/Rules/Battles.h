@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Backend/Call.h"
+
+class FLoot;
+
+// The fights of the modes beside the campaign, each a battle definition of the game data.
+
+/// The team that the player takes into single-player fights.
+FJsonArray GetSingleplayerTeam(FCall& Call);
+
+/// What the start of such a fight hands to the game: both teams and the battle's data at that difficulty.
+FJsonObject DescribeBattle(FCall& Call, const FJsonValue& Battle, int64 Difficulty, const FJsonArray& Team);
+
+/// A won battle's reward table, the first-time one or the repeat one, and its experience.
+void PayForWin(FCall& Call, const FJsonValue& Battle, int64 Difficulty, bool bFirstTime, const FJsonArray& Team,
+               FLoot& Loot);
+
+/// A fight between its start and its report, kept so that a start or a report that is sent again pays once.
+class FMatch {
+public:
+    /// One for each mode, which names it.
+    FMatch(FCall& Call, std::string_view Mode) : m_Record(Call.Document(Mode)) {}
+
+    /// True when this is a new start, which the caller checks and charges; false when the same start is sent again
+    /// before its report.
+    bool Begin(const FString& Battle, const FJsonValue& Details = {});
+    /// Refuses a report of a battle that is not the one started.
+    void RequireStarted(const FString& Battle) const;
+    bool IsReported() const { return m_Record["result"].Exists(); }
+    /// What the start kept beside the battle.
+    FDocument Details() const { return m_Record["details"]; }
+    /// What the first report gave, to give again.
+    FDocument Result() const { return m_Record["result"]; }
+
+private:
+    FDocument m_Record;
+};

@@ -1,0 +1,4 @@
+return require "UI.Text.TextTable" {
+  PromptNextPage = "TAP TO CONTINUE",
+  PromptDismissPopup = "TAP TO HIDE",
+}
