@@ -106,7 +106,10 @@ void FConsoleLine::Paint(IPainter& Painter) const {
 void PaintOnScreenMessages(const UEngine& Engine, IPainter& Painter) {
     float Middle = MessageTop;
     for (const FOnScreenMessage& Message : Engine.GetOnScreenMessages()) {
-        Painter.DrawText(Message.Text, {Margin, Middle}, MessageFont, Message.Color);
+        // At the right, under the top bar, where menus keep little.
+        const float Width = Painter.MeasureText(Message.Text, MessageFont);
+        Painter.DrawText(Message.Text, {UGameViewportClient::ReferenceWidth - Margin - Width, Middle}, MessageFont,
+                         Message.Color);
         Middle += MessageLineHeight;
     }
 }

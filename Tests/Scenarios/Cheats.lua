@@ -1,6 +1,7 @@
 -- switches: -seed=1 -cheats
 -- A developer's way through the game by the console alone: money, the whole roster and its gear, the campaign opened,
 -- a battle won and one lost by command, and every menu that the console can reach.
+local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
 local function profile() return game:GetPlayerProfile() end
@@ -36,4 +37,72 @@ end
 console "CheatAddAllGear 10"
 wait_until(function() return shown "Added all gear" end, 10, "the gear")
 
-print(("cheats soft=%d hard=%d characters=%d"):format(held "SoftCurrency", held "HardCurrency", characters))
+console "CheatAddCurrency AccountEnergy 50"
+
+-- The whole campaign opens; its last heroic battle is won by command, with three stars.
+local function battles_won()
+  local count = 0
+  for _, chapter in ipairs(Menus.WaitFor("CampaignMenu").CampaignMenuData.campaignList) do
+    for _, difficulty in ipairs(chapter.battleListByDifficulty) do
+      for _, battle in ipairs(difficulty.battleList) do
+        if battle.progressionState ~= "Locked" and battle.progressionState ~= "Unlocked" then count = count + 1 end
+      end
+    end
+  end
+  return count
+end
+
+console "UnlockAllCampaignProgression"
+wait(1)
+Menus.Tap "mCampaignButton"
+local map = Menus.WaitFor "CampaignMenu"
+for _, chapter in ipairs(map.CampaignMenuData.campaignList) do
+  for _, difficulty in ipairs(chapter.battleListByDifficulty) do
+    assert(difficulty.battleList[#difficulty.battleList].progressionState ~= "Locked", "a chapter stays locked")
+  end
+end
+-- The tabs count from 0: heroic is the second difficulty, and the last chapter the last tab.
+tap(widget("mTabBar"):GetTabBtnByIdx(1).mBtn)
+wait(0.5)
+tap(widget("TabSelect"):GetTabBtnByIdx(#map.CampaignMenuData.campaignList - 1).mBtn)
+wait(1)
+screenshot "campaign_unlocked"
+if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
+Menus.Tap "StartButton"
+Menus.WaitFor "PreFightMenu"
+local completions = count_calls "complete_campaign_battle"
+Menus.Tap "FightButton"
+local mode = Fight.Start()
+console "CheatGod"
+wait_until(function() return shown "God : true" end, 2, "the god message")
+screenshot "fight_god"
+console "CheatWin"
+local results = wait_until(function() return widget "UMatchResultsPopup" end, 30, "the results")
+assert(results.Data.bWin and mode:GetStarCount() == 3, "not a win with three stars")
+wait(2)
+screenshot "cheat_win"
+assert(count_calls "complete_campaign_battle" == completions + 1, "the win is reported once")
+Menus.Tap "ContinueButton"
+Menus.WaitFor "CampaignMenu"
+local won = battles_won()
+local chapters = Menus.WaitFor("CampaignMenu").CampaignMenuData.campaignList
+local heroic = chapters[#chapters].battleListByDifficulty[2].battleList
+local last = heroic[#heroic].progressionState
+assert(last ~= "Locked" and last ~= "Unlocked", "the map does not show the battle won: " .. last)
+
+-- A second battle is lost by command, and leads back to the map.
+wait_until(function() return tap_point "StartButton" or tap_point "NextBattleButton" end, 10, "a way to the battle")
+if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
+Menus.Tap "StartButton"
+Menus.WaitFor "PreFightMenu"
+Menus.Tap "FightButton"
+Fight.Start()
+console "CheatLose"
+local defeat = wait_until(function() return widget "UMatchResultsPopup" end, 30, "the defeat")
+assert(not defeat.Data.bWin, "a loss shows as a win")
+Menus.Tap "ContinueButton"
+Menus.WaitFor "CampaignMenu"
+screenshot "campaign_after"
+
+print(("cheats soft=%d hard=%d characters=%d battles_won=%d"):format(held "SoftCurrency", held "HardCurrency",
+  characters, won))

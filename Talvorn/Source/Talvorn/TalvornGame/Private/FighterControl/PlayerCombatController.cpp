@@ -1,6 +1,6 @@
 #include "FighterControl/PlayerCombatController.h"
 
-#include "Cheats/BaseCheatManager.h"
+#include "Cheats/CombatCheatManager.h"
 
 #include "Combat/CombatCamera.h"
 #include "Combat/CombatCharacter.h"
@@ -17,7 +17,7 @@ REFLECT(APlayerCombatController) {
 
 APlayerCombatController::APlayerCombatController() {
     PlayerCameraManagerClass = ACombatCamera::StaticClass();
-    CheatClass = UBaseCheatManager::StaticClass();
+    CheatClass = UCombatCheatManager::StaticClass();
 }
 
 void APlayerCombatController::PostInitializeComponents() {

@@ -1,6 +1,6 @@
 #include "UI/Scene/FrontendGameMode.h"
 
-#include "Cheats/BaseCheatManager.h"
+#include "Cheats/FrontendCheatManager.h"
 
 #include "Combat/BaseLevelScriptActor.h"
 #include "Core/Containers.h"
@@ -138,7 +138,7 @@ void AFrontendGameMode::SetCampaignLevelScriptActor(ACampaignLevelScriptActor* I
 }
 
 AFrontendPlayerController::AFrontendPlayerController() {
-    CheatClass = UBaseCheatManager::StaticClass();
+    CheatClass = UFrontendCheatManager::StaticClass();
 }
 
 void AFrontendPlayerController::BeginPlay() {
