@@ -16,6 +16,25 @@ end
 Menus.Boot()
 screenshot "main_menu"
 
+-- The real new-player road, and the developer's way off it: into the first tutorial fight, and out by two commands.
+local tutorials = profile().m_TutorialManager
+console "CheatRestartFTUE"
+wait_until(function() return map_name() == "TutorialFirstFight_GAME" end, 30, "the first tutorial fight")
+Fight.Start()
+console "SkipFTUE true"
+console "CheatWin"
+wait_until(function() return Menus.Ready "MainMenu" or widget "UMatchResultsPopup" end, 30,
+  "the way back")
+if not Menus.Ready "MainMenu" then
+  screenshot "tutorial_won"
+  Menus.Tap "ContinueButton"
+end
+Menus.WaitFor "MainMenu"
+assert(tutorials:GetCurrentTutorialType() == "MAX", "the sequence is not completed")
+assert(map_name() == "Frontend", "a second tutorial fight")
+assert(count_calls "start_tutorial_battle" == 1, "a second tutorial fight was started")
+assert(tap_point "mCampaignButton", "the main menu's tiles are not open")
+
 local soft, hard = held "SoftCurrency", held "HardCurrency"
 console "IHaveMoney"
 wait_until(function() return held "SoftCurrency" == soft + 1000 end, 10, "a thousand coins")
