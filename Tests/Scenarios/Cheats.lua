@@ -123,5 +123,44 @@ Menus.Tap "ContinueButton"
 Menus.WaitFor "CampaignMenu"
 screenshot "campaign_after"
 
+-- Every menu that the console reaches, each ready and on screen.
+for _, menu in ipairs { "MainMenu", "CampaignMenu", "CreditsMenu", "DiagnosticMenu", "PellorTestMenu" } do
+  console("GoToMenu EMT_" .. menu)
+  Menus.WaitFor(menu)
+  wait(0.6)
+  screenshot("menu_" .. menu)
+end
+console "GoToMenu EMT_None"
+console "GoToMenu EMT_PersistentMenu"
+assert(Menus.Ready "PellorTestMenu", "a menu that is no place to stand was opened")
+
+local function children(panel)
+  local list = {}
+  for index = 0, panel:GetChildrenCount() - 1 do table.insert(list, panel:GetChildAt(index)) end
+  return list
+end
+local items = {}
+for _, item in ipairs(children(widget "mDScrollBox.mContainer")) do table.insert(items, tostring(item.mTxt:GetText())) end
+assert(table.concat(items, " ") == "0 1 2 3 4 5 6 7 8 9", "the test items are " .. table.concat(items, " "))
+
+-- The diagnostics show their list once, and nothing that signs in to the account.
+console "GoToMenu EMT_DiagnosticMenu"
+local diagnostics = Menus.WaitFor "DiagnosticMenu"
+local account = game.m_PlayerAccountManager:GetPlayerAccount()
+local device = account:GetUUID()
+local lines, uuid_lines = {}, 0
+for _, line in ipairs(children(widget "Lines")) do
+  local text = tostring(line:GetText())
+  table.insert(lines, text)
+  assert(not text:find(device, 1, true), "a line shows the device id: " .. text)
+  assert(not text:find(("%x"):rep(25)), "a line shows a key or a token: " .. text)
+  if text:find("^UUID:  ") then
+    uuid_lines = uuid_lines + 1
+    assert(text == "UUID:  " .. device:sub(-4), "the UUID line is " .. text)
+  end
+end
+assert(uuid_lines == 1, "the list is shown " .. uuid_lines .. " times")
+assert(lines[2] == "[ BUILD INFO ]", "the list begins with " .. tostring(lines[2]))
+
 print(("cheats soft=%d hard=%d characters=%d battles_won=%d"):format(held "SoftCurrency", held "HardCurrency",
   characters, won))

@@ -5,7 +5,7 @@
 
 REFLECT(UPlayerAccount) {
     CONFIG("Engine");
-    FUNCTIONS(GetId);
+    FUNCTIONS(GetId, GetUUID, GetShownUUID);
 }
 
 namespace {
