@@ -48,6 +48,10 @@ void FPlatformServices::ShowAlert(const FString& Title, const FString& Message, 
     FApp::RequestExit(UnansweredAlertStatus);
 }
 
+void FPlatformServices::ShowInformation(const FString& Title, const FString& Message) {
+    LogInfo("{}: {}", Title, Message);
+}
+
 bool FPlatformServices::AskYesNo(const FString& Title, const FString& Message) {
     LogWarning("{}: {}", Title, Message);
     return false;

@@ -109,6 +109,11 @@ void FWindow::ShowAlert(const FString& Title, const FString& Message, const FStr
     Ask({Title, Message, {Button}});
 }
 
+void FWindow::ShowInformation(const FString& Title, const FString& Message) {
+    LogInfo("{}: {}", Title, Message);
+    Ask({Title, Message, {"OK"}});
+}
+
 bool FWindow::AskYesNo(const FString& Title, const FString& Message) {
     return Ask({Title, Message, {"Yes", "No"}}) == 0u;
 }
