@@ -9,6 +9,7 @@
 #include "Platform/Fonts.h"
 #include "Platform/Window.h"
 #include "Scenario.h"
+#include "WebPurifyIntegration.h"
 
 #include <fstream>
 
@@ -21,6 +22,7 @@ bool StartLocalBackend(const FOptions& Options, const FLocalStore& Store, std::o
     try {
         Backend.emplace(FLocalBackendSettings{
             .ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
+            .ProfanityApiKey = FWebPurifyIntegrationModule::GetServiceApiKey(),
             .DataDirectory = FPaths::UserDir() / "Backend",
             .Seed = Options.Seed,
             .bNewPlayersSkipTutorials = Options.bSkipTutorials,
@@ -31,7 +33,11 @@ bool StartLocalBackend(const FOptions& Options, const FLocalStore& Store, std::o
         LogError("The local back end cannot start: {}", Error.what());
         return false;
     }
-    FCommandLine::Set(fmt::format("OrvexDomain={} {}", Backend->GetUrl(), FCommandLine::Get()));
+    FString Pointers = fmt::format("OrvexDomain={}", Backend->GetUrl());
+    if (FWebPurifyIntegrationModule::GetServiceUrl().empty()) {
+        Pointers += fmt::format(" WebPurifyAPIURL={}/profanity", Backend->GetUrl());
+    }
+    FCommandLine::Set(fmt::format("{} {}", Pointers, FCommandLine::Get()));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
 #include "Core/Files.h"
+#include "Core/Strings.h"
 #include "Core/TimerManager.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
@@ -67,17 +68,6 @@ int Print(lua_State* L) {
     fmt::print("{}\n", Line);
     std::fflush(stdout);
     return 0;
-}
-
-int GetSwitch(lua_State* L) {
-    const char* Key = luaL_checkstring(L, 1);
-    if (const auto Value = FCommandLine::GetValue(Key))
-        lua_pushstring(L, Value->c_str());
-    else if (FCommandLine::HasSwitch(Key))
-        lua_pushboolean(L, true);
-    else
-        lua_pushnil(L);
-    return 1;
 }
 
 int GetMapName(lua_State* L) {
@@ -199,7 +189,7 @@ void FScenario::Resume(float SecondsPassed) {
         LogError("The scenario failed: {}", lua_tostring(L, -1));
         if (m_Options.ShotsDir) SaveScreenshot("failure");
     }
-    FApp::RequestExit(Status == LUA_OK ? ExitSuccess : ExitFailure);
+    FApp::RequestExit(Status == LUA_OK ? ExitSuccess : m_bBadSwitch ? ExitBadInput : ExitFailure);
 }
 
 template <FScenario::FCommand Command>
@@ -214,22 +204,45 @@ void FScenario::Define(lua_State* L, const char* Name) {
 
 void FScenario::DefineCommands(lua_State* L) {
     const luaL_Reg Commands[] = {
-        {"print", Print},       {"switch", GetSwitch},           {"map_name", GetMapName},  {"actors", FindActors},
-        {"widget", FindWidget}, {"tap_point", FindTapPoint},     {"touch", Touch},          {"type_text", TypeText},
-        {"console", Console},   {"count_objects", CountObjects}, {"messages", GetMessages},
+        {"print", Print},          {"map_name", GetMapName},    {"actors", FindActors},
+        {"widget", FindWidget},    {"tap_point", FindTapPoint}, {"touch", Touch},
+        {"type_text", TypeText},   {"console", Console},        {"count_objects", CountObjects},
+        {"messages", GetMessages},
     };
     for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);
+    Define<&FScenario::GetSwitch>(L, "switch");
     Define<&FScenario::Seed>(L, "seed");
     Define<&FScenario::Screenshot>(L, "screenshot");
     Define<&FScenario::StopRealtime>(L, "stop_realtime");
     Define<&FScenario::StartRealtime>(L, "start_realtime");
     Define<&FScenario::CountCalls>(L, "count_calls");
+    Define<&FScenario::ChatAs>(L, "chat_as");
     Define<&FScenario::AdvanceClock>(L, "advance_clock");
     Define<&FScenario::StoreOutcome>(L, "store_outcome");
     Define<&FScenario::LoadLibrary>(L, "load_library");
 
     luaL_loadbufferx(L, Prelude.data(), Prelude.size(), "=scenario commands", "t");
     CallProtected(L, 0, 0);
+}
+
+/// With a default count, the switch is a count too: a whole number above 0, or the run is told its switches are wrong.
+int FScenario::GetSwitch(lua_State* L) {
+    const char* Key = luaL_checkstring(L, 1);
+    const std::optional<FString> Value = FCommandLine::GetValue(Key);
+    if (lua_isinteger(L, 2)) {
+        if (!Value) return lua_pushvalue(L, 2), 1;
+        const std::optional<int64> Count = ParseInt64(*Value);
+        if (Count && *Count > 0) return lua_pushinteger(L, *Count), 1;
+        m_bBadSwitch = true;
+        return luaL_error(L, "-%s needs a whole number above 0, not \"%s\"", Key, Value->c_str());
+    }
+    if (Value)
+        lua_pushstring(L, Value->c_str());
+    else if (FCommandLine::HasSwitch(Key))
+        lua_pushboolean(L, true);
+    else
+        lua_pushnil(L);
+    return 1;
 }
 
 int FScenario::Seed(lua_State* L) {
@@ -259,6 +272,14 @@ int FScenario::CountCalls(lua_State* L) {
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
     lua_pushinteger(L, m_Backend->CountRequests(fmt::format("/ssc/invoke/{}", Function)));
     return 1;
+}
+
+int FScenario::ChatAs(lua_State* L) {
+    const char* Name = luaL_checkstring(L, 1);
+    const char* Text = luaL_checkstring(L, 2);
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+    m_Backend->ChatAs(Name, Text);
+    return 0;
 }
 
 int FScenario::AdvanceClock(lua_State* L) {

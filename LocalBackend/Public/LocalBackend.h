@@ -17,6 +17,8 @@ using FReceiptCheck = std::function<bool(const FString& TransactionId, const FSt
 struct FLocalBackendSettings {
     /// What every request must carry: an even number of hexadecimal digits.
     FString ApiKey = {};
+    /// What the profanity stand-in's callers must give as `api_key`. Without one it turns everybody away.
+    FString ProfanityApiKey = {};
     /// Where the database is kept. Without a folder it is in memory, and gone with the back end.
     std::filesystem::path DataDirectory = {};
     /// 0 picks a free one.
@@ -91,6 +93,9 @@ public:
 
     /// Runs a function as if it served a request of that player, to arrange or inspect their records.
     void Transact(std::string_view AccountId, const std::function<void(FCall&)>& Function);
+    /// Has another player say a line in every lobby that someone is in. The player, an account with a profile that
+    /// bears the name, is made when first named.
+    void ChatAs(std::string_view Name, std::string_view Text);
     /// Changes a table of sample data for the rest of this back end's life. The function is kept, and runs again
     /// whenever the table is read anew.
     void EditData(std::string_view Name, std::function<void(FJsonValue&)> Edit);

@@ -108,13 +108,15 @@ TEST_F(Cheats, CurrenciesStayWithinTheirBounds) {
     Player.Invoke("refill_account_energy_cheat");
     EXPECT_EQ(Energy(), 61);
 
+    const int64 Material = Held("ModMaterial");
     Player.Invoke("add_all_currency_cheat", {{"amount", 1000}});
     EXPECT_EQ(Held("HardCurrency"), 2'000'000'000);
-    EXPECT_EQ(Held("ModMaterial"), 1000);
+    EXPECT_EQ(Held("ModMaterial"), Material + 1000);
     EXPECT_EQ(Energy(), 61) << "energy is no currency";
 }
 
 TEST_F(Cheats, CharactersAreClampedAndKeepWhatTheyHad) {
+    const int64 Shards = Character("Amarael_A")["shards"].AsInteger();
     Player.Invoke("add_hero_shards_cheat", {{"characterID", "Amarael_A"}, {"amount", 7}});
     EXPECT_EQ(Player.Invoke("add_hero_shards_cheat", {{"characterID", "Nobody_A"}, {"amount", 7}}).Status,
               HttpStatus::NotFound);
@@ -129,7 +131,7 @@ TEST_F(Cheats, CharactersAreClampedAndKeepWhatTheyHad) {
     const FJsonValue Amarael = Character("Amarael_A");
     EXPECT_EQ(Amarael["level"].AsInteger(), 60);
     EXPECT_EQ(Amarael["starRating"].AsInteger(), 5);
-    EXPECT_EQ(Amarael["shards"].AsInteger(), 7);
+    EXPECT_EQ(Amarael["shards"].AsInteger(), Shards + 7);
     EXPECT_EQ(WriteJson(Amarael["specialLevels"]), "[60,60,60,5,1]");
 
     Player.Invoke("add_character_cheat", {{"characterID", "Drummok_A"}, {"startingLevel", 0}, {"starRating", 1}});
@@ -152,11 +154,12 @@ TEST_F(Cheats, TheWholeRosterAndItsGear) {
     }
     EXPECT_GT(Count, 3u);
 
+    const size_t GearBefore = Collection()["gearArr"].AsArray().size();
     Player.Invoke("add_all_gear_cheat", {{"level", 999}});
     const FJsonArray Gear = Collection()["gearArr"].AsArray();
-    ASSERT_FALSE(Gear.empty());
-    EXPECT_EQ(Gear.front()["level"].AsInteger(), 60);
-    EXPECT_TRUE(Gear.front()["New"].AsBool());
+    ASSERT_GT(Gear.size(), GearBefore);
+    EXPECT_EQ(Gear.back()["level"].AsInteger(), 60);
+    EXPECT_TRUE(Gear.back()["New"].AsBool());
 
     Player.Invoke("add_xp_consumables_cheat", {{"amount", "Large"}, {"cardClass", "Might"}, {"quantity", 0}});
     EXPECT_EQ(Collection()["xpConsumableTable"].AsArray().at(3).AsArray().at(3).AsInteger(), 1) << "at least one";
@@ -165,12 +168,13 @@ TEST_F(Cheats, TheWholeRosterAndItsGear) {
 }
 
 TEST_F(Cheats, CampaignProgressionMovesWithoutRewardsUnlessSimulated) {
+    const int64 Coins = Held("SoftCurrency");
     Player.Invoke("unlock_all_campaign_progression_cheat");
     const FJsonValue Unlocked = Player.Invoke("get_campaignmode_progression_data")["campaignProgressionDatas"];
     for (const FJsonValue& Campaign : Unlocked.AsArray())
         for (const FJsonValue& Run : Campaign["perDifficultyProgressionDatas"].AsArray())
             EXPECT_TRUE(Run["completed"].AsBool());
-    EXPECT_EQ(Held("SoftCurrency"), 2500);
+    EXPECT_EQ(Held("SoftCurrency"), Coins);
 
     Player.Invoke("clear_all_campaign_progression_cheat");
     Player.Invoke("unlock_campaign_progression_to_battle_cheat",
@@ -182,7 +186,7 @@ TEST_F(Cheats, CampaignProgressionMovesWithoutRewardsUnlessSimulated) {
     EXPECT_TRUE(Run(0, 1)["completed"].AsBool());
     EXPECT_EQ(Run(0, 0)["repeatableBattleProgressionDatas"].AsArray().at(0)["starRating"].AsInteger(), 2);
     EXPECT_TRUE(Run(1, 1)["repeatableBattleProgressionDatas"].AsArray().empty());
-    EXPECT_EQ(Held("SoftCurrency"), 2500);
+    EXPECT_EQ(Held("SoftCurrency"), Coins);
     EXPECT_EQ(Player
                   .Invoke("unlock_campaign_progression_to_battle_cheat",
                           {{"battleName", "NoSuchBattle"}, {"difficulty", 0}, {"starRating", 3}})
@@ -194,7 +198,7 @@ TEST_F(Cheats, CampaignProgressionMovesWithoutRewardsUnlessSimulated) {
         {{"battleName", "Chapter1Battle3"}, {"difficulty", 0}, {"starRating", 3}, {"numTimesToRepeat", 2}});
     EXPECT_FALSE(Simulated["playerProfile"].IsNull());
     EXPECT_FALSE(Simulated["campaignProgressionData"].IsNull());
-    EXPECT_GT(Held("SoftCurrency"), 2500) << "simulated wins pay";
+    EXPECT_GT(Held("SoftCurrency"), Coins) << "simulated wins pay";
 }
 
 TEST_F(Cheats, ALootTableIsRolledWithoutGranting) {

@@ -6,6 +6,8 @@ constexpr int64 Success = 0, TooDear = 1, Disabled = 2, OnCooldown = 4, Forbidde
 
 class Store : public FBackendFixture {
 protected:
+    Store() { SetBalances(2500, 100); }
+
     static FJsonObject Item(const char* Key, bool bBulk = false, const char* Transaction = "") {
         return {{"item_key", Key}, {"platform", "IOS"}, {"is_bulk_purchase", bBulk}, {"transaction_id", Transaction},
                 {"cost", 0},       {"currency", ""}};
@@ -74,6 +76,7 @@ TEST_F(Store, APurchaseIsPaidForOnceAndOnlyAfterItsBeginning) {
 }
 
 TEST_F(Store, APurchaseThatCannotBeMadeGetsItsVerdictAndChangesNothing) {
+    const FJsonValue Gear = Player.FetchProfile()["collection"]["gearArr"];
     EXPECT_EQ(Begin(Item("GoldChest", true)), TooDear);
     EXPECT_FALSE(Complete(Item("GoldChest", true)).IsOk());
 
@@ -84,7 +87,7 @@ TEST_F(Store, APurchaseThatCannotBeMadeGetsItsVerdictAndChangesNothing) {
     EXPECT_EQ(Refused["Result"].AsInteger(), TooDear);
     EXPECT_TRUE(Refused["Receipt"]["rewards"].AsArray().empty());
     EXPECT_EQ(Held("HardCurrency"), 119);
-    EXPECT_TRUE(Player.FetchProfile()["collection"]["gearArr"].AsArray().empty());
+    EXPECT_EQ(Player.FetchProfile()["collection"]["gearArr"], Gear);
 
     EXPECT_EQ(Buy(Item("BronzeChest")), Success);
     EXPECT_EQ(Begin(Item("BronzeChest")), OnCooldown);
@@ -116,7 +119,7 @@ TEST_F(Store, RestocksBringBackWhatHasSoldAndCostMoreEachTime) {
     EXPECT_EQ(Player.FetchProfile()["storeRestockRecords"].AsArray().size(), 0u) << "nor is it counted";
     for (int32 Bought = 0; Bought < 3; ++Bought) ASSERT_EQ(Buy(Item("SolenneShards")), Success);
     EXPECT_EQ(Begin(Item("SolenneShards")), Disabled);
-    EXPECT_EQ(Player.FetchProfile()["collection"]["characterArr"]["Solenne_A"]["shards"].AsInteger(), 30);
+    EXPECT_EQ(Player.FetchProfile()["collection"]["characterArr"]["Solenne_A"]["shards"].AsInteger(), 45 + 30);
 
     const FTestReply Restocked = Restock();
     EXPECT_EQ(Restocked["HardCurrencyCost"].AsInteger(), 20);
@@ -236,9 +239,10 @@ TEST(StandaloneStore, GrantsNothingForRealMoneyWithoutAReceiptCheck) {
     FTestPlayer Player(Backend.GetUrl());
     Player.SignIn("device-1");
     const FJsonObject Pouch{{"item_key", "GemPouch"}, {"transaction_id", "t-1"}, {"cost", 0.99}, {"currency", "USD"}};
+    const int64 Gems = Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger();
     EXPECT_EQ(Player.Invoke("begin_item_purchase", Pouch)["CanPurchaseResult"].AsInteger(), Success);
     EXPECT_EQ(Player.Invoke("complete_item_purchase", Pouch)["Result"].AsInteger(), Disabled);
-    EXPECT_EQ(Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger(), 100);
+    EXPECT_EQ(Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger(), Gems);
 }
 
 TEST_F(Store, AMonthlyCardPaysAtTheFirstLoginOfEachDayUntilItRunsOut) {

@@ -55,7 +55,7 @@ wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
 open "Empty"
 
 local first, baseline = tonumber(switch "seed" or 1), nil
-for number = first, first + tonumber(switch "fights" or 1) - 1 do
+for number = first, first + switch("fights", 1) - 1 do
   local line, objects = play(number)
   print(line)
   baseline = baseline or objects

@@ -207,7 +207,10 @@ CHEAT_FUNCTION(new_day_cheat) {
     // Today's record is made again, so the calendar opens with the next reward and the day's counters start at 0.
     const FDocument Records = Call.Profile()["dailyRecords"]["records"];
     for (const FDocument& Record : Records.Children())
-        if (Record["date"].Date() >= Call.Today()) Record["date"] = Call.Today() - FTimespan::FromDays(1);
+        if (Record["date"].Date() >= Call.Today()) {
+            Record["date"] = Call.Today() - FTimespan::FromDays(1);
+            Record["endsAt"] = Call.Now;
+        }
     TodaysRecord(Call);
     for (const FDocument& Campaign : Call.Document("campaign")["campaignProgressionDatas"].Children()) {
         for (const FDocument& Run : Campaign["perDifficultyProgressionDatas"].Children()) {

@@ -35,6 +35,7 @@ TEST_F(Roster, ListsTheOwnedByNameAndThenTheLockedByShards) {
 }
 
 TEST_F(Roster, ListsEachConsumableAndValuesThoseOfTheCharactersClassHigher) {
+    SetCollection("'xpConsumableTable': []");
     EXPECT_FALSE(UpgradesOf("Amarael_A")->bHasXPConsumables);
     // Two small ones for Might, which is Amarael's class, and a large one for Agility.
     SetCollection("'xpConsumableTable': [[], [0, 0, 0, 2], [], [1]]");

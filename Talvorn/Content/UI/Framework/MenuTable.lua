@@ -12,6 +12,7 @@ local menus = {
   "CreditsMenu",
   "DiagnosticMenu",
   "PellorTestMenu",
+  "RewardMenu",
 }
 
 local rows = {}

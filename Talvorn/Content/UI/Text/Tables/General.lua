@@ -36,4 +36,5 @@ return require "UI.Text.TextTable" {
   TechClass = "Tech Class",
   TechXPCapsule = "Tech XP Capsule",
   NoneXPCapsule = "XP Capsule",
+  Days = "days",
 }
