@@ -14,7 +14,8 @@ Menus.Tap "FacebookButton"
 Menus.Tap "GameCenterButton"
 wait(0.5)
 assert(Menus.Ready "SettingsMenu", "the link buttons leave the menu as it was")
-assert(not widget("AccountInfoButton"):GetIsEnabled(), "account information waits for its screen")
+assert(widget("AccountInfoButton"):GetIsEnabled() == game.m_MenuManager:HasMenu "EMT_DiagnosticMenu",
+  "account information is there once its screen is")
 -- A tap halfway along a slider sets half the volume.
 Menus.Tap "MasterSlider"
 Menus.Tap "MusicSlider"

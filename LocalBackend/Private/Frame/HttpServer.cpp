@@ -11,8 +11,11 @@
 namespace {
 
 constexpr size_t MaxBodyBytes = 8 << 20;
-/// A game has up to eight requests out at once, and a test may stall them all.
-constexpr size_t ThreadCount = 16;
+/// A thread serves a connection from its first byte on. A game has up to eight requests out at once, a test may stall
+/// them all, and slow or half-sent requests hold a thread until they are cut off.
+constexpr size_t ThreadCount = 64;
+/// On loopback a request arrives at once; a peer that pauses longer is cut off, so that it cannot hold a thread.
+constexpr int ReadTimeoutMilliseconds = 1000;
 constexpr int ListenBacklog = 128;
 
 /// The profanity stand-in, which answers in that service's own form.
@@ -89,6 +92,7 @@ FHttpServer::~FHttpServer() {
 void FHttpServer::Configure() {
     m_Server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(ThreadCount).release(); };
     m_Server->set_payload_max_length(MaxBodyBytes);
+    m_Server->set_read_timeout(std::chrono::milliseconds(ReadTimeoutMilliseconds));
     // Without it every request waits 40 ms for an acknowledgement.
     m_Server->set_tcp_nodelay(true);
     // An idle connection would hold a thread, and `stop`, for seconds; on loopback a new one costs next to nothing.

@@ -84,12 +84,28 @@ class FBackendFixture : public testing::Test {
 protected:
     static inline const FDateTime Noon{2030, 6, 15, 12};
 
-    FBackendFixture() { Player.SignIn("device-1"); }
+    /// The clock stops at noon unless the settings stop it elsewhere, and receipts are those of `Receipts`.
+    explicit FBackendFixture(FLocalBackendSettings Settings = {}) : Backend(WithDefaults(std::move(Settings))) {
+        Player.SignIn("device-1");
+    }
 
     /// Reaches the player's records from the server's side.
     void Arrange(const std::function<void(FCall&)>& Function) { Backend.Transact(Player.GetAccountId(), Function); }
+    /// For a test that counts in round figures rather than from the new player's kit.
+    void SetBalances(int64 Coins, int64 Gems) {
+        Arrange([&](FCall& Call) {
+            Call.Profile()["collection"]["currencies"]["SoftCurrency"] = Coins;
+            Call.Profile()["collection"]["currencies"]["HardCurrency"] = Gems;
+        });
+    }
+
+    FLocalBackendSettings WithDefaults(FLocalBackendSettings Settings) {
+        if (!Settings.FixedTime) Settings.FixedTime = Noon;
+        if (!Settings.CheckReceipt) Settings.CheckReceipt = Receipts.Check();
+        return Settings;
+    }
 
     FIssuedReceipts Receipts;
-    FTestBackend Backend{{.FixedTime = Noon, .CheckReceipt = Receipts.Check()}};
+    FTestBackend Backend;
     FTestPlayer Player{Backend.GetUrl()};
 };

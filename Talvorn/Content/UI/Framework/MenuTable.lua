@@ -12,6 +12,12 @@ local menus = {
   "CreditsMenu",
   "SettingsMenu",
   "ScreenNameMenu",
+  "DiagnosticMenu",
+  "PellorTestMenu",
+  "RewardMenu",
+  "CollectionMenu",
+  "ChallengeEventMenu",
+  "ResourceMissionsMenu",
 }
 
 local rows = {}
