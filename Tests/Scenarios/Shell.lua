@@ -67,4 +67,31 @@ type_text("Wren\n")
 Menus.WaitFor "MainMenu"
 assert(name_shown() == "Wren", "the screen name menu renamed the player")
 
-print(("shell name=%s"):format(profile():GetDisplayName()))
+-- The inbox: read the welcome, claim its gems, delete the announcement.
+local function row(subject)
+  local list = widget "List"
+  for index = 0, list:GetChildrenCount() - 1 do
+    local entry = list:GetChildAt(index)
+    if tostring(entry:GetSubject()) == subject then return entry end
+  end
+end
+Menus.Tap "mInboxButton"
+local inbox = Menus.WaitFor "InboxMenu"
+local gems = profile():GetCurrencyAmount "HardCurrency"
+wait_until(function() return row "Welcome to Talvorn" end, 10, "the welcome message")
+tap(row("Welcome to Talvorn"))
+wait_until(function() return widget("Body"):IsOnScreen() end, 10, "the open message")
+wait_until(function() return not row("Welcome to Talvorn").Unread:IsOnScreen() end, 10, "the message to be read")
+screenshot("inbox")
+Menus.Tap "ClaimButton"
+wait_until(function() return profile():GetCurrencyAmount "HardCurrency" == gems + 50 end, 10, "the welcome gems")
+wait_until(function() return widget("DeleteButton"):IsOnScreen() end, 10, "a claimed gift to be deletable")
+tap(row("A new chapter"))
+wait_until(function() return not row("A new chapter").Unread:IsOnScreen() end, 10, "the announcement to be read")
+Menus.Tap "DeleteButton"
+wait_until(function() return row "A new chapter" == nil end, 10, "the announcement to go")
+screenshot("inbox_after")
+Menus.Tap "mBackBtn"
+Menus.WaitFor "MainMenu"
+
+print(("shell name=%s gems=%d"):format(profile():GetDisplayName(), profile():GetCurrencyAmount "HardCurrency"))
