@@ -94,4 +94,38 @@ screenshot("inbox_after")
 Menus.Tap "mBackBtn"
 Menus.WaitFor "MainMenu"
 
-print(("shell name=%s gems=%d"):format(profile():GetDisplayName(), profile():GetCurrencyAmount "HardCurrency"))
+-- The chat: a line in the log and the preview, a listed word masked, and another player's card from their line.
+local function lines() return widget("Lines"):GetChildrenCount() end
+local function said(index) return tostring(widget("Lines"):GetChildAt(index).Said:GetText()) end
+wait_until(function() return game.m_LobbyManager:GetJoinedLobbyIds()[1] end, 30, "the chat lobby")
+Menus.Tap "PreviewButton"
+wait_until(function() return widget("Log"):IsOnScreen() end, 10, "the chat log")
+local before = lines()
+Menus.Tap "Entry"
+type_text("Hello from the shell")
+-- Frames are of fixed length unless a request is out, so this is game time, an upper bound of the real wait.
+type_text("\n")
+local waited, frames = 0, 0
+while lines() == before do
+  waited, frames = waited + coroutine.yield(), frames + 1
+  assert(waited < 10, "the line never reached the log")
+end
+print(("shell enter_to_line frames=%d game_seconds=%.3f"):format(frames, waited))
+assert(said(lines() - 1) == "Hello from the shell", "the line is shown as it was said")
+assert(tostring(widget("PreviewText"):GetText()) == "Hello from the shell", "the preview shows the latest line")
+Menus.Tap "Entry"
+type_text("what the heck\n")
+wait_until(function() return said(lines() - 1) == "what the ****" end, 10, "the masked line")
+chat_as("Visitor", "Greetings, Wren")
+wait_until(function() return said(lines() - 1) == "Greetings, Wren" end, 10, "the visitor's line")
+screenshot("chat")
+tap(widget("Lines"):GetChildAt(lines() - 1).SenderButton)
+wait_until(function() return popup() and popup():IsA "UProfilePopup" and popup():GetBuildState() == "Ready" end, 10,
+  "the visitor's card")
+assert(tostring(widget("ProfileNameText"):GetText()) == "Visitor", "the card names the sender")
+screenshot("profile_popup")
+Menus.Tap "ClickAreaButton"
+wait_until(function() return popup() == nil end, 10, "the card to close")
+
+print(("shell name=%s gems=%d chat_lines=%d"):format(profile():GetDisplayName(),
+  profile():GetCurrencyAmount "HardCurrency", lines()))
