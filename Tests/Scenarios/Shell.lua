@@ -1,10 +1,38 @@
 -- switches: -skiptutorials
--- The shell as a new player meets it: settings and the credits behind them, by taps alone.
+-- runs: 2
+-- The shell as a new player meets it, by taps alone: settings and credits, their own card, the screen name menu, the
+-- inbox and the chat. The second run, in the same user folder, finds what the first one kept.
 local Menus = require "Lib.Menus"
 
 local function profile() return game:GetPlayerProfile() end
+local function popup() return game.m_PopupManager.PopupQueue[1] end
+local function name_shown() return tostring(widget("PlayerModule.mScreenNameTxt"):GetText()) end
+local function report(chat_lines)
+  print(("shell name=%s gems=%d chat_lines=%d"):format(profile():GetDisplayName(),
+    profile():GetCurrencyAmount "HardCurrency", chat_lines))
+end
 
 Menus.Boot()
+
+if switch "run" == "2" then
+  assert(name_shown() == "Wren", "the name is kept")
+  assert(tostring(profile():GetAvatar()):find("Tarnex_A"), "the face is kept")
+  local master, music = profile():GetMasterVolume(), profile():GetMusicVolume()
+  assert(master > 0.2 and master < 0.8 and music > 0.2 and music < 0.8, "the volumes are kept")
+  Menus.Tap "mInboxButton"
+  Menus.WaitFor "InboxMenu"
+  local list = wait_until(function() return widget "List" and widget("List"):GetChildrenCount() > 0 and widget "List" end,
+    10, "the inbox's rows")
+  for index = 0, list:GetChildrenCount() - 1 do
+    local entry = list:GetChildAt(index)
+    if tostring(entry:GetSubject()) == "Welcome to Talvorn" then tap(entry) end
+  end
+  wait_until(function() return widget("Body"):IsOnScreen() end, 10, "the welcome message")
+  assert(not widget("ClaimButton"):IsOnScreen(), "a claimed gift stays claimed")
+  screenshot("second_run_inbox")
+  report(0)
+  return
+end
 
 -- Settings: both volumes, damage numbers off, the link buttons, the credits and back.
 Menus.Tap "mSettingsButton"
@@ -32,8 +60,6 @@ local master, music = profile():GetMasterVolume(), profile():GetMusicVolume()
 assert(master > 0.2 and master < 0.8 and music > 0.2 and music < 0.8, "both volumes are about half")
 
 -- The player's own card: a listed word is refused with a note, a clean name shows in the top bar, another face.
-local function popup() return game.m_PopupManager.PopupQueue[1] end
-local function name_shown() return tostring(widget("PlayerModule.mScreenNameTxt"):GetText()) end
 local function erase(count) return ("\b"):rep(count) end
 
 local function open_profile()
@@ -127,5 +153,4 @@ screenshot("profile_popup")
 Menus.Tap "ClickAreaButton"
 wait_until(function() return popup() == nil end, 10, "the card to close")
 
-print(("shell name=%s gems=%d chat_lines=%d"):format(profile():GetDisplayName(),
-  profile():GetCurrencyAmount "HardCurrency", lines()))
+report(lines())
