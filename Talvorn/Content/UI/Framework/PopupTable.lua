@@ -12,6 +12,9 @@ local popups = {
   EPT_GenericYesNoPopup = "GenericPopup",
   EPT_StorePopup = "StorePopup",
   EPT_NotEnoughCurrencyPopup = "NotEnoughCurrencyPopup",
+  EPT_ModMaterialPopup = "ModMaterialPopup",
+  EPT_ItemSelectPopup = "ItemSelectPopup",
+  EPT_GearPopup = "GearPopup",
 }
 
 local rows = {}

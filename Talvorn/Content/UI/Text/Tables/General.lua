@@ -1,5 +1,6 @@
 return require "UI.Text.TextTable" {
   OK = "OK",
+  ChooseOne = "Choose one",
   Yes = "Yes",
   No = "No",
   Retry = "Retry",
