@@ -12,6 +12,8 @@ local menus = {
   "CreditsMenu",
   "RewardMenu",
   "CollectionMenu",
+  "ChallengeEventMenu",
+  "ResourceMissionsMenu",
 }
 
 local rows = {}
