@@ -16,6 +16,8 @@ local popups = {
   EPT_ModMaterialPopup = "ModMaterialPopup",
   EPT_ItemSelectPopup = "ItemSelectPopup",
   EPT_GearPopup = "GearPopup",
+  EPT_SkillUpgradePopup = "SkillUpgradePopup",
+  EPT_TalentPopup = "TalentPopup",
 }
 
 local rows = {}

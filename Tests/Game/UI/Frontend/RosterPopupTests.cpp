@@ -1,12 +1,19 @@
 #include "GameCore/CharacterLibrary.h"
 #include "GameCore/TalvornGameInstance.h"
+#include "OnlineData/UpgradeEntryData.h"
+#include "Profile/PlayerProfile.h"
+#include "Store/Price.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
+#include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Popups/ItemSelectPopup.h"
 #include "UI/Frontend/Popups/ModMaterialPopup.h"
+#include "UI/Frontend/Popups/SkillUpgradePopup.h"
+#include "UI/Frontend/Popups/StorePopup.h"
+#include "UI/Frontend/Popups/TalentPopup.h"
 #include "UI/Panels.h"
 
 namespace {
@@ -82,6 +89,81 @@ TEST_F(RosterPopups, TheItemSelectPopupHandsOverTheTouchedItemAndClosesEvenWithN
     auto* Empty = Show<UItemSelectPopup>(EPT_ItemSelectPopup, [](auto&) {});
     Empty->FillOut();
     EXPECT_EQ(Shown(*Empty, "CardBox"), 0);
+}
+
+TEST_F(RosterPopups, TheSkillPopupBuysOnlyALevelThatCanBeBoughtAndPaidFor) {
+    SetProgress(
+        "{'collection': {'characterArr': {'Amarael_A': {'ID': 'Amarael_A', 'starRating': 1, 'level': 5, "
+        "'specialLevels': [1, 1, 0, 0, 1]}}, 'currencies': {'SoftCurrency': 5000}}}");
+    const FString Path = "/ssc/invoke/purchase_skill_upgrade";
+    const struct {
+        const char* What;
+        int32 Slot;
+        bool bCanUpgrade;
+        int32 Price;
+        int32 Sent;
+        std::optional<bool> Told;
+        bool bTooDear;
+    } Cases[] = {
+        {"a level that is bought", 0, true, 100, 1, true, false},
+        {"a level that the back end refuses", 4, true, 100, 1, false, false},
+        {"a level that costs too much", 0, true, 9999, 0, {}, true},
+        {"a level that cannot be bought", 0, false, 100, 0, {}, false},
+    };
+    for (const auto& Case : Cases) {
+        // Held, since the end of a frame frees what nothing refers to.
+        const TObjectPtr<USkillEntryData> Data = NewObject<USkillEntryData>();
+        Data->CharacterID = "Amarael_A";
+        Data->SlotIndex = Case.Slot;
+        Data->SkillLevel = 1;
+        Data->bCanUpgrade = Case.bCanUpgrade;
+        Data->UpgradePrice = UCurrencyPrice::Create(ECurrencyType::SoftCurrency, Case.Price);
+        std::optional<bool> Told;
+        auto* Popup = Show<USkillUpgradePopup>(EPT_SkillUpgradePopup, [&](auto& Popup) {
+            Popup.OnResponse = {&Game(), [&](bool bSuccess) { Told = bSuccess; }};
+        });
+        Popup->SetSkillData(Data);
+        const auto* Balance = Cast<UPriceTag>(Popup->GetWidgetFromName("mPriceTag"));
+        EXPECT_EQ(Balance->IsVisible(), Case.bCanUpgrade) << Case.What;
+        EXPECT_EQ(Cast<UCurrencyPrice>(Balance->mData)->Amount, Profile().GetSoftCurrency())
+            << "the balance, not the price";
+        EXPECT_EQ(Popup->GetWidgetFromName("mNextLevelBox")->IsVisible(), Case.bCanUpgrade) << Case.What;
+
+        const int32 Before = Backend.CountRequests(Path);
+        Popup->OnPurchaseClick();
+        if (Case.Sent) RunUntil([&] { return Told.has_value(); });
+        for (int32 Frame = 0; Frame < 5; ++Frame) Engine->Step();
+        EXPECT_EQ(Backend.CountRequests(Path) - Before, Case.Sent) << Case.What;
+        EXPECT_EQ(Told, Case.Told) << Case.What;
+        EXPECT_EQ(Popup->IsClosing() || !Popup->IsInViewport(), Case.Sent > 0) << Case.What;
+        UPopupBase* OnTop = Game().GetPopupMgr()->GetHighPriorityPopup();
+        EXPECT_EQ(OnTop && OnTop->IsA<UNotEnoughCurrencyPopup>(), Case.bTooDear) << Case.What;
+        Game().GetPopupMgr()->ResetQueue();
+        Engine->Run(1);
+    }
+}
+
+TEST_F(RosterPopups, TheTalentPopupSendsEitherAnswerAndTellsOnlyOfOneThatWasTaken) {
+    for (const bool bPending : {false, true}) {
+        if (bPending) {
+            SetProgress(
+                "{'pendingRerolledTalent': {'characterID': 'Amarael_A', 'slotIndex': 0, 'talentID': 'Hardy', "
+                "'rarity': 'Rare'}, 'collection': {'characterArr': {'Amarael_A': {'ID': 'Amarael_A', "
+                "'starRating': 1, 'talentSlots': [{'purchased': true, 'talentID': 'HeavyHands'}]}}}}");
+        }
+        std::optional<bool> Told;
+        auto* Popup = Show<UTalentPopup>(EPT_TalentPopup, [&](auto& Popup) {
+            Popup.SetCharID("Amarael_A");
+            Popup.SetCurrentTalentData(NewObject<UTalentEntryData>());
+            Popup.SetNewTalentData(NewObject<UTalentEntryData>());
+            Popup.OnResponse = {&Game(), [&](bool bSuccess) { Told = bSuccess; }};
+        });
+        Popup->SelectCurrentClick();
+        RunUntil([&] { return Popup->IsClosing() || !Popup->IsInViewport(); });
+        EXPECT_EQ(Backend.GetLastArguments("confirm_talent_reroll")["acceptPendingTalent"].AsBool(), false);
+        EXPECT_EQ(Told, bPending ? std::optional(true) : std::nullopt) << bPending;
+        RunUntil([&] { return !Popup->IsInViewport(); });
+    }
 }
 
 }  // namespace
