@@ -10,6 +10,8 @@ local menus = {
   "MainMenu",
   "PersistentMenu",
   "CreditsMenu",
+  "DiagnosticMenu",
+  "PellorTestMenu",
   "RewardMenu",
   "CollectionMenu",
   "ChallengeEventMenu",
