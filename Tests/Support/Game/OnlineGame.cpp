@@ -18,7 +18,10 @@ constexpr double PatienceSeconds = 60;
 }  // namespace
 
 FOnlineGameFixture::FOnlineGameFixture(FLocalBackendSettings BackendSettings)
-    : Backend(std::move(BackendSettings)),
+    : Backend([&] {
+          if (!BackendSettings.CheckReceipt) BackendSettings.CheckReceipt = Receipts.Check();
+          return std::move(BackendSettings);
+      }()),
       CommandLine(fmt::format("OrvexDomain={} OrvexClientAPIKey={}", Backend.GetUrl(), TestApiKey)) {
     Platform.OnAlert = [this] {
         ADD_FAILURE() << "unexpected alert: " << Platform.Alerts.back().Title;

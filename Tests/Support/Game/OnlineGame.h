@@ -37,7 +37,7 @@ protected:
     FFakePlatform Platform;
     /// What a fake store issues goes here, for the back end to check.
     FIssuedReceipts Receipts;
-    FTestBackend Backend{{.CheckReceipt = Receipts.Check()}};
+    FTestBackend Backend;
     FScopedCommandLine CommandLine;
     std::optional<FTestEngine> Engine;
 };

@@ -11,6 +11,9 @@ local menus = {
   "PersistentMenu",
   "CreditsMenu",
   "RewardMenu",
+  "MainStoreMenu",
+  "ChestPurchaseMenu",
+  "SpecialOfferPurchaseMenu",
 }
 
 local rows = {}
