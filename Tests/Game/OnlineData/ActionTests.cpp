@@ -4,39 +4,18 @@
 
 namespace {
 
-/// Stands in for the upgrade rules: keeps the arguments, and charges a coin so that the reply's profile shows.
+/// Stands in for the arena's rules: keeps the arguments, and charges a coin so that the reply's profile shows.
 FJsonObject TakeNote(FCall& Call) {
     Call.Document("test")["arguments"] = Call.Args.Get();
     Call.Profile()["collection"]["currencies"]["SoftCurrency"] -= 1;
     return Call.ProfileRecord();
 }
 
-SERVER_FUNCTION(promote_character) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(unlock_talent_slot) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(confirm_talent_reroll) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(set_all_gear) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(use_xp_consumable) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(purchase_skill_upgrade) {
-    return TakeNote(Call);
-}
 SERVER_FUNCTION(recharge_arena_pips) {
     return TakeNote(Call);
 }
 SERVER_FUNCTION(reroll_opponents) {
     return {{"PlayerProfile", TakeNote(Call)}, {"opponents", QuotedJson("[{'AccountID': 'a'}, {'AccountID': 'b'}]")}};
-}
-SERVER_FUNCTION(breakdown_gear) {
-    return {{"updatedPlayerProfile", TakeNote(Call)}};
 }
 
 class Actions : public FOnlinePlayerFixture {
@@ -64,23 +43,38 @@ TEST_F(Actions, ARerollOffersTheNewOpponents) {
 }
 
 TEST_F(Actions, SendWhatTheBackEndExpectsAndApplyTheProfileBeforeCompleting) {
-    Service().PromoteCharacter("Tarnex_A", Done());
-    ExpectSent("{'characterID': 'Tarnex_A'}");
-    Service().UnlockTalentSlot("Tarnex_A", 3, Done());
-    ExpectSent("{'characterID': 'Tarnex_A', 'slotIndex': '3'}");
-    Service().ConfirmTalentReroll(true, Done());
-    ExpectSent("{'acceptPendingTalent': true}");
-    Service().SetAllGear("Tarnex_A", {"h", "t", "l", "a"}, Done());
-    ExpectSent("{'characterID': 'Tarnex_A', 'Head': 'h', 'Torso': 't', 'Arms': 'a', 'Equipment': '', 'Legs': 'l'}");
-    Service().UseXPConsumables("Tarnex_A", {{ECharacterCardClasses::Tech, EXPCurrencyAmount::Large, 2}}, Done());
-    ExpectSent(
-        "{'characterID': 'Tarnex_A', 'consumablesToUse': [{'Class': 'Tech', 'AmountType': 'Large', 'Count': 2}]}");
-    Service().PurchaseSkillUpgrade("Tarnex_A", ESpecialAbilities::SPECIAL2, Done());
-    ExpectSent("{'characterID': 'Tarnex_A', 'ability': 'SPECIAL2'}");
     Service().RechargeArenaPips("Tarnex_A", Done());
     ExpectSent("{'characterID': 'Tarnex_A'}");
+
+    // The roster's rules are the back end's own: what matters here is the form of each request.
+    const auto ExpectArguments = [&](const char* Function, std::string_view Arguments) {
+        RunUntil([&] { return CoinsAtCompletion.has_value(); });
+        CoinsAtCompletion.reset();
+        EXPECT_TRUE(Backend.GetLastArguments(Function) == QuotedJson(Arguments)) << Function;
+    };
+    Service().PromoteCharacter("Tarnex_A", Done());
+    ExpectArguments("promote_character", "{'characterID': 'Tarnex_A'}");
+    Service().ConfirmTalentReroll(true, Done());
+    ExpectArguments("confirm_talent_reroll", "{'acceptPendingTalent': true}");
+    Service().SetAllGear("Tarnex_A", {"h", "t", "l", "a"}, Done());
+    ExpectArguments(
+        "set_all_gear",
+        "{'characterID': 'Tarnex_A', 'Head': 'h', 'Torso': 't', 'Arms': 'a', 'Equipment': '', 'Legs': 'l'}");
+    Service().UseXPConsumables("Tarnex_A", {{ECharacterCardClasses::Tech, EXPCurrencyAmount::Large, 2}}, Done());
+    ExpectArguments(
+        "use_xp_consumable",
+        "{'characterID': 'Tarnex_A', 'consumablesToUse': [{'Class': 'Tech', 'AmountType': 'Large', 'Count': 2}]}");
+    Service().PurchaseSkillUpgrade("Tarnex_A", ESpecialAbilities::SPECIAL2, Done());
+    ExpectArguments("purchase_skill_upgrade", "{'characterID': 'Tarnex_A', 'ability': 'SPECIAL2'}");
     Service().BreakdownGear({"a", "b"}, "c", Done());
-    ExpectSent("{'breakdownGearIDs': ['a', 'b'], 'targetGearID': 'c'}");
+    ExpectArguments("breakdown_gear", "{'breakdownGearIDs': ['a', 'b'], 'targetGearID': 'c'}");
+
+    const int32 CoinsBefore = Profile().GetSoftCurrency();
+    Service().UnlockTalentSlot("Tarnex_A", 0, Done());
+    RunUntil([&] { return CoinsAtCompletion.has_value(); });
+    EXPECT_EQ(CoinsAtCompletion, CoinsBefore - 2000);
+    EXPECT_TRUE(Backend.GetLastArguments("unlock_talent_slot") ==
+                QuotedJson("{'characterID': 'Tarnex_A', 'slotIndex': '0'}"));
 }
 
 TEST_F(Actions, ARefusedRerollOffersOnlyThatCharactersPendingTalentAgain) {

@@ -24,6 +24,7 @@ TEST_F(OtherModes, AChallengesDifficultyOpensWhenTheOneBelowIsCompleted) {
             [&](bool bSuccess, UChallengeMenuData* Menu) { bFailed = !bSuccess && !Menu; });
         EXPECT_TRUE(bFailed);
     };
+    Data().Challenges.clear();
     ExpectFailure();
     Data().Challenges = {{.id = "Run", .server_data = {.challenge_template_unique_key = "Trial"}}};
     ExpectFailure();

@@ -15,13 +15,16 @@ namespace {
 
 constexpr double PatienceSeconds = 60;
 
+/// The back end checks what the fixture's fake store issued, unless a test gives a check of its own.
+FLocalBackendSettings WithReceipts(FLocalBackendSettings Settings, const FIssuedReceipts& Receipts) {
+    if (!Settings.CheckReceipt) Settings.CheckReceipt = Receipts.Check();
+    return Settings;
+}
+
 }  // namespace
 
 FOnlineGameFixture::FOnlineGameFixture(FLocalBackendSettings BackendSettings)
-    : Backend([&] {
-          if (!BackendSettings.CheckReceipt) BackendSettings.CheckReceipt = Receipts.Check();
-          return std::move(BackendSettings);
-      }()),
+    : Backend(WithReceipts(std::move(BackendSettings), Receipts)),
       CommandLine(fmt::format("OrvexDomain={} OrvexClientAPIKey={}", Backend.GetUrl(), TestApiKey)) {
     Platform.OnAlert = [this] {
         ADD_FAILURE() << "unexpected alert: " << Platform.Alerts.back().Title;

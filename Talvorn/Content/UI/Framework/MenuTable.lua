@@ -14,6 +14,7 @@ local menus = {
   "MainStoreMenu",
   "ChestPurchaseMenu",
   "SpecialOfferPurchaseMenu",
+  "CollectionMenu",
 }
 
 local rows = {}

@@ -39,12 +39,13 @@ void UMenuTutorialBase::BeginTutorial() {
 }
 
 void UMenuTutorialBase::OnMenuChanged(EMenuType Menu) {
+    // A completed tutorial stays the current one until the back end has answered, and has nothing more to say.
+    if (m_State == EState::Completed) return;
     if (FPopupPerMenuTypeData* Popup = FindPopupForMenu(Menu); Popup && HasSomethingToSay(Popup->PopupData)) {
         m_MenuManager->ShowTutorialPopup(Popup->PopupData);
         Popup->PopupData.bShown = true;
     }
-    // A completed tutorial stays the current one until the back end has answered, and must not report twice.
-    if (Menu != StartingMenu || m_State == EState::StepsRunning || m_State == EState::Completed) return;
+    if (Menu != StartingMenu || m_State == EState::StepsRunning) return;
     m_State = EState::StepsRunning;
     GoToStep(0);
 }
@@ -80,6 +81,10 @@ void UMenuTutorialBase::GoToStep(int32 Index) {
         return m_TutorialManager->SetCurrentTutorialButton(Step->Button);
     }
     Complete();
+}
+
+UPlayerProfile* UMenuTutorialBase::GetPlayerProfile() const {
+    return m_TutorialManager ? m_TutorialManager->GetPlayerProfile() : nullptr;
 }
 
 void UMenuTutorialBase::Complete() {

@@ -5,6 +5,7 @@
 #include "UI/Framework/TutorialPopupData.h"
 
 class UMenuManager;
+class UPlayerProfile;
 class UTutorialManager;
 
 /// A popup for the first time that a menu opens during a tutorial.
@@ -41,6 +42,7 @@ public:
     void OnTutorialButtonPressed(ETutorialButtonType Button);
 
     bool IsRunning() const { return m_State == EState::Begun || m_State == EState::StepsRunning; }
+    bool IsCompleted() const { return m_State == EState::Completed; }
     UMenuTutorialData* GetData() const { return Data; }
 
     std::vector<TObjectPtr<UMenuTutorialStep>> Steps;
@@ -53,6 +55,9 @@ protected:
     enum class EState { NotStarted, Begun, StepsRunning, Completed };
 
     void Complete();
+    bool IsNotStarted() const { return m_State == EState::NotStarted; }
+    /// Null before Initialize.
+    UPlayerProfile* GetPlayerProfile() const;
 
     TObjectPtr<UMenuTutorialData> Data;
     TWeakObjectPtr<UTutorialManager> m_TutorialManager;
