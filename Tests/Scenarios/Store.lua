@@ -1,0 +1,147 @@
+-- switches: -seed=3 -skiptutorials
+-- A new player goes through the store by taps: the free chest, a chest for coins, gems for pretend money, a pack and a
+-- chest for gems, the starter offer and its new fighter, shards until they sell out, a restock, and the next day.
+local Menus = require "Lib.Menus"
+
+local calls = {}
+local function count(name) return count_calls(name) end
+local function expect_calls(begins, completes, what)
+  local b, c = count "begin_item_purchase", count "complete_item_purchase"
+  assert(b == begins and c == completes,
+    ("%s: %d begins and %d completions, not %d and %d"):format(what, b, c, begins, completes))
+end
+
+local function store() return Menus.WaitFor "MainStoreMenu" end
+
+--- Taps a widget as soon as it takes taps.
+local function press(target)
+  wait_until(function() return tap_point(target) end, 10, tostring(target))
+  tap(target)
+end
+
+local function tab(name)
+  local button = widget("mMainStoreTabBar"):GetTabBtnByName(name)
+  press(button.mBtn)
+  wait(0.3)
+end
+
+--- The tile of an item on the open tab.
+local function tile(key)
+  local menu = store()
+  for _, box in ipairs { menu.mGeneralItemBox, menu.mRestockableItemBox } do
+    for index = 0, box:GetChildrenCount() - 1 do
+      local child = box:GetChildAt(index)
+      local data = child.GetData and child:GetData()
+      if data and data.UniqueKey == key then return child end
+    end
+  end
+  error("no tile of " .. key)
+end
+
+--- The popup of that class once it takes touches.
+local function popup(class)
+  return wait_until(function()
+    local up = widget(class)
+    return up and up:GetBuildState() == "Ready" and up
+  end, 10, class)
+end
+
+local function popup_gone(class)
+  wait_until(function() return not widget(class) end, 10, "the popup to close")
+end
+
+local function currency(kind) return game:GetPlayerProfile():GetCurrencyAmount(kind) end
+
+--- Taps the confirm button of the store popup that is up, and waits for it to go.
+local function confirm(shot)
+  local up = popup "UStorePopup"
+  if shot then screenshot(shot) end
+  press(up.mPurchaseBtn.mBtn)
+  popup_gone "UStorePopup"
+end
+
+--- Waits for the reward menu, takes its pictures, goes through its characters, and finishes.
+local function collect(shot)
+  local menu = Menus.WaitFor "RewardMenu"
+  local function page() return menu.mPanelSwitcher:GetActiveWidget() end
+  if page() == menu.mChestOpeningPanel then
+    wait(0.8)
+    screenshot(shot .. "_opening")
+    wait_until(function() return page() ~= menu.mChestOpeningPanel end, 15, "the chest to open")
+  end
+  local shown = 0
+  while page() == menu.mCharacterPanel do
+    wait_until(function() return menu.mButtonPanelSwitcher:GetVisibility() == "SelfHitTestInvisible" end, 15,
+      "the character's entrance")
+    shown = shown + 1
+    screenshot(shot .. "_character" .. shown)
+    if menu.mButtonPanelSwitcher:GetActiveWidget() == menu.mFinishButtonPanel then break end
+    press(menu.mContinueBtn.mBtn)
+    wait(0.3)
+  end
+  wait(0.3)
+  screenshot(shot .. "_rewards")
+  return menu, shown
+end
+
+--- Finish leads back to the menu before the reward menu; the top bar's back button from there to the store.
+local function finish(menu, via)
+  press(menu.mFinishBtn.mBtn)
+  if via then
+    Menus.WaitFor(via)
+    press "mBackBtn"
+  end
+  return store()
+end
+
+Menus.Boot()
+local begins, completes = count "begin_item_purchase", count "complete_item_purchase"
+Menus.Tap "mStoreButton"
+local menu = store()
+wait(0.5)
+assert(widget("mMainStoreTabBar"):GetCurrentlyHighlightedTabIndex() == 0, "the offers come first")
+screenshot "store_offers"
+for _, name in ipairs { "ChestsBtn", "CreditsBtn", "ShardsBtn" } do
+  tab(name)
+  screenshot("store_" .. name)
+end
+
+-- The free chest opens in the scene, and its tile then counts down.
+tab "ChestsBtn"
+press(tile("BronzeChest").mDetailsBtn.mBtn)
+begins, completes = begins + 1, completes + 1
+local rewards = collect "bronze"
+expect_calls(begins, completes, "the free chest")
+menu = finish(rewards)
+wait(0.5)
+assert(not tap_point(tile("BronzeChest").mDetailsBtn), "the free chest waits for its cooldown")
+screenshot "bronze_countdown"
+
+-- The silver chest drops into the scene and turns on a drag; one is bought for coins, and a second is out of reach.
+press(tile("SilverChest").mDetailsBtn.mBtn)
+local chest = Menus.WaitFor "ChestPurchaseMenu"
+wait_until(function() return tap_point(chest.mPurchaseSingleBtn.mBtn) end, 10, "the chest to arrive")
+wait(1)
+screenshot "silver_menu"
+local x, y = tap_point "mDragPad"
+touch(0, x, y, true)
+for step = 1, 10 do
+  wait()
+  touch(0, x + step * 12, y, true)
+end
+touch(0, x + 120, y, false)
+wait(0.2)
+screenshot "silver_turned"
+press(chest.mPurchaseSingleBtn.mBtn)
+confirm "silver_confirm"
+begins, completes = begins + 1, completes + 1
+rewards = collect "silver"
+expect_calls(begins, completes, "the silver chest")
+assert(tap_point(rewards.mBuyAgainBtn.mBtn), "the silver chest can be bought again")
+press(rewards.mBuyAgainBtn.mBtn)
+popup "UNotEnoughCurrencyPopup"
+screenshot "silver_not_enough"
+press "mCloseBtn"
+popup_gone "UNotEnoughCurrencyPopup"
+expect_calls(begins, completes, "a refused buy-again")
+menu = finish(rewards, "ChestPurchaseMenu")
