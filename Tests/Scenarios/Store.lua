@@ -81,7 +81,8 @@ local function collect(shot)
   end
   wait(0.3)
   screenshot(shot .. "_rewards")
-  return menu, shown
+  characters_shown = shown
+  return menu
 end
 
 --- Finish leads back to the menu before the reward menu; the top bar's back button from there to the store.
@@ -145,3 +146,67 @@ press "mCloseBtn"
 popup_gone "UNotEnoughCurrencyPopup"
 expect_calls(begins, completes, "a refused buy-again")
 menu = finish(rewards, "ChestPurchaseMenu")
+
+-- Gems for pretend money: the price tag is the local store's text. A purchase cancelled on the platform is never
+-- completed, and says so.
+tab "CreditsBtn"
+local pouch = tile "GemPouch"
+assert(pouch.mPriceTagBtn.mPriceTag.mAmtText:GetText() == "$0.99", "the pouch's price is the local store's")
+local gems = currency "HardCurrency"
+press(pouch.mPriceTagBtn.mBtn)
+confirm "pouch_confirm"
+begins, completes = begins + 1, completes + 1
+menu = finish(collect "pouch")
+expect_calls(begins, completes, "the pouch")
+assert(currency "HardCurrency" == gems + 100, "the pouch gives 100 gems")
+
+store_outcome "Cancelled"
+press(tile("GemPouch").mPriceTagBtn.mBtn)
+confirm()
+begins = begins + 1
+local failed = popup "UGenericPopup"
+screenshot "pouch_cancelled"
+press(failed.Button1)
+popup_gone "UGenericPopup"
+expect_calls(begins, completes, "a cancelled payment")
+assert(currency "HardCurrency" == gems + 100, "a cancelled payment gives nothing")
+
+-- The coin sack, for gems.
+local coins = currency "SoftCurrency"
+press(tile("CoinSack").mPriceTagBtn.mBtn)
+confirm "sack_confirm"
+begins, completes = begins + 1, completes + 1
+menu = finish(collect "sack")
+assert(currency "SoftCurrency" == coins + 3000, "the sack gives 3000 coins")
+
+-- The gold chest for gems, with its reveal; ten of them are too dear, and the popup leads to the gems.
+tab "ChestsBtn"
+press(tile("GoldChest").mDetailsBtn.mBtn)
+chest = Menus.WaitFor "ChestPurchaseMenu"
+wait_until(function() return tap_point(chest.mPurchaseSingleBtn.mBtn) end, 10, "the chest to arrive")
+screenshot "gold_menu"
+gems = currency "HardCurrency"
+press(chest.mPurchaseSingleBtn.mBtn)
+confirm "gold_confirm"
+begins, completes = begins + 1, completes + 1
+rewards = collect "gold"
+assert(currency "HardCurrency" == gems - 120, "the gold chest costs 120 gems")
+press(rewards.mFinishBtn.mBtn)
+chest = Menus.WaitFor "ChestPurchaseMenu"
+wait_until(function() return tap_point(chest.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
+press(chest.mPurchaseMultipleBtn.mBtn)
+local short = popup "UNotEnoughCurrencyPopup"
+screenshot "gold_ten_not_enough"
+press "mConfirmBtn"
+popup_gone "UNotEnoughCurrencyPopup"
+menu = store()
+wait(0.3)
+assert(widget("mMainStoreTabBar"):GetCurrentlyHighlightedTabIndex() == 2, "the gems' tab")
+expect_calls(begins, completes, "ten gold chests too dear")
+screenshot "store_after_not_enough"
+
+-- More gems, for pretend money, for the starter offer.
+press(tile("GemChest").mPriceTagBtn.mBtn)
+confirm()
+begins, completes = begins + 1, completes + 1
+menu = finish(collect "heap")
