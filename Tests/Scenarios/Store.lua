@@ -210,3 +210,45 @@ press(tile("GemChest").mPriceTagBtn.mBtn)
 confirm()
 begins, completes = begins + 1, completes + 1
 menu = finish(collect "heap")
+
+-- The starter offer: what it may give, the days it has left, and the new fighter who steps out of it. It is sold
+-- once, so Finish goes back past its menu.
+tab "SpecialOffersBtn"
+press(tile("StarterOffer").mBtn)
+local offer = Menus.WaitFor "SpecialOfferPurchaseMenu"
+wait_until(function() return tap_point(offer.mPurchaseBtn.mBtn) end, 10, "the offer's chest to arrive")
+wait(0.5)
+assert(offer.mPreviewContainer:GetChildrenCount() > 0, "the offer shows what it may give")
+assert(offer.mExpirationTimerTxt:GetText():find "days", "more than a day is counted in days")
+screenshot "offer_menu"
+press(offer.mPurchaseBtn.mBtn)
+confirm "offer_confirm"
+begins, completes = begins + 1, completes + 1
+rewards = collect "offer"
+assert(characters_shown == 1, "the offer's fighter steps out")
+menu = finish(rewards)
+expect_calls(begins, completes, "the starter offer")
+
+-- Shards until they are sold out, then a restock, whose button then shows the next price.
+tab "ShardsBtn"
+for _ = 1, 3 do
+  press(tile("SolenneShards").mPriceTagBtn.mBtn)
+  confirm()
+  begins, completes = begins + 1, completes + 1
+  menu = finish(collect "shards")
+end
+assert(not tap_point(tile("SolenneShards").mPriceTagBtn.mBtn), "sold out")
+screenshot "shards_sold_out"
+local restock_price = function() return store().mMainStoreRefreshBtn.mPriceTag.mAmtText:GetText() end
+assert(restock_price() == "20", "the first restock costs 20 gems, not " .. restock_price())
+gems = currency "HardCurrency"
+press(store().mMainStoreRefreshBtn.mBtn)
+wait_until(function() return tap_point(tile("SolenneShards").mPriceTagBtn.mBtn) end, 10, "the shards to come back")
+assert(currency "HardCurrency" == gems - 20, "the restock costs 20 gems")
+assert(restock_price() == "40", "the next restock costs 40")
+screenshot "shards_restocked"
+press(tile("SolenneShards").mPriceTagBtn.mBtn)
+confirm()
+begins, completes = begins + 1, completes + 1
+menu = finish(collect "shards_again")
+expect_calls(begins, completes, "the shards")
