@@ -3,8 +3,7 @@
 -- chest for gems, the starter offer and its new fighter, shards until they sell out, a restock, and the next day.
 local Menus = require "Lib.Menus"
 
-local calls = {}
-local function count(name) return count_calls(name) end
+local count = count_calls
 local function expect_calls(begins, completes, what)
   local b, c = count "begin_item_purchase", count "complete_item_purchase"
   assert(b == begins and c == completes,
@@ -195,7 +194,7 @@ press(rewards.mFinishBtn.mBtn)
 chest = Menus.WaitFor "ChestPurchaseMenu"
 wait_until(function() return tap_point(chest.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
 press(chest.mPurchaseMultipleBtn.mBtn)
-local short = popup "UNotEnoughCurrencyPopup"
+popup "UNotEnoughCurrencyPopup"
 screenshot "gold_ten_not_enough"
 press "mConfirmBtn"
 popup_gone "UNotEnoughCurrencyPopup"
@@ -252,3 +251,39 @@ confirm()
 begins, completes = begins + 1, completes + 1
 menu = finish(collect "shards_again")
 expect_calls(begins, completes, "the shards")
+
+-- Past the server's midnight: the countdown starts again, the shards are back, the restock is at its first price
+-- again; and four hours after its claim the free chest is free again.
+local function seconds_of_day(iso)
+  local h, m, s = iso:match "T(%d+):(%d+):(%d+)"
+  return tonumber(h) * 3600 + tonumber(m) * 60 + tonumber(s)
+end
+local now = advance_clock(0)
+local to_midnight = 86400 - seconds_of_day(now)
+local before = store().mRestockTimerTxt:GetText()
+advance_clock(to_midnight + 60)
+-- The game notices the new day, and reloads it.
+local new_day = popup "UGenericPopup"
+screenshot "new_day"
+press(new_day.Button1)
+Menus.Boot()
+Menus.Tap "mStoreButton"
+store()
+tab "ShardsBtn"
+wait_until(function()
+  local shards = tile "SolenneShards"
+  return tap_point(shards.mPriceTagBtn.mBtn) and shards.mInventoryStatusTxt:GetText():find "3 of 3"
+end, 15, "the shards to come back")
+wait(0.5)
+assert(restock_price() == "20", "the restock is at its first price again, not " .. restock_price())
+screenshot "next_day_shards"
+local after = store().mRestockTimerTxt:GetText()
+assert(after ~= before and after:find "23:5", "the countdown starts again: " .. after)
+
+tab "ChestsBtn"
+if not tap_point(tile("BronzeChest").mDetailsBtn.mBtn) then advance_clock(4 * 3600) end
+wait_until(function() return tap_point(tile("BronzeChest").mDetailsBtn.mBtn) end, 10, "the free chest")
+screenshot "bronze_free_again"
+expect_calls(begins, completes, "the day")
+
+print(("store purchases=%d gems=%d coins=%d"):format(completes, currency "HardCurrency", currency "SoftCurrency"))
