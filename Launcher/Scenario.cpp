@@ -136,7 +136,17 @@ int TypeText(lua_State* L) {
 
 int Console(lua_State* L) {
     const char* Command = luaL_checkstring(L, 1);
-    return GEngine->Exec(Command) ? 0 : luaL_error(L, "nobody knows the command '%s'", Command);
+    FString Problem;
+    return GEngine->Exec(Command, &Problem) ? 0 : luaL_error(L, "console '%s': %s", Command, Problem.c_str());
+}
+
+int GetMessages(lua_State* L) {
+    lua_newtable(L);
+    for (const FOnScreenMessage& Message : GEngine->GetOnScreenMessages()) {
+        lua_pushstring(L, Message.Text.c_str());
+        lua_rawseti(L, -2, luaL_len(L, -2) + 1);
+    }
+    return 1;
 }
 
 }  // namespace
@@ -198,9 +208,10 @@ void FScenario::Define(lua_State* L, const char* Name) {
 
 void FScenario::DefineCommands(lua_State* L) {
     const luaL_Reg Commands[] = {
-        {"print", Print},        {"map_name", GetMapName},    {"actors", FindActors},
-        {"widget", FindWidget},  {"tap_point", FindTapPoint}, {"touch", Touch},
-        {"type_text", TypeText}, {"console", Console},        {"count_objects", CountObjects},
+        {"print", Print},          {"map_name", GetMapName},    {"actors", FindActors},
+        {"widget", FindWidget},    {"tap_point", FindTapPoint}, {"touch", Touch},
+        {"type_text", TypeText},   {"console", Console},        {"count_objects", CountObjects},
+        {"messages", GetMessages},
     };
     for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);
     Define<&FScenario::GetSwitch>(L, "switch");

@@ -10,11 +10,15 @@ local menus = {
   "MainMenu",
   "PersistentMenu",
   "CreditsMenu",
+  "DiagnosticMenu",
+  "PellorTestMenu",
   "RewardMenu",
   "MainStoreMenu",
   "ChestPurchaseMenu",
   "SpecialOfferPurchaseMenu",
   "CollectionMenu",
+  "ChallengeEventMenu",
+  "ResourceMissionsMenu",
 }
 
 local rows = {}
