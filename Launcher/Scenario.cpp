@@ -349,7 +349,8 @@ int FScenario::AdvanceClock(lua_State* L) {
     // The game measures the server's clock again before anything reads it, as after a return from the background.
     if (!UOrvexIntegration::Get().SyncServerTimeBlocking()) return luaL_error(L, "the server's clock cannot be read");
     GEngine->GetGameInstance()->GetTimerManager().Tick(static_cast<float>(Seconds));
-    return 0;
+    lua_pushstring(L, m_Backend->Now().ToIso8601().c_str());
+    return 1;
 }
 
 int FScenario::StoreOutcome(lua_State* L) {
