@@ -151,8 +151,19 @@ int Touch(lua_State* L) {
     return 0;
 }
 
+/// "\b" is the backspace key, "\n" Enter and "\27" Escape; the rest is typed as it stands.
 int TypeText(lua_State* L) {
-    GEngine->GetGameViewport()->InputText(luaL_checkstring(L, 1));
+    UGameViewportClient* Viewport = GEngine->GetGameViewport();
+    std::string_view Text = luaL_checkstring(L, 1);
+    while (!Text.empty()) {
+        const size_t Key = Text.find_first_of("\b\n\x1b");
+        if (Key != 0) Viewport->InputText(Text.substr(0, Key));
+        if (Key == Text.npos) break;
+        Viewport->InputKey(Text[Key] == '\b'   ? EEditKey::Backspace
+                           : Text[Key] == '\n' ? EEditKey::Enter
+                                               : EEditKey::Escape);
+        Text.remove_prefix(Key + 1);
+    }
     return 0;
 }
 

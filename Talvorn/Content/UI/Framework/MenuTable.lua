@@ -10,6 +10,8 @@ local menus = {
   "MainMenu",
   "PersistentMenu",
   "CreditsMenu",
+  "SettingsMenu",
+  "ScreenNameMenu",
   "DiagnosticMenu",
   "PellorTestMenu",
   "RewardMenu",

@@ -1,6 +1,10 @@
 return require "UI.Text.TextTable" {
   OK = "OK",
   ChooseOne = "Choose one",
+  ConnectedAs = "Connected as",
+  NameNotAllowed = "That name is not allowed.",
+  FacebookConnect = "Connect Facebook",
+  GameCenterConnect = "Connect Game Center",
   Yes = "Yes",
   No = "No",
   Retry = "Retry",
