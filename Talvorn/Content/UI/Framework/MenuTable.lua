@@ -13,6 +13,7 @@ local menus = {
   "RewardMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
+  "StoryMenu",
 }
 
 local rows = {}
