@@ -70,6 +70,7 @@ return {
     },
     teamSets = { Singleplayer = team, Multiplayer = team, LeagueRaid = team },
     pendingRerolledTalent = { talentID = "" },
+    profileType = "Player",
     storeRestockRecords = {},
     chestStoreRecords = {},
     timedCurrencyPackRecords = {},

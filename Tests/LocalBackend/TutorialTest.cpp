@@ -5,6 +5,8 @@ namespace {
 
 class Tutorial : public FBackendFixture {
 protected:
+    explicit Tutorial(FLocalBackendSettings Settings = {}) : FBackendFixture(std::move(Settings)) {}
+
     int64 Coins() { return Player.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger(); }
     FJsonValue Progress() { return Player.FetchProfile()["playerFTUEProgress"]; }
 
@@ -77,7 +79,13 @@ TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     EXPECT_EQ(WriteJson(Progress()["completedTutorials"]), R"(["EquipGear"])") << "a restart keeps them";
 }
 
-TEST_F(Tutorial, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTutorials) {
+/// Where a developer may skip the sequence.
+class TutorialCheat : public Tutorial {
+protected:
+    TutorialCheat() : Tutorial({.bDevelopment = true}) {}
+};
+
+TEST_F(TutorialCheat, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTutorials) {
     Backend.EditData("GameData.Global", [](FJsonValue& Global) {
         Global.EditObject()
             .Find("TutorialData")

@@ -150,7 +150,7 @@ return {
     PipRechargeCostPerCharacter = make.Price("HardCurrency", 10),
     AllowedPipRechargesPerDay = 3,
     RefreshOpponentsCooldown = 60,
-    PossibleMaps = { "Sunspire", "Moonwell" },
+    PossibleMaps = { "Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood" },
     -- By the opponent's threat: how well its team fights, and what beating it is worth.
     ThreatLevelBuckets = {
       { minBound = 0, maxBound = 1499, lowerSearchDifference = 500, upperSearchDifference = 500,
