@@ -21,6 +21,7 @@ local menus = {
   "CollectionMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
+  "StoryMenu",
 }
 
 local rows = {}

@@ -24,6 +24,9 @@ return require "UI.Text.TextTable" {
   FridayShort = "Fri",
   SaturdayShort = "Sat",
   SundayShort = "Sun",
+  -- The story's nodes.
+  ["Test Movie"] = "Movie",
+  ["Test Battle"] = "Battle",
   Difficulty0 = "Normal",
   Difficulty1 = "Heroic",
   Difficulty2 = "Super Heroic",
