@@ -34,7 +34,8 @@ return {
       -- By size, then by class.
       xpConsumableTable = make.List(6, function() return { 0, 0, 0, 0, 0, 0 } end),
     },
-    teamSets = { Singleplayer = team, Multiplayer = team, LeagueRaid = team },
+    -- The first-time sequence has Amarael join the Singleplayer team in its third place.
+    teamSets = { Singleplayer = { "Pirouel_A", "Tarnex_A" }, Multiplayer = team, LeagueRaid = team },
     pendingRerolledTalent = { talentID = "" },
     storeRestockRecords = {},
     chestStoreRecords = {},
@@ -42,7 +43,7 @@ return {
     dailyRecords = { records = { Map{}, Map{} } },
     loginCountForMonth = 0,
     remoteMissionData = { MissionSlots = {}, UpgradeLevel = 0 },
-    playerFTUEProgress = { tutorialIndex = 0, bCompleted = true, completedTutorials = {} },
+    playerFTUEProgress = { tutorialIndex = 0, bCompleted = false, completedTutorials = {} },
     dailyMissions = { Map{}, Map{} },
   },
 }

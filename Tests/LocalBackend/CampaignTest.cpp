@@ -2,7 +2,7 @@
 
 namespace {
 
-class Campaign : public FBackendFixture {
+class Campaign : public FBackendPastTutorialsFixture {
 protected:
     static FJsonObject Battle(int32 Number, int32 Difficulty = 0, int32 Chapter = 1) {
         return {{"campaignName", fmt::format("Campaign{}", Chapter)},

@@ -2,7 +2,7 @@
 
 namespace {
 
-class Challenge : public FBackendFixture {
+class Challenge : public FBackendPastTutorialsFixture {
 protected:
     Challenge() {
         const FTestReply Data = Player.Invoke("get_online_game_data");

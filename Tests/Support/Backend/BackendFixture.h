@@ -83,12 +83,28 @@ class FBackendFixture : public testing::Test {
 protected:
     static inline const FDateTime Noon{2030, 6, 15, 12};
 
-    FBackendFixture() { Player.SignIn("device-1"); }
+    /// The settings' clock is set to noon, and the receipts are checked against those issued here.
+    explicit FBackendFixture(FLocalBackendSettings Settings = {}) : Backend(Completed(std::move(Settings))) {
+        Player.SignIn("device-1");
+    }
 
     /// Reaches the player's records from the server's side.
     void Arrange(const std::function<void(FCall&)>& Function) { Backend.Transact(Player.GetAccountId(), Function); }
 
     FIssuedReceipts Receipts;
-    FTestBackend Backend{{.FixedTime = Noon, .CheckReceipt = Receipts.Check()}};
+    FTestBackend Backend;
     FTestPlayer Player{Backend.GetUrl()};
+
+private:
+    FLocalBackendSettings Completed(FLocalBackendSettings Settings) {
+        Settings.FixedTime = Noon;
+        Settings.CheckReceipt = Receipts.Check();
+        return Settings;
+    }
+};
+
+/// The same for a player who has played the tutorials, for tests that are about what comes after them.
+class FBackendPastTutorialsFixture : public FBackendFixture {
+protected:
+    FBackendPastTutorialsFixture() : FBackendFixture({.bNewPlayersSkipTutorials = true}) {}
 };
