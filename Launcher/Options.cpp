@@ -48,6 +48,10 @@ constexpr const char* GameSwitches[] = {
     "randomUUID",
     "uuidIsDeviceId",
     "FilterProfanity",
+    "WebPurifyTimeout",
+    "WebPurifyCensorChar",
+    "WebPurifyAPIURL",
+    "WebPurifyAPIKey",
     "DeviceProfile",
 };
 
@@ -85,6 +89,10 @@ std::optional<FOptions> FOptions::FromCommandLine() {
                      .UserDir = FCommandLine::GetValue("userdir"),
                      .Script = FCommandLine::GetValue("script"),
                      .ShotsDir = FCommandLine::GetValue("shots")};
+    for (const FString& Word : FCommandLine::GetStrayWords()) {
+        LogError("\"{}\" is no switch: write -name, -name=value or Name=value.", Word);
+        return std::nullopt;
+    }
     for (const FSwitch& Switch : FCommandLine::GetSwitches())
         if (!CheckSwitch(Switch, Options.Script.has_value())) return std::nullopt;
 

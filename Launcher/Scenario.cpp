@@ -2,7 +2,9 @@
 
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
+#include "Core/Config.h"
 #include "Core/Files.h"
+#include "Core/Strings.h"
 #include "Core/TimerManager.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
@@ -15,6 +17,9 @@
 #include "World/World.h"
 
 namespace {
+
+constexpr const char* OrvexSettingsSection = "/Script/OrvexIntegration.OrvexSettings";
+constexpr int32 StallPastTimeOutMilliseconds = 1000;
 
 /// The commands that take time. Each yield is a frame, and gives back its length.
 constexpr std::string_view Prelude = R"lua(
@@ -67,17 +72,6 @@ int Print(lua_State* L) {
     fmt::print("{}\n", Line);
     std::fflush(stdout);
     return 0;
-}
-
-int GetSwitch(lua_State* L) {
-    const char* Key = luaL_checkstring(L, 1);
-    if (const auto Value = FCommandLine::GetValue(Key))
-        lua_pushstring(L, Value->c_str());
-    else if (FCommandLine::HasSwitch(Key))
-        lua_pushboolean(L, true);
-    else
-        lua_pushnil(L);
-    return 1;
 }
 
 int GetMapName(lua_State* L) {
@@ -189,7 +183,7 @@ void FScenario::Resume(float SecondsPassed) {
         LogError("The scenario failed: {}", lua_tostring(L, -1));
         if (m_Options.ShotsDir) SaveScreenshot("failure");
     }
-    FApp::RequestExit(Status == LUA_OK ? ExitSuccess : ExitFailure);
+    FApp::RequestExit(Status == LUA_OK ? ExitSuccess : m_bBadSwitch ? ExitBadInput : ExitFailure);
 }
 
 template <FScenario::FCommand Command>
@@ -204,22 +198,45 @@ void FScenario::Define(lua_State* L, const char* Name) {
 
 void FScenario::DefineCommands(lua_State* L) {
     const luaL_Reg Commands[] = {
-        {"print", Print},       {"switch", GetSwitch},           {"map_name", GetMapName}, {"actors", FindActors},
-        {"widget", FindWidget}, {"tap_point", FindTapPoint},     {"touch", Touch},         {"type_text", TypeText},
-        {"console", Console},   {"count_objects", CountObjects},
+        {"print", Print},        {"map_name", GetMapName},    {"actors", FindActors},
+        {"widget", FindWidget},  {"tap_point", FindTapPoint}, {"touch", Touch},
+        {"type_text", TypeText}, {"console", Console},        {"count_objects", CountObjects},
     };
     for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);
+    Define<&FScenario::GetSwitch>(L, "switch");
     Define<&FScenario::Seed>(L, "seed");
     Define<&FScenario::Screenshot>(L, "screenshot");
     Define<&FScenario::StopRealtime>(L, "stop_realtime");
     Define<&FScenario::StartRealtime>(L, "start_realtime");
     Define<&FScenario::CountCalls>(L, "count_calls");
+    Define<&FScenario::FailNext>(L, "fail_next");
+    Define<&FScenario::ChatAs>(L, "chat_as");
     Define<&FScenario::AdvanceClock>(L, "advance_clock");
     Define<&FScenario::StoreOutcome>(L, "store_outcome");
     Define<&FScenario::LoadLibrary>(L, "load_library");
 
     luaL_loadbufferx(L, Prelude.data(), Prelude.size(), "=scenario commands", "t");
     CallProtected(L, 0, 0);
+}
+
+/// With a default count, the switch is a count too: a whole number above 0, or the run is told its switches are wrong.
+int FScenario::GetSwitch(lua_State* L) {
+    const char* Key = luaL_checkstring(L, 1);
+    const std::optional<FString> Value = FCommandLine::GetValue(Key);
+    if (lua_isinteger(L, 2)) {
+        if (!Value) return lua_pushvalue(L, 2), 1;
+        const std::optional<int64> Count = ParseInt64(*Value);
+        if (Count && *Count > 0) return lua_pushinteger(L, *Count), 1;
+        m_bBadSwitch = true;
+        return luaL_error(L, "-%s needs a whole number above 0, not \"%s\"", Key, Value->c_str());
+    }
+    if (Value)
+        lua_pushstring(L, Value->c_str());
+    else if (FCommandLine::HasSwitch(Key))
+        lua_pushboolean(L, true);
+    else
+        lua_pushnil(L);
+    return 1;
 }
 
 int FScenario::Seed(lua_State* L) {
@@ -244,11 +261,45 @@ int FScenario::StopRealtime(lua_State* L) {
     return 0;
 }
 
+/// The next request of a server function, or of a path that begins with "/", meets a mishap of the given kind.
+int FScenario::FailNext(lua_State* L) {
+    const FString Name = luaL_checkstring(L, 1);
+    const FString Kind = luaL_checkstring(L, 2);
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+
+    FFault Fault{.Path = Name.starts_with('/') ? Name : "/ssc/invoke/" + Name};
+    if (Kind == "refused") {
+        Fault.Status = HttpStatus::BadRequest;
+        Fault.Error = EServerError::InvalidDataOperation;
+    } else if (Kind == "server_error") {
+        Fault.Status = HttpStatus::InternalError;
+    } else if (Kind == "stall") {
+        // Past the client's time-out, after which it sends the request again while the first is still held.
+        const int32 TimeOut = GetConfigInt("Engine", OrvexSettingsSection, "m_timoutMS").value_or(0);
+        Fault.Kind = EFault::Stall;
+        Fault.StallFor = FTimespan::FromMilliseconds(TimeOut + StallPastTimeOutMilliseconds);
+    } else if (Kind == "reply_lost") {
+        Fault.Kind = EFault::DropReply;
+    } else {
+        return luaL_argerror(L, 2, "refused, server_error, stall or reply_lost");
+    }
+    m_Backend->InjectFault(Fault);
+    return 0;
+}
+
 int FScenario::CountCalls(lua_State* L) {
     const char* Function = luaL_checkstring(L, 1);
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
     lua_pushinteger(L, m_Backend->CountRequests(fmt::format("/ssc/invoke/{}", Function)));
     return 1;
+}
+
+int FScenario::ChatAs(lua_State* L) {
+    const char* Name = luaL_checkstring(L, 1);
+    const char* Text = luaL_checkstring(L, 2);
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+    m_Backend->ChatAs(Name, Text);
+    return 0;
 }
 
 int FScenario::AdvanceClock(lua_State* L) {

@@ -43,11 +43,15 @@ private:
     template <FCommand Command>
     void Define(lua_State* L, const char* Name);
 
+    int GetSwitch(lua_State* L);
     int Seed(lua_State* L);
     int Screenshot(lua_State* L);
     int StopRealtime(lua_State* L);
     int StartRealtime(lua_State* L);
     int CountCalls(lua_State* L);
+    int FailNext(lua_State* L);
+    /// chat_as(name, text): another player, made when first named, says a line in every lobby that someone is in.
+    int ChatAs(lua_State* L);
     int AdvanceClock(lua_State* L);
     int StoreOutcome(lua_State* L);
     int LoadLibrary(lua_State* L);
@@ -63,4 +67,5 @@ private:
     lua_State* m_Thread = nullptr;
     std::optional<FLuaReference> m_ThreadAnchor;
     bool m_bOver = false;
+    bool m_bBadSwitch = false;
 };

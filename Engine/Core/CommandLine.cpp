@@ -52,17 +52,42 @@ void FCommandLine::Set(FString Text) {
     Line() = std::move(Text);
 }
 
+namespace {
+
+/// A switch is one dash and a name, with or without "=" and a value, or a name and "=" without the dash.
+std::optional<FSwitch> ReadSwitch(std::string_view Word) {
+    const bool bDashed = Word.starts_with('-');
+    if (bDashed) Word.remove_prefix(1);
+    const size_t Equals = Word.find('=');
+    const std::string_view Key = Word.substr(0, Equals);
+    if (Key.empty() || Key.starts_with('-') || (!bDashed && Equals == Word.npos)) return std::nullopt;
+    return FSwitch{FString(Key), Equals == Word.npos ? std::nullopt : std::optional(FString(Word.substr(Equals + 1)))};
+}
+
+std::vector<FString> GetWords() {
+    std::vector<FString> Words;
+    for (std::string_view Rest = Line(); !Rest.empty();) {
+        if (FString Word = TakeWord(Rest, SwitchSeparators); !Word.empty()) Words.push_back(std::move(Word));
+    }
+    return Words;
+}
+
+}  // namespace
+
 std::vector<FSwitch> FCommandLine::GetSwitches() {
     std::vector<FSwitch> Switches;
-    for (std::string_view Rest = Line(); !Rest.empty();) {
-        FString Word = TakeWord(Rest, SwitchSeparators);
-        Word.erase(0, Word.find_first_not_of('-'));
-        if (Word.empty()) continue;
-        const size_t Equals = Word.find('=');
-        Switches.push_back(
-            {Word.substr(0, Equals), Equals == Word.npos ? std::nullopt : std::optional(Word.substr(Equals + 1))});
+    for (const FString& Word : GetWords()) {
+        if (std::optional<FSwitch> Switch = ReadSwitch(Word)) Switches.push_back(std::move(*Switch));
     }
     return Switches;
+}
+
+std::vector<FString> FCommandLine::GetStrayWords() {
+    std::vector<FString> Stray;
+    for (const FString& Word : GetWords()) {
+        if (!ReadSwitch(Word)) Stray.push_back(Word);
+    }
+    return Stray;
 }
 
 bool FCommandLine::HasSwitch(std::string_view Key) {

@@ -5,9 +5,9 @@
 
 #include "Core/CoreTypes.h"
 
-/// One word of a command line: "-Key", "Key=Value" or `-Key="two words"`.
+/// One word of a command line: "-Key", "-Key=Value", "Key=Value" or `-Key="two words"`.
 struct FSwitch {
-    /// Without its leading dashes.
+    /// Without its leading dash.
     FString Key;
     std::optional<FString> Value;
 };
@@ -22,6 +22,8 @@ public:
 
     /// White space and commas end a switch, except between double quotes.
     static std::vector<FSwitch> GetSwitches();
+    /// The words that are no switch, such as "headless" or "--headless", and so are left out of the switches.
+    static std::vector<FString> GetStrayWords();
     static bool HasSwitch(std::string_view Key);
     /// What follows "Key="; the key may be given with or without its "=".
     static std::optional<FString> GetValue(std::string_view Key);

@@ -12,4 +12,5 @@ return {
   RerouteEnvClientAPIKey = "",
 
   DisableGlobalChat = false,
+  DisableProfanityFilter = false,
 }

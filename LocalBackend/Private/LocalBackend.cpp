@@ -4,7 +4,9 @@
 
 #include "Frame/Faults.h"
 #include "Frame/HttpServer.h"
+#include "Frame/Routes.h"
 #include "Frame/Service.h"
+#include "Frame/Transaction.h"
 #include "Realtime/RealtimeHost.h"
 
 /// The servers come last, so that they stop before what they serve goes.
@@ -14,6 +16,9 @@ struct FLocalBackend::FParts {
 
     FService Service;
     FFaults Faults;
+    std::mutex ChattersLock;
+    /// By name: the players that `ChatAs` made.
+    std::map<FString, FString, std::less<>> Chatters;
     FRealtimeHost Realtime;
     FHttpServer Http;
 };
@@ -40,6 +45,10 @@ void FLocalBackend::AdvanceClock(FTimespan Span) {
 
 void FLocalBackend::InjectFault(FFault Fault) {
     m_Parts->Faults.Add(std::move(Fault));
+}
+
+std::vector<FString> FLocalBackend::GetRoutePatterns() {
+    return ListRoutes();
 }
 
 void FLocalBackend::ClearFaults() {
@@ -74,4 +83,23 @@ void FLocalBackend::Transact(std::string_view AccountId, const std::function<voi
 void FLocalBackend::EditData(std::string_view Name, std::function<void(FJsonValue&)> Edit) {
     m_Parts->Service.Transact(
         [&](FTransaction& Transaction) { Transaction.SampleData.AddEdit(Name, std::move(Edit)); });
+}
+
+void FLocalBackend::ChatAs(std::string_view Name, std::string_view Text) {
+    const std::lock_guard Guard(m_Parts->ChattersLock);
+    auto Chatter = m_Parts->Chatters.find(Name);
+    if (Chatter == m_Parts->Chatters.end()) {
+        const FString AccountId = NewId();
+        m_Parts->Service.Transact([&](FTransaction& Transaction) {
+            FDocument Account = Transaction.Open(AccountId, "account");
+            Account["created_at"] = Transaction.Now;
+            Account["state"] = "normal";
+            Account["identity"] = FJsonObject{{"username", FString(Name)}, {"default_username", false}};
+            FDocument Profile = Transaction.Open(AccountId, "profile");
+            Profile = Transaction.SampleData.Get("NewProfile");
+            Profile["data"]["displayName"] = FString(Name);
+        });
+        Chatter = m_Parts->Chatters.emplace(FString(Name), AccountId).first;
+    }
+    m_Parts->Realtime.Say(Chatter->second, FJsonObject{{"username", FString(Name)}}, FString(Text));
 }

@@ -17,6 +17,8 @@ using FReceiptCheck = std::function<bool(const FString& TransactionId, const FSt
 struct FLocalBackendSettings {
     /// What every request must carry: an even number of hexadecimal digits.
     FString ApiKey = {};
+    /// What the profanity stand-in's callers must give as `api_key`. Without one it turns everybody away.
+    FString ProfanityApiKey = {};
     /// Where the database is kept. Without a folder it is in memory, and gone with the back end.
     std::filesystem::path DataDirectory = {};
     /// 0 picks a free one.
@@ -37,7 +39,7 @@ struct FLocalBackendSettings {
 enum class EFault {
     /// Answers with the fault's status, without serving the request.
     Fail,
-    /// Holds the request until `ClearFaults`, then serves it.
+    /// Holds the request until `ClearFaults`, or for `StallFor` when that is set, then serves it.
     Stall,
     /// Breaks the connection without serving the request.
     Drop,
@@ -55,6 +57,8 @@ struct FFault {
     EServerError Error = EServerError::Unspecified;
     /// How many requests it strikes.
     int32 Count = 1;
+    /// For `Stall`: how long, when not until `ClearFaults`.
+    std::optional<FTimespan> StallFor = {};
     /// For `Fail`: these bytes in place of the usual error reply. With status 200 they make a nonsensical success.
     std::optional<FString> Body = {};
 };
@@ -77,6 +81,8 @@ public:
     void AdvanceClock(FTimespan Span);
 
     void InjectFault(FFault Fault);
+    /// The patterns of every route that it serves, server functions as "* /ssc/invoke/NAME".
+    static std::vector<FString> GetRoutePatterns();
     /// Also lets stalled requests go on.
     void ClearFaults();
     /// Takes the realtime server down, although the configuration goes on naming it, and brings it back.
@@ -89,6 +95,9 @@ public:
 
     /// Runs a function as if it served a request of that player, to arrange or inspect their records.
     void Transact(std::string_view AccountId, const std::function<void(FCall&)>& Function);
+    /// Has another player say a line in every lobby that someone is in. The player, an account with a profile that
+    /// bears the name, is made when first named.
+    void ChatAs(std::string_view Name, std::string_view Text);
     /// Changes a table of sample data for the rest of this back end's life. The function is kept, and runs again
     /// whenever the table is read anew.
     void EditData(std::string_view Name, std::function<void(FJsonValue&)> Edit);

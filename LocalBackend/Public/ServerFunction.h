@@ -16,12 +16,15 @@ enum class EAccess {
 /// become arguments: "GET /profiles/{id}".
 struct FRoute {
     using FHandler = std::function<FJsonValue(FCall&)>;
+    /// Slow work that needs no records, such as hashing, done to the arguments before the request waits for its turn.
+    using FPreparation = std::function<void(FJsonValue& Arguments)>;
 
-    FRoute(std::string_view InPattern, EAccess InAccess, FHandler InHandler);
+    FRoute(std::string_view InPattern, EAccess InAccess, FHandler InHandler, FPreparation InPrepare = {});
 
     FString Pattern;
     EAccess Access;
     FHandler Handler;
+    FPreparation Prepare;
 };
 
 #define DEFINE_ROUTE(Result, Name, Pattern, Access)                   \

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/ClientFixture.h"
 #include "orvex/models/Account.h"
@@ -72,6 +74,32 @@ TEST_F(AccountTest, APlayerWritesOnlyTheirOwnSettingsAndSeesNobodysLogins) {
     EXPECT_EQ(Other.Send("get", "/profiles/nobody").Status, 404);
 }
 
+TEST_F(AccountTest, AnotherPlayersProfileShowsOnlyWhatTheGameShowsOfThem) {
+    Backend.Transact(Player.GetAccountId(), [](FCall& Call) {
+        FDocument Collection = Call.Profile()["collection"];
+        Collection["characterArr"]["Benched_A"] = FJsonObject{{"level", 9}};
+        Collection["gearArr"].Add(FJsonObject{{"GUID", "UNWORN"}});
+        const FString Fielded = Call.Profile()["teamSets"]["Multiplayer"][0].Text();
+        Collection["characterArr"][Fielded]["gearSlots"]["Head"] = "helm-1";
+        Collection["gearArr"].Add(FJsonObject{{"GUID", "HELM-1"}});
+    });
+    const FString Profile = "/profiles/" + Player.GetAccountId();
+    const FJsonValue Own = Player.Send("get", Profile)["server_data"];
+    const FTestReply Seen = Other.Send("get", Profile);
+    ASSERT_TRUE(Seen.IsOk());
+    const FJsonValue& Shown = Seen["server_data"];
+
+    EXPECT_EQ(WriteJson(Seen["data"]), WriteJson(FJsonObject{{"displayName", "Challenger"}}));
+    for (const char* Key : {"avatar", "accountLevel", "arenaSegmentID"}) EXPECT_EQ(Shown[Key], Own[Key]) << Key;
+    EXPECT_EQ(Shown["teamSets"]["Multiplayer"], Own["teamSets"]["Multiplayer"]);
+    EXPECT_EQ(Shown["collection"]["characterArr"].AsObject().Num(), Own["teamSets"]["Multiplayer"].AsArray().size());
+    EXPECT_EQ(WriteJson(Shown["collection"]["gearArr"]), R"([{"GUID":"HELM-1"}])");
+    for (const char* Hidden : {"currencies", "Benched_A", "UNWORN", "energyData", "dailyRecords", "Singleplayer"}) {
+        EXPECT_THAT(WriteJson(Seen.Body), testing::Not(testing::HasSubstr(Hidden))) << Hidden;
+    }
+    EXPECT_THAT(WriteJson(Own), testing::AllOf(testing::HasSubstr("currencies"), testing::HasSubstr("Benched_A")));
+}
+
 TEST_F(AccountTest, ALinkedLoginLeadsToTheSameAccountAndToNoOther) {
     const FJsonObject Login = {{"facebook", "token-a"}, {"fail_on_missing", 1}};
     EXPECT_EQ(Other.Send("post", "/auth", Login).GetError(), EServerError::AuthDoesNotExist);
@@ -143,18 +171,76 @@ TEST_F(AccountTest, KeptNotificationsComeAtEachSignInUntilDeleted) {
     EXPECT_TRUE(Player.SignIn("device-1")["notifications"].AsArray().empty());
 }
 
+TEST_F(AccountTest, PasswordsAreHashedWithoutHoldingUpOtherPlayers) {
+    constexpr int32 Changes = 8;
+    std::vector<std::unique_ptr<FTestPlayer>> Changers;
+    for (int32 Index = 0; Index < Changes; ++Index) {
+        Changers.push_back(std::make_unique<FTestPlayer>(Backend.GetUrl()));
+        Changers.back()->SignIn(fmt::format("changer-{}", Index));
+    }
+    std::vector<std::future<int32>> Changed;
+    for (const auto& Changer : Changers) {
+        Changed.push_back(std::async(std::launch::async, [&Changer] {
+            return Changer->Send("put", "/accounts/me/password", FJsonObject{{"password", "a long password"}}).Status;
+        }));
+    }
+    while (Backend.CountRequests("/accounts/me/password") < Changes) std::this_thread::yield();
+
+    EXPECT_TRUE(Other.Send("get", "/profiles/" + Other.GetAccountId()).IsOk());
+    const auto IsDone = [](const std::future<int32>& Each) {
+        return Each.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    EXPECT_EQ(std::ranges::count_if(Changed, IsDone), 0) << "the other player waited for a hash";
+    for (std::future<int32>& Each : Changed) EXPECT_EQ(Each.get(), 200);
+    EXPECT_EQ(Player.Send("put", "/accounts/me/password", FJsonObject{{"password_hash", "forged"}}).Status, 400);
+}
+
 TEST_F(AccountTest, LobbiesAreMadeFromPlayersTemplatesAndListedInPages) {
     const auto Create = [this](const char* Template, const char* Name) {
         return Player.Send("post", "/lobbies", FJsonObject{{"template_slug", Template}, {"name", Name}}).Status;
     };
     EXPECT_EQ(Create("global_chat", "Mine"), 403);
     for (const char* Name : {"A", "B", "C"}) EXPECT_EQ(Create("userlobby", Name), 200);
+    const FJsonObject Large{{"template_slug", "userlobby"}, {"name", "Large"}, {"data", FString(5000, 'x')}};
+    EXPECT_EQ(Player.Send("post", "/lobbies", Large).Status, 400);
 
     const FTestReply LastPage = Other.Send("get", "/lobbies/all/userlobby?page=2&count=2");
     EXPECT_EQ(LastPage["total_pages"].AsInteger(), 2);
     ASSERT_EQ(LastPage["lobbies"].AsArray().size(), 1u);
     EXPECT_EQ(LastPage["lobbies"].AsArray()[0]["name"].AsString(), "C");
     EXPECT_FALSE(Other.Send("get", "/lobbies/all/global_chat")["lobbies"].AsArray().empty());
+
+    for (const char* Name : {"D", "E"}) EXPECT_EQ(Create("userlobby", Name), 200);
+    EXPECT_EQ(Create("userlobby", "F"), 400) << "five each";
+    EXPECT_EQ(Other.Send("get", "/lobbies/all/userlobby")["total_lobbies"].AsInteger(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FBackendFixture, AnAvatarIsTheBasicHeadOfAnOwnedCharacter) {
+    Arrange([](FCall& Call) {
+        Call.Profile()["collection"]["characterArr"]["Ilvane_A"] = FJsonObject{{"ID", "Ilvane_A"}};
+    });
+    const char* Refused[] = {
+        "/Game/Characters/Portraits/Ilvane_A_Head_Basic",   // known only by shards
+        "/Game/Characters/Portraits/Nobody_Head_Basic",     // not in the collection
+        "/Game/Characters/Portraits/Pirouel_A_Head_Elite",  // another picture
+        "/Game/Characters/Portraits/_Head_Basic",          "/Game/../../etc/Pirouel_A_Head_Basic", "",
+    };
+    for (const char* Path : Refused) {
+        const FTestReply Reply = Player.Invoke("set_avatar", {{"imagePath", Path}});
+        EXPECT_EQ(Reply.Status, 400) << Path;
+        EXPECT_EQ(Reply.GetError(), EServerError::InvalidData) << Path;
+    }
+    EXPECT_EQ(Player.FetchProfile()["avatar"].AsString(), "/Game/Characters/Portraits/Amarael_A_Head_Basic");
+
+    const FTestReply Accepted =
+        Player.Invoke("set_avatar", {{"imagePath", "/game/characters/portraits/PIROUEL_A_head_basic"}});
+    ASSERT_TRUE(Accepted.IsOk());
+    EXPECT_EQ(Accepted["server_data"]["avatar"].AsString(), "/game/characters/portraits/PIROUEL_A_head_basic");
+    EXPECT_EQ(Player.FetchProfile()["avatar"].AsString(), "/game/characters/portraits/PIROUEL_A_head_basic");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@ namespace {
 
 class Campaign : public FBackendPastTutorialsFixture {
 protected:
+    Campaign() { SetBalances(2500, 100); }
+
     static FJsonObject Battle(int32 Number, int32 Difficulty = 0, int32 Chapter = 1) {
         return {{"campaignName", fmt::format("Campaign{}", Chapter)},
                 {"battleName", fmt::format("Chapter{}Battle{}", Chapter, Number)},
@@ -131,6 +133,27 @@ TEST_F(Campaign, ARefillOrADailyRewardThatIsSentTwiceCountsOnce) {
     Player.Invoke("claim_daily_rewards");
     Player.Invoke("claim_daily_rewards");
     EXPECT_EQ(Held("SoftCurrency"), 2500 + 500);
+}
+
+TEST_F(Campaign, ATimeZoneThatJumpsAheadDoesNotBeginTheNextDayEarly) {
+    const auto Claims = [this] { return Player.FetchProfile()["loginCountForMonth"].AsInteger(); };
+    // At noon in UTC it is still yesterday at -14 and already today at +5.
+    Player.Headers["local-utc-offset"] = "-14";
+    Player.Invoke("claim_daily_rewards");
+    Player.Headers["local-utc-offset"] = "5";
+    Player.Invoke("claim_daily_rewards");
+    EXPECT_EQ(Claims(), 1);
+
+    // Yesterday at -14 ends at two in the afternoon.
+    Backend.AdvanceClock(FTimespan::FromHours(2));
+    Player.Invoke("claim_daily_rewards");
+    EXPECT_EQ(Claims(), 2);
+    Backend.AdvanceClock(FTimespan::FromHours(4));
+    Player.Invoke("claim_daily_rewards");
+    EXPECT_EQ(Claims(), 2) << "it is the same day at +5";
+    Backend.AdvanceClock(FTimespan::FromHours(1));
+    Player.Invoke("claim_daily_rewards");
+    EXPECT_EQ(Claims(), 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ namespace {
 class Challenge : public FBackendPastTutorialsFixture {
 protected:
     Challenge() {
+        SetBalances(2500, 100);
         const FTestReply Data = Player.Invoke("get_online_game_data");
         const FJsonValue& Challenges = Data["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Challenges"];
         Running = Challenges.AsArray().at(0)["id"].AsString();

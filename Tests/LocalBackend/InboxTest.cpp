@@ -4,6 +4,8 @@ namespace {
 
 class Inbox : public FBackendFixture {
 protected:
+    Inbox() { SetBalances(2500, 100); }
+
     FJsonArray List() { return Player.Invoke("get_player_inbox")["m_messageObjects"].AsArray(); }
 
     std::vector<FString> Titles() {

@@ -1,5 +1,10 @@
 #include "ServerFunction.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <future>
 
 #include "Backend/Wire.h"
@@ -128,6 +133,25 @@ TEST_F(ServerFunctionTest, BadRequestsAreAnsweredAndServingGoesOn) {
         ASSERT_THAT(Player.SendBytes("put", Profile, Body).Status, testing::AnyOf(200, 400)) << ToHex(Body);
     });
     EXPECT_TRUE(Earn(1).IsOk());
+}
+
+TEST_F(ServerFunctionTest, HalfSentRequestsHoldUpNobodyElse) {
+    std::vector<int> Slow;
+    for (int32 Index = 0; Index < 20; ++Index) {
+        Slow.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Backend.GetPort()))};
+        Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(Slow.back(), reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+        const std::string_view Half = "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Len";
+        ASSERT_EQ(::send(Slow.back(), Half.data(), Half.size(), 0), ssize_t(Half.size()));
+    }
+    EXPECT_TRUE(Earn(1).IsOk());
+    // None of them had been given up on yet, so the request did not wait for one to be.
+    for (const int Socket : Slow) {
+        char Byte = 0;
+        EXPECT_EQ(::recv(Socket, &Byte, 1, MSG_DONTWAIT), -1);
+        ::close(Socket);
+    }
 }
 
 TEST_F(ServerFunctionTest, FaultsStrikeTheChosenRequests) {

@@ -6,6 +6,8 @@ constexpr int64 Success = 0, TooDear = 1, Disabled = 2, OnCooldown = 4, Forbidde
 
 class Store : public FBackendFixture {
 protected:
+    Store() { SetBalances(2500, 100); }
+
     static FJsonObject Item(const char* Key, bool bBulk = false, const char* Transaction = "") {
         return {{"item_key", Key}, {"platform", "IOS"}, {"is_bulk_purchase", bBulk}, {"transaction_id", Transaction},
                 {"cost", 0},       {"currency", ""}};
@@ -67,13 +69,22 @@ TEST_F(Store, APurchaseIsPaidForOnceAndOnlyAfterItsBeginning) {
     EXPECT_EQ(Begin(Item("SilverChest", true)), Success);
     EXPECT_FALSE(Complete(Item("SilverChest")).IsOk()) << "a single chest where ten were begun";
     const FJsonArray Rewards = Complete(Item("SilverChest", true))["Receipt"]["rewards"].AsArray();
-    EXPECT_EQ(Rewards.size(), 2u * 10u) << "coins and gear from nine chests, and gear and shards from a rare one";
-    int64 Coins = 0;
-    for (const FJsonValue& Reward : Rewards) Coins += Reward["CurrencyReward"]["Amount"].AsInteger();
+    EXPECT_EQ(Rewards.size(), 3u * 10u)
+        << "coins, gear and shards from nine chests, and gear and two lots of shards from a rare one";
+    int64 Coins = 0, ShardLots = 0;
+    for (const FJsonValue& Reward : Rewards) {
+        Coins += Reward["CurrencyReward"]["Amount"].AsInteger();
+        if (Reward["__type"].AsString() != "Reward_FixedShards") continue;
+        ++ShardLots;
+        EXPECT_THAT(Reward["Amount"].AsInteger(), testing::AllOf(testing::Ge(4), testing::Le(6)));
+        EXPECT_FALSE(Reward["CharacterName"].AsString().empty());
+    }
+    EXPECT_EQ(ShardLots, 9 + 2) << "a drawn card's shards in every chest";
     EXPECT_EQ(Held("SoftCurrency"), 20000 - 9 * 1500 + Coins) << "the tenth is free";
 }
 
 TEST_F(Store, APurchaseThatCannotBeMadeGetsItsVerdictAndChangesNothing) {
+    const FJsonValue Gear = Player.FetchProfile()["collection"]["gearArr"];
     EXPECT_EQ(Begin(Item("GoldChest", true)), TooDear);
     EXPECT_FALSE(Complete(Item("GoldChest", true)).IsOk());
 
@@ -84,7 +95,7 @@ TEST_F(Store, APurchaseThatCannotBeMadeGetsItsVerdictAndChangesNothing) {
     EXPECT_EQ(Refused["Result"].AsInteger(), TooDear);
     EXPECT_TRUE(Refused["Receipt"]["rewards"].AsArray().empty());
     EXPECT_EQ(Held("HardCurrency"), 119);
-    EXPECT_TRUE(Player.FetchProfile()["collection"]["gearArr"].AsArray().empty());
+    EXPECT_EQ(Player.FetchProfile()["collection"]["gearArr"], Gear);
 
     EXPECT_EQ(Buy(Item("BronzeChest")), Success);
     EXPECT_EQ(Begin(Item("BronzeChest")), OnCooldown);
@@ -116,7 +127,7 @@ TEST_F(Store, RestocksBringBackWhatHasSoldAndCostMoreEachTime) {
     EXPECT_EQ(Player.FetchProfile()["storeRestockRecords"].AsArray().size(), 0u) << "nor is it counted";
     for (int32 Bought = 0; Bought < 3; ++Bought) ASSERT_EQ(Buy(Item("SolenneShards")), Success);
     EXPECT_EQ(Begin(Item("SolenneShards")), Disabled);
-    EXPECT_EQ(Player.FetchProfile()["collection"]["characterArr"]["Solenne_A"]["shards"].AsInteger(), 30);
+    EXPECT_EQ(Player.FetchProfile()["collection"]["characterArr"]["Solenne_A"]["shards"].AsInteger(), 45 + 30);
 
     const FTestReply Restocked = Restock();
     EXPECT_EQ(Restocked["HardCurrencyCost"].AsInteger(), 20);
@@ -236,9 +247,10 @@ TEST(StandaloneStore, GrantsNothingForRealMoneyWithoutAReceiptCheck) {
     FTestPlayer Player(Backend.GetUrl());
     Player.SignIn("device-1");
     const FJsonObject Pouch{{"item_key", "GemPouch"}, {"transaction_id", "t-1"}, {"cost", 0.99}, {"currency", "USD"}};
+    const int64 Gems = Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger();
     EXPECT_EQ(Player.Invoke("begin_item_purchase", Pouch)["CanPurchaseResult"].AsInteger(), Success);
     EXPECT_EQ(Player.Invoke("complete_item_purchase", Pouch)["Result"].AsInteger(), Disabled);
-    EXPECT_EQ(Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger(), 100);
+    EXPECT_EQ(Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger(), Gems);
 }
 
 TEST_F(Store, AMonthlyCardPaysAtTheFirstLoginOfEachDayUntilItRunsOut) {

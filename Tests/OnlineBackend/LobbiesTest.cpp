@@ -113,6 +113,23 @@ TEST_F(Lobbies, TwoClientsChatAlsoAfterTheServerWasStoppedAndStarted) {
     }
 }
 
+TEST_F(Lobbies, AStandInPlayerSaysALineUnderItsOwnProfile) {
+    const TObjectPtr<UOrvexLobby> Lobby = List("global_chat").at(0);
+    std::vector<FString> Senders;
+    Lobby->OnChatMessage.Add([&](const auto& Said) { Senders.push_back(Said.SenderAccountId + " " + Said.Message); });
+    ASSERT_TRUE(Join(*Lobby));
+    Backend.ChatAs("Visitor", "hello");
+    Backend.ChatAs("Visitor", "again");
+    RunUntil([&] { return Senders.size() == 2; });
+    const FString SenderId = Senders[0].substr(0, Senders[0].find(' '));
+    EXPECT_EQ(Senders, (std::vector<FString>{SenderId + " hello", SenderId + " again"}));
+    EXPECT_NE(SenderId, AccountId);
+
+    FTestPlayer Reader(Backend.GetUrl());
+    Reader.SignIn("device-3");
+    EXPECT_EQ(Reader.Send("get", "/profiles/" + SenderId)["data"]["displayName"].AsString(), "Visitor");
+}
+
 TEST_F(Lobbies, ARefusedJoinCanBeRetriedAndThenDeliversItsResult) {
     const auto SetPlaces = [&](int32 Places) {
         Backend.EditData("Lobbies", [Places](FJsonValue& Data) {

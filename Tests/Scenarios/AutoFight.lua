@@ -20,6 +20,8 @@ end
 local function play(number)
   seed(number)
   RandomFight.SetUp()
+  local ours, theirs = RandomFight.Threats()
+  assert(math.abs(theirs / ours - 1) <= 0.1, ("the teams of seed %d are unequal: %d and %d"):format(number, ours, theirs))
   open "DebugFight"
   local mode = Fight.Start()
   mode:ToggleAutoPlay()
@@ -47,15 +49,15 @@ local function play(number)
   RandomFight.Clear()
   wait()
   local objects = count_objects()
-  return ("fight seed=%d winner=%s frames=%d hits=%d objects=%d digest=%016x")
-    :format(number, winner, frames, hits, objects, digest), objects
+  return ("fight seed=%d winner=%s frames=%d hits=%d objects=%d threats=%d/%d digest=%016x")
+    :format(number, winner, frames, hits, objects, ours, theirs, digest), objects
 end
 
 wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
 open "Empty"
 
 local first, baseline = tonumber(switch "seed" or 1), nil
-for number = first, first + tonumber(switch "fights" or 1) - 1 do
+for number = first, first + switch("fights", 1) - 1 do
   local line, objects = play(number)
   print(line)
   baseline = baseline or objects

@@ -5,19 +5,19 @@ local chapters = {
   {
     Battles = {
       { Map = "Sunspire", Foes = { "BanditThug_A" } },
-      { Map = "Sunspire", Foes = { "BanditThug_A", "BruteThug_A" } },
-      { Map = "Sunspire", Foes = { "BruteThug_A", "Halvek_A" }, Type = "Boss" },
+      { Map = "Thornwood", Foes = { "BanditThug_A", "BruteThug_A" } },
+      { Map = "Sunspire", Foes = { "BruteThug_A", "Tarnex_A", "Halvek_A" }, Type = "Boss" },
       { Map = "Moonwell", Foes = { "BanditThug_A", "BruteThug_A", "Pirouel_A" } },
       { Map = "Moonwell", Foes = { "BanditThug_A", "Solenne_A", "Amarael_A" } },
-      { Map = "Moonwell", Foes = { "BruteThug_A", "Solenne_A", "Zelkor_A" }, Type = "Boss" },
+      { Map = "Moonwell", Foes = { "BruteThug_A", "Drummok_A", "Zelkor_A" }, Type = "Boss" },
     },
     CompletionReward = "CampaignComplete",
   },
   {
     Battles = {
-      { Map = "Moonwell", Foes = { "BruteThug_A", "Pirouel_A" } },
-      { Map = "Moonwell", Foes = { "Tarnex_A", "Amarael_A", "BanditThug_A" } },
-      { Map = "Sunspire", Foes = { "Solenne_A", "Drummok_A" }, Type = "MiniBoss" },
+      { Map = "Moonwell", Foes = { "GuardThug_A", "Pirouel_A" } },
+      { Map = "Emberforge", Foes = { "Tarnex_A", "Amarael_A", "BanditThug_A" } },
+      { Map = "Frostpeak", Foes = { "Solenne_A", "Drummok_A" }, Type = "MiniBoss" },
       { Map = "Sunspire", Foes = { "Pirouel_A", "Drummok_A", "Solenne_A" } },
       { Map = "Moonwell", Foes = { "Drummok_A", "Morvath_A", "Zelkor_A" }, Type = "Boss" },
     },

@@ -55,6 +55,14 @@ return {
 
   CharacterData = {
     MaxCharacterCardLevel = maxLevel,
+    MaxCharacterCardStarRating = 5,
+    -- By skill: the three specials, the passive and the super.
+    MaxSkillLevel = { 60, 60, 60, 5, 1 },
+    -- By size; a capsule of the character's own class gives twice as much.
+    XPConsumableAmounts = make.List(6, function(size)
+      local amount = ({ 100, 300, 750, 1500, 4000, 10000 })[size]
+      return { NormalAmount = amount, AmountWhenClassMatches = 2 * amount }
+    end),
     BlockReductionMinCap = 0.0,
     BlockReductionMaxCap = 0.9,
     ClassesBonusesAndPenalties = make.List(#classes, classBonuses),
@@ -97,6 +105,12 @@ return {
 
   Gear = {
     MaxGearLevel = maxLevel,
+    -- Feeding a piece its own kind counts double. Each level of a fed piece costs this many coins.
+    IdenticalGearFeedMultiplier = 2.0,
+    GearBreakdownCostBaseline = 100.0,
+    -- Points fed beyond the top level become one ModMaterial for each this many.
+    ExcessGearPointConversionFactor = 10.0,
+    LevelsWhereRandomEffectsAreAdded = { 20, 40, 50 },
     GearPointsNeededToLevelUp = make.ByRarity(function(rank)
       return make.List(maxLevel, function(level) return 10 * rank * level end)
     end),
@@ -104,8 +118,14 @@ return {
       return make.List(maxLevel, function(level) return 0.1 * rank + 0.01 * level end)
     end),
     RerollCost = { 1, 2, 4, 8 },
+    -- A piece keeps only an effect's name, so each name is unique across the rarities.
     RandomGearEffects = make.ByRarity(function(rank)
-      return { make.Boost("Attack", 0.01 * rank), make.Boost("Health", 0.01 * rank), make.Boost("Defense", 0.005 * rank) }
+      local function effect(stat, amount)
+        local boost = make.Boost(stat, amount)
+        boost.EffectName = ("%s%sBoost"):format(make.Rarities[rank], stat)
+        return boost
+      end
+      return { effect("Attack", 0.01 * rank), effect("Health", 0.01 * rank), effect("Defense", 0.005 * rank) }
     end),
   },
 
@@ -130,7 +150,16 @@ return {
     PipRechargeCostPerCharacter = make.Price("HardCurrency", 10),
     AllowedPipRechargesPerDay = 3,
     RefreshOpponentsCooldown = 60,
-    PossibleMaps = { "Sunspire", "Moonwell" },
+    PossibleMaps = { "Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood" },
+    -- By the opponent's threat: how well its team fights, and what beating it is worth.
+    ThreatLevelBuckets = {
+      { minBound = 0, maxBound = 1499, lowerSearchDifference = 500, upperSearchDifference = 500,
+        ArenaRatingAward = 20, XPAward = 30, AIDifficulty = "Easy" },
+      { minBound = 1500, maxBound = 2999, lowerSearchDifference = 750, upperSearchDifference = 750,
+        ArenaRatingAward = 30, XPAward = 50, AIDifficulty = "Medium" },
+      { minBound = 3000, maxBound = 999999, lowerSearchDifference = 1000, upperSearchDifference = 1000,
+        ArenaRatingAward = 40, XPAward = 80, AIDifficulty = "Hard" },
+    },
   },
 
   -- A restock brings back the stock of a store's shards and gear; each costs more than the one before that day.

@@ -63,12 +63,16 @@ FDateTime FArgument::Date() const {
 }
 
 FString FArgument::Enum(std::initializer_list<std::string_view> Names) const {
-    if (NumberIn(*m_Value)) return FString(Names.begin()[Int(0, std::ssize(Names) - 1)]);
+    return FString(Names.begin()[EnumIndex({Names.begin(), Names.size()})]);
+}
+
+size_t FArgument::EnumIndex(std::span<const std::string_view> Names) const {
+    if (NumberIn(*m_Value)) return Int(0, std::ssize(Names) - 1);
 
     const auto IsGivenName = [this](std::string_view Name) { return EqualsIgnoreCase(Name, m_Value->AsString()); };
     const auto Found = std::ranges::find_if(Names, IsGivenName);
     Expect(Found != Names.end(), "one of the known names");
-    return FString(*Found);
+    return Found - Names.begin();
 }
 
 std::vector<FArgument> FArgument::List() const {

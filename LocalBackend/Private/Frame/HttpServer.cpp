@@ -11,9 +11,15 @@
 namespace {
 
 constexpr size_t MaxBodyBytes = 8 << 20;
-/// A game has up to eight requests out at once, and a test may stall them all.
-constexpr size_t ThreadCount = 16;
+/// A thread serves a connection from its first byte on. A game has up to eight requests out at once, a test may stall
+/// them all, and slow or half-sent requests hold a thread until they are cut off.
+constexpr size_t ThreadCount = 64;
+/// On loopback a request arrives at once; a peer that pauses longer is cut off, so that it cannot hold a thread.
+constexpr int ReadTimeoutMilliseconds = 1000;
 constexpr int ListenBacklog = 128;
+
+/// The profanity stand-in, which answers in that service's own form.
+constexpr std::string_view ProfanityPath = "/profanity";
 
 const FString JsonType(apiframework::JSONEncoder::contentType());
 const FString CompactType(orvex::OrvexEncoder::contentType());
@@ -86,6 +92,7 @@ FHttpServer::~FHttpServer() {
 void FHttpServer::Configure() {
     m_Server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(ThreadCount).release(); };
     m_Server->set_payload_max_length(MaxBodyBytes);
+    m_Server->set_read_timeout(std::chrono::milliseconds(ReadTimeoutMilliseconds));
     // Without it every request waits 40 ms for an acknowledgement.
     m_Server->set_tcp_nodelay(true);
     // An idle connection would hold a thread, and `stop`, for seconds; on loopback a new one costs next to nothing.
@@ -104,6 +111,11 @@ void FHttpServer::Configure() {
 
 void FHttpServer::Handle(const httplib::Request& Request, httplib::Response& Response) {
     const std::optional<FFault> Fault = m_Faults.Meet(Request.path);
+    if (!Fault && Request.path == ProfanityPath) {
+        const FProfanityReply Reply = m_Service.ServeProfanity(ReadRequest(Request));
+        Response.status = Reply.Status;
+        return Response.set_content(WriteJson(Reply.Body), "application/json");
+    }
     if (!Fault) return WriteReply(m_Service.Serve(ReadRequest(Request)), Request, Response);
     if (Fault->Kind == EFault::Fail) return WriteFailure(*Fault, Request, Response);
 

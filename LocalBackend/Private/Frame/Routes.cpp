@@ -34,9 +34,15 @@ std::optional<FJsonObject> Match(std::string_view Pattern, std::string_view Verb
 
 }  // namespace
 
-FRoute::FRoute(std::string_view InPattern, EAccess InAccess, FHandler InHandler)
-    : Pattern(InPattern), Access(InAccess), Handler(std::move(InHandler)) {
+FRoute::FRoute(std::string_view InPattern, EAccess InAccess, FHandler InHandler, FPreparation InPrepare)
+    : Pattern(InPattern), Access(InAccess), Handler(std::move(InHandler)), Prepare(std::move(InPrepare)) {
     if (!GetRoutes().emplace(Pattern, this).second) throw std::logic_error(Pattern + " is defined twice");
+}
+
+std::vector<FString> ListRoutes() {
+    std::vector<FString> Patterns;
+    for (const auto& [Pattern, Route] : GetRoutes()) Patterns.push_back(Pattern);
+    return Patterns;
 }
 
 FRouteMatch FindRoute(std::string_view Verb, std::string_view Path) {

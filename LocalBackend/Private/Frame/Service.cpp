@@ -14,6 +14,9 @@
 namespace {
 
 constexpr std::string_view FunctionPrefix = "/ssc/invoke/";
+/// The client resends what got no reply straight away, with up to eight requests out at once.
+constexpr size_t RepliesKept = 8;
+constexpr size_t MaxRequestIdLength = 64;
 
 FString CheckedApiKey(const FString& Key) {
     const bool bIsHex = Key.find_first_not_of("0123456789abcdefABCDEF") == FString::npos;
@@ -48,6 +51,21 @@ FJsonValue GatherArguments(const FServiceRequest& Request, const FJsonObject& Pa
     return Arguments;
 }
 
+/// A server function that the client sends again, because its reply was lost, gets the first reply again and
+/// changes nothing more. Only what succeeded is kept: a refusal changed nothing, and is judged anew.
+FJsonValue ServeOnce(FCall& Call, const FRouteMatch& Match, const FString& RequestId) {
+    FDocument Served = Call.Document("servedRequests")["replies"];
+    const FDocument Earlier = Served.FindBy("requestId", RequestId);
+    if (Earlier.Exists() && Earlier["route"].Text() == Match.Route->Pattern) return Earlier["reply"];
+
+    const FJsonValue Reply = Match.Route->Handler(Call);
+    FJsonArray Kept = Served.Get().AsArray();
+    Kept.push_back(FJsonObject{{"requestId", RequestId}, {"route", Match.Route->Pattern}, {"reply", Reply}});
+    if (Kept.size() > RepliesKept) Kept.erase(Kept.begin(), Kept.end() - RepliesKept);
+    Served = Kept;
+    return Reply;
+}
+
 /// What the log calls a request. Never its path: the parts of that may be secrets.
 FString Describe(const FRouteMatch& Match, const FServiceRequest& Request) {
     if (Match.Route) return Match.Route->Pattern;
@@ -78,9 +96,10 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
                 EServerError::InvalidToken, HttpStatus::Unauthorized);
         RequireFound(Match.Route, "There is no such function or resource.");
 
+        FJsonValue Arguments = GatherArguments(Request, Match.Parts);
+        if (Match.Route->Prepare) Match.Route->Prepare(Arguments);
         FServiceReply Reply;
         Transact([&](FTransaction& Transaction) {
-            const FJsonValue Arguments = GatherArguments(Request, Match.Parts);
             // Only a server function's: the bodies of the other calls may hold secrets.
             if (Request.Path.starts_with(FunctionPrefix)) m_LastArguments[Request.Path] = Arguments;
             Reply.Body = RunRoute(Transaction, Match, Request, Arguments);
@@ -93,6 +112,14 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
         LogError("Back end failed in {}: {}", Describe(Match, Request), Error.what());
         return FServiceReply::FromRefusal({Error.what(), EServerError::Unspecified, HttpStatus::InternalError});
     }
+}
+
+FProfanityReply FService::ServeProfanity(const FServiceRequest& Request) {
+    const std::lock_guard Guard(m_Lock);
+    m_SampleData.SetToday(Now().GetDate());
+    std::vector<FString> Words;
+    for (const FJsonValue& Word : m_SampleData.Get("ProfanityWords").AsArray()) Words.push_back(Word.AsString());
+    return ::ServeProfanity({.Query = Request.Query, .ApiKey = m_Settings.ProfanityApiKey, .Words = Words});
 }
 
 void FService::Transact(const std::function<void(FTransaction&)>& Function) {
@@ -113,7 +140,9 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
     const bool bIsFunction = Request.Path.starts_with(FunctionPrefix) && !AccountId.empty();
     const FString Fingerprint = bIsFunction ? Request.Path + WriteJson(Arguments) : FString();
     Call.bRepeatsLastCall = bIsFunction && m_LastCalls[AccountId] == Fingerprint;
-    FJsonValue Reply = Match.Route->Handler(Call);
+    const FString RequestId = GetHeader(Request.Headers, RequestIdHeader).substr(0, MaxRequestIdLength);
+    FJsonValue Reply =
+        bIsFunction && !RequestId.empty() ? ServeOnce(Call, Match, RequestId) : Match.Route->Handler(Call);
     if (bIsFunction) m_LastCalls[AccountId] = Fingerprint;
     return Reply;
 }

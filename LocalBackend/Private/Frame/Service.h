@@ -7,6 +7,7 @@
 #include "Backend/Call.h"
 #include "Frame/Transaction.h"
 #include "LocalBackend.h"
+#include "Resources/Profanity.h"
 
 struct FRouteMatch;
 
@@ -34,6 +35,9 @@ public:
 
     /// Checks the key and the token, runs the handler in a transaction, and turns whatever it throws into a reply.
     FServiceReply Serve(const FServiceRequest& Request);
+
+    /// The profanity stand-in, which has its own key and no transaction.
+    FProfanityReply ServeProfanity(const FServiceRequest& Request);
 
     /// Commits unless the function throws.
     void Transact(const std::function<void(FTransaction&)>& Function);

@@ -172,16 +172,23 @@ void FChatRooms::Say(const FPlayer& Player, ByteBuffer& Message) {
     const auto Kind = orvex::RealtimePayloadKind(Message.readUInt8() & KindMask);
     const FString Text = ReadText(Message);
     if (!Room || Kind != orvex::RealtimePayloadKind::Text || Text.empty() || Text.size() > MaxChatBytes) return;
+    Tell(*Room, Player.AccountId, Player.Identity, Text);
+}
 
-    const FJsonObject Said{{"identity", Player.Identity},
-                           {"accountId", Player.AccountId},
-                           {"time", WireDate(m_Service.Now())},
-                           {"msg", Text}};
-    if (Room->History.size() == HistoryLength) Room->History.erase(Room->History.begin());
-    Room->History.push_back(Said);
+void FChatRooms::SayEverywhere(const FString& AccountId, const FJsonValue& Identity, const FString& Text) {
+    for (auto& [LobbyId, Room] : m_Rooms) {
+        if (!Room.Members.empty()) Tell(Room, AccountId, Identity, Text);
+    }
+}
 
-    const FString Echo = LogicMessage(Room->SessionId, {{"cmd", "msg"}, {"msg", Said}});
-    for (const FString& Member : Room->Members) Send(m_Players.at(Member), Echo);
+void FChatRooms::Tell(FRoom& Room, const FString& AccountId, const FJsonValue& Identity, const FString& Text) {
+    const FJsonObject Said{
+        {"identity", Identity}, {"accountId", AccountId}, {"time", WireDate(m_Service.Now())}, {"msg", Text}};
+    if (Room.History.size() == HistoryLength) Room.History.erase(Room.History.begin());
+    Room.History.push_back(Said);
+
+    const FString Echo = LogicMessage(Room.SessionId, {{"cmd", "msg"}, {"msg", Said}});
+    for (const FString& Member : Room.Members) Send(m_Players.at(Member), Echo);
 }
 
 void FChatRooms::Leave(const FPlayer& Player, FRoom& Room) {

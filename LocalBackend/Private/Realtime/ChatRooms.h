@@ -26,6 +26,8 @@ public:
     void Push(const FString& AccountId, const FJsonValue& Notification);
     /// By lobby id.
     std::map<FString, int32> GetOccupancies() const;
+    /// A line from someone who is in no room, said in every room that has members.
+    void SayEverywhere(const FString& AccountId, const FJsonValue& Identity, const FString& Text);
 
 private:
     /// A player who loses the socket keeps their place for a while, to resume under the same connection id.
@@ -46,6 +48,7 @@ private:
     void Authenticate(FClientId Client, apiframework::ByteBuffer& Message);
     void Join(FPlayer& Player, apiframework::ByteBuffer& Message);
     void Say(const FPlayer& Player, apiframework::ByteBuffer& Message);
+    void Tell(FRoom& Room, const FString& AccountId, const FJsonValue& Identity, const FString& Text);
     void Leave(const FPlayer& Player, FRoom& Room);
     void Forget(const FPlayer& Player);
     void ForgetLongLostPlayers();

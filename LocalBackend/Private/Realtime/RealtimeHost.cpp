@@ -28,6 +28,7 @@ void FRealtimeHost::Stop() {
     const std::lock_guard Guard(m_Lock);
     m_Sockets.reset();
     m_Pushes.clear();
+    m_Lines.clear();
     m_Occupancies.clear();
 }
 
@@ -48,6 +49,8 @@ void FRealtimeHost::Serve(std::stop_token StopToken, FWebSocketServer& Sockets) 
 
         const std::lock_guard Guard(m_Lock);
         for (const auto& [AccountId, Notification] : std::exchange(m_Pushes, {})) Rooms.Push(AccountId, Notification);
+        for (const FLine& Line : std::exchange(m_Lines, {}))
+            Rooms.SayEverywhere(Line.AccountId, Line.Identity, Line.Text);
         m_Occupancies = Rooms.GetOccupancies();
     }
 }
@@ -68,4 +71,11 @@ int32 FRealtimeHost::GetOccupancy(const FString& LobbyId) const {
     const std::lock_guard Guard(m_Lock);
     const auto Found = m_Occupancies.find(LobbyId);
     return Found == m_Occupancies.end() ? 0 : Found->second;
+}
+
+void FRealtimeHost::Say(const FString& AccountId, const FJsonValue& Identity, const FString& Text) {
+    const std::lock_guard Guard(m_Lock);
+    if (!m_Sockets) return;
+    m_Lines.push_back({AccountId, Identity, Text});
+    m_Sockets->Wake();
 }

@@ -23,6 +23,8 @@ public:
     FString GetUrl() const override;
     void Push(const FString& AccountId, const FJsonValue& Notification) override;
     int32 GetOccupancy(const FString& LobbyId) const override;
+    /// A line from a player who has no connection, in every lobby that someone is in.
+    void Say(const FString& AccountId, const FJsonValue& Identity, const FString& Text);
 
 private:
     void Serve(std::stop_token StopToken, FWebSocketServer& Sockets);
@@ -35,5 +37,11 @@ private:
     int32 m_Port = 0;
     FString m_Url;
     std::vector<std::pair<FString, FJsonValue>> m_Pushes;
+    struct FLine {
+        FString AccountId;
+        FJsonValue Identity;
+        FString Text;
+    };
+    std::vector<FLine> m_Lines;
     std::map<FString, int32> m_Occupancies;
 };

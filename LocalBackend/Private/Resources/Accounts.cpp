@@ -85,10 +85,20 @@ RESOURCE(UpdateIdentity, "PUT /accounts/me/identity") {
     return OwnAccountRecord(Call, Call.GetAccountId());
 }
 
-RESOURCE(ChangePassword, "PUT /accounts/me/password") {
-    Call.Document("password") = HashPassword(Call.Args["password"].Text(1, MaxPasswordLength));
+// Hashed before its turn, since a slow hash there would hold up every other player.
+static FJsonValue ChangePassword(FCall& Call) {
+    Call.Document("password") = Call.Args["password_hash"].Text();
     return FJsonObject();
 }
+
+static void HashThePassword(FJsonValue& Arguments) {
+    const FString Hash = HashPassword(FArgument(Arguments, "")["password"].Text(1, MaxPasswordLength));
+    Arguments.EditObject().Remove("password");
+    Arguments.EditObject().Set("password_hash", Hash);
+}
+
+static const FRoute Route_ChangePassword("PUT /accounts/me/password", EAccess::Player, &ChangePassword,
+                                         &HashThePassword);
 
 RESOURCE(Link, "PUT /accounts/me/link") {
     if (Call.Args[External].IsGiven()) {

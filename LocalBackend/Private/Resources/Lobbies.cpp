@@ -11,6 +11,9 @@ namespace {
 constexpr int32 MaxNameLength = 64;
 constexpr int64 DefaultPageSize = 25;
 constexpr int64 MaxPageSize = 100;
+/// Lobbies live as long as the back end, and every listing carries them whole.
+constexpr int64 MaxLobbiesPerPlayer = 5;
+constexpr size_t MaxLobbyDataBytes = 4096;
 
 const FJsonValue& FindTemplate(FCall& Call, const FString& Slug) {
     const FJsonArray& Templates = Call.Data("Lobbies")["Templates"].AsArray();
@@ -63,7 +66,13 @@ RESOURCE(CreateLobby, "POST /lobbies") {
     Require(Template["creator_type"] == "user", "Players cannot make lobbies of that kind.",
             EServerError::InvalidDataOperation, HttpStatus::Forbidden);
 
+    FDocument Owned = Call.Document("lobbies");
+    Require(std::ssize(Owned.Get().AsArray()) < MaxLobbiesPerPlayer, "You have made as many lobbies as you may.");
+    Require(WriteJson(Call.Args["data"].Get()).size() <= MaxLobbyDataBytes, "The lobby's data is too large.",
+            EServerError::InvalidData);
+
     const FString Id = NewId();
+    Owned.Add(Id);
     const FJsonObject Lobby = {{"id", Id},
                                {"slug", Id},
                                {"name", Call.Args["name"].Text(1, MaxNameLength)},

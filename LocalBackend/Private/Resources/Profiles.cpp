@@ -1,3 +1,6 @@
+#include <set>
+
+#include "Core/Strings.h"
 #include "Resources/Records.h"
 #include "Rules/Store.h"
 #include "ServerFunction.h"
@@ -11,8 +14,46 @@ FJsonObject FullProfileRecord(FCall& Call, const FString& AccountId) {
             {"server_data", Profile["server_data"].AsObject()}};
 }
 
+namespace {
+
+/// What a player's progress shows others: the name, the picture and the level in chat, leagues and leaderboards, and
+/// the team that they field in the arena, with its gear. Their wallet and the rest of their collection stay theirs.
+FJsonObject PublicProfileRecord(FCall& Call, const FString& AccountId) {
+    const FJsonValue& Profile = Call.DocumentOf(AccountId, "profile");
+    RequireFound(!Profile.IsNull(), "There is no such profile.");
+    const FJsonValue& Progress = Profile["server_data"];
+
+    FJsonObject Shown;
+    for (const char* Key : {"avatar", "accountLevel", "arenaSegmentID", "leagueID"}) {
+        if (Progress.AsObject().Has(Key)) Shown.Set(Key, Progress[Key]);
+    }
+    const FJsonValue& Team = Progress["teamSets"]["Multiplayer"];
+    FJsonObject Characters;
+    std::set<FString> EquippedGear;
+    for (const FJsonValue& Member : Team.AsArray()) {
+        const FJsonValue& Character = Progress["collection"]["characterArr"][Member.AsString()];
+        if (Character.IsNull()) continue;
+        Characters.Set(Member.AsString(), Character);
+        for (const auto& [Slot, Guid] : Character["gearSlots"].AsObject())
+            EquippedGear.insert(ToLower(Guid.AsString()));
+    }
+    FJsonArray Gear;
+    for (const FJsonValue& Piece : Progress["collection"]["gearArr"].AsArray()) {
+        if (EquippedGear.contains(ToLower(Piece["GUID"].AsString()))) Gear.push_back(Piece);
+    }
+    Shown.Set("teamSets", FJsonObject{{"Multiplayer", Team}});
+    Shown.Set("collection", FJsonObject{{"characterArr", std::move(Characters)}, {"gearArr", std::move(Gear)}});
+    return {{"account_id", AccountId},
+            {"data", FJsonObject{{"displayName", Profile["data"]["displayName"]}}},
+            {"server_data", std::move(Shown)}};
+}
+
+}  // namespace
+
 RESOURCE(GetProfile, "GET /profiles/{id}") {
-    return SelectFields(FullProfileRecord(Call, Call.Args["id"].Text()), Call.Args["fields"], "account_id");
+    const FString& Id = Call.Args["id"].Text();
+    const FJsonObject Record = Id == Call.GetAccountId() ? FullProfileRecord(Call, Id) : PublicProfileRecord(Call, Id);
+    return SelectFields(Record, Call.Args["fields"], "account_id");
 }
 
 RESOURCE(UpdateProfile, "PUT /profiles/{id}") {

@@ -52,6 +52,11 @@ void AddCurrency(FCall& Call, const FString& Currency, int64 Amount) {
     Balance(Call, Currency) += Amount;
 }
 
+void SpendPrice(FCall& Call, const FJsonValue& Price) {
+    const int64 Amount = Price["Amount"].AsInteger();
+    if (Amount >= 1) Spend(Call, Price["CurrencyType"].AsString(), Amount);
+}
+
 int64 GetMaxEnergy(FCall& Call) {
     const FJsonValue& ByLevel = Tuning(Call)["EnergyManagerData"]["MaxEnergyPerAccountLevel"];
     const int64 LastLevel = std::ssize(ByLevel.AsArray()) - 1;
@@ -90,6 +95,12 @@ FDocument CharacterOf(FCall& Call, const FString& Id) {
     return Call.Profile()["collection"]["characterArr"][Id];
 }
 
+FDocument OwnedCharacter(FCall& Call, const FString& Id) {
+    const FDocument Character = CharacterOf(Call, Id);
+    RequireFound(Character["starRating"].Int() > 0, "You do not own that character.");
+    return Character;
+}
+
 FDocument EnsureCharacter(FCall& Call, const FString& Id) {
     FDocument Character = CharacterOf(Call, Id);
     if (!Character.Exists()) {
@@ -120,16 +131,19 @@ void SetStarRating(FCall& Call, const FString& Id, int64 Stars) {
 // ---- Days
 
 FDocument TodaysRecord(FCall& Call) {
-    // The profile keeps the last two days, so that a change of time zone cannot repeat one.
+    // The profile keeps the last two days, so that a change of time zone cannot repeat one. Nor can it begin the next
+    // day early: a day lasts until its end in the time zone that began it, so that claims stay a day apart.
     const FDocument Records = Call.Profile()["dailyRecords"]["records"];
     const FDateTime Today = Call.Today();
     const FDateTime LastDay = Records[0]["date"].Date();
     if (Today <= LastDay) return Records[Records[1]["date"].Date() == Today ? 1 : 0];
+    if (Call.Now < Records[0]["endsAt"].Date()) return Records[0];
 
     const bool bSameMonth = LastDay.GetYear() == Today.GetYear() && LastDay.GetMonth() == Today.GetMonth();
     if (!bSameMonth) Call.Profile()["loginCountForMonth"] = 0;
     Records[1] = Records[0];
     Records[0] = FJsonObject{{"date", Today.ToIso8601()},
+                             {"endsAt", (Today + FTimespan::FromDays(1) - Call.GetUtcOffset()).ToIso8601()},
                              {"calendarRewardsClaimed", false},
                              {"timedCurrencyPacksClaimed", false},
                              {"numTimesEnergyRefilled", 0}};

@@ -14,6 +14,8 @@ double GetBalance(FCall& Call, const FString& Currency);
 /// Refuses the call unless the player has that much.
 void Spend(FCall& Call, const FString& Currency, int64 Amount);
 void AddCurrency(FCall& Call, const FString& Currency, int64 Amount);
+/// Charges a currency price of the game data; one below 1 is free.
+void SpendPrice(FCall& Call, const FJsonValue& Price);
 
 /// With what has recharged since it last changed.
 double GetEnergy(FCall& Call);
@@ -24,6 +26,8 @@ void AddAccountXP(FCall& Call, int64 Amount);
 
 /// A character's record, which does not exist until the player has the character or shards of it.
 FDocument CharacterOf(FCall& Call, const FString& Id);
+/// Refuses the call unless the player has the character unlocked.
+FDocument OwnedCharacter(FCall& Call, const FString& Id);
 /// The same, made with no stars if it is missing.
 FDocument EnsureCharacter(FCall& Call, const FString& Id);
 void AddCharacterXP(FCall& Call, const FString& Id, int64 Amount);

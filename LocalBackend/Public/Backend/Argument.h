@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Core/DateTime.h"
 #include "Core/Json.h"
 
@@ -24,6 +26,8 @@ public:
     FDateTime Date() const;
     /// One of the names, given as itself or as its position among them.
     FString Enum(std::initializer_list<std::string_view> Names) const;
+    /// The same, as the position of the name.
+    size_t EnumIndex(std::span<const std::string_view> Names) const;
     std::vector<FArgument> List() const;
     const FJsonObject& Object() const;
 

@@ -13,6 +13,8 @@ using FHeaders = std::map<FString, FString, FLessIgnoreCase>;
 
 inline constexpr const char* ApiKeyHeader = "x-orvex-api-key";
 inline constexpr const char* AccessTokenHeader = "x-orvex-access-token";
+/// The game's own name for one request, which a resend repeats.
+inline constexpr const char* RequestIdHeader = "request-id";
 
 /// Empty when it was not sent.
 FString GetHeader(const FHeaders& Headers, std::string_view Name);

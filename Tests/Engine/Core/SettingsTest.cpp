@@ -145,6 +145,15 @@ TEST(CommandLine, MatchesWholeKeysAndTakesTheFirst) {
     EXPECT_EQ(FCommandLine::GetSwitches().size(), 1u);
 }
 
+TEST(CommandLine, ASwitchIsOneDashAndANameOrANameAndAValue) {
+    const FScopedCommandLine Line(R"(headless --shots=x -=1 - -seed=2 Key=v)");
+    EXPECT_FALSE(FCommandLine::HasSwitch("headless"));
+    EXPECT_EQ(FCommandLine::GetValue("shots"), std::nullopt);
+    EXPECT_EQ(FCommandLine::GetValue("seed"), "2");
+    EXPECT_EQ(FCommandLine::GetValue("key"), "v");
+    EXPECT_EQ(FCommandLine::GetStrayWords(), (std::vector<FString>{"headless", "--shots=x", "-=1", "-"}));
+}
+
 TEST(CommandLine, ACommandMatchesOnlyAsAWholeWord) {
     std::string_view Command = " OPEN  Arena?x";
     EXPECT_FALSE(ParseCommand(Command, "ope"));

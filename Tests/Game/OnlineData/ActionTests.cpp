@@ -1,43 +1,7 @@
 #include "DataServiceFixture.h"
-#include "ServerFunction.h"
 #include "UI/Frontend/Components/ItemData.h"
 
 namespace {
-
-/// Stands in for the upgrade rules: keeps the arguments, and charges a coin so that the reply's profile shows.
-FJsonObject TakeNote(FCall& Call) {
-    Call.Document("test")["arguments"] = Call.Args.Get();
-    Call.Profile()["collection"]["currencies"]["SoftCurrency"] -= 1;
-    return Call.ProfileRecord();
-}
-
-SERVER_FUNCTION(promote_character) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(unlock_talent_slot) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(confirm_talent_reroll) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(set_all_gear) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(use_xp_consumable) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(purchase_skill_upgrade) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(recharge_arena_pips) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(reroll_opponents) {
-    return {{"PlayerProfile", TakeNote(Call)}, {"opponents", QuotedJson("[{'AccountID': 'a'}, {'AccountID': 'b'}]")}};
-}
-SERVER_FUNCTION(breakdown_gear) {
-    return {{"updatedPlayerProfile", TakeNote(Call)}};
-}
 
 class Actions : public FOnlinePlayerFixture {
 protected:
@@ -46,41 +10,60 @@ protected:
         return [this](auto&&...) { CoinsAtCompletion = Profile().GetSoftCurrency(); };
     }
 
-    void ExpectSent(std::string_view Arguments) {
-        const int32 CoinsBefore = Profile().GetSoftCurrency();
-        RunUntil([&] { return CoinsAtCompletion.has_value(); });
-        EXPECT_EQ(std::exchange(CoinsAtCompletion, {}), CoinsBefore - 1) << Arguments;
-        Backend.Transact(Profile().GetAccountId(), [&](FCall& Call) {
-            EXPECT_TRUE(Call.Document("test")["arguments"].Get() == QuotedJson(Arguments)) << Arguments;
-        });
-    }
-
     std::optional<int32> CoinsAtCompletion;
 };
 
 TEST_F(Actions, ARerollOffersTheNewOpponents) {
     using FOpponents = std::vector<TObjectPtr<UMultiplayerOpponentData>>;
-    EXPECT_EQ(Ask<FOpponents>([](auto Answer) { Service().RerollArenaOpponents(Answer); }).size(), 2u);
+    EXPECT_EQ(Ask<FOpponents>([](auto Answer) { Service().RerollArenaOpponents(Answer); }).size(), 3u);
+}
+
+TEST_F(Actions, ARechargeFillsTheFightersPipsAndTheProfileShowsItsPrice) {
+    Backend.Transact(Profile().GetAccountId(),
+                     [](FCall& Call) { Call.Profile()["collection"]["characterArr"]["Tarnex_A"]["mpPipCount"] = 1; });
+    const auto Recharge = [&] {
+        std::optional<EOrvexResult> Result;
+        Service().RechargeArenaPips("Tarnex_A", [&](EOrvexResult Answer) { Result = Answer; });
+        RunUntil([&] { return Result.has_value(); });
+        return *Result;
+    };
+    const int32 Gems = Profile().GetHardCurrency();
+    EXPECT_EQ(Recharge(), EOrvexResult::Success);
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems - 10);
+    EXPECT_EQ(Profile().GetCharacterRecord("Tarnex_A").mpPipCount, 5);
+    EXPECT_NE(Recharge(), EOrvexResult::Success) << "full";
 }
 
 TEST_F(Actions, SendWhatTheBackEndExpectsAndApplyTheProfileBeforeCompleting) {
+    // The roster's rules are the back end's own: what matters here is the form of each request.
+    const auto ExpectArguments = [&](const char* Function, std::string_view Arguments) {
+        RunUntil([&] { return CoinsAtCompletion.has_value(); });
+        CoinsAtCompletion.reset();
+        EXPECT_TRUE(Backend.GetLastArguments(Function) == QuotedJson(Arguments)) << Function;
+    };
     Service().PromoteCharacter("Tarnex_A", Done());
-    ExpectSent("{'characterID': 'Tarnex_A'}");
-    Service().UnlockTalentSlot("Tarnex_A", 3, Done());
-    ExpectSent("{'characterID': 'Tarnex_A', 'slotIndex': '3'}");
+    ExpectArguments("promote_character", "{'characterID': 'Tarnex_A'}");
     Service().ConfirmTalentReroll(true, Done());
-    ExpectSent("{'acceptPendingTalent': true}");
+    ExpectArguments("confirm_talent_reroll", "{'acceptPendingTalent': true}");
     Service().SetAllGear("Tarnex_A", {"h", "t", "l", "a"}, Done());
-    ExpectSent("{'characterID': 'Tarnex_A', 'Head': 'h', 'Torso': 't', 'Arms': 'a', 'Equipment': '', 'Legs': 'l'}");
+    ExpectArguments(
+        "set_all_gear",
+        "{'characterID': 'Tarnex_A', 'Head': 'h', 'Torso': 't', 'Arms': 'a', 'Equipment': '', 'Legs': 'l'}");
     Service().UseXPConsumables("Tarnex_A", {{ECharacterCardClasses::Tech, EXPCurrencyAmount::Large, 2}}, Done());
-    ExpectSent(
+    ExpectArguments(
+        "use_xp_consumable",
         "{'characterID': 'Tarnex_A', 'consumablesToUse': [{'Class': 'Tech', 'AmountType': 'Large', 'Count': 2}]}");
     Service().PurchaseSkillUpgrade("Tarnex_A", ESpecialAbilities::SPECIAL2, Done());
-    ExpectSent("{'characterID': 'Tarnex_A', 'ability': 'SPECIAL2'}");
-    Service().RechargeArenaPips("Tarnex_A", Done());
-    ExpectSent("{'characterID': 'Tarnex_A'}");
+    ExpectArguments("purchase_skill_upgrade", "{'characterID': 'Tarnex_A', 'ability': 'SPECIAL2'}");
     Service().BreakdownGear({"a", "b"}, "c", Done());
-    ExpectSent("{'breakdownGearIDs': ['a', 'b'], 'targetGearID': 'c'}");
+    ExpectArguments("breakdown_gear", "{'breakdownGearIDs': ['a', 'b'], 'targetGearID': 'c'}");
+
+    const int32 CoinsBefore = Profile().GetSoftCurrency();
+    Service().UnlockTalentSlot("Tarnex_A", 0, Done());
+    RunUntil([&] { return CoinsAtCompletion.has_value(); });
+    EXPECT_EQ(CoinsAtCompletion, CoinsBefore - 2000);
+    EXPECT_TRUE(Backend.GetLastArguments("unlock_talent_slot") ==
+                QuotedJson("{'characterID': 'Tarnex_A', 'slotIndex': '0'}"));
 }
 
 TEST_F(Actions, ARefusedRerollOffersOnlyThatCharactersPendingTalentAgain) {

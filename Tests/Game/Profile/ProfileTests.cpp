@@ -26,7 +26,7 @@ TEST_F(PlayerProfile, OfANewPlayerIsReadyToPlay) {
     ASSERT_EQ(Team.size(), 2u);
     for (const UCharacterCardData* Card : Team) EXPECT_TRUE(Card && Card->IsOwned() && Card->Health > 0);
     EXPECT_THAT(Profile().GetCharacterCollection(),
-                testing::UnorderedElementsAre("Amarael_A", "Pirouel_A", "Tarnex_A"));
+                testing::UnorderedElementsAre("Amarael_A", "Pirouel_A", "Tarnex_A", "Solenne_A"));
     EXPECT_EQ(Profile().GetTeam(ETeamType::Multiplayer).size(), 3u);
     EXPECT_TRUE(Profile().GetAvatar().LoadSynchronous());
     EXPECT_TRUE(Profile().GetShouldShowDamageText());
@@ -139,7 +139,8 @@ TEST_F(PlayerProfile, ListsEquippedGearInSlotOrder) {
 TEST_F(PlayerProfile, CountsWhatNeedsAttention) {
     FProfileNotificationCounts Counts;
     Profile().OnNotificationCountsChanged.Add(&Game(), [&](const auto& Latest) { Counts = Latest; });
-    SetProgress("{'chestStoreRecords': [{'itemID':'BronzeChest', 'nextAvailabilityTime':'2001-01-01'}]}");
+    SetProgress(R"({'chestStoreRecords': [{'itemID':'BronzeChest', 'nextAvailabilityTime':'2001-01-01'}],
+        'collection': {'characterArr': {'Amarael_A': {'ID':'Amarael_A', 'starRating':1, 'level':1}}}})");
     EXPECT_EQ(Counts.bFreeChestAvailable, 1);
     EXPECT_EQ(Counts.bCharacterNeedsAttention, 0);
 

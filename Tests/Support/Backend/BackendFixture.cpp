@@ -10,6 +10,7 @@ namespace {
 
 FLocalBackendSettings WithTestDefaults(FLocalBackendSettings Settings) {
     if (Settings.ApiKey.empty()) Settings.ApiKey = TestApiKey;
+    if (Settings.ProfanityApiKey.empty()) Settings.ProfanityApiKey = TestProfanityApiKey;
     if (!Settings.Seed) Settings.Seed = 1;
     return Settings;
 }

@@ -11,6 +11,7 @@
 #include "Support/Client/PumpDispatcher.h"
 
 inline constexpr const char* TestApiKey = "c0ffee00c0ffee00";
+inline constexpr const char* TestProfanityApiKey = "5afe5afe";
 
 /// The real back end with the real sample data: on a free port, with seeded dice and, unless told, in memory.
 class FTestBackend : public FLocalBackend {
@@ -90,6 +91,13 @@ protected:
 
     /// Reaches the player's records from the server's side.
     void Arrange(const std::function<void(FCall&)>& Function) { Backend.Transact(Player.GetAccountId(), Function); }
+    /// For a test that counts in round figures rather than from the new player's kit.
+    void SetBalances(int64 Coins, int64 Gems) {
+        Arrange([&](FCall& Call) {
+            Call.Profile()["collection"]["currencies"]["SoftCurrency"] = Coins;
+            Call.Profile()["collection"]["currencies"]["HardCurrency"] = Gems;
+        });
+    }
 
     FIssuedReceipts Receipts;
     FTestBackend Backend;

@@ -2,6 +2,7 @@
 
 #include "Core/Clock.h"
 #include "Core/Config.h"
+#include "Core/Guid.h"
 #include "orvex/realtime/Realtime.h"
 
 namespace {
@@ -35,6 +36,8 @@ void FOrvexIntegrationClient::prepareRequest(const std::shared_ptr<apiframework:
     Request->setHeader("build-number", BuildNumber);
     Request->setHeader("project-version", m_ProjectVersion);
     if (!SessionToken.empty()) Request->setHeader("session-token", SessionToken);
+    // A resend is this same request, so the back end can tell it from a second one and pay it once.
+    Request->setHeader("request-id", NewGuid());
     Request->setHeader("local-utc-offset",
                        std::to_string(TruncToInt(GetClock().Read().GetUtcOffset().GetTotalHours())));
 }

@@ -10,6 +10,10 @@ local menus = {
   "MainMenu",
   "PersistentMenu",
   "CreditsMenu",
+  "RewardMenu",
+  "CollectionMenu",
+  "ChallengeEventMenu",
+  "ResourceMissionsMenu",
 }
 
 local rows = {}

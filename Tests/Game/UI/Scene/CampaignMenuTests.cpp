@@ -91,8 +91,8 @@ TEST_F(CampaignMenu, RetriesAreBoughtOnlyAfterTheStorePopupIsConfirmed) {
         return Popup;
     };
 
-    // The new player has 100 of the hard currency.
-    UStorePopup* TooDear = OfferFor(500);
+    // The new player has 500 of the hard currency.
+    UStorePopup* TooDear = OfferFor(501);
     ASSERT_TRUE(TooDear);
     TooDear->ConfirmClick();
     EXPECT_TRUE(Popups.GetHighPriorityPopup() && Popups.GetHighPriorityPopup()->IsA<UNotEnoughCurrencyPopup>());

@@ -29,4 +29,12 @@ return require "UI.Text.TextTable" {
   QuitWarningBody = "You will win nothing from this battle.",
   RemoteMissionSlottingTeamCharacterErrorTitle = "Send a Team Member?",
   RemoteMissionSlottingTeamCharacterErrorDesc = "{0} fights in one of your teams, and cannot fight while away.",
+  StorePurchaseFailedTitle = "Purchase Failed",
+  StorePurchaseFailedDesc = "The purchase could not be made, and nothing was charged.",
+  StoreKillSwitchTitle = "Store Closed",
+  StoreKillSwitchDesc = "The store is closed for now. Please come back later.",
+  HeroShardMaxRefreshTitle = "No Restocks Left",
+  HeroShardMaxRefreshDesc = "You have used all of today's restocks. The store fills up again at midnight.",
+  NotEnoughArenaCurrencyTitle = "Not Enough Arena Coins",
+  NotEnoughArenaCurrencyDesc = "You need more {0}. Win arena fights to earn {1}.",
 }
