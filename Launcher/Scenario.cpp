@@ -2,6 +2,7 @@
 
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
+#include "Core/Config.h"
 #include "Core/Files.h"
 #include "Core/Strings.h"
 #include "Core/TimerManager.h"
@@ -16,6 +17,9 @@
 #include "World/World.h"
 
 namespace {
+
+constexpr const char* OrvexSettingsSection = "/Script/OrvexIntegration.OrvexSettings";
+constexpr int32 StallPastTimeOutMilliseconds = 1000;
 
 /// The commands that take time. Each yield is a frame, and gives back its length.
 constexpr std::string_view Prelude = R"lua(
@@ -205,6 +209,7 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::StopRealtime>(L, "stop_realtime");
     Define<&FScenario::StartRealtime>(L, "start_realtime");
     Define<&FScenario::CountCalls>(L, "count_calls");
+    Define<&FScenario::FailNext>(L, "fail_next");
     Define<&FScenario::ChatAs>(L, "chat_as");
     Define<&FScenario::AdvanceClock>(L, "advance_clock");
     Define<&FScenario::StoreOutcome>(L, "store_outcome");
@@ -253,6 +258,32 @@ bool FScenario::SaveScreenshot(const FString& Name) {
 int FScenario::StopRealtime(lua_State* L) {
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
     m_Backend->StopRealtime();
+    return 0;
+}
+
+/// The next request of a server function, or of a path that begins with "/", meets a mishap of the given kind.
+int FScenario::FailNext(lua_State* L) {
+    const FString Name = luaL_checkstring(L, 1);
+    const FString Kind = luaL_checkstring(L, 2);
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+
+    FFault Fault{.Path = Name.starts_with('/') ? Name : "/ssc/invoke/" + Name};
+    if (Kind == "refused") {
+        Fault.Status = HttpStatus::BadRequest;
+        Fault.Error = EServerError::InvalidDataOperation;
+    } else if (Kind == "server_error") {
+        Fault.Status = HttpStatus::InternalError;
+    } else if (Kind == "stall") {
+        // Past the client's time-out, after which it sends the request again while the first is still held.
+        const int32 TimeOut = GetConfigInt("Engine", OrvexSettingsSection, "m_timoutMS").value_or(0);
+        Fault.Kind = EFault::Stall;
+        Fault.StallFor = FTimespan::FromMilliseconds(TimeOut + StallPastTimeOutMilliseconds);
+    } else if (Kind == "reply_lost") {
+        Fault.Kind = EFault::DropReply;
+    } else {
+        return luaL_argerror(L, 2, "refused, server_error, stall or reply_lost");
+    }
+    m_Backend->InjectFault(Fault);
     return 0;
 }
 

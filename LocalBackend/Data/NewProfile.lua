@@ -59,6 +59,9 @@ return {
     accountXP = 0,
     avatar = avatars.Prefix .. "Amarael_A" .. avatars.Suffix,
     arenaSegmentID = "",
+    arenaOpponentsNeedRefresh = false,
+    -- Every fighter's pips come back a day after this.
+    lastPipResetTime = Today(0),
     collection = {
       characterArr = characters,
       gearArr = gear,

@@ -39,7 +39,7 @@ struct FLocalBackendSettings {
 enum class EFault {
     /// Answers with the fault's status, without serving the request.
     Fail,
-    /// Holds the request until `ClearFaults`, then serves it.
+    /// Holds the request until `ClearFaults`, or for `StallFor` when that is set, then serves it.
     Stall,
     /// Breaks the connection without serving the request.
     Drop,
@@ -57,6 +57,8 @@ struct FFault {
     EServerError Error = EServerError::Unspecified;
     /// How many requests it strikes.
     int32 Count = 1;
+    /// For `Stall`: how long, when not until `ClearFaults`.
+    std::optional<FTimespan> StallFor = {};
     /// For `Fail`: these bytes in place of the usual error reply. With status 200 they make a nonsensical success.
     std::optional<FString> Body = {};
 };
@@ -79,6 +81,8 @@ public:
     void AdvanceClock(FTimespan Span);
 
     void InjectFault(FFault Fault);
+    /// The patterns of every route that it serves, server functions as "* /ssc/invoke/NAME".
+    static std::vector<FString> GetRoutePatterns();
     /// Also lets stalled requests go on.
     void ClearFaults();
     /// Takes the realtime server down, although the configuration goes on naming it, and brings it back.

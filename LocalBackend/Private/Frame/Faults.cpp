@@ -24,7 +24,12 @@ std::optional<FFault> FFaults::Meet(const FString& Path) {
     if (Found->Count != FFault::Always) --Found->Count;
     if (Found->Kind != EFault::Stall) return *Found;
 
-    m_Cleared.wait(Guard, [this, Before = m_TimesCleared] { return m_TimesCleared != Before; });
+    const auto IsCleared = [this, Before = m_TimesCleared] { return m_TimesCleared != Before; };
+    if (const std::optional<FTimespan> For = Found->StallFor) {
+        m_Cleared.wait_for(Guard, std::chrono::milliseconds(int64(For->GetTotalMilliseconds())), IsCleared);
+    } else {
+        m_Cleared.wait(Guard, IsCleared);
+    }
     return std::nullopt;
 }
 

@@ -1,8 +1,10 @@
 #include "Support/Engine/TestEngine.h"
 
+#include "Core/Application.h"
 #include "World/Map.h"
 
 #include <stdexcept>
+#include <thread>
 
 FTestEngine::FTestEngine(const FTestEngineClasses& Classes) {
     UEngine* Engine = NewObject<UEngine>();
@@ -36,10 +38,15 @@ void FTestEngine::Run(float Seconds) {
     for (int32 Frames = RoundToInt(Seconds / FrameTime); Frames > 0; --Frames) Step();
 }
 
+// As in a headless game, a frame that waits on the network lasts as long in real time, so that a busy machine's slow
+// reply is not given up on after a burst of frames.
 bool FTestEngine::RunUntil(const std::function<bool()>& Condition, float MaxSeconds) {
     for (int32 Frames = RoundToInt(MaxSeconds / FrameTime); !Condition(); --Frames) {
         if (Frames == 0) return false;
+        const bool bAtRealTime = FOutsideWait::IsAnyOutstanding();
+        const auto FrameEnd = std::chrono::steady_clock::now() + std::chrono::duration<float>(FrameTime);
         Step();
+        if (bAtRealTime && !Condition()) std::this_thread::sleep_until(FrameEnd);
     }
     return true;
 }

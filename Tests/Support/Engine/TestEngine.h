@@ -35,6 +35,7 @@ public:
     void Step(float DeltaTime = FrameTime);
     /// The nearest whole number of frames.
     void Run(float Seconds);
-    /// Steps until the condition holds, and tells whether it did within the time.
+    /// Steps until the condition holds, and tells whether it did within the time, which passes at real time while the
+    /// game waits on the network.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& Condition, float MaxSeconds = 10);
 };

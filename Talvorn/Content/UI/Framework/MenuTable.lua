@@ -11,6 +11,9 @@ local menus = {
   "PersistentMenu",
   "CreditsMenu",
   "RewardMenu",
+  "CollectionMenu",
+  "ChallengeEventMenu",
+  "ResourceMissionsMenu",
 }
 
 local rows = {}

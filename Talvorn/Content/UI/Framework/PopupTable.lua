@@ -6,6 +6,7 @@ local popups = {
   EPT_FightModifiersPopup = "FightModifierPopup",
   EPT_MatchResultsPopup = "MatchResultsPopup",
   EPT_PipReplenishPopup = "PipReplenishPopup",
+  EPT_ResourceMissionsBuyReplaysPopup = "ResourceMissionsBuyReplaysPopup",
   EPT_BootupLoginPopup = "BootupLoginPopup",
   EPT_ServerErrorPopup = "ServerErrorPopup",
   EPT_GenericOKPopup = "GenericPopup",

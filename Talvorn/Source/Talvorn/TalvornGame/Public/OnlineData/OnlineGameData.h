@@ -90,6 +90,10 @@ public:
                                    const FCampaignProgressionData* Progress, std::vector<FCampaignNodeData>& Nodes,
                                    int32 Difficulty);
     void GetChallengeEventMenuData(TCompletion<UChallengeMenuData*> OnComplete);
+    /// Today on the player's calendar, 0 for Monday.
+    uint8 GetResourceMissionWeekday() const;
+    /// Fetches the progression first. Only today's event is open, and only it lists its missions.
+    void GetResourceMissionsMenuData(TCompletion<UResourceMissionsMenuDataObj*> OnComplete);
     void GetPreFightMenuData(TCompletion<UPreFightMenuData*> OnComplete, UBasePreFightMenuCachedState* State);
     void GetMPPreFightMenuData(TCompletion<const FMPPreFightMenuData&> OnComplete, const FString& OpponentAccountID);
     void GetEditTeamMenuData(TCompletion<const FEditTeamMenuData&> OnComplete, ETeamType Team);
@@ -199,6 +203,8 @@ private:
     UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
                                         ETalentRarity Rarity) const;
 
+    void AddResourceMissions(UResourceEventButtonData& Event, const FResourceMissionData& Mission,
+                             const FResourceMissionProgressionData& Progress) const;
     void CreateChallengeDifficultyData(UChallengeMenuData& Data, const FChallenge& Challenge,
                                        const FChallengeTemplate& Template,
                                        const FChallengeProgressionData& Progression) const;
