@@ -16,9 +16,13 @@ local menus = {
   "DiagnosticMenu",
   "PellorTestMenu",
   "RewardMenu",
+  "MainStoreMenu",
+  "ChestPurchaseMenu",
+  "SpecialOfferPurchaseMenu",
   "CollectionMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
+  "StoryMenu",
 }
 
 local rows = {}
