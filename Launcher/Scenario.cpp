@@ -151,14 +151,35 @@ int Touch(lua_State* L) {
     return 0;
 }
 
+/// "\b" is the backspace key, "\n" Enter and "\27" Escape; the rest is typed as it stands.
 int TypeText(lua_State* L) {
-    GEngine->GetGameViewport()->InputText(luaL_checkstring(L, 1));
+    UGameViewportClient* Viewport = GEngine->GetGameViewport();
+    std::string_view Text = luaL_checkstring(L, 1);
+    while (!Text.empty()) {
+        const size_t Key = Text.find_first_of("\b\n\x1b");
+        if (Key != 0) Viewport->InputText(Text.substr(0, Key));
+        if (Key == Text.npos) break;
+        Viewport->InputKey(Text[Key] == '\b'   ? EEditKey::Backspace
+                           : Text[Key] == '\n' ? EEditKey::Enter
+                                               : EEditKey::Escape);
+        Text.remove_prefix(Key + 1);
+    }
     return 0;
 }
 
 int Console(lua_State* L) {
     const char* Command = luaL_checkstring(L, 1);
-    return GEngine->Exec(Command) ? 0 : luaL_error(L, "nobody knows the command '%s'", Command);
+    FString Problem;
+    return GEngine->Exec(Command, &Problem) ? 0 : luaL_error(L, "console '%s': %s", Command, Problem.c_str());
+}
+
+int GetMessages(lua_State* L) {
+    lua_newtable(L);
+    for (const FOnScreenMessage& Message : GEngine->GetOnScreenMessages()) {
+        lua_pushstring(L, Message.Text.c_str());
+        lua_rawseti(L, -2, luaL_len(L, -2) + 1);
+    }
+    return 1;
 }
 
 }  // namespace
@@ -239,9 +260,10 @@ void FScenario::Define(lua_State* L, const char* Name) {
 
 void FScenario::DefineCommands(lua_State* L) {
     const luaL_Reg Commands[] = {
-        {"print", Print},        {"map_name", GetMapName},    {"actors", FindActors},
-        {"widget", FindWidget},  {"tap_point", FindTapPoint}, {"touch", Touch},
-        {"type_text", TypeText}, {"console", Console},        {"count_objects", CountObjects},
+        {"print", Print},          {"map_name", GetMapName},    {"actors", FindActors},
+        {"widget", FindWidget},    {"tap_point", FindTapPoint}, {"touch", Touch},
+        {"type_text", TypeText},   {"console", Console},        {"count_objects", CountObjects},
+        {"messages", GetMessages},
     };
     for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);
     Define<&FScenario::GetSwitch>(L, "switch");
@@ -338,7 +360,8 @@ int FScenario::AdvanceClock(lua_State* L) {
     // The game measures the server's clock again before anything reads it, as after a return from the background.
     if (!UOrvexIntegration::Get().SyncServerTimeBlocking()) return luaL_error(L, "the server's clock cannot be read");
     GEngine->GetGameInstance()->GetTimerManager().Tick(static_cast<float>(Seconds));
-    return 0;
+    lua_pushstring(L, m_Backend->Now().ToIso8601().c_str());
+    return 1;
 }
 
 int FScenario::StoreOutcome(lua_State* L) {

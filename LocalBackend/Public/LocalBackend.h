@@ -34,6 +34,8 @@ struct FLocalBackendSettings {
     bool bNewPlayersSkipTutorials = false;
     /// Without it, nothing sold for real money is granted.
     FReceiptCheck CheckReceipt = {};
+    /// A development server serves the cheat functions, and its environment record says that it is one.
+    bool bDevelopment = false;
 };
 
 enum class EFault {

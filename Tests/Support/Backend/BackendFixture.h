@@ -84,7 +84,10 @@ class FBackendFixture : public testing::Test {
 protected:
     static inline const FDateTime Noon{2030, 6, 15, 12};
 
-    FBackendFixture() { Player.SignIn("device-1"); }
+    /// The clock stops at noon unless the settings stop it elsewhere, and receipts are those of `Receipts`.
+    explicit FBackendFixture(FLocalBackendSettings Settings = {}) : Backend(WithDefaults(std::move(Settings))) {
+        Player.SignIn("device-1");
+    }
 
     /// Reaches the player's records from the server's side.
     void Arrange(const std::function<void(FCall&)>& Function) { Backend.Transact(Player.GetAccountId(), Function); }
@@ -96,7 +99,19 @@ protected:
         });
     }
 
+    FLocalBackendSettings WithDefaults(FLocalBackendSettings Settings) {
+        if (!Settings.FixedTime) Settings.FixedTime = Noon;
+        if (!Settings.CheckReceipt) Settings.CheckReceipt = Receipts.Check();
+        return Settings;
+    }
+
     FIssuedReceipts Receipts;
-    FTestBackend Backend{{.FixedTime = Noon, .CheckReceipt = Receipts.Check()}};
+    FTestBackend Backend;
     FTestPlayer Player{Backend.GetUrl()};
+};
+
+/// The same for a player who has played the tutorials, for tests that are about what comes after them.
+class FBackendPastTutorialsFixture : public FBackendFixture {
+protected:
+    FBackendPastTutorialsFixture() : FBackendFixture({.bNewPlayersSkipTutorials = true}) {}
 };
