@@ -14,6 +14,7 @@ local menus = {
   "PellorTestMenu",
   "RewardMenu",
   "CollectionMenu",
+  "XPConsumableMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
 }

@@ -41,6 +41,8 @@ return require "UI.Text.TextTable" {
   TalentChoiceTitle = "A new talent",
   KeepTalent = "Keep",
   TakeTalent = "Take",
+  UseXP = "Use",
+  SelectAllXP = "All {class} capsules",
   Agility = "Agility",
   AgilityClass = "Agility Class",
   AgilityXPCapsule = "Agility XP Capsule",
