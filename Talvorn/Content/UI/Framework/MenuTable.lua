@@ -10,13 +10,19 @@ local menus = {
   "MainMenu",
   "PersistentMenu",
   "CreditsMenu",
+  "SettingsMenu",
+  "ScreenNameMenu",
   "DiagnosticMenu",
   "PellorTestMenu",
   "RewardMenu",
+  "MainStoreMenu",
+  "ChestPurchaseMenu",
+  "SpecialOfferPurchaseMenu",
   "CollectionMenu",
   "XPConsumableMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
+  "StoryMenu",
 }
 
 local rows = {}

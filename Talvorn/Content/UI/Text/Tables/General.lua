@@ -1,6 +1,10 @@
 return require "UI.Text.TextTable" {
   OK = "OK",
   ChooseOne = "Choose one",
+  ConnectedAs = "Connected as",
+  NameNotAllowed = "That name is not allowed.",
+  FacebookConnect = "Connect Facebook",
+  GameCenterConnect = "Connect Game Center",
   Yes = "Yes",
   No = "No",
   Retry = "Retry",
@@ -20,6 +24,9 @@ return require "UI.Text.TextTable" {
   FridayShort = "Fri",
   SaturdayShort = "Sat",
   SundayShort = "Sun",
+  -- The story's nodes.
+  ["Test Movie"] = "Movie",
+  ["Test Battle"] = "Battle",
   Difficulty0 = "Normal",
   Difficulty1 = "Heroic",
   Difficulty2 = "Super Heroic",
