@@ -18,6 +18,7 @@ local popups = {
   EPT_GearPopup = "GearPopup",
   EPT_SkillUpgradePopup = "SkillUpgradePopup",
   EPT_TalentPopup = "TalentPopup",
+  EPT_CommittedXPPopup = "CommittedXPPopup",
   EPT_PlayerIconPopup = "PlayerIconPopup",
 }
 

@@ -37,6 +37,7 @@ return {
           stat("Stats", "Health", "HealthNow", "HealthNext"),
           stat("Stats", "Attack", "DamageNow", "DamageNext"),
           ui.ScrollRow { Height = 130, ui.Grid { "mCommittedXPGrid", Spacing = space.S } },
+          ui.Button { "PickedButton", Kind = "Secondary", Text = text "PickedXP", OnClicked = "TriggerCommittedXPPopup" },
           ui.Spacer(),
           ui.Row { Spacing = space.M,
             ui.Widget("/Game/UI/Components/Button", { "mCancelXPBtn", Fill = 1, Kind = "Neutral", mButtonText = text "Cancel" }),

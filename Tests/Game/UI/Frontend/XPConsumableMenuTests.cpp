@@ -1,10 +1,12 @@
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PaginatedList.h"
 #include "UI/Frontend/Menus/XPConsumableMenu.h"
+#include "UI/Frontend/Popups/CommittedXPPopup.h"
 #include "UI/Panels.h"
 
 namespace {
@@ -77,6 +79,37 @@ TEST_F(XPConsumableMenu, NeverProjectsBeyondTheTopLevelAndKeepsTheSelectionWhenT
     for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
     EXPECT_EQ(Menu->GetPicked().size(), 5u);
     EXPECT_EQ(Profile().GetCharacterRecord("Amarael_A").level, 59);
+}
+
+TEST_F(XPConsumableMenu, ACapsuleDroppedFromThePickedPagesIsNoLongerPickedOrTicked) {
+    Open();
+    PickEverything();
+    Menu->TriggerCommittedXPPopup();
+    // Held, since the end of a frame frees what nothing refers to.
+    const TObjectPtr<UCommittedXPPopup> Popup = Cast<UCommittedXPPopup>(Game().GetPopupMgr()->GetPopupQueue().back());
+    ASSERT_TRUE(Popup);
+    RunUntil([&] { return Popup->GetBuildState() == EMenuBuildState::Ready; });
+    auto* List = Cast<UPaginatedList>(Popup->GetWidgetFromName("mPagedXPList"));
+    const UWidget* NavBar = Popup->GetWidgetFromName("mNavBarOverlay");
+    EXPECT_EQ(List->GetPageCount(), 2);
+    EXPECT_TRUE(NavBar->IsVisible());
+
+    const auto DropFirst = [&] {
+        auto* Entry = Cast<UItemBase>(List->mGrid->GetChildAt(0));
+        auto* Unit = Cast<UXPConsumableContainerData>(Entry->GetData());
+        Entry->OnClick();
+        return Unit;
+    };
+    UXPConsumableContainerData* Dropped = nullptr;
+    for (int32 Drop = 0; Drop < 8; ++Drop) Dropped = DropFirst();
+    EXPECT_EQ(Popup->GetData().size(), 8u);
+    EXPECT_EQ(Menu->GetPicked().size(), 8u);
+    EXPECT_FALSE(Dropped->IsSelected) << "the list no longer shows it ticked";
+    EXPECT_FALSE(NavBar->IsVisible()) << "one page is left";
+
+    Popup->CloseClick();
+    RunUntil([&] { return !Popup->IsInViewport(); });
+    EXPECT_EQ(Menu->GetPicked().size(), 8u) << "closing changes nothing";
 }
 
 }  // namespace

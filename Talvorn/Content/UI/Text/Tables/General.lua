@@ -49,6 +49,7 @@ return require "UI.Text.TextTable" {
   KeepTalent = "Keep",
   TakeTalent = "Take",
   UseXP = "Use",
+  PickedXP = "Picked capsules",
   SelectAllXP = "All {class} capsules",
   Agility = "Agility",
   AgilityClass = "Agility Class",

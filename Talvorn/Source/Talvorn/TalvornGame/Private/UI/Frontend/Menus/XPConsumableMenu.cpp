@@ -9,6 +9,7 @@
 #include "OnlineData/UpgradeEntryData.h"
 #include "Profile/PlayerProfile.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/MenuButton.h"
@@ -16,6 +17,7 @@
 #include "UI/Frontend/Components/PlayerModule.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Components/XPCards.h"
+#include "UI/Frontend/Popups/CommittedXPPopup.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
 
@@ -213,7 +215,20 @@ void UXPConsumableMenu::UpdateProjection() {
 
 void UXPConsumableMenu::TriggerCommittedXPPopup() {
     if (mXPBreakdownArr.empty()) return;
-    NOT_BUILT_YET("the committed experience popup");
+    auto* Popup = GetPopupManager()->CreatePopupAs<UCommittedXPPopup>(EPopupType::EPT_CommittedXPPopup);
+    if (!Popup) return;
+    GetPopupManager()->AddPopupToQueue(Popup);
+    Popup->SetData(mXPBreakdownArr);
+    Popup->OnXPRemoved.Add(this, &UXPConsumableMenu::OnCommittedXPRemoved);
+}
+
+/// A capsule dropped in the popup is no longer ticked in the list either.
+void UXPConsumableMenu::OnCommittedXPRemoved(UXPConsumableContainerData* Unit) {
+    Unit->IsSelected = false;
+    Unpick(Unit);
+    ShowCommittedCards();
+    UpdateProjection();
+    mPagedXPList->RefreshCurrentPage();
 }
 
 void UXPConsumableMenu::OnExecuteConsumeClick(UMenuButton*) {

@@ -61,6 +61,7 @@ private:
     void ShowCommittedCards();
     void UpdateProjection();
     void OnConsumeComplete(bool bSuccess);
+    void OnCommittedXPRemoved(UXPConsumableContainerData* Unit);
 
     TSubclassOf<UXPConsumableContainer> XPConsumableContainerBluePrint;
     TSubclassOf<UXPCard> XPCardBlueprint;
