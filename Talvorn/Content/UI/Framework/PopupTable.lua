@@ -19,6 +19,7 @@ local popups = {
   EPT_SkillUpgradePopup = "SkillUpgradePopup",
   EPT_TalentPopup = "TalentPopup",
   EPT_CommittedXPPopup = "CommittedXPPopup",
+  EPT_CommittedGearPopup = "CommittedGearPopup",
   EPT_PlayerIconPopup = "PlayerIconPopup",
 }
 

@@ -6,7 +6,7 @@
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PaginatedList.h"
 #include "UI/Frontend/Menus/XPConsumableMenu.h"
-#include "UI/Frontend/Popups/CommittedXPPopup.h"
+#include "UI/Frontend/Popups/CommittedPopups.h"
 #include "UI/Panels.h"
 
 namespace {

@@ -50,6 +50,7 @@ return require "UI.Text.TextTable" {
   TakeTalent = "Take",
   UseXP = "Use",
   PickedXP = "Picked capsules",
+  CommittedGear = "Pieces to feed",
   SelectAllXP = "All {class} capsules",
   Agility = "Agility",
   AgilityClass = "Agility Class",

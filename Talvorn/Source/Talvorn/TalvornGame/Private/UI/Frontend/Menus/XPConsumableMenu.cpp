@@ -17,7 +17,7 @@
 #include "UI/Frontend/Components/PlayerModule.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Components/XPCards.h"
-#include "UI/Frontend/Popups/CommittedXPPopup.h"
+#include "UI/Frontend/Popups/CommittedPopups.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
 
