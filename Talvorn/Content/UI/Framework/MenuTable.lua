@@ -19,6 +19,7 @@ local menus = {
   "ChestPurchaseMenu",
   "SpecialOfferPurchaseMenu",
   "CollectionMenu",
+  "XPConsumableMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
   "StoryMenu",
