@@ -10,6 +10,8 @@ local menus = {
   "MainMenu",
   "PersistentMenu",
   "CreditsMenu",
+  "SettingsMenu",
+  "ScreenNameMenu",
   "DiagnosticMenu",
   "PellorTestMenu",
   "RewardMenu",
@@ -19,6 +21,7 @@ local menus = {
   "CollectionMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
+  "StoryMenu",
 }
 
 local rows = {}

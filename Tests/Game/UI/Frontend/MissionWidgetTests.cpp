@@ -21,7 +21,7 @@ namespace {
 constexpr const char* ClaimGate = "Objective Reward Claiming";
 
 /// The mission and objective widgets in their real layouts, on the main menu of a logged-in player.
-class MissionWidgets : public FOnlineGameFixture {
+class MissionWidgets : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override {
         LogIn();
