@@ -122,10 +122,7 @@ void UChestPurchaseMenu::Confirm(bool bPurchasedInBulk) {
 
     UTalvornGameInstance& Game = *GetTalvornGameInstance();
     mTempRewardCachedState = NewObject<URewardMenuCachedState>();
-    for (const UCharacterCardData* Card :
-         Game.m_CharacterLibrary->GetCharacterCardDataList(Game.GetPlayerProfile(), {}, true, false)) {
-        if (Card) mTempRewardCachedState->OwnedCharactersPriorToPurchase.push_back(Card->Name);
-    }
+    mTempRewardCachedState->RememberOwnedCharacters(Game);
     const EStoreType Store = InChestTutorial(*GetTutorialManager()) ? EStoreType::Tutorial : EStoreType::Main;
     Game.m_StoreItemLibrary->BeginItemPurchase(
         mChestData->UniqueKey, Store, bPurchasedInBulk,
