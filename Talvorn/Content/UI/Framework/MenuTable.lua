@@ -12,6 +12,7 @@ local menus = {
   "CreditsMenu",
   "SettingsMenu",
   "ScreenNameMenu",
+  "InboxMenu",
   "DiagnosticMenu",
   "PellorTestMenu",
   "RewardMenu",
