@@ -59,6 +59,8 @@ struct FFault {
     EServerError Error = EServerError::Unspecified;
     /// How many requests it strikes.
     int32 Count = 1;
+    /// How many of the requests that it would strike it lets pass first.
+    int32 Skip = 0;
     /// For `Stall`: how long, when not until `ClearFaults`.
     std::optional<FTimespan> StallFor = {};
     /// For `Fail`: these bytes in place of the usual error reply. With status 200 they make a nonsensical success.

@@ -79,8 +79,7 @@ TEST_F(Arena, AFightTakesAPipOfEachFighterAndItsReportMovesTheRatingOnce) {
     EXPECT_EQ(Started["aiPlayerClientCharacters"].AsArray().size(), 3u);
     EXPECT_EQ(Started["playerClientCharacters"].AsArray().size(), 3u);
     EXPECT_THAT(Started["mapName"].AsString(),
-                testing::AnyOf("Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood"))
-        << "one of the arena's stages";
+                testing::AnyOf("Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood"));
     for (const char* Id : {"Amarael_A", "Pirouel_A", "Tarnex_A"}) EXPECT_EQ(Pips(Id), 4) << Id;
 
     Backend.InjectFault({.Path = "/ssc/invoke/complete_arena_battle", .Kind = EFault::DropReply});

@@ -2,7 +2,7 @@
 
 namespace {
 
-class Campaign : public FBackendFixture {
+class Campaign : public FBackendPastTutorialsFixture {
 protected:
     Campaign() { SetBalances(2500, 100); }
 

@@ -1,4 +1,4 @@
--- switches: -fights=24 -replay
+-- switches: -fights=24 -replay -skiptutorials
 -- Auto-play fights for the seeds -seed=N (1), N+1, ..., -fights=K (1) of them, with a line for each.
 -- With -replay every fight is played twice, and must give the same line.
 local Fight = require "Lib.Fight"

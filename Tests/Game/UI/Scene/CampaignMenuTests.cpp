@@ -12,7 +12,7 @@
 
 namespace {
 
-class CampaignMenu : public FOnlineGameFixture {
+class CampaignMenu : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override {
         LogIn();
