@@ -20,6 +20,7 @@ local menus = {
   "ChestPurchaseMenu",
   "SpecialOfferPurchaseMenu",
   "CollectionMenu",
+  "XPConsumableMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
   "StoryMenu",
