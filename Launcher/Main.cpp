@@ -22,15 +22,15 @@ std::optional<int32> StartLocalBackend(const FOptions& Options, const FLocalStor
                                        std::optional<FLocalBackend>& Backend) {
     if (Options.bBare || !UOrvexIntegration::ReadDomainSetting().empty()) return std::nullopt;
     try {
-        Backend.emplace(
-            FLocalBackendSettings{.ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
-                                  .ProfanityApiKey = FWebPurifyIntegrationModule::GetServiceApiKey(),
-                                  .DataDirectory = FPaths::UserDir() / "Backend",
-                                  .Seed = Options.Seed,
-                                  .bNewPlayersSkipTutorials = Options.bSkipTutorials,
-                                  .CheckReceipt = [&Store](const FString& Transaction, const FString& Product) {
-                                      return Store.WasIssued(Transaction, Product);
-                                  }});
+        Backend.emplace(FLocalBackendSettings{
+            .ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
+            .ProfanityApiKey = FWebPurifyIntegrationModule::GetServiceApiKey(),
+            .DataDirectory = FPaths::UserDir() / "Backend",
+            .Seed = Options.Seed,
+            .bNewPlayersSkipTutorials = Options.bSkipTutorials,
+            .CheckReceipt = [&Store](const FString& Transaction,
+                                     const FString& Product) { return Store.WasIssued(Transaction, Product); },
+            .bDevelopment = Options.bCheats});
     } catch (const FFolderInUse& Error) {
         LogError("The local back end cannot start: {}", Error.what());
         return ExitBadInput;

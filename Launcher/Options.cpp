@@ -21,6 +21,7 @@ constexpr FSwitchInfo LauncherSwitches[] = {
     {"map", "NAME", "the first map"},
     {"headless", "", "no window and no sound; fixed steps of 1/60 s, as fast as they go"},
     {"bare", "", "the engine without the game or a back end, as for -map=Gallery"},
+    {"cheats", "", "the local back end serves cheats, and ` opens the console"},
     {"seed", "N", "seed the random generator, anew at every map"},
     {"script", "FILE", "play a scenario, then exit"},
     {"shots", "DIR", "where a scenario's screenshots go; without it none are taken"},
@@ -59,6 +60,7 @@ constexpr std::string_view Controls = R"(Controls (the mouse is a finger; a touc
   click                       tap: attack, or press a button
   drag left, right, up, down  swipe: dash, jump and low attacks
   hold Space or right button  two fingers down: block
+  ` (with -cheats)            the console: Enter runs a command, Up recalls the last, Escape closes it
 )";
 
 /// A scenario may have switches of its own, so only without one is an unknown switch a mistake.
@@ -84,6 +86,7 @@ std::optional<FOptions> FOptions::FromCommandLine() {
     FOptions Options{.bHelp = FCommandLine::HasSwitch("help"),
                      .bHeadless = FCommandLine::HasSwitch("headless"),
                      .bBare = FCommandLine::HasSwitch("bare"),
+                     .bCheats = FCommandLine::HasSwitch("cheats"),
                      .bSkipTutorials = FCommandLine::HasSwitch("skiptutorials"),
                      .Map = FCommandLine::GetValue("map"),
                      .UserDir = FCommandLine::GetValue("userdir"),

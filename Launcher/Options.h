@@ -22,6 +22,8 @@ struct FOptions {
     bool bHelp = false;
     bool bHeadless = false;
     bool bBare = false;
+    /// The local back end is a development server, and the console opens.
+    bool bCheats = false;
     /// Only the local back end can be told to start new players past the tutorials.
     bool bSkipTutorials = false;
     std::optional<FString> Map;

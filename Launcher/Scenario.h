@@ -39,6 +39,8 @@ public:
 private:
     using FCommand = int (FScenario::*)(lua_State*);
 
+    static bool OrderFaultSwitch(FLocalBackend& Backend);
+
     void DefineCommands(lua_State* L);
     template <FCommand Command>
     void Define(lua_State* L, const char* Name);

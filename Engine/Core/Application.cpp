@@ -48,6 +48,10 @@ void FPlatformServices::ShowAlert(const FString& Title, const FString& Message, 
     FApp::RequestExit(UnansweredAlertStatus);
 }
 
+void FPlatformServices::ShowInformation(const FString& Title, const FString& Message) {
+    LogInfo("{}: {}", Title, Message);
+}
+
 bool FPlatformServices::AskYesNo(const FString& Title, const FString& Message) {
     LogWarning("{}: {}", Title, Message);
     return false;
@@ -78,7 +82,10 @@ int64 FPlatformServices::GetUsedMemoryBytes() const {
 }
 
 void FPlatformServices::OpenUrl(const FString& Url) {
-    LogInfo("There is no browser to open {}", Url);
+    // Addresses may carry keys and ids in their paths and queries, so the log names only where they lead.
+    const size_t SchemeEnd = Url.find("://");
+    const size_t HostEnd = SchemeEnd == FString::npos ? 0 : Url.find_first_of("/?#", SchemeEnd + 3);
+    LogInfo("There is no browser to open an address at {}", Url.substr(0, HostEnd));
 }
 
 FPlatformServices& GetPlatformServices() {

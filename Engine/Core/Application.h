@@ -52,6 +52,8 @@ public:
     /// Blocks until the one button is pressed. Here: logs the text and asks for an exit, so a loop around an alert must
     /// also end on `FApp::GetExitRequest`.
     virtual void ShowAlert(const FString& Title, const FString& Message, const FString& Button);
+    /// Blocks until OK is pressed. Here: logs "Title: Message" and goes on, since it asks nothing.
+    virtual void ShowInformation(const FString& Title, const FString& Message);
     /// Blocks until the player answers. Here: logs the text, and answers no.
     virtual bool AskYesNo(const FString& Title, const FString& Message);
     /// True with any interface that is up, loopback included.
@@ -63,7 +65,7 @@ public:
     virtual FString GetBundleIdentifier() const { return {}; }
     /// The process's resident memory.
     virtual int64 GetUsedMemoryBytes() const;
-    /// Here: only logs the address.
+    /// Here: only logs the address's scheme and host.
     virtual void OpenUrl(const FString& Url);
 };
 

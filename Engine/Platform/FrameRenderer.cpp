@@ -1,12 +1,13 @@
 #include "Platform/FrameRenderer.h"
 
 #include "Platform/CanvasPainter.h"
+#include "Platform/ConsoleLine.h"
 #include "Platform/MessageBox.h"
 #include "UI/GameViewportClient.h"
 #include "World/Engine.h"
 #include "World/Visual/SceneBuilder.h"
 
-void FFrameRenderer::Draw(const UEngine& Engine, const SDL_Rect& Area) {
+void FFrameRenderer::Draw(const UEngine& Engine, const SDL_Rect& Area, const FConsoleLine* Console) {
     SDL_RenderSetViewport(&m_Canvas.GetRenderer(), &Area);
     m_Canvas.Clear(FLinearColor::Black);
     const FVector2D Size{static_cast<float>(Area.w), static_cast<float>(Area.h)};
@@ -24,6 +25,9 @@ void FFrameRenderer::Draw(const UEngine& Engine, const SDL_Rect& Area) {
         FCanvasPainter Painter(m_Canvas, m_Textures, m_Fonts, Size.X / Viewport->GetViewportSize().X);
         Viewport->Paint(Painter);
     }
+    FCanvasPainter Overlay(m_Canvas, m_Textures, m_Fonts, Size.X / UGameViewportClient::ReferenceWidth);
+    PaintOnScreenMessages(Engine, Overlay);
+    if (Console) Console->Paint(Overlay);
     m_Textures.EndFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/TextureCache.h"
 
+class FConsoleLine;
 class UEngine;
 struct FMessageBox;
 
@@ -11,8 +12,9 @@ public:
     FFrameRenderer(SDL_Renderer& Renderer, FFonts& Fonts)
         : m_Fonts(Fonts), m_Canvas(Renderer), m_Textures(m_Canvas, Fonts) {}
 
-    /// Area, in pixels, has the viewport's shape. What lies around it is left black.
-    void Draw(const UEngine& Engine, const SDL_Rect& Area);
+    /// Area, in pixels, has the viewport's shape. What lies around it is left black. The on-screen messages and an
+    /// open console line go over everything.
+    void Draw(const UEngine& Engine, const SDL_Rect& Area, const FConsoleLine* Console = nullptr);
     void Draw(const FMessageBox& Box, const SDL_Rect& Area);
 
 private:

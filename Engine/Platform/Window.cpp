@@ -1,5 +1,6 @@
 #include "Platform/Window.h"
 
+#include "Platform/ConsoleLine.h"
 #include "Platform/FrameRenderer.h"
 #include "Platform/MessageBox.h"
 #include "Platform/Speakers.h"
@@ -13,6 +14,7 @@ struct FWindow::FParts {
     std::optional<FFrameRenderer> Renderer;
     std::optional<FSpeakers> Speakers;
     FWindowInput Input;
+    FConsoleLine Console;
     /// A message box has taken events, among them perhaps the release of a finger.
     bool bMissedEvents = false;
 };
@@ -90,18 +92,26 @@ void FWindow::PumpEvents(UEngine& Engine) {
     if (std::exchange(m_Parts->bMissedEvents, false)) m_Parts->Input.ReleaseAll(Engine);
     const FVector2D Size = GetWindowSize(m_Parts->Window.get());
     const SDL_Rect Area = FitInto(Size, Engine.GetViewportSize());
-    for (SDL_Event Event; SDL_PollEvent(&Event);) m_Parts->Input.Handle(Event, Engine, Size, Area);
+    for (SDL_Event Event; SDL_PollEvent(&Event);) {
+        if (!m_Parts->Console.Handle(Event, Engine)) m_Parts->Input.Handle(Event, Engine, Size, Area);
+    }
     m_Parts->Speakers->Update();
 }
 
 void FWindow::Draw(const UEngine& Engine) {
-    m_Parts->Renderer->Draw(Engine, FitInto(GetPixelSize(m_Parts->Device.get()), Engine.GetViewportSize()));
+    m_Parts->Renderer->Draw(Engine, FitInto(GetPixelSize(m_Parts->Device.get()), Engine.GetViewportSize()),
+                            &m_Parts->Console);
     SDL_RenderPresent(m_Parts->Device.get());
 }
 
 void FWindow::ShowAlert(const FString& Title, const FString& Message, const FString& Button) {
     LogWarning("{}: {}", Title, Message);
     Ask({Title, Message, {Button}});
+}
+
+void FWindow::ShowInformation(const FString& Title, const FString& Message) {
+    LogInfo("{}: {}", Title, Message);
+    Ask({Title, Message, {"OK"}});
 }
 
 bool FWindow::AskYesNo(const FString& Title, const FString& Message) {

@@ -25,6 +25,7 @@ public:
     void Draw(const UEngine& Engine);
 
     void ShowAlert(const FString& Title, const FString& Message, const FString& Button) override;
+    void ShowInformation(const FString& Title, const FString& Message) override;
     bool AskYesNo(const FString& Title, const FString& Message) override;
 
 private:

@@ -91,6 +91,8 @@ void UEngine::Tick(float DeltaSeconds) {
     const float DeltaTime = Clamp(DeltaSeconds, 0.0f, MaxFrameTime);
     FApp::SetDeltaTime(DeltaTime);
     ++m_FrameNumber;
+    m_Time += DeltaTime;
+    std::erase_if(m_Messages, [&](const FOnScreenMessage& Message) { return Message.ExpiresAt <= m_Time; });
 
     FTickableObject::TickAll(DeltaTime, IsNoDefaultObject);
     GetCoreTicker().Tick(DeltaTime);
@@ -166,10 +168,13 @@ void UEngine::InputTouch(int32 Finger, const FVector2D& Position, bool bDown) {
     }
 }
 
-bool UEngine::Exec(const FString& Command) {
+bool UEngine::Exec(const FString& Command, FString* OutProblem) {
     if (m_GameInstance->Exec(m_World, Command)) return true;
     const std::vector<FString> Words = SplitWords(Command);
-    if (Words.empty()) return false;
+    if (Words.empty()) {
+        if (OutProblem) *OutProblem = "There is no command.";
+        return false;
+    }
     if (EqualsIgnoreCase(Words[0], "open")) {
         return Words.size() > 1 && m_GameInstance->HandleOpenCommand(Words[1], m_World);
     }
@@ -177,10 +182,10 @@ bool UEngine::Exec(const FString& Command) {
         FApp::RequestExit();
         return true;
     }
-    return FConsoleVariable::Exec(Command) || ExecFunction(Words[0], {Words.begin() + 1, Words.end()});
+    return FConsoleVariable::Exec(Command) || ExecFunction(Words[0], {Words.begin() + 1, Words.end()}, OutProblem);
 }
 
-bool UEngine::ExecFunction(const FString& Name, const std::vector<FString>& Arguments) {
+bool UEngine::ExecFunction(const FString& Name, const std::vector<FString>& Arguments, FString* OutProblem) {
     std::vector<UObject*> Receivers;
     if (APlayerController* Player = m_GameInstance->GetFirstLocalPlayerController()) {
         Receivers = {Player->CheatManager.Get(), Player, m_World->GetAuthGameMode(), m_World->GetLevelScriptActor()};
@@ -188,8 +193,26 @@ bool UEngine::ExecFunction(const FString& Name, const std::vector<FString>& Argu
     Receivers.push_back(m_GameInstance.Get());
 
     const std::vector<FJsonValue> Values(Arguments.begin(), Arguments.end());
-    return std::ranges::any_of(
-        Receivers, [&](UObject* Receiver) { return Receiver && Receiver->CallFunction(Name, Values).has_value(); });
+    for (UObject* Receiver : Receivers) {
+        if (!Receiver) continue;
+        if (Receiver->GetClass()->FindScriptFunction(Name)) return Receiver->CallFunction(Name, Values).has_value();
+        if (const FFunction* Native = Receiver->GetClass()->FindNativeFunction(Name)) {
+            // A typing mistake is the person's, not the content's: it is told, and runs nothing.
+            FFillContext Context(EFillSource::Script, Receiver);
+            Native->Invoke(Receiver, Values, Context);
+            if (Context.Problems.empty()) return true;
+            if (OutProblem) *OutProblem = fmt::format("{} refused {}", Name, Context.Problems.front());
+            return false;
+        }
+    }
+    if (OutProblem) *OutProblem = fmt::format("Nobody knows the command \"{}\".", Name);
+    return false;
+}
+
+void UEngine::AddOnScreenDebugMessage(const UObject* Key, float Seconds, FLinearColor Color, const FString& Text) {
+    LogInfo("On screen: {}", Text);
+    if (Key) std::erase_if(m_Messages, [&](const FOnScreenMessage& Message) { return Message.Key.Get() == Key; });
+    m_Messages.insert(m_Messages.begin(), {Text, Color, m_Time + Seconds, const_cast<UObject*>(Key)});
 }
 
 // ---- Queries

@@ -12,6 +12,16 @@ class UWorld;
 
 inline constexpr int32 NumTouchSlots = 11;
 
+/// A line that developers read over the game.
+struct FOnScreenMessage {
+    FString Text;
+    FLinearColor Color;
+    /// In engine time.
+    double ExpiresAt = 0;
+    /// A newer message with the same key takes its place; without a key, none does.
+    TWeakObjectPtr<UObject> Key;
+};
+
 /// Owns the game and steps it. It knows no window: whoever runs it hands in time and touches, and draws in OnDraw.
 /// The game's classes are named in the "Engine" configuration.
 class UEngine : public UObject {
@@ -41,8 +51,17 @@ public:
     /// A finger goes down, moves (bDown again) or lifts, in viewport pixels. The widgets are asked first.
     void InputTouch(int32 Finger, const FVector2D& Position, bool bDown);
     /// Runs a console line: the game instance's own commands, "open URL", "quit", a console variable, or a reflected
-    /// function of the cheat manager, the controller, the game mode, the level script or the game instance.
-    bool Exec(const FString& Command);
+    /// function of the cheat manager, the controller, the game mode, the level script or the game instance. A line
+    /// whose command is unknown, or whose arguments do not fit it, runs nothing; the problem then says why.
+    bool Exec(const FString& Command, FString* OutProblem = nullptr);
+    /// Whether a person may type console lines; the game allows it on a development server.
+    bool IsConsoleAllowed() const { return m_bConsoleAllowed; }
+    void SetConsoleAllowed(bool bAllowed) { m_bConsoleAllowed = bAllowed; }
+
+    /// Shows a line for so many seconds, and logs it.
+    void AddOnScreenDebugMessage(const UObject* Key, float Seconds, FLinearColor Color, const FString& Text);
+    /// Those still shown, newest first.
+    const std::vector<FOnScreenMessage>& GetOnScreenMessages() const { return m_Messages; }
     /// Collects reference cycles at the end of this frame.
     void ForceGarbageCollection();
 
@@ -81,7 +100,7 @@ public:
 
 private:
     void LeaveWorld(EEndPlayReason Reason);
-    bool ExecFunction(const FString& Name, const std::vector<FString>& Arguments);
+    bool ExecFunction(const FString& Name, const std::vector<FString>& Arguments, FString* OutProblem);
 
     /// Keeps a running engine alive.
     TObjectPtr<UEngine> m_Self;
@@ -91,6 +110,9 @@ private:
     std::optional<FString> m_PendingTravel;
     uint64 m_TravelFrame = 0;
     uint64 m_FrameNumber = 0;
+    double m_Time = 0;
+    bool m_bConsoleAllowed = false;
+    std::vector<FOnScreenMessage> m_Messages;
 };
 
 /// The running engine: set from Init to Shutdown.

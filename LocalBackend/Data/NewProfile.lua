@@ -71,6 +71,7 @@ return {
     -- The first-time sequence has Amarael join the Singleplayer team in its third place.
     teamSets = { Singleplayer = { "Pirouel_A", "Tarnex_A" }, Multiplayer = team, LeagueRaid = team },
     pendingRerolledTalent = { talentID = "" },
+    profileType = "Player",
     storeRestockRecords = {},
     chestStoreRecords = {},
     timedCurrencyPackRecords = {},

@@ -13,11 +13,12 @@ namespace {
 
 constexpr const char* Usage = R"(Serves the game's online service on this machine, until it is interrupted.
 
-talvorn-backend -apikey=HEX [-port=N] [-data=DIR]
+talvorn-backend -apikey=HEX [-port=N] [-data=DIR] [-cheats]
 
   -apikey=HEX  the key that clients must send: m_OrvexClientAPIKey in the game's Engine.ini
   -port=N      0, the default, picks a free one
   -data=DIR    the folder of the database; by default the one that the game uses
+  -cheats      a development server, which serves the cheat functions
 )";
 
 constexpr int32 MaxPort = 65535;
@@ -33,6 +34,8 @@ std::optional<FLocalBackendSettings> ReadSettings() {
             Settings.Port = ParseInt(Value).value_or(-1);
         } else if (EqualsIgnoreCase(Key, "data") && !Value.empty()) {
             Settings.DataDirectory = Value;
+        } else if (EqualsIgnoreCase(Key, "cheats") && !Given) {
+            Settings.bDevelopment = true;
         } else {
             return std::nullopt;
         }

@@ -34,6 +34,8 @@ struct FLocalBackendSettings {
     bool bNewPlayersSkipTutorials = false;
     /// Without it, nothing sold for real money is granted.
     FReceiptCheck CheckReceipt = {};
+    /// A development server serves the cheat functions, and its environment record says that it is one.
+    bool bDevelopment = false;
 };
 
 enum class EFault {
@@ -57,6 +59,8 @@ struct FFault {
     EServerError Error = EServerError::Unspecified;
     /// How many requests it strikes.
     int32 Count = 1;
+    /// How many of the requests that it would strike it lets pass first.
+    int32 Skip = 0;
     /// For `Stall`: how long, when not until `ClearFaults`.
     std::optional<FTimespan> StallFor = {};
     /// For `Fail`: these bytes in place of the usual error reply. With status 200 they make a nonsensical success.

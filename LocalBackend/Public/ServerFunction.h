@@ -10,6 +10,8 @@ enum class EAccess {
     Player,
     /// Needs only the API key; for the calls made before login.
     Public,
+    /// Needs a valid access token, and is served only by a development server.
+    Cheat,
 };
 
 /// Makes a handler reachable, from start-up on. The pattern is a verb, or "*" for any, and a path whose `{parts}`
@@ -35,6 +37,8 @@ struct FRoute {
 /// Begins the function that the game calls by that name, with any verb. Its body has `Call`, and returns the reply.
 #define SERVER_FUNCTION(Name) DEFINE_ROUTE(FJsonObject, Name, "* /ssc/invoke/" #Name, EAccess::Player)
 #define PUBLIC_SERVER_FUNCTION(Name) DEFINE_ROUTE(FJsonObject, Name, "* /ssc/invoke/" #Name, EAccess::Public)
+/// A function for developers, which changes the caller's records at will.
+#define CHEAT_FUNCTION(Name) DEFINE_ROUTE(FJsonObject, Name, "* /ssc/invoke/" #Name, EAccess::Cheat)
 
 /// The same for a REST resource, whose reply may be of any kind.
 #define RESOURCE(Name, Pattern) DEFINE_ROUTE(FJsonValue, Name, Pattern, EAccess::Player)

@@ -78,7 +78,8 @@ TEST_F(Arena, AFightTakesAPipOfEachFighterAndItsReportMovesTheRatingOnce) {
     const FTestReply Started = Player.Invoke("start_arena_battle", {{"opponentAccountID", Opponent}});
     EXPECT_EQ(Started["aiPlayerClientCharacters"].AsArray().size(), 3u);
     EXPECT_EQ(Started["playerClientCharacters"].AsArray().size(), 3u);
-    EXPECT_THAT(Started["mapName"].AsString(), testing::AnyOf("Sunspire", "Moonwell"));
+    EXPECT_THAT(Started["mapName"].AsString(),
+                testing::AnyOf("Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood"));
     for (const char* Id : {"Amarael_A", "Pirouel_A", "Tarnex_A"}) EXPECT_EQ(Pips(Id), 4) << Id;
 
     Backend.InjectFault({.Path = "/ssc/invoke/complete_arena_battle", .Kind = EFault::DropReply});

@@ -65,7 +65,7 @@ TEST_F(Store, APurchaseIsPaidForOnceAndOnlyAfterItsBeginning) {
     EXPECT_EQ(Held("SoftCurrency"), 2500 + 3000);
     EXPECT_EQ(Bought["PlayerProfile"]["server_data"]["collection"]["currencies"]["SoftCurrency"].AsInteger(), 5500);
 
-    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 20000; });
+    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 90000; });
     EXPECT_EQ(Begin(Item("SilverChest", true)), Success);
     EXPECT_FALSE(Complete(Item("SilverChest")).IsOk()) << "a single chest where ten were begun";
     const FJsonArray Rewards = Complete(Item("SilverChest", true))["Receipt"]["rewards"].AsArray();
@@ -80,7 +80,7 @@ TEST_F(Store, APurchaseIsPaidForOnceAndOnlyAfterItsBeginning) {
         EXPECT_FALSE(Reward["CharacterName"].AsString().empty());
     }
     EXPECT_EQ(ShardLots, 9 + 2) << "a drawn card's shards in every chest";
-    EXPECT_EQ(Held("SoftCurrency"), 20000 - 9 * 1500 + Coins) << "the tenth is free";
+    EXPECT_EQ(Held("SoftCurrency"), 90000 - 9 * 9000 + Coins) << "the tenth is free";
 }
 
 TEST_F(Store, APurchaseThatCannotBeMadeGetsItsVerdictAndChangesNothing) {

@@ -5,6 +5,8 @@ namespace {
 
 class Tutorial : public FBackendFixture {
 protected:
+    explicit Tutorial(FLocalBackendSettings Settings = {}) : FBackendFixture(std::move(Settings)) {}
+
     int64 Coins() { return Player.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger(); }
     FJsonValue Progress() { return Player.FetchProfile()["playerFTUEProgress"]; }
 
@@ -62,7 +64,14 @@ TEST_F(Tutorial, AFightIsPaidOnceAndMustBeReportedBeforeTheSequenceMovesOn) {
     EXPECT_EQ(Coins(), Paid) << "a restart pays nothing again";
 }
 
-TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
+/// Where a developer may skip the sequence.
+class TutorialCheat : public Tutorial {
+protected:
+    TutorialCheat() : Tutorial({.bDevelopment = true}) {}
+};
+
+// The sequence is ended by the developer's shortcut here.
+TEST_F(TutorialCheat, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     const auto Complete = [this](int32 Type) {
         return Player.Invoke("complete_dynamic_tutorial", {{"tutorialType", Type}});
     };
@@ -78,7 +87,7 @@ TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     EXPECT_EQ(WriteJson(Progress()["completedTutorials"]), R"(["EquipGear"])") << "a restart keeps them";
 }
 
-TEST_F(Tutorial, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTutorials) {
+TEST_F(TutorialCheat, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTutorials) {
     Backend.EditData("GameData.Global", [](FJsonValue& Global) {
         Global.EditObject()
             .Find("TutorialData")

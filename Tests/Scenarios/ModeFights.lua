@@ -1,6 +1,6 @@
 -- switches: -seed=1 -skiptutorials
 -- The fights beside the campaign: a challenge event's battle, and what the event shows of it afterwards; today's
--- resource mission, played until no plays are left, and more plays bought.
+-- resource mission, played until no plays are left, and more plays bought; the story's movies and its battle.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
@@ -114,6 +114,32 @@ wait(1)
 screenshot("resource_missions_after")
 local bits = profile().m_ResourceMissionManager.ResourceMissionsProgressionData.resourceMissionProgressionDatas[today]
   .completedBitField
+
+-- The story: a movie cannot be played yet, and its battle's pre-fight menu fights nothing.
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+Menus.Tap "mStoryButton"
+Menus.WaitFor "StoryMenu"
+wait(1)
+screenshot("story")
+Menus.Tap "mNodeList.1"
+wait_until(function() return widget "UGenericPopup" end, 10, "the movie's popup")
+wait(1)
+screenshot("story_movie")
+Menus.Tap "Button1"
+wait_until(function() return not widget "UGenericPopup" end, 10, "the popup to close")
+Menus.Tap "mNodeList.2"
+local story_fight = Menus.WaitFor "PreFightMenu"
+assert(story_fight.mMenuCachedState.BattleName == "C1_B1", "the story opens another battle")
+assert(#story_fight.Data.OpponentCharacterData > 0, "the story's battle has no opponents")
+wait(1.5)
+screenshot("story_pre_fight")
+local starts = count_calls("start_campaign_battle")
+Menus.Tap "FightButton"
+wait(1)
+assert(count_calls("start_campaign_battle") == starts and Menus.Ready "PreFightMenu", "the story's Fight did something")
+Menus.Tap "mBackBtn"
+Menus.WaitFor "StoryMenu"
 
 local runs = 0
 for _, record in ipairs(profile().m_ChallengeManager.ActiveChallengeProgressionDatas) do

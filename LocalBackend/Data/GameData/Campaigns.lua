@@ -49,7 +49,8 @@ local function battle(chapter, number, first)
   local level = first + number - 1
   local hasBoss = entry.Type == "Boss"
   return {
-    BattleName = ("Chapter%dBattle%d"):format(chapter, number),
+    -- The first battle is also the story's, and has the story's name.
+    BattleName = (chapter == 1 and number == 1) and "C1_B1" or ("Chapter%dBattle%d"):format(chapter, number),
     AI = make.List(#entry.Foes, function(place)
       return opponent(entry.Foes[place], level, number > count / 2, hasBoss and place == #entry.Foes)
     end),

@@ -132,9 +132,13 @@ void FService::Transact(const std::function<void(FTransaction&)>& Function) {
 FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
                               const FJsonValue& Arguments) {
     FString AccountId;
-    if (Match.Route->Access == EAccess::Player) {
+    if (Match.Route->Access != EAccess::Public) {
         const FString Token = GetHeader(Request.Headers, AccessTokenHeader);
         AccountId = Authenticate(Transaction, CredentialKind::AccessToken, Token);
+    }
+    if (Match.Route->Access == EAccess::Cheat) {
+        Require(m_Settings.bDevelopment, "Cheats are off on this server.", EServerError::InvalidDataOperation,
+                HttpStatus::Forbidden);
     }
     FCall Call(Transaction, AccountId, Arguments, Request.Headers);
     const bool bIsFunction = Request.Path.starts_with(FunctionPrefix) && !AccountId.empty();

@@ -55,6 +55,8 @@ public:
         RequireFound(!m_Battle.IsNull() && m_Difficulty < m_Campaign["NumberOfDifficulties"].AsInteger(),
                      "There is no such battle.");
     }
+    FBattle(FCall& Call, const FJsonValue& Campaign, const FJsonValue& Battle, int64 Difficulty)
+        : m_Call(Call), m_Campaign(Campaign), m_Battle(Battle), m_Difficulty(Difficulty) {}
 
     FString GetKey() const {
         return fmt::format("{}/{}/{}", m_Campaign["CampaignName"].AsString(), m_Battle["BattleName"].AsString(),
@@ -80,6 +82,26 @@ public:
 
     FJsonObject DescribeFight(const FJsonArray& Team) const {
         return DescribeBattle(m_Call, m_Battle, m_Difficulty, Team);
+    }
+
+    /// Records a victory that pays nothing, as if it had been won long ago.
+    void RecordWin(int64 Stars) const {
+        const FDocument Won = Record();
+        const bool bFirst = !Won.Exists();
+        Won["battleName"] = m_Battle["BattleName"];
+        Won["completionCount"] += 1;
+        Won["lastCompletionTime"] = m_Call.Now;
+        Won["starRating"] = std::max(Won["starRating"].Int(), Stars);
+        Won["retriesAvailable"] = GetDailyRetries(m_Call);
+        Won["lastRetryUpdateTime"] = m_Call.Today();
+        if (!bFirst) return;
+        const FDocument Way = Run(m_Campaign, m_Difficulty);
+        if (GetIndex() + 1 < std::ssize(m_Campaign["BattleList"].AsArray())) {
+            Way["currentBattleIndex"] = std::max(Way["currentBattleIndex"].Int(), GetIndex() + 1);
+        } else {
+            Way["completed"] = true;
+            Way["completionTime"] = m_Call.Now;
+        }
     }
 
     /// Pays for a victory, and records it. True when it was the first.
@@ -206,5 +228,81 @@ SERVER_FUNCTION(purchase_campaign_battle_retries) {
     Spend(Call, "HardCurrency", Cost.AsInteger());
     Record["retriesPurchased"] += 1;
     Record["retriesAvailable"] = GetDailyRetries(Call);
+    return WithProgress(Call, {});
+}
+
+// ---- For developers
+
+namespace {
+
+/// Every battle that comes before the named one: the earlier campaigns' at its difficulty and below, the lower
+/// difficulties of its own campaign, and the battles before it at its difficulty. Battle names are unique.
+std::vector<FBattle> BattlesBefore(FCall& Call) {
+    const FString Name = Call.Args["battleName"].Text();
+    const int64 Difficulty = Call.Args["difficulty"].Int(0, NumDifficulties - 1);
+    std::vector<FBattle> Before;
+    for (const FJsonValue& Campaign : Mode(Call)["Campaigns"].AsArray()) {
+        const FJsonArray& Battles = Campaign["BattleList"].AsArray();
+        const auto Target = std::ranges::find_if(
+            Battles, [&](const FJsonValue& Battle) { return Battle["BattleName"].AsString() == Name; });
+        const int64 Levels = std::min(Difficulty, Campaign["NumberOfDifficulties"].AsInteger() - 1);
+        for (int64 Level = 0; Level <= Levels; ++Level) {
+            const bool bTargetRun = Target != Battles.end() && Level == Difficulty;
+            for (auto Battle = Battles.begin(); Battle != (bTargetRun ? Target : Battles.end()); ++Battle)
+                Before.emplace_back(Call, Campaign, *Battle, Level);
+        }
+        if (Target != Battles.end()) {
+            RequireFound(Difficulty < Campaign["NumberOfDifficulties"].AsInteger(), "There is no such battle.");
+            return Before;
+        }
+    }
+    RequireFound(false, "There is no such battle.");
+    return Before;
+}
+
+}  // namespace
+
+CHEAT_FUNCTION(unlock_all_campaign_progression_cheat) {
+    for (const FJsonValue& Campaign : Mode(Call)["Campaigns"].AsArray()) {
+        const FDocument Entry =
+            Progression(Call)["campaignProgressionDatas"].FindBy("campaignName", Campaign["CampaignName"]);
+        for (const FDocument& Run : Entry["perDifficultyProgressionDatas"].Children()) {
+            Run["currentBattleIndex"] = std::max<int64>(std::ssize(Campaign["BattleList"].AsArray()) - 1, 0);
+            Run["completed"] = true;
+        }
+    }
+    return WithProgress(Call, {});
+}
+
+CHEAT_FUNCTION(clear_all_campaign_progression_cheat) {
+    Call.Document("campaign").Remove();
+    Call.Document("campaign_match").Remove();
+    return WithProgress(Call, {});
+}
+
+CHEAT_FUNCTION(unlock_campaign_progression_to_battle_cheat) {
+    const int64 Stars = Call.Args["starRating"].Int(1, FullStars);
+    for (const FBattle& Battle : BattlesBefore(Call)) Battle.RecordWin(Stars);
+    return WithProgress(Call, {});
+}
+
+CHEAT_FUNCTION(simulate_campaign_progression_to_battle_cheat) {
+    const int64 Stars = Call.Args["starRating"].Int(1, FullStars);
+    const int64 Times = Call.Args["numTimesToRepeat"].Int(1, 100);
+    FLoot Loot(Call);
+    for (const FBattle& Battle : BattlesBefore(Call))
+        for (int64 Time = 0; Time < Times; ++Time) Battle.Win(Stars, GetSingleplayerTeam(Call), Loot);
+    return WithProgress(Call, {{"rewardsReceipt", Loot.GetReceipt()}});
+}
+
+CHEAT_FUNCTION(reset_campaign_battle_retries_cheat) {
+    for (const FDocument& Campaign : Progression(Call)["campaignProgressionDatas"].Children()) {
+        for (const FDocument& Run : Campaign["perDifficultyProgressionDatas"].Children()) {
+            for (const FDocument& Record : Run["repeatableBattleProgressionDatas"].Children()) {
+                Record["lastRetryUpdateTime"] = FDateTime();
+                RenewRetries(Call, Record);
+            }
+        }
+    }
     return WithProgress(Call, {});
 }

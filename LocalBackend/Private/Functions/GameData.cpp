@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Resources/Records.h"
 #include "Rules/GameRecords.h"
 #include "ServerFunction.h"
 
@@ -61,7 +62,9 @@ PUBLIC_SERVER_FUNCTION(get_online_game_data) {
     FJsonValue New = FJsonObject();
     FJsonValue Deleted = FJsonObject();
     for (const auto& [Kind, File] : Call.Data("GameData.Index").AsObject()) {
-        const FJsonValue& Contents = File.IsString() ? Call.Data(File.AsString()) : File;
+        const FJsonValue Contents = File == FJsonValue("Environment") ? EnvironmentData(Call)
+                                    : File.IsString()                 ? Call.Data(File.AsString())
+                                                                      : File;
         if (Contents.IsArray()) {
             CompareList(Call, Kind, Contents.AsArray(), Held[Kind], FDocument(New)[Kind], FDocument(Deleted)[Kind]);
         } else {

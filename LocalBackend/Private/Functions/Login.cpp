@@ -14,3 +14,8 @@ SERVER_FUNCTION(on_login) {
             {"InboxResponse", FJsonObject{{"MessageObjects", ListInbox(Call)}}},
             {"PlayerProfile", Call.ProfileRecord()}};
 }
+
+// After a link to an account elsewhere the game signs in again this way; here there is nothing to carry over.
+SERVER_FUNCTION(mobile_login) {
+    return {};
+}

@@ -95,7 +95,7 @@ SERVER_FUNCTION(go_to_next_tutorial) {
 }
 
 // A developer's shortcut past the sequence. The reply is the whole profile record, which the game applies as it is.
-SERVER_FUNCTION(set_ftue_completed) {
+CHEAT_FUNCTION(set_ftue_completed) {
     CompleteFirstTimeSequence(Call, Call.Args["bSetDynamicCompleted"].Bool());
     return Call.ProfileRecord();
 }

@@ -13,6 +13,13 @@ FJsonObject ConfigurationRecord(FCall& Call) {
     return {{"realtime", Tree}, {"server_side_code_deploy", FJsonObject{{"instance", "local"}}}};
 }
 
+FJsonValue EnvironmentData(FCall& Call) {
+    FJsonValue Record = Call.Data("Environment");
+    FDocument Edited(Record);
+    Edited["IsDevelopmentServer"] = Call.GetTransaction().Settings.bDevelopment;
+    return Record;
+}
+
 RESOURCE(GetConfiguration, "GET /configuration/sdk") {
     return ConfigurationRecord(Call);
 }
@@ -22,5 +29,11 @@ PUBLIC_RESOURCE(GetTime, "GET /health/time") {
 }
 
 PUBLIC_RESOURCE(GetEnvironment, "GET /objects/orvex-environment-info/unique/orvex-environment-info") {
-    return FJsonObject{{"unique_key", "orvex-environment-info"}, {"data", Call.Data("Environment")}};
+    return FJsonObject{{"unique_key", "orvex-environment-info"}, {"data", EnvironmentData(Call)}};
+}
+
+/// The only object type that this back end keeps is the environment record.
+RESOURCE(ListObjects, "GET /objects/{type}/list") {
+    if (Call.Args["type"].Text() != "orvex-environment-info") return FJsonArray();
+    return FJsonArray{Serve_GetEnvironment(Call)};
 }

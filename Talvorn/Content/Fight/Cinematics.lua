@@ -21,6 +21,15 @@ local function level(film)
   local groups = { direction, { GroupName = "Camera", InterpTracks = { { Class = "UInterpTrackMove", Keys = film.Shots } } } }
   for name, track in pairs(film.Cast) do table.insert(groups, { GroupName = name, InterpTracks = { track } }) end
 
+  -- Shown outside a fight, as the memory test shows it, the film plays with no cast and its events do nothing.
+  local function inFight(self) return self:GetPlayerCharacter() ~= nil end
+  local functions = {}
+  for name, event in pairs(film.Functions or {}) do
+    functions[name] = function(self, ...)
+      if inFight(self) then return event(self, ...) end
+    end
+  end
+
   return {
     Class = "UMap",
     Actors = {
@@ -33,11 +42,11 @@ local function level(film)
       Events = {
         ReceiveBeginPlay = function(self)
           self.Matinee = self:FindActor("Matinee")
-          film.Start(self)
+          if inFight(self) then film.Start(self) end
           self.Matinee:Play()
         end,
       },
-      Functions = film.Functions,
+      Functions = functions,
     },
   }
 end

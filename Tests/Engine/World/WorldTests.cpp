@@ -241,6 +241,45 @@ TEST_F(World, TheMatchStartsOnceWhenItIsReady) {
     EXPECT_FALSE(GEngine->Exec("NoSuchCommand 1"));
 }
 
+TEST_F(World, AConsoleLineThatDoesNotFitRunsNothingAndSaysWhy) {
+    OpenYard();
+    const auto* GameMode = static_cast<ARecordingGameMode*>(Engine.World().GetAuthGameMode());
+    const struct {
+        const char* Line;
+        const char* Named;
+    } Cases[] = {
+        {"NoSuchCommand 1", "NoSuchCommand"},
+        {"SetCountdown many", "\"many\""},
+        {"SetCountdown [1]", "[1]"},
+        {"", "no command"},
+    };
+    for (const auto& [Line, Named] : Cases) {
+        FString Problem;
+        EXPECT_FALSE(GEngine->Exec(Line, &Problem)) << Line;
+        EXPECT_THAT(Problem, testing::HasSubstr(Named)) << Line;
+        EXPECT_EQ(GameMode->Countdown, 1) << Line;
+    }
+    EXPECT_TRUE(GEngine->Exec("SetCountdown \"7\""));
+    EXPECT_EQ(GameMode->Countdown, 7);
+}
+
+TEST_F(World, OnScreenMessagesAreNewestFirstReplacedByKeyAndGoInTime) {
+    const UObject* Key = &Engine.World();
+    const auto Texts = [] {
+        std::vector<FString> Shown;
+        for (const FOnScreenMessage& Message : GEngine->GetOnScreenMessages()) Shown.push_back(Message.Text);
+        return Shown;
+    };
+    GEngine->AddOnScreenDebugMessage(Key, 20, FLinearColor::White, "first");
+    GEngine->AddOnScreenDebugMessage(nullptr, 1, FLinearColor::White, "unkeyed");
+    GEngine->AddOnScreenDebugMessage(Key, 20, FLinearColor::White, "second");
+    EXPECT_EQ(Texts(), (std::vector<FString>{"second", "unkeyed"}));
+    Engine.Run(1.5f);
+    EXPECT_EQ(Texts(), std::vector<FString>{"second"});
+    Engine.Run(19.0f);
+    EXPECT_TRUE(Texts().empty());
+}
+
 TEST_F(World, AnUnknownMapChangesNothingAndTravelLeaksNothing) {
     OpenYard();
     const UWorld* Yard = &Engine.World();

@@ -107,7 +107,8 @@ TEST_F(Modes, AFailedRerollKeepsTheOpponentsAndStillCompletes) {
     Arena.StartArenaBattle(Arena.GetCurrentOpponents().at(0).AccountID, Game().m_CharacterLibrary,
                            [&](const auto& Battle) { Map = Battle.mapName; });
     Settle();
-    EXPECT_THAT(Map, testing::AnyOf("Sunspire_GAME", "Moonwell_GAME"));
+    EXPECT_THAT(
+        Map, testing::AnyOf("Sunspire_GAME", "Moonwell_GAME", "Frostpeak_GAME", "Emberforge_GAME", "Thornwood_GAME"));
     EXPECT_EQ(NextFight().GetGameModeType(), EGameModeType::Arena);
     EXPECT_EQ(NextFight().CurrentAICharDefinitions.size(), 3u);
 }

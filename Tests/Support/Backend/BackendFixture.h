@@ -84,8 +84,8 @@ class FBackendFixture : public testing::Test {
 protected:
     static inline const FDateTime Noon{2030, 6, 15, 12};
 
-    /// The settings' clock is set to noon, and the receipts are checked against those issued here.
-    explicit FBackendFixture(FLocalBackendSettings Settings = {}) : Backend(Completed(std::move(Settings))) {
+    /// The clock stops at noon unless the settings stop it elsewhere, and receipts are those of `Receipts`.
+    explicit FBackendFixture(FLocalBackendSettings Settings = {}) : Backend(WithDefaults(std::move(Settings))) {
         Player.SignIn("device-1");
     }
 
@@ -99,16 +99,15 @@ protected:
         });
     }
 
+    FLocalBackendSettings WithDefaults(FLocalBackendSettings Settings) {
+        if (!Settings.FixedTime) Settings.FixedTime = Noon;
+        if (!Settings.CheckReceipt) Settings.CheckReceipt = Receipts.Check();
+        return Settings;
+    }
+
     FIssuedReceipts Receipts;
     FTestBackend Backend;
     FTestPlayer Player{Backend.GetUrl()};
-
-private:
-    FLocalBackendSettings Completed(FLocalBackendSettings Settings) {
-        Settings.FixedTime = Noon;
-        Settings.CheckReceipt = Receipts.Check();
-        return Settings;
-    }
 };
 
 /// The same for a player who has played the tutorials, for tests that are about what comes after them.

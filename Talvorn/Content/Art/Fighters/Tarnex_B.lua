@@ -17,8 +17,13 @@ return {
     f:Wrap("Head", -1.6, 7, { 2.6, 0.6 }, "#9a4a26", { Arc = { -105, 105 } })
     f:Eyes { Iris = "#3a8ac8", Brow = "#9a4a26", Frown = 1.6 }
     f:Nose()
-    f:On("Head", S.Ball({ 15, 15, 16 }, GLASS, { Location = { 0, 0, 12 }, Sides = 12, Surface = "Glow", Bias = 20 }))
+    f:On("Head", S.Ball({ 15, 15, 16 }, GLASS, { Location = { 0, 0, 12 }, Sides = 12, Surface = "Glow", Bias = 20 }),
+      S.Halo(19, "#bff0ff50", { Location = { 4, 0, 12 }, Bias = 21 }))
     f:Wrap("Head", -1.6, 2, 4, STEEL, METAL)
+    f:On("Head", S.Loft({ { -4, 16.5, 16.5 }, { 0, 17, 17 }, { 3, 15.5, 15.5 } }, DARK,
+      { Location = { 0, 0, 0 }, Sides = 12, Surface = "Metal", Bias = 22 }),
+      S.Wrap({ { 0, 15.6, 15.6 }, { 28, 15.6, 15.6 } }, 0, 28, 0.8, STEEL, { Location = { 0, 0, 0 }, Arc = { 172, 188 }, Sides = 1,
+        Surface = "Metal", Bias = 22 }))
     f:Wrap("Spine2", 0, 28, 1.6, HULL, METAL)
     for _, angle in ipairs { -30, 0, 30 } do
       f:Wrap("Spine2", 2, 14, 1.9, HAZARD, { Arc = { angle - 4, angle + 4 } })

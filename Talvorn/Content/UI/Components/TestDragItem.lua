@@ -3,5 +3,10 @@ local ui = require "UI.Theme"
 
 return {
   Extends = "UTestDragItem",
-  Tree = ui.Card { Size = { 100, 120 }, ui.Icon("Cards", 48, { Align = "Center" }) },
+  Tree = ui.Card { Size = { 100, 120 },
+    ui.Column { Align = "Center", Spacing = ui.Space.S,
+      ui.Icon("Cards", 48, { Align = "Center" }),
+      ui.TextWidget(ui.Heading { "mTxt", Justify = "Center", Align = "Center" }),
+    },
+  },
 }

@@ -13,6 +13,12 @@ local popups = {
   EPT_GenericYesNoPopup = "GenericPopup",
   EPT_StorePopup = "StorePopup",
   EPT_NotEnoughCurrencyPopup = "NotEnoughCurrencyPopup",
+  EPT_ModMaterialPopup = "ModMaterialPopup",
+  EPT_ItemSelectPopup = "ItemSelectPopup",
+  EPT_GearPopup = "GearPopup",
+  EPT_SkillUpgradePopup = "SkillUpgradePopup",
+  EPT_TalentPopup = "TalentPopup",
+  EPT_PlayerIconPopup = "PlayerIconPopup",
 }
 
 local rows = {}

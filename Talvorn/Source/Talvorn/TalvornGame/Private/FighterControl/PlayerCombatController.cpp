@@ -1,5 +1,7 @@
 #include "FighterControl/PlayerCombatController.h"
 
+#include "Cheats/CombatCheatManager.h"
+
 #include "Combat/CombatCamera.h"
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatGameMode.h"
@@ -15,11 +17,11 @@ REFLECT(APlayerCombatController) {
 
 APlayerCombatController::APlayerCombatController() {
     PlayerCameraManagerClass = ACombatCamera::StaticClass();
+    CheatClass = UCombatCheatManager::StaticClass();
 }
 
 void APlayerCombatController::PostInitializeComponents() {
     Super::PostInitializeComponents();
-    NOT_BUILT_YET("cheats");
     InputGestureHandler = NewObject<UGestureHandler>(this);
     InputGestureHandler->Initialize(GetViewportSize().X / GEngine->ScreenWidthInches);
     InputGestureHandler->OnGesture = {this, &APlayerCombatController::OnGesture};

@@ -7,6 +7,7 @@
 #include "GameCore/GameConstants.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "OrvexIntegration.h"
+#include "World/Engine.h"
 
 // Whatever is listed here is saved, which is why the typed data is not.
 REFLECT(UOnlineGameDataManager) {
@@ -153,4 +154,5 @@ void UOnlineGameDataManager::ApplyEnvironmentBuildNumber(UOnlineGameDataManagerP
                                                          const FOnlineDataContainer& Records) {
     if (ConvertRecordToStruct(Records.m_OrvexEnvironment, Typed.OrvexEnvironment))
         UOrvexIntegration::Get().SetBuildNumber(std::to_string(Typed.OrvexEnvironment.BuildNumber));
+    GEngine->SetConsoleAllowed(Typed.OrvexEnvironment.IsDevelopmentServer);
 }

@@ -5,7 +5,7 @@
 
 REFLECT(UPlayerAccount) {
     CONFIG("Engine");
-    FUNCTIONS(GetId);
+    FUNCTIONS(GetId, GetUUID, GetShownUUID);
 }
 
 namespace {
@@ -15,6 +15,11 @@ constexpr std::string_view DeviceSection = "auth";
 constexpr std::string_view DeviceKey = "uuid";
 
 }  // namespace
+
+FString UPlayerAccount::GetShownUUID() const {
+    const FString UUID = GetUUID();
+    return UUID.substr(UUID.size() - std::min<size_t>(UUID.size(), ShownUUIDLength));
+}
 
 FString UPlayerAccount::GetAccountInfoText() const {
     const UBaseProfile* Profile = GetBaseProfile();
@@ -27,7 +32,7 @@ FString UPlayerAccount::GetAccountInfoText() const {
         "\n  Profile Display Name: {}"
         "\n                 Email: {}"
         "\n_________________________________________________________",
-        GetId(), GetUUID(), GetUsername(), Profile ? Profile->GetDisplayName() : FString(), GetEmail());
+        GetId(), GetShownUUID(), GetUsername(), Profile ? Profile->GetDisplayName() : FString(), GetEmail());
 }
 
 UBaseProfile* UPlayerAccount::GetBaseProfile() const {

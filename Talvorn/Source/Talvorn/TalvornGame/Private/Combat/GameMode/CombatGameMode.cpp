@@ -79,7 +79,7 @@ REFLECT(ACombatGameMode) {
               IsLastActive, SetAllCharactersTimeDilation, SetAllPlayerCharactersTimeDilation,
               SetAllAICharactersTimeDilation, SetTemporarilyAllCharactersTimeDilation, RemoveAllCharactersTimeDilation,
               GetCurrentPlayerCharacter, GetCurrentAICharacter, GetActivePlayerCharacters, GetActiveAICharacters,
-              GetAllPlayerCharacters, GetAllAICharacters);
+              GetAllPlayerCharacters, GetAllAICharacters, GetStarCount);
     FUNCTIONS(GetCurrentPower, SetCurrentPower, GetCurrentPowerPercentage, AddPower, AddUnalteredPower, UsePower,
               UsePowerForSpecial, HasEnoughPowerForSpecial, SpecialsOnCooldown, AddPassivePowerGenModifier,
               AddGearPowerGenModifier, AddCombatEffectPowerGenModifier, AddFightModifierPowerGenModifier,

@@ -66,8 +66,9 @@ void ACombatGameMode::SetGodMode(bool InGodMode) {
 
 void ACombatGameMode::PlayWalkLoops(bool bPlayerAdvances) {
     constexpr float BlendTime = 0.1f;
-    GetActiveCharacter(bPlayerAdvances)->PlayWalkForwardLoop(BlendTime);
-    GetActiveCharacter(!bPlayerAdvances)->PlayWalkBackLoop(BlendTime);
+    // A side with nobody in the ring is skipped.
+    if (ACombatCharacter* Advancing = GetActiveCharacter(bPlayerAdvances)) Advancing->PlayWalkForwardLoop(BlendTime);
+    if (ACombatCharacter* Retreating = GetActiveCharacter(!bPlayerAdvances)) Retreating->PlayWalkBackLoop(BlendTime);
 }
 
 // ---- Time

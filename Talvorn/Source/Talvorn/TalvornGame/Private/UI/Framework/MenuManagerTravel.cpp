@@ -17,7 +17,7 @@ void UMenuManager::TravelToLevel(APlayerController* Controller, const FString& L
     UPerformanceSystem::StartLoadTimer(LoadTimer::Combat);
     BattleWillBeSimulated = false;
     PlayerWhoIsChangingMaps = Controller;
-    LevelToOpen = Level;
+    LevelToOpen = ForcedMapName.empty() ? Level : ForcedMapName;
     NumMenusPreparingForBattle = OnBeforeTravel.Num();
     if (NumMenusPreparingForBattle > 0) {
         OnBeforeTravel.Broadcast();

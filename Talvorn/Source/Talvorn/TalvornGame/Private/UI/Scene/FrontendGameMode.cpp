@@ -1,5 +1,7 @@
 #include "UI/Scene/FrontendGameMode.h"
 
+#include "Cheats/FrontendCheatManager.h"
+
 #include "Combat/BaseLevelScriptActor.h"
 #include "Core/Containers.h"
 #include "GameCore/PerformanceSystem.h"
@@ -135,8 +137,11 @@ void AFrontendGameMode::SetCampaignLevelScriptActor(ACampaignLevelScriptActor* I
     CampaignLevelScriptActor = InCampaignMapLevelScriptActor;
 }
 
+AFrontendPlayerController::AFrontendPlayerController() {
+    CheatClass = UFrontendCheatManager::StaticClass();
+}
+
 void AFrontendPlayerController::BeginPlay() {
     Super::BeginPlay();
     bShowMouseCursor = true;
-    NOT_BUILT_YET("cheats");
 }

@@ -104,7 +104,10 @@ public:
     // Level travel.
 
     /// Lets every menu and popup build off, fades to black and opens the level.
+    /// Opens a fight's map, or the forced one while that is set.
     void TravelToLevel(APlayerController* Controller, const FString& Level);
+    /// The fight map that every battle opens in place of its own, for testing a stage; empty for none.
+    FString ForcedMapName;
     /// Fades to black over whatever is open.
     void TravelToFrontend(APlayerController* Controller);
     /// Shows the fade, and takes it off the screen when it has finished.

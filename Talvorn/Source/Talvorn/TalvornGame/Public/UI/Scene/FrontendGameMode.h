@@ -61,6 +61,9 @@ private:
 
 class AFrontendPlayerController : public APlayerController {
     DECLARE_CLASS(AFrontendPlayerController, APlayerController)
+public:
+    AFrontendPlayerController();
+
 protected:
     void BeginPlay() override;
 };

@@ -1,5 +1,7 @@
 #include "UI/Frontend/Components/DragAndDrop.h"
 
+#include "UI/Frontend/Components/QuorlTextWidget.h"
+
 #include "UI/Panels.h"
 #include "UI/ScrollBox.h"
 
@@ -150,7 +152,7 @@ REFLECT(UItemSlot) {
 }
 
 REFLECT(UTestDragItem) {
-    FIELDS(bInsideScroll, bTriggerDrag);
+    FIELDS(mTxt, bInsideScroll, bTriggerDrag);
 }
 
 REFLECT(UDraggableScrollBox) {

@@ -3,6 +3,7 @@
 #include "UI/Frontend/Components/ComponentBase.h"
 
 class UDropSite;
+class UQuorlTextWidget;
 
 /// What can be dragged from one drop site to another. A drop that is refused sends it back.
 class UDragItem : public UComponentBase {
@@ -73,6 +74,8 @@ public:
 
     TEvent<UWidget*> ItemPressed;
     TEvent<> ItemReleased;
+    /// Its label; the layout may have none.
+    TObjectPtr<UQuorlTextWidget> mTxt;
     bool bInsideScroll = false;
     /// The next move starts a drag.
     bool bTriggerDrag = false;

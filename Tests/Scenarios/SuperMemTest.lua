@@ -1,0 +1,20 @@
+-- switches: -map=SuperMoveMemoryTest
+-- The memory test of the supers: every distinct super level of the character library is streamed in alone, measured
+-- and unloaded, and the run goes on past each box.
+wait_until(function() return actors("ASuperMoveMemoryTestLeveScriptActor")[1] end, 30, "the memory test's level")
+local test = actors("ASuperMoveMemoryTestLeveScriptActor")[1]
+local frames = 0
+while not test:IsFinished() do
+  wait()
+  frames = frames + 1
+  -- 10 frames to the collection, 150 to the first load, and then 20 for each super.
+  assert(frames < 11 + 151 + 22 * 30, "the final box has not come after " .. frames .. " frames")
+end
+
+local measured = 0
+for level, marked in pairs(test.outputSupers) do
+  assert(marked == 1 and (level == "None" or level:match "_Super$"), "a level measured that is no super: " .. level)
+  measured = measured + 1
+end
+local heavy = select(2, test:GetHeavyList():gsub("\n", ""))
+print(("supermem measured=%d heavy=%d frames=%d"):format(measured, heavy, frames))
