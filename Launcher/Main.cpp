@@ -1,5 +1,6 @@
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
+#include "Core/FolderLock.h"
 #include "Core/Paths.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
@@ -15,10 +16,11 @@
 
 namespace {
 
-/// Unless the game has been given a server, starts one and points the game at it. False when it cannot start. It
-/// takes what the local store sold for real.
-bool StartLocalBackend(const FOptions& Options, const FLocalStore& Store, std::optional<FLocalBackend>& Backend) {
-    if (Options.bBare || !UOrvexIntegration::ReadDomainSetting().empty()) return true;
+/// Unless the game has been given a server, starts one and points the game at it. Gives the exit status when it cannot
+/// start. It takes what the local store sold for real.
+std::optional<int32> StartLocalBackend(const FOptions& Options, const FLocalStore& Store,
+                                       std::optional<FLocalBackend>& Backend) {
+    if (Options.bBare || !UOrvexIntegration::ReadDomainSetting().empty()) return std::nullopt;
     try {
         Backend.emplace(FLocalBackendSettings{
             .ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
@@ -29,16 +31,19 @@ bool StartLocalBackend(const FOptions& Options, const FLocalStore& Store, std::o
             .CheckReceipt = [&Store](const FString& Transaction,
                                      const FString& Product) { return Store.WasIssued(Transaction, Product); },
             .bDevelopment = Options.bCheats});
+    } catch (const FFolderInUse& Error) {
+        LogError("The local back end cannot start: {}", Error.what());
+        return ExitBadInput;
     } catch (const std::runtime_error& Error) {
         LogError("The local back end cannot start: {}", Error.what());
-        return false;
+        return ExitFailure;
     }
     FString Pointers = fmt::format("OrvexDomain={}", Backend->GetUrl());
     if (FWebPurifyIntegrationModule::GetServiceUrl().empty()) {
         Pointers += fmt::format(" WebPurifyAPIURL={}/profanity", Backend->GetUrl());
     }
     FCommandLine::Set(fmt::format("{} {}", Pointers, FCommandLine::Get()));
-    return true;
+    return std::nullopt;
 }
 
 int32 Play(FGameLoop& Loop, FScenario* Scenario) {
@@ -68,7 +73,7 @@ int32 Run(const FOptions& Options) {
     const TServiceOverride<FOnlineStore> StoreOverride(Store);
 
     std::optional<FLocalBackend> Backend;
-    if (!StartLocalBackend(Options, Store, Backend)) return ExitFailure;
+    if (const std::optional<int32> Failed = StartLocalBackend(Options, Store, Backend)) return *Failed;
 
     FGameLoop Loop(Fonts, Window.get());
     const std::unique_ptr<FScenario> Scenario =
@@ -95,6 +100,14 @@ int main(int Count, char** Arguments) {
     if (Options->UserDir) FPaths::SetUserDir(*Options->UserDir);
     std::error_code Problem;
     std::filesystem::create_directories(FPaths::UserDir(), Problem);
+    // Before the log, which a second game would otherwise wipe.
+    std::optional<FFolderLock> UserDirLock;
+    try {
+        UserDirLock.emplace(FPaths::UserDir(), "Talvorn.lock");
+    } catch (const std::runtime_error& Error) {
+        LogError("{}", Error.what());
+        return ExitBadInput;
+    }
     std::ofstream LogFile(FPaths::UserDir() / "Talvorn.log");
     if (!LogFile) {
         LogError("The user folder {} cannot be written to.", FPaths::UserDir().string());

@@ -2,6 +2,7 @@
 
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
+#include "Core/Config.h"
 #include "Core/Files.h"
 #include "Core/Strings.h"
 #include "Core/TimerManager.h"
@@ -16,6 +17,31 @@
 #include "World/World.h"
 
 namespace {
+
+constexpr const char* OrvexSettingsSection = "/Script/OrvexIntegration.OrvexSettings";
+constexpr int32 StallPastTimeOutMilliseconds = 1000;
+constexpr const char* MishapKinds = "refused, server_error, stall or reply_lost";
+
+/// A fault of that kind, for any request yet; nothing for a kind that there is not.
+std::optional<FFault> MakeMishap(std::string_view Kind) {
+    FFault Fault;
+    if (Kind == "refused") {
+        Fault.Status = HttpStatus::BadRequest;
+        Fault.Error = EServerError::InvalidDataOperation;
+    } else if (Kind == "server_error") {
+        Fault.Status = HttpStatus::InternalError;
+    } else if (Kind == "stall") {
+        // Past the client's time-out, after which it sends the request again while the first is still held.
+        const int32 TimeOut = GetConfigInt("Engine", OrvexSettingsSection, "m_timoutMS").value_or(0);
+        Fault.Kind = EFault::Stall;
+        Fault.StallFor = FTimespan::FromMilliseconds(TimeOut + StallPastTimeOutMilliseconds);
+    } else if (Kind == "reply_lost") {
+        Fault.Kind = EFault::DropReply;
+    } else {
+        return std::nullopt;
+    }
+    return Fault;
+}
 
 /// The commands that take time. Each yield is a frame, and gives back its length.
 constexpr std::string_view Prelude = R"lua(
@@ -125,8 +151,19 @@ int Touch(lua_State* L) {
     return 0;
 }
 
+/// "\b" is the backspace key, "\n" Enter and "\27" Escape; the rest is typed as it stands.
 int TypeText(lua_State* L) {
-    GEngine->GetGameViewport()->InputText(luaL_checkstring(L, 1));
+    UGameViewportClient* Viewport = GEngine->GetGameViewport();
+    std::string_view Text = luaL_checkstring(L, 1);
+    while (!Text.empty()) {
+        const size_t Key = Text.find_first_of("\b\n\x1b");
+        if (Key != 0) Viewport->InputText(Text.substr(0, Key));
+        if (Key == Text.npos) break;
+        Viewport->InputKey(Text[Key] == '\b'   ? EEditKey::Backspace
+                           : Text[Key] == '\n' ? EEditKey::Enter
+                                               : EEditKey::Escape);
+        Text.remove_prefix(Key + 1);
+    }
     return 0;
 }
 
@@ -167,10 +204,29 @@ FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FL
 
 std::unique_ptr<FScenario> FScenario::Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts,
                                            FLocalBackend* Backend, FLocalStore& Store) {
+    if (Backend && !OrderFaultSwitch(*Backend)) return nullptr;
     auto Scenario = std::make_unique<FScenario>(Options, Loop, Fonts, Backend, Store);
     if (LoadFile(Scenario->m_Thread, *Options.Script)) return Scenario;
     LogError("The scenario cannot be played: {}", lua_tostring(Scenario->m_Thread, -1));
     return nullptr;
+}
+
+/// "-fault=N:KIND": the game's Nth server function call meets that mishap, so that a run can be played with a fault
+/// at each of its calls in turn.
+bool FScenario::OrderFaultSwitch(FLocalBackend& Backend) {
+    const std::optional<FString> Order = FCommandLine::GetValue("fault");
+    if (!Order) return true;
+    const size_t Colon = Order->find(':');
+    const std::optional<int64> Number = ParseInt64(Order->substr(0, Colon));
+    std::optional<FFault> Fault = Colon == FString::npos ? std::nullopt : MakeMishap(Order->substr(Colon + 1));
+    if (!Number || *Number < 1 || !Fault) {
+        LogError("-fault needs a call's number and a mishap: -fault=N:KIND, KIND one of {}", MishapKinds);
+        return false;
+    }
+    Fault->Path = "/ssc/invoke/";
+    Fault->Skip = int32(*Number - 1);
+    Backend.InjectFault(*Fault);
+    return true;
 }
 
 void FScenario::Resume(float SecondsPassed) {
@@ -216,6 +272,7 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::StopRealtime>(L, "stop_realtime");
     Define<&FScenario::StartRealtime>(L, "start_realtime");
     Define<&FScenario::CountCalls>(L, "count_calls");
+    Define<&FScenario::FailNext>(L, "fail_next");
     Define<&FScenario::ChatAs>(L, "chat_as");
     Define<&FScenario::AdvanceClock>(L, "advance_clock");
     Define<&FScenario::StoreOutcome>(L, "store_outcome");
@@ -267,6 +324,17 @@ int FScenario::StopRealtime(lua_State* L) {
     return 0;
 }
 
+/// The next request of a server function, or of a path that begins with "/", meets a mishap of the given kind.
+int FScenario::FailNext(lua_State* L) {
+    const FString Name = luaL_checkstring(L, 1);
+    std::optional<FFault> Fault = MakeMishap(luaL_checkstring(L, 2));
+    if (!Fault) return luaL_argerror(L, 2, MishapKinds);
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+    Fault->Path = Name.starts_with('/') ? Name : "/ssc/invoke/" + Name;
+    m_Backend->InjectFault(*Fault);
+    return 0;
+}
+
 int FScenario::CountCalls(lua_State* L) {
     const char* Function = luaL_checkstring(L, 1);
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
@@ -292,7 +360,8 @@ int FScenario::AdvanceClock(lua_State* L) {
     // The game measures the server's clock again before anything reads it, as after a return from the background.
     if (!UOrvexIntegration::Get().SyncServerTimeBlocking()) return luaL_error(L, "the server's clock cannot be read");
     GEngine->GetGameInstance()->GetTimerManager().Tick(static_cast<float>(Seconds));
-    return 0;
+    lua_pushstring(L, m_Backend->Now().ToIso8601().c_str());
+    return 1;
 }
 
 int FScenario::StoreOutcome(lua_State* L) {

@@ -39,6 +39,8 @@ public:
 private:
     using FCommand = int (FScenario::*)(lua_State*);
 
+    static bool OrderFaultSwitch(FLocalBackend& Backend);
+
     void DefineCommands(lua_State* L);
     template <FCommand Command>
     void Define(lua_State* L, const char* Name);
@@ -49,6 +51,7 @@ private:
     int StopRealtime(lua_State* L);
     int StartRealtime(lua_State* L);
     int CountCalls(lua_State* L);
+    int FailNext(lua_State* L);
     /// chat_as(name, text): another player, made when first named, says a line in every lobby that someone is in.
     int ChatAs(lua_State* L);
     int AdvanceClock(lua_State* L);

@@ -59,13 +59,17 @@ return {
     accountXP = 0,
     avatar = avatars.Prefix .. "Amarael_A" .. avatars.Suffix,
     arenaSegmentID = "",
+    arenaOpponentsNeedRefresh = false,
+    -- Every fighter's pips come back a day after this.
+    lastPipResetTime = Today(0),
     collection = {
       characterArr = characters,
       gearArr = gear,
       currencies = { SoftCurrency = 15000, HardCurrency = 500, ArenaCurrency = 0, SimKey = 5, ModMaterial = 10 },
       xpConsumableTable = capsules,
     },
-    teamSets = { Singleplayer = team, Multiplayer = team, LeagueRaid = team },
+    -- The first-time sequence has Amarael join the Singleplayer team in its third place.
+    teamSets = { Singleplayer = { "Pirouel_A", "Tarnex_A" }, Multiplayer = team, LeagueRaid = team },
     pendingRerolledTalent = { talentID = "" },
     profileType = "Player",
     storeRestockRecords = {},
@@ -74,7 +78,7 @@ return {
     dailyRecords = { records = { Map{}, Map{} } },
     loginCountForMonth = 0,
     remoteMissionData = { MissionSlots = {}, UpgradeLevel = 0 },
-    playerFTUEProgress = { tutorialIndex = 0, bCompleted = true, completedTutorials = {} },
+    playerFTUEProgress = { tutorialIndex = 0, bCompleted = false, completedTutorials = {} },
     dailyMissions = { Map{}, Map{} },
   },
 }

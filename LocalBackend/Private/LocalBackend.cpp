@@ -4,6 +4,7 @@
 
 #include "Frame/Faults.h"
 #include "Frame/HttpServer.h"
+#include "Frame/Routes.h"
 #include "Frame/Service.h"
 #include "Frame/Transaction.h"
 #include "Realtime/RealtimeHost.h"
@@ -44,6 +45,10 @@ void FLocalBackend::AdvanceClock(FTimespan Span) {
 
 void FLocalBackend::InjectFault(FFault Fault) {
     m_Parts->Faults.Add(std::move(Fault));
+}
+
+std::vector<FString> FLocalBackend::GetRoutePatterns() {
+    return ListRoutes();
 }
 
 void FLocalBackend::ClearFaults() {

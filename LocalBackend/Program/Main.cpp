@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Core/CommandLine.h"
+#include "Core/FolderLock.h"
 #include "Core/Paths.h"
 #include "Core/Strings.h"
 #include "LocalBackend.h"
@@ -72,6 +73,9 @@ int main(int Count, char** Arguments) {
 
     try {
         ServeUntilInterrupted(*Settings);
+    } catch (const FFolderInUse& Error) {
+        fmt::print(stderr, "{}\n", Error.what());
+        return 2;
     } catch (const std::exception& Error) {
         fmt::print(stderr, "{}\n", Error.what());
         return 1;

@@ -41,7 +41,7 @@ struct FLocalBackendSettings {
 enum class EFault {
     /// Answers with the fault's status, without serving the request.
     Fail,
-    /// Holds the request until `ClearFaults`, then serves it.
+    /// Holds the request until `ClearFaults`, or for `StallFor` when that is set, then serves it.
     Stall,
     /// Breaks the connection without serving the request.
     Drop,
@@ -59,6 +59,10 @@ struct FFault {
     EServerError Error = EServerError::Unspecified;
     /// How many requests it strikes.
     int32 Count = 1;
+    /// How many of the requests that it would strike it lets pass first.
+    int32 Skip = 0;
+    /// For `Stall`: how long, when not until `ClearFaults`.
+    std::optional<FTimespan> StallFor = {};
     /// For `Fail`: these bytes in place of the usual error reply. With status 200 they make a nonsensical success.
     std::optional<FString> Body = {};
 };
@@ -81,6 +85,8 @@ public:
     void AdvanceClock(FTimespan Span);
 
     void InjectFault(FFault Fault);
+    /// The patterns of every route that it serves, server functions as "* /ssc/invoke/NAME".
+    static std::vector<FString> GetRoutePatterns();
     /// Also lets stalled requests go on.
     void ClearFaults();
     /// Takes the realtime server down, although the configuration goes on naming it, and brings it back.

@@ -2,13 +2,14 @@
 
 namespace {
 
-class Campaign : public FBackendFixture {
+class Campaign : public FBackendPastTutorialsFixture {
 protected:
     Campaign() { SetBalances(2500, 100); }
 
     static FJsonObject Battle(int32 Number, int32 Difficulty = 0, int32 Chapter = 1) {
         return {{"campaignName", fmt::format("Campaign{}", Chapter)},
-                {"battleName", fmt::format("Chapter{}Battle{}", Chapter, Number)},
+                {"battleName",
+                 Chapter == 1 && Number == 1 ? FString("C1_B1") : fmt::format("Chapter{}Battle{}", Chapter, Number)},
                 {"difficulty", Difficulty}};
     }
 

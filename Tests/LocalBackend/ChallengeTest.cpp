@@ -2,7 +2,7 @@
 
 namespace {
 
-class Challenge : public FBackendFixture {
+class Challenge : public FBackendPastTutorialsFixture {
 protected:
     Challenge() {
         SetBalances(2500, 100);

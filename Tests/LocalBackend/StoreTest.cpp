@@ -65,14 +65,22 @@ TEST_F(Store, APurchaseIsPaidForOnceAndOnlyAfterItsBeginning) {
     EXPECT_EQ(Held("SoftCurrency"), 2500 + 3000);
     EXPECT_EQ(Bought["PlayerProfile"]["server_data"]["collection"]["currencies"]["SoftCurrency"].AsInteger(), 5500);
 
-    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 20000; });
+    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 90000; });
     EXPECT_EQ(Begin(Item("SilverChest", true)), Success);
     EXPECT_FALSE(Complete(Item("SilverChest")).IsOk()) << "a single chest where ten were begun";
     const FJsonArray Rewards = Complete(Item("SilverChest", true))["Receipt"]["rewards"].AsArray();
-    EXPECT_EQ(Rewards.size(), 2u * 10u) << "coins and gear from nine chests, and gear and shards from a rare one";
-    int64 Coins = 0;
-    for (const FJsonValue& Reward : Rewards) Coins += Reward["CurrencyReward"]["Amount"].AsInteger();
-    EXPECT_EQ(Held("SoftCurrency"), 20000 - 9 * 1500 + Coins) << "the tenth is free";
+    EXPECT_EQ(Rewards.size(), 3u * 10u)
+        << "coins, gear and shards from nine chests, and gear and two lots of shards from a rare one";
+    int64 Coins = 0, ShardLots = 0;
+    for (const FJsonValue& Reward : Rewards) {
+        Coins += Reward["CurrencyReward"]["Amount"].AsInteger();
+        if (Reward["__type"].AsString() != "Reward_FixedShards") continue;
+        ++ShardLots;
+        EXPECT_THAT(Reward["Amount"].AsInteger(), testing::AllOf(testing::Ge(4), testing::Le(6)));
+        EXPECT_FALSE(Reward["CharacterName"].AsString().empty());
+    }
+    EXPECT_EQ(ShardLots, 9 + 2) << "a drawn card's shards in every chest";
+    EXPECT_EQ(Held("SoftCurrency"), 90000 - 9 * 9000 + Coins) << "the tenth is free";
 }
 
 TEST_F(Store, APurchaseThatCannotBeMadeGetsItsVerdictAndChangesNothing) {

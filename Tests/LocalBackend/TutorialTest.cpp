@@ -18,13 +18,9 @@ protected:
     }
 };
 
-TEST_F(Tutorial, ANewPlayerHasNoFightUntilTheSequenceIsRestarted) {
-    EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
-
-    const FTestReply Restarted = Player.Invoke("restart_ftue");
-    EXPECT_EQ(Restarted["tutorialIndex"].AsInteger(), 0);
-    EXPECT_FALSE(Restarted["bCompleted"].AsBool());
-    EXPECT_EQ(Progress(), Restarted.Body) << "the profile keeps the place too";
+TEST_F(Tutorial, ANewPlayerBeginsWithTheFirstFightAndALentTeam) {
+    EXPECT_EQ(Progress()["tutorialIndex"].AsInteger(), 0);
+    EXPECT_FALSE(Progress()["bCompleted"].AsBool());
 
     const FTestReply Started = Player.Invoke("start_tutorial_battle");
     ASSERT_TRUE(Started.IsOk());
@@ -37,7 +33,6 @@ TEST_F(Tutorial, ANewPlayerHasNoFightUntilTheSequenceIsRestarted) {
 }
 
 TEST_F(Tutorial, AFightIsPaidOnceAndMustBeReportedBeforeTheSequenceMovesOn) {
-    Player.Invoke("restart_ftue");
     EXPECT_FALSE(Player.Invoke("complete_tutorial_battle").IsOk()) << "never started";
     EXPECT_FALSE(Player.Invoke("go_to_next_tutorial").IsOk()) << "never played";
 
@@ -52,14 +47,19 @@ TEST_F(Tutorial, AFightIsPaidOnceAndMustBeReportedBeforeTheSequenceMovesOn) {
     EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 1) << "a repeat skips nothing";
 
     EXPECT_EQ(Play(), "TutorialSecondFight");
+    EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 2);
+    EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk()) << "the menus come next";
+    // The steps of a menu tutorial are the game's to judge.
+    EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 3);
     const FTestReply Over = Player.Invoke("go_to_next_tutorial");
     EXPECT_TRUE(Over["bCompleted"].AsBool());
     EXPECT_EQ(Progress(), Over.Body);
-    EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
     EXPECT_TRUE(Player.Invoke("go_to_next_tutorial")["bCompleted"].AsBool());
 
     const int64 Paid = Coins();
-    Player.Invoke("restart_ftue");
+    const FTestReply Restarted = Player.Invoke("restart_ftue");
+    EXPECT_EQ(Restarted["tutorialIndex"].AsInteger(), 0);
+    EXPECT_FALSE(Restarted["bCompleted"].AsBool());
     EXPECT_EQ(Play(), "TutorialFirstFight");
     EXPECT_EQ(Coins(), Paid) << "a restart pays nothing again";
 }
@@ -68,6 +68,8 @@ TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     const auto Complete = [this](int32 Type) {
         return Player.Invoke("complete_dynamic_tutorial", {{"tutorialType", Type}});
     };
+    EXPECT_FALSE(Complete(3).IsOk()) << "not during the sequence";
+    Player.Invoke("set_ftue_completed", {{"bSetDynamicCompleted", false}});
     EXPECT_FALSE(Complete(12).IsOk());
     EXPECT_FALSE(Complete(-1).IsOk());
     EXPECT_TRUE(Complete(9).IsOk());
@@ -75,7 +77,6 @@ TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     EXPECT_EQ(WriteJson(Progress()["completedTutorials"]), R"(["EquipGear"])");
 
     Player.Invoke("restart_ftue");
-    EXPECT_FALSE(Complete(3).IsOk()) << "not during the sequence";
     EXPECT_EQ(WriteJson(Progress()["completedTutorials"]), R"(["EquipGear"])") << "a restart keeps them";
 }
 
@@ -92,14 +93,13 @@ TEST_F(TutorialCheat, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTu
             ->EditObject()
             .Set("DynamicTutorials", *ParseJson(R"([{"Type": "ViewDailyLoginMenu"}, {"Type": "EquipGear"}])"));
     });
-    Player.Invoke("restart_ftue");
     EXPECT_FALSE(Player.Invoke("set_ftue_completed").IsOk()) << "the flag is needed";
 
     const FTestReply Ordered = Player.Invoke("set_ftue_completed", {{"bSetDynamicCompleted", false}});
     ASSERT_TRUE(Ordered.IsOk());
     EXPECT_EQ(Ordered["account_id"].AsString(), Player.GetAccountId()) << "the whole profile record";
     EXPECT_EQ(WriteJson(Ordered["server_data"]["playerFTUEProgress"]),
-              R"({"bCompleted":true,"completedTutorials":[],"tutorialIndex":2})");
+              R"({"bCompleted":true,"completedTutorials":[],"tutorialIndex":4})");
     EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
 
     Player.Invoke("complete_dynamic_tutorial", {{"tutorialType", 9}});  // EquipGear
@@ -110,34 +110,16 @@ TEST_F(TutorialCheat, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTu
     EXPECT_EQ(Progress(), All["server_data"]["playerFTUEProgress"]);
 }
 
-/// Sample data in which a new player is at the start of a sequence of two, with a dynamic tutorial after it.
-void StartNewPlayersAtTheFirstTutorial(FLocalBackend& Backend) {
-    Backend.EditData("NewProfile", [](FJsonValue& Profile) {
-        auto& Progress = Profile.EditObject().Find("server_data")->EditObject();
-        Progress.Set("playerFTUEProgress", *ParseJson(R"({"tutorialIndex": 0, "bCompleted": false})"));
-        Progress.Set("teamSets", *ParseJson(R"({"Singleplayer": ["Pirouel_A", "Tarnex_A"],
-                                                "Multiplayer": ["Pirouel_A", "Tarnex_A", "Amarael_A"]})"));
-    });
-    Backend.EditData("GameData.Global", [](FJsonValue& Global) {
-        Global.EditObject()
-            .Find("TutorialData")
-            ->EditObject()
-            .Set("DynamicTutorials", *ParseJson(R"([{"Type": "ViewDailyLoginMenu"}])"));
-    });
-}
-
 TEST(TutorialsSkipped, NewPlayersStartWithTheSequenceAndItsTeamDoneButOlderProfilesKeepTheirPlace) {
     const FTemporaryDirectory Folder;
     FJsonValue Older;
     {
         FTestBackend Backend({.DataDirectory = Folder.Path()});
-        StartNewPlayersAtTheFirstTutorial(Backend);
         FTestPlayer Player(Backend.GetUrl());
         Player.SignIn("older");
         Older = Player.FetchProfile();
     }
     FTestBackend Backend({.DataDirectory = Folder.Path(), .bNewPlayersSkipTutorials = true});
-    StartNewPlayersAtTheFirstTutorial(Backend);
     FTestPlayer Player(Backend.GetUrl());
 
     Player.SignIn("older");
@@ -146,8 +128,8 @@ TEST(TutorialsSkipped, NewPlayersStartWithTheSequenceAndItsTeamDoneButOlderProfi
     Player.SignIn("newer");
     const FJsonValue Profile = Player.FetchProfile();
     EXPECT_EQ(WriteJson(Profile["playerFTUEProgress"]),
-              R"({"bCompleted":true,"completedTutorials":["ViewDailyLoginMenu"],"tutorialIndex":2})");
-    EXPECT_EQ(WriteJson(Profile["teamSets"]["Singleplayer"]), R"(["Pirouel_A","Tarnex_A","Amarael_A"])");
+              R"({"bCompleted":true,"completedTutorials":["ViewDailyLoginMenu"],"tutorialIndex":4})");
+    EXPECT_EQ(WriteJson(Profile["teamSets"]["Singleplayer"]), R"(["Amarael_A","Pirouel_A","Tarnex_A"])");
     EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
 }
 

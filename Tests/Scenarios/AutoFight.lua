@@ -1,4 +1,4 @@
--- switches: -fights=24 -replay
+-- switches: -fights=24 -replay -skiptutorials
 -- Auto-play fights for the seeds -seed=N (1), N+1, ..., -fights=K (1) of them, with a line for each.
 -- With -replay every fight is played twice, and must give the same line.
 local Fight = require "Lib.Fight"
@@ -20,6 +20,8 @@ end
 local function play(number)
   seed(number)
   RandomFight.SetUp()
+  local ours, theirs = RandomFight.Threats()
+  assert(math.abs(theirs / ours - 1) <= 0.1, ("the teams of seed %d are unequal: %d and %d"):format(number, ours, theirs))
   open "DebugFight"
   local mode = Fight.Start()
   mode:ToggleAutoPlay()
@@ -47,8 +49,8 @@ local function play(number)
   RandomFight.Clear()
   wait()
   local objects = count_objects()
-  return ("fight seed=%d winner=%s frames=%d hits=%d objects=%d digest=%016x")
-    :format(number, winner, frames, hits, objects, digest), objects
+  return ("fight seed=%d winner=%s frames=%d hits=%d objects=%d threats=%d/%d digest=%016x")
+    :format(number, winner, frames, hits, objects, ours, theirs, digest), objects
 end
 
 wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")

@@ -78,12 +78,19 @@ end
 Menus.Tap "mResetBtn"
 Menus.Tap "CloseDrawer"
 wait_until(function() return not widget("mInvisibleClickArea"):IsVisible() end, 2, "the drawer to close")
+-- Its reply is lost on the way, and the game sends it again.
+local saves = count_calls "set_team"
+fail_next("set_team", "reply_lost")
 Menus.Tap "mCloseBtn"
 assert(Menus.WaitFor("PreFightMenu").Data.PlayerCharacterData[1].Name == second, "the team was not saved")
+assert(count_calls "set_team" >= saves + 2, "the save whose reply was lost was not sent again")
+local starts = count_calls "start_campaign_battle"
+fail_next("start_campaign_battle", "reply_lost")
 Menus.Tap "FightButton"
 
 -- The pause menu stops the fight, and quitting from it leads back to the map.
 local mode = Fight.Start()
+assert(count_calls "start_campaign_battle" >= starts + 2, "the start whose reply was lost was not sent again")
 wait_until(function() return tap_point "mPlayerSpecialMoveButton1.SpecialButton" end, 3, "the first special's button")
 screenshot("fight")
 pause()
@@ -132,4 +139,4 @@ local battles_won = count_battles_won()
 assert(battles_won == won_before + (won and 1 or 0), "the map does not show the outcome")
 wait(1.5)
 screenshot("campaign_map_after")
-print("campaign battles_won=" .. battles_won)
+print("campaign battles_won=" .. battles_won .. " calls=" .. count_calls "")

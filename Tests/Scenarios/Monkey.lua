@@ -1,5 +1,6 @@
 -- switches: -seed=1
--- Taps and drags at random for five minutes, and must then find the way back to the main menu by taps.
+-- Taps and drags at random for five minutes from a new player's first start, and must then find the way back to the
+-- main menu by taps.
 local Menus = require "Lib.Menus"
 
 local SECONDS, PAUSE = 300, 0.25
@@ -49,9 +50,20 @@ for _ = 1, SECONDS / PAUSE do
   wait(PAUSE)
 end
 
+-- During the first-time sequence the main menu sends a player who left a tutorial fight straight back into it, before
+-- it is ready for touches, so it is watched for at every frame.
+local function in_sequence() return not game:GetPlayerProfile().m_TutorialManager.CurrentProgress.bCompleted end
+
+local function home()
+  for _ = 1, 30 do
+    if Menus.Ready "MainMenu" and tap_point "mCampaignButton" then return true end
+    if in_sequence() and game.m_MenuManager:GetCurrentMenuType() == "EMT_MainMenu" then return true end
+    wait()
+  end
+end
+
 for _ = 1, 200 do
-  if Menus.Ready "MainMenu" and tap_point "mCampaignButton" then return end
+  if home() then return end
   if not tap_first(WAYS_OUT) then answer_prompt(math.random() < 0.5) end
-  wait(0.5)
 end
 error("there is no way back to the main menu")

@@ -5,19 +5,19 @@ local chapters = {
   {
     Battles = {
       { Map = "Sunspire", Foes = { "BanditThug_A" } },
-      { Map = "Sunspire", Foes = { "BanditThug_A", "BruteThug_A" } },
-      { Map = "Sunspire", Foes = { "BruteThug_A", "Halvek_A" }, Type = "Boss" },
+      { Map = "Thornwood", Foes = { "BanditThug_A", "BruteThug_A" } },
+      { Map = "Sunspire", Foes = { "BruteThug_A", "Tarnex_A", "Halvek_A" }, Type = "Boss" },
       { Map = "Moonwell", Foes = { "BanditThug_A", "BruteThug_A", "Pirouel_A" } },
       { Map = "Moonwell", Foes = { "BanditThug_A", "Solenne_A", "Amarael_A" } },
-      { Map = "Moonwell", Foes = { "BruteThug_A", "Solenne_A", "Zelkor_A" }, Type = "Boss" },
+      { Map = "Moonwell", Foes = { "BruteThug_A", "Drummok_A", "Zelkor_A" }, Type = "Boss" },
     },
     CompletionReward = "CampaignComplete",
   },
   {
     Battles = {
-      { Map = "Moonwell", Foes = { "BruteThug_A", "Pirouel_A" } },
-      { Map = "Moonwell", Foes = { "Tarnex_A", "Amarael_A", "BanditThug_A" } },
-      { Map = "Sunspire", Foes = { "Solenne_A", "Drummok_A" }, Type = "MiniBoss" },
+      { Map = "Moonwell", Foes = { "GuardThug_A", "Pirouel_A" } },
+      { Map = "Emberforge", Foes = { "Tarnex_A", "Amarael_A", "BanditThug_A" } },
+      { Map = "Frostpeak", Foes = { "Solenne_A", "Drummok_A" }, Type = "MiniBoss" },
       { Map = "Sunspire", Foes = { "Pirouel_A", "Drummok_A", "Solenne_A" } },
       { Map = "Moonwell", Foes = { "Drummok_A", "Morvath_A", "Zelkor_A" }, Type = "Boss" },
     },
@@ -49,7 +49,8 @@ local function battle(chapter, number, first)
   local level = first + number - 1
   local hasBoss = entry.Type == "Boss"
   return {
-    BattleName = ("Chapter%dBattle%d"):format(chapter, number),
+    -- The first battle is also the story's, and has the story's name.
+    BattleName = (chapter == 1 and number == 1) and "C1_B1" or ("Chapter%dBattle%d"):format(chapter, number),
     AI = make.List(#entry.Foes, function(place)
       return opponent(entry.Foes[place], level, number > count / 2, hasBoss and place == #entry.Foes)
     end),

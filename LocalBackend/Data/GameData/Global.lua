@@ -150,7 +150,16 @@ return {
     PipRechargeCostPerCharacter = make.Price("HardCurrency", 10),
     AllowedPipRechargesPerDay = 3,
     RefreshOpponentsCooldown = 60,
-    PossibleMaps = { "Sunspire", "Moonwell" },
+    PossibleMaps = { "Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood" },
+    -- By the opponent's threat: how well its team fights, and what beating it is worth.
+    ThreatLevelBuckets = {
+      { minBound = 0, maxBound = 1499, lowerSearchDifference = 500, upperSearchDifference = 500,
+        ArenaRatingAward = 20, XPAward = 30, AIDifficulty = "Easy" },
+      { minBound = 1500, maxBound = 2999, lowerSearchDifference = 750, upperSearchDifference = 750,
+        ArenaRatingAward = 30, XPAward = 50, AIDifficulty = "Medium" },
+      { minBound = 3000, maxBound = 999999, lowerSearchDifference = 1000, upperSearchDifference = 1000,
+        ArenaRatingAward = 40, XPAward = 80, AIDifficulty = "Hard" },
+    },
   },
 
   -- A restock brings back the stock of a store's shards and gear; each costs more than the one before that day.

@@ -13,11 +13,11 @@ return {
   m_ResourceMissionsData = "GameData.ResourceMissions",
   m_Challenges = "GameData.Challenges",
   m_ChallengeTemplates = "GameData.ChallengeTemplates",
+  m_ArenaSeasons = "GameData.ArenaSeasons",
+  m_ArenaSeasonTemplates = "GameData.ArenaSeasonTemplates",
 
   m_DailyBonusCalendar = "GameData.Calendars",
   m_AIGearSets = {},
-  m_ArenaSeasons = {},
-  m_ArenaSeasonTemplates = {},
   m_DeviceProfiles = {},
   m_LeaguePerks = {},
   m_LeaguePerkTrees = {},

@@ -11,11 +11,26 @@ end
 
 local anyGear = { __type = "Reward_RandomGearRarity", ChanceToPick = { 0.7, 0.22, 0.07, 0.01 } }
 
+-- Shards of one of these cards, each as likely as the next. The bosses' cards and the highest tier are left to the store
+-- and to events.
+local function shardsOfOneOf(least, most, characters)
+  local entries = {}
+  for index, character in ipairs(characters) do
+    entries[index] = { Chance = 1, CharacterName = character, MinShardAmount = least, MaxShardAmount = most }
+  end
+  return { __type = "Reward_RandomShards", PossibleShardRewards = { PossibleShardRewards = entries } }
+end
+
+local SILVER = { "Veyric_A", "Prelle_A", "Tarnex_A", "Brakkus_A", "Pirouel_A", "Amarael_A" }
+local GOLD = { "Drummok_A", "Silvane_A", "Omberic_A", "Lorrin_A", "Gaunwick_A", "Solenne_A", "Amarael_B" }
+local HIGH = { "Morvath_A", "Quessa_A", "Tarnex_B", "Brakkus_B", "Cobrin_A", "Verdaine_A", "Bogrin_A", "Grinnet_A",
+  "Kitrel_A", "Auridan_A", "Quessa_B" }
+
 local tables = {
   { uniqueKey = "BattleFirstWin", Rewards = { make.Currency("SoftCurrency", 500), make.Currency("HardCurrency", 10) } },
   { uniqueKey = "TutorialFirstFight", Rewards = { make.Currency("SoftCurrency", 250) } },
   { uniqueKey = "TutorialSecondFight", Rewards = { make.Currency("SoftCurrency", 250), make.Currency("HardCurrency", 20) } },
-  { uniqueKey = "BattleRepeat", Rewards = { coins(150, 300), sometimes(0.25, anyGear) } },
+  { uniqueKey = "BattleRepeat", Rewards = { coins(150, 300), sometimes(0.25, anyGear), sometimes(0.2, shardsOfOneOf(1, 3, SILVER)) } },
   { uniqueKey = "BossFirstWin", Rewards = { make.Currency("HardCurrency", 50), make.Shards("Drummok_A", 10), anyGear } },
   { uniqueKey = "CampaignComplete", Rewards = { { __type = "Reward_Character", CharacterName = "Solenne_A" } } },
   {
@@ -28,11 +43,11 @@ local tables = {
   { uniqueKey = "ChallengeComplete", Rewards = { make.Shards("Morvath_A", 10), make.Currency("HardCurrency", 30) } },
 
   -- The store's chests and offers, and the inbox's gifts.
-  { uniqueKey = "BronzeChest", Rewards = { coins(100, 250), sometimes(0.3, anyGear) } },
-  { uniqueKey = "SilverChest", Rewards = { coins(300, 600), anyGear } },
-  { uniqueKey = "SilverChestRare", Rewards = { anyGear, make.Shards("Solenne_A", 5) } },
-  { uniqueKey = "GoldChest", Rewards = { anyGear, anyGear, make.Shards("Drummok_A", 5) } },
-  { uniqueKey = "GoldChestRare", Rewards = { anyGear, make.Shards("Morvath_A", 10) } },
+  { uniqueKey = "BronzeChest", Rewards = { coins(100, 250), sometimes(0.3, anyGear), shardsOfOneOf(2, 4, SILVER) } },
+  { uniqueKey = "SilverChest", Rewards = { coins(300, 600), anyGear, shardsOfOneOf(4, 6, SILVER) } },
+  { uniqueKey = "SilverChestRare", Rewards = { anyGear, make.Shards("Solenne_A", 5), shardsOfOneOf(4, 6, GOLD) } },
+  { uniqueKey = "GoldChest", Rewards = { anyGear, anyGear, make.Shards("Drummok_A", 5), shardsOfOneOf(4, 6, GOLD) } },
+  { uniqueKey = "GoldChestRare", Rewards = { anyGear, make.Shards("Morvath_A", 10), shardsOfOneOf(8, 12, HIGH) } },
   {
     uniqueKey = "StarterOffer",
     Rewards = {

@@ -51,11 +51,11 @@ end
 --- Each day's resource mission from Monday on, and what a win of its difficulty (1 to 8) pays.
 modes.ResourceDays = {
   { name = "CoinVault", map = "Sunspire", pays = function(d) return make.Currency("SoftCurrency", 400 * d) end },
-  { name = "GearForge", map = "Moonwell", pays = function(d)
+  { name = "GearForge", map = "Emberforge", pays = function(d)
       return { __type = "Reward_RandomGearRarity", ChanceToPick = { 0.8 - 0.08 * d, 0.15 + 0.05 * d, 0.04 + 0.02 * d, 0.01 + 0.01 * d } }
     end },
-  { name = "ShardShrine", map = "Moonwell", pays = function(d) return make.Shards("Solenne_A", 2 + d) end },
-  { name = "KeyCache", map = "Sunspire", pays = function(d) return make.Currency("SimKey", 1 + d // 3) end },
+  { name = "ShardShrine", map = "Thornwood", pays = function(d) return make.Shards("Solenne_A", 2 + d) end },
+  { name = "KeyCache", map = "Frostpeak", pays = function(d) return make.Currency("SimKey", 1 + d // 3) end },
   { name = "ModWorks", map = "Sunspire", pays = function(d) return make.Currency("ModMaterial", 5 * d) end },
   { name = "GemMine", map = "Moonwell", pays = function(d) return make.Currency("HardCurrency", 2 * d) end },
   { name = "ArenaPurse", map = "Sunspire", pays = function(d) return make.Currency("ArenaCurrency", 25 * d) end },

@@ -31,6 +31,15 @@ local traits = {
   Amarael_A = { make.Effect("BlockEffectivenessChance", 0.25, 0.05, { BlockDamagePercentage = 0.15 }) },
 }
 
+traits.Veyric_B = { make.Effect("VeyricBPassive", 0.05, 0.02) }
+traits.Tarnex_B = { make.Effect("TarnexBPassive", 0.1, 0.03) }
+traits.Quessa_B = { make.Effect("QuessaBPassive", 0, 0, { BaseHammerStunDuration = 1.5, HammerStunDurationPerLevelChange = 0.25,
+  BaseLumvarPowerGift = 1, LumvarPowerGiftPerLevelChange = 0.5, BaseSwordCriticalDamage = 0.25,
+  SwordCriticalDamagePerLevelChange = 0.05 }) }
+traits.Brakkus_B = { make.Effect("BrakkusBPassive", 0.15, 0.05, { BaseDamagePercent = 2.0, PerLevelDamageChange = 0.1 }) }
+traits.Pirouel_B = { make.Effect("PirouelBPassive", 0.03, 0.01) }
+traits.Amarael_B = { make.Effect("AmaraelBPassive", 0.05, 0.02) }
+
 local skills = {}
 for _, entry in ipairs(require "GameData.Roster") do
   local card = ("%s_%s"):format(entry.Type, entry.Variant or "A")

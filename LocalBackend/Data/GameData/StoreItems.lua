@@ -55,7 +55,7 @@ end
 return {
   -- The free chest, once every four hours.
   chest("BronzeChest", 1, make.Price("SoftCurrency", 0), { HasPurchaseCooldown = true, PurchaseCooldownMinutes = 240 }),
-  chest("SilverChest", 2, make.Price("SoftCurrency", 1500),
+  chest("SilverChest", 2, make.Price("SoftCurrency", 9000),
     { RareLootTableName = "SilverChestRare", AllowBulkPurchasing = true }),
   chest("GoldChest", 3, make.Price("HardCurrency", 120), { RareLootTableName = "GoldChestRare", AllowBulkPurchasing = true }),
 

@@ -1,11 +1,19 @@
--- The first-time sequence, in order. Only its fights are built; each teaches on a map of its own, with the team of
--- TutorialTeam.lua.
+-- The first-time sequence, in order: two taught fights, each on a map of its own with the team of TutorialTeam.lua,
+-- then a walk through the menus into the first campaign battle. After it come the dynamic tutorials, each met once
+-- when its moment comes. The pages are what Pirouel, the player's guide, says.
 
-local nothing = {
+local locked = {
   Roster = false, Store = false, Inbox = false, Objectives = false, Campaign = false, Arena = false,
   RemoteMissions = false, ResourceMission = false, Profile = false, Currency = false, Story = false, Chat = false,
-  Combat = true,
+  Combat = false,
 }
+
+local function unlocked(features)
+  local table = {}
+  for feature, value in pairs(locked) do table[feature] = value end
+  for _, feature in ipairs(features) do table[feature] = true end
+  return table
+end
 
 local function fight(type, map, foe, level, reward)
   return {
@@ -22,14 +30,60 @@ local function fight(type, map, foe, level, reward)
         BattleDataPerDifficulty = { { FirstTimeRewardTableID = reward } },
       },
     },
-    UnlockedFeatures = nothing,
+    UnlockedFeatures = unlocked { "Combat" },
   }
+end
+
+--- What Pirouel says: one text per page. Only taps turn them.
+local function says(...)
+  return { Type = "Pirouel", TextPages = { ... }, PositionType = "BottomLeft", Lifetime = 0 }
+end
+
+local function on(menu, popup) return { MenuType = menu, PopupData = popup } end
+
+local function step(button, popup, wait)
+  return { __type = "MenuTutorialStep", Button = button, PopupData = popup, bWaitForPopupDismissalBeforeNextStep = wait }
+end
+
+local function menus(type, class, starting_menu, features, tutorial)
+  tutorial.__type, tutorial.StartingMenu = class, starting_menu
+  return { Type = type, MenuTutorial = tutorial, UnlockedFeatures = unlocked(features) }
 end
 
 return {
   OrderedTutorials = {
     fight("FirstFight", "TutorialFirstFight", "BanditThug_A", 1, "TutorialFirstFight"),
     fight("SecondFight", "TutorialSecondFight", "BruteThug_A", 2, "TutorialSecondFight"),
+
+    menus("SlotThirdCharacter", "MenuTutorialBase", "EMT_EditTeamMenu", { "Campaign" }, {
+      StartingPopup = says(
+        "Two fights, two wins. The road ahead is longer, and a team of three goes further.",
+        "Amarael has come to join us. Open the campaign, and we will find her a place."),
+      Popups = {
+        on("EMT_CampaignMenu", says "Start the first battle of the campaign. We will ready the team before it begins."),
+        on("EMT_PreFightMenu", says "Our third place is empty. Tap it to choose who stands there."),
+      },
+      Steps = {
+        step "EditTeam_3rdCharacterSlot",
+        step("EditTeam_NewCharacterCard", says "Amarael! Quick on her feet and hard to pin down. Welcome.", true),
+        step "EditTeam_Close",
+      },
+    }),
+
+    menus("StartCheckListFight", "MenuTutorialStartChecklistFight", "EMT_PreFightMenu", { "Campaign", "Combat" }, {
+      Popups = {
+        on("EMT_MainMenu", says "The campaign waits. Open it when you are ready."),
+        on("EMT_CampaignMenu", says "Tap Start to ready the first battle."),
+        on("EMT_PreFightMenu", says "Three of us now. Press Fight, and show them what you have learned."),
+      },
+      Steps = { step "PreFight_StartFight" },
+    }),
   },
-  DynamicTutorials = {},
+
+  DynamicTutorials = {
+    menus("ViewDailyLoginMenu", "MenuTutorialViewDailyLoginMenu", "EMT_DailyLoginMenu", {}, {
+      StartingPopup = says "A new day, a new gift. Come back each day, and the gifts grow.",
+      Steps = { step "DailyLogin_Claim" },
+    }),
+  },
 }

@@ -66,6 +66,10 @@ void FDatabase::FCloser::operator()(sqlite3_stmt* Statement) const {
 }
 
 FDatabase::FDatabase(const std::filesystem::path& Directory) {
+    if (!Directory.empty()) {
+        std::filesystem::create_directories(Directory);
+        m_FolderLock.emplace(Directory, "backend.lock");
+    }
     const FString Path = Directory.empty() ? ":memory:" : MakePrivateFile(Directory);
     sqlite3* Connection = nullptr;
     const int Result = sqlite3_open_v2(Path.c_str(), &Connection, SQLITE_OPEN_READWRITE, nullptr);

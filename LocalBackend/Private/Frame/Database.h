@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
 #include "Core/CoreTypes.h"
+#include "Core/FolderLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,6 +36,8 @@ private:
     sqlite3_stmt* Prepare(const char* Statement);
     void Check(bool bSucceeded) const;
 
+    /// Taken before the database is opened: two back ends on one folder would serve two games from one state.
+    std::optional<FFolderLock> m_FolderLock;
     std::unique_ptr<sqlite3, FCloser> m_Connection;
     std::map<FString, std::unique_ptr<sqlite3_stmt, FCloser>> m_Prepared;
 };

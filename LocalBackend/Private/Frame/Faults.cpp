@@ -1,7 +1,5 @@
 #include "Frame/Faults.h"
 
-#include <algorithm>
-
 void FFaults::Add(FFault Fault) {
     const std::lock_guard Guard(m_Lock);
     m_Faults.push_back(std::move(Fault));
@@ -18,13 +16,26 @@ std::optional<FFault> FFaults::Meet(const FString& Path) {
     std::unique_lock Guard(m_Lock);
     ++m_RequestsByPath[Path];
 
-    const auto Strikes = [&](const FFault& Fault) { return Fault.Count != 0 && Path.starts_with(Fault.Path); };
-    const auto Found = std::ranges::find_if(m_Faults, Strikes);
-    if (Found == m_Faults.end()) return std::nullopt;
+    // Every fault that lets requests pass counts this one, whichever fault strikes it.
+    FFault* Found = nullptr;
+    for (FFault& Fault : m_Faults) {
+        if (Fault.Count == 0 || !Path.starts_with(Fault.Path)) continue;
+        if (Fault.Skip > 0) {
+            --Fault.Skip;
+        } else if (!Found) {
+            Found = &Fault;
+        }
+    }
+    if (!Found) return std::nullopt;
     if (Found->Count != FFault::Always) --Found->Count;
     if (Found->Kind != EFault::Stall) return *Found;
 
-    m_Cleared.wait(Guard, [this, Before = m_TimesCleared] { return m_TimesCleared != Before; });
+    const auto IsCleared = [this, Before = m_TimesCleared] { return m_TimesCleared != Before; };
+    if (const std::optional<FTimespan> For = Found->StallFor) {
+        m_Cleared.wait_for(Guard, std::chrono::milliseconds(int64(For->GetTotalMilliseconds())), IsCleared);
+    } else {
+        m_Cleared.wait(Guard, IsCleared);
+    }
     return std::nullopt;
 }
 

@@ -39,6 +39,12 @@ FRoute::FRoute(std::string_view InPattern, EAccess InAccess, FHandler InHandler,
     if (!GetRoutes().emplace(Pattern, this).second) throw std::logic_error(Pattern + " is defined twice");
 }
 
+std::vector<FString> ListRoutes() {
+    std::vector<FString> Patterns;
+    for (const auto& [Pattern, Route] : GetRoutes()) Patterns.push_back(Pattern);
+    return Patterns;
+}
+
 FRouteMatch FindRoute(std::string_view Verb, std::string_view Path) {
     for (const auto& [Pattern, Route] : GetRoutes()) {
         if (std::optional<FJsonObject> Parts = Match(Pattern, Verb, Path)) return {Route, std::move(*Parts)};

@@ -2,6 +2,9 @@
 
 #include "ServerFunction.h"
 
+/// Every route's pattern.
+std::vector<FString> ListRoutes();
+
 struct FRouteMatch {
     /// Null when nothing matches.
     const FRoute* Route = nullptr;

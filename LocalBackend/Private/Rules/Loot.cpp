@@ -30,6 +30,8 @@ void FLoot::Grant(const FJsonValue& Reward) {
     } else if (Kind == "Reward_FixedShards") {
         EnsureCharacter(m_Call, Reward["CharacterName"].AsString())["shards"] += Reward["Amount"].AsInteger();
         m_Granted.push_back(Reward);
+    } else if (Kind == "Reward_RandomShards") {
+        GrantRandomShards(Reward["PossibleShardRewards"]["PossibleShardRewards"]);
     } else if (Kind == "Reward_Character") {
         GrantCharacter(Reward["CharacterName"].AsString());
     } else if (Kind == "Reward_Gear") {
@@ -79,6 +81,14 @@ void FLoot::GrantRandomGear(const FJsonValue& ChanceByRarity) {
     }
     const FJsonValue Picked = m_Call.Dice.PickWeighted(Choices, "Weight");
     if (!Picked.IsNull()) GrantGear(Picked["Key"].AsString());
+}
+
+void FLoot::GrantRandomShards(const FJsonValue& Entries) {
+    const FJsonValue Picked = m_Call.Dice.PickWeighted(Entries.AsArray(), "Chance");
+    if (Picked.IsNull()) return;
+    const int64 Amount = m_Call.Dice.Roll(Picked["MinShardAmount"].AsInteger(), Picked["MaxShardAmount"].AsInteger());
+    Grant(
+        FJsonObject{{"__type", "Reward_FixedShards"}, {"CharacterName", Picked["CharacterName"]}, {"Amount", Amount}});
 }
 
 void FLoot::GrantCharacter(const FString& Id) {

@@ -21,6 +21,8 @@ private:
     void GrantCurrency(const FString& Currency, int64 Amount);
     void GrantGear(const FString& Key);
     void GrantRandomGear(const FJsonValue& ChanceByRarity);
+    /// One entry of a shard table, by its chance, for an amount between its two bounds.
+    void GrantRandomShards(const FJsonValue& Entries);
     void GrantCharacter(const FString& Id);
 
     FCall& m_Call;

@@ -14,5 +14,5 @@ const FJsonValue& OrderedTutorials(FCall& Call);
 void CompleteFirstTimeSequence(FCall& Call, bool bDynamicToo);
 
 /// What a new profile holds when new players start past the tutorials: the progress of one who has played them all,
-/// and the Singleplayer team of three that the last of them leaves.
+/// and a Singleplayer team of three, as the other sets have.
 void SkipTutorialsOfNewPlayer(FCall& Call);

@@ -1,10 +1,11 @@
 -- The fighters, by their character keys: every card of the roster in its order, then the thugs.
 local Roster = {
   Keys = {
-    "Morvath_A", "Zelkor_A", "Drummok_A", "Veyric_A", "Silvane_A", "Prelle_A", "Tarnex_A", "Cobrin_A", "Halvek_A",
-    "Omberic_A", "Brakkus_A", "Lorrin_A", "Quessa_A", "Pirouel_A", "Verdaine_A",
-    "Kitrel_A", "Gaunwick_A", "Solenne_A", "Auridan_A", "Bogrin_A", "Velmarr_A", "Grinnet_A", "Amarael_A",
-    "BruteThug_A", "BanditThug_A",
+    "Morvath_A", "Zelkor_A", "Drummok_A", "Veyric_A", "Veyric_B", "Silvane_A", "Prelle_A", "Tarnex_A", "Tarnex_B",
+    "Cobrin_A", "Halvek_A", "Omberic_A", "Brakkus_A", "Brakkus_B", "Lorrin_A", "Quessa_A", "Quessa_B", "Pirouel_A",
+    "Pirouel_B", "Verdaine_A", "Kitrel_A", "Gaunwick_A", "Solenne_A", "Auridan_A", "Bogrin_A", "Velmarr_A", "Grinnet_A",
+    "Amarael_A", "Amarael_B",
+    "NoxulonThug_A", "BruteThug_A", "BanditThug_A", "GuardThug_A", "VexilThug_A",
   },
   Grades = { "Basic", "Upgraded", "Elite" },
 }

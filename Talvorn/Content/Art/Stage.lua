@@ -7,7 +7,9 @@ local Tables = require "Art.Tables"
 local Merge, Map = Tables.Merge, Tables.Map
 
 local Stage = {
-  Names = { "Sunspire", "Moonwell", "Hall" },
+  Names = { "Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood", "Hall" },
+  -- Where fights are held; Hall is the menus'.
+  Arenas = { "Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood" },
   -- The meshes of a stage, and the layer that each is painted in.
   Parts = { Backdrop = "Backdrop", Ground = "Ground", Scenery = "Solid" },
 }

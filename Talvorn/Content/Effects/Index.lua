@@ -31,6 +31,8 @@ local effects = {
   Flame = FX.Fire("#ff9a3c", 17),
   Embers = FX.Motes("#ffc070", { 0, 22, 14 }),
   Fireflies = FX.Motes("#90ffe0", { 0, -8, 6 }),
+  Snowfall = FX.Motes("#ffffff", { 0, 6, -14 }),
+  Spores = FX.Motes("#d8ff8a", { 0, 4, 5 }),
 }
 
 local AURAS = {

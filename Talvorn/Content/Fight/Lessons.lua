@@ -79,6 +79,13 @@ end)
 local knockout = { Mode = "None", Text = "Now knock your opponent out", Boxes = 1, bLast = true,
   Ticked = once(function() return false end) }
 
+-- Pirouel's word before the first lesson; the lessons begin once it has gone.
+local OPENING = {
+  First = "Stay close, and do as I say. Nobody falls on my watch.",
+  Second = "Another one, and bigger. This time, you call on your specials, and on me.",
+}
+local OPENING_SECONDS = 4
+
 local LESSONS = {
   First = {
     { Before = "PreFight1", Mode = "AttackCombo", Text = "Tap the screen to attack", Boxes = 3, Ticked = hits },
@@ -105,6 +112,13 @@ function Lessons.Map(stage, name)
 
   events.OnCombatStarted = function(self)
     self.LessonsLeft = #lessons
+    hud(self):Tutorial_SetScriptText(OPENING[name], "Pirouel", "BottomLeft", OPENING_SECONDS)
+  end
+
+  -- However the opening line goes, tapped away or in its own time, the lessons begin once.
+  events.OnTutorialPopupDismissed = function(self)
+    if self.bTeaching then return end
+    self.bTeaching = true
     local function next_lesson(index)
       if index > #lessons then return end
       teach(self, lessons[index], function()

@@ -156,6 +156,48 @@ return {
       { EffectTypes = { "Damage" }, Damage = 10, LifeSpan = 8 }) }, opening("SlotMachine", burning("Missile", "Fire")),
       opening("Mashable", { Kind = "Flurry" }) },
   },
+  Veyric_B = {
+    Size = "MediumMale", Voice = "Low",
+    Specials = { opening("AccuracyMeter", { Kind = "Missile", Event = { AdditionalCritChance = 0.3 } }),
+      { Kind = "Beam", MiniGame = "HoldNCharge", Event = { ElementType = "Energy" } }, stunning("Slam", 0.6, 2) },
+  },
+  Tarnex_B = {
+    Size = "LargeMale", Voice = "Low", Radius = 44,
+    Specials = { opening("HoldNCharge", stunning("Beam", 0.5, 1.5)), { Kind = "Flurry", Buff = effect("Armored", 1, 6, 0.4),
+      KnownFor = "Shield" }, Merge(burning("Eruption", "Energy"), { MiniGame = "Mashable" }) },
+  },
+  Quessa_B = {
+    Size = "MediumFemale", Voice = "High",
+    Specials = { opening("MultiSelect", { Kind = "Strike", Event = { AdditionalCritChance = 0.3 } }),
+      Merge(stunning("Slam", 0.7, 2), { HidesProp = "Hammer" }), burning("Missile", "Fire") },
+  },
+  Brakkus_B = {
+    Size = "LargeMale", Voice = "Low", Radius = 42,
+    Specials = { { Kind = "Ward", Buff = effect("Armored", 1, 5, 0.5), KnownFor = "Shield" }, stunning("Slam", 0.6, 2),
+      opening("Mashable", unblockable("Flurry")) },
+  },
+  Pirouel_B = {
+    Size = "SmallFemale", Voice = "High",
+    Specials = { opening("MultiSwipeStab", draining("Flurry")), { Kind = "Shade" }, opening("MultiSelect", stunning("Strike", 0.6, 2)) },
+  },
+  Amarael_B = {
+    Size = "MediumFemale", Voice = "High",
+    Specials = { burning("Strike", "Fire"), opening("HoldNCharge", burning("Beam", "Fire")),
+      opening("AccuracyMeter", unblockable("Slam")) },
+  },
+  NoxulonThug_A = {
+    Size = "SmallMale", Voice = "High", bThug = true,
+    Specials = { { Kind = "Flurry", MiniGame = "MultiStab" }, burning("Missile", "Poison"), snaring("Strike") },
+  },
+  GuardThug_A = {
+    Size = "MediumMale", Voice = "Low", bThug = true,
+    Specials = { { Kind = "Strike" }, stunning("Slam", 0.4, 1.5), { Kind = "Ward", Buff = effect("Armored", 1, 4, 0.3),
+      KnownFor = "Shield" } },
+  },
+  VexilThug_A = {
+    Size = "MediumMale", Voice = "Low", bThug = true,
+    Specials = { burning("Missile", "Fire"), draining("Strike"), burning("Eruption", "Fire") },
+  },
   BanditThug_A = {
     Size = "SmallMale", Voice = "Low", bThug = true,
     -- Caltrops: whoever stands on them is hurt each second and cannot tag out.

@@ -41,7 +41,7 @@ protected:
 TEST_P(FightReport, GoesOutExactlyOnce) {
     LogIn();
     std::optional<FString> Map;
-    Game().m_OnlineGameData->StartCampaignBattle("Campaign1", "Chapter1Battle1", EDifficulty::Normal, true,
+    Game().m_OnlineGameData->StartCampaignBattle("Campaign1", "C1_B1", EDifficulty::Normal, true,
                                                  [&](bool, const FString& MapName) { Map = MapName; });
     RunUntil([&] { return Map.has_value(); });
     ASSERT_TRUE(GEngine->LoadMap(*Map));

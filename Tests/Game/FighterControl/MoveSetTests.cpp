@@ -1,6 +1,9 @@
 #include "ControlFixture.h"
 #include "GameCore/CharacterLibrary.h"
 #include "Support/Engine/Touches.h"
+#include "UI/HUD/MiniGameBase.h"
+#include "UI/HUD/MiniGames.h"
+#include "UI/HUD/UMGHUD.h"
 
 using enum ECombatAttackType;
 
@@ -23,6 +26,34 @@ TEST(MoveSet, EverySpecialOfEveryFighterHitsFromAfarAndEnds) {
             }
             EXPECT_TRUE(Fight.RunUntilHeroIsFree());
         }
+    }
+}
+
+TEST(MoveSet, EverySuperOfEveryCardLandsAfterItsCinematicAndEnds) {
+    for (const FCharacterTypeDefinition& Character : GetDefault<UCharacterLibrary>()->Characters) {
+        if (Character.SuperLevelName.IsNone()) continue;
+        SCOPED_TRACE(Character.CharacterType.ToString());
+        std::vector<FCharacterDefinition> Team = MakeTeam({Character.CharacterType});
+        Team[0].SpecialAbilityLevels.fill(1);
+        FPlayedFight Fight({.Players = Team});
+        ACombatGameMode& Mode = Fight.Mode();
+        Mode.SetCurrentPower(true, 10.0f);
+        const int32 Health = Fight.Foe().Health;
+
+        ASSERT_TRUE(Fight.Hero().AttemptSpecialMove(SuperMove));
+        ASSERT_TRUE(Fight.RunUntil([&] { return Mode.bSuperCinematicPlaying; }));
+        // The cinematic asks for a swipe or a press on its way, and waits for it.
+        UUMGHUD& HUD = *Mode.GetUMGHUD();
+        const auto Asking = [&] { return HUD.CurrentMiniGame && HUD.CurrentMiniGame->IsActive; };
+        ASSERT_TRUE(Fight.RunUntil(Asking));
+        if (Cast<UUMGHUDMiniGameSwipe>(HUD.CurrentMiniGame)) {
+            HUD.HandleMiniGameGesture(EInputGestures::Gesture_SwipeUp, {});
+        } else {
+            Tap("mMainButton");
+        }
+        ASSERT_TRUE(Fight.RunUntil([&] { return !Mode.bSuperCinematicPlaying; }));
+        EXPECT_LT(Fight.Foe().Health, Health);
+        EXPECT_TRUE(Fight.RunUntilHeroIsFree());
     }
 }
 

@@ -1,22 +1,7 @@
 #include "DataServiceFixture.h"
-#include "ServerFunction.h"
 #include "UI/Frontend/Components/ItemData.h"
 
 namespace {
-
-/// Stands in for the arena's rules: keeps the arguments, and charges a coin so that the reply's profile shows.
-FJsonObject TakeNote(FCall& Call) {
-    Call.Document("test")["arguments"] = Call.Args.Get();
-    Call.Profile()["collection"]["currencies"]["SoftCurrency"] -= 1;
-    return Call.ProfileRecord();
-}
-
-SERVER_FUNCTION(recharge_arena_pips) {
-    return TakeNote(Call);
-}
-SERVER_FUNCTION(reroll_opponents) {
-    return {{"PlayerProfile", TakeNote(Call)}, {"opponents", QuotedJson("[{'AccountID': 'a'}, {'AccountID': 'b'}]")}};
-}
 
 class Actions : public FOnlinePlayerFixture {
 protected:
@@ -25,27 +10,31 @@ protected:
         return [this](auto&&...) { CoinsAtCompletion = Profile().GetSoftCurrency(); };
     }
 
-    void ExpectSent(std::string_view Arguments) {
-        const int32 CoinsBefore = Profile().GetSoftCurrency();
-        RunUntil([&] { return CoinsAtCompletion.has_value(); });
-        EXPECT_EQ(std::exchange(CoinsAtCompletion, {}), CoinsBefore - 1) << Arguments;
-        Backend.Transact(Profile().GetAccountId(), [&](FCall& Call) {
-            EXPECT_TRUE(Call.Document("test")["arguments"].Get() == QuotedJson(Arguments)) << Arguments;
-        });
-    }
-
     std::optional<int32> CoinsAtCompletion;
 };
 
 TEST_F(Actions, ARerollOffersTheNewOpponents) {
     using FOpponents = std::vector<TObjectPtr<UMultiplayerOpponentData>>;
-    EXPECT_EQ(Ask<FOpponents>([](auto Answer) { Service().RerollArenaOpponents(Answer); }).size(), 2u);
+    EXPECT_EQ(Ask<FOpponents>([](auto Answer) { Service().RerollArenaOpponents(Answer); }).size(), 3u);
+}
+
+TEST_F(Actions, ARechargeFillsTheFightersPipsAndTheProfileShowsItsPrice) {
+    Backend.Transact(Profile().GetAccountId(),
+                     [](FCall& Call) { Call.Profile()["collection"]["characterArr"]["Tarnex_A"]["mpPipCount"] = 1; });
+    const auto Recharge = [&] {
+        std::optional<EOrvexResult> Result;
+        Service().RechargeArenaPips("Tarnex_A", [&](EOrvexResult Answer) { Result = Answer; });
+        RunUntil([&] { return Result.has_value(); });
+        return *Result;
+    };
+    const int32 Gems = Profile().GetHardCurrency();
+    EXPECT_EQ(Recharge(), EOrvexResult::Success);
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems - 10);
+    EXPECT_EQ(Profile().GetCharacterRecord("Tarnex_A").mpPipCount, 5);
+    EXPECT_NE(Recharge(), EOrvexResult::Success) << "full";
 }
 
 TEST_F(Actions, SendWhatTheBackEndExpectsAndApplyTheProfileBeforeCompleting) {
-    Service().RechargeArenaPips("Tarnex_A", Done());
-    ExpectSent("{'characterID': 'Tarnex_A'}");
-
     // The roster's rules are the back end's own: what matters here is the form of each request.
     const auto ExpectArguments = [&](const char* Function, std::string_view Arguments) {
         RunUntil([&] { return CoinsAtCompletion.has_value(); });

@@ -9,7 +9,10 @@ class FCampaignFixture : public FOnlinePlayerFixture {
 protected:
     static inline const FName CampaignName = "Campaign1";
 
-    static FName Battle(int32 Number) { return fmt::format("Chapter1Battle{}", Number); }
+    /// The first is also the story's battle, and has its name.
+    static FName Battle(int32 Number) {
+        return Number == 1 ? FName("C1_B1") : FName(fmt::format("Chapter1Battle{}", Number));
+    }
 
     /// The map to open.
     std::optional<FString> Start(int32 Number, EDifficulty Difficulty = EDifficulty::Normal) {

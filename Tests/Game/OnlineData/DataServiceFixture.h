@@ -5,7 +5,7 @@
 #include "Support/Game/OnlineGame.h"
 
 /// Asks the data service as a menu would, and waits for each answer.
-class FDataServiceFixture : public FOnlineGameFixture {
+class FDataServiceFixture : public FOnlineGamePastTutorialsFixture {
 protected:
     static UOnlineGameData& Service() { return *Game().m_OnlineGameData; }
 

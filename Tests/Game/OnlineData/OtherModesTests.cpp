@@ -2,11 +2,13 @@
 #include "Profile/OnlineGameDataManager.h"
 #include "Progression/ArenaManager.h"
 #include "Progression/ChallengeManager.h"
+#include "Progression/ResourceMissionManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 
-/// The sample data has no challenge, resource mission or arena season, so the tests put theirs into the caches.
+/// The tests put their own challenge, resource missions and arena season into the caches, in place of the sample
+/// data's.
 class OtherModes : public FOnlinePlayerFixture {
 protected:
     static UOnlineGameDataManagerPrivateImp& Data() { return *GameData().m_PrivateImp; }
@@ -25,6 +27,7 @@ TEST_F(OtherModes, AChallengesDifficultyOpensWhenTheOneBelowIsCompleted) {
         EXPECT_TRUE(bFailed);
     };
     Data().Challenges.clear();
+    Data().ChallengeTemplates.clear();
     ExpectFailure();
     Data().Challenges = {{.id = "Run", .server_data = {.challenge_template_unique_key = "Trial"}}};
     ExpectFailure();
@@ -70,6 +73,7 @@ TEST_F(OtherModes, AResourceBattleCanBeSimulatedOnceItsOwnBitIsSet) {
 }
 
 TEST_F(OtherModes, TheArenaOffersOpponentsOnlyDuringASeason) {
+    Data().ArenaSeasons.clear();
     FillFromJson(*Profile().GetArenaManager(), QuotedJson(R"({'m_currentOpponents': [{'AccountID': 'nobody'},
         {'AccountID': 'rival', 'Characters': [{'ID': 'Morvath_A', 'level': 1, 'starRating': 1}]}]})"));
     const auto Closed = PreFight(NewObject<UPreFightMenuCachedState_Arena>());
@@ -88,6 +92,44 @@ TEST_F(OtherModes, TheArenaOffersOpponentsOnlyDuringASeason) {
         const auto Menu =
             Ask<FMPPreFightMenuData>([&](auto Done) { Service().GetMPPreFightMenuData(Done, AccountId); });
         EXPECT_EQ(Menu.OpponentData != nullptr, bOnOffer) << AccountId;
+    }
+}
+
+TEST_F(OtherModes, OnlyTodaysResourceEventIsOpenAndItsMissionsOpenOneAfterAnother) {
+    const uint8 Today = Service().GetResourceMissionWeekday();
+    const auto Fill = [&](int32 Bits) {
+        std::vector<FString> Days(7, "{}");
+        Days[Today] = fmt::format("{{'completedBitField': {}, 'numRetries': 2}}", Bits);
+        FillFromJson(*Profile().GetResourceMissionManager(),
+                     QuotedJson(fmt::format("{{'CachedProgressionData': true, 'ResourceMissionsProgressionData': "
+                                            "{{'resourceMissionProgressionDatas': [{}]}}}}",
+                                            fmt::join(Days, ", "))));
+    };
+    const auto Menu = [this] {
+        return Ask<TObjectPtr<UResourceMissionsMenuDataObj>>(
+            [](auto Done) { Service().GetResourceMissionsMenuData(Done); });
+    };
+    Fill(5);
+    const auto Events = Menu()->DailyEventList;
+    ASSERT_EQ(Events.size(), 7u);
+    for (uint8 Day = 0; Day < 7; ++Day) {
+        SCOPED_TRACE(Day);
+        EXPECT_FALSE(Events[Day]->EventTitle.IsEmpty());
+        EXPECT_EQ(Events[Day]->State == EResourceEventState::Unlocked, Day == Today);
+        EXPECT_EQ(Events[Day]->MissionData.size(), Day == Today ? 8u : 0u);
+    }
+    const auto& Missions = Events[Today]->MissionData;
+    EXPECT_EQ(Events[Today]->NumPlaysAvailable, 2);
+    std::string States;
+    for (const auto& Mission : Missions) States += Mission->State == EResourceMissionState::Unlocked ? 'U' : 'L';
+    EXPECT_EQ(States, "UULULLLL") << "bits 0 and 2 open the missions above them";
+    EXPECT_FALSE(Missions[0]->RewardsData.empty());
+    EXPECT_EQ(Missions[7]->BattleData.BattleName,
+              Data().ResourceMissionsData.ResourceMissionDatas[Today].BattleList[7].BattleName);
+
+    for (const auto& [Count, Listed] : {std::pair{9, 7u}, {0, 0u}}) {
+        Data().ResourceMissionsData.NumberOfMissions = Count;
+        EXPECT_EQ(Menu()->DailyEventList.size(), Listed) << Count;
     }
 }
 

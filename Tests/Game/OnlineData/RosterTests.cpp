@@ -29,9 +29,10 @@ TEST_F(Roster, ListsTheOwnedByNameAndThenTheLockedByShards) {
     // The rest of the roster follows, locked and without shards.
     std::vector<FName> Order;
     for (const UCharacterCardData* Card : Data->CharacterCollection) Order.push_back(Card->Name);
-    ASSERT_GT(Order.size(), 6u);
-    Order.resize(6);
-    EXPECT_THAT(Order, ElementsAre("Morvath_A", "Tarnex_A", "Solenne_A", "Drummok_A", "Pirouel_A", "Amarael_A"));
+    ASSERT_GT(Order.size(), 5u);
+    for (size_t Index = 5; Index < Order.size(); ++Index) EXPECT_EQ(Data->CharacterCollection[Index]->Shards, 0);
+    Order.resize(5);
+    EXPECT_THAT(Order, ElementsAre("Morvath_A", "Tarnex_A", "Solenne_A", "Drummok_A", "Pirouel_A"));
 }
 
 TEST_F(Roster, ListsEachConsumableAndValuesThoseOfTheCharactersClassHigher) {

@@ -45,7 +45,8 @@ TEST_F(Login, AnnouncesEachStageOnceAndIgnoresASecondAttempt) {
     EXPECT_THAT(Events, ElementsAre("authenticated", "profile", "succeeded, ready"));
     EXPECT_THAT(Outcomes, ElementsAre(false));
     RunUntil([] { return Game().IsOnlineReady(); });
-    EXPECT_THAT(Accounts().GetAccountInfoText(), HasSubstr("\n           Device UUID: stored-device\n"));
+    // The device id alone signs in, so the text, which developers show on screen, keeps only its last four letters.
+    EXPECT_THAT(Accounts().GetAccountInfoText(), HasSubstr("\n           Device UUID: vice\n"));
     EXPECT_EQ(Profile().GetLoginCountForMonth(), 0) << "a day counts once its reward is claimed";
 }
 

@@ -22,15 +22,19 @@ protected:
 TEST_F(PlayerProfile, OfANewPlayerIsReadyToPlay) {
     const FCharacterCards Team =
         Game().m_CharacterLibrary->GetTeamSetCharacterCardData(ETeamType::Singleplayer, &Profile());
-    ASSERT_EQ(Team.size(), 3u);
+    // The third place is the first tutorial's to fill, with the third character, already owned.
+    ASSERT_EQ(Team.size(), 2u);
     for (const UCharacterCardData* Card : Team) EXPECT_TRUE(Card && Card->IsOwned() && Card->Health > 0);
     EXPECT_THAT(Profile().GetCharacterCollection(),
                 testing::UnorderedElementsAre("Amarael_A", "Pirouel_A", "Tarnex_A", "Solenne_A"));
+    EXPECT_EQ(Profile().GetTeam(ETeamType::Multiplayer).size(), 3u);
     EXPECT_TRUE(Profile().GetAvatar().LoadSynchronous());
     EXPECT_TRUE(Profile().GetShouldShowDamageText());
     EXPECT_TRUE(Profile().IsFreeChestAvailable());
     EXPECT_FALSE(Profile().HasPendingRerolledTalent());
-    EXPECT_TRUE(Profile().GetTutorialManager()->CurrentProgress.bCompleted);
+    const FPlayerFTUEProgress& Progress = Profile().GetTutorialManager()->CurrentProgress;
+    EXPECT_EQ(Progress.tutorialIndex, 0);
+    EXPECT_FALSE(Progress.bCompleted) << "a new player meets the tutorials";
 }
 
 TEST_F(PlayerProfile, SettingsReachTheBackEndOnlyWhenSaved) {

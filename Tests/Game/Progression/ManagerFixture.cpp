@@ -23,8 +23,6 @@ FJsonObject GiveFixedReply(FCall& Call, const FString& Function) {
 FIXED_REPLY(claim_achievement_rewards)
 FIXED_REPLY(claim_daily_mission_rewards)
 FIXED_REPLY(end_remote_mission)
-FIXED_REPLY(reroll_opponents)
-FIXED_REPLY(start_arena_battle)
 
 FManagerFixture::FManagerFixture() {
     LogIn();

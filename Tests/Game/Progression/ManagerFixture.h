@@ -6,7 +6,7 @@
 
 /// An online player, before a back end that gives fixed replies for the modes whose rules it does not have.
 /// JSON is written with single quotes.
-class FManagerFixture : public FOnlineGameFixture {
+class FManagerFixture : public FOnlineGamePastTutorialsFixture {
 protected:
     FManagerFixture();
 

@@ -91,24 +91,26 @@ TEST_F(Modes, AFailedRerollKeepsTheOpponentsAndStillCompletes) {
     UArenaManager& Arena = *Profile().GetArenaManager();
     Arena.m_currentOpponents.emplace_back().AccountID = "old";
     SetProgress("{'arenaOpponentsNeedRefresh': true}");
+    Backend.InjectFault({.Path = "/ssc/invoke/reroll_opponents", .Status = 400});
     int32 Answers = 0;
     Arena.RefreshOpponentsIfNeeded([&] { ++Answers; });
     Settle();
     EXPECT_EQ(Answers, 1);
     EXPECT_EQ(Arena.GetCurrentOpponents().at(0).AccountID, "old");
 
-    Reply("reroll_opponents", "{'opponents': [{'AccountID': 'new'}]}");
     Arena.RerollOpponents({});
     Settle();
-    EXPECT_EQ(Arena.GetCurrentOpponents().at(0).AccountID, "new");
+    ASSERT_EQ(Arena.GetCurrentOpponents().size(), 3u);
+    EXPECT_FALSE(Arena.GetOpponentsNeedRefresh());
 
-    Reply("start_arena_battle", "{'mapName': 'Moonwell', 'aiPlayerClientCharacters': [{}]}");
     FString Map;
-    Arena.StartArenaBattle("new", Game().m_CharacterLibrary, [&](const auto& Battle) { Map = Battle.mapName; });
+    Arena.StartArenaBattle(Arena.GetCurrentOpponents().at(0).AccountID, Game().m_CharacterLibrary,
+                           [&](const auto& Battle) { Map = Battle.mapName; });
     Settle();
-    EXPECT_EQ(Map, "Moonwell_GAME");
+    EXPECT_THAT(
+        Map, testing::AnyOf("Sunspire_GAME", "Moonwell_GAME", "Frostpeak_GAME", "Emberforge_GAME", "Thornwood_GAME"));
     EXPECT_EQ(NextFight().GetGameModeType(), EGameModeType::Arena);
-    EXPECT_EQ(NextFight().CurrentAICharDefinitions.size(), 1u);
+    EXPECT_EQ(NextFight().CurrentAICharDefinitions.size(), 3u);
 }
 
 TEST_F(Modes, AReplyThatFindsItsManagerGoneIsDropped) {

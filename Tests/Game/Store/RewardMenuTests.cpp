@@ -10,7 +10,7 @@
 namespace {
 
 /// A player in the frontend, shown what they won without a chest.
-class RewardMenu : public FOnlineGameFixture {
+class RewardMenu : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override {
         LogIn();

@@ -110,7 +110,7 @@ TEST_F(StoreLibrary, TheLoginFillsTheStoresAndPricesWhatIsSoldForRealMoney) {
     Engine->Step();
     EXPECT_EQ(
         Shelf(),
-        "BronzeChest=0 SilverChest=1,500 GoldChest=120 GemPouch=$1 CoinSack=30 MonthlyGems=$3 SolenneShards=2,000 "
+        "BronzeChest=0 SilverChest=9,000 GoldChest=120 GemPouch=$1 CoinSack=30 MonthlyGems=$3 SolenneShards=2,000 "
         "DrummokShards=60 StarterOffer=80 WeekendOffer=$2");
     EXPECT_NE(Library().FindStoreItem("TutorialChest", EStoreType::Tutorial), nullptr);
     EXPECT_NE(Library().FindStoreItem("ArenaBlade", EStoreType::MP), nullptr);
@@ -260,7 +260,7 @@ TEST_F(StorePurchase, ACurrencyItemIsAskedForThenBoughtWithoutThePlatform) {
     EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemOnCooldown);
     EXPECT_EQ(Backend.CountRequests(CompletePath), 1) << "a refused beginning goes no further";
 
-    SetCurrency("SoftCurrency", 20000);
+    SetCurrency("SoftCurrency", 90000);
     const FOutcome Bought = Buy("SilverChest", true);
     EXPECT_TRUE(Bought.bSuccess);
     EXPECT_EQ(Bought.Purchase.Rewards.size(), Bought.Purchase.Receipt.rewards.size());
@@ -269,7 +269,7 @@ TEST_F(StorePurchase, ACurrencyItemIsAskedForThenBoughtWithoutThePlatform) {
     for (const UResolvedReward* Reward : Bought.Purchase.Receipt.rewards) {
         if (const auto* Paid = Cast<UReward_FixedCurrency>(Reward)) Coins += Paid->CurrencyReward.Amount;
     }
-    EXPECT_EQ(Profile().GetSoftCurrency(), 20000 - 9 * 1500 + Coins) << "ten chests for the price of nine";
+    EXPECT_EQ(Profile().GetSoftCurrency(), 90000 - 9 * 9000 + Coins) << "ten chests for the price of nine";
     EXPECT_TRUE(Store.Purchases.empty());
 
     const FJsonValue Begun = Backend.GetLastArguments("begin_item_purchase");

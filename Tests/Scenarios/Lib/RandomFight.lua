@@ -37,18 +37,51 @@ local function draw_gear(key)
   return worn
 end
 
-local function draw_team()
-  local team = {}
-  for index, key in ipairs(draw(Roster.Keys, 1, 3)) do
-    team[index] = {
-      CharacterType = key,
-      Level = math.random(5, 10),
-      StarRating = math.random(2, 3),
-      SpecialAbilityLevels = { 1, 1, 1, 1, 1 },
-      Gear = draw_gear(key),
-    }
+local function fighter(key, level, stars)
+  return { CharacterType = key, Level = level, StarRating = stars, SpecialAbilityLevels = { 1, 1, 1, 1, 1 },
+    Gear = draw_gear(key) }
+end
+
+-- What the character library weighs a fighter at, as it does an opponent's card.
+local function threat(definition)
+  return game.m_CharacterLibrary:CreateAICharacterCardData({ AICharacterID = definition.CharacterType,
+    CharacterLevel = definition.Level, StarRating = definition.StarRating, Special1Level = 1, Special2Level = 1,
+    Special3Level = 1, SuperMoveLevel = 1, PassiveLevel = 1 }).ThreatValue
+end
+
+local function team_threat(team)
+  local sum = 0
+  for _, definition in ipairs(team) do sum = sum + threat(definition) end
+  return sum
+end
+
+local CARDS = {}
+for _, key in ipairs(Roster.Keys) do
+  if not Roster.IsThug(key) then CARDS[#CARDS + 1] = key end
+end
+
+--- Two teams of the same size, of any cards, whose threats lie within a tenth of each other: levels are moved, one
+--- at a time, until they do.
+local function draw_teams()
+  local size = math.random(1, 3)
+  local players, opponents = {}, {}
+  for index, key in ipairs(draw(CARDS, size, size)) do players[index] = fighter(key, math.random(5, 10), math.random(2, 3)) end
+  for index, key in ipairs(draw(CARDS, size, size)) do opponents[index] = fighter(key, math.random(5, 10), math.random(2, 3)) end
+  for _ = 1, 400 do
+    local ratio = team_threat(opponents) / team_threat(players)
+    if math.abs(ratio - 1) <= 0.1 then break end
+    -- The stronger side's fighter drops a level, or the weaker side's rises where nobody can drop further.
+    local stronger, weaker = opponents, players
+    if ratio < 1 then stronger, weaker = players, opponents end
+    local chosen = stronger[math.random(#stronger)]
+    if chosen.Level > 1 then
+      chosen.Level = chosen.Level - 1
+    else
+      chosen = weaker[math.random(#weaker)]
+      chosen.Level = math.min(60, chosen.Level + 1)
+    end
   end
-  return team
+  return players, opponents
 end
 
 local function draw_modifiers()
@@ -70,7 +103,16 @@ local function set_up(players, opponents, modifiers)
   next_fight.FightModifiers = modifiers
 end
 
-function RandomFight.SetUp() set_up(draw_team(), draw_team(), draw_modifiers()) end
+function RandomFight.SetUp()
+  local players, opponents = draw_teams()
+  set_up(players, opponents, draw_modifiers())
+end
+
+--- The two teams' threats of the fight that is set up.
+function RandomFight.Threats()
+  local next_fight = game:GetOuter().GameSingleton
+  return team_threat(next_fight.CurrentPlayerCharDefinitions), team_threat(next_fight.CurrentAICharDefinitions)
+end
 function RandomFight.Clear() set_up({}, {}, {}) end
 
 return RandomFight

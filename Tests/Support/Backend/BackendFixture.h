@@ -109,3 +109,9 @@ protected:
     FTestBackend Backend;
     FTestPlayer Player{Backend.GetUrl()};
 };
+
+/// The same for a player who has played the tutorials, for tests that are about what comes after them.
+class FBackendPastTutorialsFixture : public FBackendFixture {
+protected:
+    FBackendPastTutorialsFixture() : FBackendFixture({.bNewPlayersSkipTutorials = true}) {}
+};

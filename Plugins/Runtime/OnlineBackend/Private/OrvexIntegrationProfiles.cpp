@@ -64,10 +64,13 @@ void UOrvexIntegration::GetAccount(TSubclassOf<UOrvexAccount> Class, const FStri
     });
 }
 
-void UOrvexIntegration::RefreshAccount() {
-    Queue([](orvex::Client& Client) {
-        if (Client.getAccount())
-            Client.getAccountsService()->getAccount(Client.getAccount()->getId(), RespondTo(nullptr));
+void UOrvexIntegration::RefreshAccount(FOrvexResponseDelegate OnComplete) {
+    Queue([OnComplete](orvex::Client& Client) {
+        if (!Client.getAccount()) {
+            OnComplete.ExecuteIfBound(FOrvexResponse::Refusal());
+            return;
+        }
+        Client.getAccountsService()->getAccount(Client.getAccount()->getId(), RespondTo(OnComplete));
     });
 }
 

@@ -138,7 +138,8 @@ public:
     void GetAccount(TSubclassOf<UOrvexAccount> Class, const FString& AccountId, FOrvexAccountDelegate OnComplete);
     void GetAccount(TSubclassOf<UOrvexAccount> Class, const FString& AccountId, const std::vector<FString>& Fields,
                     FOrvexAccountDelegate OnComplete);
-    void RefreshAccount();
+    /// Fetches the signed-in account anew, as after a link. Without one the completion gets a refusal.
+    void RefreshAccount(FOrvexResponseDelegate OnComplete = {});
     /// Empty while nobody is signed in.
     FString GetSignedInAccountId() const;
 

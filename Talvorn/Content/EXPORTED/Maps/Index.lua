@@ -3,10 +3,11 @@ local Arena = require "Fight.Arena"
 local Cinematics = require "Fight.Cinematics"
 local Lessons = require "Fight.Lessons"
 local Roster = require "Art.Roster"
+local Stage = require "Art.Stage"
 
 local maps = { ["Clash/Arena/Arena_Clash"] = Cinematics.Clash }
 
-for _, stage in ipairs { "Sunspire", "Moonwell" } do
+for _, stage in ipairs(Stage.Arenas) do
   maps[stage .. "_GAME"] = function() return Arena.Map(stage) end
 end
 

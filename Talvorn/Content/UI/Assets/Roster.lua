@@ -280,6 +280,78 @@ return {
     Gear = { "Headlamp", "Patched Overalls", "Big Boots", "Grease Gloves", "Rocket Pack" },
   },
   {
+    Key = "Veyric_B", Variant = "Sky Captain", Class = "Tech",
+    Summary = "Veyric bought an airship with his winnings, and now he duels from the deck at ten thousand feet.",
+    Skills = {
+      { "Broadside", "Target", "A brass cannonade, timed to the tick." },
+      { "Engine Lance", "Bolt", "He vents the ship's engine at the opponent." },
+      { "Boarding Action", "Fist", "He comes over the rail feet first." },
+      { "Ship's Time", "Clock", "The longer the fight, the sharper he gets." },
+      { "All Hands", "StarGlyph", "The whole crew joins in." },
+    },
+    Gear = { "Captain's Tricorne", "Scarlet Coat", "Deck Boots", "Brass Cuffs", "Brass Eye" },
+  },
+  {
+    Key = "Tarnex_B", Variant = "Storm Walker", Class = "Tech",
+    Summary = "The rig he built for the worst storms. Inside it he is a weather front with opinions.",
+    Skills = {
+      { "Ball Lightning", "Bolt", "A charged beam that leaves the opponent rattled." },
+      { "Hull Down", "Shield", "He locks the armour and swings." },
+      { "Ground Strike", "Burst", "He brings the storm down round his feet." },
+      { "Emergency Cells", "Heart", "When the hull is cracked, the backup cells mend it." },
+      { "Eye of the Storm", "StarGlyph", "A whole storm, let out at once." },
+    },
+    Gear = { "Glass Dome", "Storm Hull", "Walker Legs", "Servo Fists", "Lightning Rods" },
+  },
+  {
+    Key = "Quessa_B", Variant = "Starforged", Class = "Ultrakin",
+    Summary = "She fed a fallen star to her furnace, and the furnace gave her something back.",
+    Skills = {
+      { "Anvil Choice", "Crown", "She chooses hammer, lumvar or sword, and strikes." },
+      { "Starfall Hammer", "Fist", "The hammer comes off her back and down on the opponent." },
+      { "Slag", "Flame", "A gobbet of molten star." },
+      { "Three Gifts", "Spark", "The forge gives her a hammer, a lumvar or a sword." },
+      { "Supernova", "StarGlyph", "Everything the star had left." },
+    },
+    Gear = { "Flame Crown", "Star Plate", "Meteor Greaves", "Forge Bracers", "Star Hammer" },
+  },
+  {
+    Key = "Brakkus_B", Variant = "Bull of the Arena", Class = "Might",
+    Summary = "The great games crowned him, and now he fights for the emperor, who has never seen him lose.",
+    Skills = {
+      { "Tower Shield", "Shield", "He hides behind the shield and lets the blows fall." },
+      { "Gore", "Skull", "The horns go first." },
+      { "Stampede", "Burst", "A charge of blows that no guard stops." },
+      { "No Retreat", "Chain", "Whoever runs from him is punished for it." },
+      { "Emperor's Favour", "StarGlyph", "The emperor gives the sign." },
+    },
+    Gear = { "Bull Helm", "Champion's Plate", "Golden Greaves", "Victor's Bracers", "Tower Shield" },
+  },
+  {
+    Key = "Pirouel_B", Variant = "Masquerade", Class = "Agility",
+    Summary = "She dances at every ball in the city. Nobody invites her, and nobody has ever seen her face.",
+    Skills = {
+      { "Pickpocket Waltz", "Refresh", "A dance that leaves the opponent's power in her pocket." },
+      { "Mirror Mask", "Person", "Someone just like the opponent steps in for a while." },
+      { "Unmasking", "Sword", "She chooses the moment, and it is the wrong one for them." },
+      { "Change of Partners", "Swap", "Sometimes the opponent forgets which side they are on." },
+      { "Midnight Ball", "StarGlyph", "The clock strikes, and the masks come off." },
+    },
+    Gear = { "Smiling Mask", "Harlequin Bodice", "Ballroom Slippers", "Velvet Gloves", "Invitation" },
+  },
+  {
+    Key = "Amarael_B", Variant = "Sunforged", Class = "Ultrakin",
+    Summary = "When the eastern gate fell, its last beacon went into her. It has not gone out.",
+    Skills = {
+      { "Beacon Fist", "Flame", "A punch that sets the air alight." },
+      { "Solar Lance", "Bolt", "The beacon's fire, gathered and let go." },
+      { "Dayfall", "Burst", "She brings the sun down, and no guard keeps it out." },
+      { "Rallying Light", "Team", "Her fire lends the team its strength." },
+      { "Second Dawn", "StarGlyph", "The gate is lit again." },
+    },
+    Gear = { "Flame Circlet", "Sunforged Plate", "Beacon Greaves", "Blazing Gauntlets", "Last Ember" },
+  },
+  {
     Key = "BanditThug_A", Variant = "Cutpurse", Class = "None",
     Summary = "Quick hands and no manners.",
     Skills = {
@@ -299,6 +371,39 @@ return {
       { "Bar Fight", "Burst", "He swings until something falls over." },
       { "Thick Skull", "Shield", "It takes a while for the news to reach him." },
       { "Closing Time", "Skull", "Everybody out." },
+    },
+  },
+  {
+    Key = "NoxulonThug_A", Variant = "Drone", Class = "None",
+    Summary = "One of millions, and it knows it.",
+    Skills = {
+      { "Swarm Strike", "Sword", "Claws, many times over." },
+      { "Acid Spit", "Drop", "It burns for a while." },
+      { "Pin Down", "Chain", "It holds the opponent for the others." },
+      { "Hive Mind", "Team", "What one learns, they all know." },
+      { "Overrun", "Skull", "The swarm arrives." },
+    },
+  },
+  {
+    Key = "GuardThug_A", Variant = "Watchman", Class = "None",
+    Summary = "Twenty years on the night watch, and nothing surprises him any more.",
+    Skills = {
+      { "Move Along", "Fist", "A shove with the butt of the spear." },
+      { "Cosh", "SlotHead", "The old way of settling an argument." },
+      { "Hold the Line", "Shield", "He plants his feet and takes it." },
+      { "Regulations", "Shield", "Mail under the tabard, always." },
+      { "Lock-up", "Skull", "A night in the cells for everyone." },
+    },
+  },
+  {
+    Key = "VexilThug_A", Variant = "Zealot", Class = "None",
+    Summary = "The sigil promised him power. It has not said when.",
+    Skills = {
+      { "Sigil Flare", "Flame", "A spark of the cult's fire." },
+      { "Tithe", "Spark", "The cult takes its share of the opponent's power." },
+      { "Pyre", "Burst", "The ground catches light." },
+      { "Devotion", "Heart", "Pain is a test of faith." },
+      { "Final Rite", "Skull", "He gives everything to the sigil." },
     },
   },
 }

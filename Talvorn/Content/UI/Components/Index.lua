@@ -59,6 +59,9 @@ M.Tab = {
   },
 }
 
+--- A surface that turns what stands behind it in the scene as a finger drags across it.
+M.DragPad = { Extends = "UDragPad", Tree = ui.Overlay {} }
+
 M.TabBar = {
   Extends = "UTabBar",
   TabBtnBlueprintAssetPtr = "/Game/UI/Components/Tab",

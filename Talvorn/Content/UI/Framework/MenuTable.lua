@@ -10,9 +10,18 @@ local menus = {
   "MainMenu",
   "PersistentMenu",
   "CreditsMenu",
+  "SettingsMenu",
+  "ScreenNameMenu",
   "DiagnosticMenu",
   "PellorTestMenu",
   "RewardMenu",
+  "MainStoreMenu",
+  "ChestPurchaseMenu",
+  "SpecialOfferPurchaseMenu",
+  "CollectionMenu",
+  "ChallengeEventMenu",
+  "ResourceMissionsMenu",
+  "StoryMenu",
 }
 
 local rows = {}

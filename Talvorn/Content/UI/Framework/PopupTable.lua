@@ -6,12 +6,19 @@ local popups = {
   EPT_FightModifiersPopup = "FightModifierPopup",
   EPT_MatchResultsPopup = "MatchResultsPopup",
   EPT_PipReplenishPopup = "PipReplenishPopup",
+  EPT_ResourceMissionsBuyReplaysPopup = "ResourceMissionsBuyReplaysPopup",
   EPT_BootupLoginPopup = "BootupLoginPopup",
   EPT_ServerErrorPopup = "ServerErrorPopup",
   EPT_GenericOKPopup = "GenericPopup",
   EPT_GenericYesNoPopup = "GenericPopup",
   EPT_StorePopup = "StorePopup",
   EPT_NotEnoughCurrencyPopup = "NotEnoughCurrencyPopup",
+  EPT_ModMaterialPopup = "ModMaterialPopup",
+  EPT_ItemSelectPopup = "ItemSelectPopup",
+  EPT_GearPopup = "GearPopup",
+  EPT_SkillUpgradePopup = "SkillUpgradePopup",
+  EPT_TalentPopup = "TalentPopup",
+  EPT_PlayerIconPopup = "PlayerIconPopup",
 }
 
 local rows = {}

@@ -17,7 +17,10 @@ return {
           ui.SizeBox { "mPage0", Width = 1152, ui.Grid { "CalendarGridPanel" } },
           ui.SizeBox { "mPage1", Width = 1152, ui.Row { "mPage1Container", Align = "Center" } },
         },
-        ui.Button { "mClaimBtn", Kind = "Primary", Width = 280, Align = "Center", ui.ButtonText "Claim" },
+        ui.Overlay { Width = 280, Align = "Center",
+          ui.Button { "mClaimBtn", Kind = "Primary", ui.ButtonText "Claim" },
+          ui.Highlight { "ClaimCall", Shown = false },
+        },
       },
     },
   },
@@ -26,5 +29,6 @@ return {
       self.mTitleTxt:SetText(title)
       self.Claim:SetText(claim)
     end,
+    SetClaimButtonTutorialCTAState = function(self, shown) self.ClaimCall:SetShown(shown) end,
   },
 }

@@ -77,6 +77,7 @@ return {
         shortcut("Roster", "CollectionMenu", "Cards"), shortcut("Store", "MainStoreMenu", "Store"),
         ui.Widget("/Game/UI/Menus/PromotionalTile", { "mStorePromotionButton", Fill = 1.6, Shown = false }),
         shortcut("Objectives", "ObjectivesMenu", "Objectives"), shortcut("Inbox", "InboxMenu", "Mail"),
+        shortcut("Settings", "SettingsMenu", "Settings"),
       },
     },
   },

@@ -33,7 +33,7 @@ return {
           nav_button("mHomeBtn", "Home", ui.Widget("/Game/UI/TopBar/Badge", { "mHomeBtnNotificationIcon" })),
           nav_button("mBackBtn", "Back"),
         },
-        ui.Widget("/Game/UI/TopBar/Player", { Align = "Middle" }),
+        ui.Widget("/Game/UI/TopBar/Player", { "PlayerModule", Align = "Middle" }),
         ui.Spacer(),
         ui.Widget("/Game/UI/TopBar/Energy", { Align = "Middle" }),
         counters,

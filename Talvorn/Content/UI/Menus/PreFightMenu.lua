@@ -31,6 +31,7 @@ local function slot(index)
   return ui.Touchable { "Slot" .. index .. "Button", Size = card_size,
     ui.Well { Padding = 0, ui.Icon("Plus", 40, { Color = color.Faint, Align = "Center" }) },
     ui.ScaleBox { ui.Widget(card, "mPlayerSlot" .. index) },
+    ui.Highlight { "Slot" .. index .. "Call", Shown = false },
     OnClicked = function(self)
       local tile = self["mPlayerSlot" .. index]
       if tile:GetIsEnabled() then tile:OnClick() end
@@ -91,6 +92,7 @@ return {
     end,
     SetFightButtonIsEnabled = function(self, enabled) self.FightButton:SetIsEnabled(enabled) end,
     SetFightButtonTutorialCTAState = function(self, shown) self.FightCall:SetShown(shown) end,
+    SetTeamSlotTutorialCTAState = function(self, index, shown) self["Slot" .. index .. "Call"]:SetShown(shown) end,
     SetEnergyCost = function(self, cost)
       self.Cost:SetShown(cost > 0)
       self.EnergyCost:SetText(cost)

@@ -184,6 +184,7 @@ M.EventButton = {
       for _, mission in ipairs(missions) do
         local button = self:CreateChild("/Game/UI/Missions/DifficultyButton")
         self.Missions:AddChild(button)
+        button:SetMenu(self.menu)
         button:SetData(mission)
       end
     end,
@@ -195,9 +196,15 @@ local steps = { "VeryEasy", "Easy", "MediumEasy", "Medium", "MediumHard", "Hard"
 local step_of = {}
 for index, name in ipairs(steps) do step_of[name] = index end
 
+--- The menu that holds the button learns which mission was chosen; a showcase has none.
+local function choose(self)
+  local menu = self.menu
+  if menu and menu.MissionButtonClicked then menu:MissionButtonClicked(step_of[self.Data.Difficulty] - 1) end
+end
+
 M.DifficultyButton = {
   Extends = "UResourceMissionButton",
-  Tree = ui.Touchable { "Touch",
+  Tree = ui.Touchable { "Touch", OnClicked = choose,
     ui.Card { "Face", Width = 124, Padding = space.S,
       ui.Column { Spacing = 4,
         ui.Overlay { Height = 24, ui.Image { "Picture", Fit = "Cover", Opacity = 0.5 },

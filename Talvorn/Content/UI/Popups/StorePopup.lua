@@ -10,7 +10,7 @@ return {
   Tree = Popup { Title = text "ConfirmPurchase", Width = 520, Spacing = ui.Space.M,
     ui.TextWidget(ui.Title { "mItemNameText", Justify = "Center", Color = ui.Color.Gold }),
     ui.TextWidget(ui.Paragraph { "mItemDescText", Justify = "Center", FontSize = 21 }),
-    ui.Row { Align = "Center", Spacing = ui.Space.S,
+    ui.Row { "Balance", Align = "Center", Spacing = ui.Space.S,
       ui.Label { Text = text "Balance", Align = "Middle", Color = ui.Color.Muted },
       ui.Pill { ui.Widget("/Game/UI/Components/PriceTag", "mPriceTag") },
     },
@@ -21,5 +21,8 @@ return {
         OnClickedCallback = function(self) self:ConfirmClick() end,
       }),
     },
+  },
+  Events = {
+    SetBalanceShown = function(self, shown) self.Balance:SetShown(shown) end,
   },
 }

@@ -17,10 +17,10 @@ end
 -- Who speaks: Pirouel, or the game's own voice.
 local function portrait(name)
   return ui.Overlay { name, Size = PORTRAIT, Align = "Bottom",
-    ui.Image { Box = { CornerRadius = ui.Radius.Round, Color = ui.Alpha(color.Accent, 0.35),
-                       OutlineWidth = 3, OutlineColor = color.Gold, ShadowBlur = 16 } },
-    ui.Image { name .. "Pirouel", Margin = 6, Fit = "Contain",
+    ui.Image { Box = { CornerRadius = ui.Radius.L, Color = ui.Alpha(color.Accent, 0.35), ShadowBlur = 16 } },
+    ui.Image { name .. "Pirouel", Margin = 5, Fit = "Contain",
                Icon = "/Game/Characters/Portraits/Pirouel_A_Head_Basic" },
+    ui.Image { Box = { CornerRadius = ui.Radius.L, OutlineWidth = 3, OutlineColor = color.Gold } },
     ui.Icon("Logo", 72, { name .. "Generic", Align = "Center", Shown = false }),
   }
 end

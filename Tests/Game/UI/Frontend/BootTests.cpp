@@ -19,19 +19,35 @@
 
 namespace {
 
-class Boot : public FOnlineGameFixture {
+/// A start from the boot screen, for a new player or for one past the tutorials.
+template <class TPlayer>
+class TBoot : public TPlayer {
 protected:
     void Start() {
-        Launch();
+        TPlayer::Launch();
         GEngine->LoadMap("Frontend");
     }
 
     void TapInPopup(std::string_view Button) {
-        const auto& Popups = Game().GetPopupMgr()->GetPopupQueue();
-        RunUntil([&] { return !Popups.empty() && Popups[0]->GetBuildState() == EMenuBuildState::Ready; });
+        const auto& Popups = TPlayer::Game().GetPopupMgr()->GetPopupQueue();
+        TPlayer::RunUntil([&] { return !Popups.empty() && Popups[0]->GetBuildState() == EMenuBuildState::Ready; });
         Tap(Button);
     }
+};
 
+using FirstBoot = TBoot<FOnlineGameFixture>;
+
+// A refused start of the first fight would leave the boot screen up for ever: the player is offered another try.
+TEST_F(FirstBoot, ARefusedTutorialFightCanBeAskedForAgain) {
+    Backend.InjectFault({.Path = "/ssc/invoke/start_tutorial_battle", .Status = 400});
+    Start();
+    TapInPopup("Button1");
+    RunUntil([] { return GetGameWorld() && GetGameWorld()->GetMapName() == "TutorialFirstFight_GAME"; });
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/start_tutorial_battle"), 2);
+}
+
+class Boot : public TBoot<FOnlineGamePastTutorialsFixture> {
+protected:
     void WaitForFirstMenu() {
         RunUntil([] { return UGameViewportClient::Get()->FindWidget("mHomeBtn") != nullptr; });
         Engine->Run(1);

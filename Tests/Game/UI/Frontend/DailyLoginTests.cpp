@@ -13,7 +13,7 @@ constexpr const char* DayClaimPath = "/ssc/invoke/claim_daily_rewards";
 constexpr const char* PackClaimPath = "/ssc/invoke/claim_timed_currency_pack_rewards";
 
 /// A new player on their first day, in front of the calendar.
-class DailyLogin : public FOnlineGameFixture {
+class DailyLogin : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override {
         Launch();

@@ -9,7 +9,7 @@
 
 namespace {
 
-class EditTeamMenu : public FOnlineGameFixture {
+class EditTeamMenu : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override {
         LogIn();

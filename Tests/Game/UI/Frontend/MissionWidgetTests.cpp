@@ -21,7 +21,7 @@ namespace {
 constexpr const char* ClaimGate = "Objective Reward Claiming";
 
 /// The mission and objective widgets in their real layouts, on the main menu of a logged-in player.
-class MissionWidgets : public FOnlineGameFixture {
+class MissionWidgets : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override {
         LogIn();
@@ -234,7 +234,7 @@ TEST_F(MissionWidgets, APromotionShowsOnlyAPictureAndCountsDownToItsEnd) {
     EXPECT_NE(Picture->Brush.Texture.Get(), Before);
 }
 
-TEST_F(MissionWidgets, TheMainMenuOffersItsFirstPromotionButOnlyWhereTheGameCanGo) {
+TEST_F(MissionWidgets, TheMainMenuOffersItsFirstPromotion) {
     // The sample back end sells nothing, so the store arrives as if with the login.
     Accounts().OnLoginSucceeded.Broadcast(FromJson<FOnLoginResponse>(
         QuotedJson("{'StoreResponse': {'MainStoreItems': [{'__type': 'StoreSpecialOfferData', 'uniqueKey': 'starter', "
@@ -250,8 +250,7 @@ TEST_F(MissionWidgets, TheMainMenuOffersItsFirstPromotionButOnlyWhereTheGameCanG
     EXPECT_TRUE(Tile->IsVisible());
     EXPECT_EQ(TextOf(*Tile, "Title"), "Starter Bundle");
     EXPECT_EQ(Tile->GetMenuToOpen(), EMenuType::EMT_MainStoreMenu);
-    // The store is not among the menus yet, so its offer leads nowhere.
-    EXPECT_FALSE(Tile->mBtn->GetIsEnabled());
+    EXPECT_TRUE(Tile->mBtn->GetIsEnabled()) << "the store is among the menus";
 }
 
 }  // namespace

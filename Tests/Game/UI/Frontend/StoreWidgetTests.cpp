@@ -17,7 +17,7 @@
 
 namespace {
 
-class StoreWidgets : public FOnlineGameFixture {
+class StoreWidgets : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override { LogIn(); }
 

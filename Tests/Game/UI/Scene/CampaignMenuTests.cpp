@@ -12,7 +12,7 @@
 
 namespace {
 
-class CampaignMenu : public FOnlineGameFixture {
+class CampaignMenu : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override {
         LogIn();
@@ -37,7 +37,7 @@ TEST_F(CampaignMenu, ALadderOpensItsSummaryWhichHoldsTheBackButtonOnlyWhileItSho
     EXPECT_FALSE(Menu->bIsViewingSummaryWindow);
     TapAt({640, 400});
     ASSERT_TRUE(Menu->bIsViewingSummaryWindow);
-    EXPECT_EQ(Menu->CampaignSummaryWindow->mData->BattleName, "Chapter1Battle1");
+    EXPECT_EQ(Menu->CampaignSummaryWindow->mData->BattleName, "C1_B1");
     EXPECT_GT(Menu->CampaignSummaryWindow->mData->EnergyCost, 0);
     // Each reward tile is followed by a gap, the last one too.
     const UCampaignSummaryWindow& Summary = *Menu->CampaignSummaryWindow;

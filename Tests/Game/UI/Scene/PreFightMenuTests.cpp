@@ -27,7 +27,7 @@ protected:
     void OpenFirstBattle() {
         auto* State = NewObject<UPreFightMenuCachedState_Campaign>();
         State->CampaignName = "Campaign1";
-        State->BattleName = "Chapter1Battle1";
+        State->BattleName = "C1_B1";
         Game().GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_PreFightMenu, State, true);
         RunUntil([this] {
             Menu = Cast<UPreFightMenu>(Game().GetMenuMgr()->GetCurrentMenu());

@@ -10,4 +10,6 @@ return require "UI.Text.TextTable" {
   RerollLocked = "Unlocks at a higher level",
   SetBonus = "Set bonus",
   ChestContents = "May contain",
+  ModMaterialTitle = "Mod material",
+  ModMaterialDesc = "Breaking the pieces down left some material behind.",
 }

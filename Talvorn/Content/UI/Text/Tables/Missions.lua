@@ -32,4 +32,5 @@ return require "UI.Text.TextTable" {
   Missions = "Missions",
   Opponent = "Opponent",
   TeamThreat = "Team threat",
+  ComingDays = "The coming days",
 }

@@ -12,6 +12,8 @@ return require "UI.Text.TextTable" {
   FighterIsTired = "{0} has no arena fights left.",
   BuyCompletions = "Play Again",
   NoCompletionsLeft = "You have used today's runs of this challenge.",
+  BuyPlays = "More Plays",
+  NoPlaysLeft = "You have used today's plays of this mission.",
   CampaignHeroicRetriesTitle = "More Heroic Retries",
   CampaignHeroicRetriesDesc = "Try this heroic battle again, with a fresh set of retries.",
   ConfirmPurchase = "Confirm Purchase",

@@ -25,7 +25,7 @@ REFLECT(FRandomCharacterSelection) {
 REFLECT(UCharacterLibrary) {
     CONFIG("CharacterLibrary");
     FIELDS(CharacterRecordsCopy, FreeTalentPrice, Characters, RandomCharacterSelections);
-    FUNCTIONS(GetCharacterCardDataList);
+    FUNCTIONS(GetCharacterCardDataList, CreateAICharacterCardData);
 }
 
 namespace {

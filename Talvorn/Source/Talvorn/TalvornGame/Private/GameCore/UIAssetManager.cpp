@@ -9,6 +9,7 @@
 #include "Object/Assets.h"
 #include "Object/StreamableManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/ItemDataAssets.h"
 #include "World/Visual/Material.h"
 
 REFLECT(UUIAssetManager) {
@@ -276,6 +277,23 @@ FText UUIAssetManager::GetItemDisplayName(const UItemData* Data) const {
                                      OwningGameInstance->GetText(TextTable::Gear, ValueAt(Keys, Gear->SlotType)));
     }
     return {};
+}
+
+FText UUIAssetManager::GetItemTitleText(const UItemData* Data) const {
+    const auto TitleOf = [](const auto& Asset, auto Member) { return Asset ? Asset->*Member : FText(); };
+    if (const auto* Pack = Cast<UCurrencyPackData>(Data)) {
+        return TitleOf(Pack->DataAssetRef.LoadSynchronous(), &UCurrencyPackDataAsset::TitleLine1);
+    }
+    if (const auto* Chest = Cast<UChestData>(Data)) {
+        return TitleOf(Chest->DataAssetRef.LoadSynchronous(), &UChestDataAsset::Title);
+    }
+    if (const auto* Offer = Cast<USpecialOfferData>(Data)) {
+        return TitleOf(Offer->DataAssetRef.LoadSynchronous(), &USpecialOfferDataAsset::TitleLine1);
+    }
+    FName Character;
+    if (const auto* Shards = Cast<UCharacterShardData>(Data)) Character = Shards->CharacterName;
+    if (const auto* Gear = Cast<UGearCardData>(Data)) Character = Gear->CharacterName;
+    return Character.IsNone() ? FText() : OwningGameInstance->m_CharacterLibrary->GetCharacterDisplayName(Character);
 }
 
 FText UUIAssetManager::MakeCharacterItemName(FName CharacterName, const FText& Suffix) const {

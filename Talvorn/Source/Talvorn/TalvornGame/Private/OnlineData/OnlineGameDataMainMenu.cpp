@@ -119,7 +119,9 @@ void UOnlineGameData::RefillAccountEnergy(FOnResult OnComplete) {
 void UOnlineGameData::GetPlayerIconPopupData(TCompletion<UPlayerIconPopupData*> OnComplete) {
     Enqueue([this, OnComplete](UPlayerProfile& Profile) {
         auto* Data = NewObject<UPlayerIconPopupData>(GetOwnerOf(OnComplete));
+        // A character known only by its shards is not the player's yet, and the back end refuses its face.
         for (const FName& Character : Profile.GetCharacterCollection()) {
+            if (Profile.GetCharacterRecord(Character).starRating < 1) continue;
             Data->IconTextures.push_back(GetBasicHead(*GetOwnerGameInstance()->GetUIAssetMgr(), Character));
         }
         Data->SelectedIcon = Profile.GetAvatar();

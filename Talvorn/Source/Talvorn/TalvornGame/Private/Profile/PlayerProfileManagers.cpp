@@ -28,7 +28,8 @@ REFLECT(UPlayerProfile) {
            m_ArenaManager, m_ChallengeManager, m_CampaignManager, m_ResourceMissionManager, m_AchievementManager,
            m_TutorialManager);
     FUNCTIONS(GetCharacterRecords, GetCharacterCollection, GetTeam, GetCurrencyAmount, CanAfford, GetAccountLevel,
-              GetAccountXP, GetXPToNextLevel, IsFreeChestAvailable);
+              GetAccountXP, GetXPToNextLevel, IsFreeChestAvailable, GetShouldShowDamageText, GetMasterVolume,
+              GetMusicVolume);
 }
 
 namespace {

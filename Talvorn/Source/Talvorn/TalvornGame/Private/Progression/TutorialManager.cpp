@@ -1,6 +1,8 @@
 #include "Progression/TutorialManager.h"
 
 #include "Core/Containers.h"
+#include "GameCore/GameConstants.h"
+#include "GameCore/PersistentGameData.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OrvexStructConversion.h"
@@ -8,6 +10,7 @@
 #include "Profile/Records/GlobalGameData.h"
 #include "Progression/MenuTutorialBase.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
 #include "World/Engine.h"
 
 REFLECT(FCompleteTutorialBattleResponse) {
@@ -96,6 +99,11 @@ UMenuTutorialData* UTutorialManager::GetCurrentTutorialData() const {
     return Tutorial ? Tutorial->GetData() : nullptr;
 }
 
+bool UTutorialManager::IsAtTutorialFight() const {
+    const FTutorialDefinition* Tutorial = CurrentProgress.bCompleted ? nullptr : GetCurrentTutorial();
+    return Tutorial && !Tutorial->MenuTutorial;
+}
+
 bool UTutorialManager::IsUnlocked(bool FFeatures::*Feature) const {
     if (!IsOnlineReady() || CurrentProgress.bCompleted) return true;
     const FTutorialDefinition* Tutorial = FindAt(mData.OrderedTutorials, CurrentProgress.tutorialIndex);
@@ -112,6 +120,8 @@ void UTutorialManager::NotifyTutorialEvent(ETutorialButtonType Button) {
 void UTutorialManager::OnMenuChanged(EMenuType Menu) {
     using enum EMenuType;
     if (UMenuTutorialBase* Tutorial = GetCurrentMenuTutorial()) return Tutorial->OnMenuChanged(Menu);
+    // A tutorial fight that was left before its end is still the next step: the main menu has nothing to offer yet.
+    if (Menu == EMT_MainMenu && IsAtTutorialFight()) return RefreshTutorialState();
     if (Menu == EMT_DailyLoginMenu || Menu == EMT_MainMenu || Menu == EMT_UpgradeMenu) TryStartMenuTutorial();
 }
 
@@ -154,6 +164,9 @@ void UTutorialManager::OnMenuTutorialFinished(UMenuTutorialBase* Tutorial) {
 
 void UTutorialManager::RefreshTutorialState() {
     if (m_MapLoadedHandle.IsValid()) return;
+    // A reply may reach a fight that is not the tutorial's, which must be left to be fought.
+    const bool bOnTutorialFight = UPersistentGameData::Get().GetGameModeType() == EGameModeType::Tutorial;
+    if (!MenuManager->bInFrontend && !bOnTutorialFight) return WaitForFrontend();
     RecordFinishedStep();
     bTutorialBattleRequested = false;
 
@@ -184,6 +197,25 @@ void UTutorialManager::TravelToFrontend() {
         RefreshTutorialState();
     });
     MenuManager->TravelToFrontend(GetGameInstance()->GetFirstLocalPlayerController());
+}
+
+void UTutorialManager::WaitForFrontend() {
+    m_MapLoadedHandle = GEngine->OnPostLoadMap.Add(this, [this](UWorld*) {
+        if (!MenuManager->bInFrontend) return;
+        StopWaitingForMap();
+        RefreshTutorialState();
+    });
+}
+
+void UTutorialManager::OnTutorialBattleFailed() {
+    StopWaitingForMap();
+    // The boot screen, or the fight that has just ended, waits for this fight: without a way on it would stay.
+    const UTalvornGameInstance* Game = GetGameInstance();
+    if (!Game || !Game->GetPopupMgr()) return;
+    Game->GetPopupMgr()->ShowOKPopupWithCallback(GetGameText(TextTable::ErrorsAndWarnings, "ServerErrorTitle"),
+                                                 GetGameText(TextTable::ErrorsAndWarnings, "ServerErrorDescription"),
+                                                 {this, &ThisClass::RefreshTutorialState},
+                                                 GetGameText(TextTable::General, "Retry"));
 }
 
 void UTutorialManager::StopWaitingForMap() {

@@ -81,6 +81,13 @@ public:
     TAssetPtr<UTexture2D> EventIcon;
 };
 
+/// The resource-missions menu: each day's event, Monday first.
+class UResourceMissionsMenuDataObj : public UObject {
+    DECLARE_CLASS(UResourceMissionsMenuDataObj, UObject)
+public:
+    std::vector<TObjectPtr<UResourceEventButtonData>> DailyEventList;
+};
+
 DECLARE_ENUM(EObjectiveType, Achievement, DailyMission, League);
 
 struct FObjectiveData {

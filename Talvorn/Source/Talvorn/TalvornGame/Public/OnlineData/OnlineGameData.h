@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Ticker.h"
+#include "Core/TimerManager.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/CampaignMenuData.h"
 #include "OnlineData/ChallengeMenuData.h"
@@ -9,6 +10,7 @@
 #include "OnlineData/MissionMenuData.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "OnlineData/StoreMenuData.h"
+#include "OnlineData/StoryMenuData.h"
 #include "OnlineData/UpgradeEntryData.h"
 #include "Progression/ResourceMissionManager.h"
 
@@ -90,6 +92,13 @@ public:
                                    const FCampaignProgressionData* Progress, std::vector<FCampaignNodeData>& Nodes,
                                    int32 Difficulty);
     void GetChallengeEventMenuData(TCompletion<UChallengeMenuData*> OnComplete);
+    /// Hands the chapters back half a second later, on the world's clock, as a reply from the back end would come.
+    void GetStoryMenuData(std::vector<FStoryChapter> Chapters,
+                          TCompletion<const std::vector<FStoryChapter>&> OnComplete);
+    /// Today on the player's calendar, 0 for Monday.
+    uint8 GetResourceMissionWeekday() const;
+    /// Fetches the progression first. Only today's event is open, and only it lists its missions.
+    void GetResourceMissionsMenuData(TCompletion<UResourceMissionsMenuDataObj*> OnComplete);
     void GetPreFightMenuData(TCompletion<UPreFightMenuData*> OnComplete, UBasePreFightMenuCachedState* State);
     void GetMPPreFightMenuData(TCompletion<const FMPPreFightMenuData&> OnComplete, const FString& OpponentAccountID);
     void GetEditTeamMenuData(TCompletion<const FEditTeamMenuData&> OnComplete, ETeamType Team);
@@ -199,6 +208,8 @@ private:
     UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
                                         ETalentRarity Rarity) const;
 
+    void AddResourceMissions(UResourceEventButtonData& Event, const FResourceMissionData& Mission,
+                             const FResourceMissionProgressionData& Progress) const;
     void CreateChallengeDifficultyData(UChallengeMenuData& Data, const FChallenge& Challenge,
                                        const FChallengeTemplate& Template,
                                        const FChallengeProgressionData& Progression) const;
@@ -233,4 +244,5 @@ private:
     bool m_bMatchResultsReady = false;
     bool m_bLastMatchWon = false;
     FRewardsReceipt m_lastMatchRewards;
+    FTimerHandle m_StoryDelay;
 };

@@ -28,8 +28,8 @@ public:
     /// Starts whatever the progress calls for, and travels to the frontend if that is where it takes place.
     /// Does nothing while the fight or the travel that it last asked for is still to come.
     void RefreshTutorialState();
-    /// For the data service: the fight that was asked for will not come.
-    void OnTutorialBattleFailed() { StopWaitingForMap(); }
+    /// For the data service: the fight that was asked for will not come. The player is offered to ask again.
+    void OnTutorialBattleFailed();
 
     /// Null when none is running.
     const FTutorialDefinition* GetCurrentTutorial() const;
@@ -92,11 +92,13 @@ private:
     void UnbindMenuEvents();
     UMenuTutorialBase* GetCurrentMenuTutorial() const;
     bool IsUnlocked(bool FFeatures::*Feature) const;
+    bool IsAtTutorialFight() const;
     void TryStartMenuTutorial();
     void ClearHighlights();
     void RecordFinishedStep();
     void RequestTutorialBattle();
     void TravelToFrontend();
+    void WaitForFrontend();
     void StopWaitingForMap();
     /// Takes a reply that is the new progress. False for a failed one.
     bool StoreProgress(const FOrvexResponse& Response);

@@ -312,5 +312,5 @@ REFLECT(UMenuManager) {
     FIELDS(InGamePrevMenuStack, FrontendPrevMenuStack, ConditionalCurrencyVisibilityStack, OwningGameInstance);
     FIELDS(NumMenusPreparingForBattle, SimulatedBattleID, BattleWillBeSimulated, TutorialPopup, LoadingFadeWidget);
     FUNCTIONS(TransitionToMenu, TransitionToPrevMenu, GoToMainMenu, GetCurrentMenu, GetCurrentMenuType);
-    FUNCTIONS(GoBackToMenu, GetPrevMenuHistory, TravelToLevel, TravelToFrontend);
+    FUNCTIONS(GoBackToMenu, GetPrevMenuHistory, TravelToLevel, TravelToFrontend, HasMenu, GetTutorialPopup);
 }

@@ -49,6 +49,10 @@ REFLECT(UResourceEventButtonData) {
            EventIcon);
 }
 
+REFLECT(UResourceMissionsMenuDataObj) {
+    FIELDS(DailyEventList);
+}
+
 REFLECT(FObjectiveData) {
     FIELDS(name, title, desc, numCompleted, numRequired, state, type, RewardsData);
 }

@@ -108,6 +108,7 @@ void UChallengeEventMenu::DifficultyClicked(UChallengeDifficultyData* Difficulty
     State->Difficulty = static_cast<EDifficulty>(Difficulty->Difficulty);
     if (const UChallengeDifficultyData* Entry = ValueAt(mData->DifficultyData, Difficulty->Difficulty).Get()) {
         State->BattleName = Entry->BattleName;
+        State->BattleIndex = Entry->BattleIndex;
     }
     GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_PreFightMenu, State, true);
 }

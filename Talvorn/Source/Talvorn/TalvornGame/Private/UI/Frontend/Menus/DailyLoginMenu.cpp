@@ -2,6 +2,7 @@
 
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
+#include "Progression/TutorialManager.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CalendarDateItem.h"
@@ -34,6 +35,13 @@ void UDailyLoginMenu::HandleClaimButtonPress() {
     } else {
         GetOnlineGameData()->ClaimDailyReward({this, &UDailyLoginMenu::OnDayClaimed});
     }
+    GetTutorialManager()->NotifyTutorialEvent(ETutorialButtonType::DailyLogin_Claim);
+}
+
+void UDailyLoginMenu::RefreshTutorialHighlights() {
+    const UTutorialManager* Tutorials = GetTutorialManager();
+    SetClaimButtonTutorialCTAState(Tutorials &&
+                                   Tutorials->GetCurrentTutorialButton() == ETutorialButtonType::DailyLogin_Claim);
 }
 
 void UDailyLoginMenu::LoadMenuData() {

@@ -220,10 +220,11 @@ void UEditTeamMenu::UpdateTeamThreatValue() {
 // ---- Leaving
 
 void UEditTeamMenu::OnCloseClicked(UMenuButton*) {
-    if (!IsSlottingTutorial() ||
-        std::ranges::count(GetSlottedNames(), UTutorialManager::GetTutorialCharacterName()) == 0) {
-        return GetMenuManager()->TransitionToPrevMenu();
-    }
+    // Only the close that the tutorial asks for ends it, and then the way back waits for its next step. Any other
+    // close, as when the steps were taken out of order, goes back at once and leaves the tutorial where it was.
+    const bool bEndsTutorial =
+        IsSlottingTutorial() && GetTutorialManager()->GetCurrentTutorialButton() == ETutorialButtonType::EditTeam_Close;
+    if (!bEndsTutorial) return GetMenuManager()->TransitionToPrevMenu();
     ShowLoadingScreen();
     SetInputEnabled(false, TutorialGate);
 }

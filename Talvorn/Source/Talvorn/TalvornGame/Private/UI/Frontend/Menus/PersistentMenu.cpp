@@ -105,6 +105,11 @@ void UPersistentMenu::PlayButtonSound() const {
     if (USoundBase* Sound = ButtonSoundCue.LoadSynchronous()) UGameplayStatics::PlaySound2D(Sound);
 }
 
+void UPersistentMenu::SetNavigationEnabled(bool bEnabled) {
+    mBackBtn->SetIsEnabled(bEnabled);
+    mHomeBtn->SetIsEnabled(bEnabled);
+}
+
 void UPersistentMenu::OnBackBtnClicked() {
     PlayButtonSound();
     OnBackButton.Broadcast();

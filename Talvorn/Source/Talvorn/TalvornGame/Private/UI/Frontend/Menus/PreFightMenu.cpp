@@ -213,7 +213,10 @@ void UPreFightMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
         TopBar->SetBackButtonTutorialCTAState(false);
         TopBar->SetHomeButtonTutorialCTAState(TargetMenu == EMT_CollectionMenu || TargetMenu == EMT_ObjectivesMenu);
     }
-    if (mPlayerSlot2 && TargetMenu == EMT_EditTeamMenu) mPlayerSlot2->SetTutorialCTAState(true);
+    // The third place is empty while the tutorial leads there, so its frame shows the call too.
+    const bool bCallsForTeam = TargetMenu == EMT_EditTeamMenu;
+    if (mPlayerSlot2 && bCallsForTeam) mPlayerSlot2->SetTutorialCTAState(true);
+    SetTeamSlotTutorialCTAState(2, bCallsForTeam);
 }
 
 void UPreFightMenu::RefreshTutorialHighlights() {

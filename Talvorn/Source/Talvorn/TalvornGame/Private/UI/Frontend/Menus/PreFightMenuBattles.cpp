@@ -4,11 +4,14 @@
 #include "Profile/PlayerProfile.h"
 #include "Progression/ArenaManager.h"
 #include "Progression/EnergyManager.h"
+#include "Progression/TutorialManager.h"
 #include "Store/Price.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Menus/PreFightMenu.h"
+
+#include "Progression/TutorialManager.h"
 #include "UI/Frontend/Popups/RefillPopups.h"
 #include "World/World.h"
 
@@ -26,6 +29,12 @@ void ShowNotice(UPopupManager& Popups, FName Table, const FString& Key) {
 // ---- Fighting and winning
 
 void UPreFightMenu::OnFightButtonClicked() {
+    StartFight();
+    // A plain button, so the menu reports it to the tutorial itself.
+    GetTutorialManager()->NotifyTutorialEvent(ETutorialButtonType::PreFight_StartFight);
+}
+
+void UPreFightMenu::StartFight() {
     if (Data->PlayerCharacterData.empty()) {
         return ShowNotice(*GetPopupManager(), "ErrorsAndWarnings", "PreFightNeedAtLeastOneCharacterOnTeam");
     }

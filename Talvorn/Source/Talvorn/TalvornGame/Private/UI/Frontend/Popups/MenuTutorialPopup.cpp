@@ -71,7 +71,7 @@ FText UMenuTutorialPopup::GetPromptText() const {
 
 REFLECT(UMenuTutorialPopup) {
     FIELDS(TapDelay);
-    FUNCTIONS(OnFadeOutComplete, GetPromptText, GetPageIndex, Dismiss);
+    FUNCTIONS(OnFadeOutComplete, GetPromptText, GetPageIndex, IsClosing, Dismiss);
 }
 
 REFLECT(FTutorialPopupData) {

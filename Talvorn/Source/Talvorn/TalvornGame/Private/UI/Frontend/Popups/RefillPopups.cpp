@@ -5,6 +5,7 @@
 #include "Profile/PlayerProfile.h"
 #include "Progression/ChallengeManager.h"
 #include "Progression/EnergyManager.h"
+#include "Progression/ResourceMissionManager.h"
 #include "Store/Price.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* EnergyGate = "Refilling Account Energy";
 constexpr const char* PipGate = "Pip Replenishing";
 constexpr const char* ChallengeGate = "Purchasing Challenge Completions";
+constexpr const char* ReplaysGate = "Purchasing Resource Mission Retries";
 }  // namespace
 
 void URefillPopup::NativeConstruct() {
@@ -134,6 +136,32 @@ void UChallengeBuyCompletionsPopup::OnConfirmed() {
                                                                       {this, OnAnswered});
 }
 
+// ---- Resource mission plays
+
+void UResourceMissionsBuyReplaysPopup::SetData(UResourceMissionsBuyReplaysPopupData* data) {
+    Data = data;
+    if (IsLive()) FillOut();
+}
+
+void UResourceMissionsBuyReplaysPopup::FillOut() {
+    if (!Data) return;
+    SetDailyRefillsData(Data->NumDailyRefillsAvailable, Data->MaxDailyRefills);
+    SetPrice(Data->RefillPrice.Get());
+    ShowBalanceFor(Data->RefillPrice);
+}
+
+void UResourceMissionsBuyReplaysPopup::OnConfirmed() {
+    // Without a price there is nothing left to buy today.
+    if (!Data || !CheckAffordable(Data->RefillPrice)) return;
+    SetInputEnabled(false, ReplaysGate);
+    const auto OnAnswered = [this](bool bSuccess, const FOrvexResponse&) {
+        SetInputEnabled(true, ReplaysGate);
+        if (bSuccess) Finish();
+    };
+    GetPlayerProfile()->GetResourceMissionManager()->PurchaseResourceMissionRetries(
+        static_cast<EWeekday>(Data->Weekday), {this, OnAnswered});
+}
+
 REFLECT(URefillPopup) {
     ABSTRACT();
     FUNCTIONS(FillOut);
@@ -161,4 +189,13 @@ REFLECT(UChallengeBuyCompletionsPopupData) {
 REFLECT(UChallengeBuyCompletionsPopup) {
     FIELDS(Data);
     FUNCTIONS(SetData, OnConfirmed, OnCancelled);
+}
+
+REFLECT(UResourceMissionsBuyReplaysPopupData) {
+    FIELDS(Weekday, NumDailyRefillsAvailable, MaxDailyRefills, RefillPrice);
+}
+
+REFLECT(UResourceMissionsBuyReplaysPopup) {
+    FIELDS(Data);
+    FUNCTIONS(SetData, FillOut, OnConfirmed, OnCancelled);
 }

@@ -75,9 +75,7 @@ void UServerErrorPopup::PerformAction(UTalvornGameInstance* GameInstance, FOrvex
             UOrvexIntegration::Get().ReleaseHeldRequest(std::move(Request));
             GameInstance->RestartGame();
             break;
-        case EServerErrorPopupType::OpenAppStore:
-            GetPlatformServices().OpenUrl(EscapeUrl(GetDefault<UServerErrorPopup>()->AppStoreURL));
-            [[fallthrough]];
+        case EServerErrorPopupType::OpenAppStore: OpenAppStorePage(); [[fallthrough]];
         case EServerErrorPopupType::ExitApp: FApp::RequestExit(); break;
         case EServerErrorPopupType::RetryRequest: UOrvexIntegration::Get().RetryRequest(std::move(Request)); break;
     }
@@ -98,6 +96,10 @@ void UServerErrorPopup::NativeConstruct() {
 void UServerErrorPopup::Discard() {
     Super::Discard();
     if (m_Request) UOrvexIntegration::Get().ReleaseHeldRequest(std::exchange(m_Request, nullptr));
+}
+
+void UServerErrorPopup::OpenAppStorePage() {
+    GetPlatformServices().OpenUrl(EscapeUrl(GetDefault<UServerErrorPopup>()->AppStoreURL));
 }
 
 REFLECT(UServerErrorPopup) {

@@ -46,6 +46,7 @@ void UStorePopup::NativeConstruct() {
         UCurrencyPrice* Balance = MakeBalance(GetPlayerProfile(), Cast<UCurrencyPrice>(Price));
         mPriceTag->SetVisibility(Balance ? EVisibility::SelfHitTestInvisible : EVisibility::Collapsed);
         if (Balance) mPriceTag->SetData(Balance);
+        SetBalanceShown(Balance != nullptr);
     }
     PostAddedToViewport();
 }

@@ -19,12 +19,14 @@ public:
     void HandleClaimButtonPress();
 
     SCRIPT_EVENT(FillOutDailyLoginText, void(FName TitleName, FName ClaimText));
+    SCRIPT_EVENT(SetClaimButtonTutorialCTAState, void(bool bShowCTA));
 
 protected:
     void LoadMenuData() override;
     void LeaveAfterFailedLoad() override { Leave(); }
     void NativeConstruct() override;
     void PostAddedToViewport() override;
+    void RefreshTutorialHighlights() override;
 
 private:
     void EndClaim();

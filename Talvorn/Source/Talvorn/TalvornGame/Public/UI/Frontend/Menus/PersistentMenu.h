@@ -21,6 +21,8 @@ public:
     void SetInputEnabled(bool Val, const FString& InputGateIdStr) override { ApplyInputGate(Val, InputGateIdStr); }
     void Discard() override;
 
+    /// Lets the player leave the current menu by the back and home buttons, or not.
+    void SetNavigationEnabled(bool bEnabled);
     void OnBackBtnClicked();
     void OnHomeBtnClicked();
     void UpdateChatMenuVisibility(EMenuType menuType) { SetChatMenuVisibility(menuType == EMenuType::EMT_MainMenu); }

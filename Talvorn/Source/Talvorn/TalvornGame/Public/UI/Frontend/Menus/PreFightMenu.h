@@ -44,6 +44,7 @@ public:
     SCRIPT_EVENT(SetSimButtonState, void(EPrefightMenuSimButtonState State));
     SCRIPT_EVENT(SetFightButtonIsEnabled, void(bool bEnabled));
     SCRIPT_EVENT(SetFightButtonTutorialCTAState, void(bool bShowCTA));
+    SCRIPT_EVENT(SetTeamSlotTutorialCTAState, void(int32 Slot, bool bShowCTA));
     SCRIPT_EVENT(SetEnergyCost, void(int32 Cost));
     SCRIPT_EVENT(SetModifierIcons, void(std::vector<TObjectPtr<UTexture2D>> Icons));
     SCRIPT_EVENT(SetOpponentCardsData, void(std::vector<TObjectPtr<UCharacterCardGroupData>> Groups));
@@ -66,6 +67,7 @@ protected:
     void RefreshTutorialHighlights() override;
 
 private:
+    void StartFight();
     EPrefightMenuCachedStateType GetStateType() const;
     EPrefightMenuSimButtonState ChooseSimButtonState() const;
     std::vector<UFightModifierBase*> GetShownModifiers() const;

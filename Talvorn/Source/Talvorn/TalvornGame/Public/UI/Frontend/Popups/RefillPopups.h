@@ -99,6 +99,7 @@ class UChallengeBuyCompletionsPopup : public URefillPopup {
     DECLARE_CLASS(UChallengeBuyCompletionsPopup, URefillPopup)
 public:
     void SetData(UChallengeBuyCompletionsPopupData* data);
+    const UChallengeBuyCompletionsPopupData* GetData() const { return Data; }
     void FillOut() override;
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }
@@ -108,4 +109,32 @@ public:
 
 private:
     TObjectPtr<UChallengeBuyCompletionsPopupData> Data;
+};
+
+class UResourceMissionsBuyReplaysPopupData : public UObject {
+    DECLARE_CLASS(UResourceMissionsBuyReplaysPopupData, UObject)
+public:
+    /// By EWeekday.
+    uint8 Weekday = 0;
+    int32 NumDailyRefillsAvailable = 0;
+    int32 MaxDailyRefills = 0;
+    /// Null when no refill is left today.
+    TObjectPtr<UCurrencyPrice> RefillPrice;
+};
+
+/// Sells a day's plays of the resource missions again. It finishes only after a purchase that succeeds.
+class UResourceMissionsBuyReplaysPopup : public URefillPopup {
+    DECLARE_CLASS(UResourceMissionsBuyReplaysPopup, URefillPopup)
+public:
+    void SetData(UResourceMissionsBuyReplaysPopupData* data);
+    const UResourceMissionsBuyReplaysPopupData* GetData() const { return Data; }
+    void FillOut() override;
+    void OnConfirmed();
+    void OnCancelled() { CloseMenu(); }
+
+    SCRIPT_EVENT(SetDailyRefillsData, void(int32 available, int32 max));
+    SCRIPT_EVENT(SetPrice, void(UCurrencyPrice* price));
+
+private:
+    TObjectPtr<UResourceMissionsBuyReplaysPopupData> Data;
 };

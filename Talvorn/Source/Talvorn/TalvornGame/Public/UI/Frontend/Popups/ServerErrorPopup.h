@@ -23,6 +23,8 @@ class UServerErrorPopup : public UCommonPopup {
     DECLARE_CLASS(UServerErrorPopup, UCommonPopup)
 public:
     /// These two also serve the blocking alert that stands in for the popup during start-up.
+    /// Opens `AppStoreURL` through the platform, with what may not stand in an address escaped.
+    static void OpenAppStorePage();
     static FServerErrorInfo GetServerErrorInfo(const UTalvornGameInstance* GameInstance,
                                                const std::shared_ptr<FOrvexRequestEntry>& Request);
     static void PerformAction(UTalvornGameInstance* GameInstance, std::shared_ptr<FOrvexRequestEntry> Request,

@@ -23,6 +23,9 @@ public:
     /// Null without data.
     UPrice* GetPrice() const;
 
+    /// A price in real money has no balance to show.
+    SCRIPT_EVENT(SetBalanceShown, void(bool bShown));
+
     /// Runs as the popup begins to close.
     TEvent<> OnPurchaseConfirmed;
 

@@ -1,0 +1,134 @@
+#include "Store/SpecialOfferPurchaseMenu.h"
+
+#include "GameCore/CharacterLibrary.h"
+#include "GameCore/ServerTime.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "GameCore/UIAssetManager.h"
+#include "GameCore/UIUtilities.h"
+#include "OnlineData/OnlineGameData.h"
+#include "Store/StoreItemLibrary.h"
+#include "Store/StoreReplies.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupBase.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/ItemDataAssets.h"
+#include "UI/Frontend/Components/MenuButton.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Frontend/Menus/RewardMenu.h"
+#include "UI/Frontend/Popups/StorePopup.h"
+#include "UI/Image.h"
+#include "UI/Panels.h"
+
+REFLECT(USpecialOfferPurchaseMenu) {
+    FIELDS(mSpecialOfferData, mTitleTxtLine1, mTitleTxtLine2, mDescTxt, mPreviewContainer, mPurchaseBtn,
+           mExpirationTimerTxt, mPaddingBetweenPreviewItems);
+    FUNCTIONS(OnPurchaseClick);
+}
+
+namespace {
+
+constexpr const char* IntroGate = "OFFER APPEARING ANIM";
+constexpr const char* PurchasingGate = "Purchasing Special Offer";
+
+}  // namespace
+
+FText FormatOfferTimeLeft(FTimespan Remaining, const FText& DaysText) {
+    if (Remaining < FTimespan::FromDays(1)) return FText::AsTimespan(Remaining);
+    return FText::Format(FText::FromString("{0} {1}"), FText::AsNumber(Remaining.GetDays()), DaysText);
+}
+
+void USpecialOfferPurchaseMenu::NativeConstruct() {
+    bCleanUpStoreSceneOnExit = true;
+    mPurchaseBtn->OnClickedCallback = {this, &USpecialOfferPurchaseMenu::OnPurchaseClick};
+    const auto* State = Cast<USpecialOfferPurchaseCachedState>(mMenuCachedState);
+    mSpecialOfferData = State ? State->SpecialOfferData : nullptr;
+    if (!mSpecialOfferData || !mSpecialOfferData->StoreItemData) {
+        Super::NativeConstruct();
+        PostAddedToViewport();
+        return GetMenuManager()->TransitionToPrevMenu();
+    }
+
+    const USpecialOfferDataAsset* Asset = mSpecialOfferData->DataAssetRef.LoadSynchronous();
+    mTitleTxtLine1->SetText(Asset ? Asset->TitleLine1 : FText());
+    mTitleTxtLine2->SetText(Asset ? Asset->TitleLine2 : FText());
+    mDescTxt->SetText(Asset ? Asset->Description : FText());
+    if (UPrice* Price = mSpecialOfferData->StoreItemData->Price) {
+        mPurchaseBtn->SetPriceTagData(Price);
+    } else {
+        mPurchaseBtn->SetIsEnabled(false);
+        mPurchaseBtn->SetVisibility(EVisibility::Hidden);
+    }
+    StageChest(mSpecialOfferData, IntroGate);
+
+    UOnlineGameData::FItemCards Preview = GetOnlineGameData()->CreateSpecialOfferData(mSpecialOfferData->LootTableName);
+    UIUtilities::SortCharacterCards(Preview);
+    mPreviewContainer->ClearChildren();
+    for (UItemData* Item : Preview) {
+        UItemBase* Tile = Item ? GetUIAssetManager()->CreateRewardItemWidget(Item, this) : nullptr;
+        if (!Tile) continue;
+        mPreviewContainer->AddChild(Tile);
+        auto* Gap = NewObject<USpacer>(this);
+        Gap->Width = mPaddingBetweenPreviewItems;
+        mPreviewContainer->AddChild(Gap);
+    }
+    Super::NativeConstruct();
+    PostAddedToViewport();
+    ListenToDragPad();
+}
+
+void USpecialOfferPurchaseMenu::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
+    Super::NativeTick(MyGeometry, InDeltaTime);
+    const FDateTime Now = GetOrvexServerTime();
+    if (!mSpecialOfferData || !mExpirationTimerTxt || Now >= mSpecialOfferData->ExpirationTime) return;
+    mExpirationTimerTxt->SetText(FormatOfferTimeLeft(mSpecialOfferData->ExpirationTime - Now,
+                                                     GetTalvornGameInstance()->GetText("General", "Days")));
+}
+
+void USpecialOfferPurchaseMenu::OnPurchaseClick(UMenuButton*) {
+    UPrice* Price =
+        mSpecialOfferData && mSpecialOfferData->StoreItemData ? mSpecialOfferData->StoreItemData->Price.Get() : nullptr;
+    if (!Price || !CheckAffordable(Price)) return;
+    auto* Popup = GetPopupManager()->CreatePopupAs<UStorePopup>(EPopupType::EPT_StorePopup);
+    if (!Popup) return;
+    auto* Data = NewObject<UStorePopupData>();
+    Data->Price = Price;
+    Data->NameText = GetUIAssetManager()->GetItemTitleText(mSpecialOfferData);
+    Data->DescriptionText = mTitleTxtLine2->GetText();
+    Popup->SetStorePopupData(Data);
+    Popup->OnPurchaseConfirmed.Add(this, &USpecialOfferPurchaseMenu::Confirm);
+    GetPopupManager()->AddPopupToQueue(Popup);
+}
+
+void USpecialOfferPurchaseMenu::Confirm() {
+    GetMenuManager()->BroadcastVisibilityEvent(false);
+    ShowLoadingScreen();
+    SetInputEnabled(false, PurchasingGate);
+
+    UTalvornGameInstance& Game = *GetTalvornGameInstance();
+    // Taken before the purchase, so that a character who was already owned is not revealed as new.
+    mTempRewardCachedState = NewObject<URewardMenuCachedState>();
+    for (const UCharacterCardData* Card :
+         Game.m_CharacterLibrary->GetCharacterCardDataList(Game.GetPlayerProfile(), {}, true, false)) {
+        if (Card) mTempRewardCachedState->OwnedCharactersPriorToPurchase.push_back(Card->Name);
+    }
+    // The stock as this menu saw it before the purchase.
+    const bool bWasLastOne = mSpecialOfferData->StoreItemData->StoreInventoryNum == 1;
+    Game.m_StoreItemLibrary->BeginItemPurchase(
+        mSpecialOfferData->UniqueKey, EStoreType::Main, false,
+        {this, [this, bWasLastOne](bool bSuccess, const FStorePurchaseData& Purchase) {
+             OnPurchaseComplete(bSuccess, Purchase, bWasLastOne);
+         }});
+}
+
+void USpecialOfferPurchaseMenu::OnPurchaseComplete(bool bSuccess, const FStorePurchaseData& Purchase,
+                                                   bool bWasLastOne) {
+    HideLoadingScreen();
+    SetInputEnabled(true, PurchasingGate);
+    if (!bSuccess || !mTempRewardCachedState) return ShowPurchaseFailed();
+    mTempRewardCachedState->ChestItemData = mSpecialOfferData;
+    for (UItemData* Reward : Purchase.Rewards) {
+        if (Reward) mTempRewardCachedState->ItemDataArr.push_back(Reward);
+    }
+    HandOver(!bWasLastOne);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Store/ChestPurchaseMenu.h"
+
+/// One special offer: its chest comes into the scene, a side panel shows its titles, what it may give and the time it
+/// has left, and one button buys it.
+class USpecialOfferPurchaseMenu : public UStoreScenePurchaseMenu {
+    DECLARE_CLASS(USpecialOfferPurchaseMenu, UStoreScenePurchaseMenu)
+public:
+    void OnPurchaseClick(UMenuButton* btn);
+
+    TObjectPtr<USpecialOfferData> mSpecialOfferData;
+    TObjectPtr<UQuorlTextWidget> mTitleTxtLine1, mTitleTxtLine2, mDescTxt;
+    TObjectPtr<UPanelWidget> mPreviewContainer;
+    TObjectPtr<UCommonButtonWithPriceTag> mPurchaseBtn;
+    TObjectPtr<UQuorlTextWidget> mExpirationTimerTxt;
+    float mPaddingBetweenPreviewItems = 20.0f;
+
+protected:
+    void NativeConstruct() override;
+    void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    void InitMenu(EMenuType Type, UMenuCachedState* State) override { Super::InitMenu(Type, State); }
+
+private:
+    void Confirm();
+    void OnPurchaseComplete(bool bSuccess, const FStorePurchaseData& Purchase, bool bWasLastOne);
+};
+
+/// What the offer's countdown says: less than a day as a timespan, else the whole days and the word for them.
+FText FormatOfferTimeLeft(FTimespan Remaining, const FText& DaysText);

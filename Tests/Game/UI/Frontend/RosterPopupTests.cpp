@@ -1,0 +1,169 @@
+#include "GameCore/CharacterLibrary.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "OnlineData/UpgradeEntryData.h"
+#include "Profile/PlayerProfile.h"
+#include "Store/Price.h"
+#include "Support/Game/OnlineGame.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/ItemData.h"
+#include "UI/Frontend/Components/PriceTag.h"
+#include "UI/Frontend/Popups/ItemSelectPopup.h"
+#include "UI/Frontend/Popups/ModMaterialPopup.h"
+#include "UI/Frontend/Popups/SkillUpgradePopup.h"
+#include "UI/Frontend/Popups/StorePopup.h"
+#include "UI/Frontend/Popups/TalentPopup.h"
+#include "UI/Panels.h"
+
+namespace {
+
+using enum EPopupType;
+
+class RosterPopups : public FOnlineGameFixture {
+protected:
+    void SetUp() override {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+        GEngine->LoadMap("Frontend");
+    }
+
+    template <typename T>
+    T* Show(EPopupType Type, const std::function<void(T&)>& Prepare) {
+        T* Popup = Game().GetPopupMgr()->CreatePopupAs<T>(Type);
+        Held = Popup;
+        Prepare(*Popup);
+        Game().GetPopupMgr()->AddPopupToQueue(Popup);
+        RunUntil([Popup] { return Popup->GetBuildState() == EMenuBuildState::Ready; });
+        return Popup;
+    }
+
+    static UModMaterialPopupData* Material(int32 Amount) {
+        auto* Reward = NewObject<UCurrencyCardData>();
+        Reward->CurrencyInfo = {.CurrencyType = ECurrencyType::ModMaterial, .Amount = Amount};
+        auto* Data = NewObject<UModMaterialPopupData>();
+        Data->RewardItems.emplace_back(Reward);
+        return Data;
+    }
+    static int32 Shown(UMenuBase& Popup, const char* Box) {
+        return Cast<UPanelWidget>(Popup.GetWidgetFromName(Box))->GetChildrenCount();
+    }
+
+    /// Held, since the end of a frame frees what nothing refers to.
+    TObjectPtr<UMenuBase> Held;
+};
+
+TEST_F(RosterPopups, TheModMaterialPopupShowsItsRewardsWhenEverTheyCome) {
+    auto* Before = Show<UModMaterialPopup>(EPT_ModMaterialPopup, [](auto& Popup) { Popup.SetData(Material(3)); });
+    EXPECT_EQ(Shown(*Before, "Rewards"), 1) << "given before it was up";
+    bool bConfirmed = false;
+    Before->mOnConfirmed = {&Game(), [&] { bConfirmed = true; }};
+    Before->OnConfirmed();
+    EXPECT_TRUE(bConfirmed);
+    RunUntil([&] { return !Before->IsInViewport(); });
+
+    auto* After = Show<UModMaterialPopup>(EPT_ModMaterialPopup, [](auto&) {});
+    EXPECT_EQ(Shown(*After, "Rewards"), 0) << "no data, no rewards";
+    After->SetData(Material(5));
+    EXPECT_EQ(Shown(*After, "Rewards"), 1) << "given once it was up";
+}
+
+TEST_F(RosterPopups, TheItemSelectPopupHandsOverTheTouchedItemAndClosesEvenWithNobodyToTell) {
+    const FCharacterCards Cards = Game().m_CharacterLibrary->GetCharacterCardDataList(&Profile(), {}, true, false);
+    ASSERT_GE(Cards.size(), 2u);
+    for (const bool bBound : {true, false}) {
+        UItemData* Chosen = nullptr;
+        auto* Popup = Show<UItemSelectPopup>(EPT_ItemSelectPopup, [&](auto& Popup) {
+            Popup.mData.assign(Cards.begin(), Cards.end());
+            if (bBound) Popup.mOnItemSelected = {&Game(), [&](UItemData* Item) { Chosen = Item; }};
+        });
+        Popup->FillOut();
+        auto* Box = Cast<UPanelWidget>(Popup->GetWidgetFromName("CardBox"));
+        ASSERT_EQ(Box->GetChildrenCount(), std::ssize(Cards));
+        Cast<UItemBase>(Box->GetChildAt(1))->OnClick();
+        EXPECT_EQ(Chosen, bBound ? Cards[1].Get() : nullptr);
+        EXPECT_TRUE(Popup->IsClosing()) << bBound;
+        RunUntil([&] { return !Popup->IsInViewport(); });
+    }
+
+    auto* Empty = Show<UItemSelectPopup>(EPT_ItemSelectPopup, [](auto&) {});
+    Empty->FillOut();
+    EXPECT_EQ(Shown(*Empty, "CardBox"), 0);
+}
+
+TEST_F(RosterPopups, TheSkillPopupBuysOnlyALevelThatCanBeBoughtAndPaidFor) {
+    SetProgress(
+        "{'collection': {'characterArr': {'Amarael_A': {'ID': 'Amarael_A', 'starRating': 1, 'level': 5, "
+        "'specialLevels': [1, 1, 0, 0, 1]}}, 'currencies': {'SoftCurrency': 5000}}}");
+    const FString Path = "/ssc/invoke/purchase_skill_upgrade";
+    const struct {
+        const char* What;
+        int32 Slot;
+        bool bCanUpgrade;
+        int32 Price;
+        int32 Sent;
+        std::optional<bool> Told;
+        bool bTooDear;
+    } Cases[] = {
+        {"a level that is bought", 0, true, 100, 1, true, false},
+        {"a level that the back end refuses", 4, true, 100, 1, false, false},
+        {"a level that costs too much", 0, true, 9999, 0, {}, true},
+        {"a level that cannot be bought", 0, false, 100, 0, {}, false},
+    };
+    for (const auto& Case : Cases) {
+        // Held, since the end of a frame frees what nothing refers to.
+        const TObjectPtr<USkillEntryData> Data = NewObject<USkillEntryData>();
+        Data->CharacterID = "Amarael_A";
+        Data->SlotIndex = Case.Slot;
+        Data->SkillLevel = 1;
+        Data->bCanUpgrade = Case.bCanUpgrade;
+        Data->UpgradePrice = UCurrencyPrice::Create(ECurrencyType::SoftCurrency, Case.Price);
+        std::optional<bool> Told;
+        auto* Popup = Show<USkillUpgradePopup>(EPT_SkillUpgradePopup, [&](auto& Popup) {
+            Popup.OnResponse = {&Game(), [&](bool bSuccess) { Told = bSuccess; }};
+        });
+        Popup->SetSkillData(Data);
+        const auto* Balance = Cast<UPriceTag>(Popup->GetWidgetFromName("mPriceTag"));
+        EXPECT_EQ(Balance->IsVisible(), Case.bCanUpgrade) << Case.What;
+        EXPECT_EQ(Cast<UCurrencyPrice>(Balance->mData)->Amount, Profile().GetSoftCurrency())
+            << "the balance, not the price";
+        EXPECT_EQ(Popup->GetWidgetFromName("mNextLevelBox")->IsVisible(), Case.bCanUpgrade) << Case.What;
+
+        const int32 Before = Backend.CountRequests(Path);
+        Popup->OnPurchaseClick();
+        if (Case.Sent) RunUntil([&] { return Told.has_value(); });
+        for (int32 Frame = 0; Frame < 5; ++Frame) Engine->Step();
+        EXPECT_EQ(Backend.CountRequests(Path) - Before, Case.Sent) << Case.What;
+        EXPECT_EQ(Told, Case.Told) << Case.What;
+        EXPECT_EQ(Popup->IsClosing() || !Popup->IsInViewport(), Case.Sent > 0) << Case.What;
+        UPopupBase* OnTop = Game().GetPopupMgr()->GetHighPriorityPopup();
+        EXPECT_EQ(OnTop && OnTop->IsA<UNotEnoughCurrencyPopup>(), Case.bTooDear) << Case.What;
+        Game().GetPopupMgr()->ResetQueue();
+        Engine->Run(1);
+    }
+}
+
+TEST_F(RosterPopups, TheTalentPopupSendsEitherAnswerAndTellsOnlyOfOneThatWasTaken) {
+    for (const bool bPending : {false, true}) {
+        if (bPending) {
+            SetProgress(
+                "{'pendingRerolledTalent': {'characterID': 'Amarael_A', 'slotIndex': 0, 'talentID': 'Hardy', "
+                "'rarity': 'Rare'}, 'collection': {'characterArr': {'Amarael_A': {'ID': 'Amarael_A', "
+                "'starRating': 1, 'talentSlots': [{'purchased': true, 'talentID': 'HeavyHands'}]}}}}");
+        }
+        std::optional<bool> Told;
+        auto* Popup = Show<UTalentPopup>(EPT_TalentPopup, [&](auto& Popup) {
+            Popup.SetCharID("Amarael_A");
+            Popup.SetCurrentTalentData(NewObject<UTalentEntryData>());
+            Popup.SetNewTalentData(NewObject<UTalentEntryData>());
+            Popup.OnResponse = {&Game(), [&](bool bSuccess) { Told = bSuccess; }};
+        });
+        Popup->SelectCurrentClick();
+        RunUntil([&] { return Popup->IsClosing() || !Popup->IsInViewport(); });
+        EXPECT_EQ(Backend.GetLastArguments("confirm_talent_reroll")["acceptPendingTalent"].AsBool(), false);
+        EXPECT_EQ(Told, bPending ? std::optional(true) : std::nullopt) << bPending;
+        RunUntil([&] { return !Popup->IsInViewport(); });
+    }
+}
+
+}  // namespace

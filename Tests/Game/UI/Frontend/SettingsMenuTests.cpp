@@ -1,0 +1,146 @@
+#include "Core/ConsoleVariables.h"
+#include "Profile/OnlineGameDataManager.h"
+#include "Profile/PlayerAccount.h"
+#include "Profile/PlayerAccountManager.h"
+#include "Profile/PlayerProfile.h"
+#include "Support/Engine/LogCapture.h"
+#include "Support/Game/OnlineGame.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Menus/SettingsMenu.h"
+
+namespace {
+
+constexpr const char* LinkPath = "/accounts/me/link";
+constexpr const char* SavePath = "/profiles";
+
+/// A player past the tutorials, in the settings menu.
+class Settings : public FOnlineGamePastTutorialsFixture {
+protected:
+    void SetUp() override { Open(); }
+
+    void Open() {
+        if (!Engine) Launch();
+        GEngine->LoadMap("Frontend");
+        WaitForAnyBut(EMenuType::EMT_BootupMenu);
+        Menus().TransitionToMenu(EMenuType::EMT_SettingsMenu);
+        WaitFor(EMenuType::EMT_SettingsMenu);
+        Menu = Cast<USettingsMenu>(Menus().GetCurrentMenu());
+    }
+
+    void Leave() {
+        Menus().TransitionToPrevMenu();
+        WaitForAnyBut(EMenuType::EMT_SettingsMenu);
+    }
+
+    static UMenuManager& Menus() { return *Game().GetMenuMgr(); }
+
+    static bool IsReady(const UMenuBase* Current) {
+        return Current && Current->GetBuildState() == EMenuBuildState::Ready && Current->GetInputGates().empty();
+    }
+    void WaitFor(EMenuType Type) {
+        RunUntil([Type] { return Menus().GetCurrentMenuType() == Type && IsReady(Menus().GetCurrentMenu()); });
+    }
+    void WaitForAnyBut(EMenuType Type) {
+        RunUntil([Type] { return Menus().GetCurrentMenuType() != Type && IsReady(Menus().GetCurrentMenu()); });
+    }
+
+    bool IsOverlayUp() const { return Menus().GetMenuLoadingWidget()->IsInViewport(); }
+    /// Until the overlay is gone and no request is out, twice over, since a completion may send the next.
+    void Settle() {
+        for (int32 Round = 0; Round < 2; ++Round) {
+            RunUntil([this] { return !IsOverlayUp() && !FOutsideWait::IsAnyOutstanding(); });
+            Engine->Run(0.1f);
+        }
+    }
+
+    TObjectPtr<USettingsMenu> Menu;
+    FLogCapture Log;
+};
+
+TEST_F(Settings, OpensWithTheProfilesValues) {
+    const FSettingsMenuData& Shown = Menu->GetSettings();
+    EXPECT_EQ(Shown.MasterVolume, 1.0f);
+    EXPECT_EQ(Shown.MusicVolume, 1.0f);
+    EXPECT_TRUE(Shown.bDamageNumbersShown);
+    EXPECT_TRUE(Shown.bChatPreview);
+    EXPECT_FALSE(Shown.bPushNotifications);
+    Menu->DamageNumbersCheckStateChanged(false);
+    EXPECT_FALSE(Profile().GetShouldShowDamageText());
+}
+
+TEST_F(Settings, SavesOnceOnLeavingAndLeavesAlsoWhenTheSaveFails) {
+    const int32 Before = Backend.CountRequests(SavePath);
+    Leave();
+    EXPECT_EQ(Backend.CountRequests(SavePath), Before + 1);
+
+    Open();
+    Menu->MasterVolumeChanged(0.25f);
+    Menu->NotificationsCheckStateChanged(true);
+    Backend.InjectFault({.Path = SavePath, .Status = 400});
+    Leave();
+    EXPECT_EQ(Backend.CountRequests(SavePath), Before + 2);
+    EXPECT_EQ(Profile().GetMasterVolume(), 0.25f);
+    EXPECT_TRUE(Profile().GetShouldShowPushNotifications());
+}
+
+TEST_F(Settings, LinksFacebookAndThenShowsTheName) {
+    FFakeFacebook Facebook;
+    Facebook.UserWhoLogsIn.reset();
+    Menu->FacebookConnectButtonClicked();
+    Settle();
+    EXPECT_FALSE(IsOverlayUp()) << "a cancelled login hides the overlay";
+    EXPECT_EQ(Backend.CountRequests(LinkPath), 0);
+
+    Facebook.UserWhoLogsIn = FFacebookUser{"2002", "Wren Ashby", "facebook-token"};
+    Menu->FacebookConnectButtonClicked();
+    Settle();
+    EXPECT_FALSE(IsOverlayUp());
+    EXPECT_TRUE(Accounts().GetPlayerAccount()->IsFacebookLinked());
+    EXPECT_EQ(Menu->GetFacebookConnectID().ToString(), "Connected as Wren Ashby");
+
+    Menu->FacebookConnectButtonClicked();
+    Settle();
+    EXPECT_EQ(Backend.CountRequests(LinkPath), 1);
+    EXPECT_THAT(Log.GetText(), testing::HasSubstr("Unlinking isn't supported just yet."));
+
+    // Reopened, the menu shows the link it has.
+    Leave();
+    Open();
+    EXPECT_EQ(Menu->GetFacebookConnectID().ToString(), "Connected as Wren Ashby");
+}
+
+TEST_F(Settings, ASignedInServiceLinksAtOnceAndAnotherAccountsIsNamed) {
+    FTestPlayer Other(Backend.GetUrl());
+    Other.SignIn("device-2");
+    ASSERT_TRUE(Other.Send("put", LinkPath, FJsonObject{{"facebook", "facebook-token"}}).IsOk())
+        << "the other player takes the Facebook account first";
+
+    FFakeFacebook Facebook;
+    Facebook.User = Facebook.UserWhoLogsIn;
+    Menu->FacebookConnectButtonClicked();
+    Settle();
+    EXPECT_EQ(Backend.CountRequests(LinkPath), 2);
+    EXPECT_FALSE(Accounts().GetPlayerAccount()->IsFacebookLinked());
+    EXPECT_THAT(Log.GetText(), testing::HasSubstr("already exists for the\nWren Ashby\n Facebook account"));
+    EXPECT_EQ(Menu->GetFacebookConnectID().ToString(), "Connect Facebook");
+
+    FFakeGameCenter GameCenter;
+    GameCenter.bSignedIn = true;
+    Menu->GameCenterConnectButtonClicked();
+    RunUntil([] { return Accounts().GetPlayerAccount()->IsGameCenterLinked(); });
+    EXPECT_EQ(Menu->GetGamecenterConnectID().ToString(), "Connected as Wren");
+}
+
+TEST_F(Settings, TheKillSwitchStopsBothLinks) {
+    Game().m_OnlineGameDataManager->m_PrivateImp->OrvexEnvironment.DisableAccountLinking = true;
+    FFakeFacebook Facebook;
+    FFakeGameCenter GameCenter;
+    GameCenter.bSignedIn = true;
+    Menu->FacebookConnectButtonClicked();
+    Menu->GameCenterConnectButtonClicked();
+    Settle();
+    EXPECT_EQ(Backend.CountRequests(LinkPath), 0);
+    EXPECT_FALSE(IsOverlayUp());
+}
+
+}  // namespace

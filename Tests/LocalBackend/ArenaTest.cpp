@@ -1,0 +1,162 @@
+#include "Support/Backend/BackendFixture.h"
+
+namespace {
+
+class Arena : public FBackendFixture {
+protected:
+    FTestReply Visit() { return Player.Invoke("get_arena_mode_data"); }
+
+    FString Offered(size_t Place = 0) {
+        return Visit()["matchedOpponents"].AsArray().at(Place)["AccountID"].AsString();
+    }
+
+    FTestReply Report(bool bWon) {
+        return Player.Invoke("complete_arena_battle", {{"matchSummary", FJsonObject{{"bPlayerWon", bWon}}}});
+    }
+
+    FTestReply Fight(bool bWon, size_t Place = 0) {
+        const FTestReply Started = Player.Invoke("start_arena_battle", {{"opponentAccountID", Offered(Place)}});
+        return Started.IsOk() ? Report(bWon) : Started;
+    }
+
+    int64 Rating() { return Visit()["participant"]["data"]["arenaRating"].AsInteger(); }
+
+    FJsonValue Character(const char* Id) { return Player.FetchProfile()["collection"]["characterArr"][Id]; }
+    int64 Pips(const char* Id) { return Character(Id)["mpPipCount"].AsInteger(); }
+    int64 Gems() { return Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger(); }
+
+    FTestReply Recharge(const char* Id) { return Player.Invoke("recharge_arena_pips", {{"characterID", Id}}); }
+
+    FTestReply Leaders(const FString& Query) {
+        return Player.Send("get",
+                           "/objects/types/arena_season_participan/leaderboards/arena_season_leaderboar/show?" + Query);
+    }
+};
+
+TEST_F(Arena, AFirstVisitEntersTheSeasonAndOffersThreeTeams) {
+    const FTestReply First = Visit();
+    EXPECT_TRUE(First["firstTimeInArenaMode"].AsBool());
+    EXPECT_EQ(First["participant"]["data"]["arenaRating"].AsInteger(), 1000);
+    EXPECT_EQ(First["participant"]["owner_id"].AsString(), Player.GetAccountId());
+    EXPECT_EQ(First["seasonRank"].AsInteger(), 10) << "nine made-up teams are rated above 1000";
+
+    std::set<FString> Teams;
+    for (const FJsonValue& Team : First["matchedOpponents"].AsArray()) {
+        Teams.insert(Team["AccountID"].AsString());
+        EXPECT_EQ(Team["Characters"].AsArray().size(), 3u);
+        EXPECT_FALSE(Team["DisplayName"].AsString().empty());
+    }
+    EXPECT_EQ(Teams.size(), 3u);
+
+    const FTestReply Second = Visit();
+    EXPECT_FALSE(Second["firstTimeInArenaMode"].AsBool());
+    EXPECT_EQ(Second["matchedOpponents"], First["matchedOpponents"]);
+    EXPECT_EQ(Second["participant"]["id"], First["participant"]["id"]);
+
+    Backend.EditData("GameData.ArenaSeasons", [](FJsonValue& Seasons) {
+        const FDocument Season = FDocument(Seasons)[size_t{0}];
+        Season["server_data"]["end_date"] = Noon;
+    });
+    const FTestReply Between = Visit();
+    EXPECT_TRUE(Between.IsOk());
+    EXPECT_EQ(Between["seasonRank"].AsInteger(), 0);
+    EXPECT_TRUE(Between["participant"].AsObject().Num() == 0);
+    EXPECT_FALSE(Player.Invoke("reroll_opponents").IsOk());
+    EXPECT_FALSE(Player
+                     .Invoke("start_arena_battle",
+                             {{"opponentAccountID", First["matchedOpponents"].AsArray().at(0)["AccountID"]}})
+                     .IsOk());
+}
+
+TEST_F(Arena, AFightTakesAPipOfEachFighterAndItsReportMovesTheRatingOnce) {
+    const FString Opponent = Offered();
+    EXPECT_FALSE(Player.Invoke("start_arena_battle", {{"opponentAccountID", "0123"}}).IsOk());
+    EXPECT_FALSE(Report(true).IsOk()) << "never started";
+
+    Backend.InjectFault({.Path = "/ssc/invoke/start_arena_battle", .Kind = EFault::DropReply});
+    EXPECT_EQ(Player.Invoke("start_arena_battle", {{"opponentAccountID", Opponent}}).Status, -1);
+    const FTestReply Started = Player.Invoke("start_arena_battle", {{"opponentAccountID", Opponent}});
+    EXPECT_EQ(Started["aiPlayerClientCharacters"].AsArray().size(), 3u);
+    EXPECT_EQ(Started["playerClientCharacters"].AsArray().size(), 3u);
+    EXPECT_THAT(Started["mapName"].AsString(),
+                testing::AnyOf("Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood"));
+    for (const char* Id : {"Amarael_A", "Pirouel_A", "Tarnex_A"}) EXPECT_EQ(Pips(Id), 4) << Id;
+
+    Backend.InjectFault({.Path = "/ssc/invoke/complete_arena_battle", .Kind = EFault::DropReply});
+    EXPECT_EQ(Report(true).Status, -1);
+    const FTestReply Won = Report(true);
+    const int64 Award = Won["participant"]["data"]["arenaRating"].AsInteger() - 1000;
+    EXPECT_THAT(Award, testing::AnyOf(20, 30, 40));
+    EXPECT_TRUE(Won["playerProfile"]["server_data"]["arenaOpponentsNeedRefresh"].AsBool());
+    EXPECT_EQ(Rating(), 1000 + Award);
+
+    const FTestReply Rerolled = Player.Invoke("reroll_opponents");
+    EXPECT_EQ(Rerolled["opponents"].AsArray().size(), 3u);
+    EXPECT_FALSE(Rerolled["playerProfile"]["server_data"]["arenaOpponentsNeedRefresh"].AsBool());
+
+    Arrange([](FCall& Call) { Call.Document("arena")["participants"].Children().at(0)["data"]["arenaRating"] = 5; });
+    Fight(false);
+    Fight(false);
+    EXPECT_EQ(Rating(), 0) << "a loss takes half an award, never below none";
+}
+
+TEST_F(Arena, PipsAreRechargedForAPriceAFewTimesADayAndAllComeBackADayAfterTheirReset) {
+    Visit();
+    EXPECT_FALSE(Recharge("Tarnex_A").IsOk()) << "full";
+    EXPECT_FALSE(Recharge("Morvath_A").IsOk()) << "not owned";
+    EXPECT_FALSE(Recharge("Nobody").IsOk());
+
+    Arrange([](FCall& Call) {
+        Call.Profile()["lastPipResetTime"] = Noon;
+        for (const FDocument& Character : Call.Profile()["collection"]["characterArr"].Children()) {
+            Character["mpPipCount"] = 0;
+        }
+    });
+    EXPECT_FALSE(Player.Invoke("start_arena_battle", {{"opponentAccountID", Offered()}}).IsOk()) << "no pips";
+
+    const int64 Before = Gems();
+    Backend.InjectFault({.Path = "/ssc/invoke/recharge_arena_pips", .Kind = EFault::DropReply});
+    EXPECT_EQ(Recharge("Tarnex_A").Status, -1);
+    EXPECT_FALSE(Recharge("Tarnex_A").IsOk()) << "a resend finds the pips full";
+    EXPECT_EQ(Gems(), Before - 10);
+    EXPECT_EQ(Pips("Tarnex_A"), 5);
+
+    for (int32 Time = 2; Time <= 3; ++Time) {
+        Arrange([](FCall& Call) { Call.Profile()["collection"]["characterArr"]["Tarnex_A"]["mpPipCount"] = 1; });
+        EXPECT_TRUE(Recharge("Tarnex_A").IsOk()) << Time;
+    }
+    Arrange([](FCall& Call) { Call.Profile()["collection"]["characterArr"]["Tarnex_A"]["mpPipCount"] = 1; });
+    EXPECT_FALSE(Recharge("Tarnex_A").IsOk()) << "three a day";
+    EXPECT_EQ(Gems(), Before - 30);
+
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    EXPECT_FALSE(Recharge("Tarnex_A").IsOk()) << "exactly a day is not yet more than a day";
+    EXPECT_EQ(Pips("Amarael_A"), 0);
+    Backend.AdvanceClock(FTimespan::FromSeconds(1));
+    Visit();
+    EXPECT_EQ(Pips("Amarael_A"), 5);
+    EXPECT_EQ(Character("Tarnex_A")["pipRefillsPurchasedToday"].AsInteger(), 0);
+}
+
+TEST_F(Arena, TheLeaderboardRanksTheSeasonByRatingWithItsOwners) {
+    const FTestReply First = Visit();
+    const FString Season = First["participant"]["data"]["arenaSeasonID"].AsString();
+
+    const FTestReply Board = Leaders(
+        fmt::format("group.arenaSeasonID={}&group.segmentID=&count=200&owner_profile_fields=data.displayName", Season));
+    ASSERT_TRUE(Board.IsOk());
+    EXPECT_EQ(Board["total_leaders"].AsInteger(), 13);
+    const FJsonArray& Rows = Board["leaders"].AsArray();
+    ASSERT_EQ(Rows.size(), 13u);
+    EXPECT_EQ(Rows.at(0)["rank"].AsInteger(), 1);
+    EXPECT_EQ(Rows.at(0)["object"]["owner"]["profile"]["data.displayName"].AsString(), "Gravik");
+    EXPECT_EQ(Rows.at(9)["object"]["owner"]["profile"]["account_id"].AsString(), Player.GetAccountId());
+    EXPECT_EQ(Rows.at(9)["rank"].AsInteger(), 10);
+    EXPECT_EQ(Rows.at(9)["object"]["data"]["arenaRating"].AsInteger(), 1000);
+
+    EXPECT_EQ(Leaders(fmt::format("group.arenaSeasonID={}&count=5", Season))["leaders"].AsArray().size(), 5u);
+    EXPECT_EQ(Leaders("group.arenaSeasonID=other")["leaders"].AsArray().size(), 12u) << "only the made-up teams";
+    EXPECT_EQ(Player.Send("get", "/objects/types/other/leaderboards/arena_season_leaderboar/show").Status, 404);
+}
+
+}  // namespace

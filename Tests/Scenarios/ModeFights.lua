@@ -1,0 +1,148 @@
+-- switches: -seed=1 -skiptutorials
+-- The fights beside the campaign: a challenge event's battle, and what the event shows of it afterwards; today's
+-- resource mission, played until no plays are left, and more plays bought; the story's movies and its battle.
+local Fight = require "Lib.Fight"
+local Menus = require "Lib.Menus"
+
+local function profile() return game:GetPlayerProfile() end
+local function energy() return math.floor(profile().m_EnergyManager:GetEnergy()) end
+
+--- Runs a step that must cost exactly its price and send its call once.
+local function pays_once(call, price, read_balance, step)
+  local calls, before = count_calls(call), read_balance()
+  step()
+  wait_until(function() return count_calls(call) > calls end, 30, call)
+  -- The reply's profile lands a moment after the call.
+  if price ~= 0 then wait_until(function() return read_balance() ~= before end, 30, "the price to be paid") end
+  assert(count_calls(call) == calls + 1, call .. " was sent more than once")
+  local after = read_balance()
+  assert(before - after == price, ("%s cost %d, not the %d shown"):format(call, before - after, price))
+end
+
+--- From the pre-fight menu through a fight that plays itself, to the results and on. The start's reply carries no
+--- profile, so the energy is weighed once the report's has come.
+local function fight_from_pre_fight(call, name)
+  local pre_fight = Menus.WaitFor "PreFightMenu"
+  wait(1.5)
+  screenshot(name .. "_pre_fight")
+  local cost, before, level = pre_fight.Data.EnergyCost, energy(), profile():GetAccountLevel()
+  local calls = count_calls(call)
+  Menus.Tap "FightButton"
+  local mode = Fight.Start()
+  assert(count_calls(call) == calls + 1, call .. " was not sent exactly once")
+  wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
+  tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
+  wait_until(function() return widget "UMatchResultsPopup" end, 600, "the results")
+  wait(2)
+  screenshot(name .. "_results")
+  local won = mode.bPlayerWon
+  Menus.Tap "ContinueButton"
+  -- A new account level brings energy of its own.
+  if profile():GetAccountLevel() == level then
+    assert(before - energy() == cost, ("the fight cost %d energy, not the %d shown"):format(before - energy(), cost))
+  end
+  return won
+end
+
+--- Starts the fight of the pre-fight menu, and quits it from the pause menu.
+local function start_and_quit(call)
+  local calls = count_calls(call)
+  Menus.WaitFor "PreFightMenu"
+  Menus.Tap "FightButton"
+  Fight.Start()
+  assert(count_calls(call) == calls + 1, call .. " was not sent exactly once")
+  wait_until(function() return tap_point "mPauseButtonLong" or tap_point "mPauseButton" end, 5, "the pause button")
+  tap(tap_point "mPauseButtonLong" and "mPauseButtonLong" or "mPauseButton")
+  Menus.WaitFor "PauseMenu"
+  Menus.Tap "QuitButton"
+  Menus.Tap "Button2"
+end
+
+local function hard_currency() return profile():GetCurrencyAmount("HardCurrency") end
+
+Menus.Boot()
+
+-- The challenge: its first battle, and the difficulty's entry follows the outcome.
+Menus.Tap "mChallengesButton"
+local event = Menus.WaitFor "ChallengeEventMenu"
+wait(1.5)
+screenshot("challenge_event")
+local normal = event.mData.DifficultyData[1]
+assert(normal.NumCompletionsAvailable == 2 and normal.BattleIndex == 0, "a new player's challenge is not at its start")
+assert(event.mData.DifficultyData[2].ProgressionState == "Locked", "the heroic run is open from the start")
+Menus.Tap "DifficultyButton1"
+local won = fight_from_pre_fight("start_challenge_battle", "challenge")
+event = Menus.WaitFor "ChallengeEventMenu"
+wait(1)
+screenshot("challenge_event_after")
+normal = event.mData.DifficultyData[1]
+assert(normal.BattleIndex == (won and 1 or 0), "the entry does not follow the outcome")
+assert(normal.NumBattlesCompleted == (won and 1 or 0), "the entry counts the battles wrongly")
+
+-- Today's resource mission: a won fight, then starts that are quit until no plays are left, then more plays.
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+Menus.Tap "mResourceMissionsButton"
+local missions = Menus.WaitFor "ResourceMissionsMenu"
+wait(1)
+screenshot("resource_missions")
+local today = missions:GetWeekday() + 1
+local plays = missions.mDataObj.DailyEventList[today].NumPlaysAvailable
+assert(plays == 3, "a new player has " .. plays .. " plays today")
+Menus.Tap "TodaysEvent.Missions.1"
+fight_from_pre_fight("start_resource_mission_battle", "resource")
+-- A fight that was quit is still the one paid for, so the starts take turns between the two open missions.
+for play = 2, plays do
+  Menus.WaitFor "ResourceMissionsMenu"
+  Menus.Tap("TodaysEvent.Missions." .. (play % 2 + 1))
+  start_and_quit("start_resource_mission_battle")
+end
+missions = Menus.WaitFor "ResourceMissionsMenu"
+wait(1)
+local left = missions.mDataObj.DailyEventList[today].NumPlaysAvailable
+assert(left == 0, left .. " plays are left after " .. plays .. " starts")
+screenshot("resource_missions_used_up")
+Menus.Tap "TodaysEvent.Missions.1"
+local popup = wait_until(function() return widget "UResourceMissionsBuyReplaysPopup" end, 10, "the buy-replays popup")
+wait(1)
+screenshot("resource_buy_plays")
+local price = popup.Data.RefillPrice.Amount
+pays_once("purchase_resource_mission_retries", price, hard_currency, function() Menus.Tap "mPurchaseBtn" end)
+missions = Menus.WaitFor "ResourceMissionsMenu"
+wait_until(function() return missions.mDataObj.DailyEventList[today].NumPlaysAvailable == 3 end, 10, "the new plays")
+wait(1)
+screenshot("resource_missions_after")
+local bits = profile().m_ResourceMissionManager.ResourceMissionsProgressionData.resourceMissionProgressionDatas[today]
+  .completedBitField
+
+-- The story: a movie cannot be played yet, and its battle's pre-fight menu fights nothing.
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+Menus.Tap "mStoryButton"
+Menus.WaitFor "StoryMenu"
+wait(1)
+screenshot("story")
+Menus.Tap "mNodeList.1"
+wait_until(function() return widget "UGenericPopup" end, 10, "the movie's popup")
+wait(1)
+screenshot("story_movie")
+Menus.Tap "Button1"
+wait_until(function() return not widget "UGenericPopup" end, 10, "the popup to close")
+Menus.Tap "mNodeList.2"
+local story_fight = Menus.WaitFor "PreFightMenu"
+assert(story_fight.mMenuCachedState.BattleName == "C1_B1", "the story opens another battle")
+assert(#story_fight.Data.OpponentCharacterData > 0, "the story's battle has no opponents")
+wait(1.5)
+screenshot("story_pre_fight")
+local starts = count_calls("start_campaign_battle")
+Menus.Tap "FightButton"
+wait(1)
+assert(count_calls("start_campaign_battle") == starts and Menus.Ready "PreFightMenu", "the story's Fight did something")
+Menus.Tap "mBackBtn"
+Menus.WaitFor "StoryMenu"
+
+local runs = 0
+for _, record in ipairs(profile().m_ChallengeManager.ActiveChallengeProgressionDatas) do
+  for _, run in ipairs(record.perDifficultyProgressionDatas) do runs = runs + run.completionCount end
+end
+print(("modes challenge_runs=%d resource_bits=%d"):format(runs, bits))

@@ -1,0 +1,289 @@
+-- switches: -seed=3 -skiptutorials
+-- A new player goes through the store by taps: the free chest, a chest for coins, gems for pretend money, a pack and a
+-- chest for gems, the starter offer and its new fighter, shards until they sell out, a restock, and the next day.
+local Menus = require "Lib.Menus"
+
+local count = count_calls
+local function expect_calls(begins, completes, what)
+  local b, c = count "begin_item_purchase", count "complete_item_purchase"
+  assert(b == begins and c == completes,
+    ("%s: %d begins and %d completions, not %d and %d"):format(what, b, c, begins, completes))
+end
+
+local function store() return Menus.WaitFor "MainStoreMenu" end
+
+--- Taps a widget as soon as it takes taps.
+local function press(target)
+  wait_until(function() return tap_point(target) end, 10, tostring(target))
+  tap(target)
+end
+
+local function tab(name)
+  local button = widget("mMainStoreTabBar"):GetTabBtnByName(name)
+  press(button.mBtn)
+  wait(0.3)
+end
+
+--- The tile of an item on the open tab.
+local function tile(key)
+  local menu = store()
+  for _, box in ipairs { menu.mGeneralItemBox, menu.mRestockableItemBox } do
+    for index = 0, box:GetChildrenCount() - 1 do
+      local child = box:GetChildAt(index)
+      local data = child.GetData and child:GetData()
+      if data and data.UniqueKey == key then return child end
+    end
+  end
+  error("no tile of " .. key)
+end
+
+--- The popup of that class once it takes touches.
+local function popup(class)
+  return wait_until(function()
+    local up = widget(class)
+    return up and up:GetBuildState() == "Ready" and up
+  end, 10, class)
+end
+
+local function popup_gone(class)
+  wait_until(function() return not widget(class) end, 10, "the popup to close")
+end
+
+local function currency(kind) return game:GetPlayerProfile():GetCurrencyAmount(kind) end
+
+--- Taps the confirm button of the store popup that is up, and waits for it to go.
+local function confirm(shot)
+  local up = popup "UStorePopup"
+  if shot then screenshot(shot) end
+  press(up.mPurchaseBtn.mBtn)
+  popup_gone "UStorePopup"
+end
+
+--- Waits for the reward menu, takes its pictures, goes through its characters, and finishes.
+local function collect(shot)
+  local menu = Menus.WaitFor "RewardMenu"
+  local function page() return menu.mPanelSwitcher:GetActiveWidget() end
+  if page() == menu.mChestOpeningPanel then
+    wait(0.8)
+    screenshot(shot .. "_opening")
+    wait_until(function() return page() ~= menu.mChestOpeningPanel end, 15, "the chest to open")
+  end
+  local shown = 0
+  while page() == menu.mCharacterPanel do
+    wait_until(function() return menu.mButtonPanelSwitcher:GetVisibility() == "SelfHitTestInvisible" end, 15,
+      "the character's entrance")
+    shown = shown + 1
+    screenshot(shot .. "_character" .. shown)
+    if menu.mButtonPanelSwitcher:GetActiveWidget() == menu.mFinishButtonPanel then break end
+    press(menu.mContinueBtn.mBtn)
+    wait(0.3)
+  end
+  wait(0.3)
+  screenshot(shot .. "_rewards")
+  characters_shown = shown
+  return menu
+end
+
+--- Finish leads back to the menu before the reward menu; the top bar's back button from there to the store.
+local function finish(menu, via)
+  press(menu.mFinishBtn.mBtn)
+  if via then
+    Menus.WaitFor(via)
+    press "mBackBtn"
+  end
+  return store()
+end
+
+Menus.Boot()
+local begins, completes = count "begin_item_purchase", count "complete_item_purchase"
+Menus.Tap "mStoreButton"
+local menu = store()
+wait(0.5)
+assert(widget("mMainStoreTabBar"):GetCurrentlyHighlightedTabIndex() == 0, "the offers come first")
+screenshot "store_offers"
+for _, name in ipairs { "ChestsBtn", "CreditsBtn", "ShardsBtn" } do
+  tab(name)
+  screenshot("store_" .. name)
+end
+
+-- The free chest opens in the scene, and its tile then counts down.
+tab "ChestsBtn"
+press(tile("BronzeChest").mDetailsBtn.mBtn)
+begins, completes = begins + 1, completes + 1
+local rewards = collect "bronze"
+expect_calls(begins, completes, "the free chest")
+menu = finish(rewards)
+wait(0.5)
+assert(not tap_point(tile("BronzeChest").mDetailsBtn), "the free chest waits for its cooldown")
+screenshot "bronze_countdown"
+
+-- The silver chest drops into the scene and turns on a drag; one is bought for coins, and a second is out of reach.
+press(tile("SilverChest").mDetailsBtn.mBtn)
+local chest = Menus.WaitFor "ChestPurchaseMenu"
+wait_until(function() return tap_point(chest.mPurchaseSingleBtn.mBtn) end, 10, "the chest to arrive")
+wait(1)
+screenshot "silver_menu"
+local x, y = tap_point "mDragPad"
+touch(0, x, y, true)
+for step = 1, 10 do
+  wait()
+  touch(0, x + step * 12, y, true)
+end
+touch(0, x + 120, y, false)
+wait(0.2)
+screenshot "silver_turned"
+press(chest.mPurchaseSingleBtn.mBtn)
+confirm "silver_confirm"
+begins, completes = begins + 1, completes + 1
+rewards = collect "silver"
+expect_calls(begins, completes, "the silver chest")
+assert(tap_point(rewards.mBuyAgainBtn.mBtn), "the silver chest can be bought again")
+press(rewards.mBuyAgainBtn.mBtn)
+popup "UNotEnoughCurrencyPopup"
+screenshot "silver_not_enough"
+press "mCloseBtn"
+popup_gone "UNotEnoughCurrencyPopup"
+expect_calls(begins, completes, "a refused buy-again")
+menu = finish(rewards, "ChestPurchaseMenu")
+
+-- Gems for pretend money: the price tag is the local store's text. A purchase cancelled on the platform is never
+-- completed, and says so.
+tab "CreditsBtn"
+local pouch = tile "GemPouch"
+assert(pouch.mPriceTagBtn.mPriceTag.mAmtText:GetText() == "$0.99", "the pouch's price is the local store's")
+local gems = currency "HardCurrency"
+press(pouch.mPriceTagBtn.mBtn)
+confirm "pouch_confirm"
+begins, completes = begins + 1, completes + 1
+menu = finish(collect "pouch")
+expect_calls(begins, completes, "the pouch")
+assert(currency "HardCurrency" == gems + 100, "the pouch gives 100 gems")
+
+store_outcome "Cancelled"
+press(tile("GemPouch").mPriceTagBtn.mBtn)
+confirm()
+begins = begins + 1
+local failed = popup "UGenericPopup"
+screenshot "pouch_cancelled"
+press(failed.Button1)
+popup_gone "UGenericPopup"
+expect_calls(begins, completes, "a cancelled payment")
+assert(currency "HardCurrency" == gems + 100, "a cancelled payment gives nothing")
+
+-- The coin sack, for gems.
+local coins = currency "SoftCurrency"
+press(tile("CoinSack").mPriceTagBtn.mBtn)
+confirm "sack_confirm"
+begins, completes = begins + 1, completes + 1
+menu = finish(collect "sack")
+assert(currency "SoftCurrency" == coins + 3000, "the sack gives 3000 coins")
+
+-- The gold chest for gems, with its reveal; ten of them are too dear, and the popup leads to the gems.
+tab "ChestsBtn"
+press(tile("GoldChest").mDetailsBtn.mBtn)
+chest = Menus.WaitFor "ChestPurchaseMenu"
+wait_until(function() return tap_point(chest.mPurchaseSingleBtn.mBtn) end, 10, "the chest to arrive")
+screenshot "gold_menu"
+gems = currency "HardCurrency"
+press(chest.mPurchaseSingleBtn.mBtn)
+confirm "gold_confirm"
+begins, completes = begins + 1, completes + 1
+rewards = collect "gold"
+assert(currency "HardCurrency" == gems - 120, "the gold chest costs 120 gems")
+press(rewards.mFinishBtn.mBtn)
+chest = Menus.WaitFor "ChestPurchaseMenu"
+wait_until(function() return tap_point(chest.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
+press(chest.mPurchaseMultipleBtn.mBtn)
+popup "UNotEnoughCurrencyPopup"
+screenshot "gold_ten_not_enough"
+press "mConfirmBtn"
+popup_gone "UNotEnoughCurrencyPopup"
+menu = store()
+wait(0.3)
+assert(widget("mMainStoreTabBar"):GetCurrentlyHighlightedTabIndex() == 2, "the gems' tab")
+expect_calls(begins, completes, "ten gold chests too dear")
+screenshot "store_after_not_enough"
+
+-- More gems, for pretend money, for the starter offer.
+press(tile("GemChest").mPriceTagBtn.mBtn)
+confirm()
+begins, completes = begins + 1, completes + 1
+menu = finish(collect "heap")
+
+-- The starter offer: what it may give, the days it has left, and the new fighter who steps out of it. It is sold
+-- once, so Finish goes back past its menu.
+tab "SpecialOffersBtn"
+press(tile("StarterOffer").mBtn)
+local offer = Menus.WaitFor "SpecialOfferPurchaseMenu"
+wait_until(function() return tap_point(offer.mPurchaseBtn.mBtn) end, 10, "the offer's chest to arrive")
+wait(0.5)
+assert(offer.mPreviewContainer:GetChildrenCount() > 0, "the offer shows what it may give")
+assert(offer.mExpirationTimerTxt:GetText():find "days", "more than a day is counted in days")
+screenshot "offer_menu"
+press(offer.mPurchaseBtn.mBtn)
+confirm "offer_confirm"
+begins, completes = begins + 1, completes + 1
+rewards = collect "offer"
+assert(characters_shown == 1, "the offer's fighter steps out")
+menu = finish(rewards)
+expect_calls(begins, completes, "the starter offer")
+
+-- Shards until they are sold out, then a restock, whose button then shows the next price.
+tab "ShardsBtn"
+for _ = 1, 3 do
+  press(tile("SolenneShards").mPriceTagBtn.mBtn)
+  confirm()
+  begins, completes = begins + 1, completes + 1
+  menu = finish(collect "shards")
+end
+assert(not tap_point(tile("SolenneShards").mPriceTagBtn.mBtn), "sold out")
+screenshot "shards_sold_out"
+local restock_price = function() return store().mMainStoreRefreshBtn.mPriceTag.mAmtText:GetText() end
+assert(restock_price() == "20", "the first restock costs 20 gems, not " .. restock_price())
+gems = currency "HardCurrency"
+press(store().mMainStoreRefreshBtn.mBtn)
+wait_until(function() return tap_point(tile("SolenneShards").mPriceTagBtn.mBtn) end, 10, "the shards to come back")
+assert(currency "HardCurrency" == gems - 20, "the restock costs 20 gems")
+assert(restock_price() == "40", "the next restock costs 40")
+screenshot "shards_restocked"
+press(tile("SolenneShards").mPriceTagBtn.mBtn)
+confirm()
+begins, completes = begins + 1, completes + 1
+menu = finish(collect "shards_again")
+expect_calls(begins, completes, "the shards")
+
+-- Past the server's midnight: the countdown starts again, the shards are back, the restock is at its first price
+-- again; and four hours after its claim the free chest is free again.
+local function seconds_of_day(iso)
+  local h, m, s = iso:match "T(%d+):(%d+):(%d+)"
+  return tonumber(h) * 3600 + tonumber(m) * 60 + tonumber(s)
+end
+local now = advance_clock(0)
+local to_midnight = 86400 - seconds_of_day(now)
+local before = store().mRestockTimerTxt:GetText()
+advance_clock(to_midnight + 60)
+-- The game notices the new day, and reloads it.
+local new_day = popup "UGenericPopup"
+screenshot "new_day"
+press(new_day.Button1)
+Menus.Boot()
+Menus.Tap "mStoreButton"
+store()
+tab "ShardsBtn"
+wait_until(function()
+  local shards = tile "SolenneShards"
+  return tap_point(shards.mPriceTagBtn.mBtn) and shards.mInventoryStatusTxt:GetText():find "3 of 3"
+end, 15, "the shards to come back")
+wait(0.5)
+assert(restock_price() == "20", "the restock is at its first price again, not " .. restock_price())
+screenshot "next_day_shards"
+local after = store().mRestockTimerTxt:GetText()
+assert(after ~= before and after:find "23:5", "the countdown starts again: " .. after)
+
+tab "ChestsBtn"
+if not tap_point(tile("BronzeChest").mDetailsBtn.mBtn) then advance_clock(4 * 3600) end
+wait_until(function() return tap_point(tile("BronzeChest").mDetailsBtn.mBtn) end, 10, "the free chest")
+screenshot "bronze_free_again"
+expect_calls(begins, completes, "the day")
+
+print(("store purchases=%d gems=%d coins=%d"):format(completes, currency "HardCurrency", currency "SoftCurrency"))
