@@ -64,7 +64,13 @@ TEST_F(Tutorial, AFightIsPaidOnceAndMustBeReportedBeforeTheSequenceMovesOn) {
     EXPECT_EQ(Coins(), Paid) << "a restart pays nothing again";
 }
 
-TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
+/// Where a developer may skip the sequence.
+class TutorialCheat : public Tutorial {
+protected:
+    TutorialCheat() : Tutorial({.bDevelopment = true}) {}
+};
+
+TEST_F(TutorialCheat, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     const auto Complete = [this](int32 Type) {
         return Player.Invoke("complete_dynamic_tutorial", {{"tutorialType", Type}});
     };
@@ -79,12 +85,6 @@ TEST_F(Tutorial, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     Player.Invoke("restart_ftue");
     EXPECT_EQ(WriteJson(Progress()["completedTutorials"]), R"(["EquipGear"])") << "a restart keeps them";
 }
-
-/// Where a developer may skip the sequence.
-class TutorialCheat : public Tutorial {
-protected:
-    TutorialCheat() : Tutorial({.bDevelopment = true}) {}
-};
 
 TEST_F(TutorialCheat, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTutorials) {
     Backend.EditData("GameData.Global", [](FJsonValue& Global) {
