@@ -70,6 +70,7 @@ protected:
     TutorialCheat() : Tutorial({.bDevelopment = true}) {}
 };
 
+// The sequence is ended by the developer's shortcut here.
 TEST_F(TutorialCheat, ADynamicTutorialIsRecordedOnceAfterTheSequence) {
     const auto Complete = [this](int32 Type) {
         return Player.Invoke("complete_dynamic_tutorial", {{"tutorialType", Type}});

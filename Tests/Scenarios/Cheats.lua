@@ -1,4 +1,4 @@
--- switches: -seed=1 -cheats
+-- switches: -seed=1 -cheats -skiptutorials
 -- A developer's way through the game by the console alone: money, the whole roster and its gear, the campaign opened,
 -- a battle won and one lost by command, and every menu that the console can reach.
 local Fight = require "Lib.Fight"

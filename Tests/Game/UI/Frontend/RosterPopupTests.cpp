@@ -20,7 +20,7 @@ namespace {
 
 using enum EPopupType;
 
-class RosterPopups : public FOnlineGameFixture {
+class RosterPopups : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override {
         LogIn();
