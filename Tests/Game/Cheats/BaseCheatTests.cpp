@@ -46,6 +46,15 @@ protected:
     CheatsOff() : Cheats(false) {}
 };
 
+/// Between arena seasons.
+class CheatsOffSeason : public Cheats {
+protected:
+    void SetUp() override {
+        Backend.EditData("GameData.ArenaSeasons", [](FJsonValue& Seasons) { Seasons = FJsonArray(); });
+        Cheats::SetUp();
+    }
+};
+
 TEST_F(Cheats, LevelsAndSkillsFollowTheClampedLevelWhateverWasTyped) {
     const struct {
         const char* Line;
@@ -103,9 +112,9 @@ TEST_F(Cheats, TheAccountShowsOnlyTheEndOfItsDeviceId) {
     EXPECT_NE(Newest().find(UUID.substr(UUID.size() - 4)), FString::npos);
 }
 
-TEST_F(Cheats, AnArenaClaimOutsideASeasonSendsNothing) {
+TEST_F(CheatsOffSeason, AnArenaClaimSendsNothing) {
     GEngine->Exec("CheatClaimArenaDailyRewards 3");
-    EXPECT_EQ(Newest(), "No season Active!");
+    ASSERT_EQ(Newest(), "No season Active!");
     EXPECT_EQ(GEngine->GetOnScreenMessages().front().Color, UFrontendCheatManager::NoticeColor);
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/claim_arena_rewards_cheat"), 0);
 }
@@ -114,7 +123,7 @@ TEST_F(CheatsOff, ARefusedCheatSaysSoInRedAndChangesNothing) {
     const int32 Level = Profile().GetCharacterRecord("Amarael_A").level;
     Send("CheatAddAllChars 60 5", "add_all_characters_cheat");
     RunUntil([] { return !Newest().empty(); });
-    EXPECT_EQ(Newest(), "Failed to add all characters!");
+    ASSERT_EQ(Newest(), "Failed to add all characters!");
     EXPECT_EQ(GEngine->GetOnScreenMessages().front().Color, UBaseCheatManager::FailureColor);
     EXPECT_EQ(Profile().GetCharacterRecord("Amarael_A").level, Level);
 }
