@@ -1,6 +1,17 @@
 -- Finding the way through the menus, by taps.
 local Menus = {}
 
+-- A run with a mishap ordered answers the server's error as a player does, with Retry, whatever it waits for.
+if switch "fault" then
+  local wait_until_plainly = wait_until
+  function wait_until(condition, seconds, what)
+    return wait_until_plainly(function()
+      if tap_point "UServerErrorPopup.mCloseBtn" then tap "UServerErrorPopup.mCloseBtn" end
+      return condition()
+    end, seconds, what)
+  end
+end
+
 --- The menu of that name, if it is the current one and takes touches.
 function Menus.Ready(name)
   local manager = game.m_MenuManager
