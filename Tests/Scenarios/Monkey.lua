@@ -6,10 +6,10 @@ local Menus = require "Lib.Menus"
 local SECONDS, PAUSE = 300, 0.25
 -- Left to itself the monkey would seldom find the way into a fight.
 local LURES = { "mCampaignButton", "NextBattleButton", "StartButton", "FightButton", "ResumeButton", "ContinueButton" }
--- In order: agree to a popup, leave the results, quit a fight, go home.
+-- In order: agree to a popup, leave the results or what a purchase gave, quit a fight, go home.
 local WAYS_OUT = {
-  "Button2", "Button1", "CloseButton", "ContinueButton", "QuitButton", "mPauseButtonLong", "mPauseButton", "mClaimBtn",
-  "mHomeBtn",
+  "Button2", "Button1", "CloseButton", "ContinueButton", "mSkipBtn", "mContinueBtn", "mFinishBtn", "QuitButton",
+  "mPauseButtonLong", "mPauseButton", "mClaimBtn", "mHomeBtn",
 }
 
 local function tap_first(paths)
