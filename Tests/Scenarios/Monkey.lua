@@ -9,10 +9,10 @@ local LURES = { "mCampaignButton", "NextBattleButton", "StartButton", "FightButt
 -- The shell's screens and its two text fields, which random touches would seldom reach or type into.
 local SHELL = { "mSettingsButton", "mInboxButton", "PlayerModule", "PreviewButton", "mNameField", "Entry" }
 local FIELDS = { mNameField = true, Entry = true }
--- In order: agree to a popup, leave the results, quit a fight, go home.
+-- In order: agree to a popup, leave the results or what a purchase gave, quit a fight, go home.
 local WAYS_OUT = {
-  "Button2", "Button1", "CloseButton", "ConfirmButton", "ClickAreaButton", "ContinueButton", "QuitButton", "mPauseButtonLong", "mPauseButton", "mClaimBtn",
-  "mHomeBtn",
+  "Button2", "Button1", "CloseButton", "ConfirmButton", "ClickAreaButton", "ContinueButton", "mSkipBtn", "mContinueBtn",
+  "mFinishBtn", "QuitButton", "mPauseButtonLong", "mPauseButton", "mClaimBtn", "mHomeBtn",
 }
 
 local function tap_first(paths)
