@@ -52,9 +52,10 @@ end
 local function currency(kind) return game:GetPlayerProfile():GetCurrencyAmount(kind) end
 
 --- Taps the confirm button of the store popup that is up, and waits for it to go.
-local function confirm(shot)
+local function confirm(shot, real_money)
   local up = popup "UStorePopup"
   if shot then screenshot(shot) end
+  if real_money then assert(up.Balance:GetVisibility() == "Collapsed", "real money has no balance to show") end
   press(up.mPurchaseBtn.mBtn)
   popup_gone "UStorePopup"
 end
@@ -153,7 +154,7 @@ local pouch = tile "GemPouch"
 assert(pouch.mPriceTagBtn.mPriceTag.mAmtText:GetText() == "$0.99", "the pouch's price is the local store's")
 local gems = currency "HardCurrency"
 press(pouch.mPriceTagBtn.mBtn)
-confirm "pouch_confirm"
+confirm("pouch_confirm", true)
 begins, completes = begins + 1, completes + 1
 menu = finish(collect "pouch")
 expect_calls(begins, completes, "the pouch")

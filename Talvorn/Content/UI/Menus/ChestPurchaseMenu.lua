@@ -19,7 +19,7 @@ return {
         ui.TextWidget(ui.Title "mNameTxt"),
         ui.TextWidget(ui.Paragraph { "mDescTxt", FontSize = 18 }),
         ui.Section(ui.Heading { Text = text "PossibleRewards" }),
-        ui.Wrap { "mPossibleItemBox" },
+        ui.ScrollRow { "mPossibleItemBox", Height = 96, Spacing = space.S },
         ui.Overlay { "mBulkPurchaseDescContainer",
           ui.Plate { Tint = color.Good, Padding = { 12, 4 },
             ui.TextWidget(ui.Strong { "mBulkPurchaseDesc", FontSize = 16, Outline = true }),

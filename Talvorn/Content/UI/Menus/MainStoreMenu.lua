@@ -16,8 +16,9 @@ local function restock(name)
   }
 end
 
+--- A row of tiles, with room above them for their ribbons.
 local function shelf(name)
-  return ui.ScrollRow { name, Spacing = 0, Fill = 1 }
+  return ui.ScrollRow { name, Spacing = 0, Fill = 1, Padding = { 0, 16, 0, 12 } }
 end
 
 return {

@@ -2,6 +2,9 @@
 
 #include "GameCore/CharacterLibrary.h"
 #include "GameCore/TalvornGameInstance.h"
+#include "GameCore/UIAssetManager.h"
+#include "GameCore/UIUtilities.h"
+#include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/TutorialManager.h"
 #include "Store/StoreItemLibrary.h"
@@ -9,6 +12,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
@@ -68,6 +72,7 @@ void UChestPurchaseMenu::NativeConstruct() {
         }
     }
 
+    ShowPossibleItems();
     StageChest(mChestData, IntroGate);
     Super::NativeConstruct();
     PostAddedToViewport();
@@ -79,6 +84,15 @@ UPrice* UChestPurchaseMenu::GetPrice(bool bPurchasedInBulk) const {
     if (!Item) return nullptr;
     if (!bPurchasedInBulk) return Item->Price;
     return Item->AllowBulkPurchasing ? Item->GetBulkPrice() : nullptr;
+}
+
+void UChestPurchaseMenu::ShowPossibleItems() {
+    if (mPossibleItemBox) mPossibleItemBox->ClearChildren();
+    UOnlineGameData::FItemCards Items = GetOnlineGameData()->CreateSpecialOfferData(mChestData->LootTableName);
+    UIUtilities::SortCharacterCards(Items);
+    for (UItemData* Item : Items) {
+        if (Item) AddPossibleItemsCategory(GetUIAssetManager()->CreateRewardItemWidget(Item, this));
+    }
 }
 
 void UChestPurchaseMenu::AddPossibleItemsCategory(UWidget* categoryTextList) {
@@ -108,10 +122,7 @@ void UChestPurchaseMenu::Confirm(bool bPurchasedInBulk) {
 
     UTalvornGameInstance& Game = *GetTalvornGameInstance();
     mTempRewardCachedState = NewObject<URewardMenuCachedState>();
-    for (const UCharacterCardData* Card :
-         Game.m_CharacterLibrary->GetCharacterCardDataList(Game.GetPlayerProfile(), {}, true, false)) {
-        if (Card) mTempRewardCachedState->OwnedCharactersPriorToPurchase.push_back(Card->Name);
-    }
+    mTempRewardCachedState->RememberOwnedCharacters(Game);
     const EStoreType Store = InChestTutorial(*GetTutorialManager()) ? EStoreType::Tutorial : EStoreType::Main;
     Game.m_StoreItemLibrary->BeginItemPurchase(
         mChestData->UniqueKey, Store, bPurchasedInBulk,

@@ -84,15 +84,6 @@ bool IsFreeChest(const UItemData& Item) {
     return Cast<UChestData>(&Item) && Price && Price->Amount == 0;
 }
 
-std::vector<FName> OwnedCharacterNames(const UTalvornGameInstance& Game) {
-    std::vector<FName> Names;
-    for (const UCharacterCardData* Card :
-         Game.m_CharacterLibrary->GetCharacterCardDataList(Game.GetPlayerProfile(), {}, true, false)) {
-        if (Card) Names.push_back(Card->Name);
-    }
-    return Names;
-}
-
 }  // namespace
 
 void UMainStoreMenu::OrderItems(std::vector<TObjectPtr<UItemData>>& Items) {
@@ -355,7 +346,7 @@ void UMainStoreMenu::ClaimFreeChest(UItemData& Chest) {
     // Taken before the claim, so that a character who was already owned is not revealed as new.
     mTempRewardCachedState = NewObject<URewardMenuCachedState>();
     mTempRewardCachedState->ChestItemData = &Chest;
-    mTempRewardCachedState->OwnedCharactersPriorToPurchase = OwnedCharacterNames(*GetTalvornGameInstance());
+    mTempRewardCachedState->RememberOwnedCharacters(*GetTalvornGameInstance());
     GetTalvornGameInstance()->m_StoreItemLibrary->BeginItemPurchase(Chest.UniqueKey, EStoreType::Main, false,
                                                                     {this, &UMainStoreMenu::OnFreeChestClaimed});
     FadeOut(false);

@@ -108,10 +108,7 @@ void USpecialOfferPurchaseMenu::Confirm() {
     UTalvornGameInstance& Game = *GetTalvornGameInstance();
     // Taken before the purchase, so that a character who was already owned is not revealed as new.
     mTempRewardCachedState = NewObject<URewardMenuCachedState>();
-    for (const UCharacterCardData* Card :
-         Game.m_CharacterLibrary->GetCharacterCardDataList(Game.GetPlayerProfile(), {}, true, false)) {
-        if (Card) mTempRewardCachedState->OwnedCharactersPriorToPurchase.push_back(Card->Name);
-    }
+    mTempRewardCachedState->RememberOwnedCharacters(Game);
     // The stock as this menu saw it before the purchase.
     const bool bWasLastOne = mSpecialOfferData->StoreItemData->StoreInventoryNum == 1;
     Game.m_StoreItemLibrary->BeginItemPurchase(

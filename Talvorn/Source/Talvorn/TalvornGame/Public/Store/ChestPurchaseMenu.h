@@ -83,6 +83,8 @@ protected:
 
 private:
     UPrice* GetPrice(bool bPurchasedInBulk) const;
+    /// What the chest's loot table may give, one tile each.
+    void ShowPossibleItems();
     void Confirm(bool bPurchasedInBulk);
     void OnPurchaseComplete(bool bSuccess, const FStorePurchaseData& Purchase, bool bPurchasedInBulk);
 };

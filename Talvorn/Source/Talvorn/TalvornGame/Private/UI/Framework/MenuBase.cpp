@@ -165,7 +165,10 @@ void UMenuBase::ApplyInputGate(bool bEnabled, const FString& Gate) {
     } else if (Held != InputGates.end()) {
         InputGates.erase(Held);
     }
-    SetVisibility(InputGates.empty() ? EVisibility::SelfHitTestInvisible : EVisibility::HitTestInvisible);
+    // A gate decides whether a shown menu takes touches; it does not show a menu that was hidden.
+    if (GetVisibility() != EVisibility::Hidden && GetVisibility() != EVisibility::Collapsed) {
+        SetVisibility(InputGates.empty() ? EVisibility::SelfHitTestInvisible : EVisibility::HitTestInvisible);
+    }
     if (UGameViewportClient* Viewport = UGameViewportClient::Get(); Viewport && !InputGates.empty()) {
         Viewport->SetClickSuppression(ClickSuppressionTicks);
     }

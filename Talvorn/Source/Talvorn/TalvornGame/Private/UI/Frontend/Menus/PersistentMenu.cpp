@@ -67,7 +67,9 @@ void UPersistentMenu::PostAddedToViewport() {
 void UPersistentMenu::BeginBuildOn() {
     GetMenuManager()->OnCurrencyVisibilityChanged.Add(this, &UPersistentMenu::ShowConditionalCurrency);
     GetMenuManager()->OnPersistentMenuVisibilityChanged.Add(this, [this](bool bVisible) {
-        SetVisibility(bVisible ? EVisibility::SelfHitTestInvisible : EVisibility::Hidden);
+        const EVisibility Shown =
+            GetInputGates().empty() ? EVisibility::SelfHitTestInvisible : EVisibility::HitTestInvisible;
+        SetVisibility(bVisible ? Shown : EVisibility::Hidden);
         SetNotificationsAllowed(bVisible);
     });
     GetOnlineGameData()->OnCurrencyAmountsChanged.Add(this, &UPersistentMenu::ShowCurrencies);

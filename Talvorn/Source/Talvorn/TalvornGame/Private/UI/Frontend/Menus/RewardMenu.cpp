@@ -50,16 +50,15 @@ bool IsChest(const UItemData* Item) {
     return Cast<UChestData>(Item) || Cast<USpecialOfferData>(Item);
 }
 
-std::vector<FName> OwnedCharacterNames(const UTalvornGameInstance& Game) {
-    std::vector<FName> Names;
+}  // namespace
+
+void URewardMenuCachedState::RememberOwnedCharacters(const UTalvornGameInstance& Game) {
+    OwnedCharactersPriorToPurchase.clear();
     for (const UCharacterCardData* Card :
          Game.m_CharacterLibrary->GetCharacterCardDataList(Game.GetPlayerProfile(), {}, true, false)) {
-        if (Card) Names.push_back(Card->Name);
+        if (Card) OwnedCharactersPriorToPurchase.push_back(Card->Name);
     }
-    return Names;
 }
-
-}  // namespace
 
 URewardMenuCachedState& URewardMenu::GetState() const {
     // A menu opened without a state shows nothing, and can be finished.
@@ -300,7 +299,7 @@ void URewardMenu::BeginRepurchase() {
     ShowLoadingScreen();
     SetInputEnabled(false, PurchasingGate);
     URewardMenuCachedState& State = GetState();
-    State.OwnedCharactersPriorToPurchase = OwnedCharacterNames(*GetTalvornGameInstance());
+    State.RememberOwnedCharacters(*GetTalvornGameInstance());
     GetTalvornGameInstance()->m_StoreItemLibrary->BeginItemPurchase(State.ChestItemData->UniqueKey, EStoreType::Main,
                                                                     State.bItemWasBulkPurchased,
                                                                     {this, &URewardMenu::OnRepurchaseComplete});

@@ -19,6 +19,9 @@ struct FStorePurchaseData;
 class URewardMenuCachedState : public UMenuCachedState {
     DECLARE_CLASS(URewardMenuCachedState, UMenuCachedState)
 public:
+    /// Before a purchase: whom the player owns now.
+    void RememberOwnedCharacters(const UTalvornGameInstance& Game);
+
     /// The chest or special offer to open; null when there is none.
     TObjectPtr<UItemData> ChestItemData;
     bool bRePurchaseEnabled = false;
