@@ -4,6 +4,7 @@
 #include "OrvexResponse.h"
 
 class UCharacterLibrary;
+class UCurrencyPrice;
 class UPlayerProfile;
 struct FMatchSummary;
 struct FOnLoginResponse;
@@ -27,8 +28,23 @@ public:
     static ELeagueRank RankFromRole(const FString& Role);
     static FString RoleFromRank(ELeagueRank Rank);
 
+    // ---- Reading the league as the last sync or action left it
+
     bool IsInLeague() const { return !PlayerLeague.Data.id.empty(); }
+    FString GetLeagueID() const { return PlayerLeague.Data.id; }
     int32 GetLeagueCoins() const;
+    void GetLeagueCreationPrices(std::vector<TObjectPtr<UCurrencyPrice>>& OutPrices) const;
+    void MakeLeaguePublicData(FLeaguePublicData& OutData, const FLeagueProfile& League) const;
+    static int32 CountActiveMembers(const std::vector<FOrvexLeagueMember>& Members);
+    /// The members, and apart from them the applicants.
+    void GetLeagueMemberData(std::vector<std::shared_ptr<FLeagueMemberData>>& OutMembers,
+                             std::vector<std::shared_ptr<FLeagueMemberData>>& OutApplicants) const;
+    static void MakeLeagueMemberData(const FOrvexLeagueMember& Member,
+                                     std::vector<std::shared_ptr<FLeagueMemberData>>& Out);
+    /// By tag exactly; an empty text lists the public leagues that the player has not applied to.
+    void SearchLeagues(std::vector<std::shared_ptr<FLeaguePublicData>>& OutResults, const FString& Text) const;
+    ELeagueRank GetLocalPlayerRank() const;
+    ELeagueRank GetMemberRank(const FString& AccountId) const;
 
     // ---- Keeping in step. Menus that show the league call RequestSync first.
 
