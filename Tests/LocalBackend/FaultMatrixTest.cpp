@@ -9,7 +9,7 @@ namespace {
 
 /// Arguments that get a call past its first check, for the calls that need some. Any other gets none.
 const std::map<FString, FJsonObject> ArgumentsOf = {
-    {"start_campaign_battle", {{"campaignName", "Campaign1"}, {"battleName", "Chapter1Battle1"}, {"difficulty", 0}}},
+    {"start_campaign_battle", {{"campaignName", "Campaign1"}, {"battleName", "C1_B1"}, {"difficulty", 0}}},
     {"set_team", {{"TeamMembers", FJsonArray{"Tarnex_A"}}, {"TeamType", "Singleplayer"}}},
 };
 

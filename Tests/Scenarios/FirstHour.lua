@@ -95,6 +95,7 @@ end
 --- Pirouel's opening line, which goes by itself, and then the first lesson.
 local function opening(name, first_lesson)
   wait_until(popup, 5, name .. " bubble")
+  wait(0.6)
   shot(file_name(name) .. "_bubble")
   assert(not checklist_says(first_lesson), "a lesson before Pirouel has spoken")
   wait_until(function() return checklist_says(first_lesson) end, 10, "the first lesson of " .. name)

@@ -1,10 +1,38 @@
 -- switches: -skiptutorials
--- The shell as a new player meets it: settings and the credits behind them, by taps alone.
+-- runs: 2
+-- The shell as a new player meets it, by taps alone: settings and credits, their own card, the screen name menu, the
+-- inbox and the chat. The second run, in the same user folder, finds what the first one kept.
 local Menus = require "Lib.Menus"
 
 local function profile() return game:GetPlayerProfile() end
+local function popup() return game.m_PopupManager.PopupQueue[1] end
+local function name_shown() return tostring(widget("PlayerModule.mScreenNameTxt"):GetText()) end
+local function report(chat_lines)
+  print(("shell name=%s gems=%d chat_lines=%d"):format(profile():GetDisplayName(),
+    profile():GetCurrencyAmount "HardCurrency", chat_lines))
+end
 
 Menus.Boot()
+
+if switch "run" == "2" then
+  assert(name_shown() == "Wren", "the name is kept")
+  assert(tostring(profile():GetAvatar()):find("Tarnex_A"), "the face is kept")
+  local master, music = profile():GetMasterVolume(), profile():GetMusicVolume()
+  assert(master > 0.2 and master < 0.8 and music > 0.2 and music < 0.8, "the volumes are kept")
+  Menus.Tap "mInboxButton"
+  Menus.WaitFor "InboxMenu"
+  local list = wait_until(function() return widget "List" and widget("List"):GetChildrenCount() > 0 and widget "List" end,
+    10, "the inbox's rows")
+  for index = 0, list:GetChildrenCount() - 1 do
+    local entry = list:GetChildAt(index)
+    if tostring(entry:GetSubject()) == "Welcome to Talvorn" then tap(entry) end
+  end
+  wait_until(function() return widget("Body"):IsOnScreen() end, 10, "the welcome message")
+  assert(not widget("ClaimButton"):IsOnScreen(), "a claimed gift stays claimed")
+  screenshot("second_run_inbox")
+  report(0)
+  return
+end
 
 -- Settings: both volumes, damage numbers off, the link buttons, the credits and back.
 Menus.Tap "mSettingsButton"
@@ -32,8 +60,6 @@ local master, music = profile():GetMasterVolume(), profile():GetMusicVolume()
 assert(master > 0.2 and master < 0.8 and music > 0.2 and music < 0.8, "both volumes are about half")
 
 -- The player's own card: a listed word is refused with a note, a clean name shows in the top bar, another face.
-local function popup() return game.m_PopupManager.PopupQueue[1] end
-local function name_shown() return tostring(widget("PlayerModule.mScreenNameTxt"):GetText()) end
 local function erase(count) return ("\b"):rep(count) end
 
 local function open_profile()
@@ -67,4 +93,64 @@ type_text("Wren\n")
 Menus.WaitFor "MainMenu"
 assert(name_shown() == "Wren", "the screen name menu renamed the player")
 
-print(("shell name=%s"):format(profile():GetDisplayName()))
+-- The inbox: read the welcome, claim its gems, delete the announcement.
+local function row(subject)
+  local list = widget "List"
+  for index = 0, list:GetChildrenCount() - 1 do
+    local entry = list:GetChildAt(index)
+    if tostring(entry:GetSubject()) == subject then return entry end
+  end
+end
+Menus.Tap "mInboxButton"
+local inbox = Menus.WaitFor "InboxMenu"
+local gems = profile():GetCurrencyAmount "HardCurrency"
+wait_until(function() return row "Welcome to Talvorn" end, 10, "the welcome message")
+tap(row("Welcome to Talvorn"))
+wait_until(function() return widget("Body"):IsOnScreen() end, 10, "the open message")
+wait_until(function() return not row("Welcome to Talvorn").Unread:IsOnScreen() end, 10, "the message to be read")
+screenshot("inbox")
+Menus.Tap "ClaimButton"
+wait_until(function() return profile():GetCurrencyAmount "HardCurrency" == gems + 50 end, 10, "the welcome gems")
+wait_until(function() return widget("DeleteButton"):IsOnScreen() end, 10, "a claimed gift to be deletable")
+tap(row("A new chapter"))
+wait_until(function() return not row("A new chapter").Unread:IsOnScreen() end, 10, "the announcement to be read")
+Menus.Tap "DeleteButton"
+wait_until(function() return row "A new chapter" == nil end, 10, "the announcement to go")
+screenshot("inbox_after")
+Menus.Tap "mBackBtn"
+Menus.WaitFor "MainMenu"
+
+-- The chat: a line in the log and the preview, a listed word masked, and another player's card from their line.
+local function lines() return widget("Lines"):GetChildrenCount() end
+local function said(index) return tostring(widget("Lines"):GetChildAt(index).Said:GetText()) end
+wait_until(function() return game.m_LobbyManager:GetJoinedLobbyIds()[1] end, 30, "the chat lobby")
+Menus.Tap "PreviewButton"
+wait_until(function() return widget("Log"):IsOnScreen() end, 10, "the chat log")
+local before = lines()
+Menus.Tap "Entry"
+type_text("Hello from the shell")
+-- Frames are of fixed length unless a request is out, so this is game time, an upper bound of the real wait.
+type_text("\n")
+local waited, frames = 0, 0
+while lines() == before do
+  waited, frames = waited + coroutine.yield(), frames + 1
+  assert(waited < 10, "the line never reached the log")
+end
+print(("shell enter_to_line frames=%d game_seconds=%.3f"):format(frames, waited))
+assert(said(lines() - 1) == "Hello from the shell", "the line is shown as it was said")
+assert(tostring(widget("PreviewText"):GetText()) == "Hello from the shell", "the preview shows the latest line")
+Menus.Tap "Entry"
+type_text("what the heck\n")
+wait_until(function() return said(lines() - 1) == "what the ****" end, 10, "the masked line")
+chat_as("Visitor", "Greetings, Wren")
+wait_until(function() return said(lines() - 1) == "Greetings, Wren" end, 10, "the visitor's line")
+screenshot("chat")
+tap(widget("Lines"):GetChildAt(lines() - 1).SenderButton)
+wait_until(function() return popup() and popup():IsA "UProfilePopup" and popup():GetBuildState() == "Ready" end, 10,
+  "the visitor's card")
+assert(tostring(widget("ProfileNameText"):GetText()) == "Visitor", "the card names the sender")
+screenshot("profile_popup")
+Menus.Tap "ClickAreaButton"
+wait_until(function() return popup() == nil end, 10, "the card to close")
+
+report(lines())

@@ -7,8 +7,7 @@ local frames = 0
 while not test:IsFinished() do
   wait()
   frames = frames + 1
-  -- 10 frames to the collection, 150 to the first load, and then 20 for each super.
-  assert(frames < 11 + 151 + 22 * 30, "the final box has not come after " .. frames .. " frames")
+  assert(frames < 5000, "the final box has not come after " .. frames .. " frames")
 end
 
 local measured = 0
@@ -16,5 +15,7 @@ for level, marked in pairs(test.outputSupers) do
   assert(marked == 1 and (level == "None" or level:match "_Super$"), "a level measured that is no super: " .. level)
   measured = measured + 1
 end
+-- 11 frames to the collection, 151 to the first load, and then 22 for each super: a load and a measurement.
+assert(frames <= 11 + 151 + 22 * measured, ("%d frames for %d supers"):format(frames, measured))
 local heavy = select(2, test:GetHeavyList():gsub("\n", ""))
 print(("supermem measured=%d heavy=%d frames=%d"):format(measured, heavy, frames))

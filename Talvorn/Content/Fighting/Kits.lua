@@ -83,7 +83,7 @@ return {
   },
   Prelle_A = {
     Size = "SmallFemale", Voice = "High",
-    Specials = { burning("Missile", "Fire"), { Kind = "Ward", Buff = effect("Regen", 1, 5, 8), KnownFor = "Shield" },
+    Specials = { { Kind = "Ward", Buff = effect("Regen", 1, 5, 8), KnownFor = "Shield" }, burning("Missile", "Fire"),
       opening("HoldNCharge", burning("Eruption", "Fire")) },
   },
   Cobrin_A = {
@@ -99,7 +99,7 @@ return {
     Size = "LargeMale", Voice = "Low", Radius = 44,
     -- A crack in the ground that swallows the light, and the power, of whoever stands on it.
     Specials = { THROW, Merge(draining("Eruption"), { Hazard = hazard("AHazardPersistent", 130,
-      { EffectTypes = { "PowerDrain" }, PowerDrainAmount = 0.2, LifeSpan = 5, Duration = 1 }) }),
+      { EffectTypes = { "Damage", "PowerDrain" }, Damage = 3, PowerDrainAmount = 0.2, LifeSpan = 5, Duration = 1 }) }),
       opening("HoldNCharge", stunning("Slam", 0.5, 2)) },
   },
   Brakkus_A = {
@@ -108,7 +108,7 @@ return {
   },
   Lorrin_A = {
     Size = "MediumMale", Voice = "Low",
-    Specials = { burning("Missile", "Fire"), { Kind = "Ward", Buff = effect("Regen", 1, 5, 10), KnownFor = "Shield" },
+    Specials = { { Kind = "Ward", Buff = effect("Regen", 1, 5, 10), KnownFor = "Shield" }, burning("Missile", "Fire"),
       opening("AccuracyMeter", burning("Beam", "Fire")) },
   },
   Quessa_A = {
@@ -137,8 +137,8 @@ return {
   },
   Auridan_A = {
     Size = "MediumMale", Voice = "Low",
-    Specials = { burning("Beam", "Fire"), opening("HoldNCharge", { Kind = "Missile" }),
-      { Kind = "Ward", Buff = effect("Regen", 1, 5, 12), KnownFor = "Shield" } },
+    Specials = { { Kind = "Ward", Buff = effect("Regen", 1, 5, 12), KnownFor = "Shield" }, burning("Beam", "Fire"),
+      opening("HoldNCharge", { Kind = "Missile" }) },
   },
   Bogrin_A = {
     Size = "LargeMale", Voice = "Low", Radius = 44,

@@ -111,7 +111,7 @@ return function(stage)
         local camera = self:FindActor("Camera")
         if lineup then
           local rows = (#keys + lineup.Row - 1) // lineup.Row
-          camera:SetActorLocationAndRotation({ -560 - 75 * lineup.Row, 0, 60 + 170 * rows }, { -2 - 7 * rows, 0, 0 })
+          camera:SetActorLocationAndRotation({ -500 - 70 * lineup.Row, 0, 60 + 170 * rows }, { -3 - 5 * rows, 0, 0 })
           self.Caption = lineup.Name
         else
           camera:SetActorLocationAndRotation({ -590, 0, 135 }, { -4, 0, 0 })

@@ -217,3 +217,22 @@ TEST_F(MenuTutorials, APerMenuPopupShowsTheFirstTimeOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample data as the game reads it: an entry that is neither would ask for a fight that the back end refuses.
+TEST_F(MenuTutorials, EveryTutorialOfTheSampleDataIsAFightOrAMenuTutorialOfAKnownClass) {
+    const FTutorialGlobalData& Tutorials = Data().GlobalGameData.TutorialData;
+    ASSERT_FALSE(Tutorials.OrderedTutorials.empty());
+    for (const FTutorialDefinition& Tutorial : Tutorials.OrderedTutorials) {
+        const bool bFight = !Tutorial.Battle.BattleData.MapName.empty();
+        EXPECT_NE(bFight, Tutorial.MenuTutorial != nullptr) << EnumName(Tutorial.Type);
+        if (Tutorial.MenuTutorial) {
+            EXPECT_FALSE(Tutorial.MenuTutorial->Steps.empty()) << EnumName(Tutorial.Type);
+        }
+    }
+    for (const FTutorialDefinition& Tutorial : Tutorials.DynamicTutorials)
+        EXPECT_NE(Tutorial.MenuTutorial, nullptr) << EnumName(Tutorial.Type);
+}
+
+}  // namespace

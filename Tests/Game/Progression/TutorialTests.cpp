@@ -80,3 +80,33 @@ TEST_F(Tutorials, ADynamicTutorialRunsOnceAfterTheSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+using TutorialRefresh = FManagerFixture;
+
+// A reply may come while the player is in a fight that is not the tutorial's: that fight is left alone, and the
+// tutorial takes up its place once the frontend has loaded.
+TEST_F(TutorialRefresh, WaitsForTheFrontendOutsideATutorialFight) {
+    SetProgress("{'playerFTUEProgress': {'tutorialIndex': 0, 'bCompleted': false}}");
+    UTutorialManager& Manager = *Profile().GetTutorialManager();
+    Manager.bEnabled = true;
+    Manager.Initialize();
+    const auto Starts = [this] { return Backend.CountRequests("/ssc/invoke/start_tutorial_battle"); };
+
+    Game().GetMenuMgr()->bInFrontend = false;
+    Manager.RefreshTutorialState();
+    Settle();
+    EXPECT_EQ(Starts(), 0);
+
+    GEngine->OnPostLoadMap.Broadcast(nullptr);
+    Settle();
+    EXPECT_EQ(Starts(), 0) << "another fight's map";
+
+    Game().GetMenuMgr()->bInFrontend = true;
+    GEngine->OnPostLoadMap.Broadcast(nullptr);
+    Settle();
+    EXPECT_EQ(Starts(), 1);
+}
+
+}  // namespace

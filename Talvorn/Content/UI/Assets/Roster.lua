@@ -115,8 +115,8 @@ return {
     Key = "Prelle_A", Variant = "Hedge Witch", Class = "Magic",
     Summary = "Her spells come from a cookery book, and most of them still work if you leave out the eggs.",
     Skills = {
-      { "Kitchen Fire", "Flame", "A pot of something that should not have boiled over." },
       { "Tea Cosy", "Shield", "A warm charm that mends scrapes while it lasts." },
+      { "Kitchen Fire", "Flame", "A pot of something that should not have boiled over." },
       { "Bonfire Night", "Burst", "She lets the whole recipe go up at once." },
       { "Second Helping", "Spark", "There is always more where that came from." },
       { "Witching Hour", "StarGlyph", "The hat comes off, and so do the gloves." },
@@ -175,8 +175,8 @@ return {
     Key = "Lorrin_A", Variant = "Lantern Monk", Class = "Magic",
     Summary = "He keeps a flame that has not gone out in six hundred years, and he will not let you be the first.",
     Skills = {
-      { "Spark of Patience", "Flame", "A mote of the old flame, flicked at the opponent." },
       { "Still Light", "Shield", "He stands in the lantern's glow and mends." },
+      { "Spark of Patience", "Flame", "A mote of the old flame, flicked at the opponent." },
       { "Beacon", "Bolt", "The lantern's light, gathered into one beam." },
       { "Vigil", "Heart", "He has waited out longer nights than this." },
       { "Six Hundred Years", "StarGlyph", "All the light the lantern has ever given, back at once." },
@@ -235,9 +235,9 @@ return {
     Key = "Auridan_A", Variant = "Dawn Seraph", Class = "Ultrakin",
     Summary = "It comes down with the first light on the days that matter, and leaves before anyone can thank it.",
     Skills = {
+      { "Wings of Shelter", "Shield", "He folds his wings and mends beneath them." },
       { "Morning Ray", "Flame", "A beam of the sun, early and hot." },
       { "Gathered Light", "Spark", "He holds the light until it can be held no longer." },
-      { "Wings of Shelter", "Shield", "He folds his wings and mends beneath them." },
       { "First Light", "Spark", "The sun lends him power as it rises." },
       { "High Dawn", "StarGlyph", "The sky opens." },
     },

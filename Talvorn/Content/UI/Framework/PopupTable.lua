@@ -18,6 +18,8 @@ local popups = {
   EPT_GearPopup = "GearPopup",
   EPT_SkillUpgradePopup = "SkillUpgradePopup",
   EPT_TalentPopup = "TalentPopup",
+  EPT_CommittedXPPopup = "CommittedXPPopup",
+  EPT_CommittedGearPopup = "CommittedGearPopup",
   EPT_PlayerIconPopup = "PlayerIconPopup",
 }
 

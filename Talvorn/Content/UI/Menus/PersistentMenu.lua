@@ -39,6 +39,7 @@ return {
         counters,
       },
     },
+    ui.Widget("/Game/UI/Chat/Chat", { "mChatMenu", Shown = false }),
     ui.Widget("/Game/UI/TopBar/Notification", {
       "mPlayerNotification", Align = "TopRight", Width = NOTIFICATION_WIDTH,
       Margin = { 0, ui.TopBarHeight + ui.Space.S, -NOTIFICATION_WIDTH, 0 },
@@ -56,5 +57,8 @@ return {
     end,
     SetBackButtonTutorialCTAState = function(self, shown) self.mBackBtnHint:SetShown(shown) end,
     SetHomeButtonTutorialCTAState = function(self, shown) self.mHomeBtnHint:SetShown(shown) end,
+    -- Both may come before the layout is built.
+    SetChatMenuVisibility = function(self, shown) if self.mChatMenu then self.mChatMenu:SetShown(shown) end end,
+    LeaveAllChatLobbies = function(self) if self.mChatMenu then self.mChatMenu:LeaveAllLobbies() end end,
   },
 }

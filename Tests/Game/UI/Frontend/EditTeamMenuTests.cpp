@@ -1,4 +1,5 @@
 #include "Profile/PlayerProfile.h"
+#include "Progression/TutorialManager.h"
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
@@ -9,14 +10,20 @@
 
 namespace {
 
-class EditTeamMenu : public FOnlineGamePastTutorialsFixture {
+/// The edit team of a player past the tutorials, or of a new player on the way to it.
+template <class TPlayer>
+class TEditTeamMenu : public TPlayer {
 protected:
-    void SetUp() override {
-        LogIn();
-        RunUntil([] { return Game().IsOnlineReady(); });
+    using TPlayer::Game;
+    using TPlayer::Profile;
+
+    /// Progress, if given, is set before the frontend opens.
+    void Start(std::string_view Progress = {}) {
+        TPlayer::LogIn();
+        TPlayer::RunUntil([] { return Game().IsOnlineReady(); });
+        if (!Progress.empty()) TPlayer::SetProgress(Progress);
         GEngine->LoadMap("Frontend");
         Team = Profile().GetTeam(ETeamType::Singleplayer);
-        ASSERT_EQ(Team.size(), 3u);
     }
 
     void Open(int32 SelectedSlot, ETeamType TeamType = ETeamType::Singleplayer) {
@@ -24,7 +31,7 @@ protected:
         State->selectedSlot = SelectedSlot;
         State->teamType = TeamType;
         Game().GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_EditTeamMenu, State, true);
-        RunUntil([this] {
+        TPlayer::RunUntil([this] {
             Menu = Cast<UEditTeamMenu>(Game().GetMenuMgr()->GetCurrentMenu());
             return Menu && Menu->GetBuildState() == EMenuBuildState::Ready;
         });
@@ -48,12 +55,61 @@ protected:
     void Leave() {
         Game().GetMenuMgr()->TransitionToPrevMenu();
         // It leaves the screen once the team is saved.
-        RunUntil([this] { return !Menu->IsInViewport(); });
+        TPlayer::RunUntil([this] { return !Menu->IsInViewport(); });
     }
 
     std::vector<FName> Team;
     TObjectPtr<UEditTeamMenu> Menu;
 };
+
+class EditTeamMenu : public TEditTeamMenu<FOnlineGamePastTutorialsFixture> {
+protected:
+    void SetUp() override {
+        Start();
+        ASSERT_EQ(Team.size(), 3u);
+    }
+};
+
+/// A new player at the tutorial that fills the team's third place.
+class SlottingTutorial : public TEditTeamMenu<FOnlineGameFixture> {
+protected:
+    void SetUp() override {
+        Start("{'playerFTUEProgress': {'tutorialIndex': 2, 'bCompleted': false}}");
+        RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_MainMenu; });
+        Open(2);
+        Engine->Run(1);
+    }
+
+    static ETutorialButtonType Current() { return Profile().GetTutorialManager()->GetCurrentTutorialButton(); }
+    static bool IsHome() { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_MainMenu; }
+
+    /// Taps the tutorial character's card in the roster.
+    static void TapNewCharacter() {
+        const auto* Roster = Cast<UPanelWidget>(UGameViewportClient::Get()->FindWidget("mCharacterList"));
+        ASSERT_NE(Roster, nullptr);
+        for (int32 Index = 0; Index < Roster->GetChildrenCount(); ++Index) {
+            const auto* Entry = Cast<UEditTeamCharacterContainer>(Roster->GetChildAt(Index));
+            if (Entry && Entry->GetCard()->Name == UTutorialManager::GetTutorialCharacterName()) {
+                Tap(fmt::format("mCharacterList.{}", Index + 1));
+                return;
+            }
+        }
+        ADD_FAILURE() << "the roster has no tutorial character";
+    }
+};
+
+// A close out of order, after her card was tapped before the slot, goes back at once and leaves the tutorial where
+// it was. (The close that the tutorial asks for, which waits for it to move on, is played in FirstHour.lua.)
+TEST_F(SlottingTutorial, ACloseOutOfOrderGoesBackAtOnceAndKeepsTheStep) {
+    ASSERT_EQ(Current(), ETutorialButtonType::EditTeam_3rdCharacterSlot);
+    TapNewCharacter();
+    EXPECT_EQ(Current(), ETutorialButtonType::EditTeam_3rdCharacterSlot);
+    Tap("mCloseBtn");
+    RunUntil(IsHome);
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/go_to_next_tutorial"), 0);
+    EXPECT_EQ(Current(), ETutorialButtonType::EditTeam_3rdCharacterSlot);
+    RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenu()->GetBuildState() == EMenuBuildState::Ready; });
+}
 
 TEST_F(EditTeamMenu, TouchingACharacterOfAnotherSlotSwapsTheTwo) {
     Open(0);

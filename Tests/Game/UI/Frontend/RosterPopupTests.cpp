@@ -1,4 +1,5 @@
 #include "GameCore/CharacterLibrary.h"
+#include "GameCore/GearLibrary.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/UpgradeEntryData.h"
 #include "Profile/PlayerProfile.h"
@@ -8,7 +9,9 @@
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
+#include "UI/Frontend/Components/PaginatedList.h"
 #include "UI/Frontend/Components/PriceTag.h"
+#include "UI/Frontend/Popups/CommittedPopups.h"
 #include "UI/Frontend/Popups/ItemSelectPopup.h"
 #include "UI/Frontend/Popups/ModMaterialPopup.h"
 #include "UI/Frontend/Popups/SkillUpgradePopup.h"
@@ -164,6 +167,38 @@ TEST_F(RosterPopups, TheTalentPopupSendsEitherAnswerAndTellsOnlyOfOneThatWasTake
         EXPECT_EQ(Told, bPending ? std::optional(true) : std::nullopt) << bPending;
         RunUntil([&] { return !Popup->IsInViewport(); });
     }
+}
+
+TEST_F(RosterPopups, TheCommittedGearPopupShowsEffectsWhileOpenAndHandsBackEachPieceTakenOut) {
+    // Four pieces fill a page: a fifth makes two.
+    const std::vector<TObjectPtr<UGearCardData>> Cards = Game().m_GearLibrary->CreateGearCards(&Profile());
+    ASSERT_GE(Cards.size(), 5u);
+    std::vector<TObjectPtr<UGearRosterContainerData>> Pieces;
+    for (int32 Index = 0; Index < 5; ++Index) {
+        Pieces.push_back(NewObject<UGearRosterContainerData>());
+        Pieces.back()->cardData = Cards[Index];
+    }
+    std::vector<UGearRosterContainerData*> Removed;
+    auto* Popup = Show<UCommittedGearPopup>(EPT_CommittedGearPopup, [&](auto& Popup) {
+        Popup.mOnPieceRemoved = {&Game(), [&](UGearRosterContainerData* Piece) { Removed.push_back(Piece); }};
+    });
+    Popup->SetData(Pieces);
+    auto* List = Cast<UPaginatedList>(Popup->GetWidgetFromName("mPagedGearList"));
+    const UWidget* NavBar = Popup->GetWidgetFromName("mNavBarOverlay");
+    EXPECT_EQ(List->GetPageCount(), 2);
+    EXPECT_TRUE(NavBar->IsVisible());
+    EXPECT_EQ(Shown(*Popup, "mPipContainer"), 2);
+    for (const UGearRosterContainerData* Piece : Pieces) EXPECT_TRUE(Piece->ShowEffects);
+
+    Cast<UItemBase>(List->mGrid->GetChildAt(0))->OnClick();
+    ASSERT_EQ(Removed.size(), 1u);
+    EXPECT_EQ(Removed[0], Pieces[0].Get());
+    EXPECT_FALSE(Pieces[0]->ShowEffects);
+    EXPECT_EQ(List->GetPageCount(), 1);
+    EXPECT_FALSE(NavBar->IsVisible()) << "one page is left";
+
+    Popup->CloseClick();
+    for (const UGearRosterContainerData* Piece : Pieces) EXPECT_FALSE(Piece->ShowEffects);
 }
 
 }  // namespace

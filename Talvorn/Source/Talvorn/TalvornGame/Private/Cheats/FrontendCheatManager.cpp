@@ -1,6 +1,8 @@
 #include "Cheats/FrontendCheatManager.h"
 
+#include "GameCore/Rewards.h"
 #include "GameCore/TalvornGameInstance.h"
+#include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
@@ -8,6 +10,8 @@
 #include "Progression/ArenaManager.h"
 #include "Progression/ServerReplies.h"
 #include "Store/StoreItemLibrary.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Menus/RewardMenu.h"
 
 REFLECT(UFrontendCheatManager) {
     FUNCTIONS(CreateLeague, DeleteLeague, LeaveLeague, PromoteLeagueMember, DemoteLeagueMember, KickLeagueMember,
@@ -78,7 +82,12 @@ void UFrontendCheatManager::ClaimArenaRewards(int32 Rank, EArenaRewardType Type)
                   if (UPlayerProfile* Player = Game->m_PlayerAccountManager->GetPlayerProfile())
                       UOrvexIntegration::ApplyProfileResponse(Player, Response, "playerProfile");
                   if (!Self) return;
-                  NOT_BUILT_YET("the reward menu");
+                  FRewardsReceipt Receipt;
+                  FillFromJson(Receipt, Response.GetJsonValue()["rewardsReceipt"].AsObject());
+                  auto* State = NewObject<URewardMenuCachedState>();
+                  for (const UResolvedReward* Reward : Receipt.rewards)
+                      State->ItemDataArr.push_back(Game->m_OnlineGameData->CreateRewardItemData(Reward));
+                  Game->GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_RewardMenu, State, true);
                   Self->ShowMessage("Claimed season rewards!");
               });
 }

@@ -4,9 +4,9 @@
 #include "Core/Application.h"
 #include "GameCore/PerformanceSystem.h"
 #include "GameCore/TalvornGameInstance.h"
-#include "Object/ObjectHeap.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "UI/Texture.h"
+#include "World/Engine.h"
 #include "World/LevelStreaming.h"
 #include "World/World.h"
 
@@ -61,7 +61,7 @@ void ASuperMoveMemoryTestLeveScriptActor::Tick(float DeltaSeconds) {
 
 void ASuperMoveMemoryTestLeveScriptActor::Step() {
     if (!m_bCollected) {
-        FObjectHeap::CollectGarbage();
+        GEngine->ForceGarbageCollection();
         m_StepCounter = FramesAfterCollection;
         m_bCollected = true;
     } else if (m_bLoadPending) {
@@ -129,7 +129,8 @@ void ASuperMoveMemoryTestLeveScriptActor::UnloadAllStreamingLevels() {
         Level->bIsRequestingUnloadAndRemoval = true;
     }
     World->FlushLevelStreaming();
-    FObjectHeap::CollectGarbage();
+    // At the end of this frame, since the world is still ticking what it holds.
+    GEngine->ForceGarbageCollection();
 }
 
 void ASuperMoveMemoryTestLeveScriptActor::LogAll() {

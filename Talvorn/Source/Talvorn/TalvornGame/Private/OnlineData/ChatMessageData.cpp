@@ -1,11 +1,12 @@
 #include "OnlineData/ChatMessageData.h"
 
 REFLECT(UChatMessageData) {
-    FIELDS(SenderDisplayName, ReceivedTime, Message, PortraitRef);
+    FIELDS(SenderAcctID, SenderDisplayName, ReceivedTime, Message, PortraitRef);
 }
 
 UChatMessageData* UChatMessageData::Create(UObject* Outer, const FLobbyChatMessageInfo& Info) {
     auto* Data = NewObject<UChatMessageData>(Outer);
+    Data->SenderAcctID = Info.SenderAccountId;
     Data->SenderDisplayName = Info.SenderDisplayName;
     Data->ReceivedTime = Info.Time;
     Data->Message = Info.Text;

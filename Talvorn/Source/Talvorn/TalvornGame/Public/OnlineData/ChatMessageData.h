@@ -8,6 +8,7 @@ class UChatMessageData : public UObject {
 public:
     static UChatMessageData* Create(UObject* Outer, const FLobbyChatMessageInfo& Info);
 
+    FString SenderAcctID;
     FString SenderDisplayName;
     FDateTime ReceivedTime;
     FString Message;

@@ -1,0 +1,96 @@
+-- The global chat: a preview of the latest line in the top bar, which opens the log and the entry below it.
+local ui = require "UI.Theme"
+
+local color, space = ui.Color, ui.Space
+
+local function text(key) return ui.L("Menus", key) end
+
+--- The longest line that the entry keeps, in characters.
+local MAX_LINE = 200
+
+local function ago(seconds)
+  if seconds < 60 then return text "JustNow" end
+  return FormatText(text "MinutesAgo", math.floor(seconds / 60))
+end
+
+local assets = {}
+
+assets.Lobby = {
+  Extends = "UChatLobbySelection",
+  Tree = ui.Touchable { ui.Card { Padding = space.S, ui.Strong { "LobbyName" } } },
+  Events = { SetDisplayName = function(self, name) self.LobbyName:SetText(name) end },
+}
+
+assets.Line = {
+  Extends = "UChatMessage",
+  ProfilePopupBluePrint = "/Game/UI/Popups/ProfilePopup",
+  Tree = ui.Column { Spacing = 2,
+    ui.Row { Spacing = space.S,
+      ui.Touchable { "SenderButton", OnClicked = "SpawnProfilePopup", ui.Strong { "Sender", Color = color.Cyan } },
+      ui.Label { "Time", Align = "Middle" },
+    },
+    ui.Paragraph { "Said" },
+  },
+  Events = {
+    SetName = function(self, name) self.Sender:SetText(name) end,
+    SetMessage = function(self, message) self.Said:SetText(message) end,
+    SetTime = function(self, seconds) self.Time:SetText(ago(seconds)) end,
+  },
+}
+
+local function toggle_log(self)
+  self.Log:SetShown(not self.Log:IsVisible())
+end
+
+assets.Chat = {
+  Extends = "UChatMenu",
+  ChatLobbySelectorBlueprint = "/Game/UI/Chat/Lobby",
+  Tree = ui.Overlay {
+    ui.Touchable { "PreviewButton", Align = "TopLeft", Width = 400, Height = 48,
+      Margin = { 440, (ui.TopBarHeight - 48) / 2, 0, 0 }, OnClicked = toggle_log,
+      ui.Pill { Padding = { space.M, 0 },
+        ui.Row { Spacing = space.S, Align = "Middle",
+          ui.Icon("Chat", 24, { Color = color.Cyan }),
+          ui.Strong { "PreviewName", Color = color.Cyan },
+          ui.Text { "PreviewText", Fill = 1, Text = text "ChatEmpty", Color = color.Muted },
+        },
+      },
+    },
+    ui.Panel { "Log", Align = "TopLeft", Width = 560, Height = 460, Shown = false,
+      Margin = { 32, ui.TopBarHeight + space.S, 0, 0 },
+      ui.Column { Spacing = space.S,
+        ui.Section(ui.Heading { "LobbyTitle", Text = text "Chat" }),
+        ui.Scroll { "Lines", Fill = 1 },
+        ui.EditBox { "Entry", Height = 44, HintText = text "ChatHint",
+          OnTextCommitted = "OnUserTextCommitted",
+          OnTextChanged = function(self, typed)
+            local line = tostring(typed)
+            if utf8.len(line) and utf8.len(line) > MAX_LINE then
+              self.Entry:SetText(line:sub(1, utf8.offset(line, MAX_LINE + 1) - 1))
+            end
+          end,
+        },
+      },
+    },
+  },
+  Events = {
+    AddMessage = function(self, message)
+      local line = self:CreateChild "/Game/UI/Chat/Line"
+      self.Lines:AddChild(line)
+      line:SetData(message)
+      self.Lines:ScrollToEnd()
+    end,
+    RemoveAllMessages = function(self) self.Lines:ClearChildren() end,
+    SetCurrentLobbyName = function(self, name) self.LobbyTitle:SetText(name) end,
+    SetPreviewMessageName = function(self, name) self.PreviewName:SetText(name) end,
+    SetPreviewMessageText = function(self, message)
+      local empty = tostring(message) == ""
+      self.PreviewText:SetText(empty and text "ChatEmpty" or message)
+    end,
+    SetUserText = function(self, typed) self.Entry:SetText(typed) end,
+    ShowChatLog = function(self) self.Log:SetShown(true) end,
+    HideChatLog = function(self) self.Log:SetShown(false) end,
+  },
+}
+
+return assets
