@@ -1,10 +1,15 @@
 #include "Rules/Inbox.h"
+#include "Rules/MissionSlots.h"
+#include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "Rules/Store.h"
 #include "ServerFunction.h"
 
 SERVER_FUNCTION(on_login) {
     TodaysRecord(Call);
+    TodaysMissions(Call);
+    MissionSlots(Call);
+    CountHoldings(Call);
     FJsonObject Stores = ListStores(Call);
     Stores.Set("TimedCurrencyCardRewards", PayTimedPacks(Call));
     // The access token is what this back end checks; the session token only names the session.
