@@ -6,10 +6,13 @@ local Menus = require "Lib.Menus"
 local SECONDS, PAUSE = 300, 0.25
 -- Left to itself the monkey would seldom find the way into a fight.
 local LURES = { "mCampaignButton", "NextBattleButton", "StartButton", "FightButton", "ResumeButton", "ContinueButton" }
--- In order: agree to a popup, leave the results, quit a fight, go home.
+-- The shell's screens and its two text fields, which random touches would seldom reach or type into.
+local SHELL = { "mSettingsButton", "mInboxButton", "PlayerModule", "PreviewButton", "mNameField", "Entry" }
+local FIELDS = { mNameField = true, Entry = true }
+-- In order: agree to a popup, leave the results or what a purchase gave, quit a fight, go home.
 local WAYS_OUT = {
-  "Button2", "Button1", "CloseButton", "ContinueButton", "QuitButton", "mPauseButtonLong", "mPauseButton", "mClaimBtn",
-  "mHomeBtn",
+  "Button2", "Button1", "CloseButton", "ConfirmButton", "ClickAreaButton", "ContinueButton", "mSkipBtn", "mContinueBtn",
+  "mFinishBtn", "QuitButton", "mPauseButtonLong", "mPauseButton", "mClaimBtn", "mHomeBtn",
 }
 
 local function tap_first(paths)
@@ -45,7 +48,16 @@ local function touch_anywhere()
 end
 
 wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
-for _ = 1, SECONDS / PAUSE do
+--- Every so often, the next of the shell's places in turn, so that the dice fall as they would without them.
+local function visit_shell(step)
+  local path = SHELL[step % #SHELL + 1]
+  if not tap_point(path) then return end
+  tap(path)
+  if FIELDS[path] then type_text(("monkey %d\n"):format(step)) end
+end
+
+for step = 1, SECONDS / PAUSE do
+  if step % 20 == 0 then visit_shell(step // 20) end
   if math.random() < 0.1 then tap_first(LURES) else touch_anywhere() end
   wait(PAUSE)
 end

@@ -34,7 +34,7 @@ assets.Player = {
         Width = 190, Align = "Middle", Spacing = 2,
         ui.Row {
           Spacing = ui.Space.XS,
-          ui.TextWidget(ui.Strong { "mScreenNameTxt", Fill = 1 }),
+          ui.TextWidget(ui.Strong { "mScreenNameTxt", Fill = 1, FontSize = 16, bClipsToBounds = true }),
           ui.Label { Text = ui.L("Menus", "Level") },
           ui.TextWidget(ui.Strong { "mLevelTxt", Color = ui.Color.Gold }),
         },

@@ -1,4 +1,5 @@
 #include "Core/ConsoleVariables.h"
+#include "GameCore/PerformanceSystem.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerAccount.h"
 #include "Profile/PlayerAccountManager.h"
@@ -57,15 +58,25 @@ protected:
     FLogCapture Log;
 };
 
-TEST_F(Settings, OpensWithTheProfilesValues) {
+TEST_F(Settings, OpensWithTheProfileAndTheDevice) {
     const FSettingsMenuData& Shown = Menu->GetSettings();
     EXPECT_EQ(Shown.MasterVolume, 1.0f);
     EXPECT_EQ(Shown.MusicVolume, 1.0f);
     EXPECT_TRUE(Shown.bDamageNumbersShown);
     EXPECT_TRUE(Shown.bChatPreview);
     EXPECT_FALSE(Shown.bPushNotifications);
+    Leave();
+
+    // A device that cannot show damage text opens the toggle off, and a change still reaches the profile.
+    FConsoleVariable::Find("r.DamageTextSupported")->Set(0);
+    UPerformanceSystem::CacheConsoleVariables();
+    Open();
+    EXPECT_FALSE(Menu->GetSettings().bDamageNumbersShown);
+    EXPECT_TRUE(Profile().GetShouldShowDamageText());
     Menu->DamageNumbersCheckStateChanged(false);
     EXPECT_FALSE(Profile().GetShouldShowDamageText());
+    FConsoleVariable::Find("r.DamageTextSupported")->Set(1);
+    UPerformanceSystem::CacheConsoleVariables();
 }
 
 TEST_F(Settings, SavesOnceOnLeavingAndLeavesAlsoWhenTheSaveFails) {

@@ -9,6 +9,7 @@
 #include "Progression/ProfanityGate.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Popups/PlayerIconPopup.h"
+#include "UI/ScrollBox.h"
 
 REFLECT(UChatLobbySelectionData) {
     FIELDS(Name, DisplayName);
@@ -23,6 +24,11 @@ REFLECT(UChatMenu) {
 REFLECT(UChatLobbySelection) {
     FIELDS(Data);
     FUNCTIONS(SetData, GetName);
+}
+
+REFLECT(UDEPRECATED_ChatLobbyView) {
+    FIELDS(ChatMessageBlueprint, mLog, mName);
+    FUNCTIONS(SetReferences, AddChatMessage, GetName, SetName);
 }
 
 REFLECT(UChatMessage) {
@@ -192,4 +198,15 @@ void UChatMessage::SpawnProfilePopup() {
     Popup->SetProfileData(
         std::make_shared<FProfilePopupData>(FProfilePopupData{.Name = Data ? Data->SenderDisplayName : FString()}));
     Game->GetPopupMgr()->AddPopupToQueue(Popup);
+}
+
+// ---- The old log
+
+void UDEPRECATED_ChatLobbyView::AddChatMessage(const FString&, FDateTime, const FString&) {
+    UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    auto* Line =
+        ChatMessageBlueprint && Game && mLog ? CreateWidget<UChatMessage>(Game, ChatMessageBlueprint.Get()) : nullptr;
+    if (!Line) return;
+    mLog->AddChild(Line);
+    mLog->ScrollWidgetIntoView(Line, true);
 }

@@ -5,6 +5,7 @@
 #include "UI/Frontend/Components/ComponentBase.h"
 
 class UChatMessageData;
+class UScrollBox;
 class UProfilePopup;
 class UTexture2D;
 struct FLobbyChatMessageInfo;
@@ -104,4 +105,19 @@ private:
     void UpdateTime();
 
     FTimerHandle m_RefreshTimer;
+};
+
+/// The chat log of an earlier design, kept for the layouts that may still name it; none does. It adds an empty line
+/// whatever it is told.
+class UDEPRECATED_ChatLobbyView : public UUserWidget {
+    DECLARE_CLASS(UDEPRECATED_ChatLobbyView, UUserWidget)
+public:
+    void SetReferences(UScrollBox* log) { mLog = log; }
+    void AddChatMessage(const FString& senderAcctID, FDateTime time, const FString& message);
+    FName GetName() const { return mName; }
+    void SetName(FName Name) { mName = Name; }
+
+    TSubclassOf<UChatMessage> ChatMessageBlueprint;
+    TObjectPtr<UScrollBox> mLog;
+    FName mName;
 };
