@@ -15,8 +15,11 @@
 #include "OnlineData/UpgradeEntryData.h"
 #include "Progression/ResourceMissionManager.h"
 
+class UAchievementManager;
 class UArenaManager;
+class UDailyMissionManager;
 class UCollectionMenuData;
+class URemoteMissionsCharacterSelectMenuData;
 class UEnergyManager;
 class UGearCardData;
 class UGearRosterMenuData;
@@ -180,6 +183,14 @@ public:
     /// Queued.
     void GetMainStoreMenuData(TCompletion<const FStoreMenuData&> OnComplete, EStoreType Store);
 
+    // Operations and objectives. The reads are queued.
+
+    void GetRemoteMissionsCharacterSelectMenuData(TCompletion<URemoteMissionsCharacterSelectMenuData*> OnComplete);
+    void GetRemoteMissionsMenuData(TCompletion<URemoteMissionsMenuData*> OnComplete);
+    void GetRemoteMissionsMissionSelectMenuData(TCompletion<URemoteMissionsMissionSelectMenuData*> OnComplete,
+                                                FName CharacterID, int32 ThreatLevel);
+    void GetObjectivesMenuData(TCompletion<UObjectivesMenuData*> OnComplete);
+
     // The roster. The reads are queued.
 
     void GetCollectionMenuData(TCompletion<UCollectionMenuData*> OnComplete);
@@ -230,6 +241,10 @@ private:
     UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
                                         ETalentRarity Rarity) const;
 
+    std::vector<TObjectPtr<UItemData>> CreateObjectiveRewards(const std::vector<TObjectPtr<UReward>>& Rewards) const;
+    void AddDailyObjectives(UObjectivesMenuData& Data, UObject* Owner, const UDailyMissionManager& Missions) const;
+    static void AddLeagueObjectives(UObjectivesMenuData& Data, UObject* Owner);
+    void AddAchievements(UObjectivesMenuData& Data, UObject* Owner, const UAchievementManager& Achievements) const;
     void AddResourceMissions(UResourceEventButtonData& Event, const FResourceMissionData& Mission,
                              const FResourceMissionProgressionData& Progress) const;
     void CreateChallengeDifficultyData(UChallengeMenuData& Data, const FChallenge& Challenge,
