@@ -185,6 +185,9 @@ public:
                        TDelegate<void(EOrvexResult, UGearCardData* Target)> OnComplete);
     void RerollRandomGearEffect(FName GearGUID, int32 EffectIndex, TCompletion<UGearCardData*> OnComplete);
     void MarkNewGearAsSeen(const std::vector<FName>& GearGUIDs, TCompletion<> OnComplete);
+    /// An open talent slot of the record, as the menus show it.
+    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
+                                        ETalentRarity Rarity) const;
 
 private:
     using FCards = std::vector<TObjectPtr<UCharacterCardData>>;
@@ -205,8 +208,6 @@ private:
     UUpgradeMenuData* CreateUpgradeMenuData(const UPlayerProfile& Profile, FName CharacterID) const;
     USkillEntryData* CreateSkillEntry(FName CharacterID, const FCharacterRecord& Record,
                                       ESpecialAbilities Ability) const;
-    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
-                                        ETalentRarity Rarity) const;
 
     void AddResourceMissions(UResourceEventButtonData& Event, const FResourceMissionData& Mission,
                              const FResourceMissionProgressionData& Progress) const;
