@@ -216,6 +216,9 @@ public:
                        TDelegate<void(EOrvexResult, UGearCardData* Target)> OnComplete);
     void RerollRandomGearEffect(FName GearGUID, int32 EffectIndex, TCompletion<UGearCardData*> OnComplete);
     void MarkNewGearAsSeen(const std::vector<FName>& GearGUIDs, TCompletion<> OnComplete);
+    /// An open talent slot of the record, as the menus show it.
+    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
+                                        ETalentRarity Rarity) const;
 
 private:
     ULeagueManager* GetLeagueManager() const;
@@ -238,8 +241,6 @@ private:
     UUpgradeMenuData* CreateUpgradeMenuData(const UPlayerProfile& Profile, FName CharacterID) const;
     USkillEntryData* CreateSkillEntry(FName CharacterID, const FCharacterRecord& Record,
                                       ESpecialAbilities Ability) const;
-    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
-                                        ETalentRarity Rarity) const;
 
     std::vector<TObjectPtr<UItemData>> CreateObjectiveRewards(const std::vector<TObjectPtr<UReward>>& Rewards) const;
     void AddDailyObjectives(UObjectivesMenuData& Data, UObject* Owner, const UDailyMissionManager& Missions) const;
