@@ -15,8 +15,11 @@
 #include "OnlineData/UpgradeEntryData.h"
 #include "Progression/ResourceMissionManager.h"
 
+class UAchievementManager;
 class UArenaManager;
+class UDailyMissionManager;
 class UCollectionMenuData;
+class URemoteMissionsCharacterSelectMenuData;
 class UEnergyManager;
 class UGearCardData;
 class UGearRosterMenuData;
@@ -180,6 +183,14 @@ public:
     /// Queued.
     void GetMainStoreMenuData(TCompletion<const FStoreMenuData&> OnComplete, EStoreType Store);
 
+    // Operations and objectives. The reads are queued.
+
+    void GetRemoteMissionsCharacterSelectMenuData(TCompletion<URemoteMissionsCharacterSelectMenuData*> OnComplete);
+    void GetRemoteMissionsMenuData(TCompletion<URemoteMissionsMenuData*> OnComplete);
+    void GetRemoteMissionsMissionSelectMenuData(TCompletion<URemoteMissionsMissionSelectMenuData*> OnComplete,
+                                                FName CharacterID, int32 ThreatLevel);
+    void GetObjectivesMenuData(TCompletion<UObjectivesMenuData*> OnComplete);
+
     // The roster. The reads are queued.
 
     void GetCollectionMenuData(TCompletion<UCollectionMenuData*> OnComplete);
@@ -205,6 +216,9 @@ public:
                        TDelegate<void(EOrvexResult, UGearCardData* Target)> OnComplete);
     void RerollRandomGearEffect(FName GearGUID, int32 EffectIndex, TCompletion<UGearCardData*> OnComplete);
     void MarkNewGearAsSeen(const std::vector<FName>& GearGUIDs, TCompletion<> OnComplete);
+    /// An open talent slot of the record, as the menus show it.
+    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
+                                        ETalentRarity Rarity) const;
 
 private:
     ULeagueManager* GetLeagueManager() const;
@@ -227,9 +241,11 @@ private:
     UUpgradeMenuData* CreateUpgradeMenuData(const UPlayerProfile& Profile, FName CharacterID) const;
     USkillEntryData* CreateSkillEntry(FName CharacterID, const FCharacterRecord& Record,
                                       ESpecialAbilities Ability) const;
-    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
-                                        ETalentRarity Rarity) const;
 
+    std::vector<TObjectPtr<UItemData>> CreateObjectiveRewards(const std::vector<TObjectPtr<UReward>>& Rewards) const;
+    void AddDailyObjectives(UObjectivesMenuData& Data, UObject* Owner, const UDailyMissionManager& Missions) const;
+    static void AddLeagueObjectives(UObjectivesMenuData& Data, UObject* Owner);
+    void AddAchievements(UObjectivesMenuData& Data, UObject* Owner, const UAchievementManager& Achievements) const;
     void AddResourceMissions(UResourceEventButtonData& Event, const FResourceMissionData& Mission,
                              const FResourceMissionProgressionData& Progress) const;
     void CreateChallengeDifficultyData(UChallengeMenuData& Data, const FChallenge& Challenge,
