@@ -24,6 +24,7 @@ local menus = {
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
   "StoryMenu",
+  "ObjectivesMenu",
 }
 
 local rows = {}
