@@ -104,6 +104,14 @@ TEST_F(Cheats, CommandsThatWouldLeaveNoWayOnDoNothing) {
     }
 }
 
+TEST_F(Cheats, ALobbyIsMadeOnceFromTheConsole) {
+    const int32 Before = Backend.CountRequests("/lobbies");
+    GEngine->Exec("CreateLobby");
+    RunUntil([&] { return Backend.CountRequests("/lobbies") > Before; });
+    Engine->Run(1.0f);
+    EXPECT_EQ(Backend.CountRequests("/lobbies"), Before + 1);
+}
+
 TEST_F(Cheats, TheAccountShowsOnlyTheEndOfItsDeviceId) {
     GEngine->Exec("CheckAccountInfo");
     const FString UUID = Accounts().GetPlayerAccount()->GetUUID();

@@ -21,9 +21,11 @@ local menus = {
   "SpecialOfferPurchaseMenu",
   "CollectionMenu",
   "XPConsumableMenu",
+  "UpgradeMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
   "StoryMenu",
+  "ObjectivesMenu",
 }
 
 local rows = {}

@@ -5,6 +5,7 @@
 #include "OnlineData/LobbyManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"
+#include "OrvexLobby.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerAccount.h"
 #include "Profile/PlayerAccountManager.h"
@@ -18,7 +19,7 @@
 
 REFLECT(UBaseCheatManager) {
     CONFIG("Game");
-    FIELDS(CommunitySiteUrl);
+    FIELDS(CommunitySiteUrl, m_CreatedLobby);
     FUNCTIONS(Login, LoginWithUUID, LoadAccount, LoadProfile, SetSessionToken, CheckAccountInfo, SetUsername,
               SetPassword, SetDisplayName, ResetProfile, RefreshProfileData, SaveProfileData, TestServerSideCode, Edit,
               CheatLinkToConsole, CheatUnlinkFromConsole, CreateShortCode, LoadNotifications, LoadObjects, LoadLobbies,
@@ -215,8 +216,13 @@ void UBaseCheatManager::LoadLobbies() {
 }
 
 void UBaseCheatManager::CreateLobby() {
-    UOrvexIntegration::Get().CreateLobby(UOrvexLobby::StaticClass(), "userlobby", "userLobby", {});
-    NOT_BUILT_YET("joining the realtime session of a lobby made from the console");
+    UOrvexIntegration::Get().CreateLobby(UOrvexLobby::StaticClass(), "userlobby", "userLobby",
+                                         {this, [this](const FOrvexResponse& Response, UOrvexLobby* Lobby) {
+                                              if (!Response.IsSuccess() || !Lobby) return;
+                                              // Joining the session also listens to its chat.
+                                              m_CreatedLobby = Lobby;
+                                              Lobby->JoinSession();
+                                          }});
 }
 
 void UBaseCheatManager::SendChatMessage(const FString& _message) {

@@ -8,6 +8,7 @@
 #include "World/CheatManager.h"
 
 class FOrvexResponse;
+class UOrvexLobby;
 class ULeagueManager;
 class UOnlineGameData;
 class UPlayerAccountManager;
@@ -167,4 +168,7 @@ protected:
 
 private:
     void PerformInboxAction(int32 Index, int32 Action);
+
+    /// The lobby that `CreateLobby` made, held while its session is open.
+    TObjectPtr<UOrvexLobby> m_CreatedLobby;
 };
