@@ -63,6 +63,12 @@ end
 
 -- The way back is the tutorials' own where they hold the player: their fights are played out by their lessons, and a
 -- menu tutorial's popup is read and its call to action followed.
+--- The chat's log, which lies over the menu until the bar that opened it is tapped again.
+local function chat_open()
+  local log = widget "UChatMenu.Log"
+  return log and log:IsOnScreen() and tap_point "PreviewButton"
+end
+
 -- A call that is still lit right after its tap is passed over, as a player would try something else.
 local last_call
 for _ = 1, 200 do
@@ -77,6 +83,8 @@ for _ = 1, 200 do
     Tutorials.ReadPopup "the tutorial's popup"
   elseif call then
     tap(call)
+  elseif chat_open() then
+    tap "PreviewButton"
   elseif not tap_first(WAYS_OUT) then
     Fight.AnswerPrompt(math.random() < 0.5)
   end
