@@ -1,6 +1,7 @@
 -- The tuning that holds for the whole game.
 
 local make = require "GameData.Make"
+local objectives = require "GameData.Objectives"
 
 local maxLevel = 60
 
@@ -162,9 +163,34 @@ return {
     },
   },
 
+  RemoteMissionData = objectives.RemoteMissionData,
+  AchievementData = objectives.AchievementData,
+  DailyMissionData = objectives.DailyMissionData,
+
   -- A restock brings back the stock of a store's shards and gear; each costs more than the one before that day.
   StoreData = {
     MainStore = { Shards = { RestockCosts = make.Prices("HardCurrency", { 20, 40, 80 }) } },
     ArenaStore = { Shards = { RestockCosts = make.Prices("ArenaCurrency", { 100, 200 }) } },
+  },
+
+  -- One check-in's coins buy the first upgrade of each kind.
+  LeagueData = {
+    LeagueCreationCostSoftCurrency = 1000,
+    LeagueCreationCostHardCurrency = 50,
+    PerkResetCost = 25,
+    PerkResetCostMax = 250,
+    NormalPerkMaxUpgradeLevel = 5,
+    FinalPerkMaxUpgradeLevel = 1,
+    PerkUpgrades = {
+      { LeaguePointCost = 0, PerkPointsTotal = 3 },
+      { LeaguePointCost = 150, PerkPointsTotal = 6 },
+      { LeaguePointCost = 400, PerkPointsTotal = 9 },
+    },
+    ArmoryUpgrades = { { LeaguePointCost = 0 }, { LeaguePointCost = 150 }, { LeaguePointCost = 400 } },
+    MercenaryUpgrades = {
+      { LeaguePointCost = 0, TotalMercenarySlots = 1, MercenaryCurrencyPerHour = 10 },
+      { LeaguePointCost = 150, TotalMercenarySlots = 2, MercenaryCurrencyPerHour = 20 },
+      { LeaguePointCost = 400, TotalMercenarySlots = 3, MercenaryCurrencyPerHour = 30 },
+    },
   },
 }

@@ -5,6 +5,7 @@
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/CampaignMenuData.h"
 #include "OnlineData/ChallengeMenuData.h"
+#include "OnlineData/LeagueMenuData.h"
 #include "OnlineData/MainMenuData.h"
 #include "OnlineData/MatchResultsMenuData.h"
 #include "OnlineData/MissionMenuData.h"
@@ -14,8 +15,11 @@
 #include "OnlineData/UpgradeEntryData.h"
 #include "Progression/ResourceMissionManager.h"
 
+class UAchievementManager;
 class UArenaManager;
+class UDailyMissionManager;
 class UCollectionMenuData;
+class URemoteMissionsCharacterSelectMenuData;
 class UEnergyManager;
 class UGearCardData;
 class UGearRosterMenuData;
@@ -108,6 +112,25 @@ public:
     void RechargeArenaPips(FName CharacterID, FOnResult OnComplete);
     void SetTeam(const FTeam& Team, TCompletion<> OnComplete);
 
+    // Leagues. Each action completes once; without a league manager, at once with false.
+
+    void CreateLeague(const FLeagueCreateData& Data, TCompletion<const FLeagueCreateResult&> OnComplete);
+    void EditLeague(const FLeagueCreateData& Data, TCompletion<const FLeagueCreateResult&> OnComplete);
+    /// By the league's tag: joins a league that anyone may join, and applies to any other.
+    void JoinLeague(const FString& LeagueID, TCompletion<const FLeagueJoinedResult&> OnComplete);
+    void RequestJoinLeague(const FString& LeagueID, FOrvexResponseDelegate OnComplete);
+    void LeaveLeague(TCompletion<> OnComplete);
+    /// Completes before it returns.
+    void SearchLeagues(const FString& SearchText, TCompletion<const FLeagueSearchResult&> OnComplete);
+    /// There is no way to invite yet, so it always fails.
+    void InviteToLeague(const FString& PlayerName, TCompletion<> OnComplete);
+    /// Completes with the rank that the member holds afterwards.
+    void PromoteLeagueMember(const FString& AccountID, TCompletion<ELeagueRank> OnComplete);
+    void DemoteLeagueMember(const FString& AccountID, TCompletion<ELeagueRank> OnComplete);
+    void KickLeagueMember(const FString& AccountID, TCompletion<> OnComplete);
+    void ChangeLeagueOwnership(const FString& AccountID, TCompletion<> OnComplete);
+    void CheckIntoLeague(TCompletion<const FLeagueCheckInResults&> OnComplete);
+
     // Starting a fight, or winning it without one.
 
     void StartCampaignBattle(FName CampaignName, FName BattleName, EDifficulty Difficulty, bool bRepeatable,
@@ -160,6 +183,14 @@ public:
     /// Queued.
     void GetMainStoreMenuData(TCompletion<const FStoreMenuData&> OnComplete, EStoreType Store);
 
+    // Operations and objectives. The reads are queued.
+
+    void GetRemoteMissionsCharacterSelectMenuData(TCompletion<URemoteMissionsCharacterSelectMenuData*> OnComplete);
+    void GetRemoteMissionsMenuData(TCompletion<URemoteMissionsMenuData*> OnComplete);
+    void GetRemoteMissionsMissionSelectMenuData(TCompletion<URemoteMissionsMissionSelectMenuData*> OnComplete,
+                                                FName CharacterID, int32 ThreatLevel);
+    void GetObjectivesMenuData(TCompletion<UObjectivesMenuData*> OnComplete);
+
     // The roster. The reads are queued.
 
     void GetCollectionMenuData(TCompletion<UCollectionMenuData*> OnComplete);
@@ -190,6 +221,8 @@ public:
                                         ETalentRarity Rarity) const;
 
 private:
+    ULeagueManager* GetLeagueManager() const;
+    std::shared_ptr<FLeaguePublicData> MakePlayerLeaguePublicData() const;
     using FCards = std::vector<TObjectPtr<UCharacterCardData>>;
     using FRequest = std::function<void(UPlayerProfile&)>;
     using FReplyHandler = std::function<void(const FOrvexResponse&)>;
@@ -209,6 +242,10 @@ private:
     USkillEntryData* CreateSkillEntry(FName CharacterID, const FCharacterRecord& Record,
                                       ESpecialAbilities Ability) const;
 
+    std::vector<TObjectPtr<UItemData>> CreateObjectiveRewards(const std::vector<TObjectPtr<UReward>>& Rewards) const;
+    void AddDailyObjectives(UObjectivesMenuData& Data, UObject* Owner, const UDailyMissionManager& Missions) const;
+    static void AddLeagueObjectives(UObjectivesMenuData& Data, UObject* Owner);
+    void AddAchievements(UObjectivesMenuData& Data, UObject* Owner, const UAchievementManager& Achievements) const;
     void AddResourceMissions(UResourceEventButtonData& Event, const FResourceMissionData& Mission,
                              const FResourceMissionProgressionData& Progress) const;
     void CreateChallengeDifficultyData(UChallengeMenuData& Data, const FChallenge& Challenge,
