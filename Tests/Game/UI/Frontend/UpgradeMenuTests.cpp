@@ -1,14 +1,18 @@
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/RosterMenuData.h"
+#include "OnlineData/UpgradeEntryData.h"
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/Badges.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/GearCard.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PanelData.h"
+#include "UI/Frontend/Components/SkillEntries.h"
 #include "UI/Frontend/Menus/UpgradeMenu.h"
+#include "UI/Frontend/Popups/TalentPopup.h"
 #include "UI/Panels.h"
 
 namespace {
@@ -118,6 +122,25 @@ TEST_F(UpgradeMenu, LeavingWithTheGearListOpenGivesTheBackActionBack) {
     Menu->OnXPConsumableBtnClick();
     RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_XPConsumableMenu; });
     EXPECT_FALSE(Game().GetMenuMgr()->BackButtonOverride.IsBound());
+}
+
+TEST_F(UpgradeMenu, APendingTalentIsOfferedAgainAgainstTheTalentOfItsOwnSlot) {
+    SetProgress(
+        "{'pendingRerolledTalent': {'characterID': 'Amarael_A', 'slotIndex': 0, 'talentID': 'Hardy', "
+        "'rarity': 'Rare'}, 'collection': {'characterArr': {'Amarael_A': {'ID': 'Amarael_A', 'starRating': 2, "
+        "'talentSlots': [{'purchased': true, 'talentID': 'HeavyHands'}, {'purchased': true, 'talentID': "
+        "'Forgotten'}]}}}}");
+    Open("Amarael_A", true);
+    Menu->OnTalentRerollClicked(Cast<UTalentEntry>(Named("mTalentEntry1")));
+    const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
+    ASSERT_FALSE(Queue.empty());
+    const auto* Popup = Cast<UTalentPopup>(Queue.back().Get());
+    ASSERT_TRUE(Popup) << "no payment is asked";
+    EXPECT_EQ(Popup->GetCharID(), FName("Amarael_A"));
+    ASSERT_TRUE(Popup->GetCurrentData());
+    EXPECT_EQ(Popup->GetCurrentData()->SlotIndex, 0) << "the pending roll's slot, not the row tapped";
+    EXPECT_EQ(Popup->GetNewData()->Rarity, ETalentRarity::Rare);
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/reroll_talent"), 0);
 }
 
 }  // namespace
