@@ -143,4 +143,20 @@ TEST_F(UpgradeMenu, APendingTalentIsOfferedAgainAgainstTheTalentOfItsOwnSlot) {
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/reroll_talent"), 0);
 }
 
+TEST_F(UpgradeMenu, AFullSetReplacesTheFigureWhenTheGearListCloses) {
+    Open("Amarael_A", true);
+    const AMenuCharacterViewer* Before = Menu->GetSpawnedMenuCharacter();
+    ASSERT_TRUE(Before);
+    for (const EGearSlotType Slot : {EGearSlotType::Head, EGearSlotType::Torso, EGearSlotType::Legs,
+                                     EGearSlotType::Arms, EGearSlotType::Equipment}) {
+        Menu->OnGearSlotClicked(Slot);
+        ASSERT_FALSE(Menu->GetGearRows().empty()) << EnumName(Slot);
+        Menu->OnGearListItemClicked(Menu->GetGearRows()[0]);
+        Settle();
+    }
+    Menu->DismissGearList();
+    EXPECT_NE(Menu->GetSpawnedMenuCharacter(), Before) << "the figure shows its new look";
+    EXPECT_FALSE(Game().GetMenuMgr()->BackButtonOverride.IsBound());
+}
+
 }  // namespace
