@@ -24,6 +24,7 @@ local menus = {
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
   "StoryMenu",
+  "MPHubMenu",
 }
 
 local rows = {}

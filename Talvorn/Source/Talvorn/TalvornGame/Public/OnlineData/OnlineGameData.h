@@ -15,6 +15,9 @@
 #include "Progression/ResourceMissionManager.h"
 
 class UArenaManager;
+class UMPHubMenuData;
+class UMPRewardsListData;
+struct FArenaSeasonTemplateData;
 class UCollectionMenuData;
 class UEnergyManager;
 class UGearCardData;
@@ -106,6 +109,11 @@ public:
     /// A failure still gives the opponents that were on offer before.
     void RerollArenaOpponents(TCompletion<const std::vector<TObjectPtr<UMultiplayerOpponentData>>&> OnComplete);
     void RechargeArenaPips(FName CharacterID, FOnResult OnComplete);
+    /// Refreshes the player's standing and the leaderboard first. Outside a season it succeeds with no data.
+    void GetArenaModeData(TCompletion<UMPHubMenuData*> OnComplete);
+    /// The season's reward tiers, rank tiers first, and the tier that holds a player of that rank and percentile.
+    void AddArenaRewardTiers(UMPHubMenuData& Data, const FArenaSeasonTemplateData& Tiers, int32 Rank,
+                             float Percentile) const;
     void SetTeam(const FTeam& Team, TCompletion<> OnComplete);
 
     // Starting a fight, or winning it without one.
@@ -214,6 +222,9 @@ private:
                                        const FChallengeTemplate& Template,
                                        const FChallengeProgressionData& Progression) const;
     void GetArenaPreFightMenuData(TCompletion<UPreFightMenuData*> OnComplete);
+    UMPHubMenuData* CreateArenaHubData(UObject* Outer, const UArenaManager& Arena) const;
+    UMPRewardsListData* CreateTierRewards(UObject* Outer, const std::vector<TObjectPtr<UReward>>& SeasonRewards,
+                                          const std::vector<TObjectPtr<UReward>>& DailyRewards) const;
 
     FItemCards CreateRewardCards(const FResolvedRewards& Rewards) const;
     UItemData* CreateShardCard(FName CharacterName, int32 Quantity) const;
