@@ -51,6 +51,7 @@ int32 Play(FGameLoop& Loop, FScenario* Scenario) {
         const float Seconds = Loop.Step();
         if (Scenario && !FApp::GetExitRequest()) Scenario->Resume(Seconds);
     }
+    GetApplicationEvents().ApplicationWillTerminateDelegate.Broadcast();
     if (Scenario && !Scenario->IsOver() && FApp::GetExitRequest() == ExitSuccess) {
         LogError("The game ended before the scenario did.");
         return ExitFailure;

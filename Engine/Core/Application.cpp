@@ -4,8 +4,11 @@
 #include <net/if.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 
+#include "Core/Config.h"
 #include "Core/Guid.h"
 #include "Core/Immortal.h"
 #include "Core/Log.h"
@@ -43,6 +46,16 @@ void FApp::CancelExitRequest() {
     ExitRequest.reset();
 }
 
+const FString& FApp::GetInstanceId() {
+    static TImmortal<FString> Id;
+    [[maybe_unused]] static const bool bMade = (*Id = NewGuid(), true);
+    return *Id;
+}
+
+FString FApp::GetReleaseBundlePrefix() {
+    return GetConfigString("Engine", "Packaging", "ReleaseBundlePrefix").value_or(FString());
+}
+
 void FPlatformServices::ShowAlert(const FString& Title, const FString& Message, const FString&) {
     LogWarning("{}: {}", Title, Message);
     FApp::RequestExit(UnansweredAlertStatus);
@@ -72,6 +85,18 @@ FString FPlatformServices::GetDeviceId() const {
     const FString Id = NewGuid();
     SetStoredValue("Engine", "device", "id", Id);
     return Id;
+}
+
+FString FPlatformServices::GetDefaultLocale() const {
+    // "en_US.UTF-8" names the locale and then its encoding, which is no part of it.
+    for (const char* Name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* Value = std::getenv(Name);
+        if (!Value || !*Value) continue;
+        const FString Locale(Value, std::strcspn(Value, ".@"));
+        if (Locale == "C" || Locale == "POSIX") break;
+        return Locale;
+    }
+    return "en_US";
 }
 
 int64 FPlatformServices::GetUsedMemoryBytes() const {

@@ -3,10 +3,14 @@
 #include "Core/Delegate.h"
 #include "Core/Service.h"
 
-/// What happens to the application as a whole. The platform layer broadcasts these on the game thread.
+/// What happens to the application as a whole, broadcast on the game thread. A desktop window loses and regains focus
+/// but never goes to the background; the frame loop raises will-terminate when it ends.
 struct FApplicationEvents {
     TEvent<> ApplicationWillDeactivateDelegate;
     TEvent<> ApplicationHasReactivatedDelegate;
+    TEvent<> ApplicationWillEnterBackgroundDelegate;
+    TEvent<> ApplicationHasEnteredForegroundDelegate;
+    TEvent<> ApplicationWillTerminateDelegate;
 };
 
 FApplicationEvents& GetApplicationEvents();
@@ -23,6 +27,11 @@ public:
     /// The status, once an exit has been asked for.
     static std::optional<int32> GetExitRequest();
     static void CancelExitRequest();
+
+    /// New for every run of the program, in the form of `NewGuid`.
+    static const FString& GetInstanceId();
+    /// Released builds are signed with a bundle identifier of this prefix (setting `[Packaging] ReleaseBundlePrefix`).
+    static FString GetReleaseBundlePrefix();
 };
 
 /// Lives while the game waits for an answer from outside the process. A run without a window, which otherwise steps as
@@ -63,6 +72,14 @@ public:
     virtual FString GetDeviceProfileName() const { return "Desktop"; }
     /// The identifier under which the platform's store knows the application. Here: none, as nothing sells here.
     virtual FString GetBundleIdentifier() const { return {}; }
+    /// Whether this is a package made for the store, rather than a developer's build. Here: never.
+    virtual bool IsDistributionPackage() const { return false; }
+    /// The user's locale, such as "en_US"; from the environment here.
+    virtual FString GetDefaultLocale() const;
+    /// The identifier for advertising, only while the user allows tracking. Here: none.
+    virtual std::optional<FString> GetAdvertisingId() const { return std::nullopt; }
+    /// The identifier that the platform gives the makers' applications on this device. Here: none.
+    virtual std::optional<FString> GetVendorId() const { return std::nullopt; }
     /// The process's resident memory.
     virtual int64 GetUsedMemoryBytes() const;
     /// Here: only logs the address's scheme and host.

@@ -59,6 +59,7 @@ return {
     accountXP = 0,
     avatar = avatars.Prefix .. "Amarael_A" .. avatars.Suffix,
     arenaSegmentID = "",
+    leagueID = "",
     arenaOpponentsNeedRefresh = false,
     -- Every fighter's pips come back a day after this.
     lastPipResetTime = Today(0),

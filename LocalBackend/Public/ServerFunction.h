@@ -36,6 +36,8 @@ struct FRoute {
 
 /// Begins the function that the game calls by that name, with any verb. Its body has `Call`, and returns the reply.
 #define SERVER_FUNCTION(Name) DEFINE_ROUTE(FJsonObject, Name, "* /ssc/invoke/" #Name, EAccess::Player)
+/// The same for a function whose reply is a list.
+#define LIST_SERVER_FUNCTION(Name) DEFINE_ROUTE(FJsonValue, Name, "* /ssc/invoke/" #Name, EAccess::Player)
 #define PUBLIC_SERVER_FUNCTION(Name) DEFINE_ROUTE(FJsonObject, Name, "* /ssc/invoke/" #Name, EAccess::Public)
 /// A function for developers, which changes the caller's records at will.
 #define CHEAT_FUNCTION(Name) DEFINE_ROUTE(FJsonObject, Name, "* /ssc/invoke/" #Name, EAccess::Cheat)

@@ -167,4 +167,25 @@ return {
     MainStore = { Shards = { RestockCosts = make.Prices("HardCurrency", { 20, 40, 80 }) } },
     ArenaStore = { Shards = { RestockCosts = make.Prices("ArenaCurrency", { 100, 200 }) } },
   },
+
+  -- One check-in's coins buy the first upgrade of each kind.
+  LeagueData = {
+    LeagueCreationCostSoftCurrency = 1000,
+    LeagueCreationCostHardCurrency = 50,
+    PerkResetCost = 25,
+    PerkResetCostMax = 250,
+    NormalPerkMaxUpgradeLevel = 5,
+    FinalPerkMaxUpgradeLevel = 1,
+    PerkUpgrades = {
+      { LeaguePointCost = 0, PerkPointsTotal = 3 },
+      { LeaguePointCost = 150, PerkPointsTotal = 6 },
+      { LeaguePointCost = 400, PerkPointsTotal = 9 },
+    },
+    ArmoryUpgrades = { { LeaguePointCost = 0 }, { LeaguePointCost = 150 }, { LeaguePointCost = 400 } },
+    MercenaryUpgrades = {
+      { LeaguePointCost = 0, TotalMercenarySlots = 1, MercenaryCurrencyPerHour = 10 },
+      { LeaguePointCost = 150, TotalMercenarySlots = 2, MercenaryCurrencyPerHour = 20 },
+      { LeaguePointCost = 400, TotalMercenarySlots = 3, MercenaryCurrencyPerHour = 30 },
+    },
+  },
 }

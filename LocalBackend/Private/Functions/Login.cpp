@@ -1,4 +1,5 @@
 #include "Rules/Inbox.h"
+#include "Rules/League.h"
 #include "Rules/Player.h"
 #include "Rules/Store.h"
 #include "ServerFunction.h"
@@ -7,10 +8,14 @@ SERVER_FUNCTION(on_login) {
     TodaysRecord(Call);
     FJsonObject Stores = ListStores(Call);
     Stores.Set("TimedCurrencyCardRewards", PayTimedPacks(Call));
+    const FDocument League = LeagueOfPlayer(Call);
+    // A player who was put out of their league learns it here.
+    Call.Profile()["leagueID"] = League.Exists() ? League["id"].Get() : FJsonValue("");
+    FJsonObject JoinedLeague = League.Exists() ? LeagueProfileRecord(Call, League) : FJsonObject();
     // The access token is what this back end checks; the session token only names the session.
     return {{"SessionToken", NewId()},
             {"StoreResponse", std::move(Stores)},
-            {"LeagueResponse", FJsonObject()},
+            {"LeagueResponse", FJsonObject{{"JoinedLeague", std::move(JoinedLeague)}}},
             {"InboxResponse", FJsonObject{{"MessageObjects", ListInbox(Call)}}},
             {"PlayerProfile", Call.ProfileRecord()}};
 }

@@ -185,6 +185,23 @@ TEST_F(MenuTutorials, StepsGoOnlyByTheCurrentButtonAndEndOnce) {
     EXPECT_EQ(Manager().GetCurrentTutorialButton(), None);
 }
 
+TEST_F(MenuTutorials, ATutorialOverBeforeItsLastStepIgnoresItsButtons) {
+    Collect({{"Amarael_A", 1, 0}, {"Tarnex_A", 1, 0}});
+    auto Chest = Make<UMenuTutorialPurchaseChest>({Store_ChestTab, Store_GoldChest}, Menus().GetCurrentMenuType());
+    Chest->BeginTutorial();
+    auto Earlier = Make<UMenuTutorialBase>({Store_ChestTab, Store_GoldChest});
+    Earlier->Initialize(true, &Manager(), &Menus());
+    const struct {
+        const char* How;
+        UMenuTutorialBase* Tutorial;
+    } Cases[] = {{"by its own rule", Chest.Get()}, {"in an earlier run", Earlier.Get()}};
+    for (const auto& Case : Cases) {
+        ASSERT_TRUE(Case.Tutorial->IsCompleted()) << Case.How;
+        Case.Tutorial->OnTutorialButtonPressed(Store_ChestTab);
+        EXPECT_EQ(Manager().GetCurrentTutorialButton(), None) << Case.How;
+    }
+}
+
 TEST_F(MenuTutorials, AStepWaitsForItsPopupOnlyWhenItHasOne) {
     auto Tutorial = Make<UMenuTutorialBase>({EditTeam_NewCharacterCard, EditTeam_Close, PreFight_StartFight});
     for (UMenuTutorialStep* Step : Tutorial->Steps) Step->bWaitForPopupDismissalBeforeNextStep = true;

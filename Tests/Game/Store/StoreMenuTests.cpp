@@ -1,4 +1,5 @@
 #include "Profile/OnlineGameDataManager.h"
+#include "Store/ChestPurchaseMenu.h"
 #include "Store/MainStoreMenu.h"
 #include "Store/Price.h"
 #include "Store/SpecialOfferPurchaseMenu.h"
@@ -7,6 +8,7 @@
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/TabBar.h"
 #include "UI/Frontend/Popups/GenericPopup.h"
 #include "UI/Panels.h"
@@ -160,6 +162,59 @@ TEST_F(StoreMenu, AFailedFreeChestBringsTheStoreBackAndSaysSo) {
     EXPECT_EQ(Menus().GetCurrentMenu(), &Menu);
     EXPECT_FLOAT_EQ(Menu.GetOpacity(), 1.0f) << "faded back in";
     EXPECT_FALSE(Menus().GetMenuLoadingWidget()->IsInViewport());
+}
+
+}  // namespace
+
+namespace {
+
+bool StoreIsReady() {
+    const UMenuManager& Menus = *UTalvornGameInstance::Get()->GetMenuMgr();
+    const UMenuBase* Menu = Menus.GetCurrentMenu();
+    return Menus.GetCurrentMenuType() == EMenuType::EMT_MainStoreMenu && Menu &&
+           Menu->GetBuildState() == EMenuBuildState::Ready;
+}
+
+TEST_F(StoreMenu, AChestMenuShowsOnlyThePricesAndTextsThatTheChestHas) {
+    Open();
+    // Each return to the store makes it anew.
+    const auto ChestCard = [&](const char* Key) -> UChestData* {
+        for (UItemData* Item : Cast<UMainStoreMenu>(Menus().GetCurrentMenu())->mStoreMenuData.ItemDataArr) {
+            if (Item->UniqueKey == FName(Key)) return Cast<UChestData>(Item);
+        }
+        return nullptr;
+    };
+    const auto OpenChest = [&](UChestData* Chest) {
+        auto* State = NewObject<UChestPurchaseCachedState>();
+        State->ChestData = Chest;
+        Menus().TransitionToMenuWithState(EMenuType::EMT_ChestPurchaseMenu, State, true);
+        RunUntil([] {
+            const UMenuBase* Menu = Menus().GetCurrentMenu();
+            return Menus().GetCurrentMenuType() == EMenuType::EMT_ChestPurchaseMenu && Menu &&
+                   Menu->GetBuildState() == EMenuBuildState::Ready;
+        });
+        return Cast<UChestPurchaseMenu>(Menus().GetCurrentMenu());
+    };
+
+    UChestPurchaseMenu* Bronze = OpenChest(ChestCard("BronzeChest"));
+    ASSERT_NE(Bronze, nullptr);
+    EXPECT_EQ(Bronze->mPurchaseMultipleBtn->GetVisibility(), EVisibility::Hidden) << "not sold in bulk";
+    EXPECT_EQ(Bronze->mBulkPurchaseDescContainer->GetVisibility(), EVisibility::Hidden) << "no bulk description";
+    EXPECT_GT(Bronze->mPossibleItemBox->GetChildrenCount(), 0);
+    Menus().TransitionToPrevMenu();
+    RunUntil(StoreIsReady);
+
+    UChestPurchaseMenu* Gold = OpenChest(ChestCard("GoldChest"));
+    ASSERT_NE(Gold, nullptr);
+    EXPECT_NE(Gold->mPurchaseMultipleBtn->GetVisibility(), EVisibility::Hidden);
+    EXPECT_NE(Gold->mBulkPurchaseDescContainer->GetVisibility(), EVisibility::Hidden);
+    Menus().TransitionToPrevMenu();
+    RunUntil(StoreIsReady);
+
+    // Without a chest it goes back to the store, which is made anew.
+    Menus().TransitionToMenuWithState(EMenuType::EMT_ChestPurchaseMenu, NewObject<UChestPurchaseCachedState>(), true);
+    RunUntil([] { return Menus().GetCurrentMenuType() != EMenuType::EMT_MainStoreMenu; });
+    RunUntil(StoreIsReady);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ private:
     std::vector<FOnLoginUIClosed> m_Waiting;
 };
 
+/// Which of the platform's services the build talks to.
+enum class EOnlineEnvironment : uint8 { Development, Certification, Production, Unknown };
+
 /// One sign-in service. Achievements and the store need no bridge to the back end: see the engine's Online folder.
 class IOnlineSubsystem {
 public:
@@ -33,6 +36,8 @@ public:
 
     IOnlineIdentity& GetIdentityInterface() { return *m_Identity; }
     FOnlineExternalUI& GetExternalUIInterface() { return m_ExternalUI; }
+    /// A desktop has no platform service to tell.
+    EOnlineEnvironment GetOnlineEnvironment() const { return EOnlineEnvironment::Unknown; }
 
 private:
     std::unique_ptr<IOnlineIdentity> m_Identity;

@@ -51,7 +51,7 @@ TAssetPtr<UTexture2D> GetBasicHead(const UUIAssetManager& Assets, FName Characte
 void UOnlineGameData::GetMainMenuData(TCompletion<UMainMenuData*> OnComplete) {
     Enqueue([this, OnComplete](UPlayerProfile& Profile) {
         auto* Data = NewObject<UMainMenuData>(GetOwnerOf(OnComplete));
-        NOT_BUILT_YET("leagues");
+        Data->LeagueID = Profile.GetLeagueManager()->PlayerLeague.Data.id;
         Data->IsArenaSeasonActive = Profile.GetArenaManager()->GetCurrentArenaSeason() != nullptr;
         Data->PromotionalData = CreateCarouselData(GetOwnerOf(OnComplete));
 

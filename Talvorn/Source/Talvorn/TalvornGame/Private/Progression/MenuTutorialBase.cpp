@@ -55,6 +55,8 @@ FPopupPerMenuTypeData* UMenuTutorialBase::FindPopupForMenu(EMenuType Menu) {
 }
 
 void UMenuTutorialBase::OnTutorialButtonPressed(ETutorialButtonType Button) {
+    // A tutorial that a rule of its own, or an earlier run, ended before its last step keeps that step's index.
+    if (m_State == EState::Completed) return;
     const UMenuTutorialStep* Step = ValueAt(Steps, m_CurrentStep);
     if (!Step || Step->Button != Button) return;
 

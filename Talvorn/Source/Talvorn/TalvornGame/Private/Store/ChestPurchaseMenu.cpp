@@ -51,7 +51,7 @@ void UChestPurchaseMenu::NativeConstruct() {
         // Nothing to sell: the store stays as it was.
         Super::NativeConstruct();
         PostAddedToViewport();
-        return GetMenuManager()->TransitionToPrevMenu();
+        return LeaveWithNothingToSell();
     }
 
     const UChestDataAsset* Asset = mChestData->DataAssetRef.LoadSynchronous();

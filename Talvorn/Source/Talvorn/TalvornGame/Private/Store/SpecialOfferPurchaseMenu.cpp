@@ -46,7 +46,7 @@ void USpecialOfferPurchaseMenu::NativeConstruct() {
     if (!mSpecialOfferData || !mSpecialOfferData->StoreItemData) {
         Super::NativeConstruct();
         PostAddedToViewport();
-        return GetMenuManager()->TransitionToPrevMenu();
+        return LeaveWithNothingToSell();
     }
 
     const USpecialOfferDataAsset* Asset = mSpecialOfferData->DataAssetRef.LoadSynchronous();

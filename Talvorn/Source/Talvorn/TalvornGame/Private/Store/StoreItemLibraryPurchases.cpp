@@ -14,12 +14,12 @@ namespace {
 
 /// What the back end checks every purchase against, whatever build is asking.
 constexpr std::string_view BeginPlatform = "IOS";
-/// Released builds are signed with an application identifier of this prefix; only their purchases count as real.
-constexpr std::string_view ReleaseBundlePrefix = "com.talvorn.";
-
 FString GetCompletePlatform() {
     const FString BundleId = GetPlatformServices().GetBundleIdentifier();
-    return BundleId.starts_with(ReleaseBundlePrefix) ? FString(BeginPlatform) : FString("debug");
+    // Only the purchases of released builds count as real.
+    const FString ReleaseBundlePrefix = FApp::GetReleaseBundlePrefix();
+    return !ReleaseBundlePrefix.empty() && BundleId.starts_with(ReleaseBundlePrefix) ? FString(BeginPlatform)
+                                                                                     : FString("debug");
 }
 
 bool UseSandboxAnalytics() {

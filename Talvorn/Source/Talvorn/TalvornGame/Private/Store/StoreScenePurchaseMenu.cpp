@@ -76,6 +76,14 @@ void UStoreScenePurchaseMenu::ShowPurchaseFailed() {
     GetMenuManager()->BroadcastVisibilityEvent(true);
 }
 
+void UStoreScenePurchaseMenu::LeaveWithNothingToSell() {
+    LogWarning("A store menu was opened with nothing to sell");
+    GetTalvornGameInstance()->GetTimerManager().SetTimerForNextTick({this, [this] {
+                                                                         if (!IsClosing())
+                                                                             GetMenuManager()->TransitionToPrevMenu();
+                                                                     }});
+}
+
 void UStoreScenePurchaseMenu::HandOver(bool bPushHistory) {
     AnimateSidePanelOffScreen();
     if (mSkipChestOpeningBtn) mSkipChestOpeningBtn->SetVisibility(EVisibility::Visible);

@@ -1,0 +1,125 @@
+#include "Rules/League.h"
+
+#include "Backend/Refusal.h"
+
+namespace {
+
+constexpr std::array Roles{"", "user", "officer", "leader"};
+
+FJsonObject MemberProfile(FCall& Call) {
+    const FDocument Profile = Call.Document("profile");
+    return {{"last_login", FJsonValue(Call.Now.ToIso8601())},
+            {"data", FJsonObject{{"displayName", Profile["data"]["displayName"]}}},
+            {"server_data",
+             FJsonObject{
+                 {"accountLevel", Profile["server_data"]["accountLevel"]},
+                 {"localUTCHourOffset", FJsonValue(int64(Call.GetUtcOffset().GetTotalHours()))},
+                 {"collection", FJsonObject{{"characterArr", Profile["server_data"]["collection"]["characterArr"]}}}}}};
+}
+
+}  // namespace
+
+FDocument AllLeagues(FCall& Call) {
+    FDocument Leagues = Call.SharedDocument("leagues");
+    if (!Leagues["seeded"].Bool()) {
+        for (const FJsonValue& League : Call.Data("Leagues").AsArray()) {
+            FDocument Stored = Leagues["byId"][League["id"].AsString()];
+            Stored = League;
+            for (FDocument Member : Stored["members"].Children()) {
+                Member["clan_id"] = Stored["id"];
+                Member["clan_type_slug"] = FJsonValue("tlvkleague");
+            }
+        }
+        Leagues["seeded"] = FJsonValue(true);
+    }
+    return Leagues["byId"];
+}
+
+FDocument LeagueById(FCall& Call, const FString& Id) {
+    const FDocument League = AllLeagues(Call)[Id];
+    RequireFound(!Id.empty() && League.Exists(), "There is no such league.");
+    return League;
+}
+
+FDocument LeagueOfPlayer(FCall& Call) {
+    for (const FDocument& League : AllLeagues(Call).Children()) {
+        if (IsActive(MemberOf(League, Call.GetAccountId()))) return League;
+    }
+    return AllLeagues(Call)[""];
+}
+
+FDocument MemberOf(const FDocument& League, const FString& AccountId) {
+    return League["members"].FindBy("account_id", FJsonValue(AccountId));
+}
+
+bool IsActive(const FDocument& Member) {
+    return Member["status"].Text() == "ACTIVE";
+}
+
+int32 CountActiveMembers(const FDocument& League) {
+    return int32(std::ranges::count_if(League["members"].Children(), IsActive));
+}
+
+int32 RankOfRole(const FString& Role) {
+    const auto Found = std::ranges::find(Roles, Role);
+    return Role.empty() || Found == Roles.end() ? 0 : int32(Found - Roles.begin());
+}
+
+FDocument RequireMember(FCall& Call, const FDocument& League, int32 MinimumRank) {
+    const FDocument Member = MemberOf(League, Call.GetAccountId());
+    Require(IsActive(Member), "You are not a member of that league.");
+    Require(RankOfRole(Member["role"].Text()) >= MinimumRank, "Your rank does not allow that.");
+    return Member;
+}
+
+FDocument AddPlayer(FCall& Call, const FDocument& League, const FString& Status, const FString& Role) {
+    FDocument Member = MemberOf(League, Call.GetAccountId());
+    if (!Member.Exists()) {
+        Member = FJsonObject{
+            {"id", FJsonValue(NewId())},
+            {"account_id", FJsonValue(Call.GetAccountId())},
+            {"clan_id", League["id"]},
+            {"clan_type_slug", FJsonValue("tlvkleague")},
+            {"created_at", FJsonValue(Call.Now.ToIso8601())},
+            {"is_idle", FJsonValue(false)},
+            {"server_data", FJsonObject{{"PerkUpgradeRecords", FJsonArray()}, {"MercenarySlots", FJsonArray()}}}};
+    }
+    Member["status"] = FJsonValue(Status);
+    Member["role"] = FJsonValue(Role);
+    Member["status_changed_at"] = Call.Now;
+    Member["joined_at"] = Call.Now;
+    RefreshOwnRecord(Call, League);
+    return MemberOf(League, Call.GetAccountId());
+}
+
+void RefreshOwnRecord(FCall& Call, const FDocument& League) {
+    FDocument Member = MemberOf(League, Call.GetAccountId());
+    if (!Member.Exists()) return;
+    Member["profile"] = MemberProfile(Call);
+    Member["updated_at"] = Call.Now;
+}
+
+FString RecruitmentState(const FJsonValue& ServerData) {
+    if (ServerData["Visibility"].AsString() == "ELV_Private") return "closed";
+    return ServerData["AdmissionType"].AsString() == "ELJ_Application" ? "open" : "free";
+}
+
+FJsonObject LeagueDataRecord(const FDocument& League) {
+    FJsonObject Record;
+    for (const char* Key : {"id", "name", "tag", "recruitment_state", "server_data", "created_at"}) {
+        Record.Set(Key, League[Key]);
+    }
+    return Record;
+}
+
+FJsonObject LeagueProfileRecord(FCall& Call, const FDocument& League) {
+    RefreshOwnRecord(Call, League);
+    FJsonObject Progression{{"id", League["id"]},
+                            {"unique_key", League["id"]},
+                            {"created_at", League["created_at"]},
+                            {"server_data", League["progression"]}};
+    return {{"Data", LeagueDataRecord(League)},
+            {"Members", League["members"]},
+            {"ProgressionData", std::move(Progression)},
+            {"CombinedThreatValue", FJsonValue(0.0)}};
+}

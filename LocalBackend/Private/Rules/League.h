@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Backend/Call.h"
+
+// Leagues: clans of players, kept in one shared document. A player is an active member of one league at most, and
+// members are ranked member < officer < leader.
+
+inline constexpr int32 LeagueMemberLimit = 30;
+
+/// Every league by id, with the sample ones put in on first use.
+FDocument AllLeagues(FCall& Call);
+/// Refuses the call when there is no such league.
+FDocument LeagueById(FCall& Call, const FString& Id);
+/// The league in which the player is active; it does not exist when there is none.
+FDocument LeagueOfPlayer(FCall& Call);
+/// The member record of that account; it does not exist when there is none.
+FDocument MemberOf(const FDocument& League, const FString& AccountId);
+bool IsActive(const FDocument& Member);
+int32 CountActiveMembers(const FDocument& League);
+
+/// 0 for none, then member, officer, leader.
+int32 RankOfRole(const FString& Role);
+/// Refuses the call unless the player is an active member of the league, and of that rank at least.
+FDocument RequireMember(FCall& Call, const FDocument& League, int32 MinimumRank = 1);
+
+/// Puts the player into the league, with what other members see of them, or refreshes that.
+FDocument AddPlayer(FCall& Call, const FDocument& League, const FString& Status, const FString& Role);
+/// What other members see of the player, brought up to date from their profile.
+void RefreshOwnRecord(FCall& Call, const FDocument& League);
+
+/// "recruitment_state" from the league's settings.
+FString RecruitmentState(const FJsonValue& ServerData);
+
+/// The league, its members and progression as the game reads them.
+FJsonObject LeagueProfileRecord(FCall& Call, const FDocument& League);
+/// The league alone.
+FJsonObject LeagueDataRecord(const FDocument& League);

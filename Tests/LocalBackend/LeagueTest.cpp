@@ -1,0 +1,248 @@
+#include "Support/Backend/BackendFixture.h"
+
+namespace {
+
+constexpr const char* FreeLeague = "1ea9e00000000000000000a1";
+constexpr const char* ByApplication = "1ea9e00000000000000000a2";
+constexpr const char* Private = "1ea9e00000000000000000a3";
+
+class League : public FBackendPastTutorialsFixture {
+protected:
+    League() { SetBalances(5000, 500); }
+
+    /// The player's profile and every league, as stored.
+    FString Snapshot() {
+        FString Text;
+        Arrange([&](FCall& Call) {
+            Text = WriteJson(Call.Document("profile").Get()) + WriteJson(Call.SharedDocument("leagues").Get());
+        });
+        return Text;
+    }
+
+    static FJsonObject Settings(std::string_view Visibility = "ELV_Public", std::string_view Admission = "ELJ_Open") {
+        return {{"Icon", "LeagueIcon_02"},
+                {"Language", "English"},
+                {"Visibility", FString(Visibility)},
+                {"AdmissionType", FString(Admission)},
+                {"IntroMessage", "Hello"}};
+    }
+
+    FString Create(std::string_view Name = "Ours") {
+        const FTestReply Reply =
+            Player.Invoke("create_league",
+                          {{"league_name", FString(Name)}, {"recruitment_state", "free"}, {"server_data", Settings()}});
+        EXPECT_TRUE(Reply.IsOk()) << WriteJson(Reply.Body);
+        return Reply["league"]["id"].AsString();
+    }
+
+    int64 Held(const char* Currency) { return Player.FetchProfile()["collection"]["currencies"][Currency].AsInteger(); }
+
+    const FJsonValue& MemberIn(const FJsonValue& Profile, std::string_view AccountId) {
+        for (const FJsonValue& Member : Profile["Members"].AsArray()) {
+            if (Member["account_id"].AsString() == AccountId) return Member;
+        }
+        static const FJsonValue None;
+        return None;
+    }
+
+    FJsonValue ProfileOf(const FString& Id) { return Player.Invoke("get_league_profile", {{"league_id", Id}}).Body; }
+
+    /// An active member of the league other than the player, of that role.
+    FString Other(const FString& Id, std::string_view Role, std::string_view Status = "ACTIVE") {
+        const FJsonValue Profile = ProfileOf(Id);
+        for (const FJsonValue& Member : Profile["Members"].AsArray()) {
+            if (Member["role"].AsString() == Role && Member["status"].AsString() == Status &&
+                Member["account_id"].AsString() != Player.GetAccountId()) {
+                return Member["account_id"].AsString();
+            }
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST_F(League, JoinableLeaguesHaveRoomAndAnActiveMember) {
+    const FTestReply Reply = Player.Invoke("get_joinable_leagues", {{"league_id", ""}});
+    ASSERT_TRUE(Reply.IsOk());
+    std::set<FString> States;
+    for (const FJsonValue& Entry : Reply.Body.AsArray()) States.insert(Entry["Data"]["recruitment_state"].AsString());
+    EXPECT_EQ(States, (std::set<FString>{"free", "open", "closed"}));
+    const FJsonValue& First = Reply.Body.AsArray()[0];
+    ASSERT_FALSE(First["Members"].AsArray().empty());
+    const FJsonValue& Member = First["Members"].AsArray()[0];
+    EXPECT_FALSE(Member["profile"]["data"]["displayName"].AsString().empty());
+    EXPECT_TRUE(Member["profile"]["server_data"]["collection"]["characterArr"].IsObject());
+    EXPECT_FALSE(Member["server_data"]["MercenarySlots"].AsArray().empty());
+}
+
+TEST_F(League, RefusalsChangeNothing) {
+    const FString Own = Create();
+    const FString Officer = Other(Own, "user");
+    const struct {
+        const char* What;
+        const char* Function;
+        FJsonObject Arguments;
+    } Cases[] = {
+        {"a second league", "create_league", {{"league_name", "Another"}, {"server_data", Settings()}}},
+        {"joining while in one", "join_league", {{"league_id", FreeLeague}}},
+        {"applying while in one", "apply_to_league", {{"league_id", ByApplication}}},
+        {"an unknown league", "get_league_profile", {{"league_id", "nope"}}},
+        {"another league's profile", "get_league_profile", {{"league_id", FreeLeague}}},
+        {"another league's roster", "get_league_roster", {{"league_id", FreeLeague}}},
+        {"a second check-in", "check_into_league", {{"leagueID", Own}}},
+        {"kicking someone unknown", "kick_league_member", {{"league_id", Own}, {"kick_member_id", "nobody"}}},
+        {"a leader leaving others", "leave_league", {{"league_id", Own}}},
+        {"an icon with a path",
+         "edit_league_data",
+         {{"leagueID", Own}, {"server_data", FJsonObject{{"Icon", "../x"}}}}},
+        {"an unknown language",
+         "edit_league_data",
+         {{"leagueID", Own}, {"server_data", FJsonObject{{"Language", "Klingon"}}}}},
+        {"a long message",
+         "edit_league_data",
+         {{"leagueID", Own}, {"server_data", FJsonObject{{"IntroMessage", FString(201, 'a')}}}}},
+        {"an unknown visibility",
+         "edit_league_data",
+         {{"leagueID", Own}, {"server_data", FJsonObject{{"Visibility", "Public"}}}}},
+        {"a handover to nobody", "change_league_ownership", {{"league_id", Own}, {"new_leader_id", "nobody"}}},
+    };
+    ASSERT_TRUE(Player.Invoke("check_into_league", {{"leagueID", Own}}).IsOk());
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Player.Invoke(Case.Function, Case.Arguments);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_FALSE(Reply["msg"].AsString().empty()) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+    EXPECT_FALSE(Officer.empty());
+}
+
+TEST_F(League, RefusalsOutsideALeagueChangeNothing) {
+    const struct {
+        const char* What;
+        const char* Function;
+        FJsonObject Arguments;
+    } Cases[] = {
+        {"a name too long", "create_league", {{"league_name", FString(25, 'a')}, {"server_data", Settings()}}},
+        {"an empty name", "create_league", {{"league_name", ""}, {"server_data", Settings()}}},
+        {"joining by application", "join_league", {{"league_id", ByApplication}}},
+        {"joining a private league", "join_league", {{"league_id", Private}}},
+        {"leaving what one is not in", "leave_league", {{"league_id", FreeLeague}}},
+        {"checking in from outside", "check_into_league", {{"leagueID", FreeLeague}}},
+        {"editing from outside", "edit_league_data", {{"leagueID", FreeLeague}, {"server_data", FJsonObject()}}},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Player.Invoke(Case.Function, Case.Arguments);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+
+    SetBalances(999, 500);
+    const FString Before = Snapshot();
+    EXPECT_FALSE(Player.Invoke("create_league", {{"league_name", "Poor"}, {"server_data", Settings()}}).IsOk());
+    EXPECT_EQ(Snapshot(), Before) << "a league too dear";
+}
+
+TEST_F(League, CreatingChargesOnceAndBringsCompany) {
+    const FString Id = Create();
+    EXPECT_EQ(Held("SoftCurrency"), 4000);
+    EXPECT_EQ(Held("HardCurrency"), 450);
+    EXPECT_EQ(Create(), Id) << "a resend answers as the first did";
+    EXPECT_EQ(Held("SoftCurrency"), 4000);
+
+    const FJsonValue Profile = ProfileOf(Id);
+    EXPECT_EQ(MemberIn(Profile, Player.GetAccountId())["role"].AsString(), "leader");
+    EXPECT_EQ(Profile["Data"]["tag"].AsString().size(), 6u);
+    EXPECT_EQ(Profile["Data"]["recruitment_state"].AsString(), "free");
+    EXPECT_EQ(Profile["Members"].AsArray().size(), 4u);
+    EXPECT_FALSE(Other(Id, "user", "APPLIED").empty());
+    EXPECT_EQ(Player.Invoke("on_login")["LeagueResponse"]["JoinedLeague"]["Data"]["id"].AsString(), Id);
+    EXPECT_EQ(Player.FetchProfile()["leagueID"].AsString(), Id);
+}
+
+TEST_F(League, JoiningEndsApplicationsAndIsPaidOnce) {
+    ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", ByApplication}}).IsOk());
+    const FTestReply Joined = Player.Invoke("join_league", {{"league_id", FreeLeague}});
+    ASSERT_TRUE(Joined.IsOk());
+    EXPECT_EQ(MemberIn(Joined.Body, Player.GetAccountId())["role"].AsString(), "user");
+    const FTestReply Again = Player.Invoke("join_league", {{"league_id", FreeLeague}});
+    EXPECT_EQ(WriteJson(Again["Data"]), WriteJson(Joined["Data"]));
+    EXPECT_EQ(Again["Members"].AsArray().size(), Joined["Members"].AsArray().size());
+
+    const FTestReply Leagues = Player.Invoke("get_leagues_for_player");
+    ASSERT_EQ(Leagues.Body.AsArray().size(), 1u) << "the application is gone";
+    EXPECT_EQ(Leagues.Body.AsArray()[0]["id"].AsString(), FreeLeague);
+}
+
+TEST_F(League, ACheckInPaysOnceADay) {
+    const FString Id = Create();
+    ASSERT_TRUE(Player.Invoke("check_into_league", {{"leagueID", Id}}).IsOk());
+    EXPECT_FALSE(Player.Invoke("check_into_league", {{"leagueID", Id}}).IsOk());
+    EXPECT_EQ(ProfileOf(Id)["ProgressionData"]["server_data"]["LeagueCoins"].AsInteger(), 500);
+    Backend.AdvanceClock(FTimespan::FromHours(24));
+    EXPECT_TRUE(Player.Invoke("check_into_league", {{"leagueID", Id}}).IsOk());
+    EXPECT_EQ(ProfileOf(Id)["ProgressionData"]["server_data"]["LeagueCoins"].AsInteger(), 1000);
+}
+
+TEST_F(League, RanksBoundWhatALeaderDoes) {
+    const FString Id = Create();
+    const FString Bot = Other(Id, "user");
+    const FString Path = fmt::format("/clans/tlvkleague/{}/members/{}/update_role", Id, Bot);
+    EXPECT_TRUE(Player.Send("put", Path, FJsonObject{{"role", "officer"}}).IsOk());
+    EXPECT_EQ(Other(Id, "officer"), Bot);
+    EXPECT_FALSE(Player.Send("put", Path, FJsonObject{{"role", "emperor"}}).IsOk());
+    EXPECT_TRUE(Player.Send("put", Path, FJsonObject{{"role", "user"}}).IsOk());
+
+    const FString Edited =
+        Player
+            .Invoke("edit_league_data", {{"leagueID", Id},
+                                         {"server_data", FJsonObject{{"Visibility", "ELV_Private"},
+                                                                     {"IntroMessage", "Quiet"}}}})["recruitment_state"]
+            .AsString();
+    EXPECT_EQ(Edited, "closed");
+    EXPECT_EQ(ProfileOf(Id)["Data"]["server_data"]["Icon"].AsString(), "LeagueIcon_02") << "the rest is kept";
+
+    const FTestReply Kicked = Player.Invoke("kick_league_member", {{"league_id", Id}, {"kick_member_id", Bot}});
+    ASSERT_TRUE(Kicked.IsOk());
+    EXPECT_EQ(Kicked["status"].AsString(), "INACTIVE");
+    EXPECT_EQ(MemberIn(ProfileOf(Id), Bot)["status"].AsString(), "INACTIVE");
+    EXPECT_EQ(WriteJson(Player.Invoke("kick_league_member", {{"league_id", Id}, {"kick_member_id", Bot}}).Body),
+              WriteJson(Kicked.Body))
+        << "a resend";
+
+    const FString Heir = Other(Id, "user");
+    EXPECT_TRUE(Player
+                    .Send("put", fmt::format("/clans/tlvkleague/{}/members/{}/update_role", Id, Heir),
+                          FJsonObject{{"role", "leader"}})
+                    .IsOk());
+    EXPECT_EQ(MemberIn(ProfileOf(Id), Player.GetAccountId())["role"].AsString(), "officer");
+    EXPECT_FALSE(Player.Invoke("edit_league_data", {{"leagueID", Id}, {"server_data", FJsonObject()}}).IsOk());
+    EXPECT_TRUE(Player.Invoke("leave_league", {{"league_id", Id}}).IsOk());
+    EXPECT_EQ(Player.FetchProfile()["leagueID"].AsString(), "");
+}
+
+TEST_F(League, TheLastOneOutDisbands) {
+    FTestPlayer Other(Backend.GetUrl());
+    ASSERT_TRUE(Other.SignIn("device-2").IsOk());
+    ASSERT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+    EXPECT_TRUE(Player.Invoke("get_leagues_for_player").Body.AsArray().empty());
+    EXPECT_FALSE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk()) << "a resend after leaving";
+
+    const FString Id = Create("Alone");
+    const FJsonValue Profile = ProfileOf(Id);
+    for (const FJsonValue& Member : Profile["Members"].AsArray()) {
+        if (Member["account_id"].AsString() != Player.GetAccountId() && Member["status"].AsString() == "ACTIVE") {
+            ASSERT_TRUE(Player
+                            .Invoke("kick_league_member",
+                                    {{"league_id", Id}, {"kick_member_id", Member["account_id"].AsString()}})
+                            .IsOk());
+        }
+    }
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", Id}}).IsOk());
+    EXPECT_FALSE(Player.Invoke("get_league_profile", {{"league_id", Id}}).IsOk());
+    EXPECT_EQ(Other.Invoke("get_joinable_leagues").Body.AsArray().size(), 3u);
+}
