@@ -172,10 +172,16 @@ local arena_fight = Menus.WaitFor "PreFightMenu"
 assert(arena_fight.mMenuCachedState.Type == "Arena", "the hub's Fight opens another pre-fight")
 wait(1.5)
 screenshot("arena_pre_fight")
-local starts, ends = count_calls("start_arena_battle"), count_calls("complete_arena_battle")
-Menus.Tap "FightButton"
+-- An arena fight costs each fighter of the team one pip, and no energy.
+local function pips()
+  local total = 0
+  for _, record in ipairs(profile():GetCharacterRecords()) do total = total + record.mpPipCount end
+  return total
+end
+local team_size, energy_before = #arena_fight.Data.PlayerCharacterData, energy()
+pays_once("start_arena_battle", team_size, pips, function() Menus.Tap "FightButton" end)
+local ends = count_calls("complete_arena_battle")
 local arena_mode = Fight.Start()
-assert(count_calls("start_arena_battle") == starts + 1, "start_arena_battle was not sent exactly once")
 wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
 tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
 wait_until(function() return widget "UMatchResultsPopup" end, 600, "the results")
@@ -183,6 +189,7 @@ wait(2)
 screenshot("arena_results")
 assert(count_calls("complete_arena_battle") == ends + 1, "complete_arena_battle was not sent exactly once")
 local arena_won = arena_mode.bPlayerWon
+assert(energy() >= energy_before, "the arena fight cost energy")
 hub_calls = count_calls("get_arena_mode_data")
 Menus.Tap "ContinueButton"
 local arena_rating = profile().m_ArenaManager.m_seasonParticpant.data.arenaRating
