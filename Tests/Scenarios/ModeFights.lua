@@ -201,6 +201,14 @@ assert(count_calls("get_arena_mode_data") == hub_calls + 1, "the hub did not loa
 assert(hub.mMPHubMenuData.ArenaRating == arena_rating, "the hub shows another rating than the fight gave")
 wait(1.5)
 screenshot("arena_hub_after")
+-- Only the hub opens the arena's own store.
+Menus.Tap "StoreButton"
+local arena_store = Menus.WaitFor "MainStoreMenu"
+assert(arena_store:GetStoreType() == "MP", "the hub opens the " .. arena_store:GetStoreType() .. " store")
+wait(1.5)
+screenshot("arena_store")
+Menus.Tap "mBackBtn"
+Menus.WaitFor "MPHubMenu"
 
 local runs = 0
 for _, record in ipairs(profile().m_ChallengeManager.ActiveChallengeProgressionDatas) do

@@ -111,3 +111,9 @@ UMPRewardsListData* UOnlineGameData::CreateTierRewards(UObject* Outer,
     }
     return Rewards;
 }
+
+void UOnlineGameData::GetMPLeaderboardData(TCompletion<>) {}
+
+void UOnlineGameData::GetMPActivityLogData(TCompletion<const std::vector<FActivityLogEntry>&>) {}
+
+void UOnlineGameData::SimulateMPBattle(const FString&) {}

@@ -29,6 +29,7 @@ struct FCampaign;
 struct FCampaignModeData;
 struct FCampaignProgressionData;
 struct FChallengeProgressionData;
+struct FActivityLogEntry;
 struct FMultiplayerOpponentRecord;
 
 struct FTutorialBattleData {
@@ -115,6 +116,10 @@ public:
     void AddArenaRewardTiers(UMPHubMenuData& Data, const FArenaSeasonTemplateData& Tiers, int32 Rank,
                              float Percentile) const;
     void SetTeam(const FTeam& Team, TCompletion<> OnComplete);
+    // The older arena menus' requests, which the back end no longer answers: they do nothing and never complete.
+    void GetMPLeaderboardData(TCompletion<> OnComplete);
+    void GetMPActivityLogData(TCompletion<const std::vector<FActivityLogEntry>&> OnComplete);
+    void SimulateMPBattle(const FString& OpponentAccountID);
 
     // Starting a fight, or winning it without one.
 
