@@ -92,12 +92,17 @@ local function enter(map)
   return Fight.Start()
 end
 
---- Pirouel's opening line, which goes by itself, and then the first lesson.
+--- Pirouel's opening line, which goes by itself, and then the first lesson. The player attacks while she speaks, as
+--- many will, and the opponent is still there for the lessons.
 local function opening(name, first_lesson)
   wait_until(popup, 5, name .. " bubble")
   wait(0.6)
   shot(file_name(name) .. "_bubble")
   assert(not checklist_says(first_lesson), "a lesson before Pirouel has spoken")
+  wait_until(function()
+    Fight.Tap()
+    return not popup()
+  end, 10, name .. " bubble to go")
   wait_until(function() return checklist_says(first_lesson) end, 10, "the first lesson of " .. name)
 end
 

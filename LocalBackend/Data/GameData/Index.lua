@@ -25,6 +25,6 @@ return {
   m_LeagueRaidTemplates = {},
   m_Promotions = {},
   m_PromotionTemplates = {},
-  m_RemoteMissions = {},
+  m_RemoteMissions = "GameData.RemoteMissions",
   m_StoreItems = "GameData.StoreItems",
 }

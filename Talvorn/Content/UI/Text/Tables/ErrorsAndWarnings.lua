@@ -39,4 +39,6 @@ return require "UI.Text.TextTable" {
   HeroShardMaxRefreshDesc = "You have used all of today's restocks. The store fills up again at midnight.",
   NotEnoughArenaCurrencyTitle = "Not Enough Arena Coins",
   NotEnoughArenaCurrencyDesc = "You need more {0}. Win arena fights to earn {1}.",
+  EarnToEquipGearTitle = "Not Yours Yet",
+  EarnToEquipGearDesc = "Unlock this character to equip its gear.",
 }

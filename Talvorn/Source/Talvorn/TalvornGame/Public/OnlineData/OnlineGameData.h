@@ -5,6 +5,7 @@
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/CampaignMenuData.h"
 #include "OnlineData/ChallengeMenuData.h"
+#include "OnlineData/LeagueMenuData.h"
 #include "OnlineData/MainMenuData.h"
 #include "OnlineData/MatchResultsMenuData.h"
 #include "OnlineData/MissionMenuData.h"
@@ -14,11 +15,14 @@
 #include "OnlineData/UpgradeEntryData.h"
 #include "Progression/ResourceMissionManager.h"
 
+class UAchievementManager;
 class UArenaManager;
+class UDailyMissionManager;
 class UMPHubMenuData;
 class UMPRewardsListData;
 struct FArenaSeasonTemplateData;
 class UCollectionMenuData;
+class URemoteMissionsCharacterSelectMenuData;
 class UEnergyManager;
 class UGearCardData;
 class UGearRosterMenuData;
@@ -121,6 +125,25 @@ public:
     void GetMPActivityLogData(TCompletion<const std::vector<FActivityLogEntry>&> OnComplete);
     void SimulateMPBattle(const FString& OpponentAccountID);
 
+    // Leagues. Each action completes once; without a league manager, at once with false.
+
+    void CreateLeague(const FLeagueCreateData& Data, TCompletion<const FLeagueCreateResult&> OnComplete);
+    void EditLeague(const FLeagueCreateData& Data, TCompletion<const FLeagueCreateResult&> OnComplete);
+    /// By the league's tag: joins a league that anyone may join, and applies to any other.
+    void JoinLeague(const FString& LeagueID, TCompletion<const FLeagueJoinedResult&> OnComplete);
+    void RequestJoinLeague(const FString& LeagueID, FOrvexResponseDelegate OnComplete);
+    void LeaveLeague(TCompletion<> OnComplete);
+    /// Completes before it returns.
+    void SearchLeagues(const FString& SearchText, TCompletion<const FLeagueSearchResult&> OnComplete);
+    /// There is no way to invite yet, so it always fails.
+    void InviteToLeague(const FString& PlayerName, TCompletion<> OnComplete);
+    /// Completes with the rank that the member holds afterwards.
+    void PromoteLeagueMember(const FString& AccountID, TCompletion<ELeagueRank> OnComplete);
+    void DemoteLeagueMember(const FString& AccountID, TCompletion<ELeagueRank> OnComplete);
+    void KickLeagueMember(const FString& AccountID, TCompletion<> OnComplete);
+    void ChangeLeagueOwnership(const FString& AccountID, TCompletion<> OnComplete);
+    void CheckIntoLeague(TCompletion<const FLeagueCheckInResults&> OnComplete);
+
     // Starting a fight, or winning it without one.
 
     void StartCampaignBattle(FName CampaignName, FName BattleName, EDifficulty Difficulty, bool bRepeatable,
@@ -173,6 +196,14 @@ public:
     /// Queued.
     void GetMainStoreMenuData(TCompletion<const FStoreMenuData&> OnComplete, EStoreType Store);
 
+    // Operations and objectives. The reads are queued.
+
+    void GetRemoteMissionsCharacterSelectMenuData(TCompletion<URemoteMissionsCharacterSelectMenuData*> OnComplete);
+    void GetRemoteMissionsMenuData(TCompletion<URemoteMissionsMenuData*> OnComplete);
+    void GetRemoteMissionsMissionSelectMenuData(TCompletion<URemoteMissionsMissionSelectMenuData*> OnComplete,
+                                                FName CharacterID, int32 ThreatLevel);
+    void GetObjectivesMenuData(TCompletion<UObjectivesMenuData*> OnComplete);
+
     // The roster. The reads are queued.
 
     void GetCollectionMenuData(TCompletion<UCollectionMenuData*> OnComplete);
@@ -198,8 +229,13 @@ public:
                        TDelegate<void(EOrvexResult, UGearCardData* Target)> OnComplete);
     void RerollRandomGearEffect(FName GearGUID, int32 EffectIndex, TCompletion<UGearCardData*> OnComplete);
     void MarkNewGearAsSeen(const std::vector<FName>& GearGUIDs, TCompletion<> OnComplete);
+    /// An open talent slot of the record, as the menus show it.
+    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
+                                        ETalentRarity Rarity) const;
 
 private:
+    ULeagueManager* GetLeagueManager() const;
+    std::shared_ptr<FLeaguePublicData> MakePlayerLeaguePublicData() const;
     using FCards = std::vector<TObjectPtr<UCharacterCardData>>;
     using FRequest = std::function<void(UPlayerProfile&)>;
     using FReplyHandler = std::function<void(const FOrvexResponse&)>;
@@ -218,9 +254,11 @@ private:
     UUpgradeMenuData* CreateUpgradeMenuData(const UPlayerProfile& Profile, FName CharacterID) const;
     USkillEntryData* CreateSkillEntry(FName CharacterID, const FCharacterRecord& Record,
                                       ESpecialAbilities Ability) const;
-    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
-                                        ETalentRarity Rarity) const;
 
+    std::vector<TObjectPtr<UItemData>> CreateObjectiveRewards(const std::vector<TObjectPtr<UReward>>& Rewards) const;
+    void AddDailyObjectives(UObjectivesMenuData& Data, UObject* Owner, const UDailyMissionManager& Missions) const;
+    static void AddLeagueObjectives(UObjectivesMenuData& Data, UObject* Owner);
+    void AddAchievements(UObjectivesMenuData& Data, UObject* Owner, const UAchievementManager& Achievements) const;
     void AddResourceMissions(UResourceEventButtonData& Event, const FResourceMissionData& Mission,
                              const FResourceMissionProgressionData& Progress) const;
     void CreateChallengeDifficultyData(UChallengeMenuData& Data, const FChallenge& Challenge,
