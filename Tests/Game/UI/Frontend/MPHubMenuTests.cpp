@@ -1,5 +1,8 @@
 #include "OnlineData/ArenaMenuData.h"
+#include "OnlineData/PreFightMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
+#include "Profile/PlayerProfile.h"
+#include "Progression/ArenaManager.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/TabBar.h"
@@ -88,6 +91,20 @@ TEST_F(MPHubMenuShown, APlayerInNoTierSeesNoTierIconsNorTierRewards) {
     EXPECT_FALSE(Shown("Progress"));
     EXPECT_TRUE(Shown("NoTier"));
     EXPECT_FALSE(Shown("MyRewards"));
+}
+
+TEST_F(MPHubMenuShown, TheFightButtonFindsOpponentsFirstWhenNoneAreOnOffer) {
+    Open();
+    UArenaManager& Arena = *Profile().GetArenaManager();
+    Arena.m_currentOpponents.clear();
+    Menu->ButtonClicked(EMenuType::EMT_PreFightMenu);
+    RunUntil([] {
+        const UMenuBase* Current = Game().GetMenuMgr()->GetCurrentMenu();
+        return Current && Current->GetMenuType() == EMenuType::EMT_PreFightMenu &&
+               Current->GetBuildState() == EMenuBuildState::Ready;
+    });
+    EXPECT_EQ(Arena.GetCurrentOpponents().size(), 3u);
+    EXPECT_TRUE(Cast<UPreFightMenuCachedState_Arena>(Game().GetMenuMgr()->GetCurrentMenu()->mMenuCachedState.Get()));
 }
 
 TEST_F(MPHubMenuShown, AnEndedSeasonShowsNoTimeLeft) {
