@@ -25,6 +25,7 @@ local menus = {
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
   "StoryMenu",
+  "ObjectivesMenu",
 }
 
 local rows = {}
