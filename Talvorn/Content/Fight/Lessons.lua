@@ -111,9 +111,12 @@ function Lessons.Map(stage, name)
   local events = map.LevelScript.Events
   local lessons = LESSONS[name]
 
+  -- While Pirouel speaks, the fight offers only what the first lesson does: auto play or a pause taken up now could
+  -- not be put down again once the lessons hide their buttons.
   events.OnCombatStarted = function(self)
     self.LessonsLeft = #lessons
     spare_foe(self, true)
+    mode(self):SetTutorialMode(lessons[1].Before)
     hud(self):Tutorial_SetScriptText(OPENING[name], "Pirouel", "BottomLeft", OPENING_SECONDS)
   end
 

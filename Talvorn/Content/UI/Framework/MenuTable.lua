@@ -25,6 +25,8 @@ local menus = {
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
   "StoryMenu",
+  "ObjectivesMenu",
+  "MPHubMenu",
 }
 
 local rows = {}

@@ -5,6 +5,7 @@
 
 class UCharacterLibrary;
 class UCurrencyPrice;
+class UOnlineGameDataManager;
 class UPlayerProfile;
 struct FMatchSummary;
 struct FOnLoginResponse;
@@ -96,6 +97,19 @@ public:
     /// "free", "open" or "closed".
     static FString RecruitmentStateOf(ELeagueVisibility Visibility, ELeagueJoinability Joinability);
 
+    // ---- Perks
+
+    /// The attack, defense and utility trees, always three, as the player has spent on them.
+    void GetPerkTrees(std::vector<std::shared_ptr<FPerkTreeData>>& OutTrees) const;
+    void BuildPerkTree(const FString& TreeKey, FPerkTreeData& Tree) const;
+    int32 GetLocalMemberPerkLevel(const FString& PerkKey) const;
+    int32 GetLocalMemberSpentPerkPoints() const;
+    int32 FindPerkTreeIndex(const FString& TreeKey) const;
+    int32 FindPerkIndex(const FString& PerkKey) const;
+    const FLeaguePerk* FindPerkDefinition(const FString& PerkKey) const;
+    /// The perks with points in the tiers before each tree's first locked one: those that act in fights.
+    void GetActivePerks(std::vector<std::shared_ptr<FPerkData>>& OutPerks) const;
+
     // ---- The league raid. Each completes with a failure until the raids are there.
 
     void SelectRaidBattle(ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty, FOrvexResponseDelegate OnComplete);
@@ -121,6 +135,8 @@ private:
     /// Runs the sync, then completes with the action's own response.
     void SyncThenComplete(const FOrvexResponse& Response, FOrvexResponseDelegate OnComplete);
     FOrvexLeagueMember* FindMember(const FString& AccountId);
+    const FOrvexLeagueMember* FindLocalMember() const;
+    const UOnlineGameDataManager* GetGameData() const;
     void AdoptLeagueFromRosters(const FOrvexResponse& LeaguesReply, FLeagueSyncStepComplete OnComplete);
 
     std::shared_ptr<std::vector<ELeagueSyncType>> SyncQueue = std::make_shared<std::vector<ELeagueSyncType>>();
