@@ -1,7 +1,9 @@
 -- switches: -seed=1
 -- Taps and drags at random for five minutes from a new player's first start, and must then find the way back to the
 -- main menu by taps.
+local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
+local Tutorials = require "Lib.Tutorials"
 
 local SECONDS, PAUSE = 300, 0.25
 -- Left to itself the monkey would seldom find the way into a fight.
@@ -22,17 +24,6 @@ local function tap_first(paths)
       return true
     end
   end
-end
-
---- What a super's cinematic waits for: a tap, or a swipe up.
-local function answer_prompt(swipe)
-  touch(0, 640, 500, true)
-  wait()
-  if swipe then
-    touch(0, 640, 250, true)
-    wait()
-  end
-  touch(0, 640, swipe and 250 or 500, false)
 end
 
 local function touch_anywhere()
@@ -62,20 +53,32 @@ for step = 1, SECONDS / PAUSE do
   wait(PAUSE)
 end
 
--- During the first-time sequence the main menu sends a player who left a tutorial fight straight back into it, before
--- it is ready for touches, so it is watched for at every frame.
-local function in_sequence() return not game:GetPlayerProfile().m_TutorialManager.CurrentProgress.bCompleted end
-
+--- The main menu, taking touches, and not about to send the player into a tutorial fight.
 local function home()
   for _ = 1, 30 do
-    if Menus.Ready "MainMenu" and tap_point "mCampaignButton" then return true end
-    if in_sequence() and game.m_MenuManager:GetCurrentMenuType() == "EMT_MainMenu" then return true end
+    if Menus.Ready "MainMenu" and tap_point "mCampaignButton" and not Tutorials.FightAhead() then return true end
     wait()
   end
 end
 
+-- The way back is the tutorials' own where they hold the player: their fights are played out by their lessons, and a
+-- menu tutorial's popup is read and its call to action followed.
+-- A call that is still lit right after its tap is passed over, as a player would try something else.
+local last_call
 for _ = 1, 200 do
   if home() then return end
-  if not tap_first(WAYS_OUT) then answer_prompt(math.random() < 0.5) end
+  local fight = Tutorials.RunningFight()
+  local call = not fight and Tutorials.Call()
+  if call == last_call then call = nil end
+  last_call = call
+  if fight then
+    Tutorials.PlayOut(fight)
+  elseif Tutorials.Popup() then
+    Tutorials.ReadPopup "the tutorial's popup"
+  elseif call then
+    tap(call)
+  elseif not tap_first(WAYS_OUT) then
+    Fight.AnswerPrompt(math.random() < 0.5)
+  end
 end
 error("there is no way back to the main menu")

@@ -21,6 +21,24 @@ function Fight.Tap()
   wait()
 end
 
+--- What a super's cinematic waits for: a tap on its button, or a swipe up.
+function Fight.AnswerPrompt(swipe)
+  touch(0, X, 500, true)
+  wait()
+  if swipe then
+    touch(0, X, 250, true)
+    wait()
+  end
+  touch(0, X, swipe and 250 or 500, false)
+end
+
+--- The prompt of a super's cinematic, while it waits: "Swipe" or "Mash".
+function Fight.Prompt()
+  for _, kind in ipairs { "Swipe", "Mash" } do
+    if widget("UUMGHUDMiniGame" .. kind) then return kind end
+  end
+end
+
 --- Attacks until the fight is over.
 function Fight.KnockOut(mode)
   wait_until(function()

@@ -39,6 +39,12 @@ end
 local PIROUEL = "mPlayerPortraits.mPortraitsBox.2"
 local SPECIAL = "mPlayerSpecialMoveButton1.SpecialButton"
 
+--- Whether the tutorial at hand is a fight, which the frontend sends the player into.
+function Tutorials.FightAhead()
+  local current = game:GetPlayerProfile().m_TutorialManager:GetCurrentTutorialType()
+  return current == "FirstFight" or current == "SecondFight"
+end
+
 --- The running taught fight's game mode, while it takes touches.
 function Tutorials.RunningFight()
   local mode = actors("ACombatGameMode")[1]
@@ -96,11 +102,18 @@ local LESSONS = {
   Swap_PirouelText = Tutorials.Tag,
 }
 
---- Plays the running taught fight to its end from whatever lesson it has reached, attacking between lessons.
+--- Plays the running taught fight to its end from whatever lesson it has reached, attacking between lessons and
+--- answering a super that was under way.
 function Tutorials.PlayOut(mode)
   wait_until(function()
-    local lesson = LESSONS[Tutorials.Lesson()]
-    if lesson then lesson() else Fight.Tap() end
+    local lesson, prompt = LESSONS[Tutorials.Lesson()], Fight.Prompt()
+    if prompt then
+      Fight.AnswerPrompt(prompt == "Swipe")
+    elseif lesson then
+      lesson()
+    else
+      Fight.Tap()
+    end
     return mode:IsCombatOver()
   end, 180, "the end of the taught fight")
 end
@@ -133,16 +146,18 @@ end
 local function marked(name) return function() return Tutorials.Lit(name) end end
 local function card_lit(path) return Tutorials.Lit(path .. ".mCard") end
 
--- Along the road: what a player taps for each call, and what shows it when that is not the widget's own mark.
+-- What a player taps for each call, and what shows it when that is not the widget's own mark. They run against the
+-- road, since an earlier mark may still be lit for a reason of its own: the selected place of a team has the look of
+-- a call.
 local CALLS = {
-  { "mCampaignButton" },
-  { "StartButton", beckons },
-  { "Slot2Button", marked "Slot2Call" },
-  { "mCard2" },
-  { Tutorials.NewCard, card_lit },
-  { "mCloseBtn" },
-  { "FightButton", marked "FightCall" },
   { "mClaimBtn", marked "ClaimCall" },
+  { "FightButton", marked "FightCall" },
+  { "mCloseBtn" },
+  { Tutorials.NewCard, card_lit },
+  { "mCard2" },
+  { "Slot2Button", marked "Slot2Call" },
+  { "StartButton", beckons },
+  { "mCampaignButton" },
 }
 
 --- What a player taps for the call to action on screen, if there is one and it takes the tap.
