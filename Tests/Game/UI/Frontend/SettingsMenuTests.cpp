@@ -142,6 +142,19 @@ TEST_F(Settings, ASignedInServiceLinksAtOnceAndAnotherAccountsIsNamed) {
     EXPECT_EQ(Menu->GetGamecenterConnectID().ToString(), "Connected as Wren");
 }
 
+TEST_F(Settings, AchievementsOpenThePlatformScreenOrSayThatThereAreNone) {
+    FFakeGameCenter GameCenter;
+    Menu->AchievementsButtonClicked();
+    EXPECT_EQ(GameCenter.AchievementScreensShown, 0);
+    EXPECT_THAT(Log.GetText(), testing::HasSubstr("No achievements are available."));
+
+    GameCenter.bSignedIn = true;
+    const FString Before = Log.GetText();
+    Menu->AchievementsButtonClicked();
+    EXPECT_EQ(GameCenter.AchievementScreensShown, 1);
+    EXPECT_EQ(Log.GetText(), Before) << "nothing to say when the screen opened";
+}
+
 TEST_F(Settings, TheKillSwitchStopsBothLinks) {
     Game().m_OnlineGameDataManager->m_PrivateImp->OrvexEnvironment.DisableAccountLinking = true;
     FFakeFacebook Facebook;

@@ -144,9 +144,10 @@ void USettingsMenu::SetSoundClassVolume(USoundClass* inSoundClass, float inValue
 
 void USettingsMenu::AchievementsButtonClicked() {
     UPlayerProfile* Profile = GetPlayerProfile();
-    if (UAchievementManager* Achievements = Profile ? Profile->GetAchievementManager() : nullptr) {
-        Achievements->ShowPlatformAchievementsUI();
-    }
+    UAchievementManager* Achievements = Profile ? Profile->GetAchievementManager() : nullptr;
+    // Without a signed-in platform service there is no screen, and the button must not seem dead.
+    if (!Achievements || !Achievements->ShowPlatformAchievementsUI())
+        Tell("No achievements are available.", "Achievements");
 }
 
 void USettingsMenu::CreditsButtonClicked() {
