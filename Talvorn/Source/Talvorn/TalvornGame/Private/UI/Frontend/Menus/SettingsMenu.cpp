@@ -11,6 +11,7 @@
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/AchievementManager.h"
+#include "Store/StoreItemLibrary.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Popups/ServerErrorPopup.h"
@@ -163,8 +164,11 @@ void USettingsMenu::RateButtonClicked() {
 }
 
 void USettingsMenu::RestorePurchasesButtonClicked() {
-    const size_t Unfinished = GetOnlineStore().GetUnfinishedTransactions().size();
-    if (Unfinished == 0) Tell("There are no purchases to restore.", "Restore Purchases");
+    // What the platform holds as paid and never answered for is what there is to restore.
+    if (GetOnlineStore().GetUnfinishedTransactions().empty())
+        return Tell("There are no purchases to restore.", "Restore Purchases");
+    if (UStoreItemLibrary* Store = GetTalvornGameInstance()->m_StoreItemLibrary)
+        Store->CompleteUnfinishedTransactions();
 }
 
 // ---- Links
