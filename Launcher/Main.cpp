@@ -1,3 +1,4 @@
+#include "Analytics/Analytics.h"
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
 #include "Core/FolderLock.h"
@@ -16,6 +17,11 @@
 
 namespace {
 
+/// The event-ingestion settings, which the stand-in shares with the game's own provider.
+FString GetAnalyticsSetting(const FString& Key) {
+    return FAnalytics::GetDefaultConfigurationDelegate()(Key, false);
+}
+
 /// Unless the game has been given a server, starts one and points the game at it. Gives the exit status when it cannot
 /// start. It takes what the local store sold for real.
 std::optional<int32> StartLocalBackend(const FOptions& Options, const FLocalStore& Store,
@@ -30,7 +36,9 @@ std::optional<int32> StartLocalBackend(const FOptions& Options, const FLocalStor
             .bNewPlayersSkipTutorials = Options.bSkipTutorials,
             .CheckReceipt = [&Store](const FString& Transaction,
                                      const FString& Product) { return Store.WasIssued(Transaction, Product); },
-            .bDevelopment = Options.bCheats});
+            .bDevelopment = Options.bCheats,
+            .EventTitle = GetAnalyticsSetting("PlenxTitle"),
+            .EventTicket = GetAnalyticsSetting("PlenxTicket")});
     } catch (const FFolderInUse& Error) {
         LogError("The local back end cannot start: {}", Error.what());
         return ExitBadInput;
@@ -39,6 +47,7 @@ std::optional<int32> StartLocalBackend(const FOptions& Options, const FLocalStor
         return ExitFailure;
     }
     FString Pointers = fmt::format("OrvexDomain={}", Backend->GetUrl());
+    if (GetAnalyticsSetting("PlenxEndpoint").empty()) Pointers += fmt::format(" PlenxEndpoint={}", Backend->GetUrl());
     if (FWebPurifyIntegrationModule::GetServiceUrl().empty()) {
         Pointers += fmt::format(" WebPurifyAPIURL={}/profanity", Backend->GetUrl());
     }

@@ -272,6 +272,7 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::StopRealtime>(L, "stop_realtime");
     Define<&FScenario::StartRealtime>(L, "start_realtime");
     Define<&FScenario::CountCalls>(L, "count_calls");
+    Define<&FScenario::ReceivedEvents>(L, "received_events");
     Define<&FScenario::FailNext>(L, "fail_next");
     Define<&FScenario::ChatAs>(L, "chat_as");
     Define<&FScenario::AdvanceClock>(L, "advance_clock");
@@ -339,6 +340,17 @@ int FScenario::CountCalls(lua_State* L) {
     const char* Function = luaL_checkstring(L, 1);
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
     lua_pushinteger(L, m_Backend->CountRequests(fmt::format("/ssc/invoke/{}", Function)));
+    return 1;
+}
+
+/// A list of { type = ..., fields = { ... } }, in the order of arrival.
+int FScenario::ReceivedEvents(lua_State* L) {
+    if (!m_Backend) return luaL_error(L, "this game has no local back end");
+    FJsonArray Events;
+    for (const FReceivedEvent& Event : m_Backend->GetReceivedEvents()) {
+        Events.push_back(FJsonObject{{"type", Event.Type}, {"fields", Event.Fields}});
+    }
+    PushValue(L, Events);
     return 1;
 }
 

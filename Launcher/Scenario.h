@@ -51,6 +51,7 @@ private:
     int StopRealtime(lua_State* L);
     int StartRealtime(lua_State* L);
     int CountCalls(lua_State* L);
+    int ReceivedEvents(lua_State* L);
     int FailNext(lua_State* L);
     /// chat_as(name, text): another player, made when first named, says a line in every lobby that someone is in.
     int ChatAs(lua_State* L);

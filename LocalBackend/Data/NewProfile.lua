@@ -81,5 +81,6 @@ return {
     remoteMissionData = { MissionSlots = {}, UpgradeLevel = 0 },
     playerFTUEProgress = { tutorialIndex = 0, bCompleted = false, completedTutorials = {} },
     dailyMissions = { Map{}, Map{} },
+    achievements = {},
   },
 }

@@ -31,6 +31,10 @@ FString FLocalBackend::GetUrl() const {
     return fmt::format("http://{}:{}", FHttpServer::Host, GetPort());
 }
 
+std::vector<FReceivedEvent> FLocalBackend::GetReceivedEvents() const {
+    return m_Parts->Service.GetEvents().GetReceived();
+}
+
 int32 FLocalBackend::GetPort() const {
     return m_Parts->Http.GetPort();
 }

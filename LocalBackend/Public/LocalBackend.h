@@ -11,6 +11,12 @@
 
 class FCall;
 
+/// One record that the event-ingestion stand-in decoded: its type, and its fields in schema order.
+struct FReceivedEvent {
+    FString Type;
+    FJsonValue Fields;
+};
+
 /// Whether the platform's store issued this transaction for this product. It is asked on the back end's thread.
 using FReceiptCheck = std::function<bool(const FString& TransactionId, const FString& ProductId)>;
 
@@ -36,6 +42,10 @@ struct FLocalBackendSettings {
     FReceiptCheck CheckReceipt = {};
     /// A development server serves the cheat functions, and its environment record says that it is one.
     bool bDevelopment = false;
+    /// The event-ingestion stand-in serves "/{EventTitle}/v1/event"; without a title it is not there.
+    FString EventTitle = {};
+    /// What its callers must give as "x-brimle-ticket". Without one it turns everybody away.
+    FString EventTicket = {};
 };
 
 enum class EFault {
@@ -96,6 +106,8 @@ public:
     int32 CountRequests(std::string_view Path) const;
     /// The arguments of the last call of that server function that was served, refused or not; null when none was.
     FJsonValue GetLastArguments(std::string_view Function) const;
+    /// What the event-ingestion stand-in has decoded, in the order of arrival.
+    std::vector<FReceivedEvent> GetReceivedEvents() const;
 
     /// Runs a function as if it served a request of that player, to arrange or inspect their records.
     void Transact(std::string_view AccountId, const std::function<void(FCall&)>& Function);

@@ -158,3 +158,23 @@ TEST_F(Campaign, ATimeZoneThatJumpsAheadDoesNotBeginTheNextDayEarly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Campaign, AWonBattleCountsForTheDaysMissionAndALostOneDoesNot) {
+    const auto Won = [this] {
+        const FJsonValue Profile = Player.FetchProfile();
+        for (const FJsonValue& Record : Profile["dailyMissions"].AsArray().at(0)["missions"].AsArray()) {
+            if (Record["DailyMission"].AsString() == "WinCampaignBattles") return Record["Count"].AsInteger();
+        }
+        return int64{-1};
+    };
+    ASSERT_TRUE(Player.Invoke("on_login").IsOk());
+    ASSERT_TRUE(Play(Battle(1), false).IsOk());
+    EXPECT_EQ(Won(), 0);
+    ASSERT_TRUE(Play(Battle(1)).IsOk());
+    ASSERT_TRUE(Play(Battle(2)).IsOk());
+    EXPECT_EQ(Won(), 2);
+}
+
+}  // namespace

@@ -11,6 +11,8 @@ namespace {
 const std::map<FString, FJsonObject> ArgumentsOf = {
     {"start_campaign_battle", {{"campaignName", "Campaign1"}, {"battleName", "C1_B1"}, {"difficulty", 0}}},
     {"set_team", {{"TeamMembers", FJsonArray{"Tarnex_A"}}, {"TeamType", "Singleplayer"}}},
+    {"claim_daily_mission_rewards", {{"missionID", "Login"}}},
+    {"claim_achievement_rewards", {{"achievementType", "OwnCharacters"}}},
 };
 
 struct FRequest {

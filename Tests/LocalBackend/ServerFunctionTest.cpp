@@ -207,6 +207,7 @@ TEST(Dice, ReachBothEndsAndNeverPickWhatHasNoWeight) {
 TEST(SampleData, IsReadFromLuaAndItsDatesFollowTheClock) {
     const FTemporaryDirectory Folder;
     Folder.Write("Environment.lua", "return Map{}");
+    Folder.Write("EventSchemas.lua", "return {}");
     Folder.Write("Shared/Costs.lua", "return { 1, 2.0 }");
     Folder.Write("Offers.lua", "return { ends = Today(2), costs = require 'Shared.Costs', byLevel = Map{ 'a' } }");
     Folder.Write("Broken.lua", "return { io.open }");

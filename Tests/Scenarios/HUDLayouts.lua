@@ -14,12 +14,6 @@ local function shown(path)
   return found and found:IsOnScreen()
 end
 
---- The tutorial's frame on a part of the HUD, while it is up.
-local function framed(path)
-  local frame = widget(path).mFTUEHightLight
-  return frame and frame:IsOnScreen()
-end
-
 -- A running fight in the thumb layout, then in the grip layout.
 local function hurt_the_opponent(below)
   wait_until(function()
@@ -68,11 +62,11 @@ hud():Tutorial_SetModeText("Hold the button to block")
 hud():Tutorial_SetNumCheckboxes(1)
 wait(0.6)
 assert(shown "mPlayerBlockButton", "no block button in its lesson")
-assert(framed "mPlayerBlockButton", "the block button is not framed")
+assert(Fight.Framed "mPlayerBlockButton", "the block button is not framed")
 screenshot "TutorialBlock"
 mode:SetTutorialMode "Block"
 wait(0.6)
-assert(not framed "mPlayerBlockButton", "the frame outlives its lesson")
+assert(not Fight.Framed "mPlayerBlockButton", "the frame outlives its lesson")
 
 -- The specials return, and are framed once they can be paid for.
 mode:SetTutorialMode "PreFight2"
@@ -80,7 +74,7 @@ mode:SetCurrentPower(true, 10)
 mode:SetTutorialMode "Special"
 hud():Tutorial_SetModeText("Tap a glowing special")
 wait(0.6)
-assert(framed "mPlayerSpecialMoveButton1", "the special is not framed")
+assert(Fight.Framed "mPlayerSpecialMoveButton1", "the special is not framed")
 assert(not shown "mPlayerSuperMoveButton", "a super move in the tutorial")
 screenshot "TutorialSpecial"
 
@@ -91,8 +85,8 @@ hud():Tutorial_SetModeText("Tap Pirouel to tag her in")
 wait(0.6)
 local pirouel = "mPlayerPortraits.mPortraitsBox.2"
 assert(widget(pirouel).MyCharacters[1].CharacterType == "Pirouel_A", "Pirouel is not second")
-assert(framed(pirouel), "Pirouel's portrait is not framed")
-assert(not framed "mPlayerSpecialMoveButton1", "the specials are still framed")
+assert(Fight.Framed(pirouel), "Pirouel's portrait is not framed")
+assert(not Fight.Framed "mPlayerSpecialMoveButton1", "the specials are still framed")
 screenshot "TutorialSwap"
 local portrait = widget(pirouel)
 wait_until(function()

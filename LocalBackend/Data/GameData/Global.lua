@@ -1,6 +1,7 @@
 -- The tuning that holds for the whole game.
 
 local make = require "GameData.Make"
+local objectives = require "GameData.Objectives"
 
 local maxLevel = 60
 
@@ -161,6 +162,10 @@ return {
         ArenaRatingAward = 40, XPAward = 80, AIDifficulty = "Hard" },
     },
   },
+
+  RemoteMissionData = objectives.RemoteMissionData,
+  AchievementData = objectives.AchievementData,
+  DailyMissionData = objectives.DailyMissionData,
 
   -- A restock brings back the stock of a store's shards and gear; each costs more than the one before that day.
   StoreData = {

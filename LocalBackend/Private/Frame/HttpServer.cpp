@@ -111,14 +111,27 @@ void FHttpServer::Configure() {
 
 void FHttpServer::Handle(const httplib::Request& Request, httplib::Response& Response) {
     const std::optional<FFault> Fault = m_Faults.Meet(Request.path);
-    if (!Fault && Request.path == ProfanityPath) {
+    if (!Fault) return Dispatch(Request, Response);
+    if (Fault->Kind == EFault::Fail) return WriteFailure(*Fault, Request, Response);
+
+    if (Fault->Kind == EFault::DropReply) {
+        httplib::Response Unsent;
+        Dispatch(Request, Unsent);
+    }
+    BreakConnection(Response);
+}
+
+void FHttpServer::Dispatch(const httplib::Request& Request, httplib::Response& Response) {
+    // The stand-ins for outside services answer in those services' own form.
+    if (Request.path == ProfanityPath) {
         const FProfanityReply Reply = m_Service.ServeProfanity(ReadRequest(Request));
         Response.status = Reply.Status;
         return Response.set_content(WriteJson(Reply.Body), "application/json");
     }
-    if (!Fault) return WriteReply(m_Service.Serve(ReadRequest(Request)), Request, Response);
-    if (Fault->Kind == EFault::Fail) return WriteFailure(*Fault, Request, Response);
-
-    if (Fault->Kind == EFault::DropReply) m_Service.Serve(ReadRequest(Request));
-    BreakConnection(Response);
+    if (m_Service.GetEvents().Handles(Request.path)) {
+        const FEventIngestion::FReply Reply = m_Service.GetEvents().Serve(ReadRequest(Request));
+        Response.status = Reply.Status;
+        return Response.set_content(WriteJson(Reply.Body), "application/json");
+    }
+    WriteReply(m_Service.Serve(ReadRequest(Request)), Request, Response);
 }

@@ -29,6 +29,7 @@ public:
 private:
     void Configure();
     void Handle(const httplib::Request& Request, httplib::Response& Response);
+    void Dispatch(const httplib::Request& Request, httplib::Response& Response);
 
     FService& m_Service;
     FFaults& m_Faults;

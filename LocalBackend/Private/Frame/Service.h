@@ -7,6 +7,7 @@
 #include "Backend/Call.h"
 #include "Frame/Transaction.h"
 #include "LocalBackend.h"
+#include "Resources/EventIngestion.h"
 #include "Resources/Profanity.h"
 
 struct FRouteMatch;
@@ -39,6 +40,9 @@ public:
     /// The profanity stand-in, which has its own key and no transaction.
     FProfanityReply ServeProfanity(const FServiceRequest& Request);
 
+    /// The event-ingestion stand-in, which has its own ticket, its own lock and no transaction.
+    FEventIngestion& GetEvents() { return *m_Events; }
+
     /// Commits unless the function throws.
     void Transact(const std::function<void(FTransaction&)>& Function);
 
@@ -65,6 +69,7 @@ private:
     FDatabase m_Database;
     FSampleData m_SampleData;
     FDice m_Dice;
+    std::unique_ptr<FEventIngestion> m_Events;
     IRealtimeServer* m_Realtime = nullptr;
     std::map<FString, FJsonValue> m_LastArguments;
     /// By account: the path and arguments of the last server function call that succeeded.

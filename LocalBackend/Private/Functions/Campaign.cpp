@@ -3,6 +3,7 @@
 #include "Rules/Battles.h"
 #include "Rules/Days.h"
 #include "Rules/Loot.h"
+#include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "ServerFunction.h"
 
@@ -115,6 +116,7 @@ public:
         Won["starRating"] = std::max(Won["starRating"].Int(), Stars);
 
         PayForWin(m_Call, m_Battle, m_Difficulty, bFirst, Team, Loot);
+        CountDeed(m_Call, m_Difficulty == 0 ? EDeed::CampaignBattleWon : EDeed::HeroicBattleWon);
         if (bFirst) Advance(Loot);
         return bFirst;
     }

@@ -111,6 +111,14 @@ SERVER_FUNCTION(get_league_roster) {
     return {{"members", League["members"]}, {"threatValue", FJsonValue(0.0)}};
 }
 
+SERVER_FUNCTION(get_raid_instances) {
+    const FDocument League = LeagueById(Call, Call.Args["league_id"].Text());
+    RequireMember(Call, League);
+    FJsonArray Instances;
+    for (const FDocument& Instance : League["raids"].Children()) Instances.push_back(Instance.Get());
+    return {{"raid_instances", std::move(Instances)}};
+}
+
 LIST_SERVER_FUNCTION(get_joinable_leagues) {
     FJsonArray Leagues;
     for (const FDocument& League : AllLeagues(Call).Children()) {

@@ -1,11 +1,16 @@
 #include "Rules/Inbox.h"
 #include "Rules/League.h"
+#include "Rules/MissionSlots.h"
+#include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "Rules/Store.h"
 #include "ServerFunction.h"
 
 SERVER_FUNCTION(on_login) {
     TodaysRecord(Call);
+    TodaysMissions(Call);
+    MissionSlots(Call);
+    CountHoldings(Call);
     FJsonObject Stores = ListStores(Call);
     Stores.Set("TimedCurrencyCardRewards", PayTimedPacks(Call));
     const FDocument League = LeagueOfPlayer(Call);

@@ -38,6 +38,9 @@ void FLoot::Grant(const FJsonValue& Reward) {
         GrantGear(Reward["GearName"].AsString());
     } else if (Kind == "Reward_RandomGearRarity") {
         GrantRandomGear(Reward["ChanceToPick"]);
+    } else if (Kind == "Reward_RandomGear") {
+        const FJsonValue Picked = m_Call.Dice.PickWeighted(Reward["ChanceTable"]["PossibleGear"].AsArray(), "Chance");
+        if (!Picked.IsNull()) GrantGear(Picked["GearName"].AsString());
     } else if (Kind == "Reward_AccountXP") {
         GrantAccountXP(Reward["Amount"].AsInteger());
     } else {

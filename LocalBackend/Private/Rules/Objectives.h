@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "Backend/Call.h"
 
 // The deeds that daily missions and achievements count. The modes report each one here, and only here.
@@ -11,6 +14,30 @@ enum class EDeed {
     ArenaFightReported,
     ResourceBattleWon,
     OperationEnded,
+    DailyMissionClaimed,
 };
 
+/// The daily missions in the game's order, which is also the order of their definitions in the game data.
+inline constexpr std::array<std::string_view, 11> DailyMissionNames{"Login",
+                                                                    "WinCampaignBattles",
+                                                                    "WinHeroicCampaignBattles",
+                                                                    "CompleteRemoteMissions",
+                                                                    "WinResourceMissions",
+                                                                    "PlayArenaBattles",
+                                                                    "UpgradeSkill",
+                                                                    "UpgradeGear",
+                                                                    "OpenChest",
+                                                                    "RerollTalent",
+                                                                    "PlayConsoleGame"};
+
 void CountDeed(FCall& Call, EDeed Deed);
+
+/// Today's daily missions. The day's first use keeps yesterday's list as the second and opens today's, with the
+/// login already done.
+FDocument TodaysMissions(FCall& Call);
+
+/// The player's record of an achievement, made at zero when it is missing. The counts of what the player holds
+/// (account level, characters owned) are brought up to date first.
+FDocument AchievementRecord(FCall& Call, std::string_view Kind);
+/// Brings the counts of what the player holds up to date, as each sign-in does.
+void CountHoldings(FCall& Call);

@@ -1,6 +1,7 @@
 #include "Rules/Player.h"
 
 #include "Backend/Refusal.h"
+#include "Rules/MissionSlots.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void AddAccountXP(FCall& Call, int64 Amount) {
     for (int64 Reached = LevelBefore + 1; Reached <= Level.Int(); ++Reached) {
         AddCurrency(Call, EnergyCurrency, ElementAt(Levels, Reached - 1)["EnergyAwardedWhenReached"].AsInteger());
     }
+    if (Level.Int() > LevelBefore) MissionSlots(Call);
 }
 
 FDocument CharacterOf(FCall& Call, const FString& Id) {

@@ -9,10 +9,11 @@ local function hud(self) return mode(self).CurrentPlayerController:GetUMGHUD() e
 local function hero(self) return mode(self):GetCurrentPlayerCharacter() end
 local function foe(self) return mode(self):GetCurrentAICharacter() end
 
---- The opponent cannot be knocked out before the last lesson, which is to knock it out.
+--- The opponent cannot be knocked out before the last lesson, which is to knock it out. It still takes every hit, so
+--- that a player who fights on while Pirouel speaks, or between lessons, finds it there to practise on.
 local function spare_foe(self, bSpare)
   local fighter = foe(self)
-  if fighter then fighter:SetUnhittable(bSpare and fighter:GetHealthPercentage() < 0.5) end
+  if fighter then fighter:SetHealthFloor(bSpare and 0.5 or 0) end
 end
 
 --- Runs `check` every tick of the poll until it gives true, then `done`. The fight may end first, which takes the
@@ -38,8 +39,8 @@ local function teach(self, lesson, next_lesson)
   screen:Tutorial_FadeInModeUI()
 
   local ticked, count = lesson.Ticked(self), 0
+  if lesson.bLast then spare_foe(self, false) end
   until_true(self, function()
-    spare_foe(self, not lesson.bLast)
     count = count + ticked()
     screen:Tutorial_SetCheckedOffCount(math.min(count, lesson.Boxes))
     return count >= lesson.Boxes
@@ -110,8 +111,12 @@ function Lessons.Map(stage, name)
   local events = map.LevelScript.Events
   local lessons = LESSONS[name]
 
+  -- While Pirouel speaks, the fight offers only what the first lesson does: auto play or a pause taken up now could
+  -- not be put down again once the lessons hide their buttons.
   events.OnCombatStarted = function(self)
     self.LessonsLeft = #lessons
+    spare_foe(self, true)
+    mode(self):SetTutorialMode(lessons[1].Before)
     hud(self):Tutorial_SetScriptText(OPENING[name], "Pirouel", "BottomLeft", OPENING_SECONDS)
   end
 

@@ -224,6 +224,19 @@ TEST_F(Damage, ScriptsChangeAHitAndMayTakeTheKnockOutOver) {
     EXPECT_EQ(Foe.MatchStats.TotalKnockOuts, 0);
 }
 
+TEST_F(Damage, AHealthFloorTakesTheHitsButNotTheHealthBelowIt) {
+    Hero.SetHealthFloor(0.5f);
+    EXPECT_EQ(Strike(300.0f), 300);
+    EXPECT_EQ(Strike(300.0f), 200);
+    EXPECT_EQ(Strike(300.0f), 0);
+    EXPECT_TRUE(Hero.IsInHitReaction());
+    EXPECT_EQ(Foe.MatchStats.TotalDamageInflicted, 900) << "every hit counts for the attacker";
+
+    Hero.SetHealthFloor(0.0f);
+    EXPECT_EQ(Strike(600.0f), 600);
+    EXPECT_EQ(Hero.MatchStats.TotalKnockedOut, 1);
+}
+
 TEST_F(Damage, TheTutorialKeepsTheFightersThatItsLessonNeeds) {
     using enum ECombatTutorialMode;
     const struct {

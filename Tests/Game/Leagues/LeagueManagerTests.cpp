@@ -1,3 +1,4 @@
+#include "GameCore/ServerTime.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/LoginResponse.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -185,4 +186,91 @@ TEST_F(FLeagueManagerTest, AProfileSyncBringsTheRaidsWithTheirDamageSorted) {
     ASSERT_EQ(Leagues().RaidInstances.size(), 1u);
     EXPECT_EQ(Leagues().RaidInstances[0].server_data.FightRecords[0].PlayerRecords[0].AccountID, "b");
     EXPECT_EQ(Leagues().SyncState, ELeagueManagerSyncState::FullySynced);
+}
+
+TEST(LeaguePublicData, ReadsTheSettingsTextsOrGives255) {
+    const struct {
+        const char* Visibility;
+        const char* Admission;
+        int32 Visible;
+        int32 Joinable;
+    } Cases[] = {{"ELV_Private", "ELJ_Application", 1, 1},
+                 {"ELeagueVisibility::elv_public", "elj_open", 0, 0},
+                 {"Public", "", 255, 255}};
+    ULeagueManager& Manager = *NewObject<ULeagueManager>();
+    for (const auto& Case : Cases) {
+        FLeagueProfile League = ULeagueManager::ParseLeagueProfile(QuotedJson(fmt::format(
+            "{{'Data': {{'tag': 'T', 'server_data': {{'Visibility': '{}', 'AdmissionType': '{}', 'Icon': 'I'}}}}, "
+            "'ProgressionData': {{'server_data': {{'ArmoryUpgradeLevel': 2}}}}, 'CombinedThreatValue': 41.9}}",
+            Case.Visibility, Case.Admission)));
+        League.Members = {{.role = "leader", .status = "ACTIVE"}, {.status = "APPLIED"}};
+        League.Members[0].profile.data.displayName = "Boss";
+        FLeaguePublicData Data;
+        Manager.MakeLeaguePublicData(Data, League);
+        EXPECT_EQ(int32(Data.LeagueVisibility), Case.Visible) << Case.Visibility;
+        EXPECT_EQ(int32(Data.LeagueJoinability), Case.Joinable) << Case.Admission;
+        EXPECT_EQ(Data.TV, 41);
+        EXPECT_EQ(Data.LeaderName, "Boss");
+        EXPECT_EQ(Data.CurrentMemberCount, 1);
+        EXPECT_EQ(Data.MaxMemberCount, 30);
+        EXPECT_EQ(Data.ArmoryUpgradeData.Level, 3);
+        EXPECT_EQ(Data.PerksUpgradeData.Level, 1);
+    }
+}
+
+TEST_F(FLeagueManagerTest, MemberRowsShowCheckInsAndLeaveKickedMembersOut) {
+    const FDateTime Now = GetOrvexServerTime();
+    const struct {
+        const char* What;
+        FString Status;
+        FString LastCheckIn;
+        bool bCheckedIn;
+    } Cases[] = {
+        {"never", "ACTIVE", "", false},
+        {"garbled", "ACTIVE", "yesterday", false},
+        {"an hour ago", "ACTIVE", (Now - FTimespan::FromHours(1)).ToIso8601(), true},
+        {"two days ago", "ACTIVE", (Now - FTimespan::FromDays(2)).ToIso8601(), false},
+        {"in the future", "ACTIVE", (Now + FTimespan::FromDays(3)).ToIso8601(), true},
+        {"an applicant", "APPLIED", "", false},
+        {"kicked", "INACTIVE", "", false},
+    };
+    Leagues().PlayerLeague.Members.clear();
+    for (const auto& Case : Cases) {
+        FOrvexLeagueMember Member{.account_id = Case.What, .role = "user", .status = Case.Status};
+        Member.server_data.LastCheckIn = Case.LastCheckIn;
+        Leagues().PlayerLeague.Members.push_back(Member);
+    }
+    std::vector<std::shared_ptr<FLeagueMemberData>> Members, Applicants;
+    Leagues().GetLeagueMemberData(Members, Applicants);
+    ASSERT_EQ(Members.size(), 5u);
+    for (size_t Row = 0; Row < Members.size(); ++Row) {
+        EXPECT_EQ(Members[Row]->CheckedIn, Cases[Row].bCheckedIn) << Cases[Row].What;
+        EXPECT_EQ(Members[Row]->Rank, ELeagueRank::ELR_Member);
+    }
+    ASSERT_EQ(Applicants.size(), 1u);
+    EXPECT_EQ(Applicants[0]->AccountID, "an applicant");
+    EXPECT_EQ(Leagues().GetMemberRank("AN HOUR AGO"), ELeagueRank::ELR_Member);
+    EXPECT_EQ(Leagues().GetLocalPlayerRank(), ELeagueRank::ELR_None);
+}
+
+TEST_F(FLeagueManagerTest, SearchesFindByTagOrListThePublicLeaguesNotAppliedTo) {
+    const FString Me = Profile().GetAccountId();
+    const auto League = [&](const char* Id, const char* Tag, const char* Visibility, const char* MyStatus) {
+        FLeagueProfile Profile;
+        Profile.Data = {.id = Id, .tag = Tag};
+        Profile.Data.server_data.Visibility = Visibility;
+        Profile.Members = {{.account_id = "bot", .status = "ACTIVE"}};
+        if (*MyStatus) Profile.Members.push_back({.account_id = Me, .status = MyStatus});
+        return Profile;
+    };
+    Leagues().JoinableLeagues = {League("1", "PUBLIC", "ELV_Public", ""), League("2", "HIDDEN", "ELV_Private", ""),
+                                 League("3", "ASKED", "ELV_Public", "APPLIED"), League("", "NOID", "ELV_Public", "")};
+    std::vector<std::shared_ptr<FLeaguePublicData>> Results;
+    Leagues().SearchLeagues(Results, "");
+    ASSERT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Results[0]->ID, "PUBLIC");
+    Leagues().SearchLeagues(Results, "HIDDEN");
+    ASSERT_EQ(Results.size(), 1u) << "a private league is found by its tag";
+    Leagues().SearchLeagues(Results, "hidden");
+    EXPECT_TRUE(Results.empty());
 }

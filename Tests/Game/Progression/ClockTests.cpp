@@ -72,11 +72,12 @@ TEST_P(MovedClock, ARemoteMissionEndsOnTheServersClockAndIsAnnouncedOnce) {
     EXPECT_EQ(Missions.GetCostToEndMissionEarly(Missions.GetSlots().at(0)).Amount, 0);
     EXPECT_FALSE(Missions.IsCharacterOnMission("Tarnex_A"));
     EXPECT_EQ(Missions.GetNumCompletedMissionsPending(), 1);
+    Backend.InjectFault({.Path = "/ssc/invoke/end_remote_mission", .Status = 400});
     Missions.EndMission(0, {});
     Settle();
     EXPECT_EQ(Announcements, 1) << "a refused end does not bring the announcement back";
 
-    Reply("end_remote_mission", "{'missionResults': {'XPReward': 40}}");
+    WillReply("end_remote_mission", "{'missionResults': {'XPReward': 40}}");
     int32 XP = 0;
     Missions.EndMission(0, [&](const FEndRemoteMissionResponse& Results) { XP = Results.XPReward; });
     Settle();

@@ -64,11 +64,15 @@ TEST_F(Objectives, AnAchievementIsAnnouncedOnceEvenToALateListener) {
 TEST_F(Objectives, AClaimedAchievementIsReportedToThePlatform) {
     FFakeGameCenter GameCenter;
     GameCenter.bSignedIn = true;
-    Reply("claim_achievement_rewards", "{'AchievementID': 'chests_1'}");
-    Achievements().ClaimAchievementRewards(EAchievement::BuyChest, {});
+    Backend.Transact(Profile().GetAccountId(), [](FCall& Call) {
+        Call.Profile()["achievements"] =
+            QuotedJson("[{'Achievement': 'CompleteRemoteMissions', 'Count': 1, 'TimesCompleted': 0}]");
+    });
+    Achievements().ClaimAchievementRewards(EAchievement::CompleteRemoteMissions, {});
     Settle();
-    EXPECT_EQ(Sent("claim_achievement_rewards")["achievementType"], FJsonValue("BuyChest"));
-    EXPECT_EQ(GameCenter.Achievements["chests_1"], 100);
+    EXPECT_EQ(Backend.GetLastArguments("claim_achievement_rewards")["achievementType"],
+              FJsonValue("CompleteRemoteMissions"));
+    EXPECT_EQ(GameCenter.Achievements["operations_1"], 100);
 }
 
 TEST_F(Objectives, APushedProfileAnnouncesADailyMissionOnce) {
@@ -90,8 +94,8 @@ TEST_F(Objectives, APushedProfileAnnouncesADailyMissionOnce) {
 
 TEST_F(Objectives, ADailyClaimGivesAllOfItsRewardsOrNone) {
     for (const auto& [Second, Expected] : {std::pair{"Reward_AccountXP", 2u}, {"Unheard", 0u}}) {
-        Reply("claim_daily_mission_rewards",
-              fmt::format("{{'rewards': [{{'__type': 'Reward_Gear'}}, {{'__type': '{}'}}]}}", Second));
+        WillReply("claim_daily_mission_rewards",
+                  fmt::format("{{'rewards': [{{'__type': 'Reward_Gear'}}, {{'__type': '{}'}}]}}", Second));
         std::optional<size_t> NumRewards;
         Profile().GetDailyMissionManager()->ClaimDailyMissionRewards(
             EDailyMission::Login, [&](const auto* Claim) { NumRewards = Claim->rewards.rewards.size(); });

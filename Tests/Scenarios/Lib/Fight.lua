@@ -21,6 +21,21 @@ function Fight.Tap()
   wait()
 end
 
+--- Attacks until the fight is over.
+function Fight.KnockOut(mode)
+  wait_until(function()
+    Fight.Tap()
+    return mode:IsCombatOver()
+  end, 90, "the knockout")
+end
+
+--- The tutorial's frame on a part of the HUD, while it is up.
+function Fight.Framed(path)
+  local found = widget(path)
+  local frame = found and found.mFTUEHightLight
+  return frame and frame:IsOnScreen()
+end
+
 function Fight.Swipe(right, down)
   for step = 0, 2 do
     touch(0, X + right * step * 50, Y + down * step * 50, step < 2)

@@ -12,6 +12,8 @@ FLocalBackendSettings WithTestDefaults(FLocalBackendSettings Settings) {
     if (Settings.ApiKey.empty()) Settings.ApiKey = TestApiKey;
     if (Settings.ProfanityApiKey.empty()) Settings.ProfanityApiKey = TestProfanityApiKey;
     if (!Settings.Seed) Settings.Seed = 1;
+    if (Settings.EventTitle.empty()) Settings.EventTitle = TestEventTitle;
+    if (Settings.EventTicket.empty()) Settings.EventTicket = TestEventTicket;
     return Settings;
 }
 

@@ -12,6 +12,8 @@
 
 inline constexpr const char* TestApiKey = "c0ffee00c0ffee00";
 inline constexpr const char* TestProfanityApiKey = "5afe5afe";
+inline constexpr const char* TestEventTitle = "talvorn-test";
+inline constexpr const char* TestEventTicket = "ticket5afe5";
 
 /// The real back end with the real sample data: on a free port, with seeded dice and, unless told, in memory.
 class FTestBackend : public FLocalBackend {

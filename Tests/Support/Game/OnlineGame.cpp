@@ -1,5 +1,7 @@
 #include "Support/Game/OnlineGame.h"
 
+#include <ranges>
+
 #include "Backend/Wire.h"
 #include "orvex/BinaryValueCodec.h"
 
@@ -65,7 +67,15 @@ void FOnlineGameFixture::RunUntil(const std::function<bool()>& Condition) {
 void FOnlineGameFixture::SetProgress(std::string_view Members) {
     const FJsonValue Progress = QuotedJson(Members);
     Backend.Transact(Profile().GetAccountId(), [&](FCall& Call) {
-        for (const auto& [Key, Value] : Progress.AsObject()) Call.Profile()[Key] = Value;
+        for (const auto& [Key, Value] : Progress.AsObject()) {
+            // A document's assignment writes, so each step down makes a new one.
+            std::optional<FDocument> Member(Call.Profile());
+            for (const auto Part : std::views::split(std::string_view(Key), '.')) {
+                const FDocument Next = (*Member)[std::string_view(Part.begin(), Part.end())];
+                Member.emplace(Next);
+            }
+            *Member = Value;
+        }
     });
 
     bool bFetched = false;

@@ -22,7 +22,7 @@ protected:
     void RunUntil(const std::function<bool()>& Condition);
 
     /// Replaces these members of the player's "server_data" on the back end, and has the game fetch the profile.
-    /// The JSON is written with single quotes.
+    /// The JSON is written with single quotes; a dotted key such as 'collection.currencies' replaces only that member.
     void SetProgress(std::string_view Members);
     /// Has the server function answer so, in place of the back end, for that many calls: for replies that the back
     /// end never gives. The JSON is written with single quotes.

@@ -21,9 +21,12 @@ local menus = {
   "SpecialOfferPurchaseMenu",
   "CollectionMenu",
   "XPConsumableMenu",
+  "UpgradeMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
   "StoryMenu",
+  "ObjectivesMenu",
+  "MPHubMenu",
 }
 
 local rows = {}

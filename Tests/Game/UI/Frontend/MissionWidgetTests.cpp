@@ -60,17 +60,20 @@ protected:
 };
 
 TEST_F(MissionWidgets, AnObjectiveIsClaimedByItsKindAndTheMenuWaitsForTheAnswer) {
+    // Only today's login is complete on the back end: the other claims are refused.
     const struct {
         EObjectiveType Type;
+        const char* Kind;
         const char* Path;
+        bool bGranted;
     } Cases[] = {
-        {EObjectiveType::Achievement, "/ssc/invoke/claim_achievement_rewards"},
-        {EObjectiveType::DailyMission, "/ssc/invoke/claim_daily_mission_rewards"},
-        {EObjectiveType::League, "/ssc/invoke/claim_daily_mission_rewards"},
+        {EObjectiveType::Achievement, "Login", "/ssc/invoke/claim_achievement_rewards", false},
+        {EObjectiveType::DailyMission, "Login", "/ssc/invoke/claim_daily_mission_rewards", true},
+        {EObjectiveType::League, "OpenChest", "/ssc/invoke/claim_daily_mission_rewards", false},
     };
     for (const auto& Case : Cases) {
         auto* Entry = Show<UObjectiveEntry>("/Game/UI/Missions/ObjectiveEntry");
-        UObjectiveEntryData* Data = MakeObjective(Case.Type, "Login");
+        UObjectiveEntryData* Data = MakeObjective(Case.Type, Case.Kind);
         Entry->SetData(Data);
         EXPECT_EQ(TextOf(*Entry, "Count"), "1,200 / 3,000");
         int32 Claimed = 0;
@@ -81,9 +84,9 @@ TEST_F(MissionWidgets, AnObjectiveIsClaimedByItsKindAndTheMenuWaitsForTheAnswer)
         EXPECT_TRUE(HasGate());
         RunUntil([&] { return !HasGate(); });
         EXPECT_EQ(Backend.CountRequests(Case.Path), Before + 1) << EnumName(Case.Type);
-        // The sample back end serves neither claim, so the objective stays as it was.
-        EXPECT_EQ(Data->completionData.state, EObjectiveState::Complete);
-        EXPECT_EQ(Claimed, 0);
+        EXPECT_EQ(Data->completionData.state, Case.bGranted ? EObjectiveState::Claimed : EObjectiveState::Complete)
+            << EnumName(Case.Type);
+        EXPECT_EQ(Claimed, int32(Case.bGranted));
         Entry->RemoveFromParent();
     }
 }

@@ -5,7 +5,7 @@ return {
     { "Roll Call", "Log in today." },
     { "On the March", "Campaign battles to win: {0}" },
     { "The Hard Road", "Heroic campaign battles to win: {0}" },
-    { "Far Afield", "Remote missions to complete: {0}" },
+    { "Far Afield", "Operations to complete: {0}" },
     { "Supply Run", "Resource missions to win: {0}" },
     { "Crowd Pleaser", "Arena battles to fight: {0}" },
     { "Practice Makes Perfect", "Skills to upgrade: {0}" },

@@ -33,8 +33,12 @@ return require "UI.Text.TextTable" {
   StorePurchaseFailedDesc = "The purchase could not be made, and nothing was charged.",
   StoreKillSwitchTitle = "Store Closed",
   StoreKillSwitchDesc = "The store is closed for now. Please come back later.",
+  ArenaKillSwitchTitle = "Arena Closed",
+  ArenaKillSwitchDesc = "The arena is closed for now. Please come back later.",
   HeroShardMaxRefreshTitle = "No Restocks Left",
   HeroShardMaxRefreshDesc = "You have used all of today's restocks. The store fills up again at midnight.",
   NotEnoughArenaCurrencyTitle = "Not Enough Arena Coins",
   NotEnoughArenaCurrencyDesc = "You need more {0}. Win arena fights to earn {1}.",
+  EarnToEquipGearTitle = "Not Yours Yet",
+  EarnToEquipGearDesc = "Unlock this character to equip its gear.",
 }

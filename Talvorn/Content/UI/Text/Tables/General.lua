@@ -69,4 +69,12 @@ return require "UI.Text.TextTable" {
   TechXPCapsule = "Tech XP Capsule",
   NoneXPCapsule = "XP Capsule",
   Days = "days",
+  StatsTab = "Stats",
+  SkillsTab = "Skills",
+  TalentsTab = "Talents",
+  AddXP = "Add Experience",
+  GearSetBonus = "Set Bonuses",
+  Close = "Close",
+  GearList = "Gear",
+  CollectShardsToUnlock = "Collect enough shards to unlock this character.",
 }

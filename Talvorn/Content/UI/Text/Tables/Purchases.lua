@@ -22,4 +22,10 @@ return require "UI.Text.TextTable" {
   NotEnoughCurrencyDesc = "You need more {CURRENCY_TYPE} for this.",
   NotEnoughCurrencyInStore = "Pick a pack below to top up.",
   GetMore = "Get More",
+  StarPromoteTitle = "Promote",
+  StarPromoteDesc = "Raise {base} ({variant}) by one star: stronger stats and a new talent slot.",
+  StarPromoteButton = "Promote",
+  TalentUnlockDesc = "Open this talent slot and roll its first talent.",
+  TalentRerollDesc = "Roll a new talent for this slot. You keep the old one if you like it better.",
+  GearEffectRerollDesc = "Roll this random effect again.",
 }

@@ -102,3 +102,15 @@ REFLECT(FLeagueCreateData) {
 REFLECT(FLeagueMemberData) {
     FIELDS(AccountID, Name, CheckedIn, LastOnlineTime, IconName, Level, Rank);
 }
+
+REFLECT(FPerkData) {
+    FIELDS(PerkID, Locked, CurrentLevel, MaxLevel, DataAssetRef);
+}
+
+REFLECT(FPerkTierData) {
+    FIELDS(Locked, RequiredSpentAmount);
+}
+
+REFLECT(FPerkTreeData) {
+    FIELDS(TreeTitle);
+}

@@ -359,6 +359,8 @@ public:
     void SetHealth(int32 NewHealth) { Health = NewHealth; }
     void SetMaxHealth(int32 NewHealthMax) { HealthMax = NewHealthMax; }
     float GetHealthPercentage() const;
+    /// Hits still land and count for the attacker, but take no health below that share of the maximum; 0 lifts it.
+    void SetHealthFloor(float Share) { HealthFloor = Share; }
     /// The share of the maximum health that comes back each second.
     float GetHealthRegenRate() const;
     /// False when nothing was healed. The flags are those of HealMask.
@@ -772,6 +774,7 @@ public:
     bool bPassivesEnabled = true;
     /// Hits land, but take no health.
     bool bNoDamage = false;
+    float HealthFloor = 0.0f;
 
     int32 StanceIndex = 0;
     EIdleStanceLoopType IdleStanceLoopType = EIdleStanceLoopType::Default;

@@ -318,6 +318,8 @@ private:
     void SetupCharacter(const FCharacterDefinition& Definition, ACombatCharacter& Fighter, bool IsPlayer);
     void InitializeTeamsForCombat();
     void ApplyCharacterPassives(bool IsPlayer);
+    /// The player's spent perks, on each of the player's fighters, while the player is in a league.
+    void ApplyLeaguePerks();
     bool ShouldApplyPassive(const ACombatCharacter* Fighter, bool IsPlayer) const;
 
     void AnnounceSwap(ACombatCharacter* Leaving, ACombatCharacter* Incoming, bool IsPlayer);

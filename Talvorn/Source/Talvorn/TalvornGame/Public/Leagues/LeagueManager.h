@@ -4,6 +4,8 @@
 #include "OrvexResponse.h"
 
 class UCharacterLibrary;
+class UCurrencyPrice;
+class UOnlineGameDataManager;
 class UPlayerProfile;
 struct FMatchSummary;
 struct FOnLoginResponse;
@@ -27,8 +29,23 @@ public:
     static ELeagueRank RankFromRole(const FString& Role);
     static FString RoleFromRank(ELeagueRank Rank);
 
+    // ---- Reading the league as the last sync or action left it
+
     bool IsInLeague() const { return !PlayerLeague.Data.id.empty(); }
+    FString GetLeagueID() const { return PlayerLeague.Data.id; }
     int32 GetLeagueCoins() const;
+    void GetLeagueCreationPrices(std::vector<TObjectPtr<UCurrencyPrice>>& OutPrices) const;
+    void MakeLeaguePublicData(FLeaguePublicData& OutData, const FLeagueProfile& League) const;
+    static int32 CountActiveMembers(const std::vector<FOrvexLeagueMember>& Members);
+    /// The members, and apart from them the applicants.
+    void GetLeagueMemberData(std::vector<std::shared_ptr<FLeagueMemberData>>& OutMembers,
+                             std::vector<std::shared_ptr<FLeagueMemberData>>& OutApplicants) const;
+    static void MakeLeagueMemberData(const FOrvexLeagueMember& Member,
+                                     std::vector<std::shared_ptr<FLeagueMemberData>>& Out);
+    /// By tag exactly; an empty text lists the public leagues that the player has not applied to.
+    void SearchLeagues(std::vector<std::shared_ptr<FLeaguePublicData>>& OutResults, const FString& Text) const;
+    ELeagueRank GetLocalPlayerRank() const;
+    ELeagueRank GetMemberRank(const FString& AccountId) const;
 
     // ---- Keeping in step. Menus that show the league call RequestSync first.
 
@@ -54,6 +71,45 @@ public:
     /// Empty unless it is an object of objects.
     static std::vector<FCharacterRecord> ConvertOrvexValueToCharacterRecords(const FJsonValue& Value);
 
+    // ---- Membership and running the league. Each completes once, with the plug-in's response.
+
+    /// Completes after the league has been fetched, with the result of the creation itself.
+    void CreateLeague(const FLeagueCreateData& Data, FOrvexResponseDelegate OnComplete);
+    /// Joins each joinable league of that tag that anyone may join, and applies to the others. Without one it
+    /// sends nothing and fails at once.
+    void JoinOrApplyToLeague(const FString& PublicId, FOrvexResponseDelegate OnComplete);
+    void JoinLeague(const FLeagueProfile& League, FOrvexResponseDelegate OnComplete);
+    void ApplyToLeague(const FLeagueProfile& League, FOrvexResponseDelegate OnComplete);
+    /// Completes after the joinable leagues have been fetched, with the result of leaving.
+    void LeaveLeague(FOrvexResponseDelegate OnComplete);
+    /// Sends only the settings that changed; the name stays.
+    void EditLeague(const FLeagueCreateData& Data, FOrvexResponseDelegate OnComplete);
+    void EditLeagueData(const FJsonObject& Body, FOrvexResponseDelegate OnComplete);
+    // A member that is not there, or whose rank cannot move so, fails with ClientError and sends nothing.
+    void PromoteMember(const FString& AccountId, FOrvexResponseDelegate OnComplete);
+    void DemoteMember(const FString& AccountId, FOrvexResponseDelegate OnComplete);
+    void UpdateMemberRole(const FString& AccountId, ELeagueRank NewRank, FOrvexResponseDelegate OnComplete);
+    /// The kicked member stays in Members, with the record of the reply.
+    void KickMember(const FString& AccountId, FOrvexResponseDelegate OnComplete);
+    void ChangeLeagueOwnership(const FString& AccountId, FOrvexResponseDelegate OnComplete);
+    void CheckIntoLeague(FOrvexResponseDelegate OnComplete);
+
+    /// "free", "open" or "closed".
+    static FString RecruitmentStateOf(ELeagueVisibility Visibility, ELeagueJoinability Joinability);
+
+    // ---- Perks
+
+    /// The attack, defense and utility trees, always three, as the player has spent on them.
+    void GetPerkTrees(std::vector<std::shared_ptr<FPerkTreeData>>& OutTrees) const;
+    void BuildPerkTree(const FString& TreeKey, FPerkTreeData& Tree) const;
+    int32 GetLocalMemberPerkLevel(const FString& PerkKey) const;
+    int32 GetLocalMemberSpentPerkPoints() const;
+    int32 FindPerkTreeIndex(const FString& TreeKey) const;
+    int32 FindPerkIndex(const FString& PerkKey) const;
+    const FLeaguePerk* FindPerkDefinition(const FString& PerkKey) const;
+    /// The perks with points in the tiers before each tree's first locked one: those that act in fights.
+    void GetActivePerks(std::vector<std::shared_ptr<FPerkData>>& OutPerks) const;
+
     // ---- The league raid. Each completes with a failure until the raids are there.
 
     void SelectRaidBattle(ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty, FOrvexResponseDelegate OnComplete);
@@ -74,6 +130,13 @@ private:
     /// The downloaded league tuning, when there is one.
     void CopyLeagueTuning();
     FLeagueSyncStepComplete MakeStepCompletion();
+    void Act(const FString& Function, FJsonObject Body, std::function<void(const FOrvexResponse&)> OnSuccess,
+             FOrvexResponseDelegate OnComplete);
+    /// Runs the sync, then completes with the action's own response.
+    void SyncThenComplete(const FOrvexResponse& Response, FOrvexResponseDelegate OnComplete);
+    FOrvexLeagueMember* FindMember(const FString& AccountId);
+    const FOrvexLeagueMember* FindLocalMember() const;
+    const UOnlineGameDataManager* GetGameData() const;
     void AdoptLeagueFromRosters(const FOrvexResponse& LeaguesReply, FLeagueSyncStepComplete OnComplete);
 
     std::shared_ptr<std::vector<ELeagueSyncType>> SyncQueue = std::make_shared<std::vector<ELeagueSyncType>>();

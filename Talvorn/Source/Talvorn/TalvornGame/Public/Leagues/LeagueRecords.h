@@ -246,3 +246,27 @@ struct FLeagueMemberData {
     int32 Level = 0;
     ELeagueRank Rank = ELeagueRank::ELR_None;
 };
+
+// ---- Perks as the perks menu shows them
+
+struct FPerkData {
+    DECLARE_STRUCT(FPerkData)
+    FString PerkID;
+    bool Locked = false;
+    int32 CurrentLevel = 0;
+    int32 MaxLevel = 0;
+    FStringAssetReference DataAssetRef;
+};
+
+struct FPerkTierData {
+    DECLARE_STRUCT(FPerkTierData)
+    bool Locked = false;
+    int32 RequiredSpentAmount = 0;
+    std::vector<std::shared_ptr<FPerkData>> Perks;
+};
+
+struct FPerkTreeData {
+    DECLARE_STRUCT(FPerkTreeData)
+    FString TreeTitle;
+    std::vector<std::shared_ptr<FPerkTierData>> Tiers;
+};

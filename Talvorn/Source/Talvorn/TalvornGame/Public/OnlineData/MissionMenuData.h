@@ -53,6 +53,27 @@ public:
     ERemoteMissionState State = ERemoteMissionState::Locked;
 };
 
+/// The operations menu: each slot, and what the next upgrade gives for its price.
+class URemoteMissionsMenuData : public UObject {
+    DECLARE_CLASS(URemoteMissionsMenuData, UObject)
+public:
+    std::vector<TObjectPtr<URemoteMissionEntryData>> RemoteMissionEntries;
+    int32 CurrentUpgradeLevel = 0;
+    /// By ERemoteMissionUpgradeType.
+    std::vector<float> CurrentUpgradeBonuses;
+    ERemoteMissionUpgradeType NextUpgradeType = ERemoteMissionUpgradeType::CompletionSpeed;
+    float CurrentUpgradeBonus = 0.0f;
+    float NextUpgradeBonus = 0.0f;
+    TObjectPtr<UPrice> NextUpgradePrice;
+};
+
+/// The operations that a character may take, shortest first.
+class URemoteMissionsMissionSelectMenuData : public UObject {
+    DECLARE_CLASS(URemoteMissionsMissionSelectMenuData, UObject)
+public:
+    std::vector<TObjectPtr<URemoteMissionMissionSlotData>> RemoteMissionSlots;
+};
+
 DECLARE_ENUM(EResourceEventState, Locked, Unlocked);
 DECLARE_ENUM(EResourceMissionState, Locked, Unlocked);
 
@@ -109,6 +130,20 @@ public:
     /// Where the objective is pursued.
     EMenuType FindMenuType = EMenuType::EMT_None;
     FObjectiveData completionData;
+};
+
+/// The three tabs of the objectives menu, and how many of each can be claimed.
+class UObjectivesMenuData : public UObject {
+    DECLARE_CLASS(UObjectivesMenuData, UObject)
+public:
+    std::vector<TObjectPtr<UObjectiveEntryData>> DailyObjectivesData;
+    FDateTime DailyObjectivesExpiration;
+    int32 NumNewDailyObjectives = 0;
+    std::vector<TObjectPtr<UObjectiveEntryData>> LeagueObjectivesData;
+    FDateTime LeagueObjectivesExpiration;
+    int32 NumNewLeagueObjectives = 0;
+    std::vector<TObjectPtr<UObjectiveEntryData>> AchievementData;
+    int32 NumNewAchievements = 0;
 };
 
 /// The answer to a claim of an achievement or a daily mission.

@@ -5,6 +5,7 @@
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/CampaignMenuData.h"
 #include "OnlineData/ChallengeMenuData.h"
+#include "OnlineData/LeagueMenuData.h"
 #include "OnlineData/MainMenuData.h"
 #include "OnlineData/MatchResultsMenuData.h"
 #include "OnlineData/MissionMenuData.h"
@@ -14,8 +15,14 @@
 #include "OnlineData/UpgradeEntryData.h"
 #include "Progression/ResourceMissionManager.h"
 
+class UAchievementManager;
 class UArenaManager;
+class UDailyMissionManager;
+class UMPHubMenuData;
+class UMPRewardsListData;
+struct FArenaSeasonTemplateData;
 class UCollectionMenuData;
+class URemoteMissionsCharacterSelectMenuData;
 class UEnergyManager;
 class UGearCardData;
 class UGearRosterMenuData;
@@ -26,6 +33,7 @@ struct FCampaign;
 struct FCampaignModeData;
 struct FCampaignProgressionData;
 struct FChallengeProgressionData;
+struct FActivityLogEntry;
 struct FMultiplayerOpponentRecord;
 
 struct FTutorialBattleData {
@@ -106,7 +114,35 @@ public:
     /// A failure still gives the opponents that were on offer before.
     void RerollArenaOpponents(TCompletion<const std::vector<TObjectPtr<UMultiplayerOpponentData>>&> OnComplete);
     void RechargeArenaPips(FName CharacterID, FOnResult OnComplete);
+    /// Refreshes the player's standing and the leaderboard first. Outside a season it succeeds with no data.
+    void GetArenaModeData(TCompletion<UMPHubMenuData*> OnComplete);
+    /// The season's reward tiers, rank tiers first, and the tier that holds a player of that rank and percentile.
+    void AddArenaRewardTiers(UMPHubMenuData& Data, const FArenaSeasonTemplateData& Tiers, int32 Rank,
+                             float Percentile) const;
     void SetTeam(const FTeam& Team, TCompletion<> OnComplete);
+    // The older arena menus' requests, which the back end no longer answers: they do nothing and never complete.
+    void GetMPLeaderboardData(TCompletion<> OnComplete);
+    void GetMPActivityLogData(TCompletion<const std::vector<FActivityLogEntry>&> OnComplete);
+    void SimulateMPBattle(const FString& OpponentAccountID);
+
+    // Leagues. Each action completes once; without a league manager, at once with false.
+
+    void CreateLeague(const FLeagueCreateData& Data, TCompletion<const FLeagueCreateResult&> OnComplete);
+    void EditLeague(const FLeagueCreateData& Data, TCompletion<const FLeagueCreateResult&> OnComplete);
+    /// By the league's tag: joins a league that anyone may join, and applies to any other.
+    void JoinLeague(const FString& LeagueID, TCompletion<const FLeagueJoinedResult&> OnComplete);
+    void RequestJoinLeague(const FString& LeagueID, FOrvexResponseDelegate OnComplete);
+    void LeaveLeague(TCompletion<> OnComplete);
+    /// Completes before it returns.
+    void SearchLeagues(const FString& SearchText, TCompletion<const FLeagueSearchResult&> OnComplete);
+    /// There is no way to invite yet, so it always fails.
+    void InviteToLeague(const FString& PlayerName, TCompletion<> OnComplete);
+    /// Completes with the rank that the member holds afterwards.
+    void PromoteLeagueMember(const FString& AccountID, TCompletion<ELeagueRank> OnComplete);
+    void DemoteLeagueMember(const FString& AccountID, TCompletion<ELeagueRank> OnComplete);
+    void KickLeagueMember(const FString& AccountID, TCompletion<> OnComplete);
+    void ChangeLeagueOwnership(const FString& AccountID, TCompletion<> OnComplete);
+    void CheckIntoLeague(TCompletion<const FLeagueCheckInResults&> OnComplete);
 
     // Starting a fight, or winning it without one.
 
@@ -160,6 +196,14 @@ public:
     /// Queued.
     void GetMainStoreMenuData(TCompletion<const FStoreMenuData&> OnComplete, EStoreType Store);
 
+    // Operations and objectives. The reads are queued.
+
+    void GetRemoteMissionsCharacterSelectMenuData(TCompletion<URemoteMissionsCharacterSelectMenuData*> OnComplete);
+    void GetRemoteMissionsMenuData(TCompletion<URemoteMissionsMenuData*> OnComplete);
+    void GetRemoteMissionsMissionSelectMenuData(TCompletion<URemoteMissionsMissionSelectMenuData*> OnComplete,
+                                                FName CharacterID, int32 ThreatLevel);
+    void GetObjectivesMenuData(TCompletion<UObjectivesMenuData*> OnComplete);
+
     // The roster. The reads are queued.
 
     void GetCollectionMenuData(TCompletion<UCollectionMenuData*> OnComplete);
@@ -185,8 +229,13 @@ public:
                        TDelegate<void(EOrvexResult, UGearCardData* Target)> OnComplete);
     void RerollRandomGearEffect(FName GearGUID, int32 EffectIndex, TCompletion<UGearCardData*> OnComplete);
     void MarkNewGearAsSeen(const std::vector<FName>& GearGUIDs, TCompletion<> OnComplete);
+    /// An open talent slot of the record, as the menus show it.
+    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
+                                        ETalentRarity Rarity) const;
 
 private:
+    ULeagueManager* GetLeagueManager() const;
+    std::shared_ptr<FLeaguePublicData> MakePlayerLeaguePublicData() const;
     using FCards = std::vector<TObjectPtr<UCharacterCardData>>;
     using FRequest = std::function<void(UPlayerProfile&)>;
     using FReplyHandler = std::function<void(const FOrvexResponse&)>;
@@ -205,15 +254,20 @@ private:
     UUpgradeMenuData* CreateUpgradeMenuData(const UPlayerProfile& Profile, FName CharacterID) const;
     USkillEntryData* CreateSkillEntry(FName CharacterID, const FCharacterRecord& Record,
                                       ESpecialAbilities Ability) const;
-    UTalentEntryData* CreateTalentEntry(const FCharacterRecord& Record, int32 SlotIndex, const FString& TalentID,
-                                        ETalentRarity Rarity) const;
 
+    std::vector<TObjectPtr<UItemData>> CreateObjectiveRewards(const std::vector<TObjectPtr<UReward>>& Rewards) const;
+    void AddDailyObjectives(UObjectivesMenuData& Data, UObject* Owner, const UDailyMissionManager& Missions) const;
+    static void AddLeagueObjectives(UObjectivesMenuData& Data, UObject* Owner);
+    void AddAchievements(UObjectivesMenuData& Data, UObject* Owner, const UAchievementManager& Achievements) const;
     void AddResourceMissions(UResourceEventButtonData& Event, const FResourceMissionData& Mission,
                              const FResourceMissionProgressionData& Progress) const;
     void CreateChallengeDifficultyData(UChallengeMenuData& Data, const FChallenge& Challenge,
                                        const FChallengeTemplate& Template,
                                        const FChallengeProgressionData& Progression) const;
     void GetArenaPreFightMenuData(TCompletion<UPreFightMenuData*> OnComplete);
+    UMPHubMenuData* CreateArenaHubData(UObject* Outer, const UArenaManager& Arena) const;
+    UMPRewardsListData* CreateTierRewards(UObject* Outer, const std::vector<TObjectPtr<UReward>>& SeasonRewards,
+                                          const std::vector<TObjectPtr<UReward>>& DailyRewards) const;
 
     FItemCards CreateRewardCards(const FResolvedRewards& Rewards) const;
     UItemData* CreateShardCard(FName CharacterName, int32 Quantity) const;

@@ -269,6 +269,7 @@ void ACombatCharacter::ShowDamageMessage(float DamageAmount, const FCombatDamage
 bool ACombatCharacter::ApplyCombatDamage(const FCombatHit& Hit) {
     int32 Damage = TruncToInt(Hit.Damage);
     if (Damage >= Health && CanNotBeKnockedOut(Hit.Event)) Damage = Health - 1;
+    if (HealthFloor > 0.0f) Damage = std::min(Damage, std::max(Health - CeilToInt(HealthMax * HealthFloor), 0));
     AddSaturating(DamageTakenSinceSwapIn, Damage);
     AddSaturating(MatchStats.TotalDamageTaken, Damage);
 

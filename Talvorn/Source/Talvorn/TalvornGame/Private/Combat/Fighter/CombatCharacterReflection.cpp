@@ -61,9 +61,9 @@ REFLECT(ACombatCharacter) {
               GetBaseAttack, SetAdditionalAttack, GetAdditionalAttack, GetAttack, GetAbilityLevel);
     // Damage, health and stun.
     FUNCTIONS(DamageCharacter, ShowDamageMessage, ShowSpecialMoveMessage, SetHealth, SetMaxHealth, GetHealthPercentage,
-              GetHealthRegenRate, HealCharacter, NotifyBuffsOfHeal, ForceKill, SetUnhittable, ScriptIsUnhittable,
-              ScriptIsUnhittableToDamageType, IsUnhittableByAttackType, IsUnhittableByHazard, IsUnhittableByProjectile,
-              AttemptToStun, IsStunImmune, SetStunned, ClearStunned, IsStunned);
+              SetHealthFloor, GetHealthRegenRate, HealCharacter, NotifyBuffsOfHeal, ForceKill, SetUnhittable,
+              ScriptIsUnhittable, ScriptIsUnhittableToDamageType, IsUnhittableByAttackType, IsUnhittableByHazard,
+              IsUnhittableByProjectile, AttemptToStun, IsStunImmune, SetStunned, ClearStunned, IsStunned);
     FUNCTION_AS("TakeCombatDamage",
                 [](ACombatCharacter& Self, float Damage, float PowerDamage, const FCombatDamageEvent& Event,
                    ACombatCharacter* Causer, bool bCrit, bool bLethal, int32 Mask) {

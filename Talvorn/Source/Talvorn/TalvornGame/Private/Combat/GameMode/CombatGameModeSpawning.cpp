@@ -17,7 +17,9 @@
 #include "GameCore/PerformanceSystem.h"
 #include "GameCore/PersistentGameData.h"
 #include "GameCore/TalvornGameInstance.h"
+#include "Leagues/LeagueManager.h"
 #include "Profile/OnlineGameDataManager.h"
+#include "Profile/PlayerProfile.h"
 #include "Profile/Records/GearData.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/World.h"
@@ -238,8 +240,24 @@ void ACombatGameMode::InitializeTeamsForCombat() {
     for (UFightModifierBase* Modifier : Fight.FightModifiers) Modifier->ApplyToGameMode(this);
     ApplyCharacterPassives(false);
     ApplyCharacterPassives(true);
-    NOT_BUILT_YET("leagues");
+    ApplyLeaguePerks();
     for (ACombatCharacter* Fighter : Both(ActiveAI, ActivePlayers)) Fighter->InitializeForCombat();
+}
+
+void ACombatGameMode::ApplyLeaguePerks() {
+    const UPlayerProfile* Profile = UTalvornGameInstance::Get()->GetPlayerProfile();
+    const ULeagueManager* Leagues = Profile ? Profile->GetLeagueManager() : nullptr;
+    if (!Leagues || !Leagues->IsInLeague()) return;
+    std::vector<std::shared_ptr<FPerkData>> Perks;
+    Leagues->GetActivePerks(Perks);
+    for (const auto& Perk : Perks) {
+        const FLeaguePerk* Definition = Leagues->FindPerkDefinition(Perk->PerkID);
+        if (!Definition) continue;
+        for (ACombatCharacter* Fighter : FFighterList(GetTeamList(true))) {
+            Apply(Definition->data.CharacterEffects, *Fighter, Perk->CurrentLevel,
+                  {EGameModifierSourceType::LeaguePerk, FName(Definition->unique_key), -1, Fighter});
+        }
+    }
 }
 
 void ACombatGameMode::ApplyCharacterPassives(bool IsPlayer) {

@@ -3,6 +3,7 @@
 #include "GameCore/ServerTime.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "GameCore/UIAssetManager.h"
+#include "Store/Price.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
@@ -38,6 +39,20 @@ URemoteMissionEntryData::URemoteMissionEntryData()
 
 REFLECT(URemoteMissionEntryData) {
     FIELDS(CharacterSlotData, MissionSlotData, State);
+}
+
+REFLECT(URemoteMissionsMenuData) {
+    FIELDS(RemoteMissionEntries, CurrentUpgradeLevel, CurrentUpgradeBonuses, NextUpgradeType, CurrentUpgradeBonus,
+           NextUpgradeBonus, NextUpgradePrice);
+}
+
+REFLECT(URemoteMissionsMissionSelectMenuData) {
+    FIELDS(RemoteMissionSlots);
+}
+
+REFLECT(UObjectivesMenuData) {
+    FIELDS(DailyObjectivesData, DailyObjectivesExpiration, NumNewDailyObjectives, LeagueObjectivesData,
+           LeagueObjectivesExpiration, NumNewLeagueObjectives, AchievementData, NumNewAchievements);
 }
 
 REFLECT(UResourceMissionButtonData) {

@@ -13,7 +13,7 @@ constexpr const char* ClaimGate = "Objective Reward Claiming";
 }
 
 REFLECT(UObjectiveEntry) {
-    FIELDS(ClaimButton, Data, ClaimedDelegate);
+    FIELDS(ClaimButton, Data, ClaimedDelegate, ClaimedRewards);
     FUNCTIONS(SetData, FillOutEntry, ClaimButtonClicked, FindButtonClicked);
 }
 
@@ -81,6 +81,7 @@ void UObjectiveEntry::OnClaimComplete(const FClaimDailyMissionRewardMenuResponse
     SetInputEnabled(true, ClaimGate);
     if (Response.Result == EOrvexResult::Success && Data) {
         Data->completionData.state = EObjectiveState::Claimed;
+        ClaimedRewards = Response.Rewards;
         ClaimedDelegate.ExecuteIfBound(Data);
     }
     FillOutEntry();

@@ -1,5 +1,186 @@
 #include "UI/Frontend/Menus/ObjectivesMenu.h"
 
+#include "GameCore/ServerTime.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "OnlineData/OnlineGameData.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Components/NotificationIcon.h"
+#include "UI/Frontend/Components/ObjectiveEntry.h"
+#include "UI/Frontend/Components/TabBar.h"
+#include "UI/Frontend/Menus/RewardMenu.h"
+#include "UI/Panels.h"
+#include "UI/ScrollBox.h"
+#include "World/World.h"
+
 REFLECT(UObjectivesMenuCachedState) {
-    FIELDS(mStartingTab);
+    FIELD(mStartingTab);
+}
+
+REFLECT(UObjectivesMenu) {
+    FIELDS(ObjectiveEntryBluePrint, Data, mTabBar, mWidgetSwitcher, mDailyView, mLeagueView, mAchievementView,
+           AchievementsScrollBox, DailyScrollBox, LeagueScrollBox, m_RewardState);
+    FUNCTIONS(SetListEntriesData, UpdateDailyObjectivesTimer, UpdateLeagueObjectivesTimer, SetInputGatingMenu,
+              SetClaimCompleteDelegate, GetCurrentTab);
+}
+
+namespace {
+
+constexpr float TimerSeconds = 0.25f;
+
+}  // namespace
+
+void UObjectivesMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    m_bDailyListBuilt = m_bLeagueListBuilt = m_bAchievementListBuilt = false;
+    const auto* State = Cast<UObjectivesMenuCachedState>(mMenuCachedState);
+    m_CurrentTab = State && !State->mStartingTab.IsNone() ? State->mStartingTab : FName(DailyTab);
+    PostAddedToViewport();
+}
+
+void UObjectivesMenu::LoadMenuData() {
+    GetOnlineGameData()->GetObjectivesMenuData({this, [this](bool bSuccess, UObjectivesMenuData* Loaded) {
+                                                    if (bSuccess) Data = Loaded;
+                                                    OnMenuDataReady(bSuccess);
+                                                }});
+}
+
+void UObjectivesMenu::SetListEntriesData(UScrollBox* ScrollList,
+                                         const std::vector<TObjectPtr<UObjectiveEntryData>>& entriesData) {
+    if (!ScrollList) return;
+    ScrollList->ClearChildren();
+    UTalvornGameInstance* Game = GetTalvornGameInstance();
+    for (UObjectiveEntryData* EntryData : entriesData) {
+        auto* Entry = ObjectiveEntryBluePrint && Game
+                          ? CreateWidget<UObjectiveEntry>(Game, ObjectiveEntryBluePrint.Get())
+                          : nullptr;
+        if (!Entry) continue;
+        ScrollList->AddChild(Entry);
+        Entry->SetData(EntryData);
+        SetClaimCompleteDelegate(Entry);
+        SetInputGatingMenu(Entry);
+    }
+}
+
+void UObjectivesMenu::SetInputGatingMenu(UObjectiveEntry* inEntry) {
+    if (inEntry) inEntry->SetMenu(this);
+}
+
+void UObjectivesMenu::SetClaimCompleteDelegate(UObjectiveEntry* inEntry) {
+    if (!inEntry) return;
+    TWeakObjectPtr<UObjectiveEntry> Entry = inEntry;
+    inEntry->ClaimedDelegate = {this, [this, Entry](UObjectiveEntryData*) {
+                                    if (Entry.IsValid()) OnClaimed(*Entry.Get());
+                                }};
+}
+
+void UObjectivesMenu::OnClaimed(UObjectiveEntry& Entry) {
+    std::vector<TObjectPtr<UItemData>> Rewards = Entry.ClaimedRewards;
+    std::erase(Rewards, nullptr);
+    if (Rewards.empty() || !m_RewardState) return RefreshOnlineData();
+    // The reward menu comes back here, to the same tab, which is built again with the claim's effect.
+    auto* Return = NewObject<UObjectivesMenuCachedState>(this);
+    Return->mStartingTab = m_CurrentTab;
+    mMenuCachedState = Return;
+    m_RewardState->ItemDataArr = std::move(Rewards);
+    m_RewardState->MenuToTransitionTo = EMenuType::EMT_ObjectivesMenu;
+    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_RewardMenu, std::exchange(m_RewardState, nullptr), true);
+}
+
+void UObjectivesMenu::OnRefreshOnlineDataComplete() {
+    if (Data) {
+        m_RewardState = NewObject<URewardMenuCachedState>(this);
+        m_RewardState->RememberOwnedCharacters(*GetTalvornGameInstance());
+        FillTab(m_CurrentTab);
+        if (UWorld* World = GetWorld()) {
+            World->GetTimerManager().SetTimer(m_DailyTimer, this, &ThisClass::UpdateDailyObjectivesTimer, TimerSeconds,
+                                              true);
+            if (Data->LeagueObjectivesExpiration != FDateTime()) {
+                World->GetTimerManager().SetTimer(m_LeagueTimer, this, &ThisClass::UpdateLeagueObjectivesTimer,
+                                                  TimerSeconds, true);
+            }
+        }
+        BindTab(DailyTab, Data->NumNewDailyObjectives, true);
+        BindTab(LeagueTab, Data->NumNewLeagueObjectives, !Data->LeagueObjectivesData.empty());
+        BindTab(AchievementsTab, Data->NumNewAchievements, true);
+        const bool bFromLeague = GetMenuManager()->GetPrevMenuHistory().menuType == EMenuType::EMT_LeagueHubMenu;
+        if (mTabBar) mTabBar->SimulateTabClickByName(bFromLeague ? FName(LeagueTab) : m_CurrentTab);
+    }
+    Super::OnRefreshOnlineDataComplete();
+}
+
+void UObjectivesMenu::BindTab(FName Tab, int32 NumNew, bool bShown) {
+    UCommonTabButton* Button = mTabBar ? mTabBar->GetTabBtnByName(Tab) : nullptr;
+    if (!Button) return;
+    if (!bShown) return Button->SetVisibility(EVisibility::Collapsed);
+    Button->OnClickedCallback = {this, [this, Tab](UMenuButton*) { TabClicked(Tab); }};
+    if (UNotificationIcon* Badge = Button->GetNotificationIcon()) {
+        if (NumNew > 0) {
+            Badge->ShowNumber(NumNew);
+        } else {
+            Badge->Hide();
+        }
+    }
+}
+
+void UObjectivesMenu::TabClicked(FName Tab) {
+    bool& bBuilt = Tab == LeagueTab         ? m_bLeagueListBuilt
+                   : Tab == AchievementsTab ? m_bAchievementListBuilt
+                                            : m_bDailyListBuilt;
+    if (!bBuilt) FillTab(Tab);
+    m_CurrentTab = Tab;
+    UWidget* View = Tab == LeagueTab         ? mLeagueView.Get()
+                    : Tab == AchievementsTab ? mAchievementView.Get()
+                                             : mDailyView.Get();
+    if (mWidgetSwitcher && View) mWidgetSwitcher->SetActiveWidget(View);
+}
+
+void UObjectivesMenu::FillTab(FName Tab) {
+    if (!Data) return;
+    if (Tab == LeagueTab) {
+        SetListEntriesData(LeagueScrollBox, Data->LeagueObjectivesData);
+        m_bLeagueListBuilt = true;
+    } else if (Tab == AchievementsTab) {
+        SetListEntriesData(AchievementsScrollBox, Data->AchievementData);
+        m_bAchievementListBuilt = true;
+    } else {
+        SetListEntriesData(DailyScrollBox, Data->DailyObjectivesData);
+        m_bDailyListBuilt = true;
+    }
+}
+
+void UObjectivesMenu::RefreshOnExpiry(FDateTime Expiry) {
+    if (Expiry == m_RefreshedForExpiry) return;
+    m_RefreshedForExpiry = Expiry;
+    RefreshOnlineData();
+}
+
+void UObjectivesMenu::UpdateDailyObjectivesTimer() {
+    bool bValid = false;
+    // The expiry is a start of the player's day, so it is measured on the same clock.
+    const FDateTime Now = GetOrvexServerTimeAlt(&bValid);
+    if (!bValid || !Data) return;
+    FTimespan Remaining = Data->DailyObjectivesExpiration - Now;
+    if (Remaining < FTimespan::Zero()) {
+        RefreshOnExpiry(Data->DailyObjectivesExpiration);
+        Remaining = FTimespan::Zero();
+    }
+    SetDailyObjectivesTimer(Remaining);
+}
+
+void UObjectivesMenu::UpdateLeagueObjectivesTimer() {
+    if (!Data) return;
+    FTimespan Remaining = Data->LeagueObjectivesExpiration - GetOrvexServerTimeAlt();
+    if (Remaining < FTimespan::Zero()) {
+        RefreshOnExpiry(Data->LeagueObjectivesExpiration);
+        Remaining = FTimespan::Zero();
+    }
+    SetLeagueObjectivesTimer(Remaining);
+}
+
+void UObjectivesMenu::DestroyAllCharacterViewers() {
+    if (UWorld* World = GetWorld()) {
+        World->GetTimerManager().ClearTimer(m_DailyTimer);
+        World->GetTimerManager().ClearTimer(m_LeagueTimer);
+    }
+    Super::DestroyAllCharacterViewers();
 }

@@ -1,0 +1,177 @@
+// Operations: a character is sent away for a while in one of a few slots, and pays when it comes back. It can be
+// called back early for a price by the minute, and upgrades bought in a fixed order shorten and enrich them all.
+
+#include <cmath>
+
+#include "Rules/Loot.h"
+#include "Rules/MissionSlots.h"
+#include "Rules/Objectives.h"
+#include "Rules/Player.h"
+#include "Rules/Resends.h"
+#include "ServerFunction.h"
+
+namespace {
+
+constexpr int64 NumUpgrades = 20;
+constexpr std::array TeamTypes{"Singleplayer", "Multiplayer", "LeagueRaid"};
+/// The same purchase again so soon is the game's resend of it: the game waits for the reply before it offers the
+/// next upgrade, and resends within its time-out.
+constexpr FTimespan UpgradeResendWindow = FTimespan(FTimespan::TicksPerMinute);
+
+const FJsonValue& Rules(FCall& Call) {
+    return Call.Data("GameData.Global")["RemoteMissionData"];
+}
+
+FDocument SlotAt(FCall& Call, const FArgument& Index) {
+    const FDocument Slot = MissionSlots(Call)[size_t(Index.Int(0, Rules(Call)["MaxSlots"].AsInteger() - 1))];
+    Require(!Slot["Locked"].Bool(), "That slot is locked.");
+    return Slot;
+}
+
+/// A missing level counts as none bought.
+int64 UpgradeLevel(FCall& Call) {
+    return std::clamp(Call.Profile()["remoteMissionData"]["UpgradeLevel"].Int(), int64{0}, NumUpgrades);
+}
+
+double TotalBonus(FCall& Call, std::string_view Type) {
+    double Bonus = 0.0;
+    for (int64 Level = 0; Level < UpgradeLevel(Call); ++Level) {
+        const FJsonValue& Upgrade = ElementAt(Rules(Call)["Upgrades"], Level);
+        if (Upgrade["Type"].AsString() == Type) Bonus += Upgrade["Bonus"].AsNumber();
+    }
+    return Bonus;
+}
+
+/// In single precision and truncated to whole ticks, as the game shows it, so that both agree on the end.
+FTimespan Duration(FCall& Call, const FJsonValue& Mission) {
+    const FTimespan Base = FTimespan::FromMinutes(double(Mission["DurationMinutes"].AsInteger()));
+    const float Factor = 1.0f / (static_cast<float>(TotalBonus(Call, "CompletionSpeed")) + 1.0f);
+    if (Factor == 1.0f) return Base;
+    return FTimespan(static_cast<int64>(static_cast<float>(Base.GetTicks()) * Factor));
+}
+
+bool IsOnATeam(FCall& Call, const FString& Id) {
+    const FDocument Teams = Call.Profile()["teamSets"];
+    return std::ranges::any_of(TeamTypes, [&](const char* Team) { return Teams[Team].Contains(FJsonValue(Id)); });
+}
+
+bool IsInASlot(FCall& Call, const FString& Id) {
+    for (const FDocument& Slot : MissionSlots(Call).Children()) {
+        if (Slot["CharacterID"].Text() == Id) return true;
+    }
+    return false;
+}
+
+bool IsRunning(FCall& Call, const FDocument& Slot) {
+    return !Slot["MissionID"].Text().empty() && Call.Now < Slot["EndTime"].Date();
+}
+
+/// Whole minutes left, rounded up: what calling it back early costs.
+int64 MinutesLeft(FCall& Call, const FDocument& Slot) {
+    if (!IsRunning(Call, Slot)) return 0;
+    return static_cast<int64>(std::ceil((Slot["EndTime"].Date() - Call.Now).GetTotalMinutes()));
+}
+
+/// Pays what the slot's mission gives, raised by the upgrades, and empties the slot.
+FJsonObject Collect(FCall& Call, FDocument Slot) {
+    const FString Character = Slot["CharacterID"].Text();
+    const FJsonValue& Mission = FindRecord(Call.Data("GameData.RemoteMissions"), "uniqueKey", Slot["MissionID"].Text());
+    const bool bCompleted = !Mission.IsNull();
+    const auto Raised = [&](std::string_view Member, std::string_view Bonus) {
+        return static_cast<int64>(double(Mission[Member].AsInteger()) * (1.0 + TotalBonus(Call, Bonus)));
+    };
+    const int64 XP = bCompleted ? Raised("XPReward", "XPAmount") : 0;
+    const int64 Coins = bCompleted ? Raised("SoftCurrencyReward", "SoftCurrencyAmount") : 0;
+
+    FLoot Loot(Call);
+    if (bCompleted) {
+        AddCharacterXP(Call, Character, XP);
+        AddCurrency(Call, "SoftCurrency", Coins);
+        if (Call.Dice.Chance(Mission["ChanceForGear"].AsNumber() + TotalBonus(Call, "GearChance"))) {
+            Loot.Grant(Rules(Call)["GearRewards"]);
+        }
+        if (Call.Dice.Chance(Mission["ChanceForCharacterShards"].AsNumber())) Loot.Grant(Rules(Call)["ShardRewards"]);
+        if (Call.Dice.Chance(Mission["ChanceForHardCurrency"].AsNumber() + TotalBonus(Call, "HardCurrencyChance"))) {
+            const FJsonValue Amount =
+                Call.Dice.PickWeighted(Rules(Call)["HardCurrencyAmounts"]["PossibleAmounts"].AsArray(), "Chance");
+            if (!Amount.IsNull()) {
+                Loot.Grant(FJsonObject{
+                    {"__type", "Reward_FixedCurrency"},
+                    {"CurrencyReward", FJsonObject{{"CurrencyType", "HardCurrency"}, {"Amount", Amount["Amount"]}}}});
+            }
+        }
+        CountDeed(Call, EDeed::OperationEnded);
+    }
+    Slot = EmptyMissionSlot();
+
+    const FJsonObject Receipt = Loot.GetReceipt();
+    return {{"playerProfile", Call.ProfileRecord()},
+            {"missionResults", FJsonObject{{"CompletedMission", bCompleted},
+                                           {"XPReward", XP},
+                                           {"SoftCurrencyReward", Coins},
+                                           {"AdditionalRewards", Receipt["rewards"]}}}};
+}
+
+FString EndKey(FCall& Call) {
+    return fmt::format("end_remote_mission/{}", Call.Args["slotIndex"].Int());
+}
+
+/// Ends the operation of the slot, which the caller has checked; an end sent again gets the first one's reply.
+FJsonObject End(FCall& Call, const std::function<void(const FDocument& Slot)>& Check) {
+    const FDocument Slot = SlotAt(Call, Call.Args["slotIndex"]);
+    if (Slot["CharacterID"].Text().empty()) {
+        if (auto Again = ReplyToResend(Call, EndKey(Call))) return *Again;
+        Refuse("No character is away in that slot.");
+    }
+    Check(Slot);
+    return KeepReply(Call, EndKey(Call), Collect(Call, Slot));
+}
+
+}  // namespace
+
+SERVER_FUNCTION(start_remote_mission) {
+    FDocument Slot = SlotAt(Call, Call.Args["slotIndex"]);
+    const FJsonValue& Mission =
+        FindRecord(Call.Data("GameData.RemoteMissions"), "uniqueKey", Call.Args["missionID"].Text());
+    RequireFound(!Mission.IsNull(), "There is no such operation.");
+    const FString& Character = Call.Args["characterID"].Text();
+    if (Call.bRepeatsLastCall && Slot["CharacterID"].Text() == Character &&
+        EqualsIgnoreCase(Slot["MissionID"].Text(), Call.Args["missionID"].Text())) {
+        return Call.ProfileRecord();
+    }
+    Require(Slot["CharacterID"].Text().empty(), "That slot is taken.");
+    OwnedCharacter(Call, Character);
+    Require(!IsInASlot(Call, Character), "That character is away already.");
+    Require(!IsOnATeam(Call, Character), "That character is on a team.");
+
+    Slot = FJsonObject{{"CharacterID", Character},
+                       {"MissionID", Mission["uniqueKey"]},
+                       {"EndTime", (Call.Now + Duration(Call, Mission)).ToIso8601()},
+                       {"Locked", false}};
+    return Call.ProfileRecord();
+}
+
+SERVER_FUNCTION(end_remote_mission) {
+    return End(Call,
+               [&](const FDocument& Slot) { Require(!IsRunning(Call, Slot), "That operation is still under way."); });
+}
+
+SERVER_FUNCTION(end_remote_mission_early) {
+    return End(Call, [&](const FDocument& Slot) {
+        const FJsonValue& PerMinute = Rules(Call)["EndEarlyPricePerMinute"];
+        const int64 Price = PerMinute["Amount"].AsInteger() * MinutesLeft(Call, Slot);
+        if (Price > 0) Spend(Call, PerMinute["CurrencyType"].AsString(), Price);
+    });
+}
+
+SERVER_FUNCTION(purchase_remote_mission_upgrade) {
+    FDocument Bought = Call.Document("remote_mission_upgrade")["boughtAt"];
+    if (Call.bRepeatsLastCall && Call.Now - Bought.Date() < UpgradeResendWindow) return Call.ProfileRecord();
+    const int64 Level = UpgradeLevel(Call);
+    Require(Level < NumUpgrades, "Every upgrade is bought.");
+    SpendPrice(Call, ElementAt(Rules(Call)["Upgrades"], Level)["Price"]);
+    Call.Profile()["remoteMissionData"]["UpgradeLevel"] = Level + 1;
+    Bought = Call.Now;
+    MissionSlots(Call);
+    return Call.ProfileRecord();
+}

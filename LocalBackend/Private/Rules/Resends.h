@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "Backend/Call.h"
+
+// The game sends a call again when its reply is late, and the call may have been served. A function whose second
+// serving would refuse, or pay again, keeps its reply under a key of its own and gives it once more to a resend:
+// the same call, with the same arguments, as the player's last.
+
+/// The reply kept under that key, for a resend; none for any other call. A reply that carried the profile carries
+/// it as it is now.
+std::optional<FJsonObject> ReplyToResend(FCall& Call, std::string_view Key);
+/// Keeps the reply, and gives it.
+FJsonObject KeepReply(FCall& Call, std::string_view Key, FJsonObject Reply);

@@ -1,0 +1,59 @@
+-- The player's objectives on three tabs: today's daily missions with the time until they renew, the league's, and
+-- the achievements.
+local ui = require "UI.Theme"
+
+local space = ui.Space
+
+local tab_bar = "/Game/UI/Components/TabBar"
+
+local function text(key) return ui.L("Menus", key) end
+
+local function tab(id, key) return { ID = id, Text = text(key) } end
+
+--- Hours and minutes while there are hours, then minutes alone.
+local function renews_in(seconds)
+  local hours, minutes = seconds // 3600, seconds % 3600 // 60
+  if hours > 0 then
+    return FormatText(ui.L("TextFormats", "TimespanAbbreviatedHoursMinutes"), { hours = hours, minutes = minutes })
+  end
+  return FormatText(ui.L("Challenge", "Minutes"), math.max(minutes, seconds > 0 and 1 or 0))
+end
+
+local function view(name, list)
+  return ui.Column { name, Spacing = space.S, ui.Scroll { list, Fill = 1, Spacing = space.S } }
+end
+
+return {
+  Extends = "UObjectivesMenu",
+  ObjectiveEntryBluePrint = "/Game/UI/Missions/ObjectiveEntry",
+  Tree = ui.Screen {
+    ui.Column { Spacing = space.M,
+      ui.Row { Spacing = space.L,
+        ui.Title { Text = text "Objectives", Align = "Middle" },
+        ui.Widget(tab_bar, { "mTabBar", Width = 560, Align = "Middle",
+          mButtonArr = { tab("DailyBtn", "DailyObjectives"), tab("LeagueBtn", "LeagueObjectives"),
+                         tab("AchievementsBtn", "Achievements") } }),
+        ui.Column { Align = "Middle", Fill = 1,
+          ui.Caption { "DailyTimer", Align = "Right" },
+          ui.Caption { "LeagueTimer", Align = "Right", Shown = false },
+        },
+      },
+      ui.Panel { Fill = 1,
+        ui.Switcher { "mWidgetSwitcher",
+          view("mDailyView", "DailyScrollBox"),
+          view("mLeagueView", "LeagueScrollBox"),
+          view("mAchievementView", "AchievementsScrollBox"),
+        },
+      },
+    },
+  },
+  Events = {
+    SetDailyObjectivesTimer = function(self, seconds)
+      self.DailyTimer:SetText(FormatText(text "RenewsIn", renews_in(math.floor(seconds))))
+    end,
+    SetLeagueObjectivesTimer = function(self, seconds)
+      self.LeagueTimer:SetShown(true)
+      self.LeagueTimer:SetText(FormatText(text "LeagueEndsIn", renews_in(math.floor(seconds))))
+    end,
+  },
+}

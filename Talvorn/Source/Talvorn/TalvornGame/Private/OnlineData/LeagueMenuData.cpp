@@ -1,0 +1,13 @@
+#include "OnlineData/LeagueMenuData.h"
+
+REFLECT(FLeagueMenuBaseData) {
+    FIELDS(CurrentUserRank);
+}
+
+REFLECT(FLeagueCreateResult) {}
+
+REFLECT(FLeagueJoinedResult) {}
+
+REFLECT(FLeagueSearchResult) {}
+
+REFLECT(FLeagueCheckInResults) {}

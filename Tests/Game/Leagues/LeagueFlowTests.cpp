@@ -1,0 +1,124 @@
+#include "Leagues/LeagueManager.h"
+#include "OnlineData/OnlineGameData.h"
+#include "Profile/PlayerProfile.h"
+#include "Support/Game/OnlineGame.h"
+
+namespace {
+
+/// A player who goes through the league menus' actions, against the real back end.
+class FLeagueFlowTest : public FOnlineGamePastTutorialsFixture {
+protected:
+    FLeagueFlowTest() {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+        SetProgress("{'collection': {'currencies': {'SoftCurrency': 5000, 'HardCurrency': 500}}}");
+    }
+
+    static UOnlineGameData& Online() { return *Game().m_OnlineGameData; }
+    static ULeagueManager& Leagues() { return *Profile().GetLeagueManager(); }
+
+    /// Runs until the completion comes, and gives what it was handed.
+    template <class... Data>
+    std::tuple<bool, std::decay_t<Data>...> Await(
+        const std::type_identity_t<std::function<void(UOnlineGameData::TCompletion<Data...>)>>& Action) {
+        std::optional<std::tuple<bool, std::decay_t<Data>...>> Result;
+        Action(UOnlineGameData::TCompletion<Data...>(
+            [&](bool bSuccess, Data... Values) { Result.emplace(bSuccess, Values...); }));
+        RunUntil([&] { return Result.has_value(); });
+        return *Result;
+    }
+
+    bool Sync() {
+        std::optional<bool> Result;
+        Leagues().RequestSync(
+            FOrvexResponseDelegate([&](const FOrvexResponse& Response) { Result = Response.IsSuccess(); }));
+        RunUntil([&] { return Result.has_value(); });
+        return *Result;
+    }
+
+    static FString MemberOfRole(std::string_view Role) {
+        for (const FOrvexLeagueMember& Member : Leagues().PlayerLeague.Members) {
+            if (Member.role == Role && Member.status == "ACTIVE" && Member.account_id != Profile().GetAccountId()) {
+                return Member.account_id;
+            }
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST_F(FLeagueFlowTest, ANewcomerFindsJoinsChecksInAndLeaves) {
+    ASSERT_TRUE(Sync());
+    const auto [bListed, Listed] = Await<const FLeagueSearchResult&>(
+        [](UOnlineGameData::TCompletion<const FLeagueSearchResult&> Done) { Online().SearchLeagues("", Done); });
+    ASSERT_TRUE(bListed);
+    std::set<FString> Tags;
+    for (const auto& League : Listed.Leagues) Tags.insert(League->ID);
+    EXPECT_EQ(Tags, (std::set<FString>{"IRNVGD", "EMBCRT"})) << "the private league is found by its tag only";
+    const auto [bFound, Found] = Await<const FLeagueSearchResult&>(
+        [](UOnlineGameData::TCompletion<const FLeagueSearchResult&> Done) { Online().SearchLeagues("HDNLTN", Done); });
+    ASSERT_TRUE(bFound);
+    EXPECT_EQ(Found.Leagues[0]->LeagueVisibility, ELeagueVisibility::ELV_Private);
+
+    const auto [bJoined, Joined] = Await<const FLeagueJoinedResult&>(
+        [](UOnlineGameData::TCompletion<const FLeagueJoinedResult&> Done) { Online().JoinLeague("IRNVGD", Done); });
+    ASSERT_TRUE(bJoined);
+    EXPECT_EQ(Joined.PublicData->Name, "Iron Vanguard");
+    EXPECT_EQ(Joined.PublicData->CurrentMemberCount, 4);
+    EXPECT_EQ(Joined.PublicData->MaxMemberCount, 30);
+    ASSERT_TRUE(Sync());
+    const int32 Coins = Leagues().GetLeagueCoins();
+    EXPECT_TRUE(std::get<0>(Await<const FLeagueCheckInResults&>(
+        [](UOnlineGameData::TCompletion<const FLeagueCheckInResults&> Done) { Online().CheckIntoLeague(Done); })));
+    Leagues().SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Leagues().GetLeagueCoins(), Coins + 500);
+
+    EXPECT_EQ(Await<>([](UOnlineGameData::TCompletion<> Done) { Online().InviteToLeague("Someone", Done); }),
+              std::tuple(false));
+    EXPECT_EQ(Await<>([](UOnlineGameData::TCompletion<> Done) { Online().LeaveLeague(Done); }), std::tuple(true));
+    EXPECT_FALSE(Leagues().IsInLeague());
+    EXPECT_EQ(Leagues().JoinableLeagues.size(), 3u);
+}
+
+TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
+    FLeagueCreateData Data{
+        .Name = "Ours", .IconName = "LeagueIcon_02", .LanguageName = "English", .IntroMessage = "Hi"};
+    const auto [bCreated, Created] = Await<const FLeagueCreateResult&>(
+        [&](UOnlineGameData::TCompletion<const FLeagueCreateResult&> Done) { Online().CreateLeague(Data, Done); });
+    ASSERT_TRUE(bCreated);
+    EXPECT_EQ(Created.PublicData->Name, "Ours");
+    EXPECT_EQ(Created.PublicData->LeaderName, "Challenger");
+    EXPECT_EQ(Profile().GetSoftCurrency(), 4000);
+    EXPECT_EQ(Profile().GetHardCurrency(), 450);
+    EXPECT_EQ(Leagues().GetLocalPlayerRank(), ELeagueRank::ELR_Leader);
+    EXPECT_TRUE(std::get<0>(Await<const FLeagueCheckInResults&>(
+        [](UOnlineGameData::TCompletion<const FLeagueCheckInResults&> Done) { Online().CheckIntoLeague(Done); })));
+
+    Data.IntroMessage = "Quiet now";
+    Data.Visibility = ELeagueVisibility::ELV_Private;
+    const auto [bEdited, Edited] = Await<const FLeagueCreateResult&>(
+        [&](UOnlineGameData::TCompletion<const FLeagueCreateResult&> Done) { Online().EditLeague(Data, Done); });
+    ASSERT_TRUE(bEdited);
+    EXPECT_EQ(Edited.PublicData->IntroMessage, "Quiet now");
+    EXPECT_EQ(Edited.PublicData->LeagueVisibility, ELeagueVisibility::ELV_Private);
+    EXPECT_EQ(Leagues().PlayerLeague.Data.recruitment_state, "closed");
+
+    const FString Bot = MemberOfRole("user");
+    EXPECT_EQ(Await<ELeagueRank>(
+                  [&](UOnlineGameData::TCompletion<ELeagueRank> Done) { Online().PromoteLeagueMember(Bot, Done); }),
+              std::tuple(true, ELeagueRank::ELR_Officer));
+    EXPECT_EQ(Await<ELeagueRank>(
+                  [&](UOnlineGameData::TCompletion<ELeagueRank> Done) { Online().DemoteLeagueMember(Bot, Done); }),
+              std::tuple(true, ELeagueRank::ELR_Member));
+    EXPECT_EQ(Await<ELeagueRank>(
+                  [&](UOnlineGameData::TCompletion<ELeagueRank> Done) { Online().DemoteLeagueMember(Bot, Done); }),
+              std::tuple(false, ELeagueRank::ELR_Member));
+    EXPECT_EQ(Await<>([&](UOnlineGameData::TCompletion<> Done) { Online().KickLeagueMember(Bot, Done); }),
+              std::tuple(true));
+    std::vector<std::shared_ptr<FLeagueMemberData>> Members, Applicants;
+    Leagues().GetLeagueMemberData(Members, Applicants);
+    EXPECT_EQ(Members.size(), 2u);
+    EXPECT_EQ(Applicants.size(), 1u) << "the kicked bot is no applicant";
+}

@@ -1,0 +1,120 @@
+#include "Support/Backend/BackendFixture.h"
+
+namespace {
+
+class Objectives : public FBackendPastTutorialsFixture {
+protected:
+    FJsonArray Lists() { return Player.FetchProfile()["dailyMissions"].AsArray(); }
+    FJsonValue Mission(const FJsonValue& List, std::string_view Name) {
+        for (const FJsonValue& Record : List["missions"].AsArray()) {
+            if (Record["DailyMission"].AsString() == Name) return Record;
+        }
+        return {};
+    }
+    FJsonValue Achievement(std::string_view Kind) {
+        const FJsonValue Profile = Player.FetchProfile();
+        for (const FJsonValue& Record : Profile["achievements"].AsArray()) {
+            if (Record["Achievement"].AsString() == Kind) return Record;
+        }
+        return {};
+    }
+    FTestReply ClaimDaily(FJsonValue Mission) {
+        return Player.Invoke("claim_daily_mission_rewards", {{"missionID", std::move(Mission)}});
+    }
+    FTestReply ClaimAchievement(const char* Kind) {
+        return Player.Invoke("claim_achievement_rewards", {{"achievementType", Kind}});
+    }
+    int64 Held(const char* Currency) { return Player.FetchProfile()["collection"]["currencies"][Currency].AsInteger(); }
+    FString Snapshot() { return WriteJson(Player.FetchProfile()); }
+    void SignInAgain() { ASSERT_TRUE(Player.Invoke("on_login").IsOk()); }
+};
+
+TEST_F(Objectives, EachPlayerDayOpensOneListWithTheLoginDone) {
+    SignInAgain();
+    const FJsonValue Today = Lists().at(0);
+    EXPECT_EQ(Today["UTCDay"].AsString(), FDateTime(2030, 6, 15).ToIso8601());
+    ASSERT_EQ(Today["missions"].AsArray().size(), 11u);
+    EXPECT_EQ(Mission(Today, "Login")["State"].AsString(), "Complete");
+    EXPECT_EQ(Mission(Today, "PlayArenaBattles")["State"].AsString(), "Incomplete");
+    ASSERT_TRUE(ClaimDaily("Login").IsOk());
+
+    Backend.AdvanceClock(FTimespan::FromHours(11));
+    SignInAgain();
+    EXPECT_EQ(Mission(Lists().at(0), "Login")["State"].AsString(), "Claimed") << "the same day";
+
+    Player.Headers["local-utc-offset"] = "2";
+    SignInAgain();
+    SignInAgain();
+    EXPECT_EQ(Lists().at(0)["UTCDay"].AsString(), FDateTime(2030, 6, 16).ToIso8601()) << "tomorrow in the east";
+    EXPECT_EQ(Mission(Lists().at(0), "Login")["State"].AsString(), "Complete") << "renewed once";
+    EXPECT_EQ(Mission(Lists().at(1), "Login")["State"].AsString(), "Claimed") << "yesterday's is kept second";
+
+    Player.Headers.erase("local-utc-offset");
+    SignInAgain();
+    EXPECT_EQ(Lists().at(0)["UTCDay"].AsString(), FDateTime(2030, 6, 16).ToIso8601()) << "going back renews nothing";
+}
+
+TEST_F(Objectives, ADailyMissionIsClaimedOnceWhenComplete) {
+    SignInAgain();
+    const FString Before = Snapshot();
+    for (const FJsonValue& Refused :
+         {FJsonValue("PlayArenaBattles"), FJsonValue("PlayConsoleGame"), FJsonValue("Sleep"), FJsonValue(11)}) {
+        const FTestReply Reply = ClaimDaily(Refused);
+        EXPECT_GE(Reply.Status, 400) << WriteJson(Refused);
+        EXPECT_EQ(Snapshot(), Before) << WriteJson(Refused);
+    }
+    Arrange([](FCall& Call) {
+        for (const FDocument& Record : Call.Profile()["dailyMissions"][0]["missions"].Children()) {
+            if (Record["DailyMission"].Text() == "PlayConsoleGame") Record["State"] = "Complete";
+        }
+    });
+    EXPECT_FALSE(ClaimDaily("PlayConsoleGame").IsOk()) << "not offered, though complete";
+
+    const int64 Coins = Held("SoftCurrency");
+    Backend.InjectFault({.Path = "/ssc/invoke/claim_daily_mission_rewards", .Kind = EFault::DropReply});
+    EXPECT_EQ(ClaimDaily("Login").Status, -1);
+    const FTestReply Claimed = ClaimDaily("Login");
+    ASSERT_TRUE(Claimed.IsOk()) << WriteJson(Claimed.Body);
+    EXPECT_EQ(Claimed["rewards"].AsArray().size(), 2u);
+    EXPECT_EQ(Held("SoftCurrency"), Coins + 200) << "a resend pays once";
+    EXPECT_EQ(Mission(Lists().at(0), "Login")["State"].AsString(), "Claimed");
+    EXPECT_EQ(Achievement("CompleteDailyMissions")["Count"].AsInteger(), 1);
+
+    ASSERT_TRUE(Player.Invoke("on_login").IsOk());
+    EXPECT_FALSE(ClaimDaily("Login").IsOk()) << "claimed";
+}
+
+TEST_F(Objectives, AnAchievementPaysEachTierOnceItsTargetIsMet) {
+    SignInAgain();
+    EXPECT_EQ(Achievement("OwnCharacters")["Count"].AsInteger(), 3) << "the new player's three";
+    const FString Before = Snapshot();
+    for (const char* Refused : {"LevelUpPlayerAccount", "BuyChest", "Nonsense"}) {
+        EXPECT_GE(ClaimAchievement(Refused).Status, 400) << Refused;
+        EXPECT_EQ(Snapshot(), Before) << Refused;
+    }
+
+    const int64 Gems = Held("HardCurrency");
+    Backend.InjectFault({.Path = "/ssc/invoke/claim_achievement_rewards", .Kind = EFault::DropReply});
+    EXPECT_EQ(ClaimAchievement("OwnCharacters").Status, -1);
+    const FTestReply Claimed = ClaimAchievement("OwnCharacters");
+    ASSERT_TRUE(Claimed.IsOk()) << WriteJson(Claimed.Body);
+    EXPECT_EQ(Claimed["AchievementID"].AsString(), "own_characters_1");
+    EXPECT_EQ(Claimed["Rewards"].AsArray().size(), 1u);
+    EXPECT_EQ(Held("HardCurrency"), Gems + 25) << "a resend pays once";
+    EXPECT_EQ(Achievement("OwnCharacters")["TimesCompleted"].AsInteger(), 1);
+
+    SignInAgain();
+    EXPECT_FALSE(ClaimAchievement("OwnCharacters").IsOk()) << "the second tier needs six";
+    Arrange([](FCall& Call) {
+        for (const char* Id : {"Solenne_A", "Morvath_A", "Drummok_A"}) {
+            Call.Profile()["collection"]["characterArr"][Id] = FJsonObject{{"ID", Id}, {"starRating", 1}};
+        }
+    });
+    const FTestReply Second = ClaimAchievement("OwnCharacters");
+    ASSERT_TRUE(Second.IsOk());
+    EXPECT_EQ(Second["AchievementID"].AsString(), "own_characters_2");
+    SignInAgain();
+    EXPECT_FALSE(ClaimAchievement("OwnCharacters").IsOk()) << "every tier is claimed";
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+-- The tutorials as a player meets them: Pirouel's popups, the lessons of the two taught fights, and what the walks
+-- through the menus light up.
+local Fight = require "Lib.Fight"
+
+local Tutorials = {}
+
+-- ---- Pirouel's popup
+
+--- The popup on screen, unless it is on its way out.
+function Tutorials.Popup()
+  local shown = game.m_MenuManager:GetTutorialPopup()
+  return shown and shown:IsInViewport() and not shown:IsClosing() and shown
+end
+
+--- Reads the popup to its end by taps, and gives the number of pages. A tap within a second of a page does nothing,
+--- which each page after the first proves. `on_page(number)` sees every page once it can be turned.
+function Tutorials.ReadPopup(what, on_page)
+  local popup = Tutorials.Popup
+  wait_until(popup, 10, what)
+  wait(1.1)
+  if on_page then on_page(1) end
+  local pages = 1
+  tap "Card"
+  while popup() do
+    pages = pages + 1
+    wait(0.4)
+    local early = popup():GetPageIndex()
+    tap "Card"
+    assert(popup() and popup():GetPageIndex() == early, what .. ": a tap too soon turned the page")
+    wait(0.7)
+    if on_page then on_page(pages) end
+    tap "Card"
+  end
+  return pages
+end
+
+-- ---- The taught fights
+
+local PIROUEL = "mPlayerPortraits.mPortraitsBox.2"
+local SPECIAL = "mPlayerSpecialMoveButton1.SpecialButton"
+
+--- The running taught fight's game mode, while it takes touches.
+function Tutorials.RunningFight()
+  local mode = actors("ACombatGameMode")[1]
+  local running = mode and mode.bCombatStarted and not mode:IsCombatOver()
+  local covered = game.m_MenuManager:GetCurrentMenuType() ~= "EMT_None"
+  return map_name():match "^Tutorial" and running and not covered and mode or nil
+end
+
+--- The lesson at hand, as the fighter's tutorial mode.
+function Tutorials.Lesson()
+  local hero = Fight.Hero()
+  return hero and hero.TutorialMode
+end
+
+local function until_learnt(lesson, what, seconds, move)
+  wait_until(function()
+    if Tutorials.Lesson() ~= lesson then return true end
+    move(Fight.Hero())
+  end, seconds, what)
+end
+
+--- Attacks until the lesson has its hits.
+function Tutorials.Attack()
+  until_learnt("AttackCombo", "three hits", 30, function() Fight.Tap() end)
+end
+
+--- Holds the block button until the fighter blocks.
+function Tutorials.Block()
+  wait_until(function() return tap_point "mPlayerBlockButton" end, 10, "the block button")
+  local x, y = tap_point "mPlayerBlockButton"
+  touch(1, x, y, true)
+  until_learnt("PreBlock", "the block", 10, function() wait() end)
+  wait(0.3)
+  touch(1, x, y, false)
+end
+
+--- Taps the glowing special whenever the fighter is free to make it.
+function Tutorials.Special()
+  until_learnt("Special", "a special", 20, function(hero)
+    if hero:IsIdle() and tap_point(SPECIAL) then tap(SPECIAL) end
+    wait(0.2)
+  end)
+end
+
+--- Tags Pirouel in by her portrait, unless she is in already.
+function Tutorials.Tag()
+  until_learnt("Swap_PirouelText", "Pirouel to tag in", 15, function(hero)
+    if hero.CharacterType ~= "Pirouel_A" and hero:IsIdle() and tap_point(PIROUEL) then tap(PIROUEL) end
+    wait(0.2)
+  end)
+end
+
+local LESSONS = {
+  AttackCombo = Tutorials.Attack, PreBlock = Tutorials.Block, Special = Tutorials.Special,
+  Swap_PirouelText = Tutorials.Tag,
+}
+
+--- Plays the running taught fight to its end from whatever lesson it has reached, attacking between lessons.
+function Tutorials.PlayOut(mode)
+  wait_until(function()
+    local lesson = LESSONS[Tutorials.Lesson()]
+    if lesson then lesson() else Fight.Tap() end
+    return mode:IsCombatOver()
+  end, 180, "the end of the taught fight")
+end
+
+-- ---- The walks through the menus
+
+--- Whether the widget's call to action is on screen: its own mark, or a highlight named "...Call".
+function Tutorials.Lit(path)
+  local marks = path:match "Call$" and { "" } or { ".Call", ".Mark", ".Hint" }
+  for _, mark in ipairs(marks) do
+    local found = widget(path .. mark)
+    if found and found:IsOnScreen() then return true end
+  end
+  return false
+end
+
+--- Where the edit team lists the card that the slotting tutorial brings.
+function Tutorials.NewCard()
+  local edit_team = game.m_MenuManager:GetCurrentMenuType() == "EMT_EditTeamMenu" and game.m_MenuManager:GetCurrentMenu()
+  for index, entry in ipairs(edit_team and edit_team.m_Roster or {}) do
+    if entry:GetCard().Name == "Amarael_A" then return "mCharacterList." .. index end
+  end
+end
+
+local function beckons()
+  local summary = widget "CampaignSummaryWindow"
+  return summary and summary:IsAnimationPlaying(summary.Beckon)
+end
+
+local function marked(name) return function() return Tutorials.Lit(name) end end
+local function card_lit(path) return Tutorials.Lit(path .. ".mCard") end
+
+-- Along the road: what a player taps for each call, and what shows it when that is not the widget's own mark.
+local CALLS = {
+  { "mCampaignButton" },
+  { "StartButton", beckons },
+  { "Slot2Button", marked "Slot2Call" },
+  { "mCard2" },
+  { Tutorials.NewCard, card_lit },
+  { "mCloseBtn" },
+  { "FightButton", marked "FightCall" },
+  { "mClaimBtn", marked "ClaimCall" },
+}
+
+--- What a player taps for the call to action on screen, if there is one and it takes the tap.
+function Tutorials.Call()
+  for _, call in ipairs(CALLS) do
+    local path = call[1]
+    if type(path) == "function" then path = path() end
+    if path and (call[2] or Tutorials.Lit)(path) and tap_point(path) then return path end
+  end
+end
+
+return Tutorials
