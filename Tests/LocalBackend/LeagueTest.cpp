@@ -246,3 +246,43 @@ TEST_F(League, TheLastOneOutDisbands) {
     EXPECT_FALSE(Player.Invoke("get_league_profile", {{"league_id", Id}}).IsOk());
     EXPECT_EQ(Other.Invoke("get_joinable_leagues").Body.AsArray().size(), 3u);
 }
+
+TEST_F(League, PerksAndUpgradesKeepToTheirLimits) {
+    ASSERT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+    const auto Spend = [&](const char* Perk) {
+        return Player.Invoke("spend_perk_point", {{"league_id", FreeLeague}, {"perk_id", Perk}});
+    };
+    const struct {
+        const char* What;
+        const char* Function;
+        FJsonObject Arguments;
+    } Cases[] = {
+        {"an unknown perk", "spend_perk_point", {{"league_id", FreeLeague}, {"perk_id", "Nonsense"}}},
+        {"a locked tier", "spend_perk_point", {{"league_id", FreeLeague}, {"perk_id", "LeagueFury"}}},
+        {"a reset of nothing", "reset_perks", {{"league_id", FreeLeague}}},
+        {"a member upgrading", "upgrade_armory", {{"league_id", FreeLeague}}},
+        {"another league's perk", "spend_perk_point", {{"league_id", ByApplication}, {"perk_id", "LeagueGuard"}}},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Player.Invoke(Case.Function, Case.Arguments);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+
+    for (int32 Point = 0; Point < 3; ++Point) ASSERT_TRUE(Spend("LeagueSharpness").IsOk());
+    EXPECT_FALSE(Spend("LeagueCritical").IsOk()) << "the level's three points are spent";
+    const FTestReply Reset = Player.Invoke("reset_perks", {{"league_id", FreeLeague}});
+    ASSERT_TRUE(Reset.IsOk());
+    EXPECT_EQ(Held("HardCurrency"), 475);
+    EXPECT_FALSE(Player.Invoke("reset_perks", {{"league_id", FreeLeague}}).IsOk()) << "a resend pays once";
+    EXPECT_EQ(Held("HardCurrency"), 475);
+
+    const FString Own = (Player.Invoke("leave_league", {{"league_id", FreeLeague}}), Create());
+    Arrange([&](FCall& Call) { Call.SharedDocument("leagues")["byId"][Own]["progression"]["LeagueCoins"] = 200; });
+    ASSERT_TRUE(Player.Invoke("upgrade_perks", {{"league_id", Own}}).IsOk());
+    const FTestReply Again = Player.Invoke("upgrade_perks", {{"league_id", Own}});
+    EXPECT_EQ(Again["server_data"]["PerkUpgradeLevel"].AsInteger(), 1) << "a resend buys nothing more";
+    EXPECT_EQ(Again["server_data"]["LeagueCoins"].AsInteger(), 50);
+    EXPECT_FALSE(Player.Invoke("upgrade_armory", {{"league_id", Own}}).IsOk()) << "too dear";
+}

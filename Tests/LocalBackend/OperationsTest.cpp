@@ -167,6 +167,15 @@ TEST_F(Operations, UpgradesAreBoughtInOrderUpToTheTwentieth) {
     const FString Poor = Snapshot();
     EXPECT_FALSE(Player.Invoke("purchase_remote_mission_upgrade").IsOk()) << "the fourth costs 2000";
     EXPECT_EQ(Snapshot(), Poor);
+
+    // The game names each request, so two of its purchases in a row are two purchases.
+    SetBalances(100000, 0);
+    for (const char* Request : {"first", "second"}) {
+        Player.Headers["request-id"] = Request;
+        ASSERT_TRUE(Player.Invoke("purchase_remote_mission_upgrade").IsOk()) << Request;
+    }
+    EXPECT_EQ(Player.FetchProfile()["remoteMissionData"]["UpgradeLevel"].AsInteger(), 5);
+    EXPECT_EQ(Held("SoftCurrency"), 100000 - 2000 - 2500);
 }
 
 }  // namespace

@@ -141,8 +141,77 @@ assert(count_calls("start_campaign_battle") == starts and Menus.Ready "PreFightM
 Menus.Tap "mBackBtn"
 Menus.WaitFor "StoryMenu"
 
+-- The arena: the hub's standing and both tabs, then a fight against the first opponent on offer.
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+local hub_calls = count_calls("get_arena_mode_data")
+Menus.Tap "mArenaButton"
+local hub = Menus.WaitFor "MPHubMenu"
+assert(count_calls("get_arena_mode_data") == hub_calls + 1, "the hub did not load its data once")
+wait(1.5)
+screenshot("arena_hub_leaders")
+local standing = hub.mMPHubMenuData
+local rating = standing.ArenaRating
+assert(rating == 1000, "a new player's rating is " .. rating)
+assert(standing.SeasonRank > 0, "the player has no rank in the season")
+assert(#standing.TierLeaders == 1 and #standing.TierLeaders[1].Leaders > 1, "the hub shows no leaders")
+assert(#standing.TierRewards == 4, "the season's four tiers are not all shown")
+assert(hub.mTabBar:GetTabNum() == 2, "the hub has tabs beyond its leaders and rewards")
+assert(hub.mWidgetSwitcher.ActiveWidgetIndex == 0, "the hub does not open on its leaders")
+tap(hub.mTabBar:GetTabBtnByName("RewardsBtn").mBtn)
+wait_until(function() return hub.mWidgetSwitcher.ActiveWidgetIndex == 1 end, 5, "the rewards page")
+wait(1)
+screenshot("arena_hub_rewards")
+tap(hub.mTabBar:GetTabBtnByName("LeaderboardsBtn").mBtn)
+wait_until(function() return hub.mWidgetSwitcher.ActiveWidgetIndex == 0 end, 5, "the leaders page")
+
+local offered = profile().m_ArenaManager.m_currentOpponents
+assert(#offered == 3, #offered .. " opponents are on offer")
+Menus.Tap "FightButton"
+local arena_fight = Menus.WaitFor "PreFightMenu"
+assert(arena_fight.mMenuCachedState.Type == "Arena", "the hub's Fight opens another pre-fight")
+wait(1.5)
+screenshot("arena_pre_fight")
+-- An arena fight costs each fighter of the team one pip, and no energy.
+local function pips()
+  local total = 0
+  for _, record in ipairs(profile():GetCharacterRecords()) do total = total + record.mpPipCount end
+  return total
+end
+local team_size, energy_before = #arena_fight.Data.PlayerCharacterData, energy()
+pays_once("start_arena_battle", team_size, pips, function() Menus.Tap "FightButton" end)
+local ends = count_calls("complete_arena_battle")
+local arena_mode = Fight.Start()
+wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
+tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
+wait_until(function() return widget "UMatchResultsPopup" end, 600, "the results")
+wait(2)
+screenshot("arena_results")
+assert(count_calls("complete_arena_battle") == ends + 1, "complete_arena_battle was not sent exactly once")
+local arena_won = arena_mode.bPlayerWon
+assert(energy() >= energy_before, "the arena fight cost energy")
+hub_calls = count_calls("get_arena_mode_data")
+Menus.Tap "ContinueButton"
+local arena_rating = profile().m_ArenaManager.m_seasonParticpant.data.arenaRating
+assert((arena_rating > rating) == arena_won and arena_rating ~= rating, "the rating did not follow the outcome")
+
+-- The fight leads back to the hub, which shows the new standing.
+hub = Menus.WaitFor "MPHubMenu"
+assert(count_calls("get_arena_mode_data") == hub_calls + 1, "the hub did not load its data once")
+assert(hub.mMPHubMenuData.ArenaRating == arena_rating, "the hub shows another rating than the fight gave")
+wait(1.5)
+screenshot("arena_hub_after")
+-- Only the hub opens the arena's own store.
+Menus.Tap "StoreButton"
+local arena_store = Menus.WaitFor "MainStoreMenu"
+assert(arena_store:GetStoreType() == "MP", "the hub opens the " .. arena_store:GetStoreType() .. " store")
+wait(1.5)
+screenshot("arena_store")
+Menus.Tap "mBackBtn"
+Menus.WaitFor "MPHubMenu"
+
 local runs = 0
 for _, record in ipairs(profile().m_ChallengeManager.ActiveChallengeProgressionDatas) do
   for _, run in ipairs(record.perDifficultyProgressionDatas) do runs = runs + run.completionCount end
 end
-print(("modes challenge_runs=%d resource_bits=%d"):format(runs, bits))
+print(("modes challenge_runs=%d arena_rating=%d resource_bits=%d"):format(runs, arena_rating, bits))

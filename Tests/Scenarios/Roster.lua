@@ -1,5 +1,7 @@
 -- switches: -skiptutorials
--- The roster by taps: the collection from the main menu, sorted by stars and by name both ways, and filtered by class.
+-- The roster by taps: the collection from the main menu, sorted by stars and by name both ways, and filtered by class;
+-- then the upgrade menu: an unlock, a promotion, experience, a skill, a talent slot and the gear of one slot. After each
+-- action the profile shows the change, the balance fell by the price shown, and the back end was called once.
 local Menus = require "Lib.Menus"
 
 local function cards(menu) return menu.mSortPanel:GetSortedFilteredList() end
@@ -76,13 +78,190 @@ sort_by "mResetBtn"
 close_drawer()
 assert(#cards(collection) == all, "the reset shows every card again")
 
+
+local profile = game:GetPlayerProfile()
+local function record_of(prefix)
+  for _, record in ipairs(profile:GetCharacterRecords()) do
+    if tostring(record.ID):find("^" .. prefix) then return record end
+  end
+end
+local function soft() return profile:GetCurrencyAmount("SoftCurrency") end
+local function hard() return profile:GetCurrencyAmount("HardCurrency") end
+
+--- Runs the action and checks that the function was called exactly once for it.
+local function once(name, action, what)
+  local before = count_calls(name)
+  action()
+  wait_until(function() return count_calls(name) >= before + 1 end, 10, what or name)
+  wait(0.5)
+  assert(count_calls(name) == before + 1, name .. " was called more than once")
+end
+
+--- Drags the cards sideways until the one of that character can be tapped.
+local function card_of(id_prefix)
+  local grid = Menus.WaitFor("CollectionMenu").mCardBox
+  for index = 0, grid:GetChildrenCount() - 1 do
+    local card = grid:GetChildAt(index)
+    if tostring(card:GetData().Name):find("^" .. id_prefix) then return card end
+  end
+end
+local function open_card(id_prefix)
+  local card = assert(card_of(id_prefix), "no card of " .. id_prefix)
+  for _ = 1, 8 do
+    if tap_point(card) then break end
+    local x, y = tap_point "CardScroll"
+    touch(0, x + 200, y, true) wait() touch(0, x - 200, y, true) wait() touch(0, x - 200, y, false)
+    wait(0.6)
+  end
+  Menus.Tap(card)
+  return Menus.WaitFor "UpgradeMenu"
+end
+
+--- The price on the store popup, paid once the purchase is confirmed.
+local function buy(name, what)
+  wait_until(function() return tap_point "UStorePopup.mPurchaseBtn" end, 5, "the store popup for " .. what)
+  local price = widget("UStorePopup"):GetPrice()
+  screenshot("store_popup_" .. what)
+  local currency = price and tostring(price.CurrencyType) or "SoftCurrency"
+  local balance = profile:GetCurrencyAmount(currency)
+  once(name, function() tap "UStorePopup.mPurchaseBtn" end, what)
+  return price and price.Amount or 0, currency, balance
+end
+
+local function paid(amount, currency, before, what)
+  local now = profile:GetCurrencyAmount(currency)
+  assert(before - now == amount, ("%s cost %d %s, not the %d shown"):format(what, before - now, currency, amount))
+end
+
+-- Solenne is locked: her shards unlock her.
+local upgrade = open_card "Solenne"
+assert(not upgrade.mMenuCachedState.IsOwned, "Solenne starts locked")
+assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 1, "a locked character shows its shards")
+screenshot("upgrade_locked")
+Menus.Tap "PromoteButton"
+local amount, currency, before = buy("promote_character", "unlock")
+-- The fade, the promote sequence and the star animation.
+wait(6)
+Menus.WaitFor "UpgradeMenu"
+paid(amount, currency, before, "the unlock")
+assert(record_of("Solenne").starRating > 0, "Solenne is unlocked")
+assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 0, "an owned character shows its level")
+screenshot("upgrade_unlocked")
+Menus.Tap "mBackBtn"
+Menus.WaitFor "CollectionMenu"
+
+-- Amarael has the shards for a second star.
+upgrade = open_card "Amarael_A"
+local stars = record_of("Amarael_A").starRating
+screenshot("upgrade_owned")
+Menus.Tap "PromoteButton"
+amount, currency, before = buy("promote_character", "promotion")
+wait(6)
+Menus.WaitFor "UpgradeMenu"
+paid(amount, currency, before, "the promotion")
+assert(record_of("Amarael_A").starRating == stars + 1, "Amarael has one more star")
+assert(upgrade.mStarRating:GetData().NumStars == stars + 1, "the stars show the promotion")
+screenshot("upgrade_promoted")
+
+-- Two capsules, whose projected level is reached.
+Menus.Tap "XPButton"
+local xp = Menus.WaitFor "XPConsumableMenu"
+local level = record_of("Amarael_A").level
+local entries = xp.mPagedXPList
+Menus.Tap(entries.mGrid:GetChildAt(0))
+Menus.Tap(entries.mGrid:GetChildAt(1))
+wait(0.3)
+local projected = xp:GetPotentialLevel()
+assert(projected >= level, "the projection never falls")
+screenshot("xp_picked")
+once("use_xp_consumable", function() Menus.Tap "mExecuteXPBtn" end)
+assert(record_of("Amarael_A").level == projected, "the capsules bring the level projected")
+Menus.Tap "mCancelXPBtn"
+upgrade = Menus.WaitFor "UpgradeMenu"
+
+-- A special.
+Menus.Tap(upgrade.mTabBar:GetTabBtnByName("SkillsTab"))
+wait(0.3)
+screenshot("upgrade_skills")
+local skill = upgrade.mSkillEntry1:GetData()
+local skill_level, skill_price = skill.SkillLevel, skill.UpgradePrice
+Menus.Tap "mSkillEntry1.mUpgradePriceBtn"
+wait_until(function() return tap_point "USkillUpgradePopup.mUpgradeBtn" end, 5, "the skill popup")
+screenshot("skill_popup")
+before = soft()
+once("purchase_skill_upgrade", function() tap "USkillUpgradePopup.mUpgradeBtn" end)
+upgrade = Menus.WaitFor "UpgradeMenu"
+wait(0.5)
+paid(skill_price.Amount, tostring(skill_price.CurrencyType), before, "the skill")
+assert(upgrade.mSkillEntry1:GetData().SkillLevel == skill_level + 1, "the special rose one level")
+
+-- Talent slot 0: unlocked, rerolled for free and the new one kept, rerolled for a price and the old one kept.
+Menus.Tap(upgrade.mTabBar:GetTabBtnByName("TalentsTab"))
+wait(0.3)
+screenshot("upgrade_talents")
+Menus.Tap "mTalentEntry0.mPurchaseBtn"
+amount, currency, before = buy("unlock_talent_slot", "talent_unlock")
+upgrade = Menus.WaitFor "UpgradeMenu"
+wait(0.5)
+paid(amount, currency, before, "the talent slot")
+assert(upgrade.mTalentEntry0:GetData().bUnlocked, "talent slot 0 is open")
+
+local function reroll(keep_new, what)
+  Menus.Tap "mTalentEntry0.mRerollBtn"
+  local price, money, balance = buy("reroll_talent", what)
+  wait_until(function() return tap_point "UTalentPopup.TakeButton" end, 10, "the talent popup")
+  screenshot("talent_popup_" .. what)
+  local popup = widget "UTalentPopup"
+  local chosen = (keep_new and popup:GetNewData() or popup:GetCurrentData()).Rarity
+  once("confirm_talent_reroll", function() tap(keep_new and "UTalentPopup.TakeButton" or "UTalentPopup.KeepButton") end)
+  upgrade = Menus.WaitFor "UpgradeMenu"
+  wait(0.5)
+  paid(price, money, balance, what)
+  assert(not profile:HasPendingRerolledTalent(), "the answer clears the pending talent")
+  assert(upgrade.mTalentEntry0:GetData().Rarity == chosen, "the slot holds the talent chosen")
+  return price
+end
+assert(reroll(true, "free_reroll") == 0, "the day's first reroll is free")
+assert(reroll(false, "paid_reroll") > 0, "the second costs its price")
+
+-- The Head list: equip a piece, another over it, and take it off again.
+Menus.Tap "CloseTalents"
+wait(0.3)
+Menus.Tap "mHeadGearSlot"
+wait(0.5)
+local rows = upgrade:GetGearRows()
+assert(#rows >= 2, "the Head list has the starter pieces")
+for _, row in ipairs(rows) do
+  local piece = row:GetData()
+  assert(#piece.coreEffects > 0, "each row reads its piece's effects")
+end
+screenshot("upgrade_gear_list")
+local function worn() return tostring(record_of("Amarael_A").gearSlots.Head or "") end
+local first, second = rows[1]:GetData().GUID, rows[2]:GetData().GUID
+once("set_all_gear", function() Menus.Tap(rows[1].RowButton) end, "the first piece")
+assert(worn() == tostring(first), "the first piece is worn")
+rows = upgrade:GetGearRows()
+local row_of = function(guid)
+  for _, row in ipairs(rows) do if row:GetData().GUID == guid then return row end end
+end
+once("set_all_gear", function() Menus.Tap(row_of(second).RowButton) end, "the second piece")
+assert(worn() == tostring(second), "the second piece replaces the first")
+screenshot("upgrade_gear_equipped")
+rows = upgrade:GetGearRows()
+once("set_all_gear", function() Menus.Tap(row_of(second).RowButton) end, "the unequip")
+assert(worn() == "", "the piece is taken off")
+
+-- Back, step by step: the list, the upgrade menu, the collection.
+Menus.Tap "mBackBtn"
+wait_until(function() return not upgrade:IsGearListShown() end, 5, "the gear list to close")
+Menus.Tap "mBackBtn"
+Menus.WaitFor "CollectionMenu"
 Menus.Tap "mBackBtn"
 Menus.WaitFor "MainMenu"
 
-local profile = game:GetPlayerProfile()
-local amarael
-for _, record in ipairs(profile:GetCharacterRecords()) do
-  if tostring(record.ID) == "Amarael_A" then amarael = record end
+local amarael = record_of("Amarael_A")
+local gear_level = 0
+for _, piece in ipairs(profile:GetGearCollection()) do
+  if tostring(piece.GUID) == tostring(first) then gear_level = piece.level end
 end
-print(("roster stars=%d level=%d soft=%d"):format(amarael.starRating, amarael.level,
-  profile:GetCurrencyAmount("SoftCurrency")))
+print(("roster stars=%d level=%d gear_level=%d soft=%d"):format(amarael.starRating, amarael.level, gear_level, soft()))

@@ -135,7 +135,7 @@ SERVER_FUNCTION(start_remote_mission) {
         FindRecord(Call.Data("GameData.RemoteMissions"), "uniqueKey", Call.Args["missionID"].Text());
     RequireFound(!Mission.IsNull(), "There is no such operation.");
     const FString& Character = Call.Args["characterID"].Text();
-    if (Call.bRepeatsLastCall && Slot["CharacterID"].Text() == Character &&
+    if (MayBeResend(Call) && Slot["CharacterID"].Text() == Character &&
         EqualsIgnoreCase(Slot["MissionID"].Text(), Call.Args["missionID"].Text())) {
         return Call.ProfileRecord();
     }
@@ -166,7 +166,7 @@ SERVER_FUNCTION(end_remote_mission_early) {
 
 SERVER_FUNCTION(purchase_remote_mission_upgrade) {
     FDocument Bought = Call.Document("remote_mission_upgrade")["boughtAt"];
-    if (Call.bRepeatsLastCall && Call.Now - Bought.Date() < UpgradeResendWindow) return Call.ProfileRecord();
+    if (MayBeResend(Call) && Call.Now - Bought.Date() < UpgradeResendWindow) return Call.ProfileRecord();
     const int64 Level = UpgradeLevel(Call);
     Require(Level < NumUpgrades, "Every upgrade is bought.");
     SpendPrice(Call, ElementAt(Rules(Call)["Upgrades"], Level)["Price"]);

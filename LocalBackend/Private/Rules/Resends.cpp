@@ -8,9 +8,13 @@ FDocument Kept(FCall& Call, std::string_view Key) {
 
 }  // namespace
 
+bool MayBeResend(FCall& Call) {
+    return Call.bRepeatsLastCall && Call.GetHeader(RequestIdHeader).empty();
+}
+
 std::optional<FJsonObject> ReplyToResend(FCall& Call, std::string_view Key) {
     const FDocument Reply = Kept(Call, Key);
-    if (!Call.bRepeatsLastCall || !Reply.Exists()) return std::nullopt;
+    if (!MayBeResend(Call) || !Reply.Exists()) return std::nullopt;
     FJsonObject Again = Reply.Get().AsObject();
     if (Again.Has("playerProfile")) Again.Set("playerProfile", Call.ProfileRecord());
     return Again;

@@ -8,6 +8,9 @@
 // serving would refuse, or pay again, keeps its reply under a key of its own and gives it once more to a resend:
 // the same call, with the same arguments, as the player's last.
 
+/// The same call as the player's last, from a caller that names no request: the game names each of its own, and the
+/// frame answers its resends.
+bool MayBeResend(FCall& Call);
 /// The reply kept under that key, for a resend; none for any other call. A reply that carried the profile carries
 /// it as it is now.
 std::optional<FJsonObject> ReplyToResend(FCall& Call, std::string_view Key);

@@ -28,6 +28,14 @@ protected:
         return *Result;
     }
 
+    /// Runs until the manager's action completes, and tells whether it succeeded.
+    bool Act(const std::function<void(FOrvexResponseDelegate)>& Action) {
+        std::optional<bool> Result;
+        Action(FOrvexResponseDelegate([&](const FOrvexResponse& Response) { Result = Response.IsSuccess(); }));
+        RunUntil([&] { return Result.has_value(); });
+        return *Result;
+    }
+
     bool Sync() {
         std::optional<bool> Result;
         Leagues().RequestSync(
@@ -75,6 +83,15 @@ TEST_F(FLeagueFlowTest, ANewcomerFindsJoinsChecksInAndLeaves) {
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Leagues().GetLeagueCoins(), Coins + 500);
 
+    for (int32 Point = 0; Point < 2; ++Point)
+        ASSERT_TRUE(Act([](auto Done) { Leagues().SpendPerkPoint("LeagueSharpness", Done); }));
+    EXPECT_EQ(Leagues().GetLocalMemberPerkLevel("LeagueSharpness"), 2);
+    const int32 Gems = Profile().GetHardCurrency();
+    ASSERT_TRUE(Act([](auto Done) { Leagues().ResetPerks(Done); }));
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems - 25);
+    EXPECT_EQ(Leagues().GetLocalMemberSpentPerkPoints(), 0);
+    EXPECT_FALSE(Act([](auto Done) { Leagues().UpgradeArmory(Done); })) << "a member buys no upgrades";
+
     EXPECT_EQ(Await<>([](UOnlineGameData::TCompletion<> Done) { Online().InviteToLeague("Someone", Done); }),
               std::tuple(false));
     EXPECT_EQ(Await<>([](UOnlineGameData::TCompletion<> Done) { Online().LeaveLeague(Done); }), std::tuple(true));
@@ -95,6 +112,17 @@ TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
     EXPECT_EQ(Leagues().GetLocalPlayerRank(), ELeagueRank::ELR_Leader);
     EXPECT_TRUE(std::get<0>(Await<const FLeagueCheckInResults&>(
         [](UOnlineGameData::TCompletion<const FLeagueCheckInResults&> Done) { Online().CheckIntoLeague(Done); })));
+    Leagues().SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
+    ASSERT_TRUE(Sync());
+    ASSERT_EQ(Leagues().GetLeagueCoins(), 500);
+    ASSERT_TRUE(Act([](auto Done) { Leagues().UpgradePerks(Done); }));
+    ASSERT_TRUE(Act([](auto Done) { Leagues().UpgradeArmory(Done); }));
+    ASSERT_TRUE(Act([](auto Done) { Leagues().UpgradeMercenaries(Done); }));
+    const FLeagueProgressionServerData& Progress = Leagues().PlayerLeague.ProgressionData.server_data;
+    EXPECT_EQ(Progress.LeagueCoins, 50);
+    EXPECT_EQ(std::tuple(Progress.PerkUpgradeLevel, Progress.ArmoryUpgradeLevel, Progress.MercenaryUpgradeLevel),
+              std::tuple(1, 1, 1));
+    EXPECT_FALSE(Act([](auto Done) { Leagues().UpgradeArmory(Done); })) << "too dear";
 
     Data.IntroMessage = "Quiet now";
     Data.Visibility = ELeagueVisibility::ELV_Private;

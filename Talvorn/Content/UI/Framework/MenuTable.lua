@@ -26,6 +26,7 @@ local menus = {
   "ResourceMissionsMenu",
   "StoryMenu",
   "ObjectivesMenu",
+  "MPHubMenu",
 }
 
 local rows = {}

@@ -42,7 +42,8 @@ return {
       self.NameNote:SetShown(false)
     end,
     SetMaxNameLength = function(self, length)
-      self.NameLength:SetText(("%d/%d"):format(#tostring(self.mNameField:GetText()), length))
+      local typed = tostring(self.mNameField:GetText())
+      self.NameLength:SetText(("%d/%d"):format(utf8.len(typed) or #typed, length))
     end,
     NameRefused = function(self) self.NameNote:SetShown(true) end,
   },

@@ -9,6 +9,7 @@
 #include "UI/Frontend/Popups/PlayerIconPopup.h"
 #include "UI/Panels.h"
 #include "UI/ProgressBar.h"
+#include "UI/TextBlock.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ TEST_F(PlayerIconPopup, CutsANameToFifteenCharacters) {
     EXPECT_EQ(Popup->mNameField->GetText().ToString(), "Twenty characte");
     Popup->OnUserTextChanged(FText::FromString("Égalité à tout prix, toujours"));
     EXPECT_EQ(Popup->mNameField->GetText().ToString(), "Égalité à tout ");
+}
+
+TEST_F(PlayerIconPopup, CountsTheCharactersOfTheName) {
+    Popup->mPlayerIconPopupData->playerStr = "Zoë Ærø";
+    Popup->FillOut();
+    EXPECT_EQ(Cast<UTextBlock>(Popup->GetWidgetFromName("NameLength"))->GetText().ToString(), "7/15");
 }
 
 TEST_F(PlayerIconPopup, SendsNoEmptyNameAndRenamesWithAClearOne) {

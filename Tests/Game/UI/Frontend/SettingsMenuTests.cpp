@@ -4,6 +4,7 @@
 #include "Profile/PlayerAccount.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
+#include "Store/StoreItemLibrary.h"
 #include "Support/Engine/LogCapture.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
@@ -140,6 +141,41 @@ TEST_F(Settings, ASignedInServiceLinksAtOnceAndAnotherAccountsIsNamed) {
     Menu->GameCenterConnectButtonClicked();
     RunUntil([] { return Accounts().GetPlayerAccount()->IsGameCenterLinked(); });
     EXPECT_EQ(Menu->GetGamecenterConnectID().ToString(), "Connected as Wren");
+}
+
+TEST_F(Settings, AchievementsOpenThePlatformScreenOrSayThatThereAreNone) {
+    FFakeGameCenter GameCenter;
+    Menu->AchievementsButtonClicked();
+    EXPECT_EQ(GameCenter.AchievementScreensShown, 0);
+    EXPECT_THAT(Log.GetText(), testing::HasSubstr("No achievements are available."));
+
+    GameCenter.bSignedIn = true;
+    const FString Before = Log.GetText();
+    Menu->AchievementsButtonClicked();
+    EXPECT_EQ(GameCenter.AchievementScreensShown, 1);
+    EXPECT_EQ(Log.GetText(), Before) << "nothing to say when the screen opened";
+}
+
+TEST_F(Settings, RestoreCompletesWhatWasPaidAndNeverAnswered) {
+    FFakeStore Store;
+    Menu->RestorePurchasesButtonClicked();
+    EXPECT_THAT(Log.GetText(), testing::HasSubstr("There are no purchases to restore."));
+
+    // The platform prices the gem pouch, and then holds one that was paid and never answered for.
+    Store.Products = {{"talvorn.gempouch", "$2", 1.99f, "EUR"}};
+    UStoreItemLibrary& Library = *Game().m_StoreItemLibrary;
+    Library.RefreshStores(true, {});
+    RunUntil([&] {
+        return std::ranges::any_of(Library.GetStoreItems(EStoreType::Main),
+                                   [](const UStoreItemData* Item) { return Item->uniqueKey.ToString() == "GemPouch"; });
+    });
+    Store.Unfinished = {{"talvorn.gempouch", "$2", 1.99f, "EUR", "paid-earlier"}};
+    Receipts.Issue("paid-earlier", "talvorn.gempouch");
+    const int32 Gems = Profile().GetHardCurrency();
+    Menu->RestorePurchasesButtonClicked();
+    RunUntil([&] { return Store.CompletedTransactions.size() == 1; });
+    Settle();
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
 }
 
 TEST_F(Settings, TheKillSwitchStopsBothLinks) {

@@ -33,6 +33,8 @@ return require "UI.Text.TextTable" {
   StorePurchaseFailedDesc = "The purchase could not be made, and nothing was charged.",
   StoreKillSwitchTitle = "Store Closed",
   StoreKillSwitchDesc = "The store is closed for now. Please come back later.",
+  ArenaKillSwitchTitle = "Arena Closed",
+  ArenaKillSwitchDesc = "The arena is closed for now. Please come back later.",
   HeroShardMaxRefreshTitle = "No Restocks Left",
   HeroShardMaxRefreshDesc = "You have used all of today's restocks. The store fills up again at midnight.",
   NotEnoughArenaCurrencyTitle = "Not Enough Arena Coins",

@@ -227,3 +227,49 @@ void ULeagueManager::CheckIntoLeague(FOrvexResponseDelegate OnComplete) {
         [this](const FOrvexResponse& Response) { UpdateMemberFromValue(Response.GetJsonValue()); },
         std::move(OnComplete));
 }
+
+// ---- Perks and upgrades
+
+void ULeagueManager::SpendPerkPoint(const FString& PerkID, FOrvexResponseDelegate OnComplete) {
+    Act(
+        "spend_perk_point", {{"league_id", PlayerLeague.Data.id}, {"perk_id", PerkID}},
+        [this](const FOrvexResponse& Response) { UpdateMemberFromValue(Response.GetJsonValue()); },
+        std::move(OnComplete));
+}
+
+void ULeagueManager::ResetPerks(FOrvexResponseDelegate OnComplete) {
+    Act(
+        "reset_perks", {{"league_id", PlayerLeague.Data.id}},
+        [this](const FOrvexResponse& Response) {
+            UOrvexIntegration::ApplyProfileResponse(GetPlayerProfile(), Response, "playerProfile");
+            UpdateMemberFromValue(Response.GetJsonValue()["member"]);
+        },
+        std::move(OnComplete));
+}
+
+void ULeagueManager::UpgradePerks(FOrvexResponseDelegate OnComplete) {
+    Act(
+        "upgrade_perks", {{"league_id", PlayerLeague.Data.id}},
+        [this](const FOrvexResponse& Response) {
+            PlayerLeague.ProgressionData = FromJson<FLeagueProgression>(Response.GetJsonValue().AsObject());
+        },
+        std::move(OnComplete));
+}
+
+void ULeagueManager::UpgradeArmory(FOrvexResponseDelegate OnComplete) {
+    Act(
+        "upgrade_armory", {{"league_id", PlayerLeague.Data.id}},
+        [this](const FOrvexResponse& Response) {
+            PlayerLeague.ProgressionData = FromJson<FLeagueProgression>(Response.GetJsonValue().AsObject());
+        },
+        std::move(OnComplete));
+}
+
+void ULeagueManager::UpgradeMercenaries(FOrvexResponseDelegate OnComplete) {
+    Act(
+        "upgrade_mercenaries", {{"league_id", PlayerLeague.Data.id}},
+        [this](const FOrvexResponse& Response) {
+            PlayerLeague.ProgressionData = FromJson<FLeagueProgression>(Response.GetJsonValue().AsObject());
+        },
+        std::move(OnComplete));
+}

@@ -29,7 +29,7 @@ REFLECT(UPlayerProfile) {
            m_TutorialManager);
     FUNCTIONS(GetCharacterRecords, GetCharacterCollection, GetTeam, GetCurrencyAmount, CanAfford, GetAccountLevel,
               GetAccountXP, GetXPToNextLevel, IsFreeChestAvailable, GetShouldShowDamageText, GetMasterVolume,
-              GetMusicVolume);
+              GetMusicVolume, HasPendingRerolledTalent);
 }
 
 namespace {

@@ -111,6 +111,6 @@ void UAchievementManager::ClaimAchievementRewards(EAchievement Achievement, FOnA
             });
 }
 
-void UAchievementManager::ShowPlatformAchievementsUI() {
-    GetGameCenter().ShowAchievementsUI();
+bool UAchievementManager::ShowPlatformAchievementsUI() {
+    return GetGameCenter().ShowAchievementsUI();
 }

@@ -97,7 +97,15 @@ public:
     /// "free", "open" or "closed".
     static FString RecruitmentStateOf(ELeagueVisibility Visibility, ELeagueJoinability Joinability);
 
-    // ---- Perks
+    // ---- Perks and upgrades
+
+    void SpendPerkPoint(const FString& PerkID, FOrvexResponseDelegate OnComplete);
+    /// Takes back every point, for hard currency.
+    void ResetPerks(FOrvexResponseDelegate OnComplete);
+    // An officer or the leader buys the next level with the league's coins.
+    void UpgradePerks(FOrvexResponseDelegate OnComplete);
+    void UpgradeArmory(FOrvexResponseDelegate OnComplete);
+    void UpgradeMercenaries(FOrvexResponseDelegate OnComplete);
 
     /// The attack, defense and utility trees, always three, as the player has spent on them.
     void GetPerkTrees(std::vector<std::shared_ptr<FPerkTreeData>>& OutTrees) const;

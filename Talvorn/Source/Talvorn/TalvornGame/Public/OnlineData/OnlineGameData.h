@@ -18,6 +18,9 @@
 class UAchievementManager;
 class UArenaManager;
 class UDailyMissionManager;
+class UMPHubMenuData;
+class UMPRewardsListData;
+struct FArenaSeasonTemplateData;
 class UCollectionMenuData;
 class URemoteMissionsCharacterSelectMenuData;
 class UEnergyManager;
@@ -30,6 +33,7 @@ struct FCampaign;
 struct FCampaignModeData;
 struct FCampaignProgressionData;
 struct FChallengeProgressionData;
+struct FActivityLogEntry;
 struct FMultiplayerOpponentRecord;
 
 struct FTutorialBattleData {
@@ -110,7 +114,16 @@ public:
     /// A failure still gives the opponents that were on offer before.
     void RerollArenaOpponents(TCompletion<const std::vector<TObjectPtr<UMultiplayerOpponentData>>&> OnComplete);
     void RechargeArenaPips(FName CharacterID, FOnResult OnComplete);
+    /// Refreshes the player's standing and the leaderboard first. Outside a season it succeeds with no data.
+    void GetArenaModeData(TCompletion<UMPHubMenuData*> OnComplete);
+    /// The season's reward tiers, rank tiers first, and the tier that holds a player of that rank and percentile.
+    void AddArenaRewardTiers(UMPHubMenuData& Data, const FArenaSeasonTemplateData& Tiers, int32 Rank,
+                             float Percentile) const;
     void SetTeam(const FTeam& Team, TCompletion<> OnComplete);
+    // The older arena menus' requests, which the back end no longer answers: they do nothing and never complete.
+    void GetMPLeaderboardData(TCompletion<> OnComplete);
+    void GetMPActivityLogData(TCompletion<const std::vector<FActivityLogEntry>&> OnComplete);
+    void SimulateMPBattle(const FString& OpponentAccountID);
 
     // Leagues. Each action completes once; without a league manager, at once with false.
 
@@ -252,6 +265,9 @@ private:
                                        const FChallengeTemplate& Template,
                                        const FChallengeProgressionData& Progression) const;
     void GetArenaPreFightMenuData(TCompletion<UPreFightMenuData*> OnComplete);
+    UMPHubMenuData* CreateArenaHubData(UObject* Outer, const UArenaManager& Arena) const;
+    UMPRewardsListData* CreateTierRewards(UObject* Outer, const std::vector<TObjectPtr<UReward>>& SeasonRewards,
+                                          const std::vector<TObjectPtr<UReward>>& DailyRewards) const;
 
     FItemCards CreateRewardCards(const FResolvedRewards& Rewards) const;
     UItemData* CreateShardCard(FName CharacterName, int32 Quantity) const;

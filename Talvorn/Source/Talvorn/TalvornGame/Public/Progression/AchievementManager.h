@@ -56,7 +56,8 @@ public:
 
     /// Claims the current tier.
     void ClaimAchievementRewards(EAchievement Achievement, FOnAchievementClaimed OnComplete);
-    void ShowPlatformAchievementsUI();
+    /// Whether the platform had a screen to show.
+    bool ShowPlatformAchievementsUI();
     /// The back end offers no reset, so this does nothing.
     void ResetAchievements() {}
 

@@ -53,6 +53,10 @@ public:
     /// With the new card of a store item whose stock has changed: after a purchase or a restock.
     TEvent<UItemData*> OnStoreInventoryNumChanged;
 
+    /// What was paid on the platform and never answered for, because the game ended first or the answer failed, is
+    /// completed now, for the item whose product it is.
+    void CompleteUnfinishedTransactions();
+
 private:
     UTalvornGameInstance& GetGame() const;
     FStoreItems& GetList(EStoreType Store);
@@ -85,9 +89,6 @@ private:
                                         const FOnItemPurchaseComplete& OnComplete);
     /// Tells the platform that the goods were delivered, or refused for good.
     void FinishTransaction(const FOnlineInAppPurchaseTransaction& Transaction, const FStorePurchaseData& Purchase);
-    /// What was paid on the platform and never answered for, because the game ended first, is completed now, for
-    /// the item whose product it is.
-    void CompleteUnfinishedTransactions();
     /// Of any store, among those that the platform has priced.
     const UStoreItemData* FindInAppItem(const FString& ProductIdentifier) const;
 

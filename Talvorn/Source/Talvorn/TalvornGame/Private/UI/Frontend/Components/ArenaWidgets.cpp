@@ -30,6 +30,28 @@ REFLECT(UMPTierLeaderListData) {
     FIELDS(Leaders);
 }
 
+REFLECT(UMPTierRankLeaderListData) {
+    FIELDS(MinRank);
+}
+
+REFLECT(UMPTierPercentileLeaderListData) {
+    FIELDS(MinPercentile);
+}
+
+REFLECT(UMPTierRankRewardListData) {
+    FIELDS(MinRank);
+}
+
+REFLECT(UMPTierPercentileRewardListData) {
+    FIELDS(MinPercentile);
+}
+
+REFLECT(UMPHubMenuData) {
+    FIELDS(PlayerAvatarTexturePtr, TierLeaders, SeasonStart, SeasonEnd, ArenaRating, SeasonRank, SeasonPercentile,
+           TierRewards, CurrentPlayerTierIndex, NextPlayerTierIndex, CurrentPlayerTierMinRank, NextPlayerTierMinRank,
+           CurrentPlayerTierMinPct, NextPlayerTierMinPct, NumOpponents, PlayerTierRewards);
+}
+
 REFLECT(UMPLeaderboardEntry) {
     FIELDS(Data);
     FUNCTIONS(SetData);

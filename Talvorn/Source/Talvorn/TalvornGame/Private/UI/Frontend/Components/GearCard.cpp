@@ -131,6 +131,8 @@ void UGearListItem::FillOut() {
     const UGearDataAsset* Asset = mData->DataAssetRef.LoadSynchronous();
     if (GearNameText) GearNameText->SetText(Asset ? Asset->Title : FText());
     if (CharName) CharName->SetText(GetDisplayName(mData->CharacterName));
+    // The way to the gear roster stays off while the game has no such menu, as a tile of a missing menu does.
+    if (mUpgradeBtn) mUpgradeBtn->SetIsEnabled(GetGame().GetMenuMgr()->HasMenu(EMenuType::EMT_GearRosterMenu));
 
     const UUIAssetManager& Assets = *GetGame().GetUIAssetMgr();
     std::vector<FGearEffectData> Effects;

@@ -11,6 +11,7 @@
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/AchievementManager.h"
+#include "Store/StoreItemLibrary.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Popups/ServerErrorPopup.h"
@@ -144,9 +145,10 @@ void USettingsMenu::SetSoundClassVolume(USoundClass* inSoundClass, float inValue
 
 void USettingsMenu::AchievementsButtonClicked() {
     UPlayerProfile* Profile = GetPlayerProfile();
-    if (UAchievementManager* Achievements = Profile ? Profile->GetAchievementManager() : nullptr) {
-        Achievements->ShowPlatformAchievementsUI();
-    }
+    UAchievementManager* Achievements = Profile ? Profile->GetAchievementManager() : nullptr;
+    // Without a signed-in platform service there is no screen, and the button must not seem dead.
+    if (!Achievements || !Achievements->ShowPlatformAchievementsUI())
+        Tell("No achievements are available.", "Achievements");
 }
 
 void USettingsMenu::CreditsButtonClicked() {
@@ -162,8 +164,11 @@ void USettingsMenu::RateButtonClicked() {
 }
 
 void USettingsMenu::RestorePurchasesButtonClicked() {
-    const size_t Unfinished = GetOnlineStore().GetUnfinishedTransactions().size();
-    if (Unfinished == 0) Tell("There are no purchases to restore.", "Restore Purchases");
+    // What the platform holds as paid and never answered for is what there is to restore.
+    if (GetOnlineStore().GetUnfinishedTransactions().empty())
+        return Tell("There are no purchases to restore.", "Restore Purchases");
+    if (UStoreItemLibrary* Store = GetTalvornGameInstance()->m_StoreItemLibrary)
+        Store->CompleteUnfinishedTransactions();
 }
 
 // ---- Links

@@ -696,5 +696,5 @@ REFLECT(UUpgradeMenu) {
     FUNCTIONS(OnStarIncreaseClick, OnStarIncreaseAttemptComplete, OnPromoteSequenceComplete, UpdateStarRating,
               UpdateStatFields, SetGearList, DismissGearList, SaveGear, OnGearSetAttemptComplete, OnTabSelected,
               OnPanelDismissed, OnTalentSlotUnlockComplete, OnTalentSelectionComplete, OnSkillUpgradeComplete,
-              OnXPConsumableBtnClick, GetSpawnedMenuCharacter);
+              OnXPConsumableBtnClick, GetSpawnedMenuCharacter, GetMenuData, GetGearRows, IsGearListShown);
 }

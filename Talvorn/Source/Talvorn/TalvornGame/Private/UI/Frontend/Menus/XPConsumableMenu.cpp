@@ -271,5 +271,5 @@ REFLECT(UXPConsumableMenu) {
     FIELDS(XPConsumableContainerBluePrint, XPCardBlueprint, mPagedXPList, mAscendingSortToggleBtn, mSortOrderText,
            mCharNameTxt, mClassNameTxt, mSelectAllClassTxt, mClassImg, mXPClassIcon, mCharIcon, mCommittedXPGrid,
            mExecuteXPBtn, mCancelXPBtn, mCommitedXPContainers, mData, mXPBreakdownArr);
-    FUNCTIONS(OnExecuteConsumeClick, OnCancelClick, OnSelectAllChecked, TriggerCommittedXPPopup);
+    FUNCTIONS(OnExecuteConsumeClick, OnCancelClick, OnSelectAllChecked, TriggerCommittedXPPopup, GetPotentialLevel);
 }

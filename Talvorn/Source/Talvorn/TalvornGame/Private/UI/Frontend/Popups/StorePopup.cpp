@@ -101,7 +101,7 @@ void UNotEnoughCurrencyPopup::TransitionToCurrencyPurchase() {
 REFLECT(UStorePopup) {
     FIELDS(mPriceTag, mPurchaseBtn, mItemNameText, mItemDescText, mDescriptionText, mStorePopupData, mItemName,
            mItemType);
-    FUNCTIONS(SetStorePopupData, ConfirmClick, CancelClick);
+    FUNCTIONS(SetStorePopupData, ConfirmClick, CancelClick, GetPrice);
 }
 
 REFLECT(UNotEnoughCurrencyPopup) {

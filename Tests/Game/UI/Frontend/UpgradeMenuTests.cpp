@@ -1,0 +1,162 @@
+#include "OnlineData/OnlineGameData.h"
+#include "OnlineData/RosterMenuData.h"
+#include "OnlineData/UpgradeEntryData.h"
+#include "Profile/PlayerProfile.h"
+#include "Support/Game/OnlineGame.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/Badges.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Components/GearCard.h"
+#include "UI/Frontend/Components/ItemData.h"
+#include "UI/Frontend/Components/PanelData.h"
+#include "UI/Frontend/Components/SkillEntries.h"
+#include "UI/Frontend/Menus/UpgradeMenu.h"
+#include "UI/Frontend/Popups/TalentPopup.h"
+#include "UI/Panels.h"
+
+namespace {
+
+class UpgradeMenu : public FOnlineGamePastTutorialsFixture {
+protected:
+    void SetUp() override {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+        GEngine->LoadMap("Frontend");
+    }
+
+    void Open(FName Character, bool bOwned) {
+        auto* State = NewObject<UUpgradeMenuCachedState>();
+        State->CharID = Character;
+        State->IsOwned = bOwned;
+        Game().GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_UpgradeMenu, State, true);
+        RunUntil([this] {
+            Menu = Cast<UUpgradeMenu>(Game().GetMenuMgr()->GetCurrentMenu());
+            return Menu && Menu->GetBuildState() == EMenuBuildState::Ready;
+        });
+    }
+    void Settle() {
+        RunUntil([this] { return Menu->GetInputGates().empty(); });
+        for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
+    }
+
+    UWidget* Named(const char* Name) const { return Menu->GetWidgetFromName(Name); }
+    int32 LevelOrShards() const { return Cast<UWidgetSwitcher>(Named("mLevelXPSwitcher"))->GetActiveWidgetIndex(); }
+    UGearCardData* WornOnHead() const { return Cast<UGearSlot>(Named("mHeadGearSlot"))->GetData()->gearCardData; }
+
+    TObjectPtr<UUpgradeMenu> Menu;
+};
+
+TEST_F(UpgradeMenu, ShowsLevelShardsAndStarsForEachStageOfACharacter) {
+    SetProgress(
+        "{'collection': {'characterArr': {"
+        "'Amarael_A': {'ID': 'Amarael_A', 'starRating': 2, 'level': 7, 'curXP': 0, 'shards': 0},"
+        "'Tarnex_A': {'ID': 'Tarnex_A', 'starRating': 1, 'level': 60, 'curXP': 0, 'shards': 0},"
+        "'Morvath_A': {'ID': 'Morvath_A', 'starRating': 5, 'level': 20, 'curXP': 0, 'shards': 900}}}}");
+    const struct {
+        const char* what;
+        FName character;
+        bool bOwned;
+        int32 switcher;
+        bool bLevelBox, bShardBox, bStarsLit;
+    } cases[] = {
+        {"locked", "Solenne_A", false, 1, true, true, false},
+        {"owned", "Amarael_A", true, 0, true, true, true},
+        {"at the top level", "Tarnex_A", true, 0, false, true, true},
+        {"at the top star", "Morvath_A", true, 0, true, false, true},
+    };
+    for (const auto& c : cases) {
+        Open(c.character, c.bOwned);
+        EXPECT_EQ(LevelOrShards(), c.switcher) << c.what;
+        EXPECT_EQ(Named("mLevelDataBox")->GetVisibility() != EVisibility::Collapsed, c.bLevelBox) << c.what;
+        EXPECT_EQ(Named("ShardCountBox")->GetVisibility() != EVisibility::Hidden, c.bShardBox) << c.what;
+        const UStarRatingData* Stars = Cast<UStarRating>(Named("mStarRating"))->GetData();
+        ASSERT_TRUE(Stars) << c.what;
+        EXPECT_EQ(Stars->bEnabled, c.bStarsLit) << c.what;
+        EXPECT_GT(Stars->NumStars, 0) << c.what << ": a locked card shows its starting stars";
+        EXPECT_EQ(Menu->GetMenuData()->PromotePrice == nullptr, c.character == FName("Morvath_A")) << c.what;
+    }
+}
+
+TEST_F(UpgradeMenu, UnlockingMakesTheCharacterOwnedAndShowsItsLevel) {
+    Open("Solenne_A", false);
+    ASSERT_EQ(LevelOrShards(), 1);
+    Menu->OnStarIncreaseAttemptComplete(false);
+    EXPECT_FALSE(Cast<UUpgradeMenuCachedState>(Menu->mMenuCachedState.Get())->IsOwned) << "a refusal changes nothing";
+
+    Menu->GetOnlineGameData()->PromoteCharacter("Solenne_A",
+                                                {Menu.Get(), &UUpgradeMenu::OnStarIncreaseAttemptComplete});
+    RunUntil([this] { return LevelOrShards() == 0; });
+    EXPECT_TRUE(Cast<UUpgradeMenuCachedState>(Menu->mMenuCachedState.Get())->IsOwned);
+    EXPECT_TRUE(Menu->GetInputGates().empty()) << "the sequence gives its gate back";
+}
+
+TEST_F(UpgradeMenu, ARefusedGearChangeIsUndoneAndNotSentAgain) {
+    Open("Amarael_A", true);
+    Menu->OnGearSlotClicked(EGearSlotType::Head);
+    ASSERT_GE(Menu->GetGearRows().size(), 2u);
+    ASSERT_FALSE(WornOnHead());
+
+    Backend.InjectFault({.Path = "/ssc/invoke/set_all_gear", .Status = 400});
+    Menu->OnGearListItemClicked(Menu->GetGearRows()[0]);
+    Settle();
+    EXPECT_FALSE(WornOnHead()) << "the slot shows what the profile has";
+    EXPECT_TRUE(Profile().GetCharacterRecord("Amarael_A").gearSlots.Head.empty());
+
+    Menu->SaveGear();
+    Settle();
+    EXPECT_EQ(Backend.GetLastArguments("set_all_gear")["Head"].AsString(), "") << "the refused piece is not sent";
+
+    const FName Piece = Menu->GetGearRows()[1]->GetData()->GUID;
+    Menu->OnGearListItemClicked(Menu->GetGearRows()[1]);
+    Settle();
+    ASSERT_TRUE(WornOnHead());
+    EXPECT_EQ(WornOnHead()->GUID, Piece);
+    EXPECT_EQ(Profile().GetCharacterRecord("Amarael_A").gearSlots.Head, Piece.ToString());
+}
+
+TEST_F(UpgradeMenu, LeavingWithTheGearListOpenGivesTheBackActionBack) {
+    Open("Amarael_A", true);
+    Menu->OnGearSlotClicked(EGearSlotType::Head);
+    ASSERT_TRUE(Game().GetMenuMgr()->BackButtonOverride.IsBound());
+    Menu->OnXPConsumableBtnClick();
+    RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_XPConsumableMenu; });
+    EXPECT_FALSE(Game().GetMenuMgr()->BackButtonOverride.IsBound());
+}
+
+TEST_F(UpgradeMenu, APendingTalentIsOfferedAgainAgainstTheTalentOfItsOwnSlot) {
+    SetProgress(
+        "{'pendingRerolledTalent': {'characterID': 'Amarael_A', 'slotIndex': 0, 'talentID': 'Hardy', "
+        "'rarity': 'Rare'}, 'collection': {'characterArr': {'Amarael_A': {'ID': 'Amarael_A', 'starRating': 2, "
+        "'talentSlots': [{'purchased': true, 'talentID': 'HeavyHands'}, {'purchased': true, 'talentID': "
+        "'Forgotten'}]}}}}");
+    Open("Amarael_A", true);
+    Menu->OnTalentRerollClicked(Cast<UTalentEntry>(Named("mTalentEntry1")));
+    const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
+    ASSERT_FALSE(Queue.empty());
+    const auto* Popup = Cast<UTalentPopup>(Queue.back().Get());
+    ASSERT_TRUE(Popup) << "no payment is asked";
+    EXPECT_EQ(Popup->GetCharID(), FName("Amarael_A"));
+    ASSERT_TRUE(Popup->GetCurrentData());
+    EXPECT_EQ(Popup->GetCurrentData()->SlotIndex, 0) << "the pending roll's slot, not the row tapped";
+    EXPECT_EQ(Popup->GetNewData()->Rarity, ETalentRarity::Rare);
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/reroll_talent"), 0);
+}
+
+TEST_F(UpgradeMenu, AFullSetReplacesTheFigureWhenTheGearListCloses) {
+    Open("Amarael_A", true);
+    const AMenuCharacterViewer* Before = Menu->GetSpawnedMenuCharacter();
+    ASSERT_TRUE(Before);
+    for (const EGearSlotType Slot : {EGearSlotType::Head, EGearSlotType::Torso, EGearSlotType::Legs,
+                                     EGearSlotType::Arms, EGearSlotType::Equipment}) {
+        Menu->OnGearSlotClicked(Slot);
+        ASSERT_FALSE(Menu->GetGearRows().empty()) << EnumName(Slot);
+        Menu->OnGearListItemClicked(Menu->GetGearRows()[0]);
+        Settle();
+    }
+    Menu->DismissGearList();
+    EXPECT_NE(Menu->GetSpawnedMenuCharacter(), Before) << "the figure shows its new look";
+    EXPECT_FALSE(Game().GetMenuMgr()->BackButtonOverride.IsBound());
+}
+
+}  // namespace
