@@ -21,6 +21,7 @@ local menus = {
   "SpecialOfferPurchaseMenu",
   "CollectionMenu",
   "XPConsumableMenu",
+  "GearRosterMenu",
   "UpgradeMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",

@@ -43,6 +43,8 @@ return require "UI.Text.TextTable" {
   TalentNeeds = "Needs",
   Reroll = "Reroll",
   Cancel = "Cancel",
+  SelectAll = "Select all",
+  PickedGear = "Chosen pieces",
   CurrentLevel = "Now",
   NextLevel = "Next",
   TalentChoiceTitle = "A new talent",

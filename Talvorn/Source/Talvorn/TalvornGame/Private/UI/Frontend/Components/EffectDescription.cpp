@@ -93,6 +93,10 @@ void URandomEffectDescription::SetRerollEnabled(bool inEnabled, bool canAfford, 
     RerollButton->SetPriceTagData(UCurrencyPrice::Create(ECurrencyType::ModMaterial, inCost));
 }
 
+void URandomEffectDescription::SetUnlockLevel(int32 Level) {
+    if (mAvailableLevelTxt) mAvailableLevelTxt->SetText(Level > 0 ? FText::AsNumber(Level) : FText());
+}
+
 void URandomEffectDescription::OnRerollClicked() {
     OnRerollClickedCallback.ExecuteIfBound(this);
 }
@@ -128,7 +132,7 @@ REFLECT(UEffectDescription) {
 REFLECT(URandomEffectDescription) {
     FIELDS(mData, mCurrentLevel, mUpgradeLevel, DescriptionText, mAvailableLevelTxt, mAvailableSwitcher, RerollBox,
            RerollButton, OnRerollClickedCallback);
-    FUNCTIONS(SetData, FillOut, GetData, SetRerollEnabled, OnRerollClicked);
+    FUNCTIONS(SetData, FillOut, GetData, SetRerollEnabled, OnRerollClicked, SetUnlockLevel);
 }
 
 REFLECT(UGearSetEffectEntry) {

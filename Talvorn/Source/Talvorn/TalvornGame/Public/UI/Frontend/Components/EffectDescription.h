@@ -49,6 +49,8 @@ public:
     /// A reroll that cannot be paid for stays on show, faded and untouchable.
     void SetRerollEnabled(bool inEnabled, bool canAfford, int32 inCost);
     void OnRerollClicked();
+    /// The gear level at which the slot gains its effect.
+    void SetUnlockLevel(int32 Level);
 
     TDelegate<void(URandomEffectDescription*)> OnRerollClickedCallback;
 
@@ -79,6 +81,8 @@ public:
     /// The animation of the bonus's size: 0 for two pieces, 1 for three and 2 for five.
     int32 GetSetAnimID() const;
     UCharacterEffectDefinition* GetData() const { return mSetEffect; }
+
+    SCRIPT_EVENT(SetBonusImage, void());
 
 protected:
     bool mLocked = false;

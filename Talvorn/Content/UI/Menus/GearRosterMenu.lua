@@ -1,0 +1,90 @@
+local ui = require "UI.Theme"
+
+local space = ui.Space
+
+local function text(table, key) return ui.L(table, key) end
+
+-- The current piece on the left, fed or rerolled; the roster of pieces to feed it on the right.
+return {
+  Extends = "UGearRosterMenu",
+  GearRosterContainerBluePrint = "/Game/UI/Items/GearRosterContainer",
+  GearBaseBlueprint = "/Game/UI/Gear/RosterTile",
+  EffectDescriptionBlueprint = "/Game/UI/Gear/EffectRow",
+  RandomEffectDescriptionBlueprint = "/Game/UI/Gear/RandomEffectRow",
+  SetEffectEntryBlueprint = "/Game/UI/Gear/SetEffect",
+  Tree = ui.Screen {
+    ui.Row { Spacing = space.L,
+      ui.Panel { Width = 460,
+        ui.Column { Spacing = space.M,
+          ui.Row { Spacing = space.M,
+            ui.Overlay {
+              ui.Widget("/Game/UI/Gear/RosterTile", "mCurrentGear"),
+              ui.Overlay { "mEquippedOverlay", HAlign = "Right", VAlign = "Top", ui.Icon("Check", 24) },
+            },
+            ui.Column { Fill = 1,
+              ui.TextWidget(ui.Title { "mGearNameTxt" }),
+              ui.TextWidget(ui.Label { "mCharNameTxt" }),
+              ui.Row { Spacing = space.S, ui.Label { "LevelNow" }, ui.Label { "LevelNext" } },
+              ui.Bar "PointsBar",
+            },
+          },
+          ui.Row { Spacing = space.S,
+            ui.Button { "UpgradeTab", Kind = "Secondary", Text = text("General", "Upgrade"), OnClicked = "ToUpgradeScreen" },
+            ui.Button { "RerollTab", Kind = "Secondary", Text = text("Gear", "RandomEffects"), OnClicked = "ToRerollScreen" },
+          },
+          ui.Switcher { "Screens", Fill = 1,
+            ui.Column { Spacing = space.S,
+              ui.Column "mCoreEffectsBox",
+              ui.TextWidget(ui.Label { "mRandomEffectsTxt", Text = text("Gear", "RandomEffects") }),
+              ui.Column "mRandomEffectsBox",
+              ui.ScrollRow { Height = 130, ui.Grid { "mCommittedGearGrid", Spacing = space.S } },
+              ui.Button { "CommittedButton", Kind = "Secondary", Text = text("General", "PickedGear"),
+                OnClicked = "TriggerCommittedGearPopup" },
+            },
+            ui.Column { Spacing = space.S,
+              ui.Column "mUpgradeRandomEffectsBox",
+              ui.TextWidget(ui.Label { "mSetNameTxt" }),
+              ui.Column "mSetEffectsBox",
+              ui.TextWidget(ui.Caption { "mModMaterialAmountTxt" }),
+            },
+          },
+          ui.Row { Spacing = space.M,
+            ui.Widget("/Game/UI/Components/Button",
+              { "mCancelUpgradeBtn", Fill = 1, Kind = "Neutral", mButtonText = text("General", "Cancel") }),
+            ui.Widget("/Game/UI/Components/PriceButton",
+              { "mExecuteUpgradeBtn", Fill = 1, mButtonText = text("Purchases", "GearBreakdownButton") }),
+          },
+        },
+      },
+      ui.Panel { Fill = 1,
+        ui.Column { Spacing = space.M,
+          ui.Row { Spacing = space.M,
+            ui.CheckBox { "SelectAll", OnCheckStateChanged = "OnSelectAllChecked" },
+            ui.Label { Text = text("General", "SelectAll"), Fill = 1 },
+            ui.Widget("/Game/UI/Components/Toggle", { "mAscendingSortToggleBtn", mButtonText = text("Sorts", "Ascending") }),
+            ui.TextWidget(ui.Caption { "mSortOrderText" }),
+          },
+          ui.Widget("/Game/UI/Components/SwipedList", { "mScrollingPagedGearList", Fill = 1 }),
+          ui.Label { "PageText", Justify = "Center" },
+        },
+      },
+    },
+  },
+  Events = {
+    ToUpgradeScreen = function(self) self.Screens:SetActiveWidgetIndex(0) end,
+    ToRerollScreen = function(self) self.Screens:SetActiveWidgetIndex(1) end,
+    ToRerollScreenInit = function(self) self.Screens:SetActiveWidgetIndex(0) end,
+    SetSelectAllChecked = function(self, checked) self.SelectAll:SetIsChecked(checked) end,
+    SetPagePipCount = function(self, count) self.PageCount = count end,
+    SetCurrentPipIndex = function(self, current)
+      self.PageText:SetText((self.PageCount or 0) > 0 and ("%d / %d"):format(current + 1, self.PageCount) or "")
+    end,
+    SetCurrentGearData = function(self, level, potential, now, next, maxed)
+      self.LevelNow:SetText(tostring(level))
+      self.LevelNext:SetText(potential > level and ("> " .. potential) or "")
+      self.Maxed = maxed
+      self.PointsBar:SetPercent(potential > 0 and next or now)
+    end,
+    SetGearCount = function(self, count) self.GearCount = count end,
+  },
+}

@@ -1,0 +1,68 @@
+#include "Profile/OnlineGameDataManager.h"
+#include "Profile/PlayerProfile.h"
+#include "Store/Price.h"
+#include "Support/Game/OnlineGame.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/ItemData.h"
+#include "UI/Frontend/Components/PaginatedList.h"
+#include "UI/Frontend/Menus/GearRosterMenu.h"
+#include "UI/Panels.h"
+
+namespace {
+
+class GearRosterMenu : public FOnlineGameFixture {
+protected:
+    void SetUp() override {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+        GEngine->LoadMap("Frontend");
+    }
+
+    void Open(FName GUID) {
+        auto* State = NewObject<UGearRosterMenuCachedState>();
+        State->GUID = GUID;
+        Game().GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_GearRosterMenu, State, true);
+        RunUntil([this] {
+            Menu = Cast<UGearRosterMenu>(Game().GetMenuMgr()->GetCurrentMenu());
+            return Menu && Menu->GetBuildState() == EMenuBuildState::Ready;
+        });
+    }
+
+    /// Taps the entries of those pieces on the roster's first page.
+    void Tick(std::initializer_list<const char*> GUIDs) {
+        auto* List = Cast<UPaginatedList>(Menu->GetWidgetFromName("mScrollingPagedGearList"));
+        for (UWidget* Child : List->mGrid->GetAllChildren()) {
+            auto* Entry = Cast<UItemBase>(Child);
+            auto* Data = Cast<UGearRosterContainerData>(Entry ? Entry->GetData() : nullptr);
+            if (!Data) continue;
+            for (const char* GUID : GUIDs) {
+                if (Data->cardData->GUID == GUID) Entry->OnClick();
+            }
+        }
+    }
+
+    TObjectPtr<UGearRosterMenu> Menu;
+};
+
+TEST_F(GearRosterMenu, PiecesOfLevelsOneTwoAndFiveWithABaselineOfTenCostEighty) {
+    SetProgress(R"({'collection': {'gearArr': [
+        {'GUID': 'target', 'ID': 'Amarael_A_Head_Rare', 'level': 1},
+        {'GUID': 'one', 'ID': 'Solenne_A_Torso_Common', 'level': 1},
+        {'GUID': 'two', 'ID': 'Solenne_A_Torso_Common', 'level': 2},
+        {'GUID': 'five', 'ID': 'Solenne_A_Head_Rare', 'level': 5}], 'currencies': {'SoftCurrency': 5000}}})");
+    GameData().m_PrivateImp->GlobalGameData.Gear.GearBreakdownCostBaseline = 10;
+    Open("target");
+    ASSERT_TRUE(Menu->GetCurrentGear());
+    EXPECT_EQ(Menu->GetCurrentGear()->GUID, "target");
+
+    Tick({"one", "two", "five"});
+    ASSERT_EQ(Menu->GetCommitted().size(), 3u);
+    EXPECT_EQ(Menu->GetBreakdownPrice()->Amount, 80);
+
+    Tick({"one", "two", "five"});
+    EXPECT_TRUE(Menu->GetCommitted().empty());
+    EXPECT_EQ(Menu->GetBreakdownPrice()->Amount, 0);
+}
+
+}  // namespace
