@@ -124,8 +124,10 @@ local function buy(name, what)
   screenshot("store_popup_" .. what)
   local currency = price and tostring(price.CurrencyType) or "SoftCurrency"
   local balance = profile:GetCurrencyAmount(currency)
+  -- Read before paying: a menu may reprice the same object once the purchase is done.
+  local amount = price and price.Amount or 0
   once(name, function() tap "UStorePopup.mPurchaseBtn" end, what)
-  return price and price.Amount or 0, currency, balance
+  return amount, currency, balance
 end
 
 local function paid(amount, currency, before, what)
@@ -250,6 +252,54 @@ screenshot("upgrade_gear_equipped")
 rows = upgrade:GetGearRows()
 once("set_all_gear", function() Menus.Tap(row_of(second).RowButton) end, "the unequip")
 assert(worn() == "", "the piece is taken off")
+
+-- The gear roster, from the row of a piece with a random effect: feed it two pieces, then reroll that effect.
+rows = upgrade:GetGearRows()
+local fed_row
+for _, row in ipairs(rows) do
+  if #row:GetData().randomEffects > 0 then fed_row = row end
+end
+assert(fed_row, "the Head list has a piece with a random effect")
+local target = tostring(fed_row:GetData().GUID)
+local function piece_record()
+  for _, piece in ipairs(profile:GetGearCollection()) do
+    if tostring(piece.GUID) == target then return piece end
+  end
+end
+Menus.Tap(fed_row.mUpgradeBtn)
+local roster = Menus.WaitFor "GearRosterMenu"
+wait(0.5)
+screenshot("gear_roster")
+local grid = roster.mScrollingPagedGearList.mGrid
+assert(grid:GetChildrenCount() >= 2, "the roster offers pieces to feed")
+Menus.Tap(grid:GetChildAt(0).mButton)
+Menus.Tap(grid:GetChildAt(1).mButton)
+wait(0.3)
+screenshot("gear_roster_ticked")
+local points_before = piece_record().points + piece_record().level * 100000
+Menus.Tap "mExecuteUpgradeBtn"
+local amount, currency, before = buy("breakdown_gear", "gear_feed")
+assert(amount > 0, "feeding has a price")
+paid(amount, currency, before, "the feeding")
+assert(piece_record().points + piece_record().level * 100000 > points_before, "the piece gained points or a level")
+wait(0.5)
+if tap_point "UModMaterialPopup.OKButton" then
+  screenshot("modmaterial_popup")
+  tap "UModMaterialPopup.OKButton"
+  wait(0.5)
+end
+
+Menus.Tap "RerollTab"
+wait(0.3)
+screenshot("gear_roster_reroll")
+local line = roster.mUpgradeRandomEffectsBox:GetChildAt(0)
+Menus.Tap(line.RerollButton)
+amount, currency, before = buy("reroll_random_gear_effect", "gear_reroll")
+paid(amount, currency, before, "the reroll")
+wait(0.3)
+Menus.Tap "mBackBtn"
+upgrade = Menus.WaitFor "UpgradeMenu"
+wait(0.5)
 
 -- Back, step by step: the list, the upgrade menu, the collection.
 Menus.Tap "mBackBtn"
