@@ -1,3 +1,4 @@
+#include "OnlineData/RosterMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
@@ -63,6 +64,23 @@ TEST_F(GearRosterMenu, PiecesOfLevelsOneTwoAndFiveWithABaselineOfTenCostEighty) 
     Tick({"one", "two", "five"});
     EXPECT_TRUE(Menu->GetCommitted().empty());
     EXPECT_EQ(Menu->GetBreakdownPrice()->Amount, 0);
+}
+
+TEST_F(GearRosterMenu, AReplyWithoutThePieceKeepsTheOldCard) {
+    SetProgress(R"({'collection': {'gearArr': [{'GUID': 'target', 'ID': 'Amarael_A_Head_Rare', 'level': 1},
+                                               {'GUID': 'one', 'ID': 'Solenne_A_Torso_Common', 'level': 1}]}})");
+    Open("target");
+    const UGearCardData* Shown = Menu->GetCurrentGear();
+    ASSERT_TRUE(Shown);
+    Tick({"one"});
+
+    Menu->OnRerollComplete(true, nullptr);
+    EXPECT_EQ(Menu->GetCurrentGear(), Shown);
+    FBreakdownGearResponse Fed;
+    Fed.Result = EOrvexResult::Success;
+    Menu->OnGearBreakdownAttemptComplete(Fed, nullptr);
+    EXPECT_EQ(Menu->GetCurrentGear(), Shown);
+    EXPECT_TRUE(Menu->GetCommitted().empty()) << "the fed pieces are gone all the same";
 }
 
 }  // namespace
