@@ -41,6 +41,23 @@ TEST_F(GearLibrary, PreviewsLevelUps) {
     }
 }
 
+TEST_F(GearLibrary, MeasuresProgressAgainstTheLevelsOwnPoints) {
+    const struct {
+        const char* What;
+        int32 Level, Points;
+        float Progress;
+    } Cases[] = {
+        {"a quarter of level 2's points", 2, 5, 0.25f},
+        {"level 3 spends 30", 3, 15, 0.5f},
+        {"full at the top, whatever is kept", 4, 0, 1.0f},
+        {"no such level", 0, 5, 0.0f},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_FLOAT_EQ(Library.GetLevelProgress(Case.Level, Case.Points, EGearRarity::Common), Case.Progress)
+            << Case.What;
+    }
+}
+
 TEST_F(GearLibrary, PricesFeedingAndBreakdown) {
     EXPECT_EQ(Library.GetFeedValue(Piece("Cap", 1), Piece("Crown", 3)), 75);
     EXPECT_EQ(Library.GetFeedValue(Piece("Crown", 1), Piece("Crown", 3)), 112);

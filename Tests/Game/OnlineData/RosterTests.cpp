@@ -91,4 +91,29 @@ TEST_F(Roster, OffersOnlyACharactersOwnGearAndNothingForAStranger) {
     EXPECT_FALSE(Unknown->SkillData0->CharacterData);
 }
 
+TEST_F(Roster, FeedingHandsOverTheRepliesFiguresWithTheTargetsNewCard) {
+    SetCollection(R"('gearArr': [{'GUID': 'g1', 'ID': 'Amarael_A_Head_Rare', 'level': 1, 'points': 0},
+                                 {'GUID': 'g2', 'ID': 'Solenne_A_Head_Rare', 'level': 5, 'points': 0}],
+                     'currencies': {'SoftCurrency': 5000})");
+    const auto Feed = [&](std::vector<FName> Fed) {
+        std::optional<std::pair<FBreakdownGearResponse, TObjectPtr<UGearCardData>>> Answer;
+        Service().BreakdownGear(
+            Fed, "g1", [&](const FBreakdownGearResponse& Reply, UGearCardData* Card) { Answer.emplace(Reply, Card); });
+        RunUntil([&] { return Answer.has_value(); });
+        return *Answer;
+    };
+
+    const auto [Refused, NoCard] = Feed({"g1"});
+    EXPECT_NE(Refused.Result, EOrvexResult::Success);
+    EXPECT_FALSE(NoCard);
+
+    const auto [Reply, Card] = Feed({"g2"});
+    ASSERT_EQ(Reply.Result, EOrvexResult::Success);
+    ASSERT_TRUE(Card);
+    EXPECT_GT(Reply.targetGearLevel, 1);
+    EXPECT_EQ(Card->Level, Reply.targetGearLevel);
+    EXPECT_EQ(Card->Points, Reply.targetGearPoints);
+    for (const auto& Reward : Reply.currencyReward) EXPECT_TRUE(Reward) << "every reward is read";
+}
+
 }  // namespace

@@ -27,5 +27,8 @@ return require "UI.Text.TextTable" {
   StarPromoteButton = "Promote",
   TalentUnlockDesc = "Open this talent slot and roll its first talent.",
   TalentRerollDesc = "Roll a new talent for this slot. You keep the old one if you like it better.",
+  GearBreakdownTitle = "Feed Gear",
+  GearBreakdownDesc = "Feed the chosen pieces to this one: it gains their points, and they are gone.",
+  GearBreakdownButton = "Feed",
   GearEffectRerollDesc = "Roll this random effect again.",
 }

@@ -7,6 +7,8 @@
 #include "Profile/PlayerProfile.h"
 #include "UI/Frontend/Components/ItemData.h"
 
+#include <algorithm>
+
 REFLECT(UGearLibrary) {
     FUNCTIONS(CreateGearCard);
 }
@@ -35,6 +37,13 @@ int32 UGearLibrary::GetGearPointsNeeded(int32 Level, EGearRarity Rarity) const {
     const FGearPointsData& Points = GetGearData().GearPointsNeededToLevelUp;
     const auto* Table = ValueAt(std::array{&Points.Common, &Points.Rare, &Points.Epic, &Points.Legendary}, Rarity);
     return Table && Level <= GetGearData().MaxGearLevel ? ValueAt(*Table, int64{Level} - 1, -1) : -1;
+}
+
+float UGearLibrary::GetLevelProgress(int32 Level, int32 Points, EGearRarity Rarity) const {
+    if (Level >= GetGearData().MaxGearLevel) return 1.0f;
+    const int32 Needed = GetGearPointsNeeded(Level, Rarity);
+    if (Needed <= 0) return 0.0f;
+    return std::clamp(static_cast<float>(Points) / static_cast<float>(Needed), 0.0f, 1.0f);
 }
 
 FGearLevelUpPreview UGearLibrary::PreviewGearLevelUp(const UGearCardData* Gear, int32 AddedPoints) const {

@@ -4,6 +4,7 @@
 #include "GameCore/GearLibrary.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
+#include "OnlineData/RosterMenuData.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
@@ -202,9 +203,12 @@ void UOnlineGameData::SetAllGear(FName CharacterID, const std::array<FName, NumG
 }
 
 void UOnlineGameData::BreakdownGear(const std::vector<FName>& GearGUIDs, FName TargetGUID,
-                                    TDelegate<void(EOrvexResult, UGearCardData*)> OnComplete) {
+                                    TDelegate<void(const FBreakdownGearResponse&, UGearCardData*)> OnComplete) {
     const auto OnReply = [this, TargetGUID, OnComplete](const FOrvexResponse& Response) {
-        OnComplete.ExecuteIfBound(Response.Result, Response.IsSuccess() ? FindGearCard(TargetGUID) : nullptr);
+        FBreakdownGearResponse Reply;
+        if (Response.IsSuccess()) Reply = FromJson<FBreakdownGearResponse>(Response.GetJsonValue());
+        Reply.Result = Response.Result;
+        OnComplete.ExecuteIfBound(Reply, Response.IsSuccess() ? FindGearCard(TargetGUID) : nullptr);
     };
     PutAction("breakdown_gear",
               FJsonObject{{"breakdownGearIDs", ToWireTexts(GearGUIDs)}, {"targetGearID", ToWireText(TargetGUID)}},

@@ -1,6 +1,11 @@
 #include "OnlineData/RosterMenuData.h"
 
+#include "GameCore/Rewards.h"
 #include "Store/Price.h"
+
+REFLECT(FBreakdownGearResponse) {
+    FIELDS(currencyReward, targetGearLevel, targetGearPoints);
+}
 
 REFLECT(UGearRosterMenuData) {
     FIELDS(GearCollection);

@@ -28,6 +28,9 @@ public:
     int32 GetBreakdownCost(int32 Count) const;
     /// The points from this level to the next.
     int32 GetGearPointsNeeded(int32 Level, EGearRarity Rarity) const;
+    /// How far Points go towards the level after Level, from 0 to 1: the points that this level spends on rising, as
+    /// the level-up counts them. Full at the highest level, and empty where the table has no such level.
+    float GetLevelProgress(int32 Level, int32 Points, EGearRarity Rarity) const;
     /// Points beyond the highest level are kept.
     FGearLevelUpPreview PreviewGearLevelUp(const UGearCardData* Gear, int32 AddedPoints) const;
     /// The points that Target gains from consuming Feed.

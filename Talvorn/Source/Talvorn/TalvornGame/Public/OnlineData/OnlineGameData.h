@@ -15,6 +15,7 @@
 #include "OnlineData/UpgradeEntryData.h"
 #include "Progression/ResourceMissionManager.h"
 
+struct FBreakdownGearResponse;
 class UAchievementManager;
 class UArenaManager;
 class UDailyMissionManager;
@@ -225,8 +226,9 @@ public:
                                                                                 ETalentRarity Rarity);
     /// By EGearSlotType, with no name for an empty slot.
     void SetAllGear(FName CharacterID, const std::array<FName, NumGearSlots>& GearGUIDs, TCompletion<> OnComplete);
+    /// The target's new card is null on failure, or when the profile no longer holds it.
     void BreakdownGear(const std::vector<FName>& GearGUIDs, FName TargetGUID,
-                       TDelegate<void(EOrvexResult, UGearCardData* Target)> OnComplete);
+                       TDelegate<void(const FBreakdownGearResponse&, UGearCardData* Target)> OnComplete);
     void RerollRandomGearEffect(FName GearGUID, int32 EffectIndex, TCompletion<UGearCardData*> OnComplete);
     void MarkNewGearAsSeen(const std::vector<FName>& GearGUIDs, TCompletion<> OnComplete);
     /// An open talent slot of the record, as the menus show it.

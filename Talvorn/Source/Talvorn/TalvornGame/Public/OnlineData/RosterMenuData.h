@@ -1,12 +1,25 @@
 #pragma once
 
 #include "OnlineData/UpgradeEntryData.h"
+#include "OrvexResponse.h"
 #include "UI/Frontend/Components/ItemData.h"
+
+class UReward;
 
 class UGearRosterMenuData : public UObject {
     DECLARE_CLASS(UGearRosterMenuData, UObject)
 public:
     std::vector<TObjectPtr<UGearRosterContainerData>> GearCollection;
+};
+
+/// The reply to feeding gear to a piece. The result is the call's, not part of the reply.
+struct FBreakdownGearResponse {
+    DECLARE_STRUCT(FBreakdownGearResponse)
+    EOrvexResult Result = EOrvexResult::Unspecified;
+    /// What the feeding gave besides the points: the ModMaterial of the fed pieces and of the points beyond the top.
+    std::vector<TObjectPtr<UReward>> currencyReward;
+    int32 targetGearLevel = 0;
+    int32 targetGearPoints = 0;
 };
 
 class UXPConsumableMenuData : public UObject {
