@@ -24,6 +24,7 @@ local menus = {
   "UpgradeMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
+  "RemoteMissionsMenu",
   "StoryMenu",
   "ObjectivesMenu",
   "MPHubMenu",

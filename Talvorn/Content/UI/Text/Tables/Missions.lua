@@ -33,4 +33,13 @@ return require "UI.Text.TextTable" {
   Opponent = "Opponent",
   TeamThreat = "Team threat",
   ComingDays = "The coming days",
+  UpgradeLevel = "Operations upgrades",
+  Upgrade = "Upgrade",
+  UpgradesComplete = "Every upgrade bought",
+  NextUpgrade = "Next: {0} {1} to {2}",
+  UpgradeCompletionSpeed = "Speed",
+  UpgradeXPAmount = "Experience",
+  UpgradeGearChance = "Gear chance",
+  UpgradeSoftCurrencyAmount = "Credits",
+  UpgradeHardCurrencyChance = "Gem chance",
 }

@@ -28,4 +28,5 @@ return require "UI.Text.TextTable" {
   TalentUnlockDesc = "Open this talent slot and roll its first talent.",
   TalentRerollDesc = "Roll a new talent for this slot. You keep the old one if you like it better.",
   GearEffectRerollDesc = "Roll this random effect again.",
+  RemoteMissionUpgradeDesc = "Each upgrade makes every operation pay more, or end sooner.",
 }
