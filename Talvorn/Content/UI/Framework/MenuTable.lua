@@ -25,6 +25,7 @@ local menus = {
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
   "RemoteMissionsMenu",
+  "RemoteMissionsMissionSelectMenu",
   "StoryMenu",
   "ObjectivesMenu",
   "MPHubMenu",

@@ -13,7 +13,7 @@ local function text(key) return ui.L("Missions", key) end
 local function slot(index)
   return ui.Touchable { "Slot" .. index, Shown = false,
     OnClicked = function(self) self:OnSlotClicked(index - 1) end,
-    ui.Widget(entry, "Entry" .. index),
+    ui.Widget(entry, { "Entry" .. index, Visibility = "HitTestInvisible" }),
   }
 end
 
