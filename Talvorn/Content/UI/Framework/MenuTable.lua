@@ -24,6 +24,8 @@ local menus = {
   "UpgradeMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
+  "RemoteMissionsMenu",
+  "RemoteMissionsMissionSelectMenu",
   "StoryMenu",
   "ObjectivesMenu",
   "MPHubMenu",
