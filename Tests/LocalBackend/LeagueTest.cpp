@@ -286,3 +286,46 @@ TEST_F(League, PerksAndUpgradesKeepToTheirLimits) {
     EXPECT_EQ(Again["server_data"]["LeagueCoins"].AsInteger(), 50);
     EXPECT_FALSE(Player.Invoke("upgrade_armory", {{"league_id", Own}}).IsOk()) << "too dear";
 }
+
+TEST_F(League, MercenariesTakeOwnedCharactersIntoTheLeaguesSlots) {
+    const FString Id = Create();
+    const auto Place = [&](const char* Character, int64 Slot) {
+        return Player.Invoke("set_mercenary", {{"league_id", Id}, {"character_id", Character}, {"slot_index", Slot}});
+    };
+    const struct {
+        const char* What;
+        const char* Character;
+        int64 Slot;
+    } Cases[] = {
+        {"a character not owned", "Morvath_A", 0},
+        {"an unknown character", "Nobody_A", 0},
+        {"a slot the level lacks", "Amarael_A", 1},
+        {"a negative slot", "Amarael_A", -1},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Place(Case.Character, Case.Slot);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+    EXPECT_FALSE(
+        Player.Invoke("set_mercenary", {{"league_id", FreeLeague}, {"character_id", "Amarael_A"}, {"slot_index", 0}})
+            .IsOk())
+        << "another league";
+
+    const auto Slots = [](const FTestReply& Reply) {
+        std::vector<FString> Types;
+        for (const FJsonValue& Slot : Reply["server_data"]["MercenarySlots"].AsArray()) {
+            Types.push_back(Slot["CharacterType"].AsString());
+        }
+        return Types;
+    };
+    ASSERT_TRUE(Place("Amarael_A", 0).IsOk());
+    EXPECT_EQ(Slots(Place("Amarael_A", 0)), std::vector<FString>{"Amarael"}) << "a resend";
+    Arrange(
+        [&](FCall& Call) { Call.SharedDocument("leagues")["byId"][Id]["progression"]["MercenaryUpgradeLevel"] = 2; });
+    EXPECT_EQ(Slots(Place("Pirouel_A", 2)), (std::vector<FString>{"Amarael", "", "Pirouel"})) << "padded to the index";
+    EXPECT_EQ(Slots(Place("Amarael_A", 1)), (std::vector<FString>{"", "Amarael", "Pirouel"})) << "one slot each";
+    EXPECT_EQ(Slots(Place("Tarnex_A", 1)), (std::vector<FString>{"", "Tarnex", "Pirouel"})) << "a slot is taken over";
+}
