@@ -52,13 +52,6 @@ int64 SpentPoints(const FDocument& Member) {
     return Spent;
 }
 
-FJsonObject ProgressionRecord(const FDocument& League) {
-    return {{"id", League["id"]},
-            {"unique_key", League["id"]},
-            {"created_at", League["created_at"]},
-            {"server_data", League["progression"]}};
-}
-
 /// The next level of an upgrade, paid for with the league's coins by an officer or the leader.
 FJsonObject Upgrade(FCall& Call, const char* Table, const char* LevelKey) {
     FDocument League = LeagueById(Call, Call.Args["league_id"].Text());
