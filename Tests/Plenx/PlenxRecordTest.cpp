@@ -1,6 +1,6 @@
 #include <httplib.h>
 
-#include "PlenxCore/PlenxRecord.h"
+#include "PlenxCore/PlenxQueue.h"
 #include "Support/Backend/BackendFixture.h"
 
 namespace {
@@ -132,4 +132,19 @@ TEST(PlenxSchemaRegistry, KnowsTheServiceTypesInAnyCaseAndNoOthers) {
     EXPECT_EQ(Registry.Find("session_start")->IdBytes, SessionStartId);
     EXPECT_FALSE(BeginRecord("daily_received", Common));
     EXPECT_FALSE(BeginRecord("", Common));
+}
+
+TEST(PlenxQueue, HoldsAtMost201Records) {
+    std::vector<FPlenxRecord> Queue;
+    for (int Index = 0; Index < 202; ++Index) {
+        FPlenxRecord Record = *BeginRecord("out_of_energy", Common);
+        SetIntField(Record, "energy_balance", Index);
+        EnqueueRecord(Queue, std::move(Record));
+    }
+    ASSERT_EQ(Queue.size(), 201u);
+    avro_datum_t Last = nullptr;
+    ASSERT_EQ(avro_record_get(Queue.back().Datum, "energy_balance", &Last), 0);
+    int32_t Energy = -1;
+    avro_int32_get(Last, &Energy);
+    EXPECT_EQ(Energy, 200) << "the 202nd is the one dropped";
 }
