@@ -49,17 +49,11 @@ constexpr int64 OutOfEnergyId = -4562231669312074172;
 constexpr int64 TimespanId = -4500896109111186252;
 constexpr int64 TutorialStepId = -1526281237988408377;
 
-FString Body(std::initializer_list<FString> Parts) {
-    FString Text;
-    for (const FString& Part : Parts) Text += "\r\n--abcdefghijklmn\r\n\r\n" + Part;
-    return Text + "\r\n--abcdefghijklmn--\r\n";
-}
-
 struct EventIngestionTest : testing::Test {
     /// The status and the answer.
     std::pair<int32, FJsonValue> Post(const FString& Content, std::string_view Query = "platform=IOS&uid=account",
                                       std::string_view Ticket = TestEventTicket,
-                                      std::string_view Type = "multipart/mixed;boundary=abcdefghijklmn") {
+                                      std::string_view Type = TestEventContentType) {
         httplib::Client Client(Backend.GetUrl());
         const httplib::Headers Headers = {{"x-brimle-ticket", FString(Ticket)}, {"Accept", "*/*"}};
         const httplib::Result Reply =
@@ -84,7 +78,7 @@ TEST_F(EventIngestionTest, DecodesEveryPartInOrderAndKeepsTheRecords) {
                                  .Get();
     const FString Step = FRecordBytes(TutorialStepId).HeaderA(-1, 0).Game().String("FightBasics").Get();
 
-    const auto [Status, Reply] = Post(Body({OutOfEnergy, Timespan, Step}));
+    const auto [Status, Reply] = Post(EventRequestBody({OutOfEnergy, Timespan, Step}));
     ASSERT_EQ(Status, 200);
     EXPECT_EQ(WriteJson(Reply), R"({"EventsInRequest":3,"EventsQueued":3,"NoErrors":true})");
 
@@ -118,7 +112,7 @@ TEST_F(EventIngestionTest, RefusesADamagedPartAndKeepsTheOthers) {
     };
     for (const auto& Case : Cases) {
         const size_t Before = Backend.GetReceivedEvents().size();
-        const auto [Status, Reply] = Post(Body({Good, Case.Part, Good}));
+        const auto [Status, Reply] = Post(EventRequestBody({Good, Case.Part, Good}));
         ASSERT_EQ(Status, 200) << Case.What;
         EXPECT_EQ(Reply["EventsInRequest"].AsInteger(), 3) << Case.What;
         EXPECT_EQ(Reply["EventsQueued"].AsInteger(), 2) << Case.What;
@@ -129,7 +123,7 @@ TEST_F(EventIngestionTest, RefusesADamagedPartAndKeepsTheOthers) {
 }
 
 TEST_F(EventIngestionTest, TurnsAwayWhatIsNoUploadOfTheGame) {
-    const FString Good = Body({FRecordBytes(OutOfEnergyId).HeaderA(1, 1).Game().Get()});
+    const FString Good = EventRequestBody({FRecordBytes(OutOfEnergyId).HeaderA(1, 1).Game().Get()});
     const struct {
         const char* What;
         int32 Status;
@@ -149,6 +143,6 @@ TEST_F(EventIngestionTest, TurnsAwayWhatIsNoUploadOfTheGame) {
 
 TEST_F(EventIngestionTest, AReplyLostOnTheWayStillKeepsTheRecords) {
     Backend.InjectFault({.Path = fmt::format("/{}/v1/event", TestEventTitle), .Kind = EFault::DropReply});
-    EXPECT_EQ(Post(Body({FRecordBytes(OutOfEnergyId).HeaderA(1, 1).Game().Get()})).first, -1);
+    EXPECT_EQ(Post(EventRequestBody({FRecordBytes(OutOfEnergyId).HeaderA(1, 1).Game().Get()})).first, -1);
     EXPECT_EQ(Backend.GetReceivedEvents().size(), 1u);
 }

@@ -286,3 +286,212 @@ TEST_F(League, PerksAndUpgradesKeepToTheirLimits) {
     EXPECT_EQ(Again["server_data"]["LeagueCoins"].AsInteger(), 50);
     EXPECT_FALSE(Player.Invoke("upgrade_armory", {{"league_id", Own}}).IsOk()) << "too dear";
 }
+
+TEST_F(League, MercenariesTakeOwnedCharactersIntoTheLeaguesSlots) {
+    const FString Id = Create();
+    const auto Place = [&](const char* Character, int64 Slot) {
+        return Player.Invoke("set_mercenary", {{"league_id", Id}, {"character_id", Character}, {"slot_index", Slot}});
+    };
+    const struct {
+        const char* What;
+        const char* Character;
+        int64 Slot;
+    } Cases[] = {
+        {"a character not owned", "Morvath_A", 0},
+        {"an unknown character", "Nobody_A", 0},
+        {"a slot the level lacks", "Amarael_A", 1},
+        {"a negative slot", "Amarael_A", -1},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Place(Case.Character, Case.Slot);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+    EXPECT_FALSE(
+        Player.Invoke("set_mercenary", {{"league_id", FreeLeague}, {"character_id", "Amarael_A"}, {"slot_index", 0}})
+            .IsOk())
+        << "another league";
+
+    const auto Slots = [](const FTestReply& Reply) {
+        std::vector<FString> Types;
+        for (const FJsonValue& Slot : Reply["server_data"]["MercenarySlots"].AsArray()) {
+            Types.push_back(Slot["CharacterType"].AsString());
+        }
+        return Types;
+    };
+    ASSERT_TRUE(Place("Amarael_A", 0).IsOk());
+    EXPECT_EQ(Slots(Place("Amarael_A", 0)), std::vector<FString>{"Amarael"}) << "a resend";
+    Arrange(
+        [&](FCall& Call) { Call.SharedDocument("leagues")["byId"][Id]["progression"]["MercenaryUpgradeLevel"] = 2; });
+    EXPECT_EQ(Slots(Place("Pirouel_A", 2)), (std::vector<FString>{"Amarael", "", "Pirouel"})) << "padded to the index";
+    EXPECT_EQ(Slots(Place("Amarael_A", 1)), (std::vector<FString>{"", "Amarael", "Pirouel"})) << "one slot each";
+    EXPECT_EQ(Slots(Place("Tarnex_A", 1)), (std::vector<FString>{"", "Tarnex", "Pirouel"})) << "a slot is taken over";
+}
+
+namespace {
+
+class Raid : public League {
+protected:
+    Raid() : Id(Create()) {}
+
+    FTestReply Select(std::string_view Battle = "RaidSubBoss_01", int64 Difficulty = 1,
+                      std::string_view Template = "TestRaidTemplate_01") {
+        return Player.Invoke("select_raid_battle", {{"league_id", Id},
+                                                    {"raid_template_key", FString(Template)},
+                                                    {"raid_battle_selection", FString(Battle)},
+                                                    {"difficulty", Difficulty}});
+    }
+    FString Current() { return ProfileOf(Id)["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"].AsString(); }
+    FTestReply Start() {
+        return Player.Invoke("start_raid_match", {{"league_id", Id}, {"raid_instance_key", Current()}});
+    }
+    /// Names the current raid once, so that a resend follows its first sending directly.
+    FTestReply End(FJsonValue Damage) {
+        const FString Key = Current();
+        return Player.Invoke("end_raid_match",
+                             {{"league_id", Id}, {"raid_instance_key", Key}, {"damage_dealt", Damage}});
+    }
+    /// The base health of the current battle's enemy, as the game data gives it.
+    int64 Life(const FTestReply& Started) {
+        int64 Health = 0;
+        Arrange([&](FCall& Call) {
+            const FString& Foe = Started["aiPlayerClientCharacters"].AsArray()[0]["CharacterType"].AsString();
+            for (const FJsonValue& Character : Call.Data("GameData.Characters").AsArray()) {
+                if (Character["uniqueKey"].AsString() == Foe) Health = Character["Health"].AsInteger();
+            }
+        });
+        return Health;
+    }
+
+    const FString Id;
+};
+
+}  // namespace
+
+TEST_F(Raid, RefusalsChangeNothing) {
+    const struct {
+        const char* What;
+        std::function<FTestReply()> Send;
+    } Cases[] = {
+        {"an unknown battle", [&] { return Select("RaidSubBoss_09"); }},
+        {"a difficulty of three", [&] { return Select("RaidSubBoss_01", 3); }},
+        {"a negative difficulty", [&] { return Select("RaidSubBoss_01", -1); }},
+        {"another template", [&] { return Select("RaidSubBoss_01", 1, "TestRaidTemplate_02"); }},
+        {"a start without a raid", [&] { return Start(); }},
+        {"an end without a raid", [&] { return End(100.0); }},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Case.Send();
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+
+    ASSERT_TRUE(Select().IsOk());
+    const struct {
+        const char* What;
+        std::function<FTestReply()> Send;
+    } Running[] = {
+        {"a second raid", [&] { return Select("RaidSubBoss_02"); }},
+        {"an end without a start", [&] { return End(100.0); }},
+        {"another instance",
+         [&] {
+             return Player.Invoke("start_raid_match", {{"league_id", Id}, {"raid_instance_key", "nope"}});
+         }},
+    };
+    for (const auto& Case : Running) {
+        const FString Before = Snapshot();
+        EXPECT_GE(Case.Send().Status, 400) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+
+    Arrange([&](FCall& Call) { Call.Profile()["teamSets"]["LeagueRaid"] = FJsonArray(); });
+    EXPECT_FALSE(Start().IsOk()) << "no raid team";
+}
+
+TEST_F(Raid, SelectingMakesAnInstanceWithItsFightRecordAndTactics) {
+    const FTestReply Selected = Select("RaidSubBoss_02", 2);
+    ASSERT_TRUE(Selected.IsOk()) << WriteJson(Selected.Body);
+    const FJsonValue& Instance = Selected["raidInstance"];
+    EXPECT_EQ(Selected["progression"]["server_data"]["CurrentRaidInstanceKey"].AsString(),
+              Instance["unique_key"].AsString());
+    EXPECT_EQ(Instance["server_data"]["CurrentBattle"].AsString(), "RaidSubBoss_02");
+    EXPECT_EQ(Instance["server_data"]["Difficulty"].AsInteger(), 2);
+    const FJsonValue& Fight = Instance["server_data"]["FightRecords"].AsArray().at(0);
+    EXPECT_EQ(Fight["BattleType"].AsString(), "RaidSubBoss_02");
+    EXPECT_EQ(Fight["TacticRecords"].AsArray().size(), 1u);
+    EXPECT_EQ(WriteJson(Select("RaidSubBoss_02", 2).Body), WriteJson(Selected.Body)) << "a resend";
+
+    const FString Bot = Other(Id, "user");
+    ASSERT_TRUE(Player
+                    .Send("put", fmt::format("/clans/tlvkleague/{}/members/{}/update_role", Id, Bot),
+                          FJsonObject{{"role", "leader"}})
+                    .IsOk());
+    Arrange([&](FCall& Call) {
+        Call.SharedDocument("leagues")["byId"][Id]["progression"]["CurrentRaidInstanceKey"] = FJsonValue("");
+        Call.SharedDocument("leagues")["byId"][Id]["members"].FindBy(
+            "account_id", FJsonValue(Player.GetAccountId()))["role"] = FJsonValue("user");
+    });
+    EXPECT_FALSE(Select().IsOk()) << "a member chooses no battle";
+}
+
+TEST_F(Raid, DamageWearsTheEnemyDownOnceAFightAndItsDefeatPaysAndMovesOn) {
+    ASSERT_TRUE(Select().IsOk());
+    const FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk()) << WriteJson(Started.Body);
+    const int64 Health = Life(Started);
+    ASSERT_GT(Health, 300);
+    EXPECT_EQ(Started["aiPlayerClientCharacters"].AsArray()[0]["Health"].AsInteger(), Health);
+    EXPECT_EQ(Started["playerClientCharacters"].AsArray().size(), 3u);
+    EXPECT_EQ(Started["battleData"]["MapName"].AsString(), "Sunspire");
+
+    const FTestReply Ended = End(120.7);
+    ASSERT_TRUE(Ended.IsOk()) << WriteJson(Ended.Body);
+    const auto Records = [](const FTestReply& Reply) {
+        return Reply["raidInstance"]["server_data"]["FightRecords"].AsArray()[0]["PlayerRecords"].AsArray();
+    };
+    ASSERT_EQ(Records(Ended).size(), 1u);
+    EXPECT_EQ(Records(Ended)[0]["TotalDamageDealt"].AsInteger(), 120);
+    const FTestReply Resent =
+        Player.Invoke("end_raid_match", {{"league_id", Id},
+                                         {"raid_instance_key", Ended["raidInstance"]["unique_key"].AsString()},
+                                         {"damage_dealt", 120.7}});
+    ASSERT_TRUE(Resent.IsOk()) << "a resend";
+    EXPECT_EQ(Records(Resent)[0]["TotalDamageDealt"].AsInteger(), 120) << "a resend counts once";
+    EXPECT_FALSE(
+        Player.Invoke("end_raid_match", {{"league_id", Id}, {"raid_instance_key", Current()}, {"damage_dealt", 5.0}})
+            .IsOk())
+        << "a second end of one start";
+
+    for (const FJsonValue& Damage : {FJsonValue(-50.0), FJsonValue("lots")}) {
+        ASSERT_TRUE(Start().IsOk());
+        const FTestReply Counted = End(Damage);
+        ASSERT_TRUE(Counted.IsOk()) << WriteJson(Counted.Body);
+        EXPECT_EQ(Records(Counted)[0]["TotalDamageDealt"].AsInteger(), 120) << WriteJson(Damage);
+    }
+    ASSERT_TRUE(Start().IsOk());
+    EXPECT_EQ(Start()["aiPlayerClientCharacters"].AsArray()[0]["Health"].AsInteger(), Health - 120)
+        << "a start sent again";
+
+    const int64 Coins = Held("SoftCurrency");
+    const FTestReply Felled = End(double(Health) * 10);
+    ASSERT_TRUE(Felled.IsOk());
+    EXPECT_EQ(Records(Felled)[0]["TotalDamageDealt"].AsInteger(), Health) << "clamped to what was left";
+    EXPECT_EQ(Felled["raidInstance"]["server_data"]["CurrentBattle"].AsString(), "RaidSubBoss_02");
+    EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
+}
+
+TEST_F(Raid, TheFinalBossEndsTheRaid) {
+    ASSERT_TRUE(Select("RaidFinalBoss", 0).IsOk());
+    const FString Key = Current();
+    const FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    ASSERT_TRUE(End(double(Life(Started))).IsOk());
+    const FJsonValue Progress = ProfileOf(Id)["ProgressionData"]["server_data"];
+    EXPECT_EQ(Progress["CurrentRaidInstanceKey"].AsString(), "");
+    EXPECT_EQ(Progress["PreviousRaidInstanceKey"].AsString(), Key);
+    EXPECT_TRUE(Select("RaidSubBoss_01", 0).IsOk()) << "a new raid may begin";
+}

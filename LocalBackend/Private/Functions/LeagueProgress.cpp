@@ -52,13 +52,6 @@ int64 SpentPoints(const FDocument& Member) {
     return Spent;
 }
 
-FJsonObject ProgressionRecord(const FDocument& League) {
-    return {{"id", League["id"]},
-            {"unique_key", League["id"]},
-            {"created_at", League["created_at"]},
-            {"server_data", League["progression"]}};
-}
-
 /// The next level of an upgrade, paid for with the league's coins by an officer or the leader.
 FJsonObject Upgrade(FCall& Call, const char* Table, const char* LevelKey) {
     FDocument League = LeagueById(Call, Call.Args["league_id"].Text());
@@ -106,6 +99,32 @@ SERVER_FUNCTION(reset_perks) {
     Member["server_data"]["PerkUpgradeRecords"] = FJsonArray();
     RefreshOwnRecord(Call, League);
     return {{"playerProfile", Call.ProfileRecord()}, {"member", MemberOf(League, Call.GetAccountId()).Get()}};
+}
+
+// A member lends one of their characters to the league. Slots are kept in order, so that a slot's place is its index,
+// and a character moves when it is placed again; sent twice, a placement changes nothing the second time.
+SERVER_FUNCTION(set_mercenary) {
+    FDocument League = LeagueById(Call, Call.Args["league_id"].Text());
+    FDocument Member = RequireMember(Call, League);
+    const FString& CharacterId = Call.Args["character_id"].Text();
+    OwnedCharacter(Call, CharacterId);
+    const FString Type =
+        FindRecord(Call.Data("GameData.Characters"), "uniqueKey", CharacterId)["BaseCharacterType"].AsString();
+    RequireFound(!Type.empty(), "There is no such character.");
+    const int64 Slots = ElementAt(LeagueTuning(Call)["MercenaryUpgrades"],
+                                  League["progression"]["MercenaryUpgradeLevel"].Int())["TotalMercenarySlots"]
+                            .AsInteger();
+    const int64 Slot = Call.Args["slot_index"].Int(0, std::max<int64>(Slots - 1, 0));
+    Require(Slot < Slots, "The league has no such mercenary slot.");
+
+    FDocument Placed = Member["server_data"]["MercenarySlots"];
+    for (FDocument Entry : Placed.Children()) {
+        if (Entry["CharacterType"].Text() == Type) Entry = FJsonObject{{"CharacterType", ""}, {"UsedCount", int64(0)}};
+    }
+    while (int64(Placed.Num()) <= Slot) Placed.Add(FJsonObject{{"CharacterType", ""}, {"UsedCount", int64(0)}});
+    Placed[size_t(Slot)] = FJsonObject{{"CharacterType", FJsonValue(Type)}, {"UsedCount", int64(0)}};
+    RefreshOwnRecord(Call, League);
+    return MemberOf(League, Call.GetAccountId()).Get().AsObject();
 }
 
 SERVER_FUNCTION(upgrade_perks) {

@@ -1,6 +1,7 @@
 #include "Rules/League.h"
 
 #include "Backend/Refusal.h"
+#include "Rules/Player.h"
 
 namespace {
 
@@ -95,6 +96,10 @@ FDocument AddPlayer(FCall& Call, const FDocument& League, const FString& Status,
 void RefreshOwnRecord(FCall& Call, const FDocument& League) {
     FDocument Member = MemberOf(League, Call.GetAccountId());
     if (!Member.Exists()) return;
+    // What a raid paid while the player was away.
+    FDocument Owed = League["raidRewards"][Call.GetAccountId()];
+    if (Owed.Int() > 0) AddCurrency(Call, "SoftCurrency", Owed.Int());
+    if (Owed.Exists()) Owed.Remove();
     Member["profile"] = MemberProfile(Call);
     Member["updated_at"] = Call.Now;
 }
@@ -112,14 +117,17 @@ FJsonObject LeagueDataRecord(const FDocument& League) {
     return Record;
 }
 
+FJsonObject ProgressionRecord(const FDocument& League) {
+    return {{"id", League["id"]},
+            {"unique_key", League["id"]},
+            {"created_at", League["created_at"]},
+            {"server_data", League["progression"]}};
+}
+
 FJsonObject LeagueProfileRecord(FCall& Call, const FDocument& League) {
     RefreshOwnRecord(Call, League);
-    FJsonObject Progression{{"id", League["id"]},
-                            {"unique_key", League["id"]},
-                            {"created_at", League["created_at"]},
-                            {"server_data", League["progression"]}};
     return {{"Data", LeagueDataRecord(League)},
             {"Members", League["members"]},
-            {"ProgressionData", std::move(Progression)},
+            {"ProgressionData", ProgressionRecord(League)},
             {"CombinedThreatValue", FJsonValue(0.0)}};
 }

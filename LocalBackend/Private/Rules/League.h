@@ -33,5 +33,7 @@ FString RecruitmentState(const FJsonValue& ServerData);
 
 /// The league, its members and progression as the game reads them.
 FJsonObject LeagueProfileRecord(FCall& Call, const FDocument& League);
+/// The league's coins, upgrades and raid keys.
+FJsonObject ProgressionRecord(const FDocument& League);
 /// The league alone.
 FJsonObject LeagueDataRecord(const FDocument& League);

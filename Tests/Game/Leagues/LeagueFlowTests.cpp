@@ -11,7 +11,7 @@ protected:
     FLeagueFlowTest() {
         LogIn();
         RunUntil([] { return Game().IsOnlineReady(); });
-        SetProgress("{'collection': {'currencies': {'SoftCurrency': 5000, 'HardCurrency': 500}}}");
+        SetProgress("{'collection.currencies.SoftCurrency': 5000, 'collection.currencies.HardCurrency': 500}");
     }
 
     static UOnlineGameData& Online() { return *Game().m_OnlineGameData; }
@@ -91,6 +91,21 @@ TEST_F(FLeagueFlowTest, ANewcomerFindsJoinsChecksInAndLeaves) {
     EXPECT_EQ(Profile().GetHardCurrency(), Gems - 25);
     EXPECT_EQ(Leagues().GetLocalMemberSpentPerkPoints(), 0);
     EXPECT_FALSE(Act([](auto Done) { Leagues().UpgradeArmory(Done); })) << "a member buys no upgrades";
+
+    ASSERT_TRUE(Act([](auto Done) { Leagues().SetMercenary("Amarael_A", 0, Done); }));
+    const FOrvexLeagueMember* Own = nullptr;
+    for (const FOrvexLeagueMember& Member : Leagues().PlayerLeague.Members) {
+        if (Member.account_id == Profile().GetAccountId()) Own = &Member;
+    }
+    ASSERT_NE(Own, nullptr);
+    ASSERT_EQ(Own->server_data.MercenarySlots.size(), 1u);
+    EXPECT_EQ(Own->server_data.MercenarySlots[0].CharacterType, "Amarael");
+    EXPECT_FALSE(Act([](auto Done) { Leagues().SetMercenary("Amarael_A", 1, Done); })) << "the level has one slot";
+    int32 Lent = 0;
+    for (const FOrvexLeagueMember& Member : Leagues().PlayerLeague.Members) {
+        if (&Member != Own) Lent += int32(Member.server_data.MercenarySlots.size());
+    }
+    EXPECT_EQ(Lent, 3) << "the bots' mercenaries";
 
     EXPECT_EQ(Await<>([](UOnlineGameData::TCompletion<> Done) { Online().InviteToLeague("Someone", Done); }),
               std::tuple(false));

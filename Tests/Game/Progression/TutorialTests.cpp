@@ -2,6 +2,7 @@
 #include "ManagerFixture.h"
 #include "Progression/MenuTutorialBase.h"
 #include "Progression/TutorialManager.h"
+#include "Support/Engine/RecordingAnalytics.h"
 #include "UI/Framework/MenuManager.h"
 
 using enum ETutorialButtonType;
@@ -70,9 +71,13 @@ TEST_F(Tutorials, ADynamicTutorialRunsOnceAfterTheSequence) {
     Manager().OnMenuChanged(EMenuType::EMT_MainMenu);
     EXPECT_EQ(Manager().GetCurrentTutorialType(), ETutorialType::EquipGear);
 
+    FRecordedAnalytics Recorded;
     Manager().NotifyTutorialEvent(Upgrade_GearPiece);
     Settle();
     EXPECT_EQ(Backend.GetLastArguments("complete_dynamic_tutorial")["tutorialType"], FJsonValue(9));
+    const auto Steps = Recorded.Provider().Named("gm.sp.tutorial.tutorial_step_complete");
+    ASSERT_EQ(Steps.size(), 1u);
+    EXPECT_EQ(FRecordingAnalyticsProvider::Find(Steps[0], "step"), "EquipGear");
     EXPECT_TRUE(HasElement(Manager().CurrentProgress.completedTutorials, ETutorialType::EquipGear));
     Manager().Initialize();
     Manager().OnMenuChanged(EMenuType::EMT_MainMenu);

@@ -14,6 +14,15 @@ inline constexpr const char* TestApiKey = "c0ffee00c0ffee00";
 inline constexpr const char* TestProfanityApiKey = "5afe5afe";
 inline constexpr const char* TestEventTitle = "talvorn-test";
 inline constexpr const char* TestEventTicket = "ticket5afe5";
+inline constexpr const char* TestEventContentType = "multipart/mixed;boundary=abcdefghijklmn";
+
+/// An upload to the event-ingestion stand-in of these records (schema id and Avro bytes each), in the content type
+/// above.
+inline FString EventRequestBody(const std::vector<FString>& Parts) {
+    FString Text;
+    for (const FString& Part : Parts) Text += "\r\n--abcdefghijklmn\r\n\r\n" + Part;
+    return Text + "\r\n--abcdefghijklmn--\r\n";
+}
 
 /// The real back end with the real sample data: on a free port, with seeded dice and, unless told, in memory.
 class FTestBackend : public FLocalBackend {

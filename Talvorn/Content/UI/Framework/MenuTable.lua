@@ -25,6 +25,8 @@ local menus = {
   "UpgradeMenu",
   "ChallengeEventMenu",
   "ResourceMissionsMenu",
+  "RemoteMissionsMenu",
+  "RemoteMissionsMissionSelectMenu",
   "StoryMenu",
   "ObjectivesMenu",
   "MPHubMenu",

@@ -21,6 +21,7 @@ local popups = {
   EPT_CommittedXPPopup = "CommittedXPPopup",
   EPT_CommittedGearPopup = "CommittedGearPopup",
   EPT_PlayerIconPopup = "PlayerIconPopup",
+  EPT_RemoteMissionConfirmPopup = "RemoteMissionConfirmPopup",
 }
 
 local rows = {}

@@ -6,6 +6,7 @@
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/SortPanel.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
+#include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
 #include "UI/Panels.h"
 
 namespace {
@@ -159,6 +160,33 @@ TEST_F(EditTeamMenu, ARemoteMissionAsksForATeamMemberAndSavesNoTeam) {
     Game().GetMenuMgr()->TransitionToPrevMenu();
     RunUntil([this] { return !Menu->IsInViewport(); });
     EXPECT_EQ(Profile().GetTeam(ETeamType::Singleplayer), Team);
+}
+
+TEST_F(EditTeamMenu, ContinuingARemoteMissionOffersTheChosenCharactersMissionsForItsSlot) {
+    Open(0, ETeamType::RemoteMission);
+    Cast<UEditTeamMenuCachedState>(Menu->mMenuCachedState)->remoteMissionSlotIdx = 2;
+    auto* Roster = Cast<UPanelWidget>(Menu->GetWidgetFromName("mCharacterList"));
+    UCharacterCardData* Member = Cast<UEditTeamCharacterContainer>(Roster->GetChildAt(0))->GetCard();
+    Menu->OnCardAssignClick(Member);
+    Engine->Run(0.5f);
+    Tap("Button2");
+    Engine->Run(0.5f);
+
+    Menu->OnRemoteMissionContinueClicked(nullptr);
+    URemoteMissionsMissionSelectMenu* Select = nullptr;
+    RunUntil([&] {
+        Select = Cast<URemoteMissionsMissionSelectMenu>(Game().GetMenuMgr()->GetCurrentMenu());
+        return Select && Select->GetBuildState() == EMenuBuildState::Ready;
+    });
+    auto* State = Cast<URemoteMissionsMissionSelectCachedState>(Select->mMenuCachedState);
+    ASSERT_TRUE(State);
+    EXPECT_EQ(State->SlotNumber, 2);
+    EXPECT_EQ(State->CharacterSlotData->CurrentCharacter, Member);
+    EXPECT_EQ(State->CharacterSlotData->State, ERemoteMissionCharacterSlotState::Assigned);
+    ASSERT_TRUE(Select->mData);
+    EXPECT_EQ(Cast<UPanelWidget>(Select->GetWidgetFromName("Missions"))->GetChildrenCount(),
+              static_cast<int32>(Select->mData->RemoteMissionSlots.size()));
+    EXPECT_FALSE(Select->mData->RemoteMissionSlots.empty());
 }
 
 TEST_F(EditTeamMenu, TheSortPanelReordersTheRoster) {

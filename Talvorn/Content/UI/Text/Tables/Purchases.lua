@@ -31,4 +31,5 @@ return require "UI.Text.TextTable" {
   GearBreakdownDesc = "Feed the chosen pieces to this one: it gains their points, and they are gone.",
   GearBreakdownButton = "Feed",
   GearEffectRerollDesc = "Roll this random effect again.",
+  RemoteMissionUpgradeDesc = "Each upgrade makes every operation pay more, or end sooner.",
 }

@@ -2,6 +2,7 @@
 
 #include "GameCore/Rewards.h"
 #include "GameCore/TalvornGameInstance.h"
+#include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerAccountManager.h"
@@ -58,8 +59,8 @@ void UFrontendCheatManager::CheatGiveLeagueCoins(int32) {
     if (GetLeagueManager()) NOT_BUILT_YET("the player's league id");
 }
 
-void UFrontendCheatManager::CheatSetMerc(const FString&, int32) {
-    if (GetLeagueManager()) NOT_BUILT_YET("league mercenaries");
+void UFrontendCheatManager::CheatSetMerc(const FString& CharacterID, int32 SlotIndex) {
+    if (ULeagueManager* Leagues = GetLeagueManager()) Leagues->SetMercenary(CharacterID, SlotIndex, {});
 }
 
 // ---- Arena rewards

@@ -247,6 +247,14 @@ void ULeagueManager::ResetPerks(FOrvexResponseDelegate OnComplete) {
         std::move(OnComplete));
 }
 
+void ULeagueManager::SetMercenary(const FString& CharacterID, int32 SlotIndex, FOrvexResponseDelegate OnComplete) {
+    Act(
+        "set_mercenary",
+        {{"league_id", PlayerLeague.Data.id}, {"character_id", CharacterID}, {"slot_index", double(SlotIndex)}},
+        [this](const FOrvexResponse& Response) { UpdateMemberFromValue(Response.GetJsonValue()); },
+        std::move(OnComplete));
+}
+
 void ULeagueManager::UpgradePerks(FOrvexResponseDelegate OnComplete) {
     Act(
         "upgrade_perks", {{"league_id", PlayerLeague.Data.id}},

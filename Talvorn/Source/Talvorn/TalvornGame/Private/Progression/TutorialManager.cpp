@@ -1,5 +1,6 @@
 #include "Progression/TutorialManager.h"
 
+#include "Analytics/AnalyticsManager.h"
 #include "Core/Containers.h"
 #include "GameCore/GameConstants.h"
 #include "GameCore/PersistentGameData.h"
@@ -25,8 +26,9 @@ REFLECT(UTutorialManager) {
 
 namespace {
 
-void RecordTutorialStepComplete(ETutorialType) {
-    NOT_BUILT_YET("analytics");
+void RecordTutorialStepComplete(ETutorialType Type) {
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    if (Game && Game->m_AnalyticsManager) Game->m_AnalyticsManager->RecordTutorialStepComplete(GetEnumValueName(Type));
 }
 
 }  // namespace

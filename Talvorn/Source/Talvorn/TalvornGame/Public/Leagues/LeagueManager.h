@@ -102,6 +102,8 @@ public:
     void SpendPerkPoint(const FString& PerkID, FOrvexResponseDelegate OnComplete);
     /// Takes back every point, for hard currency.
     void ResetPerks(FOrvexResponseDelegate OnComplete);
+    /// Lends one of the player's characters to the league, in that mercenary slot.
+    void SetMercenary(const FString& CharacterID, int32 SlotIndex, FOrvexResponseDelegate OnComplete);
     // An officer or the leader buys the next level with the league's coins.
     void UpgradePerks(FOrvexResponseDelegate OnComplete);
     void UpgradeArmory(FOrvexResponseDelegate OnComplete);

@@ -12,6 +12,7 @@
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Components/SortPanel.h"
+#include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
 #include "UI/Panels.h"
 
 #include <algorithm>
@@ -231,8 +232,13 @@ void UEditTeamMenu::OnCloseClicked(UMenuButton*) {
 
 void UEditTeamMenu::OnRemoteMissionContinueClicked(UMenuButton*) {
     // An empty slot has nobody to send.
-    if (!GetSelectedCard()) return;
-    NOT_BUILT_YET("the remote mission select menu");
+    UCharacterCardData* Card = GetSelectedCard();
+    if (!Card) return;
+    auto* Next = NewObject<URemoteMissionsMissionSelectCachedState>();
+    Next->SlotNumber = GetState().remoteMissionSlotIdx;
+    Next->CharacterSlotData->CurrentCharacter = Card;
+    Next->CharacterSlotData->State = ERemoteMissionCharacterSlotState::Assigned;
+    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_RemoteMissionsMissionSelectMenu, Next, true);
 }
 
 void UEditTeamMenu::BeginBuildOff() {

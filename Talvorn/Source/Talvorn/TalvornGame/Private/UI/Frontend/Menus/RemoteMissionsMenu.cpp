@@ -1,0 +1,154 @@
+#include "UI/Frontend/Menus/RemoteMissionsMenu.h"
+
+#include "Analytics/AnalyticsManager.h"
+#include "Core/Containers.h"
+#include "Core/Log.h"
+#include "GameCore/TalvornGameInstance.h"
+#include "OnlineData/OnlineGameData.h"
+#include "Profile/PlayerProfile.h"
+#include "Progression/RemoteMissionManager.h"
+#include "Store/Price.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupBase.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Components/UISound.h"
+#include "UI/Frontend/Menus/EditTeamMenu.h"
+#include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/Frontend/Popups/StorePopup.h"
+
+REFLECT(URemoteMissionsMenu) {
+    FIELDS(SlotSelectSoundCue, menuData, SlotNumToComplete);
+    FUNCTIONS(OnSlotClicked, CompleteMission, OnUpgradeButtonClicked, SetUpgradeData);
+}
+
+namespace {
+
+constexpr const char* CompletingGate = "Completing Remote Mission";
+constexpr const char* UpgradingGate = "Upgrading Remote Mission";
+/// Past it the track has nothing more to sell.
+constexpr int32 LastUpgradeLevel = 20;
+
+}  // namespace
+
+void URemoteMissionsMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    PostAddedToViewport();
+}
+
+void URemoteMissionsMenu::LoadMenuData() {
+    GetOnlineGameData()->GetRemoteMissionsMenuData({this, [this](bool bSuccess, URemoteMissionsMenuData* Data) {
+                                                        if (bSuccess) menuData = Data;
+                                                        OnMenuDataReady(bSuccess);
+                                                    }});
+}
+
+void URemoteMissionsMenu::OnRefreshOnlineDataComplete() {
+    if (menuData) {
+        SetEntriesData(menuData->RemoteMissionEntries);
+        SetUpgradeData();
+    }
+    Super::OnRefreshOnlineDataComplete();
+}
+
+void URemoteMissionsMenu::SetUpgradeData() {
+    if (!menuData) return;
+    SetCurrentUpgradeLevel(menuData->CurrentUpgradeLevel);
+    SetCurrentUpgradeBonuses(menuData->CurrentUpgradeBonuses);
+    SetNextUpgradeType(menuData->NextUpgradeType);
+    SetCurrentUpgradeBonus(menuData->CurrentUpgradeBonus);
+    SetNextUpgradeBonus(menuData->NextUpgradeBonus);
+    if (menuData->CurrentUpgradeLevel >= LastUpgradeLevel) {
+        SetUpgradeButtonState(ERemoteMissionUpgradeButtonState::Hidden);
+        return;
+    }
+    SetNextUpgradePrice(menuData->NextUpgradePrice);
+    SetUpgradeButtonState(ERemoteMissionUpgradeButtonState::Enabled);
+}
+
+URemoteMissionEntryData* URemoteMissionsMenu::FindEntry(int32 SlotNum) const {
+    return menuData ? ValueAt(menuData->RemoteMissionEntries, SlotNum).Get() : nullptr;
+}
+
+void URemoteMissionsMenu::OnSlotClicked(int32 slotNum) {
+    URemoteMissionEntryData* Entry = FindEntry(slotNum);
+    if (!Entry) return;
+    switch (Entry->State) {
+        case ERemoteMissionState::Unassigned: {
+            auto* State = NewObject<UEditTeamMenuCachedState>();
+            State->teamType = ETeamType::RemoteMission;
+            State->remoteMissionSlotIdx = slotNum;
+            GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_EditTeamMenu, State, true);
+            break;
+        }
+        case ERemoteMissionState::Started: OfferEarlyCompletion(slotNum, *Entry); break;
+        case ERemoteMissionState::Completed: CompleteMission(slotNum, false); break;
+        case ERemoteMissionState::Locked:
+        case ERemoteMissionState::Assigned: return;
+    }
+    PlayUISound(SlotSelectSoundCue);
+}
+
+void URemoteMissionsMenu::OfferEarlyCompletion(int32 SlotNum, URemoteMissionEntryData& Entry) {
+    const FRemoteMissionSlot* Slot = FindAt(GetPlayerProfile()->GetRemoteMissionManager()->GetSlots(), SlotNum);
+    if (!Slot) return;
+    (void)Entry;
+    NOT_BUILT_YET("the operation popups");
+}
+
+void URemoteMissionsMenu::CompleteMission(int32 slotNum, bool endEarly) {
+    if (!FindEntry(slotNum)) return;
+    SlotNumToComplete = slotNum;
+    ShowLoadingScreen();
+    SetInputEnabled(false, CompletingGate);
+    URemoteMissionManager& Missions = *GetPlayerProfile()->GetRemoteMissionManager();
+    if (endEarly)
+        Missions.EndMissionEarly(slotNum, {this, &ThisClass::OnMissionEnded});
+    else
+        Missions.EndMission(slotNum, {this, &ThisClass::OnMissionEnded});
+}
+
+void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply) {
+    HideLoadingScreen();
+    SetInputEnabled(true, CompletingGate);
+    if (Reply.Result != EOrvexResult::Success) return;
+    const URemoteMissionEntryData* Entry = FindEntry(SlotNumToComplete);
+    if (UTalvornGameInstance* Game = GetTalvornGameInstance(); Game && Game->m_AnalyticsManager && Entry) {
+        const FRemoteMission& Mission = Entry->MissionSlotData->MissionInfo;
+        Game->m_AnalyticsManager->SetOperationInfo(Mission.uniqueKey, SlotNumToComplete, Mission.DurationMinutes,
+                                                   Mission.MinThreatLevel);
+        Game->m_AnalyticsManager->RecordOperationEnd();
+    }
+    NOT_BUILT_YET("the operation popups");
+    RefreshOnlineData();
+}
+
+void URemoteMissionsMenu::OnUpgradeButtonClicked() {
+    if (!menuData || !menuData->NextUpgradePrice) return;
+    UPopupManager& Popups = *GetPopupManager();
+    auto* Popup = Popups.CreatePopupAs<UStorePopup>(EPopupType::EPT_StorePopup);
+    if (!Popup) return;
+    auto* Data = NewObject<UStorePopupData>();
+    Data->Price = menuData->NextUpgradePrice;
+    Data->DescriptionText = GetTalvornGameInstance()->GetText("Purchases", "RemoteMissionUpgradeDesc");
+    Popup->SetStorePopupData(Data);
+    Popup->OnPurchaseConfirmed.Add(this, [this] { BuyUpgrade(); });
+    Popups.AddPopupToQueue(Popup);
+}
+
+void URemoteMissionsMenu::BuyUpgrade() {
+    ShowLoadingScreen();
+    SetInputEnabled(false, UpgradingGate);
+    GetPlayerProfile()->GetRemoteMissionManager()->PurchaseUpgrade({this, [this](const FOrvexResponse& Reply) {
+                                                                        HideLoadingScreen();
+                                                                        SetInputEnabled(true, UpgradingGate);
+                                                                        if (Reply.Result == EOrvexResult::Success)
+                                                                            RefreshOnlineData();
+                                                                    }});
+}
+
+void URemoteMissionsMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
+    const bool bElsewhere = TargetMenu != EMenuType::EMT_None && TargetMenu != EMenuType::EMT_RemoteMissionsMenu;
+    if (UPersistentMenu* TopBar = GetMenuManager()->GetPersistentMenu())
+        TopBar->SetHomeButtonTutorialCTAState(bElsewhere);
+}

@@ -1,0 +1,72 @@
+#include "Support/Game/OnlineGame.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Components/PriceTag.h"
+#include "UI/Frontend/Menus/EditTeamMenu.h"
+#include "UI/Frontend/Menus/RemoteMissionsMenu.h"
+
+namespace {
+
+/// A player past the tutorials, in the operations menu with its slots free.
+class Operations : public FOnlineGamePastTutorialsFixture {
+protected:
+    void SetUp() override {
+        Launch();
+        GEngine->LoadMap("Frontend");
+        RunUntil([] {
+            const UMenuBase* Current = Game().GetMenuMgr()->GetCurrentMenu();
+            return Current && Game().GetMenuMgr()->GetCurrentMenuType() != EMenuType::EMT_BootupMenu &&
+                   Current->GetBuildState() == EMenuBuildState::Ready;
+        });
+        Game().GetMenuMgr()->TransitionToMenu(EMenuType::EMT_RemoteMissionsMenu);
+        RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_RemoteMissionsMenu; });
+        Menu = Cast<URemoteMissionsMenu>(Game().GetMenuMgr()->GetCurrentMenu());
+        RunUntil([this] { return Menu->GetBuildState() == EMenuBuildState::Ready; });
+    }
+
+    bool Shown(const char* Name) const {
+        return Menu->GetWidgetFromName(Name)->GetVisibility() != EVisibility::Collapsed;
+    }
+
+    TObjectPtr<URemoteMissionsMenu> Menu;
+};
+
+TEST_F(Operations, TheLastUpgradeLevelHidesTheOfferAndTheOneBeforeShowsItsPrice) {
+    ASSERT_TRUE(Menu->menuData && Menu->menuData->NextUpgradePrice);
+    auto* Price = Cast<UPriceTag>(Menu->GetWidgetFromName("Price"));
+    Price->mData = nullptr;
+    Menu->menuData->CurrentUpgradeLevel = 19;
+    Menu->SetUpgradeData();
+    EXPECT_TRUE(Shown("UpgradeOffer"));
+    EXPECT_EQ(Price->mData, Menu->menuData->NextUpgradePrice);
+
+    Price->mData = nullptr;
+    Menu->menuData->CurrentUpgradeLevel = 20;
+    Menu->SetUpgradeData();
+    EXPECT_FALSE(Shown("UpgradeOffer"));
+    EXPECT_TRUE(Shown("TopLevel"));
+    EXPECT_EQ(Price->mData, nullptr) << "no price is sent at the last level";
+}
+
+TEST_F(Operations, OnlyAFreeSlotOfTheListLeadsToTheEditTeam) {
+    ASSERT_EQ(Menu->menuData->RemoteMissionEntries.size(), 3u);
+    const int32 Slots = static_cast<int32>(Menu->menuData->RemoteMissionEntries.size());
+    Menu->menuData->RemoteMissionEntries[1]->State = ERemoteMissionState::Locked;
+    Menu->menuData->RemoteMissionEntries[2]->State = ERemoteMissionState::Assigned;
+    for (const int32 Slot : {-1, Slots, 1, 2}) {
+        Menu->OnSlotClicked(Slot);
+        int32 Frames = 0;
+        RunUntil([&] { return ++Frames > 5; });
+        EXPECT_EQ(Game().GetMenuMgr()->GetCurrentMenuType(), EMenuType::EMT_RemoteMissionsMenu) << "slot " << Slot;
+    }
+    Menu->CompleteMission(Slots, false);
+    EXPECT_TRUE(Menu->GetInputGates().empty()) << "a slot outside the list is not sent";
+
+    Menu->OnSlotClicked(0);
+    RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_EditTeamMenu; });
+    auto* State = Cast<UEditTeamMenuCachedState>(Game().GetMenuMgr()->GetCurrentMenu()->mMenuCachedState.Get());
+    ASSERT_TRUE(State);
+    EXPECT_EQ(State->teamType, ETeamType::RemoteMission);
+    EXPECT_EQ(State->remoteMissionSlotIdx, 0);
+}
+
+}  // namespace
