@@ -165,3 +165,41 @@ TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
     EXPECT_EQ(Members.size(), 2u);
     EXPECT_EQ(Applicants.size(), 1u) << "the kicked bot is no applicant";
 }
+
+TEST_F(FLeagueFlowTest, AnOfficerStartsARaidAndAFightWearsItsEnemyDown) {
+    FLeagueCreateData Data{.Name = "Raiders", .IconName = "LeagueIcon_02", .LanguageName = "English"};
+    ASSERT_TRUE(std::get<0>(Await<const FLeagueCreateResult&>(
+        [&](UOnlineGameData::TCompletion<const FLeagueCreateResult&> Done) { Online().CreateLeague(Data, Done); })));
+    const auto Start = [&] {
+        std::optional<std::pair<bool, FString>> Started;
+        Leagues().StartRaidMatch(Game().m_CharacterLibrary.Get(),
+                                 FOnRaidMatchStarted([&](bool bOk, const FString& Map) { Started.emplace(bOk, Map); }));
+        RunUntil([&] { return Started.has_value(); });
+        return *Started;
+    };
+    EXPECT_FALSE(Start().first) << "no raid under way";
+
+    ASSERT_TRUE(Act([](auto Done) {
+        Leagues().SelectRaidBattle(ELeagueRaidBattleType::RaidSubBoss_01, ERaidDifficulty::Difficulty2, Done);
+    }));
+    const FString Key = Leagues().PlayerLeague.ProgressionData.server_data.CurrentRaidInstanceKey;
+    ASSERT_FALSE(Key.empty());
+    ASSERT_EQ(Leagues().RaidInstances.size(), 1u);
+    EXPECT_EQ(Leagues().RaidInstances[0].server_data.Difficulty, 1);
+    EXPECT_FALSE(Act([](auto Done) {
+        Leagues().SelectRaidBattle(ELeagueRaidBattleType::RaidSubBoss_02, ERaidDifficulty::Difficulty1, Done);
+    })) << "one raid at a time";
+
+    const auto [bStarted, Map] = Start();
+    ASSERT_TRUE(bStarted);
+    EXPECT_TRUE(Map.starts_with("Sunspire"));
+    ASSERT_TRUE(Act([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 250.0f); }));
+    ASSERT_EQ(Leagues().RaidInstances.size(), 1u);
+    const auto& Fights = Leagues().RaidInstances[0].server_data.FightRecords;
+    ASSERT_EQ(Fights.size(), 1u);
+    ASSERT_EQ(Fights[0].PlayerRecords.size(), 1u);
+    EXPECT_EQ(Fights[0].PlayerRecords[0].AccountID, Profile().GetAccountId());
+    EXPECT_EQ(Fights[0].PlayerRecords[0].TotalDamageDealt, 250);
+    EXPECT_TRUE(Act([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 250.0f); })) << "a resend";
+    EXPECT_EQ(Leagues().RaidInstances[0].server_data.FightRecords[0].PlayerRecords[0].TotalDamageDealt, 250);
+}

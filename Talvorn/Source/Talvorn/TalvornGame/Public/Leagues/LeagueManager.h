@@ -120,11 +120,13 @@ public:
     /// The perks with points in the tiers before each tree's first locked one: those that act in fights.
     void GetActivePerks(std::vector<std::shared_ptr<FPerkData>>& OutPerks) const;
 
-    // ---- The league raid. Each completes with a failure until the raids are there.
+    // ---- The league raid
 
     void SelectRaidBattle(ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty, FOrvexResponseDelegate OnComplete);
     void StartRaidMatch(UCharacterLibrary* Characters, FOnRaidMatchStarted OnComplete);
     void EndRaidMatch(const FMatchSummary& Summary, FOrvexResponseDelegate OnComplete, float DamageDealt);
+    /// Sets the fight up from the start's reply; gives the map.
+    FString ApplyRaidBattleStart(const FOrvexResponse& Reply, const UCharacterLibrary& Characters);
 
     FLeagueProfile PlayerLeague;
     std::vector<FLeagueProfile> JoinableLeagues;
@@ -145,6 +147,8 @@ private:
     /// Runs the sync, then completes with the action's own response.
     void SyncThenComplete(const FOrvexResponse& Response, FOrvexResponseDelegate OnComplete);
     FOrvexLeagueMember* FindMember(const FString& AccountId);
+    /// Replaces the instance of the same key, or adds it.
+    void StoreRaidInstance(const FJsonValue& Record);
     const FOrvexLeagueMember* FindLocalMember() const;
     const UOnlineGameDataManager* GetGameData() const;
     void AdoptLeagueFromRosters(const FOrvexResponse& LeaguesReply, FLeagueSyncStepComplete OnComplete);
