@@ -105,3 +105,41 @@ TEST_F(PlenxUploadTest, ARefusedOrLostBatchComesBackWithItsBytes) {
     ASSERT_EQ(Backend.GetReceivedEvents().size(), 1u);
     EXPECT_EQ(Backend.GetReceivedEvents()[0].Fields["energy_balance"].AsInteger(), 1);
 }
+
+TEST_F(PlenxUploadTest, TheReplyDecidesWhetherTheBatchIsDoneOrGoesAgain) {
+    const struct {
+        const char* What;
+        int32 Status;
+        const char* Body;
+        std::optional<int32> Reason;
+        const char* Text;
+        size_t LeftQueued;
+    } Cases[] = {
+        {"all taken", 200, R"({"EventsInRequest":2,"EventsQueued":2,"NoErrors":true})", std::nullopt, "", 0},
+        {"fewer taken", 200, R"({"EventsInRequest":2,"EventsQueued":1,"NoErrors":true})", 2, "Sent 2 - Queued 1", 0},
+        {"errors, none taken", 200, R"({"EventsInRequest":2,"EventsQueued":0,"NoErrors":false,"Errors":["a","b"]})", 3,
+         "Sent 2 - Queued 0ab", 2},
+        {"errors, some taken", 200, R"({"EventsInRequest":2,"EventsQueued":1,"Errors":["x"]})", 3, "Sent 2 - Queued 1x",
+         0},
+        {"no JSON", 200, "<html>", 3, "", 2},
+        {"unavailable", 503, nullptr, 1, "HTTP Code 503", 2},
+    };
+    for (const auto& Case : Cases) {
+        Reports.clear();
+        Uploader.GetQueue().clear();
+        for (int32 Energy : {1, 2}) EnqueueRecord(Uploader.GetQueue(), Record(Energy));
+        FFault Fault{.Path = fmt::format("/{}/v1/event", TestEventTitle), .Status = Case.Status};
+        if (Case.Body) Fault.Body = Case.Body;
+        Backend.InjectFault(Fault);
+        Upload(Address());
+        EXPECT_EQ(Uploader.GetQueue().size(), Case.LeftQueued) << Case.What;
+        if (!Case.Reason) {
+            EXPECT_TRUE(Reports.empty()) << Case.What;
+            continue;
+        }
+        ASSERT_EQ(Reports.size(), 1u) << Case.What;
+        EXPECT_EQ(Reports[0].Reason, *Case.Reason) << Case.What;
+        EXPECT_EQ(Reports[0].Text, Case.Text) << Case.What;
+        EXPECT_EQ(Reports[0].FailedEvents, "oo ") << Case.What;
+    }
+}
