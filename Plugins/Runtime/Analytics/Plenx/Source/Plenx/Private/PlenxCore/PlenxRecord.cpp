@@ -121,6 +121,13 @@ void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view 
 
 std::optional<FString> EncodeRecord(FPlenxRecord& Record) {
     if (!Record.Payload.empty()) return std::nullopt;
+    // The library leaks a record that it is asked to measure with a field missing, so that case is caught here.
+    const avro_schema_t Schema = Record.Schema->Schema;
+    for (size_t Index = 0; Index < avro_schema_record_size(Schema); ++Index) {
+        const char* Field = avro_schema_record_field_name(Schema, int(Index));
+        avro_datum_t Held = nullptr;
+        if (avro_record_get(Record.Datum, Field, &Held) != 0) return fmt::format("the field {} has no value", Field);
+    }
     if (!avro_schema_datum_validate(Record.Schema->Schema, Record.Datum))
         return fmt::format("{} has a field missing or of another type", Record.RecordType);
     // Measuring writes nothing, but the library still asks for a writer.
