@@ -8,13 +8,6 @@
 
 namespace {
 
-FString Narrow(std::string_view Text) {
-    FString Narrowed(Text);
-    for (char& Character : Narrowed)
-        if (static_cast<unsigned char>(Character) > 127) Character = '?';
-    return Narrowed;
-}
-
 /// An optional sign, then digits with at most one point; a sign or a point alone counts, and reads as zero.
 bool IsNumeric(std::string_view Text, bool& bHasPoint) {
     bHasPoint = false;
@@ -49,7 +42,7 @@ avro_datum_t ValueOfText(std::string_view Text) {
     if (IsNumeric(Text, bHasPoint)) return bHasPoint ? FloatValue(Text) : IntValue(Text);
     if (Text == "true") return avro_int32(1);
     if (Text == "false") return avro_int32(0);
-    return avro_string(Narrow(Text).c_str());
+    return avro_string(NarrowToAscii(Text).c_str());
 }
 
 void Set(FPlenxRecord& Record, std::string_view Field, avro_datum_t Value) {
@@ -58,6 +51,13 @@ void Set(FPlenxRecord& Record, std::string_view Field, avro_datum_t Value) {
 }
 
 }  // namespace
+
+FString NarrowToAscii(std::string_view Text) {
+    FString Narrowed(Text);
+    for (char& Character : Narrowed)
+        if (static_cast<unsigned char>(Character) > 127) Character = '?';
+    return Narrowed;
+}
 
 FPlenxRecord::FPlenxRecord(FPlenxRecord&& Other) noexcept
     : RecordType(std::move(Other.RecordType)),
@@ -99,7 +99,7 @@ std::optional<FPlenxRecord> BeginRecord(std::string_view Type, const FPlenxCommo
 }
 
 void SetStringField(FPlenxRecord& Record, std::string_view Field, std::string_view Text) {
-    Set(Record, Field, avro_string(Narrow(Text).c_str()));
+    Set(Record, Field, avro_string(NarrowToAscii(Text).c_str()));
 }
 
 void SetIntField(FPlenxRecord& Record, std::string_view Field, int32 Value) {
@@ -107,7 +107,7 @@ void SetIntField(FPlenxRecord& Record, std::string_view Field, int32 Value) {
 }
 
 void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view Text) {
-    const FString Field = Narrow(Name);
+    const FString Field = NarrowToAscii(Name);
     const avro_schema_t FieldSchema = avro_schema_record_field_get(Record.Schema->Schema, Field.c_str());
     bool bHasPoint = false;
     if (FieldSchema && is_avro_string(FieldSchema)) {

@@ -58,10 +58,7 @@ void FPlenxUpload::Flush(const std::optional<FString>& EndpointUrl) {
     FString Body;
     for (FPlenxRecord& Record : State.InFlight) {
         if (const std::optional<FString> Error = EncodeRecord(Record)) {
-            FString Narrowed = *Error;
-            for (char& Character : Narrowed)
-                if (static_cast<unsigned char>(Character) > 127) Character = '?';
-            State.RecordError("Generate payload failure: " + Narrowed, 4, Record.RecordType);
+            State.RecordError("Generate payload failure: " + NarrowToAscii(*Error), 4, Record.RecordType);
             continue;
         }
         Body += PartSeparator;
