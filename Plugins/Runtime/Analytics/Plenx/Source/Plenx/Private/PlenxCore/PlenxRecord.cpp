@@ -8,13 +8,6 @@
 
 namespace {
 
-FString Narrow(std::string_view Text) {
-    FString Narrowed(Text);
-    for (char& Character : Narrowed)
-        if (static_cast<unsigned char>(Character) > 127) Character = '?';
-    return Narrowed;
-}
-
 /// An optional sign, then digits with at most one point; a sign or a point alone counts, and reads as zero.
 bool IsNumeric(std::string_view Text, bool& bHasPoint) {
     bHasPoint = false;
@@ -49,7 +42,7 @@ avro_datum_t ValueOfText(std::string_view Text) {
     if (IsNumeric(Text, bHasPoint)) return bHasPoint ? FloatValue(Text) : IntValue(Text);
     if (Text == "true") return avro_int32(1);
     if (Text == "false") return avro_int32(0);
-    return avro_string(Narrow(Text).c_str());
+    return avro_string(NarrowToAscii(Text).c_str());
 }
 
 void Set(FPlenxRecord& Record, std::string_view Field, avro_datum_t Value) {
@@ -58,6 +51,13 @@ void Set(FPlenxRecord& Record, std::string_view Field, avro_datum_t Value) {
 }
 
 }  // namespace
+
+FString NarrowToAscii(std::string_view Text) {
+    FString Narrowed(Text);
+    for (char& Character : Narrowed)
+        if (static_cast<unsigned char>(Character) > 127) Character = '?';
+    return Narrowed;
+}
 
 FPlenxRecord::FPlenxRecord(FPlenxRecord&& Other) noexcept
     : RecordType(std::move(Other.RecordType)),
@@ -99,7 +99,7 @@ std::optional<FPlenxRecord> BeginRecord(std::string_view Type, const FPlenxCommo
 }
 
 void SetStringField(FPlenxRecord& Record, std::string_view Field, std::string_view Text) {
-    Set(Record, Field, avro_string(Narrow(Text).c_str()));
+    Set(Record, Field, avro_string(NarrowToAscii(Text).c_str()));
 }
 
 void SetIntField(FPlenxRecord& Record, std::string_view Field, int32 Value) {
@@ -107,7 +107,7 @@ void SetIntField(FPlenxRecord& Record, std::string_view Field, int32 Value) {
 }
 
 void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view Text) {
-    const FString Field = Narrow(Name);
+    const FString Field = NarrowToAscii(Name);
     const avro_schema_t FieldSchema = avro_schema_record_field_get(Record.Schema->Schema, Field.c_str());
     bool bHasPoint = false;
     if (FieldSchema && is_avro_string(FieldSchema)) {
@@ -121,6 +121,13 @@ void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view 
 
 std::optional<FString> EncodeRecord(FPlenxRecord& Record) {
     if (!Record.Payload.empty()) return std::nullopt;
+    // The library leaks a record that it is asked to measure with a field missing, so that case is caught here.
+    const avro_schema_t Schema = Record.Schema->Schema;
+    for (size_t Index = 0; Index < avro_schema_record_size(Schema); ++Index) {
+        const char* Field = avro_schema_record_field_name(Schema, int(Index));
+        avro_datum_t Held = nullptr;
+        if (avro_record_get(Record.Datum, Field, &Held) != 0) return fmt::format("the field {} has no value", Field);
+    }
     if (!avro_schema_datum_validate(Record.Schema->Schema, Record.Datum))
         return fmt::format("{} has a field missing or of another type", Record.RecordType);
     // Measuring writes nothing, but the library still asks for a writer.

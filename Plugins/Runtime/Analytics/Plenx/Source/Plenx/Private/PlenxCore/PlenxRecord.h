@@ -30,6 +30,9 @@ struct FPlenxRecord {
     ~FPlenxRecord();
 };
 
+/// The text with every character above 127 as '?', as the service takes it.
+FString NarrowToAscii(std::string_view Text);
+
 /// A record of the type with the common fields set; nothing when the service knows no such type (in any case).
 std::optional<FPlenxRecord> BeginRecord(std::string_view Type, const FPlenxCommonFields& Common);
 
