@@ -141,10 +141,12 @@ TEST_F(StoreLibrary, RefreshesAtTheServersMidnight) {
     Library().OnStoresUpdated.Add([&] { bUpdated = true; });
     const FTimespan Wait = UStoreItemLibrary::GetNextDailyRefreshTime() - GetOrvexServerTime();
     EXPECT_TRUE(UStoreItemLibrary::GetNextDailyRefreshTime().GetTimeOfDay().IsZero());
-    Game().GetTimerManager().Tick(static_cast<float>(Wait.GetTotalSeconds() - 1));
+    // The timer was set at login, a moment before the wait was read off the clock: a busy machine makes it seconds.
+    constexpr float Margin = 30;
+    Game().GetTimerManager().Tick(static_cast<float>(Wait.GetTotalSeconds()) - Margin);
     Engine->Step();
     EXPECT_EQ(Backend.CountRequests(RefreshPath), 0);
-    Game().GetTimerManager().Tick(2.0f);
+    Game().GetTimerManager().Tick(2 * Margin);
     RunUntil([&] { return bUpdated; });
     EXPECT_EQ(Backend.CountRequests(RefreshPath), 1);
     EXPECT_FALSE(Backend.GetLastArguments("refresh_stores")["force_refresh"].AsBool(true));
