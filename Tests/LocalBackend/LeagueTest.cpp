@@ -285,6 +285,18 @@ TEST_F(League, PerksAndUpgradesKeepToTheirLimits) {
     EXPECT_EQ(Again["server_data"]["PerkUpgradeLevel"].AsInteger(), 1) << "a resend buys nothing more";
     EXPECT_EQ(Again["server_data"]["LeagueCoins"].AsInteger(), 50);
     EXPECT_FALSE(Player.Invoke("upgrade_armory", {{"league_id", Own}}).IsOk()) << "too dear";
+
+    // The game names each request, so the same purchase twice in a row is two purchases.
+    Arrange([&](FCall& Call) { Call.SharedDocument("leagues")["byId"][Own]["progression"]["LeagueCoins"] = 1000; });
+    int64 Level = 0;
+    for (const char* Request : {"buy-1", "buy-2"}) {
+        Player.Headers[RequestIdHeader] = Request;
+        const FTestReply Bought = Player.Invoke("upgrade_mercenaries", {{"league_id", Own}});
+        ASSERT_TRUE(Bought.IsOk()) << Request;
+        Level = Bought["server_data"]["MercenaryUpgradeLevel"].AsInteger();
+    }
+    Player.Headers.erase(RequestIdHeader);
+    EXPECT_EQ(Level, 2);
 }
 
 TEST_F(League, MercenariesTakeOwnedCharactersIntoTheLeaguesSlots) {

@@ -5,6 +5,7 @@
 #include "Rules/Loot.h"
 #include "Rules/Objectives.h"
 #include "Rules/Player.h"
+#include "Rules/Resends.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -206,7 +207,7 @@ SERVER_FUNCTION(simulate_campaign_battle) {
     const FBattle Battle(Call);
     // The game looks at the campaign again between two simulations, so the same one twice in a row is a resend.
     const FDocument Simulated = Call.Document("campaign_simulation");
-    if (Call.bRepeatsLastCall && Simulated["battle"].Text() == Battle.GetKey()) {
+    if (MayBeResend(Call) && Simulated["battle"].Text() == Battle.GetKey()) {
         return WithProgress(Call, {{"rewardsReceipt", Simulated["rewardsReceipt"].Get()}});
     }
     Require(Battle.Record()["starRating"].Int() >= FullStars, "Win the battle with three stars first.");

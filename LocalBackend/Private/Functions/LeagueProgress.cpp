@@ -2,6 +2,7 @@
 
 #include "Rules/League.h"
 #include "Rules/Player.h"
+#include "Rules/Resends.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -57,7 +58,7 @@ FJsonObject Upgrade(FCall& Call, const char* Table, const char* LevelKey) {
     FDocument League = LeagueById(Call, Call.Args["league_id"].Text());
     RequireMember(Call, League, RankOfRole("officer"));
     // A resend after a lost reply: the level is bought already.
-    if (Call.bRepeatsLastCall) return ProgressionRecord(League);
+    if (MayBeResend(Call)) return ProgressionRecord(League);
     FDocument Level = League["progression"][LevelKey];
     const FJsonValue& Next = ElementAt(LeagueTuning(Call)[Table], Level.Int() + 1);
     Require(!Next.IsNull(), "That upgrade is at its top level.");

@@ -157,7 +157,7 @@ SERVER_FUNCTION(end_raid_match) {
     const FString& InstanceKey = Call.Args["raid_instance_key"].Text();
     FMatch Match(Call, "raidMatch");
     // A resend after the raid moved on, or ended, is answered from what the first report left.
-    if (Match.IsReported() && Call.bRepeatsLastCall && League["raids"][InstanceKey].Exists()) {
+    if (Match.IsReported() && MayBeResend(Call) && League["raids"][InstanceKey].Exists()) {
         return {{"raidInstance", League["raids"][InstanceKey].Get()}};
     }
     const FDocument Instance = RunningRaid(Call, League);

@@ -200,6 +200,7 @@ TEST_F(FLeagueFlowTest, AnOfficerStartsARaidAndAFightWearsItsEnemyDown) {
     ASSERT_EQ(Fights[0].PlayerRecords.size(), 1u);
     EXPECT_EQ(Fights[0].PlayerRecords[0].AccountID, Profile().GetAccountId());
     EXPECT_EQ(Fights[0].PlayerRecords[0].TotalDamageDealt, 250);
-    EXPECT_TRUE(Act([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 250.0f); })) << "a resend";
+    // The plug-in's own resend carries the same request and is answered from the first; a second report is refused.
+    EXPECT_FALSE(Act([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 250.0f); })) << "a second report";
     EXPECT_EQ(Leagues().RaidInstances[0].server_data.FightRecords[0].PlayerRecords[0].TotalDamageDealt, 250);
 }
