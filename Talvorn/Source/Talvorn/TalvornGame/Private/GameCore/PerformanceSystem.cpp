@@ -231,6 +231,12 @@ double UPerformanceSystem::GetLoadTimerSeconds(int32 Index) {
     return GetSecondsSince(GLoadTimers, GetLoadTimerNames().at(Index));
 }
 
+double UPerformanceSystem::StopLoadTimer(int32 Index) {
+    const double Seconds = GetLoadTimerSeconds(Index);
+    GLoadTimers.erase(GetLoadTimerNames().at(Index));
+    return Seconds;
+}
+
 void UPerformanceSystem::StartNamedTimer(const FString& Name) {
     GNamedTimers[Name] = GetClock().GetSeconds();
 }

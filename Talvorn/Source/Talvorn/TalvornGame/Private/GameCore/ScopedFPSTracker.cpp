@@ -1,5 +1,6 @@
 #include "GameCore/ScopedFPSTracker.h"
 
+#include "Analytics/Analytics.h"
 #include "Core/Clock.h"
 #include "Core/Containers.h"
 #include "Core/Strings.h"
@@ -48,6 +49,18 @@ FJsonObject UScopedFPSTracker::MakeReport() const {
 }
 
 void UScopedFPSTracker::BeginDestroy() {
-    if (!MakeReport().IsEmpty()) NOT_BUILT_YET("analytics");
+    if (const FJsonObject Report = MakeReport(); !Report.IsEmpty()) RecordReport(Report);
     Super::BeginDestroy();
+}
+
+void UScopedFPSTracker::RecordReport(const FJsonObject& Report) const {
+    const std::shared_ptr<IAnalyticsProvider> Provider = FAnalytics::Get().GetDefaultConfiguredProvider();
+    if (!Provider) return;
+    FAnalyticsAttributes Attributes;
+    for (const auto& [Name, Value] : Report) {
+        const bool bNumber = Value.IsNumber();
+        Attributes.push_back(
+            {Name, bNumber ? AnalyticsFloatText(static_cast<float>(Value.AsNumber())) : Value.AsString()});
+    }
+    Provider->RecordEvent(TrackerName, Attributes);
 }

@@ -35,6 +35,8 @@ public:
     static ACombatGameMode* Get(const UObject* WorldContext);
     /// The downloaded tuning, which is there before any fight starts.
     static const FGlobalGameData& GetGameData();
+    /// Stops that load timer and records its length, when it was running.
+    static void RecordLoadTimespan(int32 TimerIndex);
 
     // ---- The map's life, in order
 
@@ -334,6 +336,8 @@ private:
     void StartClashSequence();
     void UnloadSuperMoveLevels();
     void ReportMatchResult();
+    /// Hands the result, the auto-play times and the duration to the analytics manager.
+    void RecordBattleEnd(const FMatchSummary& Summary) const;
 
     FDelegateHandle OnlineReadyHandle;
     bool bResultsShown = false;

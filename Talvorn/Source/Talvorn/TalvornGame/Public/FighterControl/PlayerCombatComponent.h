@@ -155,6 +155,9 @@ private:
     void ChangeState(EPlayerState NewState);
     void OnLeaveState(EPlayerState NewState);
     void OnEnterState(EPlayerState OldState);
+    /// Tells the analytics manager of an attack, back dash or tag-out just entered.
+    void CountMove() const;
+    void CountDashBackAttack() const;
     void UpdateRequests(float DeltaTime);
     void UpdateState(float DeltaTime);
     void OnMontageOver();

@@ -52,6 +52,8 @@ public:
     static std::vector<FString> GetLoadTimerNames();
     /// These two give the seconds since the timer was last started; -1 if it never was.
     static double GetLoadTimerSeconds(int32 Index);
+    /// The seconds since the timer was started, and it stops; -1 if it was not running.
+    static double StopLoadTimer(int32 Index);
     static double GetNamedTimerSeconds(const FString& Name);
     static void StartNamedTimer(const FString& Name);
 

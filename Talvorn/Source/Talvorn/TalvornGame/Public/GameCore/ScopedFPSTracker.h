@@ -18,6 +18,8 @@ public:
     void BeginDestroy() override;
 
 private:
+    void RecordReport(const FJsonObject& Report) const;
+
     double LastStamp = -1;
     double TotalTime = 0;
     int32 FrameCount = 0;

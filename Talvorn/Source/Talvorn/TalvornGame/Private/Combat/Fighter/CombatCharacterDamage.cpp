@@ -1,6 +1,7 @@
 // The damage pipeline. Every point of damage in a fight passes through TakeCombatDamage: the attacker's side, the
 // chance to evade, the victim's side, the loss of health, and then either the reaction or the knock-out.
 
+#include "Analytics/AnalyticsManager.h"
 #include "BuffQueries.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatDamageCalculation.h"
@@ -8,6 +9,7 @@
 #include "Combat/DamageTypes.h"
 #include "FighterControl/CombatComponent.h"
 #include "GameCore/PersistentGameData.h"
+#include "GameCore/TalvornGameInstance.h"
 #include "UI/HUD/UMGHUD.h"
 
 namespace {
@@ -326,7 +328,8 @@ void ACombatCharacter::CountHitTaken(const FCombatHit& Hit) {
     if (IsBlocking()) {
         ++MatchStats.TotalIncomingAttacksBlocked;
         if (IsSpecialAttack(Hit.Event.AttackType)) ++MatchStats.TotalIncomingSpecialsBlocked;
-        NOT_BUILT_YET("analytics");
+        if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
+            Game->m_AnalyticsManager->CountBlock();
     } else if (!Hit.Attacker || Hit.Attacker->LastAttackResult == EAttackResult::SolidHit) {
         GetCombatGameMode()->ResetComboCounter(bIsPlayerCharacter);
     }

@@ -1,5 +1,6 @@
 // The team's power as a fighter sees it, and the specials and the super move that it pays for.
 
+#include "Analytics/AnalyticsManager.h"
 #include "BuffQueries.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatCharacterPower.h"
@@ -8,6 +9,7 @@
 #include "FighterControl/CharacterProp.h"
 #include "FighterControl/CombatComponent.h"
 #include "GameCore/CharacterLibrary.h"
+#include "GameCore/TalvornGameInstance.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/MovementComponent.h"
 #include "World/Visual/Particles.h"
@@ -184,7 +186,8 @@ void ACombatCharacter::CountSpecial(ECombatAttackType Type) {
     if (Type == ECombatAttackType::SpecialAttack3) ++MatchStats.TotalSpecial3Performed;
     if (Type == ECombatAttackType::SuperMove) ++MatchStats.TotalSupersPerformed;
     if (bIsPlayerCharacter && IsSpecialOrSuper(Type) && Type != ECombatAttackType::SpecialAttack3) {
-        NOT_BUILT_YET("analytics");
+        if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
+            Game->m_AnalyticsManager->CountAttack(Type);
     }
 }
 

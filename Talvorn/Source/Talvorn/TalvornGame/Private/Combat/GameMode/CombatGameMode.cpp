@@ -2,6 +2,7 @@
 
 #include "Combat/CombatGameMode.h"
 
+#include "Analytics/Analytics.h"
 #include "Animation/MatineeActor.h"
 #include "Combat/CombatCamera.h"
 #include "Combat/CombatCharacter.h"
@@ -203,6 +204,16 @@ void ACombatGameMode::HandleStartingNewPlayer(APlayerController* NewPlayer) {
     Super::HandleStartingNewPlayer(NewPlayer);
 }
 
+void ACombatGameMode::RecordLoadTimespan(int32 TimerIndex) {
+    const double Seconds = UPerformanceSystem::StopLoadTimer(TimerIndex);
+    if (Seconds <= 0.0) return;
+    const std::shared_ptr<IAnalyticsProvider> Provider = FAnalytics::Get().GetDefaultConfiguredProvider();
+    if (!Provider) return;
+    Provider->RecordEvent("dev.timespan", {{"device", UPerformanceSystem::GetIOSDeviceProfileName()},
+                                           {"timespan_type", UPerformanceSystem::GetLoadTimerNames().at(TimerIndex)},
+                                           {"timespan_length", AnalyticsFloatText(static_cast<float>(Seconds))}});
+}
+
 void ACombatGameMode::HandleMatchHasStarted() {
     if (ATalvornLevelScriptActor* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->InitializeMatch();
     Super::HandleMatchHasStarted();
@@ -211,7 +222,7 @@ void ACombatGameMode::HandleMatchHasStarted() {
 void ACombatGameMode::StartMatch() {
     if (HasMatchStarted()) return;
     Super::StartMatch();
-    NOT_BUILT_YET("analytics");
+    RecordLoadTimespan(LoadTimer::Combat);
 
     if (ShowLevel(FindCharacterRow(CurrentAICharacter->CharacterType)->AIIntroLevelName)) {
         if (ATalvornLevelScriptActor* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->StartIntroMusic();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Analytics/AnalyticsManager.h"
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatGameMode.h"
 #include "Combat/CombatRenderingFX.h"
@@ -66,6 +67,8 @@ void ACombatGameMode::Tick(float DeltaSeconds) {
     if (bClashPending && CurrentPlayerCharacter->IsIdle() && CurrentAICharacter->IsIdle()) {
         bClashPending = false;
         ShowLevel(ClashLevelName);
+        const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+        if (Game && Game->m_AnalyticsManager) Game->m_AnalyticsManager->CountClash();
     }
 }
 
@@ -232,7 +235,19 @@ void ACombatGameMode::ReportMatchResult() {
         }
         default: return;
     }
-    NOT_BUILT_YET("analytics");
+    RecordBattleEnd(Summary);
+}
+
+void ACombatGameMode::RecordBattleEnd(const FMatchSummary& Summary) const {
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    UAnalyticsManager* Analytics = Game ? Game->m_AnalyticsManager.Get() : nullptr;
+    if (!Analytics) return;
+    const EGameModeType Mode = GetMode();
+    if (Mode == EGameModeType::Campaign || Mode == EGameModeType::Resource || Mode == EGameModeType::Arena) {
+        Analytics->SetMatchSummary(Summary);
+    }
+    Analytics->SetMatchTimes(AutoPlayOnTime, AutoPlayOffTime, FightDuration);
+    Analytics->RecordBattleEnd(Mode);
 }
 
 // ---- The results

@@ -2,10 +2,12 @@
 
 #include "FighterControl/PlayerCombatComponent.h"
 
+#include "Analytics/AnalyticsManager.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatGameMode.h"
 #include "GameCore/PersistentGameData.h"
+#include "GameCore/TalvornGameInstance.h"
 
 using enum EPlayerState;
 using EAttack = ECombatAttackType;
@@ -166,7 +168,7 @@ void UPlayerCombatComponent::OnEnterState(EPlayerState OldState) {
         case LowAttack:
         case DashAttack:
         case DashBackAttack:
-        case TagOut: NOT_BUILT_YET("analytics"); return;
+        case TagOut: return CountMove();
         case SpecialAttack:
         case SpecialThrow: return Fighter.SetPerfectBlockWindow(false);
         case Blocking:
@@ -175,6 +177,31 @@ void UPlayerCombatComponent::OnEnterState(EPlayerState OldState) {
             return;
         default: return;
     }
+}
+
+namespace {
+
+UAnalyticsManager* FindAnalytics() {
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    return Game ? Game->m_AnalyticsManager.Get() : nullptr;
+}
+
+}  // namespace
+
+void UPlayerCombatComponent::CountMove() const {
+    UAnalyticsManager* Analytics = FindAnalytics();
+    if (!Analytics) return;
+    switch (CombatState) {
+        case JumpAttack: return Analytics->CountAttack(ECombatAttackType::JumpAttack);
+        case LowAttack: return Analytics->CountAttack(ECombatAttackType::LowAttack);
+        case DashAttack: return Analytics->CountAttack(ECombatAttackType::DashForwardAttack);
+        case TagOut: return Analytics->CountTag();
+        default: return Analytics->CountCombatState(static_cast<int32>(CombatState));
+    }
+}
+
+void UPlayerCombatComponent::CountDashBackAttack() const {
+    if (UAnalyticsManager* Analytics = FindAnalytics()) Analytics->CountAttack(ECombatAttackType::ProjDashBackAttack);
 }
 
 // ---- Each frame

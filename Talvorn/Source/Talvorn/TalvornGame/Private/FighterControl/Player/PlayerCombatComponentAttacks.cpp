@@ -160,6 +160,7 @@ bool UPlayerCombatComponent::PlayNextHit(FString ChainName) {
 
     const FChain& Chain = *FindChain(CombatState);
     if (!CanContinueCombo() || !GetFighter().HasScriptFunction(ChainName, Chain.Type)) return false;
+    if (CombatState == DashBackAttackWindow) CountDashBackAttack();
     ChangeState(Chain.Attack);
     ComboHistory.push_back(Gesture_Tap);
     GetFighter().FindAndCallFunction(ChainName, Chain.Type);

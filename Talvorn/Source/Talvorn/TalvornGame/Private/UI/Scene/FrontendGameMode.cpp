@@ -3,6 +3,7 @@
 #include "Cheats/FrontendCheatManager.h"
 
 #include "Combat/BaseLevelScriptActor.h"
+#include "Combat/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "GameCore/PerformanceSystem.h"
 #include "GameCore/ScopedFPSTracker.h"
@@ -65,7 +66,7 @@ void AFrontendGameMode::EnterMenus() {
     UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
     Game.EndLoadingScreen();
     Game.GetMenuMgr()->EnterFrontend();
-    NOT_BUILT_YET("analytics");
+    ACombatGameMode::RecordLoadTimespan(LoadTimer::Frontend);
 }
 
 void AFrontendGameMode::Tick(float DeltaSeconds) {
