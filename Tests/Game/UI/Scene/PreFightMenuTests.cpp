@@ -1,6 +1,7 @@
 #include "GameCore/CharacterLibrary.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
+#include "Support/Engine/RecordingAnalytics.h"
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
@@ -93,6 +94,30 @@ TEST_F(PreFightMenu, ARerollWithoutOpponentsClearsTheOldOne) {
     ASSERT_NE(Menu->GetSpawnedOpponentMenuCharacter(), nullptr);
     Menu->OnRerollOpponentsComplete({}, true);
     EXPECT_EQ(Menu->GetSpawnedOpponentMenuCharacter(), nullptr);
+}
+
+TEST_F(PreFightMenu, AStartedCampaignBattleIsRecordedWithWhatTheMenuShowed) {
+    FRecordedAnalytics Recorded;
+    OpenFirstBattle();
+    Tap("FightButton");
+    RunUntil([] { return GEngine->GetWorld()->GetMapName() != "Frontend"; });
+
+    const auto& Events = Recorded.Provider().Events;
+    const auto Start =
+        std::ranges::find_if(Events, [](const auto& Event) { return Event.Name.ends_with("battle_start"); });
+    ASSERT_NE(Start, Events.end());
+    EXPECT_EQ(Start->Name, "gm.sp.campaign.campaign_battle_start");
+    const std::pair<std::string_view, std::string_view> Expected[] = {
+        {"campaign_id", "Campaign1"}, {"campaign_chapter", "Campaign1"},
+        {"campaign_battle", "C1_B1"}, {"battle_heroic", "Normal"},
+        {"simulated", "false"},
+    };
+    for (const auto& [Name, Value] : Expected) {
+        EXPECT_EQ(FRecordingAnalyticsProvider::Find(*Start, Name).value_or("<absent>"), Value) << Name;
+    }
+    for (const std::string_view Threat : {"enemy_threat_value", "team_threat_value"}) {
+        EXPECT_NE(FRecordingAnalyticsProvider::Find(*Start, Threat).value_or("0"), "0") << Threat;
+    }
 }
 
 using MatchResults = PreFightMenu;

@@ -1,3 +1,4 @@
+#include "Analytics/AnalyticsManager.h"
 #include "Core/Random.h"
 #include "GameCore/ServerTime.h"
 #include "GameCore/TalvornGameInstance.h"
@@ -143,7 +144,8 @@ FClaimDailyMissionRewardMenuResponse MakeClaimResponse(const UOnlineGameData& Da
 
 void UOnlineGameData::ClaimDailyMissionReward(FName MissionName,
                                               TDelegate<void(const FClaimDailyMissionRewardMenuResponse&)> OnComplete) {
-    NOT_BUILT_YET("analytics");
+    if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
+        Game->m_AnalyticsManager->RecordDailyReceived(MissionName.ToString());
     UPlayerProfile* Profile = GetPlayerProfile();
     if (!Profile) {
         OnComplete.ExecuteIfBound({EOrvexResult::ClientError, {}});

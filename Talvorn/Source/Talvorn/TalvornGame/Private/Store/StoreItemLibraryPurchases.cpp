@@ -1,5 +1,7 @@
 // Buying an item: the back end's permission, the platform's payment for real money, and the back end's goods.
 
+#include "Analytics/Analytics.h"
+#include "Analytics/AnalyticsManager.h"
 #include "Core/Application.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "Online/OnlineStore.h"
@@ -24,8 +26,8 @@ FString GetCompletePlatform() {
 
 bool UseSandboxAnalytics() {
     // Without an analytics provider every purchase counts as a sandbox one.
-    NOT_BUILT_YET("analytics");
-    return true;
+    const std::shared_ptr<IAnalyticsProvider> Provider = FAnalytics::Get().GetDefaultConfiguredProvider();
+    return !Provider || Provider->UseSandbox();
 }
 
 /// The menu that asked tells the player with a popup of its own; an alert here would stop a run that nobody watches.
@@ -152,7 +154,12 @@ void UStoreItemLibrary::FinishTransaction(const FOnlineInAppPurchaseTransaction&
                                           const FStorePurchaseData& Purchase) {
     if (PendingTransaction.get() == &Transaction) PendingTransaction.reset();
     std::erase(TransactionsBeingRecovered, Transaction.Product.TransactionIdentifier);
-    if (Purchase.Result == EItemPurchaseResult::Success) NOT_BUILT_YET("analytics");
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    if (Purchase.Result == EItemPurchaseResult::Success && Game && Game->m_AnalyticsManager) {
+        const FInAppPurchaseProductInfo& Product = Transaction.Product;
+        Game->m_AnalyticsManager->RecordRealMoneyPurchase(Product.Identifier, Product.CurrencyCode,
+                                                          GetOnlineStore().GetName(), Product.RawPrice);
+    }
     GetOnlineStore().MarkTransactionComplete(Transaction.Product.TransactionIdentifier);
 }
 

@@ -1,5 +1,6 @@
 #include "UI/Framework/MenuBase.h"
 
+#include "Analytics/AnalyticsManager.h"
 #include "Core/Strings.h"
 #include "GameCore/GameConstants.h"
 #include "GameCore/TalvornGameInstance.h"
@@ -35,7 +36,8 @@ void UMenuBase::InitMenu(EMenuType Type, UMenuCachedState* State) {
     if (IsClosing()) return;
     MenuType = Type;
     mMenuCachedState = State;
-    NOT_BUILT_YET("analytics");
+    if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
+        Game->m_AnalyticsManager->SetLastMenu(Type);
     BeginLoading();
     // A load that failed on the spot has closed the menu already.
     if (IsClosing()) return;

@@ -1,5 +1,6 @@
 #include "UI/Framework/PopupManager.h"
 
+#include "Analytics/AnalyticsManager.h"
 #include "GameCore/GameConstants.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "Object/DataTable.h"
@@ -43,7 +44,8 @@ UPopupBase* UPopupManager::CreatePopup(EPopupType PopupType) {
     auto* Popup =
         CreateWidget<UPopupBase>(OwningGameInstance, PopupInfos[EnumIndex(PopupType)].AssetRef.LoadSynchronous());
     if (!Popup) LogWarning("There is no popup class for {}", EnumName(PopupType));
-    NOT_BUILT_YET("analytics");
+    if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
+        Game->m_AnalyticsManager->m_LastPopup = PopupType;
     return Popup;
 }
 

@@ -1,5 +1,6 @@
 #include "UI/Frontend/Components/PlayerModule.h"
 
+#include "Analytics/AnalyticsManager.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerAccountManager.h"
@@ -87,7 +88,8 @@ void UEnergyModule::NativeConstruct() {
     m_Energy = UTalvornGameInstance::Get()->m_OnlineGameData->GetEnergyManager();
     if (!m_Energy) return;
     m_Energy->OnEnergyChanged.Add(this, [this](int32 Energy) {
-        if (Energy == 0) NOT_BUILT_YET("analytics");
+        const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+        if (Energy == 0 && Game && Game->m_AnalyticsManager) Game->m_AnalyticsManager->RecordOutOfEnergy();
         RefreshEnergy();
     });
     RefreshEnergy();

@@ -1,5 +1,6 @@
 #include "UI/Frontend/Menus/BootupMenu.h"
 
+#include "Analytics/AnalyticsManager.h"
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
 #include "Core/Config.h"
@@ -215,7 +216,8 @@ void UBootupMenu::OnOnlineReady() {
 
     UTutorialManager& Tutorials = *GetTutorialManager();
     if (Tutorials.bEnabled && !Tutorials.CurrentProgress.bCompleted) {
-        NOT_BUILT_YET("analytics");
+        if (mGameInstance->m_AnalyticsManager)
+            mGameInstance->m_AnalyticsManager->RecordBattleStart(EGameModeType::Tutorial);
         Tutorials.RefreshTutorialState();
         if (Tutorials.bTutorialBattleRequested) return;
     }

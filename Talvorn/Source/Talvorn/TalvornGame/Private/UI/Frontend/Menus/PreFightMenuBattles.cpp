@@ -1,3 +1,4 @@
+#include "Analytics/AnalyticsManager.h"
 #include "GameCore/ServerTime.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
@@ -15,6 +16,8 @@
 #include "UI/Frontend/Popups/RefillPopups.h"
 #include "World/World.h"
 
+#include <optional>
+
 namespace {
 
 constexpr const char* RerollGate = "Rerolling MP Opponents";
@@ -22,6 +25,28 @@ constexpr const char* RerollGate = "Rerolling MP Opponents";
 /// Shows the rows KeyTitle and KeyDesc of the table.
 void ShowNotice(UPopupManager& Popups, FName Table, const FString& Key) {
     Popups.ShowOKPopup(GetGameText(Table, FName(Key + "Title")), GetGameText(Table, FName(Key + "Desc")));
+}
+
+UAnalyticsManager* GetAnalytics() {
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    return Game ? Game->m_AnalyticsManager.Get() : nullptr;
+}
+
+/// Hands the analytics the battle about to be fought or simulated, and names the mode its events belong to.
+std::optional<EGameModeType> SetBattleContexts(UAnalyticsManager& Analytics, const UMenuCachedState* State,
+                                               bool bSimulated, int32 EnemyThreat, int32 TeamThreat) {
+    if (const auto* Campaign = Cast<UPreFightMenuCachedState_Campaign>(State)) {
+        // The campaign is known by its chapter.
+        Analytics.SetCampaignInfo(Campaign->CampaignName, Campaign->CampaignName, Campaign->BattleName);
+        Analytics.SetBattleInfo(bSimulated, EnumIndex(Campaign->Difficulty), EnemyThreat, TeamThreat);
+        return EGameModeType::Campaign;
+    }
+    if (Cast<UPreFightMenuCachedState_Resource>(State)) {
+        Analytics.SetBattleInfo(bSimulated, -1, EnemyThreat, TeamThreat);
+        return EGameModeType::Resource;
+    }
+    if (Cast<UPreFightMenuCachedState_Challenge>(State)) return EGameModeType::Challenge;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -84,7 +109,11 @@ UOnlineGameData::FOnStarted UPreFightMenu::BeginStart(const FString& Gate) {
     const auto OnStarted = [this, Gate](bool bSuccess, const FString& MapName) {
         EndRequest(Gate);
         if (!bSuccess) return;
-        NOT_BUILT_YET("analytics");
+        if (UAnalyticsManager* Analytics = GetAnalytics()) {
+            const auto Mode =
+                SetBattleContexts(*Analytics, mMenuCachedState, false, OpponentThreatValue, PlayerThreatValue);
+            if (Mode) Analytics->RecordBattleStart(*Mode);
+        }
         GetMenuManager()->TravelToLevel(GetWorld()->GetFirstPlayerController(), MapName);
     };
     return {this, OnStarted};
@@ -98,7 +127,11 @@ UOnlineGameData::FOnSimulated UPreFightMenu::BeginSimulation(const FString& Gate
         if (UPopupBase* Results = GetPopupManager()->ShowMatchResultsPopup(Reply.Rewards)) {
             Results->OnPopupClosed = {GetMenuManager(), &UMenuManager::TransitionToPrevMenu};
         }
-        NOT_BUILT_YET("analytics");
+        if (UAnalyticsManager* Analytics = GetAnalytics()) {
+            const auto Mode =
+                SetBattleContexts(*Analytics, mMenuCachedState, true, OpponentThreatValue, PlayerThreatValue);
+            if (Mode) Analytics->RecordBattleEnd(*Mode);
+        }
     };
     return {this, OnSimulated};
 }
