@@ -224,4 +224,23 @@ TEST_F(Cheats, ProfileTypeAndANewDay) {
     EXPECT_FALSE(Records.at(0)["calendarRewardsClaimed"].AsBool());
 }
 
+TEST_F(Cheats, LeagueCoinsGoOnlyToTheCallersOwnLeague) {
+    constexpr const char* FreeLeague = "1ea9e00000000000000000a1";
+    const FJsonObject Gift{{"league_id", FreeLeague}, {"league_coins", 300}};
+    EXPECT_FALSE(Player.Invoke("give_league_coins", Gift).IsOk()) << "not a member yet";
+    EXPECT_FALSE(Player.Invoke("give_league_coins", {{"league_id", ""}, {"league_coins", 300}}).IsOk());
+
+    ASSERT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+    const auto Coins = [&] {
+        return Player
+            .Invoke("get_league_profile", {{"league_id", FreeLeague}})["ProgressionData"]["server_data"]["LeagueCoins"]
+            .AsInteger();
+    };
+    const int64 Before = Coins();
+    ASSERT_TRUE(Player.Invoke("give_league_coins", Gift).IsOk());
+    EXPECT_EQ(Coins(), Before + 300);
+    EXPECT_FALSE(Player.Invoke("give_league_coins", {{"league_id", FreeLeague}, {"league_coins", -5}}).IsOk());
+    EXPECT_EQ(Coins(), Before + 300);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "Rules/League.h"
 #include "Rules/Loot.h"
 #include "Rules/Player.h"
 #include "ServerFunction.h"
@@ -232,6 +233,17 @@ CHEAT_FUNCTION(get_rewards_from_lootTable_cheat) {
     Loot.GrantTable(Table);
     Profile = Before;
     return Loot.GetReceipt();
+}
+
+/// Pays into the caller's own league, as a check-in does; outside it, or outside any league, there is none to pay.
+CHEAT_FUNCTION(give_league_coins) {
+    FDocument League = LeagueById(Call, Call.Args["league_id"].Text());
+    RequireMember(Call, League);
+    const int64 Coins = Call.Args["league_coins"].Int();
+    Require(Coins > 0, "Give a positive number of coins.");
+    League["progression"]["LeagueCoins"] += Coins;
+    RefreshOwnRecord(Call, League);
+    return ProgressionRecord(League);
 }
 
 CHEAT_FUNCTION(endpoint_test) {

@@ -120,6 +120,26 @@ TEST_F(Cheats, TheAccountShowsOnlyTheEndOfItsDeviceId) {
     EXPECT_NE(Newest().find(UUID.substr(UUID.size() - 4)), FString::npos);
 }
 
+TEST_F(Cheats, LeagueCommandsOutsideALeagueSendOnlyTheCoins) {
+    const struct {
+        const char* Line;
+        const char* Function;
+    } Silent[] = {
+        {"LeaveLeague", "leave_league"},
+        {"KickLeagueMember someone", "kick_league_member"},
+        {"ChangeLeagueOwnership someone", "change_league_ownership"},
+        {"CheckInLeague", "check_into_league"},
+    };
+    for (const auto& c : Silent) {
+        GEngine->Exec(c.Line);
+        Engine->Run(0.2f);
+        EXPECT_EQ(Backend.CountRequests(fmt::format("/ssc/invoke/{}", c.Function)), 0) << c.Line;
+    }
+    const FJsonValue Sent = Send("CheatGiveLeagueCoins 500", "give_league_coins");
+    EXPECT_EQ(Sent["league_id"].AsString(), "");
+    EXPECT_EQ(Sent["league_coins"].AsInteger(), 500);
+}
+
 TEST_F(CheatsOffSeason, AnArenaClaimSendsNothing) {
     GEngine->Exec("CheatClaimArenaDailyRewards 3");
     ASSERT_EQ(Newest(), "No season Active!");

@@ -23,8 +23,17 @@ REFLECT(UFrontendCheatManager) {
 
 // ---- Leagues
 
-void UFrontendCheatManager::CreateLeague(const FString&) {
-    if (GetLeagueManager()) NOT_BUILT_YET("league administration");
+void UFrontendCheatManager::CreateLeague(const FString& _clanName) {
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (!Leagues) return;
+    FLeagueCreateData Data;
+    Data.Name = _clanName;
+    Data.IconName = FName("grinnet_icon");
+    Data.LanguageName = FName("English");
+    Data.Visibility = ELeagueVisibility::ELV_Public;
+    Data.Joinability = ELeagueJoinability::ELJ_Open;
+    Data.IntroMessage = "Join us!";
+    Leagues->CreateLeague(Data, {});
 }
 
 void UFrontendCheatManager::DeleteLeague(const FString& _clanID) {
@@ -32,31 +41,47 @@ void UFrontendCheatManager::DeleteLeague(const FString& _clanID) {
 }
 
 void UFrontendCheatManager::LeaveLeague() {
-    if (GetLeagueManager()) NOT_BUILT_YET("league administration");
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (Leagues && Leagues->IsInLeague()) Leagues->LeaveLeague({});
 }
 
 void UFrontendCheatManager::PromoteLeagueMember(const FString& _accountID) {
-    if (!_accountID.empty() && GetLeagueManager()) NOT_BUILT_YET("league administration");
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (!_accountID.empty() && Leagues && Leagues->IsInLeague()) Leagues->PromoteMember(_accountID, {});
 }
 
 void UFrontendCheatManager::DemoteLeagueMember(const FString& _accountID) {
-    if (!_accountID.empty() && GetLeagueManager()) NOT_BUILT_YET("league administration");
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (!_accountID.empty() && Leagues && Leagues->IsInLeague()) Leagues->DemoteMember(_accountID, {});
 }
 
-void UFrontendCheatManager::KickLeagueMember(const FString&) {
-    if (GetLeagueManager()) NOT_BUILT_YET("league administration");
+// An empty id still goes to the server, which refuses it; only promote and demote guard it here.
+void UFrontendCheatManager::KickLeagueMember(const FString& _accountID) {
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (Leagues && Leagues->IsInLeague()) Leagues->KickMember(_accountID, {});
 }
 
-void UFrontendCheatManager::ChangeLeagueOwnership(const FString&) {
-    if (GetLeagueManager()) NOT_BUILT_YET("league administration");
+void UFrontendCheatManager::ChangeLeagueOwnership(const FString& _newLeaderID) {
+    ULeagueManager* Leagues = GetLeagueManager();
+    const UPlayerProfile* Profile = GetPlayerProfile();
+    if (!Leagues || !Profile || !Leagues->IsInLeague()) return;
+    if (_newLeaderID == Profile->GetAccountId()) return;
+    if (Leagues->GetLocalPlayerRank() != ELeagueRank::ELR_Leader) return;
+    Leagues->ChangeLeagueOwnership(_newLeaderID, {});
 }
 
 void UFrontendCheatManager::CheckInLeague() {
-    if (GetLeagueManager()) NOT_BUILT_YET("league administration");
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (Leagues && Leagues->IsInLeague()) Leagues->CheckIntoLeague({});
 }
 
-void UFrontendCheatManager::CheatGiveLeagueCoins(int32) {
-    if (GetLeagueManager()) NOT_BUILT_YET("the player's league id");
+// Outside a league the id goes out empty; the server decides what that means.
+void UFrontendCheatManager::CheatGiveLeagueCoins(int32 CoinAmount) {
+    const ULeagueManager* Leagues = GetLeagueManager();
+    CallCheat(
+        "give_league_coins",
+        FJsonObject{{"league_id", Leagues ? Leagues->GetLeagueID() : FString()}, {"league_coins", double(CoinAmount)}},
+        [](const FOrvexResponse&) {});
 }
 
 void UFrontendCheatManager::CheatSetMerc(const FString& CharacterID, int32 SlotIndex) {
