@@ -1,8 +1,14 @@
+#include "Profile/PlayerProfile.h"
+#include "Progression/RemoteMissionManager.h"
+#include "Store/Price.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupBase.h"
+#include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/Frontend/Menus/RemoteMissionsMenu.h"
+#include "UI/Frontend/Popups/StorePopup.h"
 
 namespace {
 
@@ -67,6 +73,43 @@ TEST_F(Operations, OnlyAFreeSlotOfTheListLeadsToTheEditTeam) {
     ASSERT_TRUE(State);
     EXPECT_EQ(State->teamType, ETeamType::RemoteMission);
     EXPECT_EQ(State->remoteMissionSlotIdx, 0);
+}
+
+TEST_F(Operations, EndingEarlyChargesThePriceShownAndEmptiesTheSlot) {
+    // Tarnex leaves the teams, so that he is free to go.
+    SetProgress(
+        "{'teamSets': {'Singleplayer': ['Pirouel_A'], 'Multiplayer': ['Amarael_A', 'Pirouel_A'], "
+        "'LeagueRaid': ['Amarael_A', 'Pirouel_A']}}");
+    URemoteMissionManager& Missions = *Profile().GetRemoteMissionManager();
+    const std::vector<FCharacterRecord> Free = Missions.GetAvailableCharacters();
+    ASSERT_FALSE(Free.empty());
+    bool bStarted = false;
+    Missions.StartMission(0, "Patrol", Free.front().ID,
+                          {[&](EOrvexResult R) { bStarted = R == EOrvexResult::Success; }});
+    RunUntil([&] { return bStarted; });
+    Menu->RefreshOnlineData();
+    RunUntil([this] {
+        return Menu->GetBuildState() == EMenuBuildState::Ready &&
+               Menu->menuData->RemoteMissionEntries[0]->State == ERemoteMissionState::Started;
+    });
+
+    Menu->OnSlotClicked(0);
+    const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
+    ASSERT_FALSE(Queue.empty());
+    auto* Popup = Cast<UStorePopup>(Queue.back().Get());
+    ASSERT_TRUE(Popup);
+    auto* Price = Cast<UCurrencyPrice>(Popup->GetPrice());
+    ASSERT_TRUE(Price);
+    EXPECT_EQ(Price->CurrencyType, ECurrencyType::HardCurrency);
+    EXPECT_GT(Price->Amount, 0);
+    const int32 Before = Profile().GetHardCurrency();
+    ASSERT_GE(Before, Price->Amount) << "the fixture's player can pay";
+
+    Popup->ConfirmClick();
+    RunUntil([&] { return Missions.GetSlots().at(0).CharacterID == FName(); });
+    // Never more than the price shown; the operation may pay gems by chance on top.
+    EXPECT_GE(Profile().GetHardCurrency(), Before - Price->Amount);
+    EXPECT_FALSE(Missions.IsCharacterOnMission(Free.front().ID));
 }
 
 }  // namespace

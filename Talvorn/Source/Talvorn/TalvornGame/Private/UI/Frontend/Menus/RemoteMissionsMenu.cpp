@@ -93,7 +93,16 @@ void URemoteMissionsMenu::OfferEarlyCompletion(int32 SlotNum, URemoteMissionEntr
     const FRemoteMissionSlot* Slot = FindAt(GetPlayerProfile()->GetRemoteMissionManager()->GetSlots(), SlotNum);
     if (!Slot) return;
     (void)Entry;
-    NOT_BUILT_YET("the operation popups");
+    const FCurrencyAmount Cost = GetPlayerProfile()->GetRemoteMissionManager()->GetCostToEndMissionEarly(*Slot);
+    UPopupManager& Popups = *GetPopupManager();
+    auto* Popup = Popups.CreatePopupAs<UStorePopup>(EPopupType::EPT_StorePopup);
+    if (!Popup) return;
+    auto* Data = NewObject<UStorePopupData>();
+    Data->Price = UCurrencyPrice::Create(Cost.CurrencyType, Cost.Amount);
+    Data->DescriptionText = GetTalvornGameInstance()->GetText("Purchases", "RemoteMissionEndEarlyDesc");
+    Popup->SetStorePopupData(Data);
+    Popup->OnPurchaseConfirmed.Add(this, [this, SlotNum] { CompleteMission(SlotNum, true); });
+    Popups.AddPopupToQueue(Popup);
 }
 
 void URemoteMissionsMenu::CompleteMission(int32 slotNum, bool endEarly) {
