@@ -1,4 +1,5 @@
 local ui = require "UI.Theme"
+local rows = require "UI.Framework.OptionRows"
 
 local color, space = ui.Color, ui.Space
 
@@ -43,30 +44,9 @@ local help = ui.Panel { Align = "Center", Width = 600,
   },
 }
 
-local function option(icon, key, control)
-  return ui.Row { Spacing = space.M, Height = 48,
-    ui.Icon(icon, 30, { Color = color.Cyan }),
-    ui.Heading { Text = text(key), Fill = 1, Align = "Middle" },
-    control,
-  }
-end
+local function option(icon, key, control) return rows.option(icon, text(key), control) end
 
---- There is no sound class above the others, so the master volume scales each of them.
-local function apply_volumes(self)
-  local master = self.MasterSlider:GetValue()
-  self:SetSoundClassVolume(LoadAsset "/Game/Audio/Effects", master)
-  self:SetSoundClassVolume(LoadAsset "/Game/Audio/Voices", master)
-  self:SetSoundClassVolume(LoadAsset "/Game/Audio/Music", master * self.MusicSlider:GetValue())
-end
-
-local function volume(kind)
-  return ui.Slider { kind .. "Slider", Width = 300, Percent = 1,
-    OnValueChanged = function(self, value)
-      self[kind .. "VolumeChanged"](self, value)
-      apply_volumes(self)
-    end,
-  }
-end
+local function volume(kind) return rows.volume(kind, 300) end
 
 local options = ui.Panel { Align = "Center", Width = 680,
   ui.Column { Spacing = space.L,

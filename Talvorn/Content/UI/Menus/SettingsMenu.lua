@@ -1,34 +1,14 @@
 -- The player's preferences, the links to the sign-in services, and the screens beyond.
 local ui = require "UI.Theme"
+local rows = require "UI.Framework.OptionRows"
 
 local color, space = ui.Color, ui.Space
 
 local function text(key) return ui.L("Menus", key) end
 
-local function option(icon, key, control)
-  return ui.Row { Spacing = space.M, Height = 48,
-    ui.Icon(icon, 30, { Color = color.Cyan }),
-    ui.Heading { Text = text(key), Fill = 1, Align = "Middle" },
-    control,
-  }
-end
+local function option(icon, key, control) return rows.option(icon, text(key), control) end
 
---- There is no sound class above the others, so the master volume scales each of them.
-local function apply_volumes(self)
-  local master = self.MasterSlider:GetValue()
-  self:SetSoundClassVolume(LoadAsset "/Game/Audio/Effects", master)
-  self:SetSoundClassVolume(LoadAsset "/Game/Audio/Voices", master)
-  self:SetSoundClassVolume(LoadAsset "/Game/Audio/Music", master * self.MusicSlider:GetValue())
-end
-
-local function volume(kind)
-  return ui.Slider { kind .. "Slider", Width = 260, Percent = 1,
-    OnValueChanged = function(self, value)
-      self[kind .. "VolumeChanged"](self, value)
-      apply_volumes(self)
-    end,
-  }
-end
+local function volume(kind) return rows.volume(kind, 260) end
 
 local function toggle(name, handler)
   return ui.CheckBox { name, OnCheckStateChanged = handler }

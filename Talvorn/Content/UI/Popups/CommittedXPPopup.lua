@@ -1,7 +1,6 @@
 local ui = require "UI.Theme"
 local Popup = require "UI.Framework.Popup"
-
-local color = ui.Color
+local light_pip = require "UI.Framework.Pips"
 
 -- The picked capsules; a tap on one drops it.
 return {
@@ -13,12 +12,5 @@ return {
     ui.Overlay { "mNavBarOverlay", Align = "Center", ui.Row { "mPipContainer", Spacing = ui.Space.S } },
     Buttons = { ui.Button { "DoneButton", Kind = "Primary", Text = ui.L("General", "OK"), OnClicked = "CloseClick" } },
   },
-  Events = {
-    SetCurrentPipIndex = function(self, current)
-      local pips = self.mPipContainer
-      for index = 0, pips:GetChildrenCount() - 1 do
-        pips:GetChildAt(index):SetColorAndOpacity(index == current and color.Cyan or color.Muted)
-      end
-    end,
-  },
+  Events = { SetCurrentPipIndex = light_pip },
 }
