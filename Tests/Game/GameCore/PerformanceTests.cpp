@@ -5,6 +5,7 @@
 #include "GameCore/PerformanceSystem.h"
 #include "GameCore/ScopedFPSTracker.h"
 #include "Object/ObjectHeap.h"
+#include "Support/Engine/RecordingAnalytics.h"
 #include "Support/Game/OfflineGame.h"
 #include "World/Visual/Atmosphere.h"
 #include "World/Visual/Lights.h"
@@ -92,6 +93,22 @@ TEST_F(Performance, TrackerReportsOnlySlowFrames) {
     EXPECT_EQ(FJsonValue(Tracker->MakeReport()), QuotedJson(R"({
       'frametime': 0.5, 'fps': 20, 'percent_time_below_50_fps': 0.75, 'percent_time_below_30_fps': 0.5,
       'percent_time_below_20_fps': 0.25, 'changelist': '0', 'device': 'Unknown', 'fps_type': 'combat'})"));
+
+    // Its end sends the report as the tracker's event, the numbers written as analytics writes floats.
+    FRecordedAnalytics Recorded;
+    Tracker = nullptr;
+    FObjectHeap::CollectGarbage();
+    ASSERT_EQ(Recorded.Provider().Events.size(), 1u);
+    const FRecordingAnalyticsProvider::FEvent& Event = Recorded.Provider().Events[0];
+    EXPECT_EQ(Event.Name, "dev.combat.fps");
+    EXPECT_EQ(Event.Attributes, (FAnalyticsAttributes{{"frametime", "0.5"},
+                                                      {"fps", "20.0"},
+                                                      {"percent_time_below_50_fps", "0.75"},
+                                                      {"percent_time_below_30_fps", "0.5"},
+                                                      {"percent_time_below_20_fps", "0.25"},
+                                                      {"changelist", "0"},
+                                                      {"device", "Unknown"},
+                                                      {"fps_type", "combat"}}));
 }
 
 }  // namespace
