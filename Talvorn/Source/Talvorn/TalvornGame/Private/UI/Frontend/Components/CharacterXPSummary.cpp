@@ -1,5 +1,6 @@
 #include "UI/Frontend/Components/CharacterXPSummary.h"
 
+#include "Analytics/AnalyticsManager.h"
 #include "GameCore/CharacterLibrary.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
@@ -58,7 +59,10 @@ void UCharacterXPSummary::UpdateXPFill(float InDeltaTime) {
             if (Data->PreMatchLevel < CurrentLevel) {
                 PlayFadeOffAnimation();
             } else {
-                NOT_BUILT_YET("character level-up analytics");
+                // Only the first level gained is played out, and so recorded once for each fighter.
+                const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+                if (Game && Game->m_AnalyticsManager)
+                    Game->m_AnalyticsManager->RecordCharacterLevelUp(Data->CharacterName, Data->PostMatchLevel);
                 PlayLevelUpAnimation();
             }
             ++CurrentLevel;

@@ -1,5 +1,6 @@
 #include "UI/Frontend/Menus/UpgradeMenu.h"
 
+#include "Analytics/AnalyticsManager.h"
 #include "Combat/BaseLevelScriptActor.h"
 #include "Core/Containers.h"
 #include "GameCore/CharacterLibrary.h"
@@ -13,6 +14,7 @@
 #include "Profile/PlayerProfile.h"
 #include "Profile/Records/GearData.h"
 #include "Progression/TutorialManager.h"
+#include "Store/Price.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
@@ -449,7 +451,9 @@ void UUpgradeMenu::OnStarIncreaseClick() {
 }
 
 void UUpgradeMenu::RequestPromotion() {
-    NOT_BUILT_YET("the analytics upgrade event");
+    const auto* Price = Cast<UCurrencyPrice>(mUpgradeMenuData ? mUpgradeMenuData->PromotePrice.Get() : nullptr);
+    if (UAnalyticsManager* Analytics = GetTalvornGameInstance()->m_AnalyticsManager; Analytics && mCard && Price)
+        Analytics->SetPendingStarPromotion(*mCard, *Price);
     BeginRequest(PromotingGate);
     GetOnlineGameData()->PromoteCharacter(GetState()->CharID, {this, &UUpgradeMenu::OnStarIncreaseAttemptComplete});
 }
@@ -460,6 +464,8 @@ void UUpgradeMenu::OnStarIncreaseAttemptComplete(bool bSuccess) {
     GetState()->IsOwned = true;
     ReadCard();
     if (mCard) mCurStarRating = mCard->StarRating;
+    if (UAnalyticsManager* Analytics = GetTalvornGameInstance()->m_AnalyticsManager)
+        Analytics->RecordPendingStarPromotion(mCurStarRating);
     if (UCommonTabButton* Talents = mTabBar->GetTabBtnByName("TalentsTab")) {
         if (UNotificationIcon* Badge = Talents->GetNotificationIcon()) Badge->ShowNumber(1);
     }
@@ -527,8 +533,10 @@ void UUpgradeMenu::OnTalentUnlockClicked(UTalentEntry* Entry) {
     Data->DescriptionText = GetGameText("Purchases", "TalentUnlockDesc");
     Popup->SetStorePopupData(Data);
     const int32 SlotIndex = Talent->SlotIndex;
-    Popup->OnPurchaseConfirmed.Add(this, [this, SlotIndex] {
-        NOT_BUILT_YET("the analytics talent unlock event");
+    const TObjectPtr<UCurrencyPrice> Price = Cast<UCurrencyPrice>(Talent->PurchasePrice.Get());
+    Popup->OnPurchaseConfirmed.Add(this, [this, SlotIndex, Price] {
+        if (UAnalyticsManager* Analytics = GetTalvornGameInstance()->m_AnalyticsManager; Analytics && Price)
+            Analytics->SetPendingTalentUnlock(GetState()->CharID, SlotIndex, *Price);
         BeginRequest(TalentUnlockingGate);
         GetOnlineGameData()->UnlockTalentSlot(GetState()->CharID, SlotIndex,
                                               {this, &UUpgradeMenu::OnTalentSlotUnlockComplete});
@@ -537,7 +545,9 @@ void UUpgradeMenu::OnTalentUnlockClicked(UTalentEntry* Entry) {
 }
 
 void UUpgradeMenu::OnTalentSlotUnlockComplete(bool inSuccess) {
-    if (EndRequest(TalentUnlockingGate, inSuccess)) RefreshOnlineData();
+    if (!EndRequest(TalentUnlockingGate, inSuccess)) return;
+    if (UAnalyticsManager* Analytics = GetTalvornGameInstance()->m_AnalyticsManager) Analytics->RecordPendingUpgrade();
+    RefreshOnlineData();
 }
 
 void UUpgradeMenu::OnTalentRerollClicked(UTalentEntry* Entry) {

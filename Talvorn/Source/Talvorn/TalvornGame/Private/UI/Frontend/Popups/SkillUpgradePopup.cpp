@@ -1,5 +1,6 @@
 #include "UI/Frontend/Popups/SkillUpgradePopup.h"
 
+#include "Analytics/AnalyticsManager.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/UpgradeEntryData.h"
@@ -85,7 +86,9 @@ void USkillUpgradePopup::OnPurchaseClick() {
 void USkillUpgradePopup::OnPurchaseComplete(bool bSuccess) {
     HideLoadingScreen();
     SetInputEnabled(true, UpgradingGate);
-    if (bSuccess) NOT_BUILT_YET("analytics of skill upgrades");
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    if (bSuccess && mSkillData && Game && Game->m_AnalyticsManager)
+        Game->m_AnalyticsManager->RecordSkillUpgrade(*mSkillData);
     OnResponse.ExecuteIfBound(bSuccess);
     CloseMenu();
 }
