@@ -1,5 +1,6 @@
 #include "Cheats/FrontendCheatManager.h"
 #include "GameCore/CharacterLibrary.h"
+#include "Leagues/LeagueManager.h"
 #include "Profile/PlayerAccount.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
@@ -137,6 +138,25 @@ TEST_F(Cheats, LeagueCommandsOutsideALeagueSendOnlyTheCoins) {
     }
     const FJsonValue Sent = Send("CheatGiveLeagueCoins 500", "give_league_coins");
     EXPECT_EQ(Sent["league_id"].AsString(), "");
+    EXPECT_EQ(Sent["league_coins"].AsInteger(), 500);
+}
+
+TEST_F(Cheats, ACreatedLeagueIsPublicOpenAndTakesTheCheckInAndTheCoins) {
+    GEngine->Exec("CheatAddAllCurrency 100000");
+    Engine->Run(0.5f);
+    const FJsonValue Created = Send("CreateLeague Ours", "create_league");
+    EXPECT_EQ(Created["league_name"].AsString(), "Ours");
+    const FJsonValue& Settings = Created["server_data"];
+    EXPECT_EQ(Settings["IntroMessage"].AsString(), "Join us!");
+    EXPECT_EQ(Settings["Language"].AsString(), "English");
+    EXPECT_EQ(Settings["Visibility"].AsString(), "ELV_Public");
+    EXPECT_EQ(Settings["AdmissionType"].AsString(), "ELJ_Open");
+    ULeagueManager* Leagues = Profile().GetLeagueManager();
+    RunUntil([&] { return Leagues->IsInLeague(); });
+
+    EXPECT_EQ(Send("CheckInLeague", "check_into_league")["leagueID"].AsString(), Leagues->GetLeagueID());
+    const FJsonValue Sent = Send("CheatGiveLeagueCoins 500", "give_league_coins");
+    EXPECT_EQ(Sent["league_id"].AsString(), Leagues->GetLeagueID());
     EXPECT_EQ(Sent["league_coins"].AsInteger(), 500);
 }
 
