@@ -5,9 +5,11 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/Frontend/Menus/RemoteMissionsMenu.h"
+#include "UI/Frontend/Menus/RewardMenu.h"
 #include "UI/Frontend/Popups/StorePopup.h"
 
 namespace {
@@ -31,6 +33,27 @@ protected:
 
     bool Shown(const char* Name) const {
         return Menu->GetWidgetFromName(Name)->GetVisibility() != EVisibility::Collapsed;
+    }
+
+    /// Sends a free character on the shortest operation, in the first slot, and waits for the menu to show it.
+    FName StartPatrol() {
+        URemoteMissionManager& Missions = *Profile().GetRemoteMissionManager();
+        // Tarnex leaves the teams, so that he is free to go.
+        SetProgress(
+            "{'teamSets': {'Singleplayer': ['Pirouel_A'], 'Multiplayer': ['Amarael_A', 'Pirouel_A'], "
+            "'LeagueRaid': ['Amarael_A', 'Pirouel_A']}}");
+        const std::vector<FCharacterRecord> Free = Missions.GetAvailableCharacters();
+        if (Free.empty()) throw std::runtime_error("nobody is free to go");
+        bool bStarted = false;
+        Missions.StartMission(0, "Patrol", Free.front().ID,
+                              {[&](EOrvexResult R) { bStarted = R == EOrvexResult::Success; }});
+        RunUntil([&] { return bStarted; });
+        Menu->RefreshOnlineData();
+        RunUntil([this] {
+            return Menu->GetBuildState() == EMenuBuildState::Ready &&
+                   Menu->menuData->RemoteMissionEntries[0]->State == ERemoteMissionState::Started;
+        });
+        return Free.front().ID;
     }
 
     TObjectPtr<URemoteMissionsMenu> Menu;
@@ -76,23 +99,8 @@ TEST_F(Operations, OnlyAFreeSlotOfTheListLeadsToTheEditTeam) {
 }
 
 TEST_F(Operations, EndingEarlyChargesThePriceShownAndEmptiesTheSlot) {
-    // Tarnex leaves the teams, so that he is free to go.
-    SetProgress(
-        "{'teamSets': {'Singleplayer': ['Pirouel_A'], 'Multiplayer': ['Amarael_A', 'Pirouel_A'], "
-        "'LeagueRaid': ['Amarael_A', 'Pirouel_A']}}");
     URemoteMissionManager& Missions = *Profile().GetRemoteMissionManager();
-    const std::vector<FCharacterRecord> Free = Missions.GetAvailableCharacters();
-    ASSERT_FALSE(Free.empty());
-    bool bStarted = false;
-    Missions.StartMission(0, "Patrol", Free.front().ID,
-                          {[&](EOrvexResult R) { bStarted = R == EOrvexResult::Success; }});
-    RunUntil([&] { return bStarted; });
-    Menu->RefreshOnlineData();
-    RunUntil([this] {
-        return Menu->GetBuildState() == EMenuBuildState::Ready &&
-               Menu->menuData->RemoteMissionEntries[0]->State == ERemoteMissionState::Started;
-    });
-
+    const FName Tarnex = StartPatrol();
     Menu->OnSlotClicked(0);
     const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
     ASSERT_FALSE(Queue.empty());
@@ -109,7 +117,25 @@ TEST_F(Operations, EndingEarlyChargesThePriceShownAndEmptiesTheSlot) {
     RunUntil([&] { return Missions.GetSlots().at(0).CharacterID == FName(); });
     // Never more than the price shown; the operation may pay gems by chance on top.
     EXPECT_GE(Profile().GetHardCurrency(), Before - Price->Amount);
-    EXPECT_FALSE(Missions.IsCharacterOnMission(Free.front().ID));
+    EXPECT_FALSE(Missions.IsCharacterOnMission(Tarnex));
+}
+
+TEST_F(Operations, ACollectionShowsItsPayInTheRewardMenuCoinsFirst) {
+    StartPatrol();
+    const int32 Coins = Profile().GetSoftCurrency();
+    Menu->CompleteMission(0, true);
+    RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_RewardMenu; });
+    auto* State = Cast<URewardMenuCachedState>(Game().GetMenuMgr()->GetCurrentMenu()->mMenuCachedState.Get());
+    ASSERT_TRUE(State);
+    ASSERT_FALSE(State->ItemDataArr.empty());
+    auto* First = Cast<UCurrencyCardData>(State->ItemDataArr.front().Get());
+    ASSERT_TRUE(First) << "the coins come first";
+    EXPECT_EQ(First->CurrencyInfo.CurrencyType, ECurrencyType::SoftCurrency);
+    EXPECT_GT(First->CurrencyInfo.Amount, 0);
+    EXPECT_EQ(First->CurrencyInfo.Amount, Profile().GetSoftCurrency() - Coins);
+    EXPECT_EQ(State->MenuToTransitionTo, EMenuType::EMT_RemoteMissionsMenu);
+    EXPECT_EQ(State->ChestItemData, nullptr);
+    EXPECT_FALSE(State->bRePurchaseEnabled);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Analytics/AnalyticsManager.h"
 #include "Core/Containers.h"
 #include "Core/Log.h"
+#include "GameCore/Rewards.h"
 #include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
@@ -15,10 +16,11 @@
 #include "UI/Frontend/Components/UISound.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/Frontend/Menus/RewardMenu.h"
 #include "UI/Frontend/Popups/StorePopup.h"
 
 REFLECT(URemoteMissionsMenu) {
-    FIELDS(SlotSelectSoundCue, menuData, SlotNumToComplete);
+    FIELDS(SlotSelectSoundCue, menuData, SlotNumToComplete, m_RewardState);
     FUNCTIONS(OnSlotClicked, CompleteMission, OnUpgradeButtonClicked, SetUpgradeData);
 }
 
@@ -108,6 +110,8 @@ void URemoteMissionsMenu::OfferEarlyCompletion(int32 SlotNum, URemoteMissionEntr
 void URemoteMissionsMenu::CompleteMission(int32 slotNum, bool endEarly) {
     if (!FindEntry(slotNum)) return;
     SlotNumToComplete = slotNum;
+    m_RewardState = NewObject<URewardMenuCachedState>(this);
+    m_RewardState->RememberOwnedCharacters(*GetTalvornGameInstance());
     ShowLoadingScreen();
     SetInputEnabled(false, CompletingGate);
     URemoteMissionManager& Missions = *GetPlayerProfile()->GetRemoteMissionManager();
@@ -128,8 +132,23 @@ void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply)
                                                    Mission.MinThreatLevel);
         Game->m_AnalyticsManager->RecordOperationEnd();
     }
-    NOT_BUILT_YET("the operation popups");
-    RefreshOnlineData();
+    // The soft currency comes first, then the rest in the reply's order.
+    FResolvedRewards Paid;
+    if (Reply.SoftCurrencyReward > 0) {
+        auto* Coins = NewObject<UReward_FixedCurrency>();
+        Coins->CurrencyReward = {ECurrencyType::SoftCurrency, Reply.SoftCurrencyReward};
+        Paid.push_back(Coins);
+    }
+    Paid.insert(Paid.end(), Reply.AdditionalRewards.begin(), Reply.AdditionalRewards.end());
+    std::vector<TObjectPtr<UItemData>> Cards;
+    for (const UResolvedReward* Reward : Paid)
+        if (UItemData* Card = Reward ? GetOnlineGameData()->CreateRewardItemData(Reward) : nullptr)
+            Cards.push_back(Card);
+    if (Cards.empty() || !m_RewardState) return RefreshOnlineData();
+    // The reward menu comes back here, and the slots are loaded again on the way in.
+    m_RewardState->ItemDataArr = std::move(Cards);
+    m_RewardState->MenuToTransitionTo = EMenuType::EMT_RemoteMissionsMenu;
+    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_RewardMenu, std::exchange(m_RewardState, nullptr), true);
 }
 
 void URemoteMissionsMenu::OnUpgradeButtonClicked() {
