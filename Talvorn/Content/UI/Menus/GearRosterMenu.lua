@@ -1,4 +1,5 @@
 local ui = require "UI.Theme"
+local page = require "UI.Framework.PageCount"
 
 local space = ui.Space
 
@@ -75,10 +76,8 @@ return {
     ToRerollScreen = function(self) self.Screens:SetActiveWidgetIndex(1) end,
     ToRerollScreenInit = function(self) self.Screens:SetActiveWidgetIndex(0) end,
     SetSelectAllChecked = function(self, checked) self.SelectAll:SetIsChecked(checked) end,
-    SetPagePipCount = function(self, count) self.PageCount = count end,
-    SetCurrentPipIndex = function(self, current)
-      self.PageText:SetText((self.PageCount or 0) > 0 and ("%d / %d"):format(current + 1, self.PageCount) or "")
-    end,
+    SetPagePipCount = page.count,
+    SetCurrentPipIndex = page.show,
     SetCurrentGearData = function(self, level, potential, now, next, maxed)
       self.LevelNow:SetText(tostring(level))
       self.LevelNext:SetText(potential > level and ("> " .. potential) or "")

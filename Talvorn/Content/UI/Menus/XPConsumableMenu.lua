@@ -1,4 +1,5 @@
 local ui = require "UI.Theme"
+local page = require "UI.Framework.PageCount"
 
 local color, space = ui.Color, ui.Space
 
@@ -61,10 +62,8 @@ return {
     },
   },
   Events = {
-    SetPagePipCount = function(self, count) self.PageCount = count end,
-    SetCurrentPipIndex = function(self, current)
-      self.PageText:SetText((self.PageCount or 0) > 0 and ("%d / %d"):format(current + 1, self.PageCount) or "")
-    end,
+    SetPagePipCount = page.count,
+    SetCurrentPipIndex = page.show,
     SetCurrentXPData = function(self, level, potential, now, next)
       self.LevelNow:SetText(tostring(level))
       self.LevelNext:SetText(tostring(potential))
