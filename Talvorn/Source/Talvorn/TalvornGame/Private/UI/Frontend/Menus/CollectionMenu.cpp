@@ -5,6 +5,7 @@
 #include "GameCore/UIAssetManager.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "OnlineData/OnlineGameData.h"
+#include "Progression/MenuTutorials.h"
 #include "Progression/TutorialManager.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
@@ -86,7 +87,11 @@ bool UCollectionMenu::IsWantedByTutorial(UItemBase& Card) const {
         case ETutorialType::PromoteCharacterStarRating:
             if (!Data->IsOwned() || !bFullShards || Data->StarRating >= MaxStars) return false;
             break;
-        case ETutorialType::EquipGear: NOT_BUILT_YET("the equip gear tutorial's character"); return false;
+        case ETutorialType::EquipGear: {
+            // The card of the character the chosen piece is made for; it keeps its own button type.
+            const auto* Gear = Cast<UEquipGearTutorialData>(GetTutorialManager()->GetCurrentTutorialData());
+            return Gear && Data->Name == Gear->CharacterName;
+        }
         default: return false;
     }
     Card.SetTutorialButtonType(ETutorialButtonType::Collection_CharacterCardFullShard);

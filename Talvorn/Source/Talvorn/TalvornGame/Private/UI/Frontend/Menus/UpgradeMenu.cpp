@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Combat/BaseLevelScriptActor.h"
+#include "Combat/CharacterVisualTemplate.h"
 #include "Core/Containers.h"
 #include "GameCore/CharacterLibrary.h"
 #include "GameCore/GearLibrary.h"
@@ -38,10 +39,12 @@
 #include "UI/Image.h"
 #include "UI/Panels.h"
 #include "UI/ProgressBar.h"
+#include "UI/Scene/CharacterViewerMesh.h"
 #include "UI/Scene/FrontendGameMode.h"
 #include "UI/Scene/FrontendLevelScriptActor.h"
 #include "UI/Scene/MenuCharacterViewer.h"
 #include "UI/ScrollBox.h"
+#include "World/GameplayStatics.h"
 #include "World/World.h"
 
 #include <algorithm>
@@ -654,7 +657,11 @@ void UUpgradeMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
 // ---- Build on and off
 
 void UUpgradeMenu::OnBuildOnComplete() {
-    NOT_BUILT_YET("the announcer's line for the character");
+    // The announcer names the character on show.
+    const ACharacterViewerMesh* Shown = mMesh ? mMesh->CharacterMesh.Get() : nullptr;
+    if (Shown && Shown->CharacterVisual && Shown->CharacterVisual->AnnouncerVOCue) {
+        UGameplayStatics::PlaySound2D(Shown->CharacterVisual->AnnouncerVOCue, 1.0f, 1.0f, 0.0f);
+    }
     Super::OnBuildOnComplete();
 }
 
