@@ -30,6 +30,9 @@ local menus = {
   "StoryMenu",
   "ObjectivesMenu",
   "MPHubMenu",
+  "LeagueSettingsMenu",
+  "LeagueArmoryMenu",
+  "LeagueWarsMenu",
 }
 
 local rows = {}
