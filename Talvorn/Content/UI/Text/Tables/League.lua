@@ -39,6 +39,7 @@ return require "UI.Text.TextTable" {
   Private = "Private",
   ViewLog = "League log",
   Set = "Set",
+  ChooseIcon = "Choose a crest",
   Promote = "Promote",
   Demote = "Demote",
   ViewProfile = "View profile",

@@ -11,3 +11,7 @@ REFLECT(FLeagueJoinedResult) {}
 REFLECT(FLeagueSearchResult) {}
 
 REFLECT(FLeagueCheckInResults) {}
+
+REFLECT(FLeagueIconPopupData) {
+    FIELDS(IconNames, selectedIconName);
+}

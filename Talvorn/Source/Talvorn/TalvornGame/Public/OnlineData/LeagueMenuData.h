@@ -30,3 +30,10 @@ struct FLeagueSearchResult {
 struct FLeagueCheckInResults {
     DECLARE_STRUCT(FLeagueCheckInResults)
 };
+
+/// The icons that the league icon popup offers.
+struct FLeagueIconPopupData {
+    DECLARE_STRUCT(FLeagueIconPopupData)
+    std::vector<FName> IconNames;
+    FName selectedIconName;
+};

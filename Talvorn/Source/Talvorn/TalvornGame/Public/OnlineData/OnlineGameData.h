@@ -144,6 +144,8 @@ public:
     void KickLeagueMember(const FString& AccountID, TCompletion<> OnComplete);
     void ChangeLeagueOwnership(const FString& AccountID, TCompletion<> OnComplete);
     void CheckIntoLeague(TCompletion<const FLeagueCheckInResults&> OnComplete);
+    /// Hands the record back, as a request would, after the simulated request delay.
+    void GetLeagueIconPopupData(const FLeagueIconPopupData& Data, TCompletion<const FLeagueIconPopupData&> OnComplete);
 
     // Starting a fight, or winning it without one.
 
@@ -301,4 +303,5 @@ private:
     bool m_bLastMatchWon = false;
     FRewardsReceipt m_lastMatchRewards;
     FTimerHandle m_StoryDelay;
+    FTimerHandle m_LeagueIconPopupDelay;
 };
