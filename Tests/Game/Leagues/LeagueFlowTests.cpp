@@ -1,7 +1,9 @@
+#include "Catalogue/CharacterLibrary.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 
@@ -83,29 +85,43 @@ TEST_F(FLeagueFlowTest, ANewcomerFindsJoinsChecksInAndLeaves) {
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Leagues().GetLeagueCoins(), Coins + 500);
 
-    for (int32 Point = 0; Point < 2; ++Point)
-        ASSERT_TRUE(Act([](auto Done) { Leagues().SpendPerkPoint("LeagueSharpness", Done); }));
-    EXPECT_EQ(Leagues().GetLocalMemberPerkLevel("LeagueSharpness"), 2);
+    using FPerksDone = UOnlineGameData::TCompletion<const FPerksMenuData&>;
+    for (int32 Point = 1; Point <= 2; ++Point) {
+        const auto [bSpent, Perks] =
+            Await<const FPerksMenuData&>([](FPerksDone Done) { Online().SpendPerkPoint("LeagueSharpness", Done); });
+        ASSERT_TRUE(bSpent);
+        EXPECT_EQ(std::tuple(Perks.UsedPoints, Perks.AvailablePoints), std::tuple(Point, 3 - Point));
+        EXPECT_EQ(Perks.PerkTrees[0]->Tiers[0]->Perks[0]->CurrentLevel, Point);
+    }
     const int32 Gems = Profile().GetHardCurrency();
-    ASSERT_TRUE(Act([](auto Done) { Leagues().ResetPerks(Done); }));
+    const auto [bReset, Reset] = Await<const FPerksMenuData&>([](FPerksDone Done) { Online().ResetPerks(Done); });
+    ASSERT_TRUE(bReset);
     EXPECT_EQ(Profile().GetHardCurrency(), Gems - 25);
-    EXPECT_EQ(Leagues().GetLocalMemberSpentPerkPoints(), 0);
-    EXPECT_FALSE(Act([](auto Done) { Leagues().UpgradeArmory(Done); })) << "a member buys no upgrades";
+    EXPECT_EQ(std::tuple(Reset.UsedPoints, Reset.AvailablePoints), std::tuple(0, 3));
+    const auto [bArmory, Armory] = Await<const FLeagueUpgradeResult&>(
+        [](UOnlineGameData::TCompletion<const FLeagueUpgradeResult&> Done) { Online().UpgradeArmory(Done); });
+    EXPECT_EQ(std::pair(bArmory, Armory.NewLevel), std::pair(false, 0)) << "a member buys no upgrades";
 
-    ASSERT_TRUE(Act([](auto Done) { Leagues().SetMercenary("Amarael_A", 0, Done); }));
-    const FOrvexLeagueMember* Own = nullptr;
-    for (const FOrvexLeagueMember& Member : Leagues().PlayerLeague.Members) {
-        if (Member.account_id == Profile().GetAccountId()) Own = &Member;
+    const auto [bLent] =
+        Await<>([](UOnlineGameData::TCompletion<> Done) { Online().SetMercenary("Amarael_A", 0, Done); });
+    ASSERT_TRUE(bLent);
+    EXPECT_FALSE(std::get<0>(Await<>([](UOnlineGameData::TCompletion<> Done) {
+        Online().SetMercenary("Amarael_A", 1, Done);
+    }))) << "the level has one slot";
+    const auto [bMercenaries, Mercenaries] = Await<const FMercenaryMenuData&>(
+        [](UOnlineGameData::TCompletion<const FMercenaryMenuData&> Done) { Online().GetMercMenuData(Done); });
+    ASSERT_TRUE(bMercenaries);
+    std::vector<std::pair<FName, int32>> Own;
+    for (const UCharacterCardData* Card : Mercenaries.CharacterCollection) {
+        if (Card->MercenaryInfo->CurrentMercSlot != INDEX_NONE)
+            Own.emplace_back(Card->Name, Card->MercenaryInfo->CurrentMercSlot);
     }
-    ASSERT_NE(Own, nullptr);
-    ASSERT_EQ(Own->server_data.MercenarySlots.size(), 1u);
-    EXPECT_EQ(Own->server_data.MercenarySlots[0].CharacterType, "Amarael");
-    EXPECT_FALSE(Act([](auto Done) { Leagues().SetMercenary("Amarael_A", 1, Done); })) << "the level has one slot";
-    int32 Lent = 0;
-    for (const FOrvexLeagueMember& Member : Leagues().PlayerLeague.Members) {
-        if (&Member != Own) Lent += int32(Member.server_data.MercenarySlots.size());
-    }
-    EXPECT_EQ(Lent, 3) << "the bots' mercenaries";
+    EXPECT_EQ(Own, (std::vector<std::pair<FName, int32>>{{"Amarael_A", 0}}));
+    std::set<FString> Lenders;
+    for (const UCharacterCardData* Card : Mercenaries.LeagueMercenaries)
+        Lenders.insert(Card->MercenaryInfo->OwnerDisplayName);
+    EXPECT_EQ(Mercenaries.LeagueMercenaries.size(), 3u) << "the bots' mercenaries";
+    EXPECT_EQ(Lenders, (std::set<FString>{"Harrow", "Ysolde", "Kettrick"}));
 
     EXPECT_EQ(Await<>([](UOnlineGameData::TCompletion<> Done) { Online().InviteToLeague("Someone", Done); }),
               std::tuple(false));
@@ -115,6 +131,10 @@ TEST_F(FLeagueFlowTest, ANewcomerFindsJoinsChecksInAndLeaves) {
 }
 
 TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
+    const auto [bNew, New] = Await<const FLeagueEditMenuData&>(
+        [](UOnlineGameData::TCompletion<const FLeagueEditMenuData&> Done) { Online().GetLeagueEditMenuData(Done); });
+    EXPECT_EQ(std::tuple(bNew, New.State, New.LeagueCreationCost.size()),
+              std::tuple(true, ELeagueEditMenuState::New, 2u));
     FLeagueCreateData Data{
         .Name = "Ours", .IconName = "LeagueIcon_02", .LanguageName = "English", .IntroMessage = "Hi"};
     const auto [bCreated, Created] = Await<const FLeagueCreateResult&>(
@@ -130,14 +150,25 @@ TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
     Leagues().SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
     ASSERT_TRUE(Sync());
     ASSERT_EQ(Leagues().GetLeagueCoins(), 500);
-    ASSERT_TRUE(Act([](auto Done) { Leagues().UpgradePerks(Done); }));
-    ASSERT_TRUE(Act([](auto Done) { Leagues().UpgradeArmory(Done); }));
-    ASSERT_TRUE(Act([](auto Done) { Leagues().UpgradeMercenaries(Done); }));
-    const FLeagueProgressionServerData& Progress = Leagues().PlayerLeague.ProgressionData.server_data;
-    EXPECT_EQ(Progress.LeagueCoins, 50);
-    EXPECT_EQ(std::tuple(Progress.PerkUpgradeLevel, Progress.ArmoryUpgradeLevel, Progress.MercenaryUpgradeLevel),
-              std::tuple(1, 1, 1));
-    EXPECT_FALSE(Act([](auto Done) { Leagues().UpgradeArmory(Done); })) << "too dear";
+    using FUpgrade = void (UOnlineGameData::*)(UOnlineGameData::TCompletion<const FLeagueUpgradeResult&>);
+    const auto Upgrade = [&](FUpgrade Action) {
+        const auto [bBought, Result] = Await<const FLeagueUpgradeResult&>(
+            [&](UOnlineGameData::TCompletion<const FLeagueUpgradeResult&> Done) { (Online().*Action)(Done); });
+        return std::pair(bBought, Result.NewLevel);
+    };
+    EXPECT_EQ(Upgrade(&UOnlineGameData::UpgradePerks), std::pair(true, 1));
+    EXPECT_EQ(Upgrade(&UOnlineGameData::UpgradeArmory), std::pair(true, 1));
+    EXPECT_EQ(Upgrade(&UOnlineGameData::UpgradeMercenaries), std::pair(true, 1));
+    EXPECT_EQ(Profile().GetLeagueCurrency(), 50);
+    EXPECT_EQ(Upgrade(&UOnlineGameData::UpgradeArmory), std::pair(false, 1)) << "too dear";
+    const auto [bUpgrades, Upgrades] =
+        Await<const FLeagueUpgradeMenuData&>([](UOnlineGameData::TCompletion<const FLeagueUpgradeMenuData&> Done) {
+            Online().GetLeagueUpgradesMenuData(Done);
+        });
+    ASSERT_TRUE(bUpgrades);
+    EXPECT_EQ(std::tuple(Upgrades.LeagueCoins, Upgrades.PerkLevel, Upgrades.ArmoryLevel, Upgrades.MercenaryLevel),
+              std::tuple(50, 1, 1, 1));
+    EXPECT_EQ(Upgrades.ArmoryUpgradeList[2]->UpgradePrice->Amount, 400) << "the next purchase";
 
     Data.IntroMessage = "Quiet now";
     Data.Visibility = ELeagueVisibility::ELV_Private;
@@ -200,6 +231,18 @@ TEST_F(FLeagueFlowTest, AnOfficerStartsARaidAndAFightWearsItsEnemyDown) {
     ASSERT_EQ(Fights[0].PlayerRecords.size(), 1u);
     EXPECT_EQ(Fights[0].PlayerRecords[0].AccountID, Profile().GetAccountId());
     EXPECT_EQ(Fights[0].PlayerRecords[0].TotalDamageDealt, 250);
+    const auto [bLog, Log] =
+        Await<const FLeagueRaidLogMenuData&>([](UOnlineGameData::TCompletion<const FLeagueRaidLogMenuData&> Done) {
+            Online().GetLeagueRaidLogMenuData(Done);
+        });
+    ASSERT_TRUE(bLog);
+    ASSERT_EQ(Log.EnemyData->LogEntries.size(), 1u);
+    EXPECT_EQ(std::tuple(Log.EnemyData->LogEntries[0]->Rank, Log.EnemyData->LogEntries[0]->Damage,
+                         Log.EnemyData->LogEntries[0]->ProfileName),
+              std::tuple(1, 250, Profile().GetDisplayName()));
+    const float Health =
+        float(Game().m_CharacterLibrary->GetCharacterBaseStats(Log.EnemyData->AIData.AICharacterID).Health);
+    EXPECT_NEAR(Log.EnemyData->HealthPercent, 1.0f - 250.0f / Health, 1e-4f);
     // The plug-in's own resend carries the same request and is answered from the first; a second report is refused.
     EXPECT_FALSE(Act([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 250.0f); })) << "a second report";
     EXPECT_EQ(Leagues().RaidInstances[0].server_data.FightRecords[0].PlayerRecords[0].TotalDamageDealt, 250);

@@ -1,6 +1,6 @@
 #include "UI/Frontend/Menus/LeagueMenus.h"
 
-#include "GameCore/UIUtilities.h"
+#include "UI/Services/UIUtilities.h"
 #include "UI/Button.h"
 #include "UI/EditableText.h"
 #include "UI/TextBlock.h"

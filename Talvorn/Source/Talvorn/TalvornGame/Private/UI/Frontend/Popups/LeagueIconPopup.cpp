@@ -1,6 +1,6 @@
 #include "UI/Frontend/Popups/LeagueIconPopup.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"
