@@ -57,7 +57,7 @@ M.RosterEntry = {
         ui.Caption "LastOnlineText",
       },
       ui.CheckBox { "CheckedInCheckbox", Visibility = "HitTestInvisible", Align = "Middle", Size = 32 },
-      ui.IconButton { "EditButton", Icon = "Edit", Size = 48, Align = "Middle" },
+      ui.IconButton { "EditButton", Icon = "Edit", Kind = "Secondary", Size = 48, Align = "Middle" },
     },
   },
 }
