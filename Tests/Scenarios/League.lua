@@ -41,6 +41,7 @@ local function member_row(name)
   end
 end
 
+local roster, player
 Menus.Boot()
 
 -- ---- A player without a league
@@ -100,12 +101,12 @@ screenshot("league_hub_member")
 
 -- The roster as a member: no applicants, no leader's controls, and a check-in once.
 Menus.Tap "RosterButton"
-local roster = Menus.WaitFor "LeagueRosterMenu"
+roster = Menus.WaitFor "LeagueRosterMenu"
 assert(roster:GetLocalRank() == "ELR_Member", "the player is a member")
 assert(rows "RosterBox" == 4, "the three members and the player")
 assert(not widget("PendingBox"):IsVisible() and not widget("EditLeagueButton"):IsVisible(), "a member's roster")
 Menus.Tap "CheckInButton"
-local player = profile():GetDisplayName()
+player = profile():GetDisplayName()
 wait_until(function()
   local own = member_row(player)
   return own and own.CheckedInCheckbox:IsChecked() and Menus.Ready "LeagueRosterMenu"
@@ -161,3 +162,58 @@ assert(text_of "LeagueNameText" == "Wardens of Talvorn", "the new league's hub")
 assert(widget("LeagueMessageButton"):GetIsEnabled(), "a leader may edit the message")
 screenshot("league_hub_leader")
 print("created", chosen)
+
+-- ---- Leading it: the roster
+
+Menus.Tap "RosterButton"
+roster = Menus.WaitFor "LeagueRosterMenu"
+assert(roster:GetLocalRank() == "ELR_Leader", "the founder leads")
+assert(rows "RosterBox" == 3, "two bots have joined")
+Menus.Tap "PendingMembersButton"
+wait_until(function() return rows "PendingBox" == 1 end, 5, "the applicant")
+local applicant = tostring(row("PendingBox", 0).ProfileNameText:GetText())
+screenshot("league_roster_applicants")
+Menus.Tap(row("PendingBox", 0).AcceptButton)
+Menus.Tap "CurrentMembersButton"
+assert(rows "RosterBox" == 4 and rows "PendingBox" == 0, "the accepted applicant is a member")
+
+-- One's own row refuses; a bot is promoted and demoted, another kicked.
+Menus.Tap(member_row(player).EditButton)
+Menus.Tap "KickButton"
+assert(answer_dialog() == "Cannot kick yourself!", "no kicking oneself")
+local bots = {}
+for index = 0, 1 do
+  local name = tostring(row("RosterBox", index + 1).ProfileNameText:GetText()):match "^(.-):"
+  bots[#bots + 1] = name
+end
+Menus.Tap(member_row(bots[1]).EditButton)
+Menus.Tap "PromoteButton"
+wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find "ELR_Officer" end, 10,
+  "the promotion")
+screenshot("league_roster_promoted")
+Menus.Tap "DemoteButton"
+wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find "ELR_Member" end, 10,
+  "the demotion")
+Menus.Tap(member_row(bots[2]).EditButton)
+Menus.Tap "KickButton"
+wait_until(function() return member_row(bots[2]) == nil end, 10, "the kick")
+assert(count_calls "kick_league_member" == 1, "one kick")
+
+-- The league's message and language, edited from the roster.
+Menus.Tap "EditLeagueButton"
+Menus.WaitFor "LeagueEditMenu"
+assert(text_of "ConfirmButtonText" == "CONFIRM CHANGES" and rows "ConfirmButtonBox" == 0, "an edit costs nothing")
+assert(text_of "NameEntryText" == "Wardens of Talvorn", "the league's values")
+Menus.Tap "DescriptionEntryText"
+type_text(("\b"):rep(40) .. "Raid at dusk.")
+Menus.Tap "LanguageComboBox"
+Menus.Tap "Options.3"
+screenshot("league_edit_changes")
+Menus.Tap "ConfirmButton"
+Menus.WaitFor "LeagueRosterMenu"
+wait_until(function() return text_of "LanguageText" == "LANGUAGE: French" end, 10, "the new language")
+Menus.Tap "CheckInButton"
+wait_until(function() return member_row(player).CheckedInCheckbox:IsChecked() end, 10, "the leader's check-in")
+screenshot("league_roster_leader")
+back "LeagueHubMenu"
+assert(text_of "LeagueMessageText.MyTextBlock" == "Raid at dusk.", "the hub shows the new message")
