@@ -115,6 +115,50 @@ assert(not widget("CheckInButton"):GetIsEnabled(), "one check-in a day")
 screenshot("league_roster_member")
 back "LeagueHubMenu"
 
+-- Mercenaries: the bots' list, then one of the player's characters lent from slot 0, still there when reopened.
+Menus.Tap "MercenariesButton"
+Menus.WaitFor "MercMenu"
+Menus.Tap "LeagueMercenariesButton"
+wait_until(function() return rows "UMercMenu.CardBox" > 0 end, 5, "the bots' mercenaries")
+screenshot("league_mercenaries_league")
+Menus.Tap "MyMercenariesButton"
+Menus.Tap "MercChangeButton0"
+wait_until(function() return tap_point "UItemSelectPopup.CardBox.1" end, 10, "the character picker")
+screenshot("league_mercenary_picker")
+tap "UItemSelectPopup.CardBox.1"
+wait_until(function() return rows "MercSlot0" == 1 and Menus.Ready "MercMenu" end, 10, "the lent character in slot 0")
+wait_until(function() return count_calls "set_mercenary" == 1 and not widget "UItemSelectPopup" end, 10,
+  "the lending sent")
+screenshot("league_mercenaries_mine")
+back "LeagueHubMenu"
+Menus.Tap "MercenariesButton"
+Menus.WaitFor "MercMenu"
+assert(rows "MercSlot0" == 1, "the slot keeps its character")
+back "LeagueHubMenu"
+
+-- Perks: the second tree, a point spent and taken back.
+Menus.Tap "PerksButton"
+local perks = Menus.WaitFor "PerksMenu"
+Menus.Tap "PerkTreeTabBox.2"
+assert(perks:GetSelectedTabIndex() == 1, "the second tree")
+local available = perks:GetAvailablePoints()
+Menus.Tap "PerkButton"
+wait_until(function() return perks:GetAvailablePoints() == available - 1 end, 10, "the point spent")
+assert(perks:GetSelectedTabIndex() == 1 and widget("PerkTreeOverlay.2"):IsVisible(), "the same tree after a spend")
+screenshot("league_perks_spent")
+Menus.Tap "ResetButton"
+wait_until(function() return perks:GetAvailablePoints() == available end, 10, "the reset")
+back "LeagueHubMenu"
+
+-- Upgrades: a member may look, not buy.
+Menus.Tap "UpgradesButton"
+Menus.WaitFor "LeagueUpgradesMenu"
+for _, button in ipairs { "UpgradeArmoryButton", "UpgradeMercenaryButton", "UpgradePerksButton" } do
+  assert(not widget(button):GetIsEnabled(), button .. " needs an officer")
+end
+screenshot("league_upgrades_member")
+back "LeagueHubMenu"
+
 -- Quitting from the roster leads to the main menu.
 Menus.Tap "RosterButton"
 Menus.WaitFor "LeagueRosterMenu"

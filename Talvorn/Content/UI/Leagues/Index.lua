@@ -101,4 +101,38 @@ M.IconContainer = {
   },
 }
 
+M.PerkEntry = {
+  Extends = "UPerkEntry",
+  Tree = ui.Card { Width = 300, Padding = space.M,
+    ui.Column { Spacing = space.XS,
+      ui.Row { Spacing = space.S,
+        ui.Image { "PerkImage", Icon = "Spark", Size = 40, Align = "Middle", Color = color.Gold },
+        ui.Strong { "PerkNameText", Fill = 1, Align = "Middle" },
+      },
+      ui.Caption { "PerkDescriptionText", Height = 44 },
+      ui.Row { Spacing = space.S,
+        ui.Bar { "PerkProgressBar", Fill = 1, Align = "Middle", Tint = color.Gold },
+        ui.Label { "PerkProgressText", Align = "Middle" },
+      },
+      ui.Button { "PerkButton", Kind = "Primary", Height = 44, ui.ButtonText { "PerkButtonText", Text = text "Spend", Fill = 1 } },
+    },
+  },
+}
+
+M.PerkTier = {
+  Extends = "UPerkTier",
+  PerkEntryBlueprint = "/Game/UI/Leagues/PerkEntry",
+  Tree = ui.Overlay {
+    ui.Row { "PerkBox", Spacing = space.M, HAlign = "Center" },
+    ui.Image { "LockedOverImage", Box = { Color = color.Ink, CornerRadius = ui.Radius.M }, bBlocksTouches = true },
+    ui.Heading { "LockedText", Align = "Center", Outline = true },
+  },
+}
+
+M.PerkTree = {
+  Extends = "UPerkTree",
+  PerkTierBlueprint = "/Game/UI/Leagues/PerkTier",
+  Tree = ui.Column { "TierBox", Spacing = space.L },
+}
+
 return M
