@@ -261,3 +261,15 @@ wait_until(function() return member_row(player).CheckedInCheckbox:IsChecked() en
 screenshot("league_roster_leader")
 back "LeagueHubMenu"
 assert(text_of "LeagueMessageText.MyTextBlock" == "Raid at dusk.", "the hub shows the new message")
+
+-- The leader buys the armory's next level with the league's coins.
+Menus.Tap "UpgradesButton"
+Menus.WaitFor "LeagueUpgradesMenu"
+local before_coins = text_of "AvailablePointsText.MyTextBlock"
+assert(text_of "ArmoryProgressText" == "1 / 3", "the armory's first level")
+Menus.Tap "UpgradeArmoryButton"
+wait_until(function() return text_of "ArmoryProgressText" == "2 / 3" and Menus.Ready "LeagueUpgradesMenu" end, 10,
+  "the armory's next level")
+assert(text_of "AvailablePointsText.MyTextBlock" ~= before_coins, "the coins are spent")
+screenshot("league_upgrades_leader")
+back "LeagueHubMenu"
