@@ -205,7 +205,6 @@ assert(balance "SoftCurrency" == soft - 1000 and balance "HardCurrency" == hard 
 assert(text_of "LeagueNameText" == "Wardens of Talvorn", "the new league's hub")
 assert(widget("LeagueMessageButton"):GetIsEnabled(), "a leader may edit the message")
 screenshot("league_hub_leader")
-print("created", chosen)
 
 -- ---- Leading it: the roster
 
@@ -273,3 +272,44 @@ wait_until(function() return text_of "ArmoryProgressText" == "2 / 3" and Menus.R
 assert(text_of "AvailablePointsText.MyTextBlock" ~= before_coins, "the coins are spent")
 screenshot("league_upgrades_leader")
 back "LeagueHubMenu"
+
+-- ---- Handing the league over, and leaving
+
+Menus.Tap "RosterButton"
+roster = Menus.WaitFor "LeagueRosterMenu"
+local heir = nil
+for index = 0, rows "RosterBox" - 1 do
+  local name = tostring(row("RosterBox", index).ProfileNameText:GetText()):match "^(.-):"
+  if name ~= player then heir = heir or name end
+end
+Menus.Tap(member_row(heir).EditButton)
+Menus.Tap "TransferOwnerButton"
+wait_until(function() return roster:GetLocalRank() == "ELR_Officer" and Menus.Ready "LeagueRosterMenu" end, 10,
+  "the handover")
+assert(tostring(member_row(heir).ProfileNameText:GetText()):find "ELR_Leader", "the heir leads")
+assert(not widget("EditLeagueButton"):IsVisible() and not widget("InviteButton"):IsVisible(), "the leader's controls go")
+screenshot("league_roster_handed_over")
+Menus.Tap "QuitButton"
+Menus.WaitFor "MainMenu"
+assert(count_calls "leave_league" == 2, "left the second league")
+
+-- ---- The menus that no button opens
+
+local settings = open "LeagueSettingsMenu"
+assert(text_of "mLeagueNameTextBox" == "LEAGUE NAME 3", "the test league's name")
+assert(text_of "mPublicMessageTextBox" == "PLEASE JOIN MY LEAGUE!", "its message")
+assert(widget("mPreferredLanguageComboBox"):GetSelectedOption() == "English", "its language")
+Menus.Tap "mPreferredLanguageComboBox"
+wait_until(function() return widget "Options" end, 5, "the language list")
+screenshot("league_settings_languages")
+tap "Options.3"
+assert(widget("mPreferredLanguageComboBox"):GetSelectedOption() == "French", "a tapped language is chosen")
+assert(not widget "Options", "the list closes")
+screenshot("league_settings")
+back "MainMenu"
+
+for _, name in ipairs { "LeagueArmoryMenu", "LeagueWarsMenu" } do
+  open(name)
+  screenshot(name)
+  back "MainMenu"
+end
