@@ -159,6 +159,16 @@ end
 screenshot("league_upgrades_member")
 back "LeagueHubMenu"
 
+-- The raid: a member may not start one.
+Menus.Tap "RaidButton"
+Menus.WaitFor "LeagueRaidManagementMenu"
+wait_until(function() return rows "RaidEnemyBox" == 2 and rows "RaidBossBox" == 1 end, 5, "the raid's enemies")
+screenshot("league_raid_management_member")
+Menus.Tap "RaidEnemyBox.1.1"
+assert(answer_dialog() == "Boss must be initialized by officers!", "only officers start a raid")
+assert(count_calls "select_raid_battle" == 0, "nothing is sent")
+back "LeagueHubMenu"
+
 -- Quitting from the roster leads to the main menu.
 Menus.Tap "RosterButton"
 Menus.WaitFor "LeagueRosterMenu"

@@ -37,6 +37,8 @@ local menus = {
   "MercMenu",
   "PerksMenu",
   "LeagueUpgradesMenu",
+  "LeagueRaidManagementMenu",
+  "LeagueRaidLogMenu",
   "LeagueSettingsMenu",
   "LeagueArmoryMenu",
   "LeagueWarsMenu",

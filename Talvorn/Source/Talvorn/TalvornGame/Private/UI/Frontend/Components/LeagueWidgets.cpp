@@ -11,6 +11,8 @@
 #include "UI/Image.h"
 #include "UI/Panels.h"
 #include "UI/ProgressBar.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"
 #include "UI/Texture.h"
 
@@ -230,6 +232,58 @@ void UPerkTree::FillOutEntry() {
         Row->SetData(Tier);
         Row->FillOutEntry();
     }
+}
+
+// ---- Raid
+
+void URaidEnemySetupEntry::NativeConstruct() {
+    Super::NativeConstruct();
+    Bind(StartOrLogButton, this, &ThisClass::OnLogClicked);
+    FillOutEntry();
+}
+
+void URaidEnemySetupEntry::FillOutEntry() {
+    if (!m_Data) return;
+    const FAIData& AI = m_Data->AIData;
+    const UUIAssetManager* Assets =
+        UTalvornGameInstance::Get() ? UTalvornGameInstance::Get()->GetUIAssetMgr() : nullptr;
+    // An enemy without a legend keeps the picture it had.
+    if (const UUICharacterAssetLegend* Legend = Assets ? Assets->GetCharacterAssetLegend(AI.AICharacterID) : nullptr) {
+        if (UTexture2D* Picture = Legend->BasicImg.LoadSynchronous(); Picture && EnemyImage)
+            EnemyImage->SetBrushFromTexture(Picture);
+    }
+    SetText(StartOrLogButtonText, AI.AICharacterID.ToString());
+    SetText(CharStatsText, fmt::format("level: {}\n star: {}", AI.CharacterLevel, AI.StarRating));
+    if (DefeatedImage)
+        DefeatedImage->SetVisibility(m_Data->HealthPercent > 0 ? EVisibility::Collapsed
+                                                               : EVisibility::HitTestInvisible);
+}
+
+void URaidEnemySetupEntry::OnLogClicked() {
+    if (m_Data) ClickDelegate.ExecuteIfBound(m_Data);
+}
+
+void URaidLogEntry::NativeConstruct() {
+    Super::NativeConstruct();
+    FillOutEntry();
+}
+
+void URaidLogEntry::FillOutEntry() {
+    if (!m_Data) return;
+    SetText(ProfileNameText, m_Data->ProfileName);
+    SetText(RankText, FText::AsNumber(m_Data->Rank));
+    SetText(DamageText, FText::AsNumber(m_Data->Damage));
+    SetText(TacticsText, FText::AsNumber(m_Data->TacticsApplied));
+}
+
+REFLECT(URaidEnemySetupEntry) {
+    FIELDS(StartOrLogButton, StartOrLogButtonText, EnemyImage, DefeatedImage, CharStatsText);
+    FUNCTIONS(FillOutEntry, OnLogClicked);
+}
+
+REFLECT(URaidLogEntry) {
+    FIELDS(ProfileImage, ProfileNameText, RankText, DamageText, TacticsText);
+    FUNCTIONS(FillOutEntry);
 }
 
 REFLECT(UPerkEntry) {

@@ -206,3 +206,47 @@ private:
     std::vector<TObjectPtr<UPerkTier>> m_Tiers;
     std::shared_ptr<FPerkTreeData> m_Data;
 };
+
+/// An enemy of the raid: its picture, level and stars, and whether the league has beaten it.
+class URaidEnemySetupEntry : public UUserWidget {
+    DECLARE_CLASS(URaidEnemySetupEntry, UUserWidget)
+public:
+    void SetData(std::shared_ptr<FLeagueRaidEnemyData> Data) { m_Data = std::move(Data); }
+    const std::shared_ptr<FLeagueRaidEnemyData>& GetData() const { return m_Data; }
+    void FillOutEntry();
+    void OnLogClicked();
+
+    TObjectPtr<UButton> StartOrLogButton;
+    TObjectPtr<UTextBlock> StartOrLogButtonText;
+    TObjectPtr<UImage> EnemyImage;
+    TObjectPtr<UImage> DefeatedImage;
+    TObjectPtr<UTextBlock> CharStatsText;
+
+    TDelegate<void(const std::shared_ptr<FLeagueRaidEnemyData>&)> ClickDelegate;
+
+protected:
+    void NativeConstruct() override;
+
+private:
+    std::shared_ptr<FLeagueRaidEnemyData> m_Data;
+};
+
+/// One member's damage on a raid enemy.
+class URaidLogEntry : public UUserWidget {
+    DECLARE_CLASS(URaidLogEntry, UUserWidget)
+public:
+    void SetData(std::shared_ptr<FLeagueRaidEnemyLogEntryData> Data) { m_Data = std::move(Data); }
+    void FillOutEntry();
+
+    TObjectPtr<UImage> ProfileImage;
+    TObjectPtr<UTextBlock> ProfileNameText;
+    TObjectPtr<UTextBlock> RankText;
+    TObjectPtr<UTextBlock> DamageText;
+    TObjectPtr<UTextBlock> TacticsText;
+
+protected:
+    void NativeConstruct() override;
+
+private:
+    std::shared_ptr<FLeagueRaidEnemyLogEntryData> m_Data;
+};
