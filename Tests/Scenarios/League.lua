@@ -283,6 +283,23 @@ assert(text_of "AvailablePointsText.MyTextBlock" ~= before_coins, "the coins are
 screenshot("league_upgrades_leader")
 back "LeagueHubMenu"
 
+-- ---- The raid, led: the second difficulty, the first sub-boss, and its log
+
+Menus.Tap "RaidButton"
+Menus.WaitFor "LeagueRaidManagementMenu"
+Menus.Tap "DifficultyButton1"
+assert(text_of "CurrentDifficultyText" == "Current Difficulty: Difficulty2", "the second difficulty")
+wait_until(function() return rows "RaidEnemyBox" == 2 end, 5, "the enemies of the second difficulty")
+screenshot("league_raid_management_leader")
+Menus.Tap "RaidEnemyBox.1.1"
+Menus.WaitFor "LeagueRaidLogMenu"
+assert(count_calls "select_raid_battle" == 1, "one battle selected")
+assert(text_of "EnemyNameText" == "Morvath_A", "the first sub-boss")
+assert(text_of "EnemyHealthText" == "100 percent health left", "untouched")
+screenshot("league_raid_log_before")
+back "LeagueRaidManagementMenu"
+back "LeagueHubMenu"
+
 -- ---- Handing the league over, and leaving
 
 Menus.Tap "RosterButton"
