@@ -39,6 +39,7 @@ local menus = {
   "LeagueUpgradesMenu",
   "LeagueRaidManagementMenu",
   "LeagueRaidLogMenu",
+  "LeagueRaidMenu",
   "LeagueSettingsMenu",
   "LeagueArmoryMenu",
   "LeagueWarsMenu",
