@@ -367,6 +367,16 @@ assert(not widget "Options", "the list closes")
 screenshot("league_settings")
 back "MainMenu"
 
+-- The selection offers the player's characters, the first already in slot 0; a tap sends it and goes back, whatever
+-- the back end says to a player in no league.
+open "MercSelectionMenu"
+wait_until(function() return rows "UMercSelectionMenu.CardBox" > 0 end, 5, "the player's characters")
+screenshot("league_mercenary_selection")
+local lends = count_calls "set_mercenary"
+Menus.Tap "UMercSelectionMenu.CardBox.1.1"
+Menus.WaitFor "MainMenu"
+assert(count_calls "set_mercenary" == lends + 1, "the pick is sent")
+
 for _, name in ipairs { "LeagueArmoryMenu", "LeagueWarsMenu" } do
   open(name)
   screenshot(name)

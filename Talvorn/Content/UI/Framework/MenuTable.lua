@@ -40,6 +40,7 @@ local menus = {
   "LeagueRaidManagementMenu",
   "LeagueRaidLogMenu",
   "LeagueRaidMenu",
+  "MercSelectionMenu",
   "LeagueSettingsMenu",
   "LeagueArmoryMenu",
   "LeagueWarsMenu",
