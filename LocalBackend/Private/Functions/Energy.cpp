@@ -1,5 +1,6 @@
 // Buying back the player's energy with the day's next refill. The reply is the profile.
 
+#include "Rules/Energy.h"
 #include "Rules/Player.h"
 #include "ServerFunction.h"
 
