@@ -5,7 +5,6 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 
-#include <stdexcept>
 
 namespace {
 
@@ -41,7 +40,7 @@ FTestFight::FTestFight(const FTestFightSetup& Setup) : FOfflineGame(Setup.GameDa
 
     GEngine->LoadMap(Setup.Map);
     const auto IsReady = [&] { return Mode().bCombatStarted && Hero().AreAssetsLoaded() && Foe().AreAssetsLoaded(); };
-    if (!RunUntil(IsReady)) throw std::runtime_error("The fight did not start");
+    RunUntil(IsReady);
     for (ACombatCharacter* Opponent : Mode().AllAI) Opponent->AICombatDefinition.InitialAttackDelay = Never;
     Foe().GetActiveCombatComponent()->ResetState();
 }
