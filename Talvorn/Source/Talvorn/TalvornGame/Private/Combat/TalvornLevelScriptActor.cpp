@@ -10,7 +10,6 @@
 #include "Combat/EnvironmentRenderSettings.h"
 #include "Core/Containers.h"
 #include "GameCore/PerformanceSystem.h"
-#include "UI/HUD/UMGHUD.h"
 #include "UI/Texture.h"
 #include "World/Audio/Sound.h"
 #include "World/LevelStreaming.h"

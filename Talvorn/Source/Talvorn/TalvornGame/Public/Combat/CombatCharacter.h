@@ -833,7 +833,7 @@ private:
     void ForEachProp(const std::function<void(IFighterProp&)>& Visit) const;
     void ForEachAnimatedProp(const std::function<void(ABaseGameCharacter&)>& Visit) const;
     void ForEachBuff(const std::function<void(UBuffComponent&)>& Visit) const;
-    void ShowStatusMessage(void (UUMGHUD::*Show)(bool)) const;
+    void ShowStatusMessage(void (IFightHUD::*Show)(bool)) const;
 
     void LoadAssetGroup(EAssetGroup Group, std::vector<FStringAssetReference> References, std::function<void()> Apply);
     void LoadResources(EAssetGroup Group, const std::vector<FResourceDefinition*>& Resources);

@@ -9,7 +9,7 @@ class ACombatGameMode;
 class ACombatProjectile;
 class UAICombatBehavior;
 class UAICombatSwapBehavior;
-class UUMGHUD;
+class IFightHUD;
 struct FAccuracyMeterMinigameProperties;
 struct FCombatDamageCalculation;
 struct FHazardPlacementMinigameProperties;
@@ -32,7 +32,7 @@ public:
 
     ACombatCharacter* GetOwnerFighter() const;
     ACombatGameMode* GetCombatGameMode() const;
-    UUMGHUD* GetFightHUD() const;
+    IFightHUD* GetFightHUD() const;
     FTimerManager& GetTimerManager() const;
 
     // ---- Life cycle

@@ -6,6 +6,7 @@
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatCharacterMoveComp.h"
 #include "Combat/CombatGameMode.h"
+#include "Combat/FightHUD.h"
 #include "Core/Containers.h"
 #include "FighterControl/AICombatBehavior.h"
 #include "FighterControl/AICombatController.h"
@@ -13,7 +14,6 @@
 #include "FighterControl/CombatComponent.h"
 #include "GameCore/CharacterLibrary.h"
 #include "GameCore/GameConstants.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/Visual/Particles.h"
 #include "World/World.h"
 
@@ -110,8 +110,8 @@ bool ACombatCharacter::IsFightPaused() const {
     return !GameMode || GameMode->GetIsCombatPaused();
 }
 
-void ACombatCharacter::ShowStatusMessage(void (UUMGHUD::*Show)(bool)) const {
-    UUMGHUD* HUD = GetGameHUD();
+void ACombatCharacter::ShowStatusMessage(void (IFightHUD::*Show)(bool)) const {
+    IFightHUD* HUD = GetGameHUD();
     if (HUD && IsActiveInFight()) (HUD->*Show)(bIsPlayerCharacter);
 }
 

@@ -5,9 +5,9 @@
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatCharacter.h"
 #include "Combat/CombatGameMode.h"
+#include "Combat/FightHUD.h"
 #include "FighterControl/AICombatController.h"
 #include "FighterControl/CombatProjectile.h"
-#include "UI/HUD/UMGHUD.h"
 
 using enum EAIState;
 

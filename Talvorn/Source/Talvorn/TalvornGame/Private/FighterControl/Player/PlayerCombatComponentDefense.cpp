@@ -4,9 +4,9 @@
 #include "Combat/CombatDamageCalculation.h"
 #include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/FightHUD.h"
 #include "FighterControl/PlayerCombatComponent.h"
 #include "FighterControl/PlayerCombatController.h"
-#include "UI/HUD/UMGHUD.h"
 
 using enum EPlayerState;
 
