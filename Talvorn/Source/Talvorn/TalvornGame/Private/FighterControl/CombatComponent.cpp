@@ -237,56 +237,7 @@ void UCombatComponent::TakeScriptedControl(UObject* CallbackObject, FName Callba
 
 // ---- Mini-games
 
-bool UCombatComponent::StartMashMiniGame(const FMinigameInitProperties& Init) {
-    GetFightHUD()->StartMiniGame(Init, FMashMinigameProperties{}, GetOwnerFighter(),
-                                 GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartSwipeMiniGame(const FMinigameInitProperties& Init,
-                                          const FSwipeMinigameInitProperties& Game) {
-    GetFightHUD()->StartMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartMultiSelectMiniGame(const FMinigameInitProperties& Init,
-                                                const FMultiSelectMinigameProperties& Game) {
-    GetFightHUD()->StartMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartMultiStabMiniGame(const FMinigameInitProperties& Init,
-                                              const FMultiStabMinigameProperties& Game) {
-    GetFightHUD()->StartMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
-                                                   const FMultiSwipeStabMinigameProperties& Game) {
-    GetFightHUD()->StartMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartSlotMachineMiniGame(const FMinigameInitProperties& Init,
-                                                const FSlotMachineMinigameProperties& Game) {
-    GetFightHUD()->StartMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init,
-                                                  const FAccuracyMeterMinigameProperties& Game) {
-    GetFightHUD()->StartMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init,
-                                                const FHoldNChargeMinigameProperties& Game) {
-    GetFightHUD()->StartMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
-                                                    const FHazardPlacementMinigameProperties& Game) {
+bool UCombatComponent::StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Game) {
     GetFightHUD()->StartMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
     return true;
 }

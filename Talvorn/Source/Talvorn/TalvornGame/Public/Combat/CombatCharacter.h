@@ -37,6 +37,7 @@ struct FCharacterGlobalData;
 struct FCombatDamageCalculation;
 struct FHazardPlacementMinigameProperties;
 struct FHoldNChargeMinigameProperties;
+struct FMiniGameProperties;
 struct FMinigameInitProperties;
 struct FMultiSelectMinigameProperties;
 struct FMultiStabMinigameProperties;
@@ -194,6 +195,8 @@ public:
     void MakeVulnerable(float VulnerableTime);
     /// Opens the vulnerable window without ending the attack.
     void SetInputDelay(float Seconds);
+    /// Plays the mini-game of that kind for the current attack, on the HUD.
+    bool StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Game);
     bool StartCinemaMiniGame(const FMinigameInitProperties& Init);
     bool StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game);
     bool StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,

@@ -97,7 +97,10 @@ struct FHazardPlacementMinigameProperties {
 struct FMashMinigameProperties {};
 
 /// What sets one game apart from the others: the kind of game is the kind of properties.
-using FMiniGameProperties =
-    std::variant<FMashMinigameProperties, FSwipeMinigameInitProperties, FMultiSelectMinigameProperties,
-                 FMultiStabMinigameProperties, FMultiSwipeStabMinigameProperties, FSlotMachineMinigameProperties,
-                 FAccuracyMeterMinigameProperties, FHoldNChargeMinigameProperties, FHazardPlacementMinigameProperties>;
+struct FMiniGameProperties
+    : std::variant<FMashMinigameProperties, FSwipeMinigameInitProperties, FMultiSelectMinigameProperties,
+                   FMultiStabMinigameProperties, FMultiSwipeStabMinigameProperties, FSlotMachineMinigameProperties,
+                   FAccuracyMeterMinigameProperties, FHoldNChargeMinigameProperties,
+                   FHazardPlacementMinigameProperties> {
+    using variant::variant;
+};
