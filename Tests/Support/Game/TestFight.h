@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Support/Game/OfflineGame.h"
 
 class UUMGHUD;

@@ -1,8 +1,8 @@
 #include "Effects/BuffComponent.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/FightHUD.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "World/Audio/Sound.h"
 #include "World/Visual/Material.h"

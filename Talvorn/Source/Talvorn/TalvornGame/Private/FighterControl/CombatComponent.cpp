@@ -1,9 +1,9 @@
 #include "FighterControl/CombatComponent.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
 #include "Combat/FightHUD.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "World/World.h"
 
 namespace {

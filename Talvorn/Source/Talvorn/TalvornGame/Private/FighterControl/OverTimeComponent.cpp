@@ -1,10 +1,10 @@
 #include "FighterControl/OverTimeComponent.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageAmounts.h"
 #include "Combat/DamageTypes.h"
 #include "Combat/FightHUD.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "World/Visual/Particles.h"
 
 namespace {

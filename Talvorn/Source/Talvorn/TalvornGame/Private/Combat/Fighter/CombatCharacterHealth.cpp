@@ -1,11 +1,11 @@
 // Regeneration, healing and the knock-out.
 
+#include "App/PersistentGameData.h"
 #include "BuffQueries.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
 #include "Combat/FightHUD.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/CombatComponent.h"
-#include "GameCore/PersistentGameData.h"
 #include "Profile/Records/CharacterData.h"
 
 namespace {

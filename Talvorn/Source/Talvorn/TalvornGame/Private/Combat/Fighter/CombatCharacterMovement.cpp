@@ -2,9 +2,9 @@
 
 #include "Animation/AnimMontage.h"
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CombatCharacter.h"
 #include "Combat/CombatLine.h"
 #include "Combat/FightHUD.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "FighterControl/CombatComponent.h"
 
 namespace {

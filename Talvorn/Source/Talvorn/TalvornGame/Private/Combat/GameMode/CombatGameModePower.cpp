@@ -1,9 +1,9 @@
 // Each side's power and combo count.
 
-#include "Combat/CombatCharacter.h"
 #include "Combat/CombatCharacterPower.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/FightHUD.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Profile/Records/GlobalGameData.h"
 
 using ESource = EGameModifierSourceType;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
-#include "Combat/CombatPointLight.h"
+#include "App/TalvornGameInstance.h"
 #include "Combat/FightHUD.h"
-#include "Combat/HazardBase.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "Combat/Hazards/HazardBase.h"
+#include "Combat/Rendering/CombatPointLight.h"
 #include "Effects/BuffComponent.h"
 #include "FighterControl/PlayerCombatController.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/TutorialManager.h"
 

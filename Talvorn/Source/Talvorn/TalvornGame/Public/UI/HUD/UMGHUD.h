@@ -3,7 +3,7 @@
 #include "Combat/CombatDamageEvent.h"
 #include "Combat/FightHUD.h"
 #include "UI/Framework/TutorialPopupData.h"
-#include "UI/HUD/MiniGameBase.h"
+#include "UI/HUD/MiniGames/MiniGameBase.h"
 
 class UBuffComponent;
 class UMenuManager;
