@@ -1,6 +1,6 @@
+#include "App/ServerTime.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Strings.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/ServerTime.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"

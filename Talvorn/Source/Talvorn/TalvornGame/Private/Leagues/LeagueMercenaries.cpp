@@ -1,6 +1,6 @@
 // The characters that members lend one another as mercenaries.
 
-#include "GameCore/CharacterLibrary.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"

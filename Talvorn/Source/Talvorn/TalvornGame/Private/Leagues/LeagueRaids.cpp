@@ -1,7 +1,7 @@
 // The league raid: choosing a battle, fighting it, and what the raid menus show of its enemies.
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/Rewards.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/Rewards.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "OrvexIntegration.h"
