@@ -507,3 +507,22 @@ TEST_F(Raid, TheFinalBossEndsTheRaid) {
     EXPECT_EQ(Progress["PreviousRaidInstanceKey"].AsString(), Key);
     EXPECT_TRUE(Select("RaidSubBoss_01", 0).IsOk()) << "a new raid may begin";
 }
+
+TEST_F(Raid, TheLeaguesThreatIsAQuarterOfWhatItsRaidTeamsBring) {
+    ASSERT_TRUE(Select().IsOk());
+    const FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    double Own = 0.0;
+    for (const FJsonValue& Fighter : Started["playerClientCharacters"].AsArray()) {
+        Own += 0.25 * (Fighter["Attack"].AsNumber() + Fighter["Health"].AsNumber());
+    }
+    ASSERT_GT(Own, 0.0);
+    const double WithTeam = ProfileOf(Id)["CombinedThreatValue"].AsNumber();
+    EXPECT_GT(WithTeam, Own) << "the made-up members bring their characters";
+
+    Arrange([&](FCall& Call) { Call.Profile()["teamSets"]["LeagueRaid"] = FJsonArray(); });
+    EXPECT_NEAR(ProfileOf(Id)["CombinedThreatValue"].AsNumber(), WithTeam - Own, 1e-6) << "without a raid team";
+    const FString Bot = Other(Id, "user");
+    ASSERT_TRUE(Player.Invoke("kick_league_member", {{"league_id", Id}, {"kick_member_id", Bot}}).IsOk());
+    EXPECT_LT(ProfileOf(Id)["CombinedThreatValue"].AsNumber(), WithTeam - Own) << "only active members count";
+}

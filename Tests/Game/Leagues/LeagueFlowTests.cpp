@@ -64,7 +64,10 @@ TEST_F(FLeagueFlowTest, ANewcomerFindsJoinsChecksInAndLeaves) {
         [](UOnlineGameData::TCompletion<const FLeagueSearchResult&> Done) { Online().SearchLeagues("", Done); });
     ASSERT_TRUE(bListed);
     std::set<FString> Tags;
-    for (const auto& League : Listed.Leagues) Tags.insert(League->ID);
+    for (const auto& League : Listed.Leagues) {
+        Tags.insert(League->ID);
+        EXPECT_GT(League->TV, 0) << "what the members' raid teams threaten";
+    }
     EXPECT_EQ(Tags, (std::set<FString>{"IRNVGD", "EMBCRT"})) << "the private league is found by its tag only";
     const auto [bFound, Found] = Await<const FLeagueSearchResult&>(
         [](UOnlineGameData::TCompletion<const FLeagueSearchResult&> Done) { Online().SearchLeagues("HDNLTN", Done); });
