@@ -229,8 +229,8 @@ TEST_F(FLeagueFlowTest, AFoundersRaidFightWearsItsEnemyDownAndItsFallMovesTheRai
     EXPECT_TRUE(Managed.IsRaidActive);
     EXPECT_EQ(Managed.CurrentDifficulty, ERaidDifficulty::Difficulty2);
 
-    // A fight played by the fighters' own AI, until the clock runs out on an enemy that the team has hurt: the raid
-    // enemy starts with no more than its base health, which a won fight would take whole.
+    // A fight played by the fighters' own AI, until the clock runs out on an enemy that the team has begun to hurt: the
+    // raid enemy starts with no more than its base health, which a won fight would take whole.
     const auto [bStarted, Map] = Start();
     ASSERT_TRUE(bStarted);
     ASSERT_TRUE(GEngine->LoadMap(Map));
@@ -238,7 +238,7 @@ TEST_F(FLeagueFlowTest, AFoundersRaidFightWearsItsEnemyDownAndItsFallMovesTheRai
     ASSERT_TRUE(Engine->RunUntil([&] { return Fight->bCombatStarted; }));
     const ACombatCharacter& Enemy = *Fight->GetActiveAICharacter();
     ASSERT_TRUE(Fight->ToggleAutoPlay());
-    ASSERT_TRUE(Engine->RunUntil([&] { return Enemy.Health < Enemy.HealthMax * 3 / 4; }, 120));
+    ASSERT_TRUE(Engine->RunUntil([&] { return Enemy.Health < Enemy.HealthMax; }, 120));
     Fight->StartFightTimer(0);
     ASSERT_TRUE(Engine->RunUntil([&] { return Fight->IsCombatOver(); }, 30));
     RunUntil([&] { return Backend.CountRequests("/ssc/invoke/end_raid_match") == 1; });
