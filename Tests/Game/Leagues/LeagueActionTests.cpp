@@ -1,4 +1,5 @@
 #include "App/PersistentGameData.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Combat/CharacterDefinition.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerProfile.h"
@@ -166,6 +167,23 @@ TEST_F(FLeagueActionTest, RaidRepliesAreKeptByTheirInstanceKey) {
     ASSERT_EQ(Selected(First, "RaidSubBoss_03"), EOrvexResult::Success);
     EXPECT_EQ(Keys(), (std::vector<FString>{First, "B"})) << "a known key is replaced in place";
     EXPECT_EQ(Leagues().RaidInstances[0].server_data.CurrentBattle, "RaidSubBoss_03");
+
+    // Replies of the wrong shape leave records that the raid menus' data still reads as no enemy.
+    for (const char* Reply :
+         {"{}", "{'progression': 7, 'raidInstance': 'x'}",
+          "{'progression': {'server_data': {'CurrentRaidInstanceKey': 'M'}}, 'raidInstance': {'unique_key': 'M', "
+          "'server_data': {'RaidTemplateKey': 3, 'CurrentBattle': 4, 'Difficulty': 'hard', 'FightRecords': 'x'}}}"}) {
+        WillReply("select_raid_battle", Reply);
+        Select();
+        std::shared_ptr<FLeagueRaidEnemyData> Enemy;
+        Leagues().GetRaidEnemyData(*Game().m_CharacterLibrary, Enemy);
+        ASSERT_NE(Enemy, nullptr) << Reply;
+        EXPECT_TRUE(Enemy->AIData.AICharacterID.IsNone()) << Reply;
+        std::vector<std::vector<std::shared_ptr<FLeagueRaidEnemyData>>> Lists;
+        Leagues().GetRaidManagementEnemyData(*Game().m_CharacterLibrary, Lists);
+        EXPECT_EQ(Lists.size(), 3u) << Reply;
+    }
+    Leagues().RaidInstances.resize(2);
 
     // A start reply that lacks a team or the battle starts nothing, and leaves the next fight as it was.
     UPersistentGameData& Setup = UPersistentGameData::Get();
