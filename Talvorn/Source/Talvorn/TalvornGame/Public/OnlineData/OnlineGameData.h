@@ -144,6 +144,29 @@ public:
     void KickLeagueMember(const FString& AccountID, TCompletion<> OnComplete);
     void ChangeLeagueOwnership(const FString& AccountID, TCompletion<> OnComplete);
     void CheckIntoLeague(TCompletion<const FLeagueCheckInResults&> OnComplete);
+    // The perk completions get the perks as they stand afterwards, and the upgrades the level afterwards, whatever
+    // the result.
+    void SpendPerkPoint(const FString& PerkID, TCompletion<const FPerksMenuData&> OnComplete);
+    void ResetPerks(TCompletion<const FPerksMenuData&> OnComplete);
+    void UpgradeArmory(TCompletion<const FLeagueUpgradeResult&> OnComplete);
+    void UpgradeMercenaries(TCompletion<const FLeagueUpgradeResult&> OnComplete);
+    void UpgradePerks(TCompletion<const FLeagueUpgradeResult&> OnComplete);
+    void SetMercenary(const FString& CharacterID, int32 SlotIndex, TCompletion<> OnComplete);
+
+    // The league menus' data. The intro and the hub fetch what the league lacks first, and fail with a failed fetch
+    // (the hub still gives what it holds); the others answer before they return.
+
+    void GetLeagueIntroMenuData(TCompletion<const FLeagueIntroMenuData&> OnComplete);
+    void GetLeagueHubMenuData(TCompletion<const FLeagueHubMenuData&> OnComplete);
+    /// Fails for a league without active members.
+    void GetLeagueRosterMenuData(TCompletion<const FLeagueRosterMenuData&> OnComplete);
+    void GetLeagueEditMenuData(TCompletion<const FLeagueEditMenuData&> OnComplete);
+    void GetLeagueRaidManagementMenuData(TCompletion<const FLeagueRaidManagementMenuData&> OnComplete);
+    void GetLeagueRaidLogMenuData(TCompletion<const FLeagueRaidLogMenuData&> OnComplete);
+    void GetLeagueRaidMenuData(TCompletion<const FLeagueRaidMenuData&> OnComplete);
+    void GetPerksMenuData(TCompletion<const FPerksMenuData&> OnComplete);
+    void GetLeagueUpgradesMenuData(TCompletion<const FLeagueUpgradeMenuData&> OnComplete);
+    void GetMercMenuData(TCompletion<const FMercenaryMenuData&> OnComplete);
 
     // Starting a fight, or winning it without one.
 
@@ -238,6 +261,10 @@ public:
 private:
     ULeagueManager* GetLeagueManager() const;
     std::shared_ptr<FLeaguePublicData> MakePlayerLeaguePublicData() const;
+    FPerksMenuData MakePerksMenuData() const;
+    /// The upgrade's level as the league holds it, once the action has completed.
+    void Upgrade(void (ULeagueManager::*Action)(FOrvexResponseDelegate), int32 FLeagueProgressionServerData::*Level,
+                 TCompletion<const FLeagueUpgradeResult&> OnComplete);
     using FCards = std::vector<TObjectPtr<UCharacterCardData>>;
     using FRequest = std::function<void(UPlayerProfile&)>;
     using FReplyHandler = std::function<void(const FOrvexResponse&)>;
