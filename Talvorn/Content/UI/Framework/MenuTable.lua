@@ -30,6 +30,13 @@ local menus = {
   "StoryMenu",
   "ObjectivesMenu",
   "MPHubMenu",
+  "LeagueIntroMenu",
+  "LeagueHubMenu",
+  "LeagueRosterMenu",
+  "LeagueEditMenu",
+  "LeagueSettingsMenu",
+  "LeagueArmoryMenu",
+  "LeagueWarsMenu",
 }
 
 local rows = {}

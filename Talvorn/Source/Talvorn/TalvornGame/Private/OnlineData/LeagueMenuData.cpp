@@ -48,3 +48,7 @@ REFLECT(FLeagueUpgradeMenuData) {}
 REFLECT(FMercenaryMenuData) {
     FIELDS(CharacterCollection, LeagueMercenaries);
 }
+
+REFLECT(FLeagueIconPopupData) {
+    FIELDS(IconNames, selectedIconName);
+}

@@ -130,3 +130,10 @@ struct FMercenaryMenuData : FLeagueMenuBaseData {
     std::vector<TObjectPtr<UCharacterCardData>> LeagueMercenaries;
     std::shared_ptr<FMercenaryUpgradeData> UpgradeData;
 };
+
+/// The icons that the league icon popup offers.
+struct FLeagueIconPopupData {
+    DECLARE_STRUCT(FLeagueIconPopupData)
+    std::vector<FName> IconNames;
+    FName selectedIconName;
+};

@@ -167,6 +167,8 @@ public:
     void GetPerksMenuData(TCompletion<const FPerksMenuData&> OnComplete);
     void GetLeagueUpgradesMenuData(TCompletion<const FLeagueUpgradeMenuData&> OnComplete);
     void GetMercMenuData(TCompletion<const FMercenaryMenuData&> OnComplete);
+    /// Hands the record back, as a request would, after the simulated request delay.
+    void GetLeagueIconPopupData(const FLeagueIconPopupData& Data, TCompletion<const FLeagueIconPopupData&> OnComplete);
 
     // Starting a fight, or winning it without one.
 
@@ -328,4 +330,5 @@ private:
     bool m_bLastMatchWon = false;
     FRewardsReceipt m_lastMatchRewards;
     FTimerHandle m_StoryDelay;
+    FTimerHandle m_LeagueIconPopupDelay;
 };
