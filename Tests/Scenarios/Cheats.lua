@@ -142,6 +142,16 @@ console "GoToMenu EMT_None"
 console "GoToMenu EMT_PersistentMenu"
 assert(Menus.Ready "PellorTestMenu", "a menu that is no place to stand was opened")
 
+-- The story's chapter and map menus ask for no data, so they never finish loading, and the console leads out.
+for _, menu in ipairs { "ChapterMenu", "MapMenu" } do
+  console("GoToMenu EMT_" .. menu)
+  wait_until(function() return game.m_MenuManager:GetCurrentMenuType() == "EMT_" .. menu end, 10, menu)
+  wait(0.6)
+  screenshot("menu_" .. menu)
+end
+console "GoToMenu EMT_PellorTestMenu"
+Menus.WaitFor "PellorTestMenu"
+
 local function children(panel)
   local list = {}
   for index = 0, panel:GetChildrenCount() - 1 do table.insert(list, panel:GetChildAt(index)) end
