@@ -1,5 +1,5 @@
 #include "Analytics/AnalyticsManager.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "Profile/OnlineGameDataManager.h"

@@ -1,6 +1,6 @@
 #include "UI/Frontend/Menus/ChapterMenu.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"

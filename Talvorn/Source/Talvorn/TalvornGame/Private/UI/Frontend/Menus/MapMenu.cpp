@@ -1,13 +1,13 @@
 #include "UI/Frontend/Menus/MapMenu.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/StoryWidgets.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"
 
 REFLECT(FMapMenuData) {

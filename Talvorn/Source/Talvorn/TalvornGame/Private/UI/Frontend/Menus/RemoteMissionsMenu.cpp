@@ -1,10 +1,10 @@
 #include "UI/Frontend/Menus/RemoteMissionsMenu.h"
 
 #include "Analytics/AnalyticsManager.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/Rewards.h"
 #include "Core/Containers.h"
 #include "Core/Log.h"
-#include "GameCore/Rewards.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/RemoteMissionManager.h"

@@ -1,8 +1,8 @@
 #include "UI/Frontend/Menus/ResourceMissionsMenu.h"
 
 #include "Analytics/AnalyticsManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "Profile/PlayerProfile.h"

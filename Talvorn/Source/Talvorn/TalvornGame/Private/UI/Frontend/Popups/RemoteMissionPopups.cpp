@@ -1,11 +1,11 @@
 #include "UI/Frontend/Popups/RemoteMissionPopups.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/RemoteMissionManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Services/UIAssetManager.h"
 
 REFLECT(URemoteMissionsConfirmPopupData) {
     FIELDS(EntryData, SlotNum);
