@@ -28,6 +28,8 @@ local menus = {
   "RemoteMissionsMenu",
   "RemoteMissionsMissionSelectMenu",
   "StoryMenu",
+  "ChapterMenu",
+  "MapMenu",
   "ObjectivesMenu",
   "MPHubMenu",
   "LeagueIntroMenu",
