@@ -107,12 +107,7 @@ local function card_of(id_prefix)
 end
 local function open_card(id_prefix)
   local card = assert(card_of(id_prefix), "no card of " .. id_prefix)
-  for _ = 1, 8 do
-    if tap_point(card) then break end
-    local x, y = tap_point "CardScroll"
-    touch(0, x + 200, y, true) wait() touch(0, x - 200, y, true) wait() touch(0, x - 200, y, false)
-    wait(0.6)
-  end
+  Menus.ScrollTo(card, "CardScroll")
   Menus.Tap(card)
   return Menus.WaitFor "UpgradeMenu"
 end
