@@ -161,6 +161,26 @@ TEST_F(Operations, EndingEarlyCostsTheWholeMinutesLeft) {
     EXPECT_EQ(Held("HardCurrency"), After + GemsWon(Ended)) << "an ended operation costs nothing to end early";
 }
 
+TEST_F(Operations, EndingEarlyCountsTheMinutesOfTheWholeSecondsLeft) {
+    const struct {
+        double SecondsLeft;
+        int64 Price;
+    } Cases[] = {{3600.4, 60}, {3570, 60}, {61, 2}, {60.9, 1}, {0.5, 0}};
+    for (const auto& Case : Cases) {
+        Arrange([&](FCall& Call) {
+            Call.Profile()["remoteMissionData"]["MissionSlots"][0] =
+                FJsonObject{{"CharacterID", "Tarnex_A"},
+                            {"MissionID", "Escort"},
+                            {"EndTime", (Backend.Now() + FTimespan::FromSeconds(Case.SecondsLeft)).ToIso8601()},
+                            {"Locked", false}};
+        });
+        const int64 Gems = Held("HardCurrency");
+        const FTestReply Ended = End("end_remote_mission_early");
+        ASSERT_TRUE(Ended.IsOk()) << Case.SecondsLeft;
+        EXPECT_EQ(Gems - Held("HardCurrency") + GemsWon(Ended), Case.Price) << Case.SecondsLeft << " s left";
+    }
+}
+
 TEST_F(Operations, UpgradesAreBoughtInOrderUpToTheTwentieth) {
     const struct {
         FJsonValue Level;

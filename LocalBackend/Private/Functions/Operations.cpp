@@ -74,10 +74,11 @@ bool IsRunning(FCall& Call, const FDocument& Slot) {
     return !Slot["MissionID"].Text().empty() && Call.Now < Slot["EndTime"].Date();
 }
 
-/// Whole minutes left, rounded up: what calling it back early costs.
+/// What calling it back early costs: the minutes left, rounded up, of the whole seconds left, as the game shows it.
 int64 MinutesLeft(FCall& Call, const FDocument& Slot) {
     if (!IsRunning(Call, Slot)) return 0;
-    return static_cast<int64>(std::ceil((Slot["EndTime"].Date() - Call.Now).GetTotalMinutes()));
+    const double Seconds = std::floor((Slot["EndTime"].Date() - Call.Now).GetTotalSeconds());
+    return static_cast<int64>(std::ceil(Seconds / 60.0));
 }
 
 /// Pays what the slot's mission gives, raised by the upgrades, and empties the slot.

@@ -22,6 +22,8 @@ local popups = {
   EPT_CommittedGearPopup = "CommittedGearPopup",
   EPT_PlayerIconPopup = "PlayerIconPopup",
   EPT_RemoteMissionConfirmPopup = "RemoteMissionConfirmPopup",
+  EPT_RemoteMissionBuyCompletionPopup = "RemoteMissionBuyCompletionPopup",
+  EPT_RemoteMissionCompletePopup = "RemoteMissionCompletePopup",
 }
 
 local rows = {}
