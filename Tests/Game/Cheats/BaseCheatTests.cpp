@@ -1,5 +1,5 @@
+#include "Catalogue/CharacterLibrary.h"
 #include "Cheats/FrontendCheatManager.h"
-#include "GameCore/CharacterLibrary.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerAccount.h"
 #include "Profile/PlayerAccountManager.h"

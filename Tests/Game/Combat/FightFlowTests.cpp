@@ -1,8 +1,8 @@
+#include "App/PersistentGameData.h"
 #include "Combat/CombatLine.h"
-#include "Combat/CombatRenderingFX.h"
-#include "GameCore/PersistentGameData.h"
+#include "Combat/Rendering/CombatRenderingFX.h"
 #include "Support/Game/TestFight.h"
-#include "UI/HUD/MiniGameBase.h"
+#include "UI/HUD/MiniGames/MiniGameBase.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Visual/Material.h"
 

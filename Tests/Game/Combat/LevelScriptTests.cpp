@@ -1,6 +1,6 @@
 #include "Animation/MatineeActor.h"
 #include "Combat/TalvornLevelScriptActor.h"
-#include "GameCore/GameConstants.h"
+#include "GameConstants.h"
 #include "Support/Game/TestFight.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/LevelStreaming.h"

@@ -1,8 +1,8 @@
+#include "Catalogue/CharacterLibrary.h"
 #include "ControlFixture.h"
-#include "GameCore/CharacterLibrary.h"
 #include "Support/Engine/Touches.h"
-#include "UI/HUD/MiniGameBase.h"
-#include "UI/HUD/MiniGames.h"
+#include "UI/HUD/MiniGames/MiniGameBase.h"
+#include "UI/HUD/MiniGames/MiniGames.h"
 #include "UI/HUD/UMGHUD.h"
 
 using enum ECombatAttackType;

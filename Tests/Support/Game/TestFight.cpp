@@ -1,7 +1,7 @@
 #include "Support/Game/TestFight.h"
 
+#include "App/PersistentGameData.h"
 #include "FighterControl/CombatComponent.h"
-#include "GameCore/PersistentGameData.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Support/Game/OfflineGame.h"
 
 /// A fighter of the sample roster with 1000 health and 100 attack, who never lands a critical, lethal or fast hit, and

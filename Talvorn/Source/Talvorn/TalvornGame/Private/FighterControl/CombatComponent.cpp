@@ -1,8 +1,8 @@
 #include "FighterControl/CombatComponent.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/World.h"
 

@@ -1,9 +1,9 @@
 #include "FighterControl/OverTimeComponent.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageAmounts.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Visual/Particles.h"
 

@@ -3,8 +3,8 @@
 #include "Cheats/CombatCheatManager.h"
 
 #include "Combat/CombatCamera.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/CombatComponent.h"
 #include "FighterControl/GestureHandler.h"
 #include "UI/HUD/UMGHUD.h"

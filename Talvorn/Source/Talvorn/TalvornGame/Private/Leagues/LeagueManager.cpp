@@ -1,7 +1,7 @@
 #include "Leagues/LeagueManager.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "OrvexIntegration.h"
 #include "Profile/LoginResponse.h"
 #include "Profile/OnlineGameDataManager.h"

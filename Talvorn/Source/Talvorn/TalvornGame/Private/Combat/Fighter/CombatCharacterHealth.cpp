@@ -1,10 +1,10 @@
 // Regeneration, healing and the knock-out.
 
+#include "App/PersistentGameData.h"
 #include "BuffQueries.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/CombatComponent.h"
-#include "GameCore/PersistentGameData.h"
 #include "Profile/Records/CharacterData.h"
 #include "UI/HUD/UMGHUD.h"
 

@@ -2,8 +2,8 @@
 
 #include "Animation/AnimMontage.h"
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CombatCharacter.h"
 #include "Combat/CombatLine.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "FighterControl/CombatComponent.h"
 #include "UI/HUD/UMGHUD.h"
 

@@ -1,15 +1,15 @@
 // The team's power as a fighter sees it, and the specials and the super move that it pays for.
 
 #include "Analytics/AnalyticsManager.h"
+#include "App/TalvornGameInstance.h"
 #include "BuffQueries.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatCharacterPower.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "FighterControl/CharacterProp.h"
 #include "FighterControl/CombatComponent.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/MovementComponent.h"
 #include "World/Visual/Particles.h"

@@ -1,8 +1,8 @@
 // Each side's power and combo count.
 
-#include "Combat/CombatCharacter.h"
 #include "Combat/CombatCharacterPower.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Profile/Records/GlobalGameData.h"
 #include "UI/HUD/UMGHUD.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
-#include "Combat/CombatPointLight.h"
-#include "Combat/HazardBase.h"
+#include "App/TalvornGameInstance.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "Combat/Hazards/HazardBase.h"
+#include "Combat/Rendering/CombatPointLight.h"
 #include "Effects/BuffComponent.h"
 #include "FighterControl/PlayerCombatController.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/TutorialManager.h"
 #include "UI/HUD/UMGHUD.h"

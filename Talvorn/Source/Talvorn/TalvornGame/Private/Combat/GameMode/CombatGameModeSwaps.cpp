@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/CombatLine.h"
-#include "Combat/HazardBase.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "Combat/Hazards/HazardBase.h"
 #include "Combat/TalvornLevelScriptActor.h"
 #include "Core/Random.h"
 #include "FighterControl/CombatComponent.h"

@@ -1,12 +1,12 @@
 // How the AI answers the enemy's attacks: by evading, countering, blocking, or being hit.
 
-#include "Combat/CombatCharacter.h"
+#include "App/PersistentGameData.h"
 #include "Combat/CombatDamageCalculation.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Core/Random.h"
-#include "FighterControl/AICombatComponent.h"
+#include "FighterControl/AI/AICombatComponent.h"
 #include "FighterControl/CombatProjectile.h"
-#include "GameCore/PersistentGameData.h"
 #include "UI/HUD/UMGHUD.h"
 
 using enum ECombatAttackType;

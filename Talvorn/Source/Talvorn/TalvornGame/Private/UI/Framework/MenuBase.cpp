@@ -1,11 +1,9 @@
 #include "UI/Framework/MenuBase.h"
 
 #include "Analytics/AnalyticsManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Core/Strings.h"
-#include "GameCore/GameConstants.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
-#include "GameCore/UIUtilities.h"
+#include "GameConstants.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
@@ -13,6 +11,8 @@
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/GameViewportClient.h"
 #include "UI/Scene/MenuCharacterViewer.h"
+#include "UI/Services/UIAssetManager.h"
+#include "UI/Services/UIUtilities.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,12 +1,12 @@
 #include "UI/Framework/MenuManager.h"
 
-#include "GameCore/PersistentGameData.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/PersistentGameData.h"
+#include "App/TalvornGameInstance.h"
 #include "Object/DataTable.h"
 #include "UI/Framework/LoadingFadeWidget.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Popups/MenuTutorialPopup.h"
+#include "UI/Services/UIAssetManager.h"
 #include "World/Engine.h"
 #include "World/PlayerController.h"
 

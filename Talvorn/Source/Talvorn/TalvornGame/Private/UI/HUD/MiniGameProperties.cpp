@@ -1,7 +1,7 @@
 #include "UI/HUD/MiniGameProperties.h"
 
 #include "Animation/AnimMontage.h"
-#include "Combat/HazardBase.h"
+#include "Combat/Hazards/HazardBase.h"
 #include "UI/Texture.h"
 #include "World/Audio/Sound.h"
 

@@ -2,7 +2,7 @@
 
 #include "Combat/CombatDamageEvent.h"
 #include "UI/Framework/TutorialPopupData.h"
-#include "UI/HUD/MiniGameBase.h"
+#include "UI/HUD/MiniGames/MiniGameBase.h"
 
 class UBuffComponent;
 class UMenuManager;

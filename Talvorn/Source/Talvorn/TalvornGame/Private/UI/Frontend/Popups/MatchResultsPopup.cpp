@@ -1,13 +1,13 @@
 #include "UI/Frontend/Popups/MatchResultsPopup.h"
 
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/GearLibrary.h"
 #include "Combat/BaseLevelScriptActor.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/GearLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
 #include "Profile/Records/GearData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Image.h"
+#include "UI/Services/UIAssetManager.h"
 #include "World/Audio/AudioComponent.h"
 #include "World/World.h"
 

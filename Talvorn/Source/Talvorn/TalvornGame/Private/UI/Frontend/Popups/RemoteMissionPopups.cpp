@@ -1,8 +1,7 @@
 #include "UI/Frontend/Popups/RemoteMissionPopups.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/RemoteMissionManager.h"
 #include "Store/Price.h"
@@ -12,6 +11,7 @@
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Popups/StorePopup.h"
+#include "UI/Services/UIAssetManager.h"
 #include "World/World.h"
 
 REFLECT(URemoteMissionsConfirmPopupData) {

@@ -1,4 +1,4 @@
-#include "UI/HUD/MiniGames.h"
+#include "UI/HUD/MiniGames/MiniGames.h"
 #include "UI/HUD/UMGHUD.h"
 
 void UUMGHUD::CreateMiniGames() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Math.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "UI/Framework/MenuBase.h"
 
 #include <array>
