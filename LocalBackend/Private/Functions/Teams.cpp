@@ -1,5 +1,6 @@
 // The player's teams for each kind of fight. The reply is the profile.
 
+#include "Rules/MissionSlots.h"
 #include "Rules/Player.h"
 #include "ServerFunction.h"
 
@@ -9,6 +10,7 @@ SERVER_FUNCTION(set_team) {
     for (const FArgument& Member : Call.Args["TeamMembers"].List()) {
         Require(CharacterOf(Call, Member.Text())["starRating"].Int() > 0, "You do not own that character.");
         Require(std::ranges::count(Members, Member.Get()) == 0, "A character can be in a team only once.");
+        Require(!IsAwayOnOperation(Call, Member.Text()), "That character is away on an operation.");
         Members.push_back(Member.Get());
     }
     Require(!Members.empty() && Members.size() <= MaxMembers, "A team has one to three members.");

@@ -103,7 +103,7 @@ TEST(FightSuper, StopsTheClockBehindFogAndHitsWhenItIsOver) {
     EXPECT_EQ(Fight.Foe().Health, 100000);
 
     // Midway the cinematic waits for the player's swipe.
-    UUMGHUD& HUD = *Mode.GetUMGHUD();
+    UUMGHUD& HUD = Fight.HUD();
     Fight.RunUntil([&] { return HUD.CurrentMiniGame && HUD.CurrentMiniGame->IsActive; });
     for (int32 Frame = 0; Frame < 180 && Mode.bSuperCinematicPlaying; ++Frame) Fight.Step();
     EXPECT_TRUE(Mode.bSuperCinematicPlaying) << "it waits for the swipe";
