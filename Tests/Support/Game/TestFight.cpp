@@ -6,7 +6,6 @@
 #include "UI/Framework/PopupManager.h"
 #include "UI/HUD/UMGHUD.h"
 
-
 namespace {
 
 constexpr float Never = 1e6f;
