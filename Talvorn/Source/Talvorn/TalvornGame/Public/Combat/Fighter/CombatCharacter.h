@@ -862,10 +862,7 @@ private:
     void TickSuperMoveEnd();
     void OnMontageEnded(UAnimMontage* Montage, bool bInterrupted);
     void BeginScriptedAnim(UObject* CallbackObject, FName CallbackFunction);
-    void WarnEnemyOfAttack(ECombatAttackType Type) const;
-    bool CanEnemyTakeSpecial(ECombatAttackType Type) const;
     void CountSpecial(ECombatAttackType Type);
-    bool MayFireProjectile(bool bIgnoreIfActive) const;
     void PlacePuppetVictim(ACombatCharacter& Victim, float SlideTime);
 
     void DamageTeammatesOf(const FCombatHit& Hit, const FFighterList& Teammates, float TeamDamagePercent,
