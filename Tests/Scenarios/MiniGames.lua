@@ -4,7 +4,7 @@
 -- super move's cinematic, as they would in content.
 local Fight = require "Lib.Fight"
 local Moves = require "Art.Moves"
-local N = require "Fighting.Notifies"
+local N = require "MoveSets.Notifies"
 local Roster = require "Art.Roster"
 
 -- What a full score adds to the damage of a sample special.

@@ -1,9 +1,9 @@
 #include "AnalyticsProviderTLVK.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Application.h"
 #include "Core/Immortal.h"
 #include "Core/Strings.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OrvexEnvironment.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"

@@ -1,4 +1,4 @@
--- The figure kit: a body of a given build, and the means to dress it. Art/Fighters has examples.
+-- The figure kit: a body of a given build, and the means to dress it. Art/Looks has examples.
 local Color = require "Art.Color"
 local Humanoid = require "Art.Humanoid"
 local Shapes = require "Art.Shapes"

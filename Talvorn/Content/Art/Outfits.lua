@@ -1,5 +1,5 @@
 -- Pieces of dress that many fighters share: hair, headgear, faces and clothes in a call each. A fighter picks a few and
--- colours them, and adds what is its own (see Art/Fighters).
+-- colours them, and adds what is its own (see Art/Looks).
 local S = require "Art.Shapes"
 local Merge = require("Art.Tables").Merge
 

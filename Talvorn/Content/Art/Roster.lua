@@ -17,7 +17,7 @@ local function figureName(key)
 end
 
 -- A fighter's Style (see Art/Moves), Glow colour, Build, and how it is dressed.
-function Roster.Get(key) return require("Art.Fighters." .. figureName(key)) end
+function Roster.Get(key) return require("Art.Looks." .. figureName(key)) end
 
 function Roster.IsThug(key) return key:match("Thug_") ~= nil end
 

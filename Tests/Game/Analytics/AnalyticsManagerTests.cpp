@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Analytics/AnalyticsManager.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/MainMenuData.h"
 #include "OnlineData/UpgradeEntryData.h"
 #include "Profile/PlayerProfile.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Combat/CombatGameMode.h"
-#include "GameCore/PerformanceSystem.h"
+#include "App/PerformanceSystem.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Support/Engine/RecordingAnalytics.h"
 #include "Support/Game/OnlineGame.h"

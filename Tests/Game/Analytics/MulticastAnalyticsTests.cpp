@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsProviderTLVK.h"
+#include "App/TalvornGameInstance.h"
 #include "Core/Application.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/EnergyManager.h"
 #include "Support/Engine/RecordingAnalytics.h"

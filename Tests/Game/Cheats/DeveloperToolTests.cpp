@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "App/TalvornGameInstance.h"
 #include "Cheats/BaseCheatManager.h"
 #include "Cheats/SuperMoveMemoryTest.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OrvexEnvironment.h"
 #include "Profile/Records/ModeRecords.h"
 #include "Support/Engine/LogCapture.h"

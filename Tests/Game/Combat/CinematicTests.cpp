@@ -1,9 +1,9 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/MatineeActor.h"
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/InterpTrackGrunt.h"
-#include "Combat/InterpTrackMiscAnimControl.h"
+#include "Combat/Cinematics/InterpTrackGrunt.h"
+#include "Combat/Cinematics/InterpTrackMiscAnimControl.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Support/Engine/TestEngine.h"
 #include "World/Audio/AudioComponent.h"
 

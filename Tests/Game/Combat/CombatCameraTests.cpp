@@ -1,5 +1,5 @@
 #include "Combat/CombatCamera.h"
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Support/Engine/TestEngine.h"
 #include "UI/GameViewportClient.h"
 

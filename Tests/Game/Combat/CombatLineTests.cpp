@@ -1,6 +1,6 @@
-#include "Combat/CombatCharacter.h"
+#include "App/PersistentGameData.h"
 #include "Combat/CombatLine.h"
-#include "GameCore/PersistentGameData.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Support/Engine/TestEngine.h"
 
 #include <gtest/gtest.h>

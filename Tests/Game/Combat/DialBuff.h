@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Effects/BuffComponent.h"
 
 /// A buff that answers the fighter's queries with whatever a test dials in, for every hit.

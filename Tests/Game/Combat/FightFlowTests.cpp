@@ -1,8 +1,8 @@
+#include "App/PersistentGameData.h"
 #include "Combat/CombatLine.h"
-#include "Combat/CombatRenderingFX.h"
-#include "GameCore/PersistentGameData.h"
+#include "Combat/Rendering/CombatRenderingFX.h"
 #include "Support/Game/TestFight.h"
-#include "UI/HUD/MiniGameBase.h"
+#include "UI/HUD/MiniGames/MiniGameBase.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Visual/Material.h"
 
@@ -103,7 +103,7 @@ TEST(FightSuper, StopsTheClockBehindFogAndHitsWhenItIsOver) {
     EXPECT_EQ(Fight.Foe().Health, 100000);
 
     // Midway the cinematic waits for the player's swipe.
-    UUMGHUD& HUD = *Mode.GetUMGHUD();
+    UUMGHUD& HUD = Fight.HUD();
     ASSERT_TRUE(Fight.RunUntil([&] { return HUD.CurrentMiniGame && HUD.CurrentMiniGame->IsActive; }));
     EXPECT_FALSE(Fight.RunUntil([&] { return !Mode.bSuperCinematicPlaying; }, 3.0f));
     HUD.HandleMiniGameGesture(EInputGestures::Gesture_SwipeUp, {});

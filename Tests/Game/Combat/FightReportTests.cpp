@@ -1,5 +1,5 @@
+#include "App/PersistentGameData.h"
 #include "Core/Application.h"
-#include "GameCore/PersistentGameData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Support/Game/OnlineGame.h"
 #include "Support/Game/TestFight.h"

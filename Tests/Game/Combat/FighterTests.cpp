@@ -1,10 +1,10 @@
+#include "App/PersistentGameData.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatCharacterPower.h"
 #include "Combat/DamageTypes.h"
 #include "DialBuff.h"
 #include "Effects/CombatEffectBuffs.h"
 #include "FighterControl/OverTimeComponent.h"
-#include "GameCore/PersistentGameData.h"
 #include "Support/Game/TestFight.h"
 
 #include <gtest/gtest.h>

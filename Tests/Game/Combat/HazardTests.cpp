@@ -1,4 +1,4 @@
-#include "Combat/Hazards.h"
+#include "Combat/Hazards/Hazards.h"
 #include "Support/Game/TestFight.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "Combat/CombatPointLight.h"
-#include "Combat/CombatRenderingFX.h"
-#include "Combat/EnvironmentRenderSettings.h"
+#include "App/PerformanceSystem.h"
+#include "Combat/Rendering/CombatPointLight.h"
+#include "Combat/Rendering/CombatRenderingFX.h"
+#include "Combat/Rendering/EnvironmentRenderSettings.h"
 #include "Combat/TalvornLevelScriptActor.h"
-#include "GameCore/PerformanceSystem.h"
 #include "Support/Game/TestFight.h"
 #include "World/Visual/Material.h"
 

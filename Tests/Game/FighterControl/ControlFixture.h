@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FighterControl/AICombatComponent.h"
-#include "FighterControl/PlayerCombatComponent.h"
+#include "FighterControl/AI/AICombatComponent.h"
+#include "FighterControl/Player/PlayerCombatComponent.h"
 #include "Support/Game/TestFight.h"
 
 /// A test fight, and a player's fingers on the free middle of its screen.

@@ -1,4 +1,4 @@
-#include "GameCore/ServerTime.h"
+#include "App/ServerTime.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/LoginResponse.h"
 #include "Profile/OnlineGameDataManager.h"

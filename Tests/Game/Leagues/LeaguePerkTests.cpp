@@ -1,5 +1,5 @@
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Effects/BuffComponent.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"

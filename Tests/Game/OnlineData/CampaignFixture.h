@@ -1,7 +1,7 @@
 #pragma once
 
+#include "App/PersistentGameData.h"
 #include "DataServiceFixture.h"
-#include "GameCore/PersistentGameData.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 
 /// Plays the sample campaign through the data service, waiting for each answer.

@@ -1,6 +1,6 @@
 #include "CampaignFixture.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Profile/OnlineGameDataManager.h"
 
 using testing::ElementsAre;

@@ -1,5 +1,5 @@
+#include "App/ServerTime.h"
 #include "DataServiceFixture.h"
-#include "GameCore/ServerTime.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Store/Price.h"

@@ -1,5 +1,5 @@
+#include "Catalogue/CharacterLibrary.h"
 #include "DataServiceFixture.h"
-#include "GameCore/CharacterLibrary.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "OnlineData/RosterMenuData.h"
 #include "Store/Price.h"

@@ -1,7 +1,7 @@
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Config.h"
 #include "Core/Containers.h"
 #include "Core/SaveSlots.h"
-#include "GameCore/CharacterLibrary.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Support/Game/OnlineGame.h"
 

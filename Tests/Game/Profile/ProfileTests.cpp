@@ -1,4 +1,4 @@
-#include "GameCore/CharacterLibrary.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"

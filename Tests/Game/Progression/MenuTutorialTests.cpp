@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "GameCore/CharacterLibrary.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "ManagerFixture.h"
 #include "Progression/CampaignManager.h"
 #include "Progression/MenuTutorials.h"

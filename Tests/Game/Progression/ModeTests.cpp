@@ -1,4 +1,4 @@
-#include "GameCore/PersistentGameData.h"
+#include "App/PersistentGameData.h"
 #include "ManagerFixture.h"
 #include "Progression/ArenaManager.h"
 #include "Progression/ChallengeManager.h"

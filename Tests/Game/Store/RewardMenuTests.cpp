@@ -1,4 +1,4 @@
-#include "GameCore/CharacterLibrary.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"

@@ -1,9 +1,9 @@
 #include "Support/Game/OfflineGame.h"
 
+#include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/GearLibrary.h"
+#include "Catalogue/LootTableLibrary.h"
 #include "Core/Strings.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/GearLibrary.h"
-#include "GameCore/LootTableLibrary.h"
 #include "Profile/OnlineGameDataManager.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "Support/Engine/TestEngine.h"
 
 class UOnlineGameDataManagerPrivateImp;

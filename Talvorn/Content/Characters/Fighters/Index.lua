@@ -1,7 +1,7 @@
 -- KEY: the class that each character fights as.
-local Kits = require "Fighting.Kits"
+local Kits = require "MoveSets.Kits"
 local Roster = require "Art.Roster"
-local Specials = require "Fighting.Specials"
+local Specials = require "MoveSets.Specials"
 local Tables = require "Art.Tables"
 
 -- The reactions that each montage stands for.

@@ -1,9 +1,9 @@
 -- STYLE/…: the montages, loops, animation classes and attack objects that the fighters of a style share.
 -- KEY/…: a fighter's own specials and its bolt.
-local Basics = require "Fighting.Basics"
-local Kits = require "Fighting.Kits"
+local Basics = require "MoveSets.Basics"
+local Kits = require "MoveSets.Kits"
 local Moves = require "Art.Moves"
-local Specials = require "Fighting.Specials"
+local Specials = require "MoveSets.Specials"
 
 local ROOT = "/Game/Characters/Moves/"
 

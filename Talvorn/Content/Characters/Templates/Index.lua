@@ -1,5 +1,5 @@
 -- KEY: how each fighter looks in each grade, and how it carries itself in the menus.
-local Kits = require "Fighting.Kits"
+local Kits = require "MoveSets.Kits"
 local Roster = require "Art.Roster"
 local Tables = require "Art.Tables"
 

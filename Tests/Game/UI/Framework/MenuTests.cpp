@@ -1,4 +1,4 @@
-#include "GameCore/PersistentGameData.h"
+#include "App/PersistentGameData.h"
 #include "MenuFixture.h"
 #include "Object/ObjectHeap.h"
 #include "Object/StreamableManager.h"

@@ -1,6 +1,4 @@
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/UIAssetLegends.h"
-#include "GameCore/UIAssetManager.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Profile/Records/GearData.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Frontend/Components/CharacterCard.h"
@@ -15,6 +13,8 @@
 #include "UI/Image.h"
 #include "UI/Panels.h"
 #include "UI/ProgressBar.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
 #include "World/Visual/Material.h"
 
 namespace {

@@ -1,5 +1,4 @@
-#include "GameCore/GearLibrary.h"
-#include "GameCore/UIAssetManager.h"
+#include "Catalogue/GearLibrary.h"
 #include "Leagues/LeagueRaidTactics.h"
 #include "OnlineData/UpgradeEntryData.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -18,6 +17,7 @@
 #include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "GameCore/ServerTime.h"
+#include "App/ServerTime.h"
 #include "OnlineData/MainMenuData.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Support/Engine/Touches.h"

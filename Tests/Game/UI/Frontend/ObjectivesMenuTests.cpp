@@ -1,4 +1,4 @@
-#include "GameCore/ServerTime.h"
+#include "App/ServerTime.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/NotificationIcon.h"

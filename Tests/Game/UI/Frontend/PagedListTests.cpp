@@ -1,4 +1,4 @@
-#include "GameCore/CharacterLibrary.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/ItemBase.h"

@@ -1,5 +1,5 @@
+#include "App/PerformanceSystem.h"
 #include "Core/ConsoleVariables.h"
-#include "GameCore/PerformanceSystem.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerAccount.h"
 #include "Profile/PlayerAccountManager.h"

@@ -1,4 +1,4 @@
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"

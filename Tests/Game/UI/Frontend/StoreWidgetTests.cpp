@@ -1,6 +1,5 @@
-#include "GameCore/GearLibrary.h"
-#include "GameCore/ServerTime.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/ServerTime.h"
+#include "Catalogue/GearLibrary.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
@@ -14,6 +13,7 @@
 #include "UI/Frontend/Components/StoreItems.h"
 #include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 
 namespace {
 

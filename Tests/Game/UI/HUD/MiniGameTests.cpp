@@ -1,10 +1,10 @@
 #include "Animation/MatineeActor.h"
-#include "Combat/CinemaMiniGameEvent.h"
+#include "Combat/Cinematics/CinemaMiniGameEvent.h"
 #include "Combat/TalvornLevelScriptActor.h"
 #include "Core/Random.h"
 #include "Support/Engine/Touches.h"
 #include "Support/Game/TestFight.h"
-#include "UI/HUD/MiniGames.h"
+#include "UI/HUD/MiniGames/MiniGames.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Audio/AudioMix.h"
 #include "World/WorldSettings.h"
@@ -56,7 +56,7 @@ protected:
     float GetWorldDilation() const { return Fight.World().GetWorldSettings()->TimeDilation; }
 
     FTestFight Fight;
-    UUMGHUD& Screen = *Fight.Mode().GetUMGHUD();
+    UUMGHUD& Screen = Fight.HUD();
     ACombatCharacter* Hero = &Fight.Hero();
     TObjectPtr<UMiniGameListener> Heard = NewObject<UMiniGameListener>();
     FMinigameInitProperties Init;

@@ -1,5 +1,4 @@
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/UIAssetManager.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ArenaManager.h"
 #include "Support/Engine/Touches.h"
@@ -7,6 +6,7 @@
 #include "UI/Frontend/Components/ButtonBar.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Services/UIAssetManager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Analytics/AnalyticsManager.h"
 
 #include "Analytics/Analytics.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Strings.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/MainMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/UpgradeEntryData.h"

@@ -1,7 +1,7 @@
 #include "Cheats/BaseCheatManager.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Application.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/LobbyManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"

@@ -1,9 +1,9 @@
 // The console's commands for currencies, characters, gear and the roster.
 
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/GearLibrary.h"
 #include "Cheats/BaseCheatManager.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/GearLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "OnlineData/UpgradeEntryData.h"

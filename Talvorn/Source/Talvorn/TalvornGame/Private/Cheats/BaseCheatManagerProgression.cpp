@@ -1,8 +1,8 @@
 // The console's commands for the campaign, missions, the arena, tutorials, the day and the fight map.
 
+#include "App/TalvornGameInstance.h"
 #include "Cheats/BaseCheatManager.h"
 #include "Core/Strings.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerAccountManager.h"

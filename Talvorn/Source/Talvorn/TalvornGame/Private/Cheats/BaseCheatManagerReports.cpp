@@ -2,13 +2,13 @@
 
 #include <csignal>
 
+#include "App/PerformanceSystem.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/GearLibrary.h"
+#include "Catalogue/LootTableLibrary.h"
+#include "Catalogue/Rewards.h"
 #include "Cheats/BaseCheatManager.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/GearLibrary.h"
-#include "GameCore/LootTableLibrary.h"
-#include "GameCore/PerformanceSystem.h"
-#include "GameCore/Rewards.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/LobbyManager.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerProfile.h"

@@ -1,10 +1,10 @@
 #include "Cheats/CombatCheatManager.h"
 
 #include "Combat/CombatCamera.h"
-#include "Combat/CombatCharacter.h"
 #include "Combat/CombatDamageEvent.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/CombatComponent.h"
 #include "FighterControl/PlayerCombatController.h"
 #include "World/Engine.h"

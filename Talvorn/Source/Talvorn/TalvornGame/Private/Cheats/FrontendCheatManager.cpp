@@ -1,7 +1,7 @@
 #include "Cheats/FrontendCheatManager.h"
 
-#include "GameCore/Rewards.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/Rewards.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"

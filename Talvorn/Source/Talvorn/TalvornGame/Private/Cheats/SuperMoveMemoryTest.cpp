@@ -1,9 +1,9 @@
 #include "Cheats/SuperMoveMemoryTest.h"
 
-#include "Combat/BaseGameCharacter.h"
+#include "App/PerformanceSystem.h"
+#include "App/TalvornGameInstance.h"
+#include "Combat/Fighter/BaseGameCharacter.h"
 #include "Core/Application.h"
-#include "GameCore/PerformanceSystem.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "UI/Texture.h"
 #include "World/Engine.h"

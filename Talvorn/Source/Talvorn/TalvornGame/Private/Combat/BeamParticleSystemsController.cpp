@@ -1,8 +1,8 @@
 #include "Combat/BeamParticleSystemsController.h"
 
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CombatCharacter.h"
 #include "Combat/DamageAmounts.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Core/Containers.h"
 #include "World/Audio/Sound.h"
 #include "World/Visual/Particles.h"

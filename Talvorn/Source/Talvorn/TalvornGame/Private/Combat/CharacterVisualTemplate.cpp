@@ -1,7 +1,7 @@
 #include "Combat/CharacterVisualTemplate.h"
 
+#include "App/PerformanceSystem.h"
 #include "FighterControl/CharacterProp.h"
-#include "GameCore/PerformanceSystem.h"
 #include "World/Audio/Sound.h"
 
 REFLECT(FTraitParticleDefinition) {

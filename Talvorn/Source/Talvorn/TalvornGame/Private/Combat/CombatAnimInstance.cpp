@@ -1,6 +1,6 @@
 #include "Combat/CombatAnimInstance.h"
 
-#include "Combat/BaseGameCharacter.h"
+#include "Combat/Fighter/BaseGameCharacter.h"
 
 REFLECT(UCombatAnimInstance) {
     FIELDS(IdleType, IdleLoopBlendRate, MirrorAnimations);

@@ -4,10 +4,10 @@
 
 #include "Animation/AnimMontage.h"
 #include "Combat/CombatCamera.h"
-#include "Combat/CombatCharacter.h"
 #include "Combat/CombatDamageCalculation.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/CharacterProp.h"
 #include "FighterControl/CombatProjectile.h"
 #include "Profile/Records/GlobalGameData.h"

@@ -1,9 +1,9 @@
 #include "Combat/CombatCamera.h"
 
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/CombatLine.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "World/Engine.h"
 

@@ -1,6 +1,6 @@
 #include "Combat/CombatCharacterMoveComp.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 
 REFLECT(UCombatCharacterMoveComp) {}
 

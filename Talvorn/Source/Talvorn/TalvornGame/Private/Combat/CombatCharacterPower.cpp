@@ -1,7 +1,7 @@
 #include "Combat/CombatCharacterPower.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Profile/Records/CharacterData.h"
 
 REFLECT(UCombatCharacterPowerGenModifier) {

@@ -1,6 +1,6 @@
 #include "Combat/CombatDamageCalculation.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 
 namespace {
 

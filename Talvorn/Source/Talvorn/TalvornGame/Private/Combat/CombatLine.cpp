@@ -1,8 +1,8 @@
 #include "Combat/CombatLine.h"
 
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CombatCharacter.h"
-#include "GameCore/PersistentGameData.h"
+#include "App/PersistentGameData.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "World/ShapeComponents.h"
 
 namespace {

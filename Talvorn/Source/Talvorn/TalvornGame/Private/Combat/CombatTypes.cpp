@@ -1,6 +1,6 @@
 #include "Combat/CombatTypes.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Core/Random.h"
 #include "World/Visual/Particles.h"
 

@@ -1,9 +1,9 @@
 #include "Combat/DamageAmounts.h"
 
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Combat/CombatTypes.h"
 #include "Core/Containers.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Profile/Records/CharacterData.h"
 
 namespace {

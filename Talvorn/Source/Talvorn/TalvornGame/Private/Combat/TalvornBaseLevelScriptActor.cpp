@@ -1,6 +1,6 @@
 #include "Combat/TalvornBaseLevelScriptActor.h"
 
-#include "GameCore/PerformanceSystem.h"
+#include "App/PerformanceSystem.h"
 #include "UI/Texture.h"
 #include "World/Visual/Atmosphere.h"
 #include "World/Visual/Lights.h"

@@ -1,7 +1,7 @@
 #include "Effects/BuffComponent.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "World/Audio/Sound.h"
 #include "World/Visual/Material.h"
 #include "World/Visual/Particles.h"

@@ -1,7 +1,7 @@
 #include "Effects/CharacterEffectDefinition.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "Effects/BuffComponent.h"
 #include "Effects/EffectTexts.h"

@@ -1,8 +1,8 @@
 #include "Effects/EffectTexts.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
-#include "GameCore/GameConstants.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "GameConstants.h"
 
 namespace {
 

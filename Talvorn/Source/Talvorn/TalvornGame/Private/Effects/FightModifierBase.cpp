@@ -1,11 +1,11 @@
 #include "Effects/FightModifierBase.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "App/TalvornGameInstance.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
-#include "GameCore/GameConstants.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "GameConstants.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 
 REFLECT(UFightModifierBase) {

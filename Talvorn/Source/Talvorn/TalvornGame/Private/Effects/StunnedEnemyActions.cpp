@@ -1,6 +1,6 @@
 #include "Effects/StunnedEnemyActions.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Effects/DisablingBuffs.h"
 #include "FighterControl/OverTimeComponent.h"
 

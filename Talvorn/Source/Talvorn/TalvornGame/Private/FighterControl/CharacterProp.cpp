@@ -2,10 +2,10 @@
 
 #include "Animation/AnimInstance.h"
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "App/PerformanceSystem.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Strings.h"
-#include "GameCore/PerformanceSystem.h"
 #include "Object/StreamableManager.h"
 #include "World/Visual/SkeletalMesh.h"
 #include "World/World.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Combat/CombatCharacter.h"
 #include "Combat/DamageAmounts.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "World/Audio/AudioComponent.h"
 #include "World/Audio/Sound.h"
 #include "World/GameplayStatics.h"

@@ -1,5 +1,5 @@
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "FighterControl/CombatProjectile.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Leagues/LeagueManager.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "OrvexIntegration.h"
 #include "Profile/LoginResponse.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -79,79 +79,4 @@ FString ULeagueManager::RoleFromRank(ELeagueRank Rank) {
 
 int32 ULeagueManager::GetLeagueCoins() const {
     return PlayerLeague.ProgressionData.server_data.LeagueCoins;
-}
-
-// ---- The raid
-
-void ULeagueManager::SelectRaidBattle(ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty,
-                                      FOrvexResponseDelegate OnComplete) {
-    const FString& BattleName = EnumName(Battle);
-    Act(
-        "select_raid_battle",
-        {{"league_id", PlayerLeague.Data.id},
-         {"raid_template_key", "TestRaidTemplate_01"},
-         {"raid_battle_selection", BattleName.empty() ? FString("Invalid") : BattleName},
-         {"difficulty", double(static_cast<int32>(Difficulty))}},
-        [this](const FOrvexResponse& Response) {
-            const FJsonValue Reply = Response.GetJsonValue();
-            PlayerLeague.ProgressionData = FromJson<FLeagueProgression>(Reply["progression"].AsObject());
-            StoreRaidInstance(Reply["raidInstance"]);
-            // A new raid is fetched whole with the league at the next sync.
-            SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
-        },
-        std::move(OnComplete));
-}
-
-void ULeagueManager::StartRaidMatch(UCharacterLibrary* Characters, FOnRaidMatchStarted OnComplete) {
-    Act("start_raid_match",
-        {{"league_id", PlayerLeague.Data.id},
-         {"raid_instance_key", PlayerLeague.ProgressionData.server_data.CurrentRaidInstanceKey}},
-        {},
-        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this),
-                                Characters = TObjectPtr<UCharacterLibrary>(Characters),
-                                OnComplete](const FOrvexResponse& Response) {
-            const FJsonValue Reply = Response.GetJsonValue();
-            // A reply without both teams or the battle would start a fight on no map.
-            const bool bComplete = Response.IsSuccess() && Self.IsValid() && Characters &&
-                                   !Reply["playerClientCharacters"].AsArray().empty() &&
-                                   !Reply["aiPlayerClientCharacters"].AsArray().empty() &&
-                                   !Reply["battleData"]["MapName"].AsString().empty();
-            if (!bComplete) {
-                OnComplete.ExecuteIfBound(false, {});
-                return;
-            }
-            Self->StoreRaidInstance(Reply["raidInstance"]);
-            OnComplete.ExecuteIfBound(true, Self->ApplyRaidBattleStart(Response, *Characters));
-        }));
-}
-
-FString ULeagueManager::ApplyRaidBattleStart(const FOrvexResponse& Reply, const UCharacterLibrary& Characters) {
-    return SetUpFightFromReply(EGameModeType::Raid, Reply, Characters);
-}
-
-void ULeagueManager::EndRaidMatch(const FMatchSummary& Summary, FOrvexResponseDelegate OnComplete, float DamageDealt) {
-    Act(
-        "end_raid_match",
-        {{"league_id", PlayerLeague.Data.id},
-         {"raid_instance_key", PlayerLeague.ProgressionData.server_data.CurrentRaidInstanceKey},
-         {"damage_dealt", double(DamageDealt)},
-         {"matchSummary", ToJson(Summary)}},
-        [this](const FOrvexResponse& Response) {
-            UOrvexIntegration::ApplyProfileResponse(GetPlayerProfile(), Response, "playerProfile");
-            StoreRaidInstance(Response.GetJsonValue()["raidInstance"]);
-            // The fight may have felled the enemy, which moves the raid on or ends it.
-            SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
-        },
-        std::move(OnComplete));
-}
-
-void ULeagueManager::StoreRaidInstance(const FJsonValue& Record) {
-    if (!Record.IsObject()) return;
-    FLeagueRaidInstance Instance = FromJson<FLeagueRaidInstance>(Record.AsObject());
-    const auto Known = std::ranges::find(RaidInstances, Instance.unique_key, &FLeagueRaidInstance::unique_key);
-    if (Known != RaidInstances.end()) {
-        *Known = std::move(Instance);
-    } else {
-        RaidInstances.push_back(std::move(Instance));
-    }
 }

@@ -1,7 +1,7 @@
 // What the league menus show of a league and its members.
 
+#include "App/ServerTime.h"
 #include "Core/Strings.h"
-#include "GameCore/ServerTime.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"

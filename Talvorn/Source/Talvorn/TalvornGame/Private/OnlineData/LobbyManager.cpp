@@ -1,8 +1,8 @@
 #include "OnlineData/LobbyManager.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
 #include "Core/Strings.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Object/Assets.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"

@@ -1,6 +1,6 @@
 #include "OnlineData/OnlineGameData.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
 #include "UI/Frontend/Components/CharacterCardData.h"

@@ -1,6 +1,6 @@
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
 #include "Effects/FightModifierBase.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"

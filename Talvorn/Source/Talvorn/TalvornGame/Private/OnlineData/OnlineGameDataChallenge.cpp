@@ -1,6 +1,6 @@
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Containers.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"

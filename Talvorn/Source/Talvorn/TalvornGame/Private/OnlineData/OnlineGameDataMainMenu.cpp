@@ -1,8 +1,6 @@
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Containers.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetLegends.h"
-#include "GameCore/UIAssetManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
@@ -14,6 +12,8 @@
 #include "Progression/InboxManager.h"
 #include "Progression/RemoteMissionManager.h"
 #include "Store/Price.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GameCore/CharacterLibrary.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"

@@ -1,5 +1,5 @@
+#include "App/ServerTime.h"
 #include "Core/Containers.h"
-#include "GameCore/ServerTime.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ResourceMissionManager.h"

@@ -1,7 +1,7 @@
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/GearLibrary.h"
-#include "GameCore/LootTableLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/GearLibrary.h"
+#include "Catalogue/LootTableLibrary.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/Records/EconomyRecords.h"
 

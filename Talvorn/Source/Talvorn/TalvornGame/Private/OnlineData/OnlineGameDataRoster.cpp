@@ -1,8 +1,8 @@
 // What the collection, gear, experience and upgrade menus show.
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/GearLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/GearLibrary.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/RosterMenuData.h"

@@ -1,8 +1,8 @@
 // The cards of store items, and the menus that show them.
 
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/GearLibrary.h"
 #include "Core/Containers.h"
-#include "GameCore/GearLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/StoreMenuData.h"
 #include "Profile/PlayerProfile.h"

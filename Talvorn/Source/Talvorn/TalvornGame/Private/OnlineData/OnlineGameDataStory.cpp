@@ -1,4 +1,4 @@
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "World/World.h"
 

@@ -1,6 +1,6 @@
 #include "OnlineData/RosterMenuData.h"
 
-#include "GameCore/Rewards.h"
+#include "Catalogue/Rewards.h"
 #include "Store/Price.h"
 
 REFLECT(FBreakdownGearResponse) {

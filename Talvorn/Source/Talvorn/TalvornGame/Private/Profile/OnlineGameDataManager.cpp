@@ -2,10 +2,10 @@
 
 #include "Profile/OnlineGameDataManager.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Application.h"
 #include "Core/Strings.h"
-#include "GameCore/GameConstants.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "GameConstants.h"
 #include "OrvexIntegration.h"
 #include "World/Engine.h"
 

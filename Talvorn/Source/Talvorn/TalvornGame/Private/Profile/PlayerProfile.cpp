@@ -2,8 +2,8 @@
 
 #include "Profile/PlayerProfile.h"
 
+#include "App/ServerTime.h"
 #include "Core/Containers.h"
-#include "GameCore/ServerTime.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/OrvexStructConversion.h"

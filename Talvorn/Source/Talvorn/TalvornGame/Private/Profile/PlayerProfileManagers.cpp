@@ -1,8 +1,7 @@
 // The profile as the owner of its managers.
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
@@ -17,6 +16,7 @@
 #include "Progression/ResourceMissionManager.h"
 #include "Progression/TutorialManager.h"
 #include "Store/Price.h"
+#include "UI/Services/UIAssetManager.h"
 
 REFLECT(FProfileNotificationCounts) {
     FIELDS(bCharacterNeedsAttention, bFreeChestAvailable, NumNewMessages, NumCompletedRemoteMissions,

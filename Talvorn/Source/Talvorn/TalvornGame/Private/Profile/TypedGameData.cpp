@@ -1,6 +1,6 @@
 // From the cached JSON records to the typed ones that the game reads.
 
-#include "GameCore/PerformanceSystem.h"
+#include "App/PerformanceSystem.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Store/StoreItemData.h"
 

@@ -1,8 +1,8 @@
 #include "Progression/ArenaManager.h"
 
+#include "App/ServerTime.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Strings.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/ServerTime.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/OrvexStructConversion.h"

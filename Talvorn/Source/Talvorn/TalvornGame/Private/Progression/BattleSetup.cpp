@@ -1,9 +1,9 @@
 #include "Progression/BattleSetup.h"
 
+#include "App/PerformanceSystem.h"
+#include "App/PersistentGameData.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Effects/FightModifierBase.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/PerformanceSystem.h"
-#include "GameCore/PersistentGameData.h"
 #include "OrvexResponse.h"
 #include "Profile/OrvexStructConversion.h"
 #include "Profile/Records/BattleRecords.h"

@@ -1,7 +1,7 @@
 #include "Progression/ChallengeManager.h"
 
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Containers.h"
-#include "GameCore/CharacterLibrary.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/OrvexStructConversion.h"
 #include "Progression/BattleSetup.h"

@@ -1,8 +1,8 @@
 #include "Progression/DailyMissionManager.h"
 
+#include "App/ServerTime.h"
 #include "Core/Containers.h"
 #include "Core/Strings.h"
-#include "GameCore/ServerTime.h"
 #include "OrvexIntegration.h"
 #include "Profile/OrvexStructConversion.h"
 #include "Profile/PlayerProfile.h"

@@ -1,8 +1,8 @@
 #include "Progression/DailyRewardManager.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
 #include "Core/Strings.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerAccountManager.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "App/ServerTime.h"
 #include "Core/Containers.h"
-#include "GameCore/ServerTime.h"
 #include "Profile/OrvexStructConversion.h"
 #include "Profile/PlayerProfile.h"
 #include "Profile/Records/GlobalGameData.h"

@@ -1,7 +1,7 @@
 #include "Progression/InboxMessages.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Strings.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"

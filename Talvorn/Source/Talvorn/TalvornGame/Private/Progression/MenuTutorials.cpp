@@ -1,9 +1,9 @@
 #include "Progression/MenuTutorials.h"
 
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/GearLibrary.h"
 #include "Core/Containers.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/GearLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/CampaignManager.h"
 #include "Progression/TutorialManager.h"

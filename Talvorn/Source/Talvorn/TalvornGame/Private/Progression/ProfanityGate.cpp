@@ -1,8 +1,8 @@
 #include "Progression/ProfanityGate.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/CommandLine.h"
 #include "Core/Strings.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Profile/OnlineGameDataManager.h"
 
 bool IsProfanityFilterOn(const UTalvornGameInstance& Game) {

@@ -1,6 +1,6 @@
 #include "Progression/ProgressionManager.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"

@@ -1,7 +1,7 @@
 #include "Progression/ResourceMissionManager.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/ServerTime.h"
+#include "App/ServerTime.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/OrvexStructConversion.h"
 #include "Progression/BattleSetup.h"

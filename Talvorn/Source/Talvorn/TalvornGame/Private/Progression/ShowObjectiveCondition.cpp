@@ -1,6 +1,6 @@
 #include "Progression/ShowObjectiveCondition.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/AchievementManager.h"
 #include "Progression/CampaignManager.h"

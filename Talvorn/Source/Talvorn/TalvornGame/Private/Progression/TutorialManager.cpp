@@ -1,10 +1,10 @@
 #include "Progression/TutorialManager.h"
 
 #include "Analytics/AnalyticsManager.h"
+#include "App/PersistentGameData.h"
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
-#include "GameCore/GameConstants.h"
-#include "GameCore/PersistentGameData.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "GameConstants.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OrvexStructConversion.h"
 #include "Profile/PlayerProfile.h"
@@ -21,7 +21,7 @@ REFLECT(FCompleteTutorialBattleResponse) {
 REFLECT(UTutorialManager) {
     CONFIG("UI");
     FIELDS(bEnabled, CurrentProgress, mData, MenuManager);
-    FUNCTIONS(GetCurrentTutorialType, GoToNextTutorial, RestartFTUE);
+    FUNCTIONS(GetCurrentTutorialType, GetCurrentTutorialData, GoToNextTutorial, RestartFTUE);
 }
 
 namespace {

@@ -1,9 +1,7 @@
 #include "Store/ChestPurchaseMenu.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
-#include "GameCore/UIUtilities.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/TutorialManager.h"
@@ -21,6 +19,8 @@
 #include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Panels.h"
 #include "UI/Scene/StoreLevelScriptActor.h"
+#include "UI/Services/UIAssetManager.h"
+#include "UI/Services/UIUtilities.h"
 
 REFLECT(UChestPurchaseMenu) {
     FIELDS(mNameTxt, mDescTxt, mPurchaseSingleBtn, mPurchaseMultipleBtn, mPossibleItemBox, mBulkPurchaseDesc,

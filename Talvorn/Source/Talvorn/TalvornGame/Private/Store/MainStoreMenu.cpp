@@ -1,9 +1,8 @@
 #include "Store/MainStoreMenu.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OrvexEnvironment.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -27,6 +26,7 @@
 #include "UI/Panels.h"
 #include "UI/Scene/FrontendGameMode.h"
 #include "UI/Scene/StoreLevelScriptActor.h"
+#include "UI/Services/UIAssetManager.h"
 
 #include <algorithm>
 

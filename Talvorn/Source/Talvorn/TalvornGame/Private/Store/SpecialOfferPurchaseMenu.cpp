@@ -1,10 +1,8 @@
 #include "Store/SpecialOfferPurchaseMenu.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
-#include "GameCore/UIUtilities.h"
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Store/StoreItemLibrary.h"
 #include "Store/StoreReplies.h"
@@ -19,6 +17,8 @@
 #include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
+#include "UI/Services/UIUtilities.h"
 
 REFLECT(USpecialOfferPurchaseMenu) {
     FIELDS(mSpecialOfferData, mTitleTxtLine1, mTitleTxtLine2, mDescTxt, mPreviewContainer, mPurchaseBtn,

@@ -1,7 +1,7 @@
 #include "Store/StoreItemLibrary.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"

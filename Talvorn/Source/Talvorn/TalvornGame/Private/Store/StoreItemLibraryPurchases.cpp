@@ -2,8 +2,8 @@
 
 #include "Analytics/Analytics.h"
 #include "Analytics/AnalyticsManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Core/Application.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Online/OnlineStore.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"

@@ -1,4 +1,4 @@
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/ChestPurchaseMenu.h"
 #include "Store/Price.h"

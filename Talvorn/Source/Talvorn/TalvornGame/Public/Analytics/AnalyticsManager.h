@@ -5,7 +5,7 @@
 #include "Analytics/AnalyticsProvider.h"
 #include "Combat/CharacterDefinition.h"
 #include "Combat/CombatEnums.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "Object/Object.h"
 #include "Profile/ProfileRecords.h"
 #include "UI/Framework/MenuTypes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "Profile/ProfileRecords.h"
 #include "Progression/ResourceMissionManager.h"
 #include "Progression/TutorialType.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameCore/BaseGameMode.h"
-#include "GameCore/CharacterLibrary.h"
+#include "App/BaseGameMode.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "World/LevelScriptActor.h"
 
 class UCollectionMenuData;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Combat/CombatDamageEvent.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "World/ActorComponent.h"
 
 class ABaseGameCharacter;

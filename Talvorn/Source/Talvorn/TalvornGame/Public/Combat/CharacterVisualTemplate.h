@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Combat/CombatTypes.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "UI/Framework/MenuTypes.h"
 
 #include <map>

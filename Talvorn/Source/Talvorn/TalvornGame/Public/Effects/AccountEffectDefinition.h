@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "Object/Object.h"
 
 DECLARE_ENUM(EResourceRewardRate, Invalid, PerMatch, Daily);

@@ -2,7 +2,7 @@
 
 #include "Combat/CombatEnums.h"
 #include "Effects/FloatRange.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 
 // The phrases that effect descriptions are made of. One with nothing to say is empty.
 

@@ -2,7 +2,7 @@
 
 #include "Combat/CombatTypes.h"
 #include "Effects/EffectTypes.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 
 class ACombatGameMode;
 class UTexture2D;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Animation/SkeletalMeshActor.h"
-#include "Combat/BaseGameCharacter.h"
-#include "GameCore/GameEnums.h"
+#include "Combat/Fighter/BaseGameCharacter.h"
+#include "GameEnums.h"
 
 class ACharacterProp;
 class USkeletalMesh;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "UI/Framework/MenuTypes.h"
 #include "UI/Frontend/Components/ItemData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 
 class UCharacterCardData;
 class UCharacterEffectDefinition;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/Rewards.h"
+#include "Catalogue/Rewards.h"
 
 // The reply of "on_login". The items, the league and the messages are kept as they came, for their managers to read.
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Combat/CharacterDefinition.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 
 class UCharacterLibrary;
 struct FOrvexResponse;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/UnresolvedRewards.h"
+#include "Catalogue/UnresolvedRewards.h"
 #include "OrvexResponse.h"
 #include "Profile/Records/EconomyRecords.h"
 #include "Progression/ServerReplies.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "Progression/MenuTutorialBase.h"
 
 class UGearCardData;

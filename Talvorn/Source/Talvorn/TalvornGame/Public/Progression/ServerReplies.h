@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/Rewards.h"
+#include "Catalogue/Rewards.h"
 #include "OrvexResponse.h"
 
 // What the managers of every game mode hand to their callers.

@@ -1,4 +1,4 @@
-#include "Combat/CinemaDummy.h"
+#include "Combat/Cinematics/CinemaDummy.h"
 
 #include "Animation/SkeletalMeshComponent.h"
 #include "World/ShapeComponents.h"

@@ -1,7 +1,7 @@
-#include "Combat/CinemaMiniGameEvent.h"
+#include "Combat/Cinematics/CinemaMiniGameEvent.h"
 
 #include "Animation/MatineeActor.h"
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "FighterControl/CombatComponent.h"
 #include "World/Audio/AudioMix.h"
 #include "World/World.h"

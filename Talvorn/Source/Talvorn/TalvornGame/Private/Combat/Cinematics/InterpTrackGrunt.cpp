@@ -1,6 +1,6 @@
-#include "Combat/InterpTrackGrunt.h"
+#include "Combat/Cinematics/InterpTrackGrunt.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "World/Audio/AudioComponent.h"
 #include "World/Engine.h"
 #include "World/GameplayStatics.h"

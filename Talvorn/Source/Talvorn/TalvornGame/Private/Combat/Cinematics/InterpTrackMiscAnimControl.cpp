@@ -1,7 +1,7 @@
-#include "Combat/InterpTrackMiscAnimControl.h"
+#include "Combat/Cinematics/InterpTrackMiscAnimControl.h"
 
 #include "Animation/AnimSequence.h"
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 
 REFLECT(FMiscAnimControlTrackKey) {
     FIELDS(MiscAnim);

@@ -1,6 +1,6 @@
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/BaseGameCharacter.h"
 #include "Combat/CombatAnimInstance.h"
+#include "Combat/Fighter/BaseGameCharacter.h"
 
 UAnimInstance* ABaseGameCharacter::GetAnimInstance() const {
     return GetMesh() ? GetMesh()->GetAnimInstance() : nullptr;

@@ -1,4 +1,4 @@
-#include "Combat/BaseGameCharacter.h"
+#include "Combat/Fighter/BaseGameCharacter.h"
 #include "World/LevelStreaming.h"
 #include "World/World.h"
 

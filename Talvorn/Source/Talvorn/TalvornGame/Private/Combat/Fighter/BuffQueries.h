@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Effects/BuffComponent.h"
 
 // Only the buffs that are on have a say in a fighter's numbers. They are asked in the order in which they were added.

@@ -1,19 +1,19 @@
 // The fighter's set-up, its tick, and its place in its team.
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 
 #include "BuffQueries.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatCharacterMoveComp.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/FightHUD.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
-#include "FighterControl/AICombatBehavior.h"
-#include "FighterControl/AICombatController.h"
+#include "FighterControl/AI/AICombatBehavior.h"
+#include "FighterControl/AI/AICombatController.h"
 #include "FighterControl/CharacterProp.h"
 #include "FighterControl/CombatComponent.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/GameConstants.h"
-#include "UI/HUD/UMGHUD.h"
+#include "GameConstants.h"
 #include "World/Visual/Particles.h"
 #include "World/World.h"
 
@@ -110,8 +110,8 @@ bool ACombatCharacter::IsFightPaused() const {
     return !GameMode || GameMode->GetIsCombatPaused();
 }
 
-void ACombatCharacter::ShowStatusMessage(void (UUMGHUD::*Show)(bool)) const {
-    UUMGHUD* HUD = GetGameHUD();
+void ACombatCharacter::ShowStatusMessage(void (IFightHUD::*Show)(bool)) const {
+    IFightHUD* HUD = GetGameHUD();
     if (HUD && IsActiveInFight()) (HUD->*Show)(bIsPlayerCharacter);
 }
 

@@ -1,7 +1,7 @@
 // The fighter's loops and montages. Its animated props are sent each call first, and play their own version of it.
 
 #include "Animation/AnimInstance.h"
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "FighterControl/CombatComponent.h"
 
 namespace {

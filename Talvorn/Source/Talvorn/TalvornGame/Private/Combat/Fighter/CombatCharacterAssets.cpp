@@ -3,7 +3,7 @@
 #include "Animation/AnimInstance.h"
 #include "Animation/SkeletalMeshComponent.h"
 #include "Combat/CombatAttack.h"
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Core/Containers.h"
 #include "FighterControl/CharacterProp.h"
 #include "FighterControl/CombatProjectile.h"

@@ -2,15 +2,15 @@
 // chance to evade, the victim's side, the loss of health, and then either the reaction or the knock-out.
 
 #include "Analytics/AnalyticsManager.h"
+#include "App/PersistentGameData.h"
+#include "App/TalvornGameInstance.h"
 #include "BuffQueries.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatDamageCalculation.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/FightHUD.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/CombatComponent.h"
-#include "GameCore/PersistentGameData.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "UI/HUD/UMGHUD.h"
 
 namespace {
 
@@ -258,7 +258,7 @@ void ACombatCharacter::ApplyShieldOrDefense(const FCombatHit& Hit, FCombatDamage
 
 void ACombatCharacter::ShowDamageMessage(float DamageAmount, const FCombatDamageEvent& DamageEvent, ACombatCharacter*,
                                          bool IsCrit, bool IsLethalHit) {
-    UUMGHUD* HUD = GetGameHUD();
+    IFightHUD* HUD = GetGameHUD();
     if (!HUD) return;
 
     HUD->ShowDamageText(this, DamageEvent, TruncToInt(DamageAmount), IsCrit, IsLethalHit,

@@ -1,8 +1,8 @@
 // Combat effects: what an attack leaves behind on its fighter's team, or on its victim's.
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Effects/CombatEffectBuffs.h"
 #include "FighterControl/OverTimeComponent.h"
 #include "World/Visual/Particles.h"

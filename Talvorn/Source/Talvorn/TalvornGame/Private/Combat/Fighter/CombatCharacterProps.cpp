@@ -1,10 +1,10 @@
 // What the fighter carries, and the materials that it and its props wear.
 
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Effects/BuffComponent.h"
 #include "FighterControl/CharacterProp.h"
-#include "GameCore/GameConstants.h"
+#include "GameConstants.h"
 #include "World/Visual/Particles.h"
 #include "World/World.h"
 

@@ -1,14 +1,14 @@
 // Fighters that a script makes during a fight, to stand in for one of the team.
 
 #include "Animation/SkeletalMeshComponent.h"
+#include "App/PersistentGameData.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Combat/CombatAttack.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Effects/FightModifierBase.h"
-#include "FighterControl/AICombatComponent.h"
+#include "FighterControl/AI/AICombatComponent.h"
 #include "FighterControl/CharacterProp.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/PersistentGameData.h"
 #include "World/World.h"
 
 ACombatCharacter* ACombatCharacter::CreateReplacementCharacter(TSubclassOf<ACombatCharacter> CharacterBlueprint,

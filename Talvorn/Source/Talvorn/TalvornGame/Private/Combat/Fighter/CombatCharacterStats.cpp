@@ -1,9 +1,9 @@
 // The numbers that a hit is worked out from: the fighter's own, plus its buffs', within the game data's caps.
 
 #include "BuffQueries.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Combat/DamageTypes.h"
 #include "Core/Containers.h"
-#include "GameCore/CharacterLibrary.h"
 
 namespace {
 

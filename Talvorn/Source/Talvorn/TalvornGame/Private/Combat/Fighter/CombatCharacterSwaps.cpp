@@ -1,7 +1,7 @@
 // The fighter's side of swaps and assists. Its combat component decides, and the game mode changes the ring.
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Effects/BuffComponent.h"
 #include "FighterControl/CombatComponent.h"
 #include "FighterControl/OverTimeComponent.h"

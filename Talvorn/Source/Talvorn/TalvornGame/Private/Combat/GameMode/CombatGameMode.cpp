@@ -1,28 +1,29 @@
 // The fight's life from the loading of its map to the first blow.
 
-#include "Combat/CombatGameMode.h"
+#include "Combat/GameMode/CombatGameMode.h"
 
 #include "Analytics/Analytics.h"
 #include "Animation/MatineeActor.h"
+#include "App/PerformanceSystem.h"
+#include "App/PersistentGameData.h"
+#include "App/ScopedFPSTracker.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Combat/CombatCamera.h"
-#include "Combat/CombatCharacter.h"
 #include "Combat/CombatCharacterPower.h"
 #include "Combat/CombatLine.h"
-#include "Combat/CombatPointLight.h"
-#include "Combat/CombatRenderingFX.h"
-#include "Combat/EnvironmentRenderSettings.h"
-#include "Combat/HazardBase.h"
+#include "Combat/FightHUD.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/Hazards/HazardBase.h"
+#include "Combat/Rendering/CombatPointLight.h"
+#include "Combat/Rendering/CombatRenderingFX.h"
+#include "Combat/Rendering/EnvironmentRenderSettings.h"
 #include "Combat/TalvornLevelScriptActor.h"
 #include "Effects/BuffComponent.h"
 #include "FighterControl/PlayerCombatController.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/PerformanceSystem.h"
-#include "GameCore/PersistentGameData.h"
-#include "GameCore/ScopedFPSTracker.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Object/StreamableManager.h"
 #include "Profile/PlayerAccountManager.h"
-#include "UI/HUD/UMGHUD.h"
+#include "UI/UserWidget.h"
 #include "World/Audio/AudioMix.h"
 #include "World/Audio/Sound.h"
 #include "World/Engine.h"
@@ -93,7 +94,7 @@ REFLECT(ACombatGameMode) {
 ACombatGameMode::ACombatGameMode() {
     DefaultPawnClass = ACombatCharacter::StaticClass();
     PlayerControllerClass = APlayerCombatController::StaticClass();
-    UMGHUDClass = UUMGHUD::StaticClass();
+    UMGHUDClass = FindClass("UUMGHUD");
 }
 
 ACombatGameMode* ACombatGameMode::Get(const UObject* WorldContext) {
@@ -264,10 +265,10 @@ void ACombatGameMode::OnIntroFinished(AMatineeActor* IntroMatinee) {
 
 void ACombatGameMode::ShowFightStart() {
     if (TutorialMode == ECombatTutorialMode::PreFight1) {
-        GetUMGHUD()->ShowHUD();
+        GetFightHUD()->ShowHUD();
         StartCombat();
     } else {
-        GetUMGHUD()->BeginFight();
+        GetFightHUD()->BeginFight();
     }
     if (ATalvornLevelScriptActor* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->StartLevelMusic();
 }

@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
-#include "Combat/CombatCharacter.h"
+#include "App/PerformanceSystem.h"
+#include "App/PersistentGameData.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Combat/CombatCharacterPower.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/CombatLine.h"
-#include "Combat/CombatPointLight.h"
+#include "Combat/FightHUD.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "Combat/Rendering/CombatPointLight.h"
 #include "Combat/TalvornLevelScriptActor.h"
 #include "Effects/CharacterEffectDefinition.h"
 #include "Effects/FightModifierBase.h"
-#include "FighterControl/AICombatComponent.h"
-#include "FighterControl/PlayerCombatComponent.h"
+#include "FighterControl/AI/AICombatComponent.h"
+#include "FighterControl/Player/PlayerCombatComponent.h"
 #include "FighterControl/PlayerCombatController.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/PerformanceSystem.h"
-#include "GameCore/PersistentGameData.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Profile/Records/GearData.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/World.h"
 
 namespace {
@@ -131,8 +131,8 @@ void ACombatGameMode::RestartPlayer(AController*) {
     if (UPerformanceSystem::GetMaxDynamicLightCount() > 0) CombatLight = GetWorld()->SpawnActor<ACombatPointLight>();
 
     if (UMGHUDClass_Thumb) CurrentPlayerController->ClientSetUMGHUD(UMGHUDClass_Thumb);
-    GetUMGHUD()->LoadHUDAssets();
-    GetUMGHUD()->RefreshAfterLayoutSwitch();
+    GetFightHUD()->LoadHUDAssets();
+    GetFightHUD()->RefreshAfterLayoutSwitch();
 
     // Only now can an effect find all the teammates and enemies that it is meant for.
     for (const bool IsPlayer : {true, false}) {

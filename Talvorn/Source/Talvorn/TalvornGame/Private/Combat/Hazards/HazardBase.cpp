@@ -1,8 +1,8 @@
-#include "Combat/HazardBase.h"
+#include "Combat/Hazards/HazardBase.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "Core/Random.h"
 #include "Effects/DisablingBuffs.h"

@@ -1,4 +1,4 @@
-#include "Combat/Hazards.h"
+#include "Combat/Hazards/Hazards.h"
 
 #include "Combat/DamageTypes.h"
 #include "World/Audio/Sound.h"

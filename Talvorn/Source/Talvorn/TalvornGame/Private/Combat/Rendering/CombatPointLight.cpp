@@ -1,7 +1,7 @@
-#include "Combat/CombatPointLight.h"
+#include "Combat/Rendering/CombatPointLight.h"
 
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/BaseGameCharacter.h"
+#include "Combat/Fighter/BaseGameCharacter.h"
 
 REFLECT(ACombatPointLight) {
     FIELDS(OriginalIntensity, FadeTime);

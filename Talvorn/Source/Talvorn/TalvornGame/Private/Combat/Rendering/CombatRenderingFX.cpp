@@ -1,7 +1,7 @@
-#include "Combat/CombatRenderingFX.h"
+#include "Combat/Rendering/CombatRenderingFX.h"
 
-#include "Combat/CombatGameMode.h"
-#include "GameCore/UIAssetLegends.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "UI/Services/UIAssetLegends.h"
 #include "World/Visual/Lights.h"
 #include "World/Visual/Material.h"
 #include "World/World.h"

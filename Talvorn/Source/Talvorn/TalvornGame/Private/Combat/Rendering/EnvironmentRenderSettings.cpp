@@ -1,6 +1,6 @@
-#include "Combat/EnvironmentRenderSettings.h"
+#include "Combat/Rendering/EnvironmentRenderSettings.h"
 
-#include "GameCore/BaseGameMode.h"
+#include "App/BaseGameMode.h"
 #include "World/Visual/Material.h"
 #include "World/World.h"
 

@@ -1,6 +1,6 @@
 #include "Effects/Buffs/DefenseBuffs.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "World/Visual/Particles.h"
 
 REFLECT(UBuff_Defense) {}

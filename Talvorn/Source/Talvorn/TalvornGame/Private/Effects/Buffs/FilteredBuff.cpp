@@ -1,6 +1,6 @@
 #include "Effects/Buffs/FilteredBuff.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Core/Containers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Effects/Buffs/HealthBuffs.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Effects/Buffs/OffenseBuffs.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 
 REFLECT(UBuff_Damage) {
     FIELDS(bIsOutgoing, OpponentHealthRange, OpponentDistance);

@@ -1,6 +1,6 @@
 #include "Effects/Buffs/OnHitBuffs.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Effects/DisablingBuffs.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Effects/Buffs/PowerBuffs.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 
 REFLECT(UBuff_SpecialCost) {}
 

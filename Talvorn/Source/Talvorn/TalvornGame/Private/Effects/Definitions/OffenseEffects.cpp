@@ -1,7 +1,7 @@
 #include "Effects/Definitions/OffenseEffects.h"
 
+#include "App/PersistentGameData.h"
 #include "Core/Containers.h"
-#include "GameCore/PersistentGameData.h"
 
 REFLECT(UCharacterEffectDefinition_DamageBoost) {
     FIELDS(AttackTypes, GameModes, OpponentHealthRange, OpponentDistance, ClassTypes);

@@ -1,9 +1,9 @@
 #include "Effects/Definitions/StatEffects.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Effects/Buffs/DefenseBuffs.h"
 #include "Effects/Buffs/OffenseBuffs.h"
-#include "GameCore/GameConstants.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "GameConstants.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Effects/Modifiers/RuleModifiers.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "App/PersistentGameData.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/OverTimeComponent.h"
-#include "GameCore/PersistentGameData.h"
 
 namespace {
 

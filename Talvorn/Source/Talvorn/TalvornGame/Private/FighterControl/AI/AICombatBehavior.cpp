@@ -1,10 +1,10 @@
-#include "FighterControl/AICombatBehavior.h"
+#include "FighterControl/AI/AICombatBehavior.h"
 
 #include <algorithm>
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Core/Random.h"
-#include "FighterControl/AICombatComponent.h"
+#include "FighterControl/AI/AICombatComponent.h"
 #include "FighterControl/CombatProjectile.h"
 
 using enum ECombatAttackType;

@@ -1,13 +1,13 @@
 // The AI's states: what entering, leaving and being in each of them does.
 
-#include "FighterControl/AICombatComponent.h"
+#include "FighterControl/AI/AICombatComponent.h"
 
 #include "Combat/CombatAttack.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
-#include "FighterControl/AICombatController.h"
+#include "Combat/FightHUD.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "FighterControl/AI/AICombatController.h"
 #include "FighterControl/CombatProjectile.h"
-#include "UI/HUD/UMGHUD.h"
 
 using enum EAIState;
 

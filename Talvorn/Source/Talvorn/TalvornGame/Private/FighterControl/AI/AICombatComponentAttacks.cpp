@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Combat/CombatAttack.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Random.h"
-#include "FighterControl/AICombatComponent.h"
+#include "FighterControl/AI/AICombatComponent.h"
 
 using enum ECombatAttackType;
 

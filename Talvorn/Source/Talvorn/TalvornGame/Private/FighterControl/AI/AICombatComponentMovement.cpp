@@ -1,8 +1,8 @@
 // How the AI keeps to the fight distance.
 
-#include "Combat/CombatCharacter.h"
-#include "FighterControl/AICombatComponent.h"
-#include "GameCore/PersistentGameData.h"
+#include "App/PersistentGameData.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "FighterControl/AI/AICombatComponent.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The times when the AI follows somebody else's plan: a throw's, or a script's.
 
-#include "Combat/CombatCharacter.h"
-#include "FighterControl/AICombatComponent.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "FighterControl/AI/AICombatComponent.h"
 
 using enum EAIState;
 

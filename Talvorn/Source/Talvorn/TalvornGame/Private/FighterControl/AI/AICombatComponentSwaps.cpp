@@ -1,9 +1,9 @@
 // How an AI fighter enters and leaves the ring: by choice, by force, to assist, or knocked out.
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
-#include "FighterControl/AICombatComponent.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "FighterControl/AI/AICombatComponent.h"
 
 using enum EAIState;
 

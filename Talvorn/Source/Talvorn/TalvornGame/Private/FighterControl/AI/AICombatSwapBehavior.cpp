@@ -1,7 +1,7 @@
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
-#include "FighterControl/AICombatBehavior.h"
-#include "FighterControl/AICombatComponent.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "FighterControl/AI/AICombatBehavior.h"
+#include "FighterControl/AI/AICombatComponent.h"
 
 namespace {
 

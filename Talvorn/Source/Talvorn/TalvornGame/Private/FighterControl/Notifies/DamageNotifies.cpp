@@ -2,7 +2,7 @@
 
 #include "Combat/DamageAmounts.h"
 #include "Combat/DamageTypes.h"
-#include "Combat/HazardBase.h"
+#include "Combat/Hazards/HazardBase.h"
 #include "Effects/CombatEffectBuffs.h"
 #include "FighterControl/CombatProjectile.h"
 #include "FighterControl/Notifies/NotifyOwner.h"

@@ -1,11 +1,11 @@
 #include "FighterControl/Notifies/FlowNotifies.h"
 
 #include "Animation/AnimMontage.h"
-#include "Combat/CombatGameMode.h"
+#include "App/PersistentGameData.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "FighterControl/CharacterProp.h"
 #include "FighterControl/Notifies/NotifyOwner.h"
-#include "GameCore/PersistentGameData.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "FighterControl/Notifies/MiniGameNotifies.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 
 REFLECT(UAnimNotify_MiniGameBase) {
     ABSTRACT();

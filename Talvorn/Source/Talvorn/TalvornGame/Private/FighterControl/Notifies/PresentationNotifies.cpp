@@ -1,9 +1,9 @@
 #include "FighterControl/Notifies/PresentationNotifies.h"
 
+#include "App/PerformanceSystem.h"
 #include "Combat/CombatCamera.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/Notifies/NotifyOwner.h"
-#include "GameCore/PerformanceSystem.h"
 #include "World/Audio/Sound.h"
 #include "World/GameplayStatics.h"
 #include "World/Visual/Particles.h"

@@ -1,13 +1,13 @@
 // The player's states: what entering, leaving and being in each of them does.
 
-#include "FighterControl/PlayerCombatComponent.h"
+#include "FighterControl/Player/PlayerCombatComponent.h"
 
 #include "Analytics/AnalyticsManager.h"
+#include "App/PersistentGameData.h"
+#include "App/TalvornGameInstance.h"
 #include "Combat/CombatAttack.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
-#include "GameCore/PersistentGameData.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 
 using enum EPlayerState;
 using EAttack = ECombatAttackType;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Combat/CombatCharacter.h"
 #include "Combat/DamageTypes.h"
-#include "FighterControl/PlayerCombatComponent.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "FighterControl/Player/PlayerCombatComponent.h"
 
 using enum EInputGestures;
 using enum EPlayerState;

@@ -1,12 +1,12 @@
 // Blocking and being hit, and the times when a throw or a script has the fighter.
 
-#include "Combat/CombatCharacter.h"
 #include "Combat/CombatDamageCalculation.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
-#include "FighterControl/PlayerCombatComponent.h"
+#include "Combat/FightHUD.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "FighterControl/Player/PlayerCombatComponent.h"
 #include "FighterControl/PlayerCombatController.h"
-#include "UI/HUD/UMGHUD.h"
 
 using enum EPlayerState;
 

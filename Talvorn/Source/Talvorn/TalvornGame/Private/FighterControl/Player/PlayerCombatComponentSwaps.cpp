@@ -1,9 +1,9 @@
 // How the player's fighter enters and leaves the ring.
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
 #include "Combat/DamageTypes.h"
-#include "FighterControl/PlayerCombatComponent.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "FighterControl/Player/PlayerCombatComponent.h"
 
 using enum EPlayerState;
 

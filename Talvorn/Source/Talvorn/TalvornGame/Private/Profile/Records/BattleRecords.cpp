@@ -1,8 +1,8 @@
 #include "Profile/Records/BattleRecords.h"
 
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Containers.h"
 #include "Effects/FightModifierBase.h"
-#include "GameCore/CharacterLibrary.h"
 
 REFLECT(FBaseRequirement) {
     FIELDS(RequirementType);

@@ -1,6 +1,6 @@
 #include "Profile/Records/ChanceTables.h"
 
-#include "GameCore/Rewards.h"
+#include "Catalogue/Rewards.h"
 
 REFLECT(FChanceEntry) {
     FIELDS(Chance);

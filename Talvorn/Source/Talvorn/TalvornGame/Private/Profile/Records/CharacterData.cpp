@@ -2,7 +2,7 @@
 
 #include "Core/Containers.h"
 #include "Effects/CharacterEffectDefinition.h"
-#include "GameCore/GameConstants.h"
+#include "GameConstants.h"
 #include "Store/Price.h"
 
 REFLECT(UCharacterSkill) {

@@ -1,6 +1,6 @@
 #include "Profile/Records/EconomyRecords.h"
 
-#include "GameCore/Rewards.h"
+#include "Catalogue/Rewards.h"
 #include "Store/Price.h"
 
 REFLECT(FCurrencyAmount) {

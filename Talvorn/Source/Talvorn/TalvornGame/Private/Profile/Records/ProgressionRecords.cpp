@@ -1,6 +1,6 @@
 #include "Profile/Records/ProgressionRecords.h"
 
-#include "GameCore/UnresolvedRewards.h"
+#include "Catalogue/UnresolvedRewards.h"
 #include "Progression/MenuTutorialBase.h"
 #include "Progression/ShowObjectiveCondition.h"
 #include "Store/Price.h"

@@ -1,11 +1,9 @@
 #include "UI/Framework/MenuBase.h"
 
 #include "Analytics/AnalyticsManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Core/Strings.h"
-#include "GameCore/GameConstants.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
-#include "GameCore/UIUtilities.h"
+#include "GameConstants.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
@@ -13,6 +11,8 @@
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/GameViewportClient.h"
 #include "UI/Scene/MenuCharacterViewer.h"
+#include "UI/Services/UIAssetManager.h"
+#include "UI/Services/UIUtilities.h"
 
 #include <algorithm>
 #include <utility>
@@ -239,7 +239,7 @@ void UMenuBase::CloseMenu() {
 
 void UMenuBase::BeginBuildOff() {
     SetInputEnabled(false, InputGate::BuildingOff);
-    GetUIUtilities()->StopCountdownTimersOfMenu(MenuType);
+    GetUIUtilities()->RemoveCountdownTimers(MenuType);
     UnbindPopupManagerEvents();
     FadeOut(true);
     DestroyAllCharacterViewers();
@@ -255,7 +255,7 @@ void UMenuBase::OnBuildOffComplete() {
 void UMenuBase::Discard() {
     if (std::exchange(m_bBuiltOff, true)) return;
     BuildState = EMenuBuildState::Closing;
-    if (MenuType != EMenuType::EMT_None) GetUIUtilities()->StopCountdownTimersOfMenu(MenuType);
+    if (MenuType != EMenuType::EMT_None) GetUIUtilities()->RemoveCountdownTimers(MenuType);
     UnbindPopupManagerEvents();
     DestroyAllCharacterViewers();
     Withdraw();

@@ -1,6 +1,6 @@
 // The characters that a menu stands in the frontend's scene.
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/Scene/FrontendGameMode.h"

@@ -1,8 +1,8 @@
 // How the game changes levels: the menus build off, the screen fades to black, and the level opens.
 
+#include "App/PerformanceSystem.h"
+#include "App/TalvornGameInstance.h"
 #include "Combat/BaseLevelScriptActor.h"
-#include "GameCore/PerformanceSystem.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Object/StreamableManager.h"
 #include "UI/Framework/LoadingFadeWidget.h"
 #include "UI/Framework/MenuBase.h"

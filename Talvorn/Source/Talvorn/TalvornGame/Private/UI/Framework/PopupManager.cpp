@@ -1,8 +1,8 @@
 #include "UI/Framework/PopupManager.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "GameCore/GameConstants.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
+#include "GameConstants.h"
 #include "Object/DataTable.h"
 #include "OrvexIntegration.h"
 #include "UI/Frontend/Components/ItemData.h"

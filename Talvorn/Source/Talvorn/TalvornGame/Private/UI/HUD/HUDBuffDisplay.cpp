@@ -1,6 +1,6 @@
 #include "UI/HUD/HUDBuffDisplay.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Core/Containers.h"
 #include "Effects/BuffComponent.h"
 #include "FighterControl/OverTimeComponent.h"

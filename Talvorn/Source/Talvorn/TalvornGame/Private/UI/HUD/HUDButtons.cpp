@@ -1,8 +1,8 @@
 #include "UI/HUD/HUDButtons.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
-#include "GameCore/CharacterLibrary.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/FTUEHighlight.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"

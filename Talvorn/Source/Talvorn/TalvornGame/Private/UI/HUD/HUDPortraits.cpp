@@ -1,9 +1,9 @@
 #include "UI/HUD/HUDPortraits.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "App/PersistentGameData.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
-#include "GameCore/PersistentGameData.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/CharacterHead.h"
 #include "UI/Frontend/Components/FTUEHighlight.h"

@@ -1,6 +1,6 @@
 #include "UI/HUD/HUDTutorial.h"
 
-#include "Combat/CombatGameMode.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Panels.h"
 

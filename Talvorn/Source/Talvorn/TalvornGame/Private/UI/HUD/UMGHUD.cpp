@@ -1,16 +1,14 @@
 #include "UI/HUD/UMGHUD.h"
 
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "App/PerformanceSystem.h"
+#include "App/PersistentGameData.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Combat/TalvornLevelScriptActor.h"
 #include "Effects/BuffComponent.h"
 #include "FighterControl/OverTimeComponent.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/PerformanceSystem.h"
-#include "GameCore/PersistentGameData.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetLegends.h"
-#include "GameCore/UIAssetManager.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
 #include "UI/Button.h"
@@ -21,7 +19,9 @@
 #include "UI/HUD/HUDMeters.h"
 #include "UI/HUD/HUDTexts.h"
 #include "UI/HUD/HUDTutorial.h"
-#include "UI/HUD/MiniGames.h"
+#include "UI/HUD/MiniGames/MiniGames.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
 
 namespace {
 
@@ -95,6 +95,29 @@ void UUMGHUD::RemoveFromScreen() {
     for (UUMGHUDHealText* Text : MyHealTexts) Text->RemoveFromParent();
     if (mFightText) mFightText->RemoveFromParent();
     if (CurrentTutorialWidget) CurrentTutorialWidget->RemoveFromParent();
+    RemoveFromParent();
+}
+
+void UUMGHUD::HideHUD() {
+    SetVisibility(EVisibility::Collapsed);
+}
+
+void UUMGHUD::RevealHUD() {
+    SetVisibility(EVisibility::SelfHitTestInvisible);
+    RefreshBothSides();
+}
+
+void UUMGHUD::FadeOutHUD() {
+    SetVisibility(EVisibility::HitTestInvisible);
+    PlayHUDFadeOutAnim();
+}
+
+void UUMGHUD::AddHUDToScreen() {
+    AddToViewport(UILayer::HUD);
+}
+
+void UUMGHUD::TakeHUDOffScreen() {
+    HideHUD();
     RemoveFromParent();
 }
 

@@ -1,6 +1,6 @@
 #include "UI/HUD/UMGHUDBase.h"
 
-#include "Combat/CombatGameMode.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "UI/Frontend/Components/FTUEHighlight.h"
 #include "UI/HUD/UMGHUD.h"
 #include "UI/Panels.h"
@@ -17,7 +17,7 @@ ACombatGameMode* UUMGHUDBase::GetFight() {
 }
 
 UUMGHUD* UUMGHUDBase::GetHUD() {
-    return GetFight() ? GetFight()->GetUMGHUD() : nullptr;
+    return GetFight() ? Cast<UUMGHUD>(GetFight()->GetUMGHUD()) : nullptr;
 }
 
 ACombatCharacter* UUMGHUDBase::GetActiveFighter(bool bPlayerSide) {

@@ -1,10 +1,10 @@
 #include "UI/Scene/CampaignBattleNodes.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Random.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetLegends.h"
-#include "GameCore/UIAssetManager.h"
 #include "UI/Scene/CampaignBattleLadder.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 #include "World/Visual/MeshComponent.h"
 

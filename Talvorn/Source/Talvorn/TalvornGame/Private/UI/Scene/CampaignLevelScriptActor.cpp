@@ -1,8 +1,8 @@
 #include "UI/Scene/CampaignLevelScriptActor.h"
 
-#include "Combat/BaseGameCharacter.h"
+#include "App/PerformanceSystem.h"
+#include "Combat/Fighter/BaseGameCharacter.h"
 #include "Core/Containers.h"
-#include "GameCore/PerformanceSystem.h"
 #include "UI/Scene/CampaignBattleLadder.h"
 #include "UI/Scene/FrontendGameMode.h"
 #include "World/CameraActor.h"

@@ -2,7 +2,7 @@
 
 #include "Animation/CurveFloat.h"
 #include "Animation/SkeletalMeshComponent.h"
-#include "GameCore/GameConstants.h"
+#include "GameConstants.h"
 #include "UI/Scene/CharacterViewerMesh.h"
 
 float ACharacterViewerMesh::FCountdown::Advance(float Seconds) {

@@ -2,13 +2,13 @@
 
 #include "Cheats/FrontendCheatManager.h"
 
+#include "App/PerformanceSystem.h"
+#include "App/ScopedFPSTracker.h"
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
 #include "Combat/BaseLevelScriptActor.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
-#include "GameCore/PerformanceSystem.h"
-#include "GameCore/ScopedFPSTracker.h"
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Scene/CampaignLevelScriptActor.h"
 #include "UI/Scene/StoreLevelScriptActor.h"

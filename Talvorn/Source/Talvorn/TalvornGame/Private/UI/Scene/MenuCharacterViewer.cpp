@@ -1,15 +1,15 @@
 #include "UI/Scene/MenuCharacterViewer.h"
 
 #include "Animation/SkeletalMeshComponent.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/GearLibrary.h"
 #include "Combat/CharacterVisualTemplate.h"
-#include "GameCore/GearLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
-#include "GameCore/UIUtilities.h"
 #include "Profile/Records/GearData.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Scene/CharacterViewerMesh.h"
 #include "UI/Scene/SceneParts.h"
+#include "UI/Services/UIAssetManager.h"
+#include "UI/Services/UIUtilities.h"
 #include "World/World.h"
 
 REFLECT(AMenuCharacterViewer) {

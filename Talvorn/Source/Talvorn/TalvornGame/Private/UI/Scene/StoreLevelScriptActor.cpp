@@ -1,6 +1,6 @@
 #include "UI/Scene/StoreLevelScriptActor.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"

@@ -3,7 +3,7 @@
 #include "Combat/DamageTypes.h"
 #include "Effects/Buffs/ValueBuff.h"
 #include "Effects/FloatRange.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 
 /// A buff that counts only for some hits. An empty list, an empty range or a clear flag is no condition. "Attacker" and
 /// "victim" are those of the hit, whichever of them carries the buff.

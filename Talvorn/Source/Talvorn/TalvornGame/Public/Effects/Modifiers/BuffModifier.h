@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Effects/FightModifierBase.h"
 
 /// A fight modifier that gives each affected fighter one buff, for the whole fight.

@@ -3,7 +3,7 @@
 #include "Combat/CombatAnimTypes.h"
 #include "Combat/CombatTypes.h"
 #include "FighterControl/Notifies/FighterNotify.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 
 #include <map>
 

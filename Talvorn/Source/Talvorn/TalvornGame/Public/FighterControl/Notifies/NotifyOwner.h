@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Animation/SkeletalMeshComponent.h"
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 
 /// The character whose animation reached a notify; null when the mesh belongs to something else.
 template <class T = ACombatCharacter>

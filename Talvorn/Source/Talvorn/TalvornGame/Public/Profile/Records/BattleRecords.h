@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Combat/CharacterDefinition.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "Object/Object.h"
 
 class UCharacterLibrary;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "Object/Object.h"
 #include "OrvexBaseObjectData.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Animation/SkeletalMeshActor.h"
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "UI/Framework/MenuTypes.h"
 #include "UI/Scene/FrontendTypes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/BaseGameMode.h"
+#include "App/BaseGameMode.h"
 #include "UI/Scene/FrontendTypes.h"
 #include "World/PlayerController.h"
 

@@ -1,12 +1,12 @@
 #include "UI/Frontend/Components/ArenaWidgets.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Object/DataTable.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/CharacterCard.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Image.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"
 #include "UI/Texture.h"
 

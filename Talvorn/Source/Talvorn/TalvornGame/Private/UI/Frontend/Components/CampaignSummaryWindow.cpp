@@ -1,15 +1,15 @@
 #include "UI/Frontend/Components/CampaignSummaryWindow.h"
 
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
 #include "Effects/FightModifierBase.h"
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
-#include "GameCore/UIUtilities.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
+#include "UI/Services/UIAssetManager.h"
+#include "UI/Services/UIUtilities.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "UI/Frontend/Components/CampaignWidgets.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "UI/Button.h"
 #include "UI/TextBlock.h"
 

@@ -1,7 +1,6 @@
 #include "UI/Frontend/Components/CharacterCard.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ArenaManager.h"
@@ -13,6 +12,7 @@
 #include "UI/Frontend/Components/NotificationIcon.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 #include "World/Visual/Material.h"
 

@@ -1,11 +1,11 @@
 #include "UI/Frontend/Components/CharacterHead.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetLegends.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Object/StreamableManager.h"
 #include "UI/Framework/Colors.h"
 #include "UI/Image.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 #include "World/Visual/Material.h"
 

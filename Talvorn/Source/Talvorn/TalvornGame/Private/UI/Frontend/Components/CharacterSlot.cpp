@@ -1,6 +1,6 @@
 #include "UI/Frontend/Components/CharacterSlot.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCard.h"

@@ -1,8 +1,8 @@
 #include "UI/Frontend/Components/CharacterXPSummary.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/Fraction.h"
 #include "UI/Frontend/Components/PanelData.h"

@@ -1,6 +1,6 @@
 #include "UI/Frontend/Components/ComponentBase.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/TutorialManager.h"
 #include "UI/Framework/MenuBase.h"

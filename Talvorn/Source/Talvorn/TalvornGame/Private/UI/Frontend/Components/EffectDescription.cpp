@@ -1,14 +1,14 @@
 #include "UI/Frontend/Components/EffectDescription.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Effects/CharacterEffectDefinition.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
 #include "Store/Price.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 #include "World/Visual/Material.h"
 
 namespace {

@@ -1,10 +1,9 @@
 #include "UI/Frontend/Components/GearCard.h"
 
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Strings.h"
 #include "Effects/CharacterEffectDefinition.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
@@ -16,6 +15,7 @@
 #include "UI/Frontend/Menus/GearRosterMenu.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 
 namespace {

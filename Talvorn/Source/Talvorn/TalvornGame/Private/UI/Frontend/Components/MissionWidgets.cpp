@@ -1,12 +1,12 @@
 #include "UI/Frontend/Components/MissionWidgets.h"
 
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
 #include "Store/Price.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "UI/Frontend/Components/ObjectiveEntry.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/MenuButton.h"
+#include "UI/Services/UIAssetManager.h"
 
 namespace {
 constexpr const char* ClaimGate = "Objective Reward Claiming";

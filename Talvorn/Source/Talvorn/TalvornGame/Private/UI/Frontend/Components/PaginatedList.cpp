@@ -1,13 +1,13 @@
 #include "UI/Frontend/Components/PaginatedList.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
 #include "UI/ScrollBox.h"
+#include "UI/Services/UIAssetManager.h"
 
 // ---- Pages
 

@@ -1,7 +1,7 @@
 #include "UI/Frontend/Components/PlayerModule.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Progression/EnergyManager.h"

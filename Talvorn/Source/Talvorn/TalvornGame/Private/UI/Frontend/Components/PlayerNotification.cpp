@@ -1,12 +1,12 @@
 #include "UI/Frontend/Components/PlayerNotification.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIUtilities.h"
+#include "App/TalvornGameInstance.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Menus/ObjectivesMenu.h"
 #include "UI/Frontend/Menus/UpgradeMenu.h"
+#include "UI/Services/UIUtilities.h"
 
 REFLECT(FPlayerNotificationData) {
     FIELDS(type, titleTxt, descTxt, charCardData);

@@ -1,10 +1,10 @@
 #include "UI/Frontend/Components/PriceTag.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Store/Price.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
+#include "UI/Services/UIAssetManager.h"
 
 void UCurrencyIcon::NativeConstruct() {
     Super::NativeConstruct();

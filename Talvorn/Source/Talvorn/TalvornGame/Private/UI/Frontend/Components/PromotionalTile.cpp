@@ -1,7 +1,7 @@
 #include "UI/Frontend/Components/PromotionalTile.h"
 
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/MainMenuData.h"
 #include "UI/Button.h"
 #include "UI/Image.h"

@@ -1,7 +1,7 @@
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIUtilities.h"
+#include "App/TalvornGameInstance.h"
+#include "UI/Services/UIUtilities.h"
 
 REFLECT(UQuorlTextWidget) {
     FIELDS(MyTextBlock);

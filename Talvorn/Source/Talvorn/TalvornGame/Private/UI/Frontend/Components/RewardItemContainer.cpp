@@ -1,10 +1,10 @@
 #include "UI/Frontend/Components/RewardItemContainer.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 
 namespace {

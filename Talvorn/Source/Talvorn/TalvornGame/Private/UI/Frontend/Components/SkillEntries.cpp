@@ -1,7 +1,7 @@
 #include "UI/Frontend/Components/SkillEntries.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/UpgradeEntryData.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"

@@ -1,9 +1,8 @@
 #include "UI/Frontend/Components/StoreItems.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Store/Price.h"
 #include "Store/StoreItemLibrary.h"
 #include "UI/Button.h"
@@ -16,6 +15,7 @@
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 #include "World/Visual/Material.h"
 

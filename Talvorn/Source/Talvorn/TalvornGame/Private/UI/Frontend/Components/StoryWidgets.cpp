@@ -1,7 +1,7 @@
 #include "UI/Frontend/Components/StoryWidgets.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Strings.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "UI/Button.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"

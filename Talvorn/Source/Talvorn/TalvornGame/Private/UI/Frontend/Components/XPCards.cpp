@@ -1,13 +1,13 @@
 #include "UI/Frontend/Components/XPCards.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/Badges.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
+#include "UI/Services/UIAssetManager.h"
 #include "World/Visual/Material.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "UI/Frontend/Menus/CampaignMenu.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "Profile/PlayerProfile.h"

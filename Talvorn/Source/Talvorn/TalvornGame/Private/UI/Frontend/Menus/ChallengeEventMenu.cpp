@@ -1,9 +1,8 @@
 #include "UI/Frontend/Menus/ChallengeEventMenu.h"
 
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
 #include "Combat/BaseLevelScriptActor.h"
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -15,6 +14,7 @@
 #include "UI/Frontend/Popups/RefillPopups.h"
 #include "UI/Scene/FrontendGameMode.h"
 #include "UI/Scene/MenuCharacterViewer.h"
+#include "UI/Services/UIAssetManager.h"
 #include "World/Visual/Material.h"
 #include "World/World.h"
 

@@ -1,8 +1,8 @@
 #include "UI/Frontend/Menus/ChatMenu.h"
 
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
 #include "Core/Strings.h"
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/ChatMessageData.h"
 #include "OnlineData/LobbyManager.h"
 #include "Profile/PlayerProfile.h"

@@ -1,8 +1,7 @@
 #include "UI/Frontend/Menus/CollectionMenu.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Progression/MenuTutorials.h"
@@ -14,6 +13,7 @@
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Menus/UpgradeMenu.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 
 std::pair<int32, int32> UCollectionMenu::GetCardCell(int32 Index, int32 CollectionSize) {
     constexpr int32 Rows = 2;

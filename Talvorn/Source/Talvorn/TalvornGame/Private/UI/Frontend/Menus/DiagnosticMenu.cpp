@@ -2,9 +2,9 @@
 
 #include <sys/utsname.h>
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Config.h"
 #include "Core/DeviceProfiles.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OrvexEnvironment.h"
 #include "OrvexIntegration.h"
 #include "Profile/BaseProfile.h"

@@ -1,7 +1,7 @@
 #include "UI/Frontend/Menus/EditTeamMenu.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Progression/TutorialManager.h"
 #include "UI/Button.h"

@@ -1,11 +1,9 @@
 #include "UI/Frontend/Menus/GearRosterMenu.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/GearLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetLegends.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/GearLibrary.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/RosterMenuData.h"
 #include "Profile/PlayerProfile.h"
@@ -27,6 +25,8 @@
 #include "UI/Frontend/Popups/ModMaterialPopup.h"
 #include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "UI/Frontend/Menus/InboxMenu.h"
 
+#include "App/ServerTime.h"
 #include "Core/Strings.h"
-#include "GameCore/ServerTime.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/InboxMessages.h"

@@ -1,9 +1,8 @@
 #include "UI/Frontend/Menus/MPHubMenu.h"
 
-#include "GameCore/GameConstants.h"
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
+#include "GameConstants.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "OnlineData/StoreMenuData.h"
@@ -15,6 +14,7 @@
 #include "UI/Frontend/Components/TabBar.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 #include "World/World.h"
 
 REFLECT(UMPHubMenu) {

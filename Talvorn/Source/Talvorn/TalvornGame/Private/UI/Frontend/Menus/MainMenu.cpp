@@ -1,8 +1,7 @@
 #include "UI/Frontend/Menus/MainMenu.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIUtilities.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
@@ -14,6 +13,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/PromotionalTile.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/Services/UIUtilities.h"
 #include "UI/Texture.h"
 
 using enum EMenuType;

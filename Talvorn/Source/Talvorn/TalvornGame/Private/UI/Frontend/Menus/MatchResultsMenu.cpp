@@ -1,7 +1,7 @@
 #include "UI/Frontend/Menus/MatchResultsMenu.h"
 
+#include "App/PerformanceSystem.h"
 #include "Combat/BaseLevelScriptActor.h"
-#include "GameCore/PerformanceSystem.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/RewardItemContainer.h"

@@ -1,7 +1,7 @@
 #include "UI/Frontend/Menus/ObjectivesMenu.h"
 
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/NotificationIcon.h"

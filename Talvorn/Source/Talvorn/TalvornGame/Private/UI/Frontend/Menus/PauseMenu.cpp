@@ -1,14 +1,13 @@
 #include "UI/Frontend/Menus/PauseMenu.h"
 
+#include "App/PersistentGameData.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Combat/BaseLevelScriptActor.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "Effects/CharacterEffectDefinition.h"
 #include "Effects/FightModifierBase.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/PersistentGameData.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
 #include "Profile/PlayerProfile.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
@@ -19,6 +18,7 @@
 #include "UI/HUD/UMGHUD.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 #include "World/Audio/AudioComponent.h"
 #include "World/Audio/Sound.h"
 #include "World/World.h"
@@ -147,7 +147,7 @@ void UPauseMenu::ToggleMenuState(EPauseMenuState InState) {
     if (BGImage) BGImage->SetOpacity(bHelp ? HelpBackgroundOpacity : 1.0f);
 
     const ACombatGameMode* Fight = ACombatGameMode::Get(this);
-    UUMGHUD* HUD = Fight ? Fight->GetUMGHUD() : nullptr;
+    UUMGHUD* HUD = Fight ? Cast<UUMGHUD>(Fight->GetUMGHUD()) : nullptr;
     if (!HUD) return;
     HUD->SetVisibility(bHelp ? EVisibility::HitTestInvisible : EVisibility::Collapsed);
     if (!bHelp) return;

@@ -1,6 +1,6 @@
 #include "UI/Frontend/Menus/PellorTestMenu.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Frontend/Components/DragAndDrop.h"

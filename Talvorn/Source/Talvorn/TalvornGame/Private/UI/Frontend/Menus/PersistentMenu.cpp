@@ -1,7 +1,7 @@
 #include "UI/Frontend/Menus/PersistentMenu.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"

@@ -1,17 +1,17 @@
 // The top bar's queue of notifications.
 
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Containers.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/GameConstants.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetLegends.h"
-#include "GameCore/UIAssetManager.h"
-#include "GameCore/UIUtilities.h"
+#include "GameConstants.h"
 #include "OnlineData/MissionMenuData.h"
 #include "Progression/AchievementManager.h"
 #include "Progression/DailyMissionManager.h"
 #include "Progression/RemoteMissionManager.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
+#include "UI/Services/UIUtilities.h"
 
 using enum EPlayerNotificationType;
 

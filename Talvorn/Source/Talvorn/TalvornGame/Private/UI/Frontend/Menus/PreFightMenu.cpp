@@ -1,8 +1,8 @@
 #include "UI/Frontend/Menus/PreFightMenu.h"
 
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Effects/FightModifierBase.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/TutorialManager.h"

@@ -1,6 +1,6 @@
 #include "Analytics/AnalyticsManager.h"
-#include "GameCore/ServerTime.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/ServerTime.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ArenaManager.h"

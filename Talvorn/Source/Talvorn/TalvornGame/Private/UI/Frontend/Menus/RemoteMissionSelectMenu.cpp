@@ -1,6 +1,6 @@
 #include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"

@@ -1,10 +1,8 @@
 #include "UI/Frontend/Menus/RewardMenu.h"
 
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Strings.h"
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
-#include "GameCore/UIUtilities.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/TutorialManager.h"
 #include "Store/StoreItemLibrary.h"
@@ -22,6 +20,8 @@
 #include "UI/Panels.h"
 #include "UI/Scene/FrontendGameMode.h"
 #include "UI/Scene/StoreLevelScriptActor.h"
+#include "UI/Services/UIAssetManager.h"
+#include "UI/Services/UIUtilities.h"
 #include "World/Visual/Material.h"
 #include "World/World.h"
 

@@ -1,7 +1,7 @@
 #include "UI/Frontend/Menus/ScreenNameMenu.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Strings.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/BaseProfile.h"
 #include "Profile/PlayerAccount.h"

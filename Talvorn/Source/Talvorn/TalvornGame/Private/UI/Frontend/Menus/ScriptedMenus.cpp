@@ -1,7 +1,7 @@
 #include "UI/Frontend/Menus/ScriptedMenus.h"
 
-#include "GameCore/Tweener.h"
-#include "GameCore/UIUtilities.h"
+#include "UI/Services/Tweener.h"
+#include "UI/Services/UIUtilities.h"
 
 namespace {
 constexpr float ScaleSeconds = 0.2f;

@@ -1,8 +1,8 @@
 #include "UI/Frontend/Menus/SettingsMenu.h"
 
+#include "App/PerformanceSystem.h"
+#include "App/TalvornGameInstance.h"
 #include "Core/PlatformMisc.h"
-#include "GameCore/PerformanceSystem.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "Online/OnlineStore.h"
 #include "OnlineSubsystem.h"
 #include "OrvexIntegration.h"

@@ -1,9 +1,7 @@
 #include "UI/Frontend/Menus/XPConsumableMenu.h"
 
-#include "GameCore/CharacterLibrary.h"
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetLegends.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/RosterMenuData.h"
 #include "OnlineData/UpgradeEntryData.h"
@@ -20,6 +18,8 @@
 #include "UI/Frontend/Popups/CommittedPopups.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
 
 #include <algorithm>
 

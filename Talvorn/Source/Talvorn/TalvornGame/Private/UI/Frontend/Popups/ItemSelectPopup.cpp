@@ -1,9 +1,9 @@
 #include "UI/Frontend/Popups/ItemSelectPopup.h"
 
-#include "GameCore/UIAssetManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Panels.h"
+#include "UI/Services/UIAssetManager.h"
 
 void UItemSelectPopup::FillOut() {
     CardBox->ClearChildren();

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "GameCore/GameConstants.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
+#include "GameConstants.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "UI/Frontend/Popups/ModMaterialPopup.h"
 
-#include "GameCore/UIAssetManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
+#include "UI/Services/UIAssetManager.h"
 
 void UModMaterialPopup::SetData(UModMaterialPopupData* data) {
     mData = data;

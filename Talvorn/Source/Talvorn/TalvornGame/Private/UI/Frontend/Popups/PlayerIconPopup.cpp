@@ -1,7 +1,7 @@
 #include "UI/Frontend/Popups/PlayerIconPopup.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Strings.h"
-#include "GameCore/TalvornGameInstance.h"
 #include "OnlineData/MainMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Progression/ProfanityGate.h"

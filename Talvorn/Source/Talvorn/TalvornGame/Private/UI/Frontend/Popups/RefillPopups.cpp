@@ -1,6 +1,6 @@
 #include "UI/Frontend/Popups/RefillPopups.h"
 
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ChallengeManager.h"

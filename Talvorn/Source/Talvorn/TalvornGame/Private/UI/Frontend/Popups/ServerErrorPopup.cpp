@@ -1,8 +1,8 @@
 #include "UI/Frontend/Popups/ServerErrorPopup.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Core/Application.h"
-#include "GameCore/GameConstants.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "GameConstants.h"
 #include "OrvexIntegration.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"

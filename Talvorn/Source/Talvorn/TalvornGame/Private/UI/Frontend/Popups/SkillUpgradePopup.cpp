@@ -1,7 +1,7 @@
 #include "UI/Frontend/Popups/SkillUpgradePopup.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "GameCore/TalvornGameInstance.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/UpgradeEntryData.h"
 #include "Profile/PlayerProfile.h"

@@ -1,7 +1,6 @@
 #include "UI/Frontend/Popups/StorePopup.h"
 
-#include "GameCore/TalvornGameInstance.h"
-#include "GameCore/UIAssetManager.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/StoreMenuData.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
@@ -10,6 +9,7 @@
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Services/UIAssetManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Core/Random.h"
 #include "UI/Button.h"
-#include "UI/HUD/MiniGames.h"
+#include "UI/HUD/MiniGames/MiniGames.h"
 #include "UI/Texture.h"
 #include "World/Audio/Sound.h"
 

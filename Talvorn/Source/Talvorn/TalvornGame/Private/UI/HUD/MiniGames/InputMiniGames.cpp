@@ -1,6 +1,6 @@
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "UI/Button.h"
-#include "UI/HUD/MiniGames.h"
+#include "UI/HUD/MiniGames/MiniGames.h"
 #include "UI/WidgetAnimation.h"
 
 REFLECT(UUMGHUDMiniGameCounting) {

@@ -1,8 +1,8 @@
-#include "UI/HUD/MiniGameBase.h"
+#include "UI/HUD/MiniGames/MiniGameBase.h"
 
 #include "Combat/CombatAttack.h"
-#include "Combat/CombatCharacter.h"
-#include "Combat/CombatGameMode.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
 #include "UI/HUD/UMGHUD.h"
 
 REFLECT(UUMGHUDMiniGameBase) {

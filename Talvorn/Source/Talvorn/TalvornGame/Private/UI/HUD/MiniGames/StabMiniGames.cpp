@@ -1,8 +1,8 @@
 #include "Animation/AnimMontage.h"
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Core/Random.h"
 #include "UI/Button.h"
-#include "UI/HUD/MiniGames.h"
+#include "UI/HUD/MiniGames/MiniGames.h"
 
 REFLECT(UUMGHUDMiniGameStabBase) {
     FIELDS(StabProperties, CanStartNextAnim, CurrentLastInputTime);

@@ -1,6 +1,6 @@
-#include "Combat/CombatCharacter.h"
-#include "Combat/HazardBase.h"
-#include "UI/HUD/MiniGames.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/Hazards/HazardBase.h"
+#include "UI/HUD/MiniGames/MiniGames.h"
 #include "World/Engine.h"
 
 // ---- Hold and charge

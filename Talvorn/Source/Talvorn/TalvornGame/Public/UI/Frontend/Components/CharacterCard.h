@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "UI/Frontend/Components/ItemBase.h"
 
 class UCharacterCardData;

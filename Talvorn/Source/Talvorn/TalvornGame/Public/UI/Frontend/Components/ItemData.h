@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/Rewards.h"
+#include "Catalogue/Rewards.h"
 
 class UChestDataAsset;
 class UCurrencyPackDataAsset;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameCore/TextFormatting.h"
 #include "UI/Frontend/Components/ComponentBase.h"
+#include "UI/Services/TextFormatting.h"
 #include "UI/TextBlock.h"
 
 /// The frontend's text widget: one text block, with setters that format their value. Without the block they do nothing.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/CharacterLibrary.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "UI/Frontend/Components/MenuButton.h"
 
 class UButton;

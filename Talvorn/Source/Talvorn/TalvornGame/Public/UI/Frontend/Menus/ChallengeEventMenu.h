@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "OnlineData/ChallengeMenuData.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Frontend/Components/DragPad.h"

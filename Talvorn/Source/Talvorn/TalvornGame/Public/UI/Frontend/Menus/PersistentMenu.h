@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameCore/GameEnums.h"
+#include "GameEnums.h"
 #include "OnlineData/MainMenuData.h"
 #include "Profile/PlayerProfile.h"
 #include "UI/Framework/MenuBase.h"

@@ -1,9 +1,0 @@
-#include "GameCore/BaseGameMode.h"
-
-#include "World/Visual/Material.h"
-
-REFLECT(ABaseGameMode) {
-    CONFIG("Game");
-    FIELDS(GlobalMaterialParameterCollection, LevelGradientTexture);
-    FUNCTIONS(SetLevelGradientTexture);
-}

@@ -1,0 +1,547 @@
+#include "Support/Backend/BackendFixture.h"
+
+namespace {
+
+constexpr const char* FreeLeague = "1ea9e00000000000000000a1";
+constexpr const char* ByApplication = "1ea9e00000000000000000a2";
+constexpr const char* Private = "1ea9e00000000000000000a3";
+
+class League : public FBackendPastTutorialsFixture {
+protected:
+    League() { SetBalances(5000, 500); }
+
+    /// The player's profile and every league, as stored.
+    FString Snapshot() {
+        FString Text;
+        Arrange([&](FCall& Call) {
+            Text = WriteJson(Call.Document("profile").Get()) + WriteJson(Call.SharedDocument("leagues").Get());
+        });
+        return Text;
+    }
+
+    static FJsonObject Settings(std::string_view Visibility = "ELV_Public", std::string_view Admission = "ELJ_Open") {
+        return {{"Icon", "LeagueIcon_02"},
+                {"Language", "English"},
+                {"Visibility", FString(Visibility)},
+                {"AdmissionType", FString(Admission)},
+                {"IntroMessage", "Hello"}};
+    }
+
+    FString Create(std::string_view Name = "Ours") {
+        const FTestReply Reply =
+            Player.Invoke("create_league",
+                          {{"league_name", FString(Name)}, {"recruitment_state", "free"}, {"server_data", Settings()}});
+        EXPECT_TRUE(Reply.IsOk()) << WriteJson(Reply.Body);
+        return Reply["league"]["id"].AsString();
+    }
+
+    int64 Held(const char* Currency) { return Player.FetchProfile()["collection"]["currencies"][Currency].AsInteger(); }
+
+    const FJsonValue& MemberIn(const FJsonValue& Profile, std::string_view AccountId) {
+        for (const FJsonValue& Member : Profile["Members"].AsArray()) {
+            if (Member["account_id"].AsString() == AccountId) return Member;
+        }
+        static const FJsonValue None;
+        return None;
+    }
+
+    FJsonValue ProfileOf(const FString& Id) { return Player.Invoke("get_league_profile", {{"league_id", Id}}).Body; }
+
+    /// An active member of the league other than the player, of that role.
+    FString Other(const FString& Id, std::string_view Role, std::string_view Status = "ACTIVE") {
+        const FJsonValue Profile = ProfileOf(Id);
+        for (const FJsonValue& Member : Profile["Members"].AsArray()) {
+            if (Member["role"].AsString() == Role && Member["status"].AsString() == Status &&
+                Member["account_id"].AsString() != Player.GetAccountId()) {
+                return Member["account_id"].AsString();
+            }
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST_F(League, JoinableLeaguesHaveRoomAndAnActiveMember) {
+    const FTestReply Reply = Player.Invoke("get_joinable_leagues", {{"league_id", ""}});
+    ASSERT_TRUE(Reply.IsOk());
+    std::set<FString> States;
+    for (const FJsonValue& Entry : Reply.Body.AsArray()) States.insert(Entry["Data"]["recruitment_state"].AsString());
+    EXPECT_EQ(States, (std::set<FString>{"free", "open", "closed"}));
+    const FJsonValue& First = Reply.Body.AsArray()[0];
+    ASSERT_FALSE(First["Members"].AsArray().empty());
+    const FJsonValue& Member = First["Members"].AsArray()[0];
+    EXPECT_FALSE(Member["profile"]["data"]["displayName"].AsString().empty());
+    EXPECT_TRUE(Member["profile"]["server_data"]["collection"]["characterArr"].IsObject());
+    EXPECT_FALSE(Member["server_data"]["MercenarySlots"].AsArray().empty());
+}
+
+TEST_F(League, RefusalsChangeNothing) {
+    const FString Own = Create();
+    const FString Officer = Other(Own, "user");
+    const struct {
+        const char* What;
+        const char* Function;
+        FJsonObject Arguments;
+    } Cases[] = {
+        {"a second league", "create_league", {{"league_name", "Another"}, {"server_data", Settings()}}},
+        {"joining while in one", "join_league", {{"league_id", FreeLeague}}},
+        {"applying while in one", "apply_to_league", {{"league_id", ByApplication}}},
+        {"an unknown league", "get_league_profile", {{"league_id", "nope"}}},
+        {"another league's profile", "get_league_profile", {{"league_id", FreeLeague}}},
+        {"another league's roster", "get_league_roster", {{"league_id", FreeLeague}}},
+        {"a second check-in", "check_into_league", {{"leagueID", Own}}},
+        {"kicking someone unknown", "kick_league_member", {{"league_id", Own}, {"kick_member_id", "nobody"}}},
+        {"a leader leaving others", "leave_league", {{"league_id", Own}}},
+        {"an icon with a path",
+         "edit_league_data",
+         {{"leagueID", Own}, {"server_data", FJsonObject{{"Icon", "../x"}}}}},
+        {"an unknown language",
+         "edit_league_data",
+         {{"leagueID", Own}, {"server_data", FJsonObject{{"Language", "Klingon"}}}}},
+        {"a long message",
+         "edit_league_data",
+         {{"leagueID", Own}, {"server_data", FJsonObject{{"IntroMessage", FString(201, 'a')}}}}},
+        {"an unknown visibility",
+         "edit_league_data",
+         {{"leagueID", Own}, {"server_data", FJsonObject{{"Visibility", "Public"}}}}},
+        {"a handover to nobody", "change_league_ownership", {{"league_id", Own}, {"new_leader_id", "nobody"}}},
+    };
+    ASSERT_TRUE(Player.Invoke("check_into_league", {{"leagueID", Own}}).IsOk());
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Player.Invoke(Case.Function, Case.Arguments);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_FALSE(Reply["msg"].AsString().empty()) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+    EXPECT_FALSE(Officer.empty());
+}
+
+TEST_F(League, RefusalsOutsideALeagueChangeNothing) {
+    const struct {
+        const char* What;
+        const char* Function;
+        FJsonObject Arguments;
+    } Cases[] = {
+        {"a name too long", "create_league", {{"league_name", FString(25, 'a')}, {"server_data", Settings()}}},
+        {"an empty name", "create_league", {{"league_name", ""}, {"server_data", Settings()}}},
+        {"joining by application", "join_league", {{"league_id", ByApplication}}},
+        {"joining a private league", "join_league", {{"league_id", Private}}},
+        {"leaving what one is not in", "leave_league", {{"league_id", FreeLeague}}},
+        {"checking in from outside", "check_into_league", {{"leagueID", FreeLeague}}},
+        {"editing from outside", "edit_league_data", {{"leagueID", FreeLeague}, {"server_data", FJsonObject()}}},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Player.Invoke(Case.Function, Case.Arguments);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+
+    SetBalances(999, 500);
+    const FString Before = Snapshot();
+    EXPECT_FALSE(Player.Invoke("create_league", {{"league_name", "Poor"}, {"server_data", Settings()}}).IsOk());
+    EXPECT_EQ(Snapshot(), Before) << "a league too dear";
+}
+
+TEST_F(League, CreatingChargesOnceAndBringsCompany) {
+    const FString Id = Create();
+    EXPECT_EQ(Held("SoftCurrency"), 4000);
+    EXPECT_EQ(Held("HardCurrency"), 450);
+    EXPECT_EQ(Create(), Id) << "a resend answers as the first did";
+    EXPECT_EQ(Held("SoftCurrency"), 4000);
+
+    const FJsonValue Profile = ProfileOf(Id);
+    EXPECT_EQ(MemberIn(Profile, Player.GetAccountId())["role"].AsString(), "leader");
+    EXPECT_EQ(Profile["Data"]["tag"].AsString().size(), 6u);
+    EXPECT_EQ(Profile["Data"]["recruitment_state"].AsString(), "free");
+    EXPECT_EQ(Profile["Members"].AsArray().size(), 4u);
+    EXPECT_FALSE(Other(Id, "user", "APPLIED").empty());
+    EXPECT_EQ(Player.Invoke("on_login")["LeagueResponse"]["JoinedLeague"]["Data"]["id"].AsString(), Id);
+    EXPECT_EQ(Player.FetchProfile()["leagueID"].AsString(), Id);
+}
+
+TEST_F(League, JoiningEndsApplicationsAndIsPaidOnce) {
+    ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", ByApplication}}).IsOk());
+    const FTestReply Joined = Player.Invoke("join_league", {{"league_id", FreeLeague}});
+    ASSERT_TRUE(Joined.IsOk());
+    EXPECT_EQ(MemberIn(Joined.Body, Player.GetAccountId())["role"].AsString(), "user");
+    const FTestReply Again = Player.Invoke("join_league", {{"league_id", FreeLeague}});
+    EXPECT_EQ(WriteJson(Again["Data"]), WriteJson(Joined["Data"]));
+    EXPECT_EQ(Again["Members"].AsArray().size(), Joined["Members"].AsArray().size());
+
+    const FTestReply Leagues = Player.Invoke("get_leagues_for_player");
+    ASSERT_EQ(Leagues.Body.AsArray().size(), 1u) << "the application is gone";
+    EXPECT_EQ(Leagues.Body.AsArray()[0]["id"].AsString(), FreeLeague);
+}
+
+TEST_F(League, ACheckInPaysOnceADay) {
+    const FString Id = Create();
+    ASSERT_TRUE(Player.Invoke("check_into_league", {{"leagueID", Id}}).IsOk());
+    EXPECT_FALSE(Player.Invoke("check_into_league", {{"leagueID", Id}}).IsOk());
+    EXPECT_EQ(ProfileOf(Id)["ProgressionData"]["server_data"]["LeagueCoins"].AsInteger(), 500);
+    Backend.AdvanceClock(FTimespan::FromHours(24));
+    EXPECT_TRUE(Player.Invoke("check_into_league", {{"leagueID", Id}}).IsOk());
+    EXPECT_EQ(ProfileOf(Id)["ProgressionData"]["server_data"]["LeagueCoins"].AsInteger(), 1000);
+}
+
+TEST_F(League, RanksBoundWhatALeaderDoes) {
+    const FString Id = Create();
+    const FString Bot = Other(Id, "user");
+    const FString Path = fmt::format("/clans/tlvkleague/{}/members/{}/update_role", Id, Bot);
+    EXPECT_TRUE(Player.Send("put", Path, FJsonObject{{"role", "officer"}}).IsOk());
+    EXPECT_EQ(Other(Id, "officer"), Bot);
+    EXPECT_FALSE(Player.Send("put", Path, FJsonObject{{"role", "emperor"}}).IsOk());
+    EXPECT_TRUE(Player.Send("put", Path, FJsonObject{{"role", "user"}}).IsOk());
+
+    const FString Edited =
+        Player
+            .Invoke("edit_league_data", {{"leagueID", Id},
+                                         {"server_data", FJsonObject{{"Visibility", "ELV_Private"},
+                                                                     {"IntroMessage", "Quiet"}}}})["recruitment_state"]
+            .AsString();
+    EXPECT_EQ(Edited, "closed");
+    EXPECT_EQ(ProfileOf(Id)["Data"]["server_data"]["Icon"].AsString(), "LeagueIcon_02") << "the rest is kept";
+
+    const FTestReply Kicked = Player.Invoke("kick_league_member", {{"league_id", Id}, {"kick_member_id", Bot}});
+    ASSERT_TRUE(Kicked.IsOk());
+    EXPECT_EQ(Kicked["status"].AsString(), "INACTIVE");
+    EXPECT_EQ(MemberIn(ProfileOf(Id), Bot)["status"].AsString(), "INACTIVE");
+    EXPECT_EQ(WriteJson(Player.Invoke("kick_league_member", {{"league_id", Id}, {"kick_member_id", Bot}}).Body),
+              WriteJson(Kicked.Body))
+        << "a resend";
+
+    const FString Heir = Other(Id, "user");
+    EXPECT_TRUE(Player
+                    .Send("put", fmt::format("/clans/tlvkleague/{}/members/{}/update_role", Id, Heir),
+                          FJsonObject{{"role", "leader"}})
+                    .IsOk());
+    EXPECT_EQ(MemberIn(ProfileOf(Id), Player.GetAccountId())["role"].AsString(), "officer");
+    EXPECT_FALSE(Player.Invoke("edit_league_data", {{"leagueID", Id}, {"server_data", FJsonObject()}}).IsOk());
+    EXPECT_TRUE(Player.Invoke("leave_league", {{"league_id", Id}}).IsOk());
+    EXPECT_EQ(Player.FetchProfile()["leagueID"].AsString(), "");
+}
+
+TEST_F(League, TheLastOneOutDisbands) {
+    FTestPlayer Other(Backend.GetUrl());
+    ASSERT_TRUE(Other.SignIn("device-2").IsOk());
+    ASSERT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+    EXPECT_TRUE(Player.Invoke("get_leagues_for_player").Body.AsArray().empty());
+    EXPECT_FALSE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk()) << "a resend after leaving";
+
+    const FString Id = Create("Alone");
+    const FJsonValue Profile = ProfileOf(Id);
+    for (const FJsonValue& Member : Profile["Members"].AsArray()) {
+        if (Member["account_id"].AsString() != Player.GetAccountId() && Member["status"].AsString() == "ACTIVE") {
+            ASSERT_TRUE(Player
+                            .Invoke("kick_league_member",
+                                    {{"league_id", Id}, {"kick_member_id", Member["account_id"].AsString()}})
+                            .IsOk());
+        }
+    }
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", Id}}).IsOk());
+    EXPECT_FALSE(Player.Invoke("get_league_profile", {{"league_id", Id}}).IsOk());
+    EXPECT_EQ(Other.Invoke("get_joinable_leagues").Body.AsArray().size(), 3u);
+}
+
+TEST_F(League, PerksAndUpgradesKeepToTheirLimits) {
+    ASSERT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+    const auto Spend = [&](const char* Perk) {
+        return Player.Invoke("spend_perk_point", {{"league_id", FreeLeague}, {"perk_id", Perk}});
+    };
+    const struct {
+        const char* What;
+        const char* Function;
+        FJsonObject Arguments;
+    } Cases[] = {
+        {"an unknown perk", "spend_perk_point", {{"league_id", FreeLeague}, {"perk_id", "Nonsense"}}},
+        {"a locked tier", "spend_perk_point", {{"league_id", FreeLeague}, {"perk_id", "LeagueFury"}}},
+        {"a reset of nothing", "reset_perks", {{"league_id", FreeLeague}}},
+        {"a member upgrading", "upgrade_armory", {{"league_id", FreeLeague}}},
+        {"another league's perk", "spend_perk_point", {{"league_id", ByApplication}, {"perk_id", "LeagueGuard"}}},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Player.Invoke(Case.Function, Case.Arguments);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+
+    for (int32 Point = 0; Point < 3; ++Point) ASSERT_TRUE(Spend("LeagueSharpness").IsOk());
+    EXPECT_FALSE(Spend("LeagueCritical").IsOk()) << "the level's three points are spent";
+    const FTestReply Reset = Player.Invoke("reset_perks", {{"league_id", FreeLeague}});
+    ASSERT_TRUE(Reset.IsOk());
+    EXPECT_EQ(Held("HardCurrency"), 475);
+    EXPECT_FALSE(Player.Invoke("reset_perks", {{"league_id", FreeLeague}}).IsOk()) << "a resend pays once";
+    EXPECT_EQ(Held("HardCurrency"), 475);
+
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+    const FString Own = Create();
+    Arrange([&](FCall& Call) { Call.SharedDocument("leagues")["byId"][Own]["progression"]["LeagueCoins"] = 200; });
+    ASSERT_TRUE(Player.Invoke("upgrade_perks", {{"league_id", Own}}).IsOk());
+    const FTestReply Again = Player.Invoke("upgrade_perks", {{"league_id", Own}});
+    EXPECT_EQ(Again["server_data"]["PerkUpgradeLevel"].AsInteger(), 1) << "a resend buys nothing more";
+    EXPECT_EQ(Again["server_data"]["LeagueCoins"].AsInteger(), 50);
+    EXPECT_FALSE(Player.Invoke("upgrade_armory", {{"league_id", Own}}).IsOk()) << "too dear";
+
+    // The game names each request, so the same purchase twice in a row is two purchases.
+    Arrange([&](FCall& Call) { Call.SharedDocument("leagues")["byId"][Own]["progression"]["LeagueCoins"] = 1000; });
+    int64 Level = 0;
+    for (const char* Request : {"buy-1", "buy-2"}) {
+        Player.Headers[RequestIdHeader] = Request;
+        const FTestReply Bought = Player.Invoke("upgrade_mercenaries", {{"league_id", Own}});
+        ASSERT_TRUE(Bought.IsOk()) << Request;
+        Level = Bought["server_data"]["MercenaryUpgradeLevel"].AsInteger();
+    }
+    Player.Headers.erase(RequestIdHeader);
+    EXPECT_EQ(Level, 2);
+}
+
+TEST_F(League, MercenariesTakeOwnedCharactersIntoTheLeaguesSlots) {
+    const FString Id = Create();
+    const auto Place = [&](const char* Character, int64 Slot) {
+        return Player.Invoke("set_mercenary", {{"league_id", Id}, {"character_id", Character}, {"slot_index", Slot}});
+    };
+    const struct {
+        const char* What;
+        const char* Character;
+        int64 Slot;
+    } Cases[] = {
+        {"a character not owned", "Morvath_A", 0},
+        {"an unknown character", "Nobody_A", 0},
+        {"a slot the level lacks", "Amarael_A", 1},
+        {"a negative slot", "Amarael_A", -1},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Place(Case.Character, Case.Slot);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+    EXPECT_FALSE(
+        Player.Invoke("set_mercenary", {{"league_id", FreeLeague}, {"character_id", "Amarael_A"}, {"slot_index", 0}})
+            .IsOk())
+        << "another league";
+
+    const auto Slots = [](const FTestReply& Reply) {
+        std::vector<FString> Types;
+        for (const FJsonValue& Slot : Reply["server_data"]["MercenarySlots"].AsArray()) {
+            Types.push_back(Slot["CharacterType"].AsString());
+        }
+        return Types;
+    };
+    ASSERT_TRUE(Place("Amarael_A", 0).IsOk());
+    EXPECT_EQ(Slots(Place("Amarael_A", 0)), std::vector<FString>{"Amarael"}) << "a resend";
+    Arrange(
+        [&](FCall& Call) { Call.SharedDocument("leagues")["byId"][Id]["progression"]["MercenaryUpgradeLevel"] = 2; });
+    EXPECT_EQ(Slots(Place("Pirouel_A", 2)), (std::vector<FString>{"Amarael", "", "Pirouel"})) << "padded to the index";
+    EXPECT_EQ(Slots(Place("Amarael_A", 1)), (std::vector<FString>{"", "Amarael", "Pirouel"})) << "one slot each";
+    EXPECT_EQ(Slots(Place("Tarnex_A", 1)), (std::vector<FString>{"", "Tarnex", "Pirouel"})) << "a slot is taken over";
+}
+
+namespace {
+
+class Raid : public League {
+protected:
+    Raid() : Id(Create()) {}
+
+    FTestReply Select(std::string_view Battle = "RaidSubBoss_01", int64 Difficulty = 1,
+                      std::string_view Template = "TestRaidTemplate_01") {
+        return Player.Invoke("select_raid_battle", {{"league_id", Id},
+                                                    {"raid_template_key", FString(Template)},
+                                                    {"raid_battle_selection", FString(Battle)},
+                                                    {"difficulty", Difficulty}});
+    }
+    FString Current() { return ProfileOf(Id)["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"].AsString(); }
+    FTestReply Start() {
+        return Player.Invoke("start_raid_match", {{"league_id", Id}, {"raid_instance_key", Current()}});
+    }
+    /// Names the current raid once, so that a resend follows its first sending directly.
+    FTestReply End(FJsonValue Damage) {
+        const FString Key = Current();
+        return Player.Invoke("end_raid_match",
+                             {{"league_id", Id}, {"raid_instance_key", Key}, {"damage_dealt", Damage}});
+    }
+    /// The base health of the current battle's enemy, as the game data gives it.
+    int64 Life(const FTestReply& Started) {
+        int64 Health = 0;
+        Arrange([&](FCall& Call) {
+            const FString& Foe = Started["aiPlayerClientCharacters"].AsArray()[0]["CharacterType"].AsString();
+            for (const FJsonValue& Character : Call.Data("GameData.Characters").AsArray()) {
+                if (Character["uniqueKey"].AsString() == Foe) Health = Character["Health"].AsInteger();
+            }
+        });
+        return Health;
+    }
+
+    const FString Id;
+};
+
+}  // namespace
+
+TEST_F(Raid, RefusalsChangeNothing) {
+    const struct {
+        const char* What;
+        std::function<FTestReply()> Send;
+    } Cases[] = {
+        {"an unknown battle", [&] { return Select("RaidSubBoss_09"); }},
+        {"a difficulty of three", [&] { return Select("RaidSubBoss_01", 3); }},
+        {"a negative difficulty", [&] { return Select("RaidSubBoss_01", -1); }},
+        {"another template", [&] { return Select("RaidSubBoss_01", 1, "TestRaidTemplate_02"); }},
+        {"a start without a raid", [&] { return Start(); }},
+        {"an end without a raid", [&] { return End(100.0); }},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = Case.Send();
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+
+    ASSERT_TRUE(Select().IsOk());
+    const struct {
+        const char* What;
+        std::function<FTestReply()> Send;
+    } Running[] = {
+        {"a second raid", [&] { return Select("RaidSubBoss_02"); }},
+        {"an end without a start", [&] { return End(100.0); }},
+        {"another instance",
+         [&] {
+             return Player.Invoke("start_raid_match", {{"league_id", Id}, {"raid_instance_key", "nope"}});
+         }},
+    };
+    for (const auto& Case : Running) {
+        const FString Before = Snapshot();
+        EXPECT_GE(Case.Send().Status, 400) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+
+    Arrange([&](FCall& Call) { Call.Profile()["teamSets"]["LeagueRaid"] = FJsonArray(); });
+    EXPECT_FALSE(Start().IsOk()) << "no raid team";
+}
+
+TEST_F(Raid, SelectingMakesAnInstanceWithItsFightRecordAndTactics) {
+    const FTestReply Selected = Select("RaidSubBoss_02", 2);
+    ASSERT_TRUE(Selected.IsOk()) << WriteJson(Selected.Body);
+    const FJsonValue& Instance = Selected["raidInstance"];
+    EXPECT_EQ(Selected["progression"]["server_data"]["CurrentRaidInstanceKey"].AsString(),
+              Instance["unique_key"].AsString());
+    EXPECT_EQ(Instance["server_data"]["CurrentBattle"].AsString(), "RaidSubBoss_02");
+    EXPECT_EQ(Instance["server_data"]["Difficulty"].AsInteger(), 2);
+    const FJsonValue& Fight = Instance["server_data"]["FightRecords"].AsArray().at(0);
+    EXPECT_EQ(Fight["BattleType"].AsString(), "RaidSubBoss_02");
+    EXPECT_EQ(Fight["TacticRecords"].AsArray().size(), 1u);
+    EXPECT_EQ(WriteJson(Select("RaidSubBoss_02", 2).Body), WriteJson(Selected.Body)) << "a resend";
+
+    const FString Bot = Other(Id, "user");
+    ASSERT_TRUE(Player
+                    .Send("put", fmt::format("/clans/tlvkleague/{}/members/{}/update_role", Id, Bot),
+                          FJsonObject{{"role", "leader"}})
+                    .IsOk());
+    Arrange([&](FCall& Call) {
+        Call.SharedDocument("leagues")["byId"][Id]["progression"]["CurrentRaidInstanceKey"] = FJsonValue("");
+        Call.SharedDocument("leagues")["byId"][Id]["members"].FindBy(
+            "account_id", FJsonValue(Player.GetAccountId()))["role"] = FJsonValue("user");
+    });
+    EXPECT_FALSE(Select().IsOk()) << "a member chooses no battle";
+}
+
+TEST_F(Raid, DamageWearsTheEnemyDownOnceAFightAndItsDefeatPaysAndMovesOn) {
+    ASSERT_TRUE(Select().IsOk());
+    const FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk()) << WriteJson(Started.Body);
+    const int64 Health = Life(Started);
+    ASSERT_GT(Health, 300);
+    EXPECT_EQ(Started["aiPlayerClientCharacters"].AsArray()[0]["Health"].AsInteger(), Health);
+    EXPECT_EQ(Started["playerClientCharacters"].AsArray().size(), 3u);
+    EXPECT_EQ(Started["battleData"]["MapName"].AsString(), "Sunspire");
+
+    const FTestReply Ended = End(120.7);
+    ASSERT_TRUE(Ended.IsOk()) << WriteJson(Ended.Body);
+    const auto Records = [](const FTestReply& Reply) {
+        return Reply["raidInstance"]["server_data"]["FightRecords"].AsArray()[0]["PlayerRecords"].AsArray();
+    };
+    ASSERT_EQ(Records(Ended).size(), 1u);
+    EXPECT_EQ(Records(Ended)[0]["TotalDamageDealt"].AsInteger(), 120);
+    const FTestReply Resent =
+        Player.Invoke("end_raid_match", {{"league_id", Id},
+                                         {"raid_instance_key", Ended["raidInstance"]["unique_key"].AsString()},
+                                         {"damage_dealt", 120.7}});
+    ASSERT_TRUE(Resent.IsOk()) << "a resend";
+    EXPECT_EQ(Records(Resent)[0]["TotalDamageDealt"].AsInteger(), 120) << "a resend counts once";
+    EXPECT_FALSE(
+        Player.Invoke("end_raid_match", {{"league_id", Id}, {"raid_instance_key", Current()}, {"damage_dealt", 5.0}})
+            .IsOk())
+        << "a second end of one start";
+
+    for (const FJsonValue& Damage : {FJsonValue(-50.0), FJsonValue("lots")}) {
+        ASSERT_TRUE(Start().IsOk());
+        const FTestReply Counted = End(Damage);
+        ASSERT_TRUE(Counted.IsOk()) << WriteJson(Counted.Body);
+        EXPECT_EQ(Records(Counted)[0]["TotalDamageDealt"].AsInteger(), 120) << WriteJson(Damage);
+    }
+    ASSERT_TRUE(Start().IsOk());
+    EXPECT_EQ(Start()["aiPlayerClientCharacters"].AsArray()[0]["Health"].AsInteger(), Health - 120)
+        << "a start sent again";
+
+    const int64 Coins = Held("SoftCurrency");
+    const FTestReply Felled = End(double(Health) * 10);
+    ASSERT_TRUE(Felled.IsOk());
+    EXPECT_EQ(Records(Felled)[0]["TotalDamageDealt"].AsInteger(), Health) << "clamped to what was left";
+    EXPECT_EQ(Felled["raidInstance"]["server_data"]["CurrentBattle"].AsString(), "RaidSubBoss_02");
+    EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
+}
+
+TEST_F(Raid, TheFinalBossEndsTheRaid) {
+    ASSERT_TRUE(Select("RaidFinalBoss", 0).IsOk());
+    const FString Key = Current();
+    const FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    ASSERT_TRUE(End(double(Life(Started))).IsOk());
+    const FJsonValue Progress = ProfileOf(Id)["ProgressionData"]["server_data"];
+    EXPECT_EQ(Progress["CurrentRaidInstanceKey"].AsString(), "");
+    EXPECT_EQ(Progress["PreviousRaidInstanceKey"].AsString(), Key);
+    EXPECT_TRUE(Select("RaidSubBoss_01", 0).IsOk()) << "a new raid may begin";
+}
+
+TEST_F(Raid, TheLeaguesThreatIsAQuarterOfWhatItsRaidTeamsBring) {
+    ASSERT_TRUE(Select().IsOk());
+    const FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    double Own = 0.0;
+    for (const FJsonValue& Fighter : Started["playerClientCharacters"].AsArray()) {
+        Own += 0.25 * (Fighter["Attack"].AsNumber() + Fighter["Health"].AsNumber());
+    }
+    ASSERT_GT(Own, 0.0);
+    const double WithTeam = ProfileOf(Id)["CombinedThreatValue"].AsNumber();
+    EXPECT_GT(WithTeam, Own) << "the made-up members bring their characters";
+
+    Arrange([&](FCall& Call) { Call.Profile()["teamSets"]["LeagueRaid"] = FJsonArray(); });
+    EXPECT_NEAR(ProfileOf(Id)["CombinedThreatValue"].AsNumber(), WithTeam - Own, 1e-6) << "without a raid team";
+    const FString Bot = Other(Id, "user");
+    ASSERT_TRUE(Player.Invoke("kick_league_member", {{"league_id", Id}, {"kick_member_id", Bot}}).IsOk());
+    EXPECT_LT(ProfileOf(Id)["CombinedThreatValue"].AsNumber(), WithTeam - Own) << "only active members count";
+}
+
+TEST_F(League, OnlyTheLeaderDeletesALeague) {
+    ASSERT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+    const FString Before = Snapshot();
+    for (const char* Id : {FreeLeague, ByApplication, "nope"}) {
+        const FTestReply Refused = Player.Send("delete", fmt::format("/clans/league/{}", Id));
+        EXPECT_GE(Refused.Status, 400) << Id;
+        EXPECT_TRUE(Refused.Status < 470 || Refused.Status > 475) << Id;
+    }
+    EXPECT_EQ(Snapshot(), Before) << "a member, an outsider and an unknown league";
+
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+    const FString Own = Create();
+    ASSERT_TRUE(Player.Send("delete", fmt::format("/clans/league/{}", Own)).IsOk());
+    EXPECT_FALSE(Player.Invoke("get_league_profile", {{"league_id", Own}}).IsOk());
+    EXPECT_TRUE(Player.Invoke("get_leagues_for_player").Body.AsArray().empty());
+    EXPECT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk()) << "free to join another";
+}
