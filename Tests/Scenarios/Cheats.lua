@@ -161,6 +161,7 @@ for _, line in ipairs(children(widget "Lines")) do
 end
 assert(uuid_lines == 1, "the list is shown " .. uuid_lines .. " times")
 assert(lines[2] == "[ BUILD INFO ]", "the list begins with " .. tostring(lines[2]))
+assert(lines[6]:find("^Plenx%(s%)"), "the analytics providers are not named: " .. lines[6])
 
 print(("cheats soft=%d hard=%d characters=%d battles_won=%d"):format(held "SoftCurrency", held "HardCurrency",
   characters, won))
