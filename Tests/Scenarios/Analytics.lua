@@ -126,9 +126,10 @@ for index = 2, #beats do
 end
 
 -- The game's own records, in the order of the road. Each carries the wallet of its moment: the changes that one
--- profile brings are told one after another, within a few milliseconds, each with the wallet they make together. An energy point that
--- recharged is told whenever the profile next arrives, so such changes may come anywhere, and the live balance that
--- every record carries may be a point ahead.
+-- profile brings are told one after another, each with the wallet they make together, so a change may show a wallet
+-- that the changes told right after it (in the same second) complete. An energy point that recharged is told whenever
+-- the profile next arrives, so such changes may come anywhere, and the live balance that every record carries may be a
+-- point ahead.
 local others = {}
 local balances = { SoftCurrency = wallet.SoftCurrency, HardCurrency = wallet.HardCurrency,
                    AccountEnergy = wallet.AccountEnergy, level = wallet.level }
@@ -144,24 +145,24 @@ for index, event in ipairs(events) do
                    AccountEnergy = balances.AccountEnergy, level = balances.level }
 end
 local function own(event) return event.type ~= "session_start" and event.type ~= "heartbeat" end
+local function shows(f, expected)
+  return f.currency_amount_soft == expected.SoftCurrency and f.currency_amount_hard == expected.HardCurrency
+    and f.profile_level == expected.level and f.energy_balance >= expected.AccountEnergy
+    and f.energy_balance <= expected.AccountEnergy + 1
+end
 for index, event in ipairs(events) do
   local f = event.fields
   if own(event) then
-    local moment = index
-    if event.type == "wallet_change" then
-      local next = index + 1
-      while events[next] and (not own(events[next]) or events[next].type == "wallet_change"
-        and events[next].fields.event_time_utc - f.event_time_utc <= 5) do
-        if own(events[next]) then moment = next end
-        next = next + 1
-      end
+    local moments = { index }
+    local next = index + 1
+    while event.type == "wallet_change" and events[next] and (not own(events[next])
+      or events[next].type == "wallet_change" and events[next].fields.session_time_sec == f.session_time_sec) do
+      if own(events[next]) then moments[#moments + 1] = next end
+      next = next + 1
     end
-    local expected = after[moment]
-    if f.currency_amount_soft ~= expected.SoftCurrency or f.currency_amount_hard ~= expected.HardCurrency
-      or f.profile_level ~= expected.level or f.energy_balance < expected.AccountEnergy
-      or f.energy_balance > expected.AccountEnergy + 1 then
-      fail("a record with another wallet", event)
-    end
+    local shown = false
+    for _, moment in ipairs(moments) do shown = shown or shows(f, after[moment]) end
+    if not shown then fail("a record with another wallet", event) end
     local recharge = event.type == "wallet_change" and f.curr_type == "AccountEnergy" and f.curr_change > 0
     if not recharge then others[#others + 1] = event end
   end
