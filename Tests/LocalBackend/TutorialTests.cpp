@@ -129,7 +129,8 @@ TEST(TutorialsSkipped, NewPlayersStartWithTheSequenceAndItsTeamDoneButOlderProfi
     Player.SignIn("newer");
     const FJsonValue Profile = Player.FetchProfile();
     EXPECT_EQ(WriteJson(Profile["playerFTUEProgress"]),
-              R"({"bCompleted":true,"completedTutorials":["ViewDailyLoginMenu"],"tutorialIndex":4})");
+              R"({"bCompleted":true,"completedTutorials":["ViewDailyLoginMenu","UnlockCharacterFromShards",)"
+              R"("PromoteCharacterStarRating","EquipGear","ViewUpgradeMenu"],"tutorialIndex":4})");
     EXPECT_EQ(WriteJson(Profile["teamSets"]["Singleplayer"]), R"(["Amarael_A","Pirouel_A","Tarnex_A"])");
     EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
 }

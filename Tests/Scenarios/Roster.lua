@@ -1,4 +1,4 @@
--- switches: -skiptutorials
+-- switches: -seed=3 -skiptutorials
 -- The roster by taps: the collection from the main menu, sorted by stars and by name both ways, and filtered by class;
 -- then the upgrade menu: an unlock, a promotion, experience, a skill, a talent slot and the gear of one slot. After each
 -- action the profile shows the change, the balance fell by the price shown, and the back end was called once.
@@ -107,12 +107,7 @@ local function card_of(id_prefix)
 end
 local function open_card(id_prefix)
   local card = assert(card_of(id_prefix), "no card of " .. id_prefix)
-  for _ = 1, 8 do
-    if tap_point(card) then break end
-    local x, y = tap_point "CardScroll"
-    touch(0, x + 200, y, true) wait() touch(0, x - 200, y, true) wait() touch(0, x - 200, y, false)
-    wait(0.6)
-  end
+  Menus.ScrollTo(card, "CardScroll")
   Menus.Tap(card)
   return Menus.WaitFor "UpgradeMenu"
 end
@@ -277,17 +272,19 @@ Menus.Tap(grid:GetChildAt(1).mButton)
 wait(0.3)
 screenshot("gear_roster_ticked")
 local points_before = piece_record().points + piece_record().level * 100000
+local material = profile:GetCurrencyAmount "ModMaterial"
 Menus.Tap "mExecuteUpgradeBtn"
 local amount, currency, before = buy("breakdown_gear", "gear_feed")
 assert(amount > 0, "feeding has a price")
 paid(amount, currency, before, "the feeding")
 assert(piece_record().points + piece_record().level * 100000 > points_before, "the piece gained points or a level")
+-- This seed's feed leaves ModMaterial behind, and the popup says how much.
+wait_until(function() return tap_point "UModMaterialPopup.OKButton" end, 5, "the ModMaterial popup")
+assert(profile:GetCurrencyAmount "ModMaterial" > material, "the feed left no ModMaterial")
 wait(0.5)
-if tap_point "UModMaterialPopup.OKButton" then
-  screenshot("modmaterial_popup")
-  tap "UModMaterialPopup.OKButton"
-  wait(0.5)
-end
+screenshot("modmaterial_popup")
+tap "UModMaterialPopup.OKButton"
+wait_until(function() return not tap_point "UModMaterialPopup.OKButton" end, 5, "the popup to close")
 
 Menus.Tap "RerollTab"
 wait(0.3)

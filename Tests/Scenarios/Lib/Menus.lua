@@ -29,6 +29,16 @@ function Menus.Tap(path)
   tap(path)
 end
 
+--- Drags the scroll area sideways until the widget can be tapped.
+function Menus.ScrollTo(target, area)
+  for _ = 1, 8 do
+    if tap_point(target) then return end
+    local x, y = tap_point(area)
+    touch(0, x + 200, y, true) wait() touch(0, x - 200, y, true) wait() touch(0, x - 200, y, false)
+    wait(0.6)
+  end
+end
+
 --- From the boot screen to the main menu, claiming the daily reward on the way.
 function Menus.Boot()
   wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")

@@ -28,8 +28,17 @@ local menus = {
   "RemoteMissionsMenu",
   "RemoteMissionsMissionSelectMenu",
   "StoryMenu",
+  "ChapterMenu",
+  "MapMenu",
   "ObjectivesMenu",
   "MPHubMenu",
+  "LeagueIntroMenu",
+  "LeagueHubMenu",
+  "LeagueRosterMenu",
+  "LeagueEditMenu",
+  "LeagueSettingsMenu",
+  "LeagueArmoryMenu",
+  "LeagueWarsMenu",
 }
 
 local rows = {}
