@@ -106,7 +106,8 @@ if events[1].fields.build_version ~= "1.0.0" or events[1].fields.game_language =
   fail("the session start lacks the build or the language", events[1])
 end
 
--- A heartbeat every ten seconds, the first before any second was counted; a headless frame is 1/60 s.
+-- A heartbeat every ten seconds, the first before any second was counted; a headless frame is 1/60 s, a window's
+-- whatever the machine manages.
 local beats = {}
 for _, event in ipairs(events) do
   if event.type == "heartbeat" then beats[#beats + 1] = event end
@@ -121,7 +122,9 @@ for index = 2, #beats do
     fail("a heartbeat out of time", beats[index])
   end
   for _, rate in ipairs { f.avg_fps, f.min_fps, f.max_fps } do
-    if rate < 59 or rate > 61 then fail("a frame rate of " .. rate, beats[index]) end
+    if rate < (switch "headless" and 59 or 1) or rate > (switch "headless" and 61 or 255) then
+      fail("a frame rate of " .. rate, beats[index])
+    end
   end
 end
 
@@ -164,7 +167,9 @@ for index, event in ipairs(events) do
     for _, moment in ipairs(moments) do shown = shown or shows(f, after[moment]) end
     if not shown then fail("a record with another wallet", event) end
     local recharge = event.type == "wallet_change" and f.curr_type == "AccountEnergy" and f.curr_change > 0
-    if not recharge then others[#others + 1] = event end
+    -- A window's slow frames are reported; a headless frame is never slow.
+    local slow = event.type == "fps" and not switch "headless"
+    if not recharge and not slow then others[#others + 1] = event end
   end
 end
 balances.level = nil
