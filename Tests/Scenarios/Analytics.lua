@@ -52,17 +52,19 @@ Menus.Tap "ContinueButton"
 note_start(Campaign.OpenPreFight())
 local results = Campaign.PlayOnAuto(2)
 local won = results.Data.bWin and 1 or 0
--- Each fighter that gained a level is told of once its fill has run.
+-- Each fighter that gained a level is told of, with the level reached, once the fill has played out the first.
 local fighters = {}
 for index = 0, results.Fighters:GetChildrenCount() - 1 do
   local summary = results.Fighters:GetChildAt(index)
-  if summary.Data.PostMatchLevel > summary.Data.PreMatchLevel then
-    fighters[#fighters + 1] = { summary = summary, name = summary.Data.CharacterName, level = summary.Data.PostMatchLevel }
+  local data = summary.Data
+  if data.PostMatchLevel > data.PreMatchLevel then
+    fighters[#fighters + 1] = { summary = summary, name = data.CharacterName, from = data.PreMatchLevel,
+                                level = data.PostMatchLevel }
   end
 end
 wait_until(function()
   for _, fighter in ipairs(fighters) do
-    if fighter.summary.CurrentLevel < fighter.level then return false end
+    if fighter.summary.CurrentLevel <= fighter.from then return false end
   end
   return true
 end, 30, "the fills")
