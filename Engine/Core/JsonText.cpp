@@ -99,7 +99,9 @@ void Write(const FJsonValue& Value, rapidjson::Writer<rapidjson::StringBuffer>& 
 std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError, std::string_view Source) {
     FTreeBuilder Builder;
     rapidjson::MemoryStream Stream(Text.data(), Text.size());
-    const rapidjson::ParseResult Result = rapidjson::Reader().Parse(Stream, Builder);
+    // At full precision, so that a number written and read again is the same number.
+    const rapidjson::ParseResult Result =
+        rapidjson::Reader().Parse<rapidjson::kParseFullPrecisionFlag>(Stream, Builder);
     if (!Result.IsError()) return std::move(Builder.Root);
 
     if (OutError) {
