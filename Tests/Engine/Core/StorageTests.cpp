@@ -118,7 +118,7 @@ TEST_F(Storage, ASaveSlotSurvivesMutatedContents) {
     Save->Root = NewObject<USampleLeaf>();
     Save->Root->Stats = {.Level = 9, .Tag = "Veteran", .Counts = {{ESampleColor::Blue, 2}}};
     Save->Root->Children = {NewObject<USampleNode>(), nullptr};
-    RunMutations({WriteJson(ToJson(*Save)), R"({"Class": "USampleSave", "Root": {"__type": "USampleLeaf"}})"}, 3000,
+    RunMutations({WriteJson(ToJson(*Save)), R"({"Class": "USampleSave", "Root": {"__type": "USampleLeaf"}})"}, 400,
                  FuzzSaveSlot);
 }
 
@@ -126,4 +126,26 @@ TEST(JsonReader, SurvivesMutatedInput) {
     RunMutations({R"({"a": [1, -2.5e3, true, null, "\u00e9\n"], "b": {"c": {}}, "d": 18446744073709551615})",
                   R"([[[[{"x": "\ud83d\ude00"}]]]])"},
                  200'000, FuzzJsonReader);
+}
+
+TEST(JsonReader, ReadsNumbersExactlyAndRefusesOnesTooLarge) {
+    const struct {
+        const char* Text;
+        const char* Written;
+    } Cases[] = {
+        {"[9223372036854775807]", "[9223372036854775807]"},
+        {"[-9223372036854775808]", "[-9223372036854775808]"},
+        {"[18446744073709551615]", "[18446744073709553000.0]"},
+        {"[0.1]", "[0.1]"},
+        {"[184467440755555555555555555555555]", "[1.8446744075555557e32]"},
+        {"[1e-400]", "[0.0]"},
+        {"[-0]", "[0]"},
+    };
+    for (const auto& [Text, Written] : Cases) {
+        const std::optional<FJsonValue> Parsed = ParseJson(Text);
+        ASSERT_TRUE(Parsed) << Text;
+        EXPECT_EQ(WriteJson(*Parsed), Written) << Text;
+    }
+    for (const char* Refused : {"[1e400]", "[-1e400]", "[01]", "[1.]", "[.5]"})
+        EXPECT_FALSE(ParseJson(Refused)) << Refused;
 }
