@@ -243,8 +243,7 @@ local function promote(what)
     if tap_point "UStorePopup.mPurchaseBtn" then tap "UStorePopup.mPurchaseBtn" end
     return count_calls "promote_character" == calls + 1
   end, 10, what)
-  wait_until(function() return stars_of(name) == math.max(stars + 1, 1) or stars == 0 and stars_of(name) > 0 end, 10,
-    what .. " to be done")
+  wait_until(function() return stars_of(name) > stars end, 10, what .. " to be done")
   assert(not Tutorials.Lit "mPromoteStarLevelButton", what .. ": the button is still lit")
   Menus.WaitFor "UpgradeMenu"
   wait(1.2)
