@@ -94,6 +94,8 @@ TEST_F(PlenxRecordTest, AttributesTakeTheTypeTheirFieldNeeds) {
     for (const auto& Case : Cases) {
         Records.push_back(*BeginRecord(Case.Type, Common));
         SetAttribute(Records.back(), Case.Field, Case.Text);
+        // As every game event does, through the common attributes: a name that is no field, carried and not sent.
+        SetAttribute(Records.back(), "build_number", "7");
         FillEveryField(Records.back());
     }
     const std::vector<FReceivedEvent> Received = RoundTrip(Records);

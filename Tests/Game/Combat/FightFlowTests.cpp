@@ -103,7 +103,7 @@ TEST(FightSuper, StopsTheClockBehindFogAndHitsWhenItIsOver) {
     EXPECT_EQ(Fight.Foe().Health, 100000);
 
     // Midway the cinematic waits for the player's swipe.
-    UUMGHUD& HUD = *Mode.GetUMGHUD();
+    UUMGHUD& HUD = Fight.HUD();
     ASSERT_TRUE(Fight.RunUntil([&] { return HUD.CurrentMiniGame && HUD.CurrentMiniGame->IsActive; }));
     EXPECT_FALSE(Fight.RunUntil([&] { return !Mode.bSuperCinematicPlaying; }, 3.0f));
     HUD.HandleMiniGameGesture(EInputGestures::Gesture_SwipeUp, {});

@@ -181,7 +181,7 @@ TEST_F(FighterMoves, AForcedKillOfTheLastFighterStillLeadsToTheResults) {
     Mate.ForceKill(&Foe, false, nullptr);
     EXPECT_TRUE(Fight.Mode().IsCombatOver());
     // The HUD stops taking touches when the results begin.
-    const UUMGHUD& HUD = *Fight.Mode().GetUMGHUD();
+    const UUMGHUD& HUD = Fight.HUD();
     EXPECT_TRUE(Fight.RunUntil([&] { return HUD.GetVisibility() == EVisibility::HitTestInvisible; }));
 }
 

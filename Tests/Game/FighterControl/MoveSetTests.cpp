@@ -43,7 +43,7 @@ TEST(MoveSet, EverySuperOfEveryCardLandsAfterItsCinematicAndEnds) {
         ASSERT_TRUE(Fight.Hero().AttemptSpecialMove(SuperMove));
         ASSERT_TRUE(Fight.RunUntil([&] { return Mode.bSuperCinematicPlaying; }));
         // The cinematic asks for a swipe or a press on its way, and waits for it.
-        UUMGHUD& HUD = *Mode.GetUMGHUD();
+        UUMGHUD& HUD = Fight.HUD();
         const auto Asking = [&] { return HUD.CurrentMiniGame && HUD.CurrentMiniGame->IsActive; };
         ASSERT_TRUE(Fight.RunUntil(Asking));
         if (Cast<UUMGHUDMiniGameSwipe>(HUD.CurrentMiniGame)) {

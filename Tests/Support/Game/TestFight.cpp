@@ -4,6 +4,7 @@
 #include "FighterControl/CombatComponent.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
+#include "UI/HUD/UMGHUD.h"
 
 #include <stdexcept>
 
@@ -44,6 +45,10 @@ FTestFight::FTestFight(const FTestFightSetup& Setup) : FOfflineGame(Setup.GameDa
     if (!RunUntil(IsReady)) throw std::runtime_error("The fight did not start");
     for (ACombatCharacter* Opponent : Mode().AllAI) Opponent->AICombatDefinition.InitialAttackDelay = Never;
     Foe().GetActiveCombatComponent()->ResetState();
+}
+
+UUMGHUD& FTestFight::HUD() const {
+    return *Cast<UUMGHUD>(Mode().GetUMGHUD());
 }
 
 void FTestFight::KnockOut(ACombatCharacter& Fighter) {

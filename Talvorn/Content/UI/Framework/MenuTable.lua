@@ -29,8 +29,17 @@ local menus = {
   "RemoteMissionsMissionSelectMenu",
   "RemoteMissionsCharacterSelectMenu",
   "StoryMenu",
+  "ChapterMenu",
+  "MapMenu",
   "ObjectivesMenu",
   "MPHubMenu",
+  "LeagueIntroMenu",
+  "LeagueHubMenu",
+  "LeagueRosterMenu",
+  "LeagueEditMenu",
+  "LeagueSettingsMenu",
+  "LeagueArmoryMenu",
+  "LeagueWarsMenu",
 }
 
 local rows = {}

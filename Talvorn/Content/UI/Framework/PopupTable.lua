@@ -22,6 +22,7 @@ local popups = {
   EPT_CommittedGearPopup = "CommittedGearPopup",
   EPT_PlayerIconPopup = "PlayerIconPopup",
   EPT_RemoteMissionConfirmPopup = "RemoteMissionConfirmPopup",
+  EPT_LeagueIconPopup = "LeagueIconPopup",
   EPT_RemoteMissionBuyCompletionPopup = "RemoteMissionBuyCompletionPopup",
   EPT_RemoteMissionCompletePopup = "RemoteMissionCompletePopup",
 }

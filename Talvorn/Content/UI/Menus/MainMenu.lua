@@ -64,7 +64,11 @@ return {
             Fill = 1, Spacing = gap,
             mode("Story", "StoryMenu", "Book", ui.Color.Azure), mode("Arena", "MPHubMenu", "Trophy", ui.Color.Bad),
           },
-          ui.Row { Fill = 1, mode("Challenges", "ChallengeEventMenu", "Crown", ui.Color.Gold) },
+          ui.Row {
+            Fill = 1, Spacing = gap,
+            mode("Challenges", "ChallengeEventMenu", "Crown", ui.Color.Gold),
+            mode("League", "LeagueHubMenu", "Shield", ui.Color.Accent),
+          },
           ui.Row {
             Fill = 1, Spacing = gap,
             mode("RemoteMissions", "RemoteMissionsMenu", "Compass", ui.Color.Cyan),

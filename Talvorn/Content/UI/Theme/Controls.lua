@@ -159,6 +159,21 @@ M.EditBox = layout.Constructor("UEditableTextBox", {
   FocusedStyle = merge(style.Well, { OutlineWidth = 2, OutlineColor = color.Cyan }),
 })
 
+--- A UComboBoxString: a well that shows the selection, and opens its DefaultOptions in a list below.
+function M.ComboBox(given)
+  local row = { Normal = { Box = { Color = alpha(color.Ink, 0) } }, Hovered = { Box = { Color = alpha(color.Azure, 0.35) } } }
+  return layout.Widget("UComboBoxString", given, {
+    Height = 44, Font = { Face = "Body", Size = 20 }, TextColor = color.White, ItemHeight = 44,
+    Style = {
+      Normal = { Box = merge(style.Well, { OutlineWidth = 1.5, OutlineColor = color.Line }) },
+      Pressed = { Box = merge(style.Well, { OutlineWidth = 2, OutlineColor = color.Cyan }) },
+    },
+    ListStyle = merge(style.Well, { Color = color.Panel, OutlineWidth = 1.5, OutlineColor = color.Cyan }),
+    ItemStyle = row,
+    SelectedItemStyle = { Color = alpha(color.Azure, 0.6), CornerRadius = radius.M },
+  })
+end
+
 local thumb = { Color = alpha(color.Muted, 0.55), CornerRadius = radius.Round }
 
 M.Scroll = layout.Constructor("UScrollBox", { Spacing = space.S, Padding = { 0, 0, 12, 0 }, ThumbStyle = thumb })

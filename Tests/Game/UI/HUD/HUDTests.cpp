@@ -33,7 +33,7 @@ protected:
 
     FTestFight Fight{{.Players = MakeTeam({"Amarael_A", "Pirouel_A", "Tarnex_A"}),
                       .Opponents = MakeTeam({"BanditThug_A", "BruteThug_A", "BanditThug_A"})}};
-    UUMGHUD& Screen = *Fight.Mode().GetUMGHUD();
+    UUMGHUD& Screen = Fight.HUD();
 };
 
 TEST_F(HUD, TheTrailWaitsForTheLastHitAndThenCatchesUp) {
@@ -55,7 +55,7 @@ TEST_F(HUD, ALayoutChosenDuringTheFightShowsAtOnceWithTheClockAndTheLesson) {
     Fight.Mode().StartFightTimer(30);
     Fight.Mode().SetTutorialMode(ECombatTutorialMode::PreFight1);
     Fight.Mode().ToggleHUD(true);
-    const UUMGHUD& Grip = *Fight.Mode().GetUMGHUD();
+    const UUMGHUD& Grip = Fight.HUD();
     ASSERT_NE(&Grip, &Screen);
     Fight.Run(1);
     EXPECT_TRUE(Grip.IsVisible());

@@ -98,18 +98,18 @@ TEST_F(UIUtilitiesTest, CountdownRunsUntilItsMenuStopsIt) {
         Clock.Advance(FTimespan::FromSeconds(Seconds));
         Game.Run(1.1f);
     };
-    Utilities.StartCountdownTimer(FDateTime::UtcNow() + FTimespan(1, 0, 5), Text->MyTextBlock, EMenuType::EMT_MainMenu);
-    Utilities.StartCountdownTimer(FDateTime::UtcNow(), NewObject<UTextBlock>(), EMenuType::EMT_MainMenu);
+    Utilities.AddCountdownTimer(FDateTime::UtcNow() + FTimespan(1, 0, 5), Text->MyTextBlock, EMenuType::EMT_MainMenu);
+    Utilities.AddCountdownTimer(FDateTime::UtcNow(), NewObject<UTextBlock>(), EMenuType::EMT_MainMenu);
 
     Game.Step();
     EXPECT_EQ(Shown(), "1:00:05");
-    Utilities.StopCountdownTimersOfMenu(EMenuType::EMT_InboxMenu);
+    Utilities.RemoveCountdownTimers(EMenuType::EMT_InboxMenu);
     Pass(6);
     EXPECT_EQ(Shown(), "59:59");
     Pass(4000);
     EXPECT_EQ(Shown(), "0:00");
 
-    Utilities.StopCountdownTimersOfMenu(EMenuType::EMT_MainMenu);
+    Utilities.RemoveCountdownTimers(EMenuType::EMT_MainMenu);
     Text->SetText({});
     Pass(1);
     EXPECT_EQ(Shown(), "");

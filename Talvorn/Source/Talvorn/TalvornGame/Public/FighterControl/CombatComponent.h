@@ -3,23 +3,15 @@
 #include "Combat/CombatAnimTypes.h"
 #include "Combat/CombatDamageEvent.h"
 #include "Core/TimerManager.h"
+#include "FighterControl/MiniGameProperties.h"
 #include "World/ActorComponent.h"
 
 class ACombatGameMode;
 class ACombatProjectile;
 class UAICombatBehavior;
 class UAICombatSwapBehavior;
-class UUMGHUD;
-struct FAccuracyMeterMinigameProperties;
+class IFightHUD;
 struct FCombatDamageCalculation;
-struct FHazardPlacementMinigameProperties;
-struct FHoldNChargeMinigameProperties;
-struct FMinigameInitProperties;
-struct FMultiSelectMinigameProperties;
-struct FMultiStabMinigameProperties;
-struct FMultiSwipeStabMinigameProperties;
-struct FSlotMachineMinigameProperties;
-struct FSwipeMinigameInitProperties;
 
 /// Decides what a fighter does. This base holds the rules that the player's and the AI's state machines share; on its
 /// own it leaves its fighter standing idle.
@@ -32,7 +24,7 @@ public:
 
     ACombatCharacter* GetOwnerFighter() const;
     ACombatGameMode* GetCombatGameMode() const;
-    UUMGHUD* GetFightHUD() const;
+    IFightHUD* GetFightHUD() const;
     FTimerManager& GetTimerManager() const;
 
     // ---- Life cycle
@@ -202,17 +194,37 @@ public:
     // ---- Mini-games. The HUD plays them for the fighter's current attack, and reports to the functions Init names.
 
     virtual float GetAIMiniGameScore() const { return 0.0f; }
-    bool StartMashMiniGame(const FMinigameInitProperties& Init);
-    bool StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game);
-    bool StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game);
-    bool StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game);
+    /// Every kind of game starts here: it plays on the fight's HUD. Always true.
+    bool StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Game);
+    bool StartMashMiniGame(const FMinigameInitProperties& Init) {
+        return StartMiniGame(Init, FMashMinigameProperties{});
+    }
+    bool StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
+    bool StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
+    bool StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
     bool StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
-                                     const FMultiSwipeStabMinigameProperties& Game);
-    bool StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game);
-    bool StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init, const FAccuracyMeterMinigameProperties& Game);
-    bool StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game);
+                                     const FMultiSwipeStabMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
+    bool StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
+    bool StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init, const FAccuracyMeterMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
+    bool StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
     bool StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
-                                      const FHazardPlacementMinigameProperties& Game);
+                                      const FHazardPlacementMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
 
     /// After its own dash back, or the enemy's, the fighter does not close in by itself for this long.
     float DashBackwardMoveDelay = 0.0f;

@@ -8,9 +8,9 @@
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatDamageCalculation.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/FightHUD.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/CombatComponent.h"
-#include "UI/HUD/UMGHUD.h"
 
 namespace {
 
@@ -258,7 +258,7 @@ void ACombatCharacter::ApplyShieldOrDefense(const FCombatHit& Hit, FCombatDamage
 
 void ACombatCharacter::ShowDamageMessage(float DamageAmount, const FCombatDamageEvent& DamageEvent, ACombatCharacter*,
                                          bool IsCrit, bool IsLethalHit) {
-    UUMGHUD* HUD = GetGameHUD();
+    IFightHUD* HUD = GetGameHUD();
     if (!HUD) return;
 
     HUD->ShowDamageText(this, DamageEvent, TruncToInt(DamageAmount), IsCrit, IsLethalHit,

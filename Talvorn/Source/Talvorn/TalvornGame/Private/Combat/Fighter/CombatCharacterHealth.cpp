@@ -3,10 +3,10 @@
 #include "App/PersistentGameData.h"
 #include "BuffQueries.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/FightHUD.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/CombatComponent.h"
 #include "Profile/Records/CharacterData.h"
-#include "UI/HUD/UMGHUD.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ bool ACombatCharacter::HealCharacter(const FCombatHealEvent& HealEvent, ACombatC
     if (Healed <= 0) return false;
 
     Health += Healed;
-    if (UUMGHUD* HUD = GetGameHUD()) HUD->ShowHealText(this, Healed);
+    if (IFightHUD* HUD = GetGameHUD()) HUD->ShowHealText(this, Healed);
     NotifyBuffsOfHeal();
     return true;
 }

@@ -6,11 +6,11 @@
 #include "Catalogue/CharacterLibrary.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatCharacterPower.h"
+#include "Combat/FightHUD.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "FighterControl/CharacterProp.h"
 #include "FighterControl/CombatComponent.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/MovementComponent.h"
 #include "World/Visual/Particles.h"
 
@@ -58,11 +58,11 @@ void ACombatCharacter::PerformPowerDrain(float DrainAmount) {
     const float Reversal = SumBuffs(*this, &UBuffComponent::GetPowerDrainBonus);
     if (Reversal > CombatEpsilon) {
         if (IsActiveInFight()) AddUnalteredPower(Reversal * DrainAmount);
-        ShowStatusMessage(&UUMGHUD::ShowPowerDrainReversedMessage);
+        ShowStatusMessage(&IFightHUD::ShowPowerDrainReversedMessage);
     } else if (IsPowerDrainImmune()) {
-        ShowStatusMessage(&UUMGHUD::ShowPowerDrainImmuneMessage);
+        ShowStatusMessage(&IFightHUD::ShowPowerDrainImmuneMessage);
     } else {
-        ShowStatusMessage(&UUMGHUD::ShowPowerDrainMessage);
+        ShowStatusMessage(&IFightHUD::ShowPowerDrainMessage);
         AttachParticleSystem(PowerDrainParticleData);
         AddUnalteredPower(-DrainAmount);
     }

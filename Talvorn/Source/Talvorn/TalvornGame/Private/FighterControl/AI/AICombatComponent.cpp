@@ -3,11 +3,11 @@
 #include "FighterControl/AI/AICombatComponent.h"
 
 #include "Combat/CombatAttack.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/AI/AICombatController.h"
 #include "FighterControl/CombatProjectile.h"
-#include "UI/HUD/UMGHUD.h"
 
 using enum EAIState;
 

@@ -239,7 +239,7 @@ void UMenuBase::CloseMenu() {
 
 void UMenuBase::BeginBuildOff() {
     SetInputEnabled(false, InputGate::BuildingOff);
-    GetUIUtilities()->StopCountdownTimersOfMenu(MenuType);
+    GetUIUtilities()->RemoveCountdownTimers(MenuType);
     UnbindPopupManagerEvents();
     FadeOut(true);
     DestroyAllCharacterViewers();
@@ -255,7 +255,7 @@ void UMenuBase::OnBuildOffComplete() {
 void UMenuBase::Discard() {
     if (std::exchange(m_bBuiltOff, true)) return;
     BuildState = EMenuBuildState::Closing;
-    if (MenuType != EMenuType::EMT_None) GetUIUtilities()->StopCountdownTimersOfMenu(MenuType);
+    if (MenuType != EMenuType::EMT_None) GetUIUtilities()->RemoveCountdownTimers(MenuType);
     UnbindPopupManagerEvents();
     DestroyAllCharacterViewers();
     Withdraw();

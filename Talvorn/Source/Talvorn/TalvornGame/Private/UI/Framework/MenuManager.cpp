@@ -6,6 +6,7 @@
 #include "UI/Framework/LoadingFadeWidget.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Popups/MenuTutorialPopup.h"
+#include "UI/MessageDialog.h"
 #include "UI/Services/UIAssetManager.h"
 #include "World/Engine.h"
 #include "World/PlayerController.h"
@@ -18,6 +19,7 @@ using enum EMenuType;
 void UMenuManager::Init(UTalvornGameInstance* GameInstance) {
     OwningGameInstance = GameInstance;
     GetMenuLoadingWidget();
+    FMessageDialog::DialogClassPath = MessageDialogWidgetPath;
     if (const UDataTable* Table = MenuDataTablePath.empty() ? nullptr : LoadAsset<UDataTable>(MenuDataTablePath)) {
         for (const FMenuTableRow* Row : Table->GetAllRows<FMenuTableRow>()) {
             if (Row->MenuType < EMT_Max) MenuClasses[EnumIndex(Row->MenuType)] = Row->MenuAsset;
@@ -307,7 +309,8 @@ REFLECT(FMenuHistory) {
 
 REFLECT(UMenuManager) {
     CONFIG("UI");
-    FIELDS(MenuDataTablePath, MenuLoadingWidgetPath, TutorialPopupWidgetPath, LoadingFadeWidgetPath);
+    FIELDS(MenuDataTablePath, MenuLoadingWidgetPath, TutorialPopupWidgetPath, LoadingFadeWidgetPath,
+           MessageDialogWidgetPath);
     FIELDS(AsyncMenuState, AsycMenuType, CurMenu, m_LeavingMenu, m_NextMenu, PersistentMenu, MenuLoadingWidget);
     FIELDS(InGamePrevMenuStack, FrontendPrevMenuStack, ConditionalCurrencyVisibilityStack, OwningGameInstance);
     FIELDS(NumMenusPreparingForBattle, SimulatedBattleID, BattleWillBeSimulated, TutorialPopup, LoadingFadeWidget);

@@ -111,8 +111,8 @@ void UIUtilities::ClearTweeners() {
 
 // ---- Countdowns
 
-std::shared_ptr<FCountdownTimer> UIUtilities::StartCountdownTimer(FDateTime Expiration, UTextBlock* TextBlock,
-                                                                  EMenuType OwningMenuType) {
+std::shared_ptr<FCountdownTimer> UIUtilities::AddCountdownTimer(FDateTime Expiration, UTextBlock* TextBlock,
+                                                                EMenuType OwningMenuType) {
     const auto Countdown = std::make_shared<FCountdownTimer>(
         FCountdownTimer{.OwningMenuType = OwningMenuType, .TextBlock = TextBlock, .Expiration = Expiration});
     OwningGameInstance->GetTimerManager().SetTimer(
@@ -127,7 +127,7 @@ void UIUtilities::UpdateCountdownTimer(const FCountdownTimer& Countdown) {
     Countdown.TextBlock->SetText(FText::AsTimespan(std::max(Remaining, FTimespan::Zero())));
 }
 
-void UIUtilities::StopCountdownTimersOfMenu(EMenuType MenuType) {
+void UIUtilities::RemoveCountdownTimers(EMenuType MenuType) {
     StopCountdownTimers([&](const FCountdownTimer& Countdown) { return Countdown.OwningMenuType == MenuType; });
 }
 

@@ -37,6 +37,7 @@ struct FCharacterGlobalData;
 struct FCombatDamageCalculation;
 struct FHazardPlacementMinigameProperties;
 struct FHoldNChargeMinigameProperties;
+struct FMiniGameProperties;
 struct FMinigameInitProperties;
 struct FMultiSelectMinigameProperties;
 struct FMultiStabMinigameProperties;
@@ -194,6 +195,8 @@ public:
     void MakeVulnerable(float VulnerableTime);
     /// Opens the vulnerable window without ending the attack.
     void SetInputDelay(float Seconds);
+    /// Plays the mini-game of that kind for the current attack, on the HUD.
+    bool StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Game);
     bool StartCinemaMiniGame(const FMinigameInitProperties& Init);
     bool StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game);
     bool StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
@@ -833,7 +836,7 @@ private:
     void ForEachProp(const std::function<void(IFighterProp&)>& Visit) const;
     void ForEachAnimatedProp(const std::function<void(ABaseGameCharacter&)>& Visit) const;
     void ForEachBuff(const std::function<void(UBuffComponent&)>& Visit) const;
-    void ShowStatusMessage(void (UUMGHUD::*Show)(bool)) const;
+    void ShowStatusMessage(void (IFightHUD::*Show)(bool)) const;
 
     void LoadAssetGroup(EAssetGroup Group, std::vector<FStringAssetReference> References, std::function<void()> Apply);
     void LoadResources(EAssetGroup Group, const std::vector<FResourceDefinition*>& Resources);

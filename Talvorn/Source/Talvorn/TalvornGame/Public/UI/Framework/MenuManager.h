@@ -157,6 +157,8 @@ public:
     FString MenuLoadingWidgetPath;
     FString TutorialPopupWidgetPath;
     FString LoadingFadeWidgetPath;
+    /// The look of the engine's message dialogs.
+    FString MessageDialogWidgetPath;
 
 private:
     std::vector<FMenuHistory>& GetHistory() { return bInFrontend ? FrontendPrevMenuStack : InGamePrevMenuStack; }

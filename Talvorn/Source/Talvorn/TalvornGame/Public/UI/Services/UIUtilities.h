@@ -42,9 +42,9 @@ public:
     /// Drops every tweener and every countdown, without their completions.
     void ClearTweeners();
 
-    std::shared_ptr<FCountdownTimer> StartCountdownTimer(FDateTime Expiration, UTextBlock* TextBlock,
-                                                         EMenuType OwningMenuType);
-    void StopCountdownTimersOfMenu(EMenuType MenuType);
+    std::shared_ptr<FCountdownTimer> AddCountdownTimer(FDateTime Expiration, UTextBlock* TextBlock,
+                                                       EMenuType OwningMenuType);
+    void RemoveCountdownTimers(EMenuType MenuType);
 
     /// Null outside the frontend, and when the spawn point or the viewer's class is missing.
     AMenuCharacterViewer* SpawnCharacterViewer(UCharacterVisualTemplate* VisualTemplate, ECharacterMeshType MeshType,

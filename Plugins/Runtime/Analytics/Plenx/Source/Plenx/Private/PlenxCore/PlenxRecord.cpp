@@ -108,7 +108,12 @@ void SetIntField(FPlenxRecord& Record, std::string_view Field, int32 Value) {
 
 void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view Text) {
     const FString Field = NarrowToAscii(Name);
-    const avro_schema_t FieldSchema = avro_schema_record_field_get(Record.Schema->Schema, Field.c_str());
+    // The library's lookup by name fails on a name that is no field, so the index is asked first. Such an attribute
+    // is kept with the record, and never encoded.
+    const avro_schema_t Schema = Record.Schema->Schema;
+    const int FieldIndex = avro_schema_record_field_get_index(Schema, Field.c_str());
+    const avro_schema_t FieldSchema =
+        FieldIndex >= 0 ? avro_schema_record_field_get_by_index(Schema, FieldIndex) : nullptr;
     bool bHasPoint = false;
     if (FieldSchema && is_avro_string(FieldSchema)) {
         SetStringField(Record, Field, Text);
