@@ -27,6 +27,7 @@ local menus = {
   "ResourceMissionsMenu",
   "RemoteMissionsMenu",
   "RemoteMissionsMissionSelectMenu",
+  "RemoteMissionsCharacterSelectMenu",
   "StoryMenu",
   "ChapterMenu",
   "MapMenu",
