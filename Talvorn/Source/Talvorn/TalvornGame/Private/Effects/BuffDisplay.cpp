@@ -1,6 +1,6 @@
 #include "Effects/BuffComponent.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/Audio/Sound.h"
 #include "World/Visual/Material.h"
