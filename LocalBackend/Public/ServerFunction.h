@@ -41,6 +41,8 @@ struct FRoute {
 #define PUBLIC_SERVER_FUNCTION(Name) DEFINE_ROUTE(FJsonObject, Name, "* /ssc/invoke/" #Name, EAccess::Public)
 /// A function for developers, which changes the caller's records at will.
 #define CHEAT_FUNCTION(Name) DEFINE_ROUTE(FJsonObject, Name, "* /ssc/invoke/" #Name, EAccess::Cheat)
+/// The same for a list.
+#define LIST_CHEAT_FUNCTION(Name) DEFINE_ROUTE(FJsonValue, Name, "* /ssc/invoke/" #Name, EAccess::Cheat)
 
 /// The same for a REST resource, whose reply may be of any kind.
 #define RESOURCE(Name, Pattern) DEFINE_ROUTE(FJsonValue, Name, Pattern, EAccess::Player)

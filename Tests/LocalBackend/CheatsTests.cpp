@@ -13,42 +13,53 @@ protected:
     double Energy() { return Player.FetchProfile()["energyData"]["lastKnownAmount"].AsNumber(); }
 };
 
-/// Each gated function, with arguments that it would accept on a development server.
-const struct {
+struct FGatedCall {
     const char* Function;
     FJsonObject Arguments;
-} GatedCalls[] = {
-    {"add_currency_cheat", {{"currencyType", "SoftCurrency"}, {"amount", 10}}},
-    {"add_all_currency_cheat", {{"amount", 10}}},
-    {"add_hero_shards_cheat", {{"characterID", "Amarael_A"}, {"amount", 5}}},
-    {"add_all_hero_shards_cheat", {{"amount", 5}}},
-    {"add_character_cheat", {{"characterID", "Drummok_A"}, {"startingLevel", 5}, {"starRating", 1}}},
-    {"add_all_characters_cheat", {{"level", 5}, {"starRating", 1}}},
-    {"add_all_gear_cheat", {{"level", 1}}},
-    {"add_xp_consumables_cheat", {{"amount", "Small"}, {"cardClass", "Tech"}, {"quantity", 2}}},
-    {"refill_account_energy_cheat", {}},
-    {"clear_account_energy_cheat", {}},
-    {"set_profile_type_cheat", {{"profileType", "QA"}}},
-    {"recharge_all_arena_pips_cheat", {}},
-    {"complete_all_daily_missions_cheat", {}},
-    {"new_day_cheat", {}},
-    {"unlock_all_campaign_progression_cheat", {}},
-    {"clear_all_campaign_progression_cheat", {}},
-    {"unlock_campaign_progression_to_battle_cheat",
-     {{"battleName", "Chapter1Battle3"}, {"difficulty", 0}, {"starRating", 3}}},
-    {"simulate_campaign_progression_to_battle_cheat",
-     {{"battleName", "Chapter1Battle3"}, {"difficulty", 0}, {"starRating", 3}, {"numTimesToRepeat", 1}}},
-    {"reset_campaign_battle_retries_cheat", {}},
-    {"get_rewards_from_lootTable_cheat", {{"lootTableID", "BattleFirstWin"}}},
-    {"set_ftue_completed", {{"bSetDynamicCompleted", true}}},
-    {"endpoint_test", {}},
 };
+
+/// Each gated function, with arguments that it would accept on a development server.
+std::vector<FGatedCall> GatedCalls(FTestPlayer& Player) {
+    const FJsonValue Season = Player.Invoke("get_arena_mode_data")["participant"]["data"]["arenaSeasonID"];
+    return {
+        {"add_currency_cheat", {{"currencyType", "SoftCurrency"}, {"amount", 10}}},
+        {"add_all_currency_cheat", {{"amount", 10}}},
+        {"add_hero_shards_cheat", {{"characterID", "Amarael_A"}, {"amount", 5}}},
+        {"add_all_hero_shards_cheat", {{"amount", 5}}},
+        {"add_character_cheat", {{"characterID", "Drummok_A"}, {"startingLevel", 5}, {"starRating", 1}}},
+        {"add_all_characters_cheat", {{"level", 5}, {"starRating", 1}}},
+        {"add_all_gear_cheat", {{"level", 1}}},
+        {"add_xp_consumables_cheat", {{"amount", "Small"}, {"cardClass", "Tech"}, {"quantity", 2}}},
+        {"refill_account_energy_cheat", {}},
+        {"clear_account_energy_cheat", {}},
+        {"set_profile_type_cheat", {{"profileType", "QA"}}},
+        {"recharge_all_arena_pips_cheat", {}},
+        {"complete_all_daily_missions_cheat", {}},
+        {"new_day_cheat", {}},
+        {"unlock_all_campaign_progression_cheat", {}},
+        {"clear_all_campaign_progression_cheat", {}},
+        {"unlock_campaign_progression_to_battle_cheat",
+         {{"battleName", "Chapter1Battle3"}, {"difficulty", 0}, {"starRating", 3}}},
+        {"simulate_campaign_progression_to_battle_cheat",
+         {{"battleName", "Chapter1Battle3"}, {"difficulty", 0}, {"starRating", 3}, {"numTimesToRepeat", 1}}},
+        {"reset_campaign_battle_retries_cheat", {}},
+        {"get_rewards_from_lootTable_cheat", {{"lootTableID", "BattleFirstWin"}}},
+        {"set_ftue_completed", {{"bSetDynamicCompleted", true}}},
+        {"endpoint_test", {}},
+        {"claim_arena_rewards_cheat", {{"seasonID", Season}, {"rankOverride", 2}, {"type", "Daily"}}},
+        {"get_opponents_for_threat_level", {{"threatLevel", "900"}, {"segmentID", ""}, {"resultLimit", "3"}}},
+        {"unlock_all_resource_mission_progression_cheat", {}},
+        {"clear_all_resource_mission_progression_cheat", {}},
+        {"reset_resource_mission_retries_cheat", {}},
+    };
+}
 
 using CheatsOff = FBackendFixture;
 
 TEST_F(CheatsOff, EveryCheatIsRefusedAndChangesNothing) {
+    const std::vector<FGatedCall> Calls = GatedCalls(Player);
     const FJsonValue Before = Player.FetchProfile();
-    for (const auto& [Function, Arguments] : GatedCalls) {
+    for (const auto& [Function, Arguments] : Calls) {
         const FTestReply Reply = Player.Invoke(Function, Arguments);
         EXPECT_EQ(Reply.Status, HttpStatus::Forbidden) << Function;
         EXPECT_EQ(Reply["msg"].AsString(), "Cheats are off on this server.") << Function;
@@ -60,7 +71,7 @@ TEST_F(CheatsOff, EveryCheatIsRefusedAndChangesNothing) {
 }
 
 TEST_F(Cheats, EveryCheatIsServedOnADevelopmentServer) {
-    for (const auto& [Function, Arguments] : GatedCalls)
+    for (const auto& [Function, Arguments] : GatedCalls(Player))
         EXPECT_TRUE(Player.Invoke(Function, Arguments).IsOk()) << Function;
     const FTestReply Environment = Player.Send("get", "/objects/orvex-environment-info/unique/orvex-environment-info");
     EXPECT_TRUE(Environment["data"]["IsDevelopmentServer"].AsBool());
@@ -241,6 +252,80 @@ TEST_F(Cheats, LeagueCoinsGoOnlyToTheCallersOwnLeague) {
     EXPECT_EQ(Coins(), Before + 300);
     EXPECT_FALSE(Player.Invoke("give_league_coins", {{"league_id", FreeLeague}, {"league_coins", -5}}).IsOk());
     EXPECT_EQ(Coins(), Before + 300);
+}
+
+TEST_F(Cheats, ArenaRewardsByRankAndOpponentsByThreat) {
+    const FJsonValue Season = Player.Invoke("get_arena_mode_data")["participant"]["data"]["arenaSeasonID"];
+    // The sample tiers reach down to ranks 1, 3, 10 and 1000, paying 200, 150, 100 and 50 arena coins a day.
+    const struct {
+        int64 Rank;
+        const char* Type;
+        int64 Coins;
+        size_t Rewards;
+    } Claims[] = {{1, "Daily", 200, 1},
+                  {2, "Daily", 150, 1},
+                  {10, "Daily", 100, 1},
+                  {11, "SeasonEnd", 500, 2},
+                  {1001, "Daily", 0, 0}};
+    for (const auto& [Rank, Type, Coins, Rewards] : Claims) {
+        const int64 Before = Held("ArenaCurrency");
+        const FTestReply Reply =
+            Player.Invoke("claim_arena_rewards_cheat", {{"seasonID", Season}, {"rankOverride", Rank}, {"type", Type}});
+        ASSERT_TRUE(Reply.IsOk()) << Rank;
+        EXPECT_EQ(Reply["rewardsReceipt"]["rewards"].AsArray().size(), Rewards) << Rank;
+        EXPECT_EQ(Held("ArenaCurrency"), Before + Coins) << Rank;
+        EXPECT_EQ(Reply["playerProfile"]["server_data"]["collection"]["currencies"]["ArenaCurrency"].AsInteger(),
+                  Before + Coins);
+    }
+    const FJsonValue Before = Player.FetchProfile();
+    EXPECT_EQ(Player.Invoke("claim_arena_rewards_cheat", {{"seasonID", "nope"}, {"rankOverride", 1}, {"type", "Daily"}})
+                  .Status,
+              HttpStatus::NotFound);
+    EXPECT_FALSE(
+        Player.Invoke("claim_arena_rewards_cheat", {{"seasonID", Season}, {"rankOverride", 1}, {"type", "Weekly"}})
+            .IsOk());
+    EXPECT_EQ(Player.FetchProfile(), Before);
+
+    // The sample teams' threats are 450, 750, 1050 and so on.
+    const FTestReply Nearest = Player.Invoke("get_opponents_for_threat_level",
+                                             {{"threatLevel", "1000"}, {"segmentID", ""}, {"resultLimit", "2"}});
+    ASSERT_EQ(Nearest.Body.AsArray().size(), 2u);
+    EXPECT_EQ(Nearest.Body.AsArray()[0]["TeamThreatLevel"].AsInteger(), 1050);
+    EXPECT_EQ(Nearest.Body.AsArray()[1]["TeamThreatLevel"].AsInteger(), 750);
+    EXPECT_TRUE(Player
+                    .Invoke("get_opponents_for_threat_level",
+                            {{"threatLevel", "1000"}, {"segmentID", "elsewhere"}, {"resultLimit", "2"}})
+                    .Body.AsArray()
+                    .empty());
+}
+
+TEST_F(Cheats, ResourceMissionsOpenClearAndRenew) {
+    const auto Today = [&] {
+        const size_t Day = size_t(Noon.GetDayOfWeek());
+        return Player.Invoke("get_resource_missions_progression_data")["resourceMissionProgressionDatas"].AsArray().at(
+            Day);
+    };
+    Player.Invoke("unlock_all_resource_mission_progression_cheat");
+    EXPECT_EQ(Today()["completedBitField"].AsInteger(), 255);
+
+    Player.Invoke("add_currency_cheat", {{"currencyType", "AccountEnergy"}, {"amount", 500}});
+    Player.Invoke("add_currency_cheat", {{"currencyType", "SimKey"}, {"amount", 10}});
+    const FString Mission = Today()["resourceMissionName"].AsString();
+    const int64 Attempts = Today()["numRetries"].AsInteger();
+    for (int64 Attempt = 0; Attempt < Attempts; ++Attempt) {
+        ASSERT_TRUE(Player
+                        .Invoke("simulate_resource_mission_battle", {{"dayOfTheWeek", int32(Noon.GetDayOfWeek())},
+                                                                     {"difficulty", 0},
+                                                                     {"resourceMissionName", Mission},
+                                                                     {"battleName", Mission + "1"}})
+                        .IsOk());
+    }
+    EXPECT_EQ(Today()["numRetries"].AsInteger(), 0);
+    Player.Invoke("reset_resource_mission_retries_cheat");
+    EXPECT_EQ(Today()["numRetries"].AsInteger(), Attempts);
+
+    Player.Invoke("clear_all_resource_mission_progression_cheat");
+    EXPECT_EQ(Today()["completedBitField"].AsInteger(), 0);
 }
 
 }  // namespace

@@ -2,18 +2,277 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "Core/Strings.h"
 #include "Support/Backend/BackendFixture.h"
 
 namespace {
 
-/// Arguments that get a call past its first check, for the calls that need some. Any other gets none.
-const std::map<FString, FJsonObject> ArgumentsOf = {
-    {"start_campaign_battle", {{"campaignName", "Campaign1"}, {"battleName", "C1_B1"}, {"difficulty", 0}}},
-    {"set_team", {{"TeamMembers", FJsonArray{"Tarnex_A"}}, {"TeamType", "Singleplayer"}}},
-    {"claim_daily_mission_rewards", {{"missionID", "Login"}}},
-    {"claim_achievement_rewards", {{"achievementType", "OwnCharacters"}}},
+constexpr const char* FreeLeague = "1ea9e00000000000000000a1";
+constexpr const char* ClosedLeague = "1ea9e00000000000000000a2";
+
+/// Makes what a call stands on (a start before its report, a league before its perks), and gives arguments that get
+/// the call past its checks. A call that is not listed gets none, and is struck at its first check.
+using FPrepare = std::function<FJsonObject(FTestBackend&, FTestPlayer&)>;
+
+FJsonObject Fixed(FJsonObject Arguments) {
+    return Arguments;
+}
+
+FJsonObject CampaignBattle() {
+    return {{"campaignName", "Campaign1"}, {"battleName", "C1_B1"}, {"difficulty", 0}};
+}
+
+FJsonObject Won(FJsonObject Which) {
+    Which.Set("matchSummary", FJsonObject{{"bPlayerWon", true}});
+    return Which;
+}
+
+FJsonObject CampaignReport(FTestPlayer& Player) {
+    FJsonObject Report = Won(CampaignBattle());
+    Report.Set("timeStamp", Player.Invoke("start_campaign_battle", CampaignBattle())["sslVersion"]);
+    Report.Set("starRating", 3);
+    return Report;
+}
+
+FString RunningChallenge(FTestPlayer& Player) {
+    const FTestReply Data = Player.Invoke("get_online_game_data");
+    return Data["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Challenges"]
+        .AsArray()
+        .at(0)["id"]
+        .AsString();
+}
+
+FJsonObject ChallengeBattle(FTestPlayer& Player) {
+    const FString Challenge = RunningChallenge(Player);
+    Player.Invoke("create_challenge_progression_data",
+                  {{"challengeID", Challenge}, {"challengeTemplateID", "MorvathTrial"}});
+    return {{"challengeID", Challenge}, {"difficulty", 0}, {"battleName", "MorvathTrial1"}, {"battleIndex", 0}};
+}
+
+FString OfferedOpponent(FTestPlayer& Player) {
+    return Player.Invoke("get_arena_mode_data")["matchedOpponents"].AsArray().at(0)["AccountID"].AsString();
+}
+
+FJsonObject ResourceBattle(FTestBackend& Backend) {
+    const int32 Today = int32(Backend.Now().GetDayOfWeek());
+    const char* const Missions[] = {"CoinVault", "GearForge", "ShardShrine", "KeyCache",
+                                    "ModWorks",  "GemMine",   "ArenaPurse"};
+    return {{"resourceMissionName", Missions[Today]},
+            {"battleName", fmt::format("{}1", Missions[Today])},
+            {"difficulty", 0},
+            {"dayOfTheWeek", Today}};
+}
+
+FString FirstMessage(FTestPlayer& Player) {
+    return Player.Invoke("get_player_inbox")["m_messageObjects"].AsArray().at(0)["id"].AsString();
+}
+
+FJsonObject Joined(FTestPlayer& Player, const char* Key) {
+    Player.Invoke("join_league", {{"league_id", FreeLeague}});
+    return {{Key, FreeLeague}};
+}
+
+FString FirstGear(FTestPlayer& Player) {
+    return Player.FetchProfile()["collection"]["gearArr"].AsArray().at(0)["GUID"].AsString();
+}
+
+FJsonObject TalentSlot() {
+    return {{"characterID", "Amarael_A"}, {"slotIndex", "0"}};
+}
+
+const std::map<FString, FPrepare> Prepared = {
+    {"set_team",
+     [](auto&, auto&) {
+         return Fixed({{"TeamMembers", FJsonArray{"Amarael_A"}}, {"TeamType", "Singleplayer"}});
+     }},
+    {"claim_daily_rewards",
+     [](auto&, FTestPlayer& Player) {
+         Player.Invoke("on_login");
+         return FJsonObject();
+     }},
+    {"claim_daily_mission_rewards",
+     [](auto&, auto&) {
+         return Fixed({{"missionID", "Login"}});
+     }},
+    {"claim_achievement_rewards",
+     [](auto&, auto&) {
+         return Fixed({{"achievementType", "OwnCharacters"}});
+     }},
+    {"set_avatar",
+     [](auto&, auto&) {
+         return Fixed({{"imagePath", "/Game/Characters/Portraits/Pirouel_A_Head_Basic"}});
+     }},
+
+    {"start_campaign_battle", [](auto&, auto&) { return CampaignBattle(); }},
+    {"complete_campaign_battle", [](auto&, FTestPlayer& Player) { return CampaignReport(Player); }},
+    {"simulate_campaign_battle",
+     [](auto&, FTestPlayer& Player) {
+         Player.Invoke("complete_campaign_battle", CampaignReport(Player));
+         return CampaignBattle();
+     }},
+
+    {"create_challenge_progression_data",
+     [](auto&, FTestPlayer& Player) {
+         return Fixed({{"challengeID", RunningChallenge(Player)}, {"challengeTemplateID", "MorvathTrial"}});
+     }},
+    {"start_challenge_battle", [](auto&, FTestPlayer& Player) { return ChallengeBattle(Player); }},
+    {"complete_challenge_battle",
+     [](auto&, FTestPlayer& Player) {
+         const FJsonObject Battle = ChallengeBattle(Player);
+         Player.Invoke("start_challenge_battle", Battle);
+         return Won(Battle);
+     }},
+
+    {"start_arena_battle",
+     [](auto&, FTestPlayer& Player) {
+         return Fixed({{"opponentAccountID", OfferedOpponent(Player)}});
+     }},
+    {"complete_arena_battle",
+     [](auto&, FTestPlayer& Player) {
+         Player.Invoke("start_arena_battle", {{"opponentAccountID", OfferedOpponent(Player)}});
+         return Won({});
+     }},
+    {"recharge_arena_pips",
+     [](auto&, FTestPlayer& Player) {
+         Player.Invoke("start_arena_battle", {{"opponentAccountID", OfferedOpponent(Player)}});
+         Player.Invoke("complete_arena_battle", Won({}));
+         const FString Member = Player.FetchProfile()["teamSets"]["Multiplayer"].AsArray().at(0).AsString();
+         return Fixed({{"characterID", Member}});
+     }},
+
+    {"start_resource_mission_battle", [](FTestBackend& Backend, auto&) { return ResourceBattle(Backend); }},
+    {"complete_resource_mission_battle",
+     [](FTestBackend& Backend, FTestPlayer& Player) {
+         Player.Invoke("start_resource_mission_battle", ResourceBattle(Backend));
+         return Won(ResourceBattle(Backend));
+     }},
+
+    {"purchase_skill_upgrade",
+     [](FTestBackend& Backend, FTestPlayer& Player) {
+         Backend.Transact(Player.GetAccountId(),
+                          [](FCall& Call) { Call.Profile()["collection"]["characterArr"]["Amarael_A"]["level"] = 20; });
+         return Fixed({{"characterID", "Amarael_A"}, {"ability", "SPECIAL1"}});
+     }},
+    {"promote_character",
+     [](auto&, auto&) {
+         return Fixed({{"characterID", "Solenne_A"}});
+     }},
+    {"use_xp_consumable",
+     [](auto&, auto&) {
+         const FJsonObject Capsule{{"Class", "Agility"}, {"AmountType", "ExtraSmall"}, {"Count", 1}};
+         return Fixed({{"characterID", "Amarael_A"}, {"consumablesToUse", FJsonArray{Capsule}}});
+     }},
+    {"breakdown_gear",
+     [](auto&, auto&) {
+         return Fixed({{"targetGearID", "starter01"}, {"breakdownGearIDs", FJsonArray{"starter03"}}});
+     }},
+    {"reroll_random_gear_effect",
+     [](auto&, auto&) {
+         return Fixed({{"gearGUID", "starter31"}, {"index", 0}});
+     }},
+    {"unlock_talent_slot", [](auto&, auto&) { return TalentSlot(); }},
+    {"reroll_talent",
+     [](auto&, FTestPlayer& Player) {
+         Player.Invoke("unlock_talent_slot", TalentSlot());
+         return TalentSlot();
+     }},
+    {"confirm_talent_reroll",
+     [](auto&, FTestPlayer& Player) {
+         Player.Invoke("unlock_talent_slot", TalentSlot());
+         Player.Invoke("reroll_talent", TalentSlot());
+         return Fixed({{"acceptPendingTalent", true}});
+     }},
+    {"mark_new_gear_as_seen",
+     [](auto&, FTestPlayer& Player) {
+         return Fixed({{"gearGUIDs", FJsonArray{FirstGear(Player)}}});
+     }},
+
+    {"message_action_view",
+     [](auto&, FTestPlayer& Player) {
+         return Fixed({{"messageId", FirstMessage(Player)}});
+     }},
+    {"message_action_accept",
+     [](auto&, FTestPlayer& Player) {
+         return Fixed({{"messageId", FirstMessage(Player)}});
+     }},
+    {"message_action_delete",
+     [](auto&, FTestPlayer& Player) {
+         return Fixed({{"messageId", FirstMessage(Player)}});
+     }},
+
+    {"restock_store",
+     [](auto&, auto&) {
+         return Fixed({{"store_type", "Main"}});
+     }},
+    {"begin_item_purchase",
+     [](auto&, auto&) {
+         return Fixed({{"item_key", "CoinSack"},
+                       {"platform", "IOS"},
+                       {"is_bulk_purchase", false},
+                       {"transaction_id", ""},
+                       {"cost", 0},
+                       {"currency", ""}});
+     }},
+    {"complete_item_purchase",
+     [](auto&, FTestPlayer& Player) {
+         const FJsonObject Item{{"item_key", "CoinSack"}, {"platform", "IOS"}, {"is_bulk_purchase", false},
+                                {"transaction_id", ""},   {"cost", 0},         {"currency", ""}};
+         Player.Invoke("begin_item_purchase", Item);
+         return Item;
+     }},
+    {"purchase_remote_mission_upgrade", [](auto&, auto&) { return FJsonObject(); }},
+
+    {"join_league",
+     [](auto&, auto&) {
+         return Fixed({{"league_id", FreeLeague}});
+     }},
+    {"apply_to_league",
+     [](auto&, auto&) {
+         return Fixed({{"league_id", ClosedLeague}});
+     }},
+    {"create_league",
+     [](auto&, auto&) {
+         return Fixed({{"league_name", "Matrix"},
+                       {"recruitment_state", "free"},
+                       {"server_data", FJsonObject{{"Icon", "LeagueIcon_02"},
+                                                   {"Language", "English"},
+                                                   {"Visibility", "ELV_Public"},
+                                                   {"AdmissionType", "ELJ_Open"},
+                                                   {"IntroMessage", "Hello"}}}});
+     }},
+    {"leave_league", [](auto&, FTestPlayer& Player) { return Joined(Player, "league_id"); }},
+    {"check_into_league", [](auto&, FTestPlayer& Player) { return Joined(Player, "leagueID"); }},
+    {"get_league_profile", [](auto&, FTestPlayer& Player) { return Joined(Player, "league_id"); }},
+    {"get_league_roster", [](auto&, FTestPlayer& Player) { return Joined(Player, "league_id"); }},
+    {"get_raid_instances", [](auto&, FTestPlayer& Player) { return Joined(Player, "league_id"); }},
+
+    {"POST /lobbies",
+     [](auto&, auto&) {
+         return Fixed({{"template_slug", "userlobby"}, {"name", "Matrix"}, {"data", FJsonObject()}});
+     }},
+    {"POST /notifications/register",
+     [](auto&, auto&) {
+         return Fixed({{"type", "apns"}, {"value", "00ff"}});
+     }},
+    {"PUT /notifications/delete",
+     [](auto&, auto&) {
+         return Fixed({{"notifications", FJsonArray()}});
+     }},
+    {"PUT /profiles/{id}",
+     [](auto&, auto&) {
+         return Fixed({{"data", FJsonObject{{"displayName", "Matrix"}}}});
+     }},
 };
+
+/// A server function by its name, a resource by its pattern.
+const FPrepare* FindPreparation(const FString& Pattern) {
+    const FString Invoke = "/ssc/invoke/";
+    const size_t Name = Pattern.find(Invoke);
+    const auto Found = Prepared.find(Name == FString::npos ? Pattern : Pattern.substr(Name + Invoke.size()));
+    return Found == Prepared.end() ? nullptr : &Found->second;
+}
 
 struct FRequest {
     FString Verb;
@@ -22,16 +281,16 @@ struct FRequest {
 };
 
 /// The route's pattern as a request of this player's: "{id}" is the player, any other part "x".
-FRequest MakeRequest(const FString& Pattern, const FString& AccountId) {
+FRequest MakeRequest(const FString& Pattern, FTestBackend& Backend, FTestPlayer& Player) {
+    const FString AccountId = Player.GetAccountId();
     const size_t Space = Pattern.find(' ');
     FRequest Request{ToLower(Pattern.substr(0, Space)), Pattern.substr(Space + 1), {}};
     if (Request.Verb == "*") Request.Verb = "put";
+    if (const FPrepare* Prepare = FindPreparation(Pattern)) Request.Arguments = (*Prepare)(Backend, Player);
     Request.Path = Replace(Request.Path, "{id}", AccountId);
     for (size_t Open; (Open = Request.Path.find('{')) != FString::npos;) {
         Request.Path.replace(Open, Request.Path.find('}', Open) - Open + 1, "x");
     }
-    const FString Function = Request.Path.substr(Request.Path.rfind('/') + 1);
-    if (const auto Known = ArgumentsOf.find(Function); Known != ArgumentsOf.end()) Request.Arguments = Known->second;
     return Request;
 }
 
@@ -51,6 +310,20 @@ FString Snapshot(FTestPlayer& Player) {
     return WriteJson(Player.Send("get", "/profiles/" + Player.GetAccountId()).Body);
 }
 
+TEST(FaultMatrix, EveryPreparedCallIsServedWithoutAMishap) {
+    FTestBackend Backend({.FixedTime = FDateTime(2030, 6, 15, 12), .bNewPlayersSkipTutorials = true});
+    int32 Served = 0;
+    for (const FString& Pattern : FLocalBackend::GetRoutePatterns()) {
+        if (!FindPreparation(Pattern)) continue;
+        FTestPlayer Player(Backend.GetUrl());
+        ASSERT_TRUE(Player.SignIn(fmt::format("served-{}", Served++)).IsOk());
+        const FRequest Request = MakeRequest(Pattern, Backend, Player);
+        const FTestReply Reply = Player.Send(Request.Verb, Request.Path, Request.Arguments);
+        EXPECT_EQ(Reply.Status, 200) << Pattern << ": " << WriteJson(Reply.Body);
+    }
+    EXPECT_EQ(Served, std::ssize(Prepared)) << "a prepared call that the back end does not serve";
+}
+
 TEST(FaultMatrix, EveryRouteUnderEveryMishapChangesNothingOrPaysOnce) {
     FTestBackend Backend({.FixedTime = FDateTime(2030, 6, 15, 12), .bNewPlayersSkipTutorials = true});
     const std::vector<FString> Patterns = FLocalBackend::GetRoutePatterns();
@@ -63,7 +336,7 @@ TEST(FaultMatrix, EveryRouteUnderEveryMishapChangesNothingOrPaysOnce) {
             // A player of their own, since a route may end the session or the account.
             FTestPlayer Player(Backend.GetUrl());
             ASSERT_TRUE(Player.SignIn(fmt::format("matrix-{}", Struck++)).IsOk());
-            const FRequest Request = MakeRequest(Pattern, Player.GetAccountId());
+            const FRequest Request = MakeRequest(Pattern, Backend, Player);
             const FString What = fmt::format("{} under mishap {}", Pattern, int32(Kind));
             const FString Before = Snapshot(Player);
 

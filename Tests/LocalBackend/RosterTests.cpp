@@ -210,10 +210,14 @@ TEST_F(Roster, ShardsUnlockAndPromoteAndOpenTheSkillsOfTheStars) {
 TEST_F(Roster, SkillsRiseToTheLevelOrTheStarsAndChargeTheirRow) {
     Arrange(AmaraelAtLevel(3));
     const int64 Coins = Held("SoftCurrency");
-    for (const int64 Ability : {1, 1}) {
+    // Two purchases of one skill, each named as the game names its requests; unnamed, the second is a resend.
+    for (const char* Request : {"first", "second"}) {
+        Player.Headers["request-id"] = Request;
+        const int64 Ability = 1;
         EXPECT_TRUE(
             Player.Invoke("purchase_skill_upgrade", {{"characterID", "Amarael_A"}, {"ability", Ability}}).IsOk());
     }
+    Player.Headers.erase("request-id");
     EXPECT_FALSE(
         Player.Invoke("purchase_skill_upgrade", {{"characterID", "Amarael_A"}, {"ability", "SPECIAL2"}}).IsOk())
         << "at the character's level";

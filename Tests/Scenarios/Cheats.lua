@@ -4,6 +4,14 @@
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
+-- Every frame of the run passes through the one yield, whose result is the frame's length: the game time played.
+local played, yield = 0, coroutine.yield
+function coroutine.yield(...)
+  local seconds = yield(...)
+  played = played + seconds
+  return seconds
+end
+
 local function profile() return game:GetPlayerProfile() end
 local function held(currency) return profile():GetCurrencyAmount(currency) end
 
@@ -134,6 +142,16 @@ console "GoToMenu EMT_None"
 console "GoToMenu EMT_PersistentMenu"
 assert(Menus.Ready "PellorTestMenu", "a menu that is no place to stand was opened")
 
+-- The story's chapter and map menus ask for no data, so they never finish loading, and the console leads out.
+for _, menu in ipairs { "ChapterMenu", "MapMenu" } do
+  console("GoToMenu EMT_" .. menu)
+  wait_until(function() return game.m_MenuManager:GetCurrentMenuType() == "EMT_" .. menu end, 10, menu)
+  wait(0.6)
+  screenshot("menu_" .. menu)
+end
+console "GoToMenu EMT_PellorTestMenu"
+Menus.WaitFor "PellorTestMenu"
+
 local function children(panel)
   local list = {}
   for index = 0, panel:GetChildrenCount() - 1 do table.insert(list, panel:GetChildAt(index)) end
@@ -145,7 +163,7 @@ assert(table.concat(items, " ") == "0 1 2 3 4 5 6 7 8 9", "the test items are " 
 
 -- The diagnostics show their list once, and nothing that signs in to the account.
 console "GoToMenu EMT_DiagnosticMenu"
-local diagnostics = Menus.WaitFor "DiagnosticMenu"
+Menus.WaitFor "DiagnosticMenu"
 local account = game.m_PlayerAccountManager:GetPlayerAccount()
 local device = account:GetUUID()
 local lines, uuid_lines = {}, 0
@@ -161,6 +179,8 @@ for _, line in ipairs(children(widget "Lines")) do
 end
 assert(uuid_lines == 1, "the list is shown " .. uuid_lines .. " times")
 assert(lines[2] == "[ BUILD INFO ]", "the list begins with " .. tostring(lines[2]))
+assert(lines[6]:find("^Plenx%(s%)"), "the analytics providers are not named: " .. lines[6])
 
+assert(played <= 90, ("the developer's way took %.1f s of game time"):format(played))
 print(("cheats soft=%d hard=%d characters=%d battles_won=%d"):format(held "SoftCurrency", held "HardCurrency",
   characters, won))

@@ -15,7 +15,8 @@ for level, marked in pairs(test.outputSupers) do
   assert(marked == 1 and (level == "None" or level:match "_Super$"), "a level measured that is no super: " .. level)
   measured = measured + 1
 end
--- 11 frames to the collection, 151 to the first load, and then 22 for each super: a load and a measurement.
-assert(frames <= 11 + 151 + 22 * measured, ("%d frames for %d supers"):format(frames, measured))
+-- The pace is fixed: 11 frames to the collection, 150 more to the first load, and then 22 for each super, a load and
+-- its measurement 11 frames apart. So the whole roster's 30 levels take 810 frames, and 400 would allow only 11.
+assert(frames == 150 + 22 * measured, ("%d frames for %d supers"):format(frames, measured))
 local heavy = select(2, test:GetHeavyList():gsub("\n", ""))
 print(("supermem measured=%d heavy=%d frames=%d"):format(measured, heavy, frames))

@@ -1,9 +1,12 @@
 // The arena: a season's standings against the teams of other players, opponents on offer, and pips that each
 // fight costs the team's fighters.
 
+#include <ranges>
+
 #include "Resources/Records.h"
 #include "Rules/Fighters.h"
 #include "Rules/GameRecords.h"
+#include "Rules/Loot.h"
 #include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "ServerFunction.h"
@@ -302,4 +305,41 @@ RESOURCE(arena_season_leaderboard, "GET /objects/types/{type}/leaderboards/{boar
     }
     return FJsonObject{
         {"leaders", Leaders}, {"current_page", 1}, {"total_pages", 1}, {"total_leaders", std::ssize(Rows)}};
+}
+
+/// Pays what a season's tier gives for a rank, as often as a developer asks, whatever the player's own standing.
+CHEAT_FUNCTION(claim_arena_rewards_cheat) {
+    const FJsonValue& Season =
+        FindByRecordId(Call, "m_ArenaSeasons", Call.Data("GameData.ArenaSeasons"), Call.Args["seasonID"].Text());
+    RequireFound(!Season.IsNull(), "There is no such arena season.");
+    const int64 Rank = Call.Args["rankOverride"].Int(1);
+    const char* Rewards = Call.Args["type"].Enum({"SeasonEnd", "Daily"}) == "Daily" ? "dailyRewards" : "seasonRewards";
+    const FJsonValue& Template = FindRecord(Call.Data("GameData.ArenaSeasonTemplates"), "unique_key",
+                                            Season["server_data"]["arena_season_template_unique_key"].AsString());
+
+    // The best tier first: a rank earns the first tier that reaches down to it, and below them all nothing.
+    FLoot Loot(Call);
+    for (const FJsonValue& Tier : Template["data"]["rankTiers"].AsArray()) {
+        if (Rank > Tier["minRank"].AsInteger()) continue;
+        for (const FJsonValue& Reward : Tier[Rewards].AsArray()) Loot.Grant(Reward);
+        break;
+    }
+    return {{"rewardsReceipt", Loot.GetReceipt()}, {"playerProfile", Call.ProfileRecord()}};
+}
+
+/// The made-up teams of a segment whose threat is nearest to the one asked for, the nearest first.
+LIST_CHEAT_FUNCTION(get_opponents_for_threat_level) {
+    const int64 Threat = Call.Args["threatLevel"].Int(0);
+    const int64 Limit = Call.Args["resultLimit"].Int(1, 100);
+    FJsonArray Found;
+    // Only the segment without a name holds made-up teams.
+    if (!Call.Args["segmentID"].TextOr("").empty()) return Found;
+
+    std::vector<const FJsonValue*> Nearest;
+    for (const FJsonValue& Bot : Bots(Call).AsArray()) Nearest.push_back(&Bot);
+    std::ranges::stable_sort(Nearest, std::less(), [Threat](const FJsonValue* Bot) {
+        return std::abs((*Bot)["TeamThreatLevel"].AsInteger() - Threat);
+    });
+    for (const FJsonValue* Bot : Nearest | std::views::take(Limit)) Found.push_back(DescribeOpponent(*Bot));
+    return Found;
 }

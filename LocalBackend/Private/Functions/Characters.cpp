@@ -2,6 +2,7 @@
 // capsules. Each reply is the profile itself.
 
 #include "Rules/Player.h"
+#include "Rules/Resends.h"
 #include "ServerFunction.h"
 
 #include <map>
@@ -68,6 +69,8 @@ SERVER_FUNCTION(promote_character) {
 }
 
 SERVER_FUNCTION(purchase_skill_upgrade) {
+    // A caller that names no request and sends this again has most likely lost the reply: the profile it paid for.
+    if (MayBeResend(Call)) return Call.ProfileRecord();
     const FString& Id = Call.Args["characterID"].Text(1, MaxKeyLength);
     const FDocument Character = OwnedCharacter(Call, Id);
     const size_t Slot = Call.Args["ability"].EnumIndex(Abilities);
@@ -89,6 +92,8 @@ SERVER_FUNCTION(purchase_skill_upgrade) {
 }
 
 SERVER_FUNCTION(use_xp_consumable) {
+    // A caller that names no request and sends this again has most likely lost the reply: the profile it paid for.
+    if (MayBeResend(Call)) return Call.ProfileRecord();
     const FString& Id = Call.Args["characterID"].Text(1, MaxKeyLength);
     const FDocument Character = OwnedCharacter(Call, Id);
     const FJsonValue& Rules = CharacterRules(Call);

@@ -1,6 +1,7 @@
 // Gear: wearing it, noting it as seen, feeding pieces to another to raise its level, and rerolling a random effect.
 
 #include "Rules/Player.h"
+#include "Rules/Resends.h"
 #include "ServerFunction.h"
 
 #include <set>
@@ -176,6 +177,8 @@ SERVER_FUNCTION(breakdown_gear) {
 }
 
 SERVER_FUNCTION(reroll_random_gear_effect) {
+    // A caller that names no request and sends this again has most likely lost the reply: the profile it paid for.
+    if (MayBeResend(Call)) return Call.ProfileRecord();
     const FDocument Piece = OwnedGear(Call, Call.Args["gearGUID"].Text(1, MaxKeyLength));
     const FString Rarity = Definition(Call, Piece)["rarity"].AsString();
     FDocument Effect = Piece["randomEffectNames"][Call.Args["index"].Int(0)];

@@ -262,3 +262,12 @@ RESOURCE(UpdateLeagueMemberRole, "PUT /clans/tlvkleague/{clan}/members/{member}/
     if (Role == "leader") Actor["role"] = FJsonValue("officer");
     return MemberRecord(Target);
 }
+
+// The developers' console names leagues by the plain word. Only the leader may disband a league that others are in.
+RESOURCE(DeleteLeague, "DELETE /clans/league/{clan}") {
+    FDocument League = LeagueById(Call, Call.Args["clan"].Text());
+    RequireMember(Call, League, RankOfRole("leader"));
+    League.Remove();
+    Call.Profile()["leagueID"] = FJsonValue("");
+    return FJsonObject();
+}

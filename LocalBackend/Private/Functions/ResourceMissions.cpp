@@ -156,3 +156,23 @@ SERVER_FUNCTION(purchase_resource_mission_retries) {
     Record["numRetries"] = GetMaxAttempts(Call);
     return WithProgress(Call, {});
 }
+
+CHEAT_FUNCTION(unlock_all_resource_mission_progression_cheat) {
+    for (const FDocument& Record : Progression(Call)["resourceMissionProgressionDatas"].Children())
+        Record["completedBitField"] = (int64{1} << NumDifficulties) - 1;
+    return Progression(Call).Get().AsObject();
+}
+
+CHEAT_FUNCTION(clear_all_resource_mission_progression_cheat) {
+    Call.Document("resource_missions").Remove();
+    Call.Document("resource_match").Remove();
+    return Progression(Call).Get().AsObject();
+}
+
+CHEAT_FUNCTION(reset_resource_mission_retries_cheat) {
+    for (const FDocument& Record : Progression(Call)["resourceMissionProgressionDatas"].Children()) {
+        Record["numRetries"] = GetMaxAttempts(Call);
+        Record["numRetriesPurchased"] = 0;
+    }
+    return Progression(Call).Get().AsObject();
+}

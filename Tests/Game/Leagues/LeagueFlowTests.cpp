@@ -1,4 +1,7 @@
 #include "Catalogue/CharacterLibrary.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "Core/Application.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
@@ -64,7 +67,10 @@ TEST_F(FLeagueFlowTest, ANewcomerFindsJoinsChecksInAndLeaves) {
         [](UOnlineGameData::TCompletion<const FLeagueSearchResult&> Done) { Online().SearchLeagues("", Done); });
     ASSERT_TRUE(bListed);
     std::set<FString> Tags;
-    for (const auto& League : Listed.Leagues) Tags.insert(League->ID);
+    for (const auto& League : Listed.Leagues) {
+        Tags.insert(League->ID);
+        EXPECT_GT(League->TV, 0) << "what the members' raid teams threaten";
+    }
     EXPECT_EQ(Tags, (std::set<FString>{"IRNVGD", "EMBCRT"})) << "the private league is found by its tag only";
     const auto [bFound, Found] = Await<const FLeagueSearchResult&>(
         [](UOnlineGameData::TCompletion<const FLeagueSearchResult&> Done) { Online().SearchLeagues("HDNLTN", Done); });
@@ -197,53 +203,73 @@ TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
     EXPECT_EQ(Applicants.size(), 1u) << "the kicked bot is no applicant";
 }
 
-TEST_F(FLeagueFlowTest, AnOfficerStartsARaidAndAFightWearsItsEnemyDown) {
+TEST_F(FLeagueFlowTest, AFoundersRaidFightWearsItsEnemyDownAndItsFallMovesTheRaidOn) {
     FLeagueCreateData Data{.Name = "Raiders", .IconName = "LeagueIcon_02", .LanguageName = "English"};
     ASSERT_TRUE(std::get<0>(Await<const FLeagueCreateResult&>(
         [&](UOnlineGameData::TCompletion<const FLeagueCreateResult&> Done) { Online().CreateLeague(Data, Done); })));
-    const auto Start = [&] {
-        std::optional<std::pair<bool, FString>> Started;
-        Leagues().StartRaidMatch(Game().m_CharacterLibrary.Get(),
-                                 FOnRaidMatchStarted([&](bool bOk, const FString& Map) { Started.emplace(bOk, Map); }));
-        RunUntil([&] { return Started.has_value(); });
-        return *Started;
+    using FManagementDone = UOnlineGameData::TCompletion<const FLeagueRaidManagementMenuData&>;
+    const auto Management = [&] {
+        return std::get<1>(Await<const FLeagueRaidManagementMenuData&>(
+            [](FManagementDone Done) { Online().GetLeagueRaidManagementMenuData(Done); }));
     };
-    EXPECT_FALSE(Start().first) << "no raid under way";
+    EXPECT_FALSE(Management().IsRaidActive);
+    const auto Start = [&] {
+        return Await<const FString&>(
+            [](UOnlineGameData::TCompletion<const FString&> Done) { Online().StartRaidMatch(Done); });
+    };
+    EXPECT_FALSE(std::get<0>(Start())) << "no raid under way";
 
-    ASSERT_TRUE(Act([](auto Done) {
-        Leagues().SelectRaidBattle(ELeagueRaidBattleType::RaidSubBoss_01, ERaidDifficulty::Difficulty2, Done);
-    }));
-    const FString Key = Leagues().PlayerLeague.ProgressionData.server_data.CurrentRaidInstanceKey;
-    ASSERT_FALSE(Key.empty());
-    ASSERT_EQ(Leagues().RaidInstances.size(), 1u);
-    EXPECT_EQ(Leagues().RaidInstances[0].server_data.Difficulty, 1);
-    EXPECT_FALSE(Act([](auto Done) {
-        Leagues().SelectRaidBattle(ELeagueRaidBattleType::RaidSubBoss_02, ERaidDifficulty::Difficulty1, Done);
-    })) << "one raid at a time";
+    const auto Select = [&](ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty) {
+        return std::get<0>(
+            Await<>([&](UOnlineGameData::TCompletion<> Done) { Online().SelectRaidBattle(Battle, Difficulty, Done); }));
+    };
+    ASSERT_TRUE(Select(ELeagueRaidBattleType::RaidSubBoss_01, ERaidDifficulty::Difficulty2));
+    EXPECT_FALSE(Select(ELeagueRaidBattleType::RaidSubBoss_02, ERaidDifficulty::Difficulty1)) << "one raid at a time";
+    const FLeagueRaidManagementMenuData Managed = Management();
+    EXPECT_TRUE(Managed.IsRaidActive);
+    EXPECT_EQ(Managed.CurrentDifficulty, ERaidDifficulty::Difficulty2);
 
+    // A fight played by the fighters' own AI, until the clock runs out on an enemy that the team has begun to hurt: the
+    // raid enemy starts with no more than its base health, which a won fight would take whole.
     const auto [bStarted, Map] = Start();
     ASSERT_TRUE(bStarted);
-    EXPECT_TRUE(Map.starts_with("Sunspire"));
-    ASSERT_TRUE(Act([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 250.0f); }));
-    ASSERT_EQ(Leagues().RaidInstances.size(), 1u);
-    const auto& Fights = Leagues().RaidInstances[0].server_data.FightRecords;
-    ASSERT_EQ(Fights.size(), 1u);
-    ASSERT_EQ(Fights[0].PlayerRecords.size(), 1u);
-    EXPECT_EQ(Fights[0].PlayerRecords[0].AccountID, Profile().GetAccountId());
-    EXPECT_EQ(Fights[0].PlayerRecords[0].TotalDamageDealt, 250);
-    const auto [bLog, Log] =
-        Await<const FLeagueRaidLogMenuData&>([](UOnlineGameData::TCompletion<const FLeagueRaidLogMenuData&> Done) {
-            Online().GetLeagueRaidLogMenuData(Done);
-        });
-    ASSERT_TRUE(bLog);
-    ASSERT_EQ(Log.EnemyData->LogEntries.size(), 1u);
-    EXPECT_EQ(std::tuple(Log.EnemyData->LogEntries[0]->Rank, Log.EnemyData->LogEntries[0]->Damage,
-                         Log.EnemyData->LogEntries[0]->ProfileName),
-              std::tuple(1, 250, Profile().GetDisplayName()));
+    ASSERT_TRUE(GEngine->LoadMap(Map));
+    const TObjectPtr<ACombatGameMode> Fight = Engine->World().GetAuthGameMode<ACombatGameMode>();
+    Engine->RunUntil([&] { return Fight->bCombatStarted; });
+    const ACombatCharacter& Enemy = *Fight->GetActiveAICharacter();
+    ASSERT_TRUE(Fight->ToggleAutoPlay());
+    Engine->RunUntil([&] { return Enemy.Health < Enemy.HealthMax; }, 120);
+    Fight->StartFightTimer(0);
+    Engine->RunUntil([&] { return Fight->IsCombatOver(); }, 30);
+    RunUntil([&] { return Backend.CountRequests("/ssc/invoke/end_raid_match") == 1; });
+    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+    const double Sent = Backend.GetLastArguments("end_raid_match")["damage_dealt"].AsNumber();
+    ASSERT_GT(Sent, 0.0);
+
+    using FLogDone = UOnlineGameData::TCompletion<const FLeagueRaidLogMenuData&>;
+    const auto RaidLog = [&] {
+        return std::get<1>(
+            Await<const FLeagueRaidLogMenuData&>([](FLogDone Done) { Online().GetLeagueRaidLogMenuData(Done); }));
+    };
+    const FLeagueRaidLogMenuData Log = RaidLog();
     const float Health =
         float(Game().m_CharacterLibrary->GetCharacterBaseStats(Log.EnemyData->AIData.AICharacterID).Health);
-    EXPECT_NEAR(Log.EnemyData->HealthPercent, 1.0f - 250.0f / Health, 1e-4f);
-    // The plug-in's own resend carries the same request and is answered from the first; a second report is refused.
+    ASSERT_EQ(Log.EnemyData->LogEntries.size(), 1u);
+    const FLeagueRaidEnemyLogEntryData& Entry = *Log.EnemyData->LogEntries[0];
+    EXPECT_EQ(std::tuple(Entry.Rank, Entry.Damage, Entry.ProfileName),
+              std::tuple(1, int32(std::min<double>(Sent, Health)), Profile().GetDisplayName()));
+    EXPECT_NEAR(Log.EnemyData->HealthPercent, 1.0f - float(Entry.Damage) / Health, 1e-4f);
+    EXPECT_EQ(Leagues().RaidInstances[0].server_data.FightRecords[0].PlayerRecords[0].TotalDamageDealt, Entry.Damage);
     EXPECT_FALSE(Act([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 250.0f); })) << "a second report";
-    EXPECT_EQ(Leagues().RaidInstances[0].server_data.FightRecords[0].PlayerRecords[0].TotalDamageDealt, 250);
+
+    // A fight that takes what is left fells the enemy, and the next one steps up.
+    if (Log.EnemyData->HealthPercent > 0.0f) {
+        ASSERT_TRUE(std::get<0>(Start()));
+        ASSERT_TRUE(Act([&](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, Health); }));
+    }
+    ASSERT_TRUE(Sync());
+    const FLeagueRaidLogMenuData Next = RaidLog();
+    EXPECT_EQ(Next.EnemyData->BattleSelection, ELeagueRaidBattleType::RaidSubBoss_02);
+    EXPECT_EQ(Next.EnemyData->AIData.AICharacterID, FName("Drummok_A"));
+    EXPECT_FLOAT_EQ(Next.EnemyData->HealthPercent, 1.0f);
 }

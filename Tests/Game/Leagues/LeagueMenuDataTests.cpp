@@ -1,6 +1,6 @@
-#include "Core/Strings.h"
-#include "Catalogue/CharacterLibrary.h"
 #include "App/ServerTime.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Core/Strings.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"

@@ -4,6 +4,7 @@ local Menus = {}
 -- A run with a mishap ordered answers the server's error as a player does, with Retry, whatever it waits for.
 if switch "fault" then
   local wait_until_plainly = wait_until
+  -- luacheck: globals wait_until
   function wait_until(condition, seconds, what)
     return wait_until_plainly(function()
       if tap_point "UServerErrorPopup.mCloseBtn" then tap "UServerErrorPopup.mCloseBtn" end
@@ -27,6 +28,16 @@ end
 function Menus.Tap(path)
   wait_until(function() return tap_point(path) end, 30, path)
   tap(path)
+end
+
+--- Drags the scroll area sideways until the widget can be tapped.
+function Menus.ScrollTo(target, area)
+  for _ = 1, 8 do
+    if tap_point(target) then return end
+    local x, y = tap_point(area)
+    touch(0, x + 200, y, true) wait() touch(0, x - 200, y, true) wait() touch(0, x - 200, y, false)
+    wait(0.6)
+  end
 end
 
 --- From the boot screen to the main menu, claiming the daily reward on the way.

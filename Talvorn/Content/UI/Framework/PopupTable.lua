@@ -23,6 +23,8 @@ local popups = {
   EPT_PlayerIconPopup = "PlayerIconPopup",
   EPT_RemoteMissionConfirmPopup = "RemoteMissionConfirmPopup",
   EPT_LeagueIconPopup = "LeagueIconPopup",
+  EPT_RemoteMissionBuyCompletionPopup = "RemoteMissionBuyCompletionPopup",
+  EPT_RemoteMissionCompletePopup = "RemoteMissionCompletePopup",
 }
 
 local rows = {}

@@ -1,9 +1,12 @@
+#include "Analytics/AnalyticsManager.h"
+#include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ResourceMissionManager.h"
 #include "Store/Price.h"
+#include "Support/Engine/RecordingAnalytics.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
@@ -39,6 +42,8 @@ protected:
     static UMenuManager& Menus() { return *Game().GetMenuMgr(); }
     static UPopupManager& Popups() { return *Game().GetPopupMgr(); }
     static UResourceMissionManager& Missions() { return *Profile().GetResourceMissionManager(); }
+
+    FRecordedAnalytics Recorded;
 };
 
 TEST_F(ResourceMissionsMenu, AMissionWithPlaysLeftOpensItsPreFightMenu) {
@@ -78,6 +83,27 @@ TEST_F(ResourceMissionsMenu, ARefreshThatFailsOffersNothingAndGivesTheMenuBack) 
     RunUntil([&] { return Menu.GetInputGates().empty(); });
     EXPECT_TRUE(Popups().GetPopupQueue().empty());
     EXPECT_EQ(Menus().GetCurrentMenu(), &Menu);
+}
+
+TEST_F(ResourceMissionsMenu, APlayTellsAnalyticsItsAttemptLevelAndRefills) {
+    // Today's first difficulty is won, so two of the eight are open.
+    const struct {
+        int32 Plays, Bought;
+        const char* Attempt;
+    } Cases[] = {{3, 0, "1"}, {1, 0, "3"}, {2, 1, "5"}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Plays);
+        Open(Case.Plays, Case.Bought).MissionButtonClicked(1);
+        RunUntil([] { return Menus().GetCurrentMenuType() == EMenuType::EMT_PreFightMenu; });
+        Recorded.Provider().Events.clear();
+        Game().m_AnalyticsManager->RecordBattleStart(EGameModeType::Resource);
+        const auto Started = Recorded.Provider().Named("gm.sp.training.training_battle_start");
+        ASSERT_EQ(Started.size(), 1u);
+        EXPECT_EQ(FRecordingAnalyticsProvider::Find(Started[0], "attempt"), Case.Attempt);
+        EXPECT_EQ(FRecordingAnalyticsProvider::Find(Started[0], "level"), "2");
+        EXPECT_EQ(FRecordingAnalyticsProvider::Find(Started[0], "max_level_unlock"), "2");
+        EXPECT_EQ(FRecordingAnalyticsProvider::Find(Started[0], "buy_count"), std::to_string(Case.Bought));
+    }
 }
 
 }  // namespace

@@ -41,4 +41,10 @@ return require "UI.Text.TextTable" {
   NotEnoughArenaCurrencyDesc = "You need more {0}. Win arena fights to earn {1}.",
   EarnToEquipGearTitle = "Not Yours Yet",
   EarnToEquipGearDesc = "Unlock this character to equip its gear.",
+  PopupTestHeader1 = "Chapters",
+  PopupTestMessage1 = "Each chapter holds missions; a mission is a map of battles.",
+  PopupTestHeader2 = "Difficulty",
+  PopupTestMessage2 = "A harder difficulty pays more. Try it?",
+  PopupTestHeader3 = "Maps",
+  PopupTestMessage3 = "Tap a battle on the map to see who you will face, then Continue.",
 }

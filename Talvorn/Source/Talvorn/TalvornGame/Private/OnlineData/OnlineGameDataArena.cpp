@@ -112,7 +112,7 @@ UMPRewardsListData* UOnlineGameData::CreateTierRewards(UObject* Outer,
     return Rewards;
 }
 
-void UOnlineGameData::GetMPLeaderboardData(TCompletion<>) {}
+void UOnlineGameData::GetMPLeaderboardData(TCompletion<UMPLeaderboardMenuData*>) {}
 
 void UOnlineGameData::GetMPActivityLogData(TCompletion<const std::vector<FActivityLogEntry>&>) {}
 

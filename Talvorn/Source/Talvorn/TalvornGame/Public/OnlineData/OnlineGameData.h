@@ -20,6 +20,7 @@ class UAchievementManager;
 class UArenaManager;
 class UDailyMissionManager;
 class UMPHubMenuData;
+class UMPLeaderboardMenuData;
 class UMPRewardsListData;
 struct FArenaSeasonTemplateData;
 class UCollectionMenuData;
@@ -122,7 +123,7 @@ public:
                              float Percentile) const;
     void SetTeam(const FTeam& Team, TCompletion<> OnComplete);
     // The older arena menus' requests, which the back end no longer answers: they do nothing and never complete.
-    void GetMPLeaderboardData(TCompletion<> OnComplete);
+    void GetMPLeaderboardData(TCompletion<UMPLeaderboardMenuData*> OnComplete);
     void GetMPActivityLogData(TCompletion<const std::vector<FActivityLogEntry>&> OnComplete);
     void SimulateMPBattle(const FString& OpponentAccountID);
 

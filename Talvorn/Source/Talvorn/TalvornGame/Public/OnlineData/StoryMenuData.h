@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "Profile/Records/BattleRecords.h"
+#include "Profile/Records/ModeRecords.h"
 #include "UI/Framework/MenuTypes.h"
 
 /// A node of the story that plays a movie.
@@ -28,4 +29,25 @@ class UStoryMenuCachedState : public UMenuCachedState {
 public:
     int32 selectedTabIndex = 0;
     int32 selectedNodeIndex = 0;
+};
+
+/// The chapters that the chapter menu lists, as its script or a refresh hands them over.
+struct FChapterMenuData {
+    DECLARE_STRUCT(FChapterMenuData)
+    int32 MissionCount = 0;
+    std::vector<FChapter> Chapters;
+};
+
+/// The battle whose opponents the map menu's info panel lists.
+struct FMapMenuData {
+    DECLARE_STRUCT(FMapMenuData)
+    FBattleDefinition selectedBattle;
+};
+
+class UMapMenuCachedState : public UMenuCachedState {
+    DECLARE_CLASS(UMapMenuCachedState, UMenuCachedState)
+public:
+    FName campaignName;
+    FName missionName;
+    uint8 difficulty = 0;
 };

@@ -1,7 +1,8 @@
 #include "UI/Frontend/Menus/ResourceMissionsMenu.h"
 
+#include "Analytics/AnalyticsManager.h"
+#include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
-#include "Core/Log.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/PreFightMenuData.h"
 #include "Profile/PlayerProfile.h"
@@ -20,6 +21,18 @@ REFLECT(UResourceMissionsMenu) {
 namespace {
 
 constexpr const char* RefreshGate = "Getting Resource Mission Progression Data";
+constexpr size_t MissionsPerDay = 8;
+
+/// The missions open from the first on, at least one.
+int32 CountLeadingUnlocked(const UResourceEventButtonData& Event) {
+    int32 Count = 0;
+    for (size_t Index = 0; Index < std::min(Event.MissionData.size(), MissionsPerDay); ++Index) {
+        const UResourceMissionButtonData* Mission = Event.MissionData[Index];
+        if (!Mission || Mission->State != EResourceMissionState::Unlocked) break;
+        ++Count;
+    }
+    return std::max(Count, 1);
+}
 
 }  // namespace
 
@@ -52,7 +65,7 @@ void UResourceMissionsMenu::MissionButtonClicked(int32 missionIndex) {
     const UResourceMissionButtonData* Mission = Event ? ValueAt(Event->MissionData, missionIndex).Get() : nullptr;
     if (!Event) return;
     if (Event->NumPlaysAvailable < 1) return OfferMorePlays(Day);
-    if (Mission) OpenPreFight(Day, *Mission);
+    if (Mission) OpenPreFight(Day, missionIndex, *Event);
 }
 
 void UResourceMissionsMenu::OfferMorePlays(uint8 Day) {
@@ -85,18 +98,29 @@ void UResourceMissionsMenu::OfferMorePlays(uint8 Day) {
     GetPlayerProfile()->GetResourceMissionManager()->RefreshProgressionData({this, OnRefreshed});
 }
 
-void UResourceMissionsMenu::OpenPreFight(uint8 Day, const UResourceMissionButtonData& Mission) {
+void UResourceMissionsMenu::OpenPreFight(uint8 Day, int32 MissionIndex, const UResourceEventButtonData& Event) {
+    const UResourceMissionButtonData& Mission = *Event.MissionData[MissionIndex];
     auto* State = NewObject<UPreFightMenuCachedState_Resource>();
     State->dayOfTheWeek = Day;
     State->difficulty = static_cast<uint8>(Mission.Difficulty);
     State->BattleName = Mission.BattleData.BattleName;
     State->missionName = Mission.MissionName;
 
-    // Analytics is told of the play, with the day's attempts, once the refresh has come.
-    const auto OnRefreshed = [](bool bSuccess, const FResourceMissionsProgressionData*, const FResourceMissionsData*) {
-        if (bSuccess) NOT_BUILT_YET("analytics");
+    // Analytics is told of the play, with the day's attempts, once the refresh has come, which may be after this menu
+    // has gone.
+    const int32 MaxLevelUnlocked = CountLeadingUnlocked(Event);
+    const auto OnRefreshed = [Day, MissionIndex, MaxLevelUnlocked](bool bSuccess,
+                                                                   const FResourceMissionsProgressionData* Progression,
+                                                                   const FResourceMissionsData*) {
+        const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+        if (!bSuccess || !Progression || !Game->m_AnalyticsManager) return;
+        const FResourceMissionProgressionData& Record = Progression->resourceMissionProgressionDatas[Day];
+        // The attempt counts as though every day had three plays and each refill three more.
+        const int32 Attempt = 3 * Record.numRetriesPurchased - Record.numRetries + 4;
+        Game->m_AnalyticsManager->SetResourceMissionInfo(Attempt, MissionIndex + 1, MaxLevelUnlocked,
+                                                         Record.numRetriesPurchased);
     };
-    GetPlayerProfile()->GetResourceMissionManager()->RefreshProgressionData({this, OnRefreshed});
+    GetPlayerProfile()->GetResourceMissionManager()->RefreshProgressionData({GetTalvornGameInstance(), OnRefreshed});
     GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_PreFightMenu, State, true);
 }
 

@@ -23,7 +23,7 @@ protected:
 
 private:
     void OfferMorePlays(uint8 Day);
-    void OpenPreFight(uint8 Day, const UResourceMissionButtonData& Mission);
+    void OpenPreFight(uint8 Day, int32 MissionIndex, const UResourceEventButtonData& Event);
 
     TObjectPtr<UResourceMissionsMenuDataObj> mDataObj;
 };
