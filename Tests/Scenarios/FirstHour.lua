@@ -102,13 +102,13 @@ wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
 first_fight()
 
 -- The second fight, cut short by a restart after its first lesson: it is the second fight that comes back.
-local mode = enter "TutorialSecondFight_GAME"
+enter "TutorialSecondFight_GAME"
 expect_calls({ start_tutorial_battle = 2, complete_tutorial_battle = 1, go_to_next_tutorial = 1 }, "in the second fight")
 opening("second_fight", "Tap a glowing special")
 special_lesson()
 game:RestartGame()
 wait_until(function() return map_name() == "Frontend" end, 30, "the restart")
-mode = enter "TutorialSecondFight_GAME"
+local mode = enter "TutorialSecondFight_GAME"
 opening("second_fight_again", "Tap a glowing special")
 special_lesson()
 second_fight(mode)

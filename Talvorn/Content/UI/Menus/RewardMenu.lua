@@ -39,6 +39,6 @@ return {
     },
   },
   Events = {
-    SetRewardsAreFromSimluatedBattle = function(self, simulated) end,
+    SetRewardsAreFromSimluatedBattle = function() end,
   },
 }
