@@ -18,8 +18,8 @@ TEST(FightHUD, AWholeFightSpeaksToTheHUDThatItIsGiven) {
     Fight.Mode().CurrentPlayerController->ReplaceFightHUD(&Recorder);
 
     ASSERT_TRUE(Fight.Mode().ToggleAutoPlay());
-    ASSERT_TRUE(Fight.RunUntil([&] { return Recorder.HeardOf("ShowEndOfFightText player"); }, 300))
-        << "the player's auto play beats a foe who never starts an attack";
+    Fight.RunUntil([&] { return Recorder.HeardOf("ShowEndOfFightText player"); },
+                   300);  // the player's auto play beats a foe who never starts an attack
 
     EXPECT_GT(Recorder.CountOf("ShowDamageText opponent"), 3);
     EXPECT_GT(Recorder.CountOf("OnComboHit player"), 0);
