@@ -1,10 +1,13 @@
 #include "UI/Frontend/Menus/LeagueProgressMenus.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/Rewards.h"
 #include "OnlineData/OnlineGameData.h"
+#include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
 #include "UI/Button.h"
+#include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/CurrencyRewardTag.h"
@@ -409,6 +412,62 @@ void UMercMenu::BeginBuildOn() {
 void UMercMenu::BeginBuildOff() {
     Transition.Play(*this, 1.0f, 0.75f);
     Super::BeginBuildOff();
+}
+
+// ---- Mercenary selection
+
+void UMercSelectionMenu::LoadMenuData() {
+    FMercenarySelectionMenuData Data;
+    const UTalvornGameInstance* Game = GetTalvornGameInstance();
+    if (Game && Game->m_CharacterLibrary && GetPlayerProfile()) {
+        for (UCharacterCardData* Card : Game->m_CharacterLibrary->GetCharacterCardDataFromRecords(
+                 GetPlayerProfile()->GetCharacterRecords(), {ECharacterCardDecorations::Merc_External})) {
+            if (!Card) continue;
+            Card->CardType = ECharacterCardType::MERCENARY_INTERNAL;
+            if (!Card->MercenaryInfo) Card->MercenaryInfo = std::make_shared<FMercenaryCardInfo>();
+            Card->MercenaryInfo->CurrentMercSlot = Data.LeagueMercenaries.empty() ? 0 : INDEX_NONE;
+            Data.LeagueMercenaries.emplace_back(Card);
+        }
+    }
+    GetOnlineGameData()->GetMercSelectionMenuData(Data,
+                                                  {this, [this](bool bSuccess, const FMercenarySelectionMenuData& Got) {
+                                                       if (bSuccess) SelectionData = Got;
+                                                       OnMenuDataReady(bSuccess);
+                                                   }});
+}
+
+void UMercSelectionMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    PostAddedToViewport();
+}
+
+void UMercSelectionMenu::PostAddedToViewport() {
+    if (CardBox) {
+        CardBox->ClearChildren();
+        for (UCharacterCardData* Card : SelectionData.LeagueMercenaries) {
+            UItemBase* Widget = Card ? GetUIAssetManager()->CreateItemWidget(Card, GetTalvornGameInstance()) : nullptr;
+            if (!Widget) continue;
+            auto* Column = NewObject<UVerticalBox>(this);
+            Column->AddChild(Widget);
+            Widget->OnItemClickedCallback = {this, [this, Card](UItemBase*) { OnSelectionButtonClicked(Card); }};
+            CardBox->AddChild(Column);
+        }
+    }
+    Super::PostAddedToViewport();
+}
+
+void UMercSelectionMenu::OnSelectionButtonClicked(UCharacterCardData* inData) {
+    if (!inData || std::exchange(m_bSending, true)) return;
+    // The back end knows a character by its key.
+    GetOnlineGameData()->SetMercenary(inData->Name.ToString(), 0, {this, [this](bool) {
+                                                                       m_bSending = false;
+                                                                       GetMenuManager()->TransitionToPrevMenu();
+                                                                   }});
+}
+
+REFLECT(UMercSelectionMenu) {
+    FIELDS(CardBox);
+    FUNCTIONS(OnSelectionButtonClicked);
 }
 
 REFLECT(UPerksMenu) {
