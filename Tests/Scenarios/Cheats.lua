@@ -163,7 +163,7 @@ assert(table.concat(items, " ") == "0 1 2 3 4 5 6 7 8 9", "the test items are " 
 
 -- The diagnostics show their list once, and nothing that signs in to the account.
 console "GoToMenu EMT_DiagnosticMenu"
-local diagnostics = Menus.WaitFor "DiagnosticMenu"
+Menus.WaitFor "DiagnosticMenu"
 local account = game.m_PlayerAccountManager:GetPlayerAccount()
 local device = account:GetUUID()
 local lines, uuid_lines = {}, 0

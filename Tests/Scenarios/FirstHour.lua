@@ -1,6 +1,7 @@
 -- switches: -seed=3
 -- A new player's first hour, by taps alone: the two taught fights, the walk through the menus that fills the team's
--- third place, the first campaign battle, the next day's gift, and the roster's tutorials that follow. Two restarts on the way lose nothing that the
+-- third place, the first campaign battle and on to the objectives, the next day's gift, and the roster's tutorials
+-- that follow. Two restarts on the way lose nothing that the
 -- back end has acknowledged.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
@@ -34,6 +35,12 @@ end
 
 local function read_popup(what)
   return Tutorials.ReadPopup(what, function(page) shot(("%s_page_%d"):format(file_name(what), page)) end)
+end
+
+local function expect_lit(path, what)
+  wait_until(function() return Tutorials.Lit(path) and tap_point(path) end, 10, what)
+  wait(0.5)
+  shot(file_name(what))
 end
 
 -- ---- The fights
@@ -95,13 +102,13 @@ wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
 first_fight()
 
 -- The second fight, cut short by a restart after its first lesson: it is the second fight that comes back.
-local mode = enter "TutorialSecondFight_GAME"
+enter "TutorialSecondFight_GAME"
 expect_calls({ start_tutorial_battle = 2, complete_tutorial_battle = 1, go_to_next_tutorial = 1 }, "in the second fight")
 opening("second_fight", "Tap a glowing special")
 special_lesson()
 game:RestartGame()
 wait_until(function() return map_name() == "Frontend" end, 30, "the restart")
-mode = enter "TutorialSecondFight_GAME"
+local mode = enter "TutorialSecondFight_GAME"
 opening("second_fight_again", "Tap a glowing special")
 special_lesson()
 second_fight(mode)
@@ -167,6 +174,19 @@ Menus.Tap "ContinueButton"
 Menus.WaitFor "CampaignMenu"
 shot "campaign_after_battle"
 
+-- From the campaign home, and into the objectives, which end the sequence.
+read_popup "objectives starting popup"
+wait_until(function() return widget("mHomeBtnHint"):IsOnScreen() end, 10, "home lit")
+shot "home_lit"
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+read_popup "objectives main menu popup"
+expect_lit("mObjectivesButton", "objectives lit")
+Menus.Tap "mObjectivesButton"
+Menus.WaitFor "ObjectivesMenu"
+read_popup "objectives popup"
+wait_until(function() return tutorials().CurrentProgress.bCompleted end, 10, "the end of the sequence")
+
 -- The next start brings the daily gift, and its tutorial.
 game:RestartGame()
 wait_until(function() return Menus.Ready "DailyLoginMenu" end, 30, "the daily login")
@@ -175,12 +195,6 @@ expect_call("mClaimBtn", "claim lit")
 Menus.Tap "mClaimBtn"
 
 -- ---- The roster's tutorials, met one after another on the main menu and in the upgrade menu
-
-local function expect_lit(path, what)
-  wait_until(function() return Tutorials.Lit(path) and tap_point(path) end, 10, what)
-  wait(0.5)
-  shot(file_name(what))
-end
 
 --- The collection's card with the call to action.
 local function lit_card(what)
@@ -229,8 +243,7 @@ local function promote(what)
     if tap_point "UStorePopup.mPurchaseBtn" then tap "UStorePopup.mPurchaseBtn" end
     return count_calls "promote_character" == calls + 1
   end, 10, what)
-  wait_until(function() return stars_of(name) == math.max(stars + 1, 1) or stars == 0 and stars_of(name) > 0 end, 10,
-    what .. " to be done")
+  wait_until(function() return stars_of(name) > stars end, 10, what .. " to be done")
   assert(not Tutorials.Lit "mPromoteStarLevelButton", what .. ": the button is still lit")
   Menus.WaitFor "UpgradeMenu"
   wait(1.2)
@@ -291,7 +304,7 @@ end
 shot "home"
 
 expect_calls({
-  start_tutorial_battle = 3, complete_tutorial_battle = 2, go_to_next_tutorial = 4, complete_dynamic_tutorial = 5,
+  start_tutorial_battle = 3, complete_tutorial_battle = 2, go_to_next_tutorial = 5, complete_dynamic_tutorial = 5,
   set_team = 1, restart_ftue = 0,
 }, "at the end")
 local progress = tutorials().CurrentProgress

@@ -86,15 +86,14 @@ local function record_of(prefix)
   end
 end
 local function soft() return profile:GetCurrencyAmount("SoftCurrency") end
-local function hard() return profile:GetCurrencyAmount("HardCurrency") end
 
 --- Runs the action and checks that the function was called exactly once for it.
-local function once(name, action, what)
-  local before = count_calls(name)
+local function once(call, action, what)
+  local before = count_calls(call)
   action()
-  wait_until(function() return count_calls(name) >= before + 1 end, 10, what or name)
+  wait_until(function() return count_calls(call) >= before + 1 end, 10, what or call)
   wait(0.5)
-  assert(count_calls(name) == before + 1, name .. " was called more than once")
+  assert(count_calls(call) == before + 1, call .. " was called more than once")
 end
 
 --- Drags the cards sideways until the one of that character can be tapped.
@@ -113,7 +112,7 @@ local function open_card(id_prefix)
 end
 
 --- The price on the store popup, paid once the purchase is confirmed.
-local function buy(name, what)
+local function buy(call, what)
   wait_until(function() return tap_point "UStorePopup.mPurchaseBtn" end, 5, "the store popup for " .. what)
   local price = widget("UStorePopup"):GetPrice()
   screenshot("store_popup_" .. what)
@@ -121,7 +120,7 @@ local function buy(name, what)
   local balance = profile:GetCurrencyAmount(currency)
   -- Read before paying: a menu may reprice the same object once the purchase is done.
   local amount = price and price.Amount or 0
-  once(name, function() tap "UStorePopup.mPurchaseBtn" end, what)
+  once(call, function() tap "UStorePopup.mPurchaseBtn" end, what)
   return amount, currency, balance
 end
 
@@ -149,15 +148,15 @@ Menus.WaitFor "CollectionMenu"
 
 -- Amarael has the shards for a second star.
 upgrade = open_card "Amarael_A"
-local stars = record_of("Amarael_A").starRating
+local stars_before = record_of("Amarael_A").starRating
 screenshot("upgrade_owned")
 Menus.Tap "PromoteButton"
 amount, currency, before = buy("promote_character", "promotion")
 wait(6)
 Menus.WaitFor "UpgradeMenu"
 paid(amount, currency, before, "the promotion")
-assert(record_of("Amarael_A").starRating == stars + 1, "Amarael has one more star")
-assert(upgrade.mStarRating:GetData().NumStars == stars + 1, "the stars show the promotion")
+assert(record_of("Amarael_A").starRating == stars_before + 1, "Amarael has one more star")
+assert(upgrade.mStarRating:GetData().NumStars == stars_before + 1, "the stars show the promotion")
 screenshot("upgrade_promoted")
 
 -- Two capsules, whose projected level is reached.
@@ -274,7 +273,7 @@ screenshot("gear_roster_ticked")
 local points_before = piece_record().points + piece_record().level * 100000
 local material = profile:GetCurrencyAmount "ModMaterial"
 Menus.Tap "mExecuteUpgradeBtn"
-local amount, currency, before = buy("breakdown_gear", "gear_feed")
+amount, currency, before = buy("breakdown_gear", "gear_feed")
 assert(amount > 0, "feeding has a price")
 paid(amount, currency, before, "the feeding")
 assert(piece_record().points + piece_record().level * 100000 > points_before, "the piece gained points or a level")

@@ -1,6 +1,6 @@
 -- The first-time sequence, in order: two taught fights, each on a map of its own with the team of TutorialTeam.lua,
--- then a walk through the menus into the first campaign battle. After it come the dynamic tutorials, each met once
--- when its moment comes. The pages are what Pirouel, the player's guide, says.
+-- then a walk through the menus into the first campaign battle, and from there to the objectives. After it come the
+-- dynamic tutorials, each met once when its moment comes. The pages are what Pirouel, the player's guide, says.
 
 local locked = {
   Roster = false, Store = false, Inbox = false, Objectives = false, Campaign = false, Arena = false,
@@ -77,6 +77,18 @@ return {
         on("EMT_PreFightMenu", says "Three of us now. Press Fight, and show them what you have learned."),
       },
       Steps = { step "PreFight_StartFight" },
+    }),
+
+    -- Only popups: it is over as soon as the objectives open. It begins as the frontend comes back from the battle,
+    -- before the campaign's menu, so the campaign says the first word.
+    menus("ViewObjectivesMenu", "MenuTutorialBase", "EMT_ObjectivesMenu", { "Campaign", "Combat", "Objectives" }, {
+      Popups = {
+        on("EMT_CampaignMenu", says(
+          "Well fought! Every battle counts towards something more.",
+          "Go home and open Objectives: there the day's missions and your achievements wait to be claimed.")),
+        on("EMT_MainMenu", says "Here: Objectives. Tap it to see what you have earned."),
+        on("EMT_ObjectivesMenu", says "Daily missions renew every day, and achievements grow with you. Claim what is done."),
+      },
     }),
   },
 

@@ -4,6 +4,7 @@ local Menus = {}
 -- A run with a mishap ordered answers the server's error as a player does, with Retry, whatever it waits for.
 if switch "fault" then
   local wait_until_plainly = wait_until
+  -- luacheck: globals wait_until
   function wait_until(condition, seconds, what)
     return wait_until_plainly(function()
       if tap_point "UServerErrorPopup.mCloseBtn" then tap "UServerErrorPopup.mCloseBtn" end

@@ -1,7 +1,7 @@
 -- The shared widgets of the menus: `ui.Widget("/Game/UI/Components/Button", { "mBuyBtn", mButtonText = ... })`.
 local ui = require "UI.Theme"
 
-local color, space = ui.Color, ui.Space
+local space = ui.Space
 
 local M = {}
 

@@ -93,11 +93,11 @@ return {
     SetNumStoreNotifications = counter "mStoreButton",
     SetButtonLockedState = function(self, _, state) self.mArenaButton:SetLockedState(state) end,
     SetPromotion = function(self, promotion)
-      local tile = self.mStorePromotionButton
-      tile:SetShown(promotion ~= nil)
-      tile:SetData(promotion)
-      tile.OnClickedCallback:Add(self, function(self)
-        self:PromotionalTileClicked(tile:GetMenuToOpen(), tile:GetMenuCachedState())
+      local promoted = self.mStorePromotionButton
+      promoted:SetShown(promotion ~= nil)
+      promoted:SetData(promotion)
+      promoted.OnClickedCallback:Add(self, function(self)
+        self:PromotionalTileClicked(promoted:GetMenuToOpen(), promoted:GetMenuCachedState())
       end)
     end,
   },

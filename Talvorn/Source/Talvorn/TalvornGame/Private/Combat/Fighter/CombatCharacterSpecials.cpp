@@ -22,6 +22,14 @@ constexpr int32 MaxPowerCost = 10;
 constexpr float MaxUnpaidPercentage = 0.99f;
 constexpr float SuperMoveCancelBlend = 0.2f;
 
+bool CanEnemyTakeSpecial(const ACombatCharacter& Attacker, ECombatAttackType Type) {
+    const ACombatCharacter* Enemy = Attacker.GetEnemyCharacter();
+    if (!Enemy || Enemy->IsUnhittable() || Enemy->IsStartingSuperMove()) return false;
+    // Two specials overlap only when one of them is a defence.
+    return !Enemy->IsPerformingSpecialAttack() || Attacker.IsSpecialMoveDefensive(Type) ||
+           Enemy->IsPerformingDefensiveSpecial();
+}
+
 }  // namespace
 
 // ---- Power
@@ -134,17 +142,10 @@ bool ACombatCharacter::IsSpecialMoveReady(ECombatAttackType Type) const {
 
 bool ACombatCharacter::CanPerformSpecialMove(ECombatAttackType Type, FSpecialMoveContext Context) const {
     if (IsFightOver() || IsFightPaused() || !IsSpecialMoveReady(Type)) return false;
-    if (IsBlocking() || IsStunned() || !CanEnemyTakeSpecial(Type)) return false;
+    if (IsBlocking() || IsStunned() || !CanEnemyTakeSpecial(*this, Type)) return false;
 
     Context.bDuringSpecial = Context.bDuringSpecial || IsPerformingDefensiveSpecial();
     return GetActiveCombatComponent()->CanStartAttackOfType(Type, IsSpecialMoveDefensive(Type), Context);
-}
-
-bool ACombatCharacter::CanEnemyTakeSpecial(ECombatAttackType Type) const {
-    const ACombatCharacter* Enemy = GetEnemyCharacter();
-    if (!Enemy || Enemy->IsUnhittable() || Enemy->IsStartingSuperMove()) return false;
-    // Two specials overlap only when one of them is a defence.
-    return !Enemy->IsPerformingSpecialAttack() || IsSpecialMoveDefensive(Type) || Enemy->IsPerformingDefensiveSpecial();
 }
 
 // ---- The course of a special
