@@ -13,6 +13,17 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-fpch-preprocess) # Lets ccache see precompiled headers.
 endif()
 
+# Everything is compiled as position-independent code, which both the programs and the modules' shared libraries can
+# link, and with which the test programs can reuse the precompiled headers of their fixtures. Calls within a module
+# are bound when it is linked, as in a program, and not made interposable.
+add_compile_options(-fPIC -fno-semantic-interposition)
+# A shared module names every module it uses. A test program loads each one it links, even one that registers itself
+# and is never called by name, and is not relinked when only the body of a module changes.
+add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:--no-undefined;LINKER:-Bsymbolic-functions>"
+                 LINKER:--no-as-needed)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

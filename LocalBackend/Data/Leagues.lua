@@ -33,7 +33,7 @@ local function member(number, role)
   }
 end
 
-local function league(id, name, tag, visibility, admission, recruitment, first, coins)
+local function league(id, name, tag, visibility, admission, recruitment, first, coins, icon)
   return {
     id = id,
     name = name,
@@ -41,7 +41,7 @@ local function league(id, name, tag, visibility, admission, recruitment, first, 
     recruitment_state = recruitment,
     created_at = Today(-30),
     server_data = {
-      Visibility = visibility, Icon = "LeagueIcon_01", Language = "English", AdmissionType = admission,
+      Visibility = visibility, Icon = icon, Language = "English", AdmissionType = admission,
       IntroMessage = ("Welcome to %s."):format(name),
     },
     members = { member(first, "leader"), member(first + 1, "officer"), member(first + 2, "user") },
@@ -53,7 +53,7 @@ local function league(id, name, tag, visibility, admission, recruitment, first, 
 end
 
 return {
-  league("1ea9e00000000000000000a1", "Iron Vanguard", "IRNVGD", "ELV_Public", "ELJ_Open", "free", 1, 300),
-  league("1ea9e00000000000000000a2", "Ember Court", "EMBCRT", "ELV_Public", "ELJ_Application", "open", 4, 150),
-  league("1ea9e00000000000000000a3", "Hidden Lantern", "HDNLTN", "ELV_Private", "ELJ_Open", "closed", 7, 0),
+  league("1ea9e00000000000000000a1", "Iron Vanguard", "IRNVGD", "ELV_Public", "ELJ_Open", "free", 1, 300, "veyric_icon"),
+  league("1ea9e00000000000000000a2", "Ember Court", "EMBCRT", "ELV_Public", "ELJ_Application", "open", 4, 150, "auridan_icon"),
+  league("1ea9e00000000000000000a3", "Hidden Lantern", "HDNLTN", "ELV_Private", "ELJ_Open", "closed", 7, 0, "grinnet_icon"),
 }

@@ -278,7 +278,8 @@ TEST_F(League, PerksAndUpgradesKeepToTheirLimits) {
     EXPECT_FALSE(Player.Invoke("reset_perks", {{"league_id", FreeLeague}}).IsOk()) << "a resend pays once";
     EXPECT_EQ(Held("HardCurrency"), 475);
 
-    const FString Own = (Player.Invoke("leave_league", {{"league_id", FreeLeague}}), Create());
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+    const FString Own = Create();
     Arrange([&](FCall& Call) { Call.SharedDocument("leagues")["byId"][Own]["progression"]["LeagueCoins"] = 200; });
     ASSERT_TRUE(Player.Invoke("upgrade_perks", {{"league_id", Own}}).IsOk());
     const FTestReply Again = Player.Invoke("upgrade_perks", {{"league_id", Own}});
@@ -506,4 +507,41 @@ TEST_F(Raid, TheFinalBossEndsTheRaid) {
     EXPECT_EQ(Progress["CurrentRaidInstanceKey"].AsString(), "");
     EXPECT_EQ(Progress["PreviousRaidInstanceKey"].AsString(), Key);
     EXPECT_TRUE(Select("RaidSubBoss_01", 0).IsOk()) << "a new raid may begin";
+}
+
+TEST_F(Raid, TheLeaguesThreatIsAQuarterOfWhatItsRaidTeamsBring) {
+    ASSERT_TRUE(Select().IsOk());
+    const FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    double Own = 0.0;
+    for (const FJsonValue& Fighter : Started["playerClientCharacters"].AsArray()) {
+        Own += 0.25 * (Fighter["Attack"].AsNumber() + Fighter["Health"].AsNumber());
+    }
+    ASSERT_GT(Own, 0.0);
+    const double WithTeam = ProfileOf(Id)["CombinedThreatValue"].AsNumber();
+    EXPECT_GT(WithTeam, Own) << "the made-up members bring their characters";
+
+    Arrange([&](FCall& Call) { Call.Profile()["teamSets"]["LeagueRaid"] = FJsonArray(); });
+    EXPECT_NEAR(ProfileOf(Id)["CombinedThreatValue"].AsNumber(), WithTeam - Own, 1e-6) << "without a raid team";
+    const FString Bot = Other(Id, "user");
+    ASSERT_TRUE(Player.Invoke("kick_league_member", {{"league_id", Id}, {"kick_member_id", Bot}}).IsOk());
+    EXPECT_LT(ProfileOf(Id)["CombinedThreatValue"].AsNumber(), WithTeam - Own) << "only active members count";
+}
+
+TEST_F(League, OnlyTheLeaderDeletesALeague) {
+    ASSERT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+    const FString Before = Snapshot();
+    for (const char* Id : {FreeLeague, ByApplication, "nope"}) {
+        const FTestReply Refused = Player.Send("delete", fmt::format("/clans/league/{}", Id));
+        EXPECT_GE(Refused.Status, 400) << Id;
+        EXPECT_TRUE(Refused.Status < 470 || Refused.Status > 475) << Id;
+    }
+    EXPECT_EQ(Snapshot(), Before) << "a member, an outsider and an unknown league";
+
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+    const FString Own = Create();
+    ASSERT_TRUE(Player.Send("delete", fmt::format("/clans/league/{}", Own)).IsOk());
+    EXPECT_FALSE(Player.Invoke("get_league_profile", {{"league_id", Own}}).IsOk());
+    EXPECT_TRUE(Player.Invoke("get_leagues_for_player").Body.AsArray().empty());
+    EXPECT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk()) << "free to join another";
 }

@@ -60,10 +60,10 @@ TEST_F(Operations, AStartThatBreaksARuleIsRefusedAndChangesNothing) {
         const char* Mission;
         const char* Character;
     } Cases[] = {
-        {"locked slot", 2, "Patrol", "Tarnex_A"},          {"slot past the last", 3, "Patrol", "Tarnex_A"},
-        {"negative slot", -1, "Patrol", "Tarnex_A"},       {"slot taken", 1, "Patrol", "Tarnex_A"},
-        {"unknown operation", 0, "Picnic", "Tarnex_A"},    {"character away already", 0, "Patrol", "Tarnex_A"},
-        {"character on a team", 0, "Patrol", "Pirouel_A"}, {"character not owned", 0, "Patrol", "Morvath_A"},
+        {"locked slot", 2, "Patrol", "Tarnex_A"},           {"slot past the last", 3, "Patrol", "Tarnex_A"},
+        {"negative slot", -1, "Patrol", "Tarnex_A"},        {"slot taken", 1, "Patrol", "Tarnex_A"},
+        {"unknown operation", 0, "Picnic", "Tarnex_A"},     {"character away already", 0, "Patrol", "Tarnex_A"},
+        {"a team's only member", 0, "Patrol", "Pirouel_A"}, {"character not owned", 0, "Patrol", "Morvath_A"},
     };
     const FString Before = Snapshot();
     for (const auto& Case : Cases) {
@@ -72,6 +72,24 @@ TEST_F(Operations, AStartThatBreaksARuleIsRefusedAndChangesNothing) {
         EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
         EXPECT_EQ(Snapshot(), Before) << Case.What;
     }
+}
+
+TEST_F(Operations, AMemberOfATeamLeavesItsTeamsAndCannotJoinOneWhileAway) {
+    const FTestReply Started = Start(0, "Patrol", "Amarael_A");
+    ASSERT_TRUE(Started.IsOk()) << WriteJson(Started.Body);
+    const FJsonValue Teams = Player.FetchProfile()["teamSets"];
+    EXPECT_EQ(WriteJson(Teams["Multiplayer"]), R"(["Pirouel_A"])");
+    EXPECT_EQ(WriteJson(Teams["LeagueRaid"]), R"(["Pirouel_A"])");
+    EXPECT_EQ(WriteJson(Teams["Singleplayer"]), R"(["Pirouel_A"])") << "a team she was not on";
+
+    const auto SetTeam = [&] {
+        return Player.Invoke("set_team",
+                             {{"TeamType", "Singleplayer"}, {"TeamMembers", FJsonArray{"Pirouel_A", "Amarael_A"}}});
+    };
+    EXPECT_EQ(SetTeam().Status, 400) << "away";
+    Backend.AdvanceClock(FTimespan::FromMinutes(16));
+    ASSERT_TRUE(End("end_remote_mission").IsOk());
+    EXPECT_TRUE(SetTeam().IsOk()) << "back";
 }
 
 TEST_F(Operations, AnUpgradedSpeedShortensTheOperationAsTheGameComputesIt) {
@@ -141,6 +159,26 @@ TEST_F(Operations, EndingEarlyCostsTheWholeMinutesLeft) {
     const FTestReply Ended = End("end_remote_mission_early");
     ASSERT_TRUE(Ended.IsOk());
     EXPECT_EQ(Held("HardCurrency"), After + GemsWon(Ended)) << "an ended operation costs nothing to end early";
+}
+
+TEST_F(Operations, EndingEarlyCountsTheMinutesOfTheWholeSecondsLeft) {
+    const struct {
+        double SecondsLeft;
+        int64 Price;
+    } Cases[] = {{3600.4, 60}, {3570, 60}, {61, 2}, {60.9, 1}, {0.5, 0}};
+    for (const auto& Case : Cases) {
+        Arrange([&](FCall& Call) {
+            Call.Profile()["remoteMissionData"]["MissionSlots"][0] =
+                FJsonObject{{"CharacterID", "Tarnex_A"},
+                            {"MissionID", "Escort"},
+                            {"EndTime", (Backend.Now() + FTimespan::FromSeconds(Case.SecondsLeft)).ToIso8601()},
+                            {"Locked", false}};
+        });
+        const int64 Gems = Held("HardCurrency");
+        const FTestReply Ended = End("end_remote_mission_early");
+        ASSERT_TRUE(Ended.IsOk()) << Case.SecondsLeft;
+        EXPECT_EQ(Gems - Held("HardCurrency") + GemsWon(Ended), Case.Price) << Case.SecondsLeft << " s left";
+    }
 }
 
 TEST_F(Operations, UpgradesAreBoughtInOrderUpToTheTwentieth) {

@@ -51,6 +51,7 @@ TEST_F(Tutorial, AFightIsPaidOnceAndMustBeReportedBeforeTheSequenceMovesOn) {
     EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk()) << "the menus come next";
     // The steps of a menu tutorial are the game's to judge.
     EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 3);
+    EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 4);
     const FTestReply Over = Player.Invoke("go_to_next_tutorial");
     EXPECT_TRUE(Over["bCompleted"].AsBool());
     EXPECT_EQ(Progress(), Over.Body);
@@ -100,7 +101,7 @@ TEST_F(TutorialCheat, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTu
     ASSERT_TRUE(Ordered.IsOk());
     EXPECT_EQ(Ordered["account_id"].AsString(), Player.GetAccountId()) << "the whole profile record";
     EXPECT_EQ(WriteJson(Ordered["server_data"]["playerFTUEProgress"]),
-              R"({"bCompleted":true,"completedTutorials":[],"tutorialIndex":4})");
+              R"({"bCompleted":true,"completedTutorials":[],"tutorialIndex":5})");
     EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
 
     Player.Invoke("complete_dynamic_tutorial", {{"tutorialType", 9}});  // EquipGear
@@ -129,7 +130,8 @@ TEST(TutorialsSkipped, NewPlayersStartWithTheSequenceAndItsTeamDoneButOlderProfi
     Player.SignIn("newer");
     const FJsonValue Profile = Player.FetchProfile();
     EXPECT_EQ(WriteJson(Profile["playerFTUEProgress"]),
-              R"({"bCompleted":true,"completedTutorials":["ViewDailyLoginMenu"],"tutorialIndex":4})");
+              R"({"bCompleted":true,"completedTutorials":["ViewDailyLoginMenu","UnlockCharacterFromShards",)"
+              R"("PromoteCharacterStarRating","EquipGear","ViewUpgradeMenu"],"tutorialIndex":5})");
     EXPECT_EQ(WriteJson(Profile["teamSets"]["Singleplayer"]), R"(["Amarael_A","Pirouel_A","Tarnex_A"])");
     EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
 }

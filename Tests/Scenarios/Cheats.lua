@@ -165,7 +165,7 @@ assert(table.concat(items, " ") == "0 1 2 3 4 5 6 7 8 9", "the test items are " 
 
 -- The diagnostics show their list once, and nothing that signs in to the account.
 console "GoToMenu EMT_DiagnosticMenu"
-local diagnostics = Menus.WaitFor "DiagnosticMenu"
+Menus.WaitFor "DiagnosticMenu"
 local account = game.m_PlayerAccountManager:GetPlayerAccount()
 local device = account:GetUUID()
 local lines, uuid_lines = {}, 0
@@ -181,6 +181,7 @@ for _, line in ipairs(children(widget "Lines")) do
 end
 assert(uuid_lines == 1, "the list is shown " .. uuid_lines .. " times")
 assert(lines[2] == "[ BUILD INFO ]", "the list begins with " .. tostring(lines[2]))
+assert(lines[6]:find("^Plenx%(s%)"), "the analytics providers are not named: " .. lines[6])
 
 assert(played <= 90, ("the developer's way took %.1f s of game time"):format(played))
 print(("cheats soft=%d hard=%d characters=%d battles_won=%d"):format(held "SoftCurrency", held "HardCurrency",

@@ -30,7 +30,7 @@ assert(widget("mPage1Container.1.mActiveDaysLeft"):GetText() == "21 days left", 
 screenshot("daily_packs")
 
 game.m_MenuManager:TransitionToMenu("EMT_CreditsMenu")
-local credits = Menus.WaitFor "CreditsMenu"
+Menus.WaitFor "CreditsMenu"
 wait(0.5)
 assert(widget("CreditsText"):GetText():find("Maren Oakhollow", 1, true), "the credits name the team")
 screenshot("credits")

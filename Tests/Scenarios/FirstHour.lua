@@ -1,6 +1,7 @@
 -- switches: -seed=3
 -- A new player's first hour, by taps alone: the two taught fights, the walk through the menus that fills the team's
--- third place, the first campaign battle, and the next day's gift. Two restarts on the way lose nothing that the
+-- third place, the first campaign battle and on to the objectives, the next day's gift, and the roster's tutorials
+-- that follow. Two restarts on the way lose nothing that the
 -- back end has acknowledged.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
@@ -34,6 +35,12 @@ end
 
 local function read_popup(what)
   return Tutorials.ReadPopup(what, function(page) shot(("%s_page_%d"):format(file_name(what), page)) end)
+end
+
+local function expect_lit(path, what)
+  wait_until(function() return Tutorials.Lit(path) and tap_point(path) end, 10, what)
+  wait(0.5)
+  shot(file_name(what))
 end
 
 -- ---- The fights
@@ -95,13 +102,13 @@ wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
 first_fight()
 
 -- The second fight, cut short by a restart after its first lesson: it is the second fight that comes back.
-local mode = enter "TutorialSecondFight_GAME"
+enter "TutorialSecondFight_GAME"
 expect_calls({ start_tutorial_battle = 2, complete_tutorial_battle = 1, go_to_next_tutorial = 1 }, "in the second fight")
 opening("second_fight", "Tap a glowing special")
 special_lesson()
 game:RestartGame()
 wait_until(function() return map_name() == "Frontend" end, 30, "the restart")
-mode = enter "TutorialSecondFight_GAME"
+local mode = enter "TutorialSecondFight_GAME"
 opening("second_fight_again", "Tap a glowing special")
 special_lesson()
 second_fight(mode)
@@ -167,12 +174,128 @@ Menus.Tap "ContinueButton"
 Menus.WaitFor "CampaignMenu"
 shot "campaign_after_battle"
 
+-- From the campaign home, and into the objectives, which end the sequence.
+read_popup "objectives starting popup"
+wait_until(function() return widget("mHomeBtnHint"):IsOnScreen() end, 10, "home lit")
+shot "home_lit"
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+read_popup "objectives main menu popup"
+expect_lit("mObjectivesButton", "objectives lit")
+Menus.Tap "mObjectivesButton"
+Menus.WaitFor "ObjectivesMenu"
+read_popup "objectives popup"
+wait_until(function() return tutorials().CurrentProgress.bCompleted end, 10, "the end of the sequence")
+
 -- The next start brings the daily gift, and its tutorial.
 game:RestartGame()
 wait_until(function() return Menus.Ready "DailyLoginMenu" end, 30, "the daily login")
 read_popup "daily popup"
 expect_call("mClaimBtn", "claim lit")
 Menus.Tap "mClaimBtn"
+
+-- ---- The roster's tutorials, met one after another on the main menu and in the upgrade menu
+
+--- The collection's card with the call to action.
+local function lit_card(what)
+  local grid = Menus.WaitFor("CollectionMenu").mCardBox
+  local card = wait_until(function()
+    for index = 0, grid:GetChildrenCount() - 1 do
+      local each = grid:GetChildAt(index)
+      if each.Call:IsVisible() then return each end
+    end
+  end, 10, what)
+  Menus.ScrollTo(card, "CardScroll")
+  wait(0.5)
+  shot(file_name(what))
+  return card
+end
+
+--- From the main menu, where the tutorial begins, to the card that it lights in the collection, and into its menu.
+local function into_upgrade_menu(what)
+  Menus.WaitFor "MainMenu"
+  -- A tutorial that began at the press which ended the one before has shown its starting popup there.
+  wait_until(function() return Tutorials.Popup() or Tutorials.Lit "mRosterButton" end, 10, what)
+  if Tutorials.Popup() then read_popup(what .. " starting popup") end
+  expect_lit("mRosterButton", what .. " roster lit")
+  Menus.Tap "mRosterButton"
+  local card = lit_card(what .. " card lit")
+  local name = card:GetData().Name
+  Menus.Tap(card)
+  return Menus.WaitFor "UpgradeMenu", name
+end
+
+local function record_of(name)
+  for _, record in ipairs(game:GetPlayerProfile():GetCharacterRecords()) do
+    if tostring(record.ID) == tostring(name) then return record end
+  end
+end
+local function stars_of(name) return record_of(name).starRating end
+
+--- An unlock or a promotion by the lit button, paid for in the store popup when it has a price.
+local function promote(what)
+  local _, name = into_upgrade_menu(what)
+  local stars = stars_of(name)
+  expect_lit("mPromoteStarLevelButton", what .. " button lit")
+  local calls = count_calls "promote_character"
+  Menus.Tap "PromoteButton"
+  wait_until(function()
+    if tap_point "UStorePopup.mPurchaseBtn" then tap "UStorePopup.mPurchaseBtn" end
+    return count_calls "promote_character" == calls + 1
+  end, 10, what)
+  wait_until(function() return stars_of(name) > stars end, 10, what .. " to be done")
+  assert(not Tutorials.Lit "mPromoteStarLevelButton", what .. ": the button is still lit")
+  Menus.WaitFor "UpgradeMenu"
+  wait(1.2)
+  if Tutorials.Popup() then read_popup(what .. " next starting popup") end
+  Menus.Tap "mHomeBtn"
+end
+
+promote "unlock"
+promote "promotion"
+
+-- The gear: the card of the fighter it is made for, the slot, and the piece.
+local upgrade = into_upgrade_menu "gear"
+local SLOTS = { "mHeadGearSlot", "mTorsoGearSlot", "mLegsGearSlot", "mArmsGearSlot", "mEquipmentGearSlot" }
+local slot = wait_until(function()
+  for _, name in ipairs(SLOTS) do if Tutorials.Lit(name) then return name end end
+end, 10, "a lit slot")
+wait(0.3)
+shot "gear_slot_lit"
+Menus.Tap(slot)
+local row = wait_until(function()
+  for index = 1, upgrade.mGearSlotList:GetChildrenCount() do
+    local path = "mGearSlotList." .. index
+    if Tutorials.Lit(path) and tap_point(path) then return path end
+  end
+end, 10, "a lit piece")
+wait(0.5)
+shot "gear_piece_lit"
+local gear = game:GetPlayerProfile().m_TutorialManager:GetCurrentTutorialData()
+local equips = count_calls "set_all_gear"
+Menus.Tap(row)
+read_popup "gear worn popup"
+wait_until(function() return count_calls "set_all_gear" == equips + 1 end, 10, "the piece to be worn")
+local worn = record_of(gear.CharacterName).gearSlots[tostring(gear.GearSlot)]
+assert(tostring(worn) == tostring(gear.GearGUID), "the tutorial's piece is not worn")
+assert(not Tutorials.Lit(slot), "the slot is still lit")
+
+-- The upgrade menu opened again: its own tour, by the two tabs.
+wait(0.5)
+if upgrade:IsGearListShown() then Menus.Tap "CloseGearList" end
+Menus.Tap "mBackBtn"
+Menus.Tap(Menus.WaitFor("CollectionMenu").mCardBox:GetChildAt(0))
+Menus.WaitFor "UpgradeMenu"
+read_popup "upgrade tour popup"
+for _, tab in ipairs { "Skills", "Talents" } do
+  local button = widget("mTabBar"):GetTabBtnByName(tab .. "Tab")
+  wait_until(function() return button.Call:IsOnScreen() end, 10, tab .. " tab lit")
+  wait(0.5)
+  shot(tab:lower() .. "_tab_lit")
+  Menus.Tap(button)
+  read_popup(tab:lower() .. " popup")
+end
+Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
 wait(1)
 for _, path in ipairs { "mCampaignButton", "mStoreButton", "mRosterButton" } do
@@ -181,7 +304,7 @@ end
 shot "home"
 
 expect_calls({
-  start_tutorial_battle = 3, complete_tutorial_battle = 2, go_to_next_tutorial = 4, complete_dynamic_tutorial = 1,
+  start_tutorial_battle = 3, complete_tutorial_battle = 2, go_to_next_tutorial = 5, complete_dynamic_tutorial = 5,
   set_team = 1, restart_ftue = 0,
 }, "at the end")
 local progress = tutorials().CurrentProgress

@@ -36,7 +36,7 @@ expect_tap("mDetailsBtn", "the free chest")
 open "StoreCurrency"
 expect_tap("mPriceTagBtn", "GemPouch")
 
-local stock = open "StoreStock"
+open "StoreStock"
 expect_tap("mPurchaseBtn", "the purchase of the greaves")
 
 local upgrades = open "UpgradeSkills"

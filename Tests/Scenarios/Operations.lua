@@ -1,40 +1,164 @@
 -- switches: -seed=2 -skiptutorials
--- A new player opens the operations from the main menu by taps, buys the first upgrade of the track for the price the
--- store popup shows, and opens a free slot, which asks the edit team for the character to send; then goes home.
+-- A new player's operations, by taps from the main menu: the first upgrade of the track for the price the store popup
+-- shows; a member of the team sent on the shortest operation, brought back once its time is up, with the experience
+-- and the rewards it earned; another sent and called back early for the price the popup shows at the tap; and the
+-- day's operation mission claimed in the objectives. Each step asks the back end once.
 local Menus = require "Lib.Menus"
 
-local function coins() return game:GetPlayerProfile():GetCurrencyAmount "SoftCurrency" end
+local profile = function() return game:GetPlayerProfile() end
+local function coins() return profile():GetCurrencyAmount "SoftCurrency" end
+local function gems() return profile():GetCurrencyAmount "HardCurrency" end
+
+local shots = 0
+local function shot(name)
+  shots = shots + 1
+  screenshot(("%02d_%s"):format(shots, name))
+end
+
+--- Runs the action, and checks that it asked the back end exactly once.
+local function once(name, action, what)
+  local before = count_calls(name)
+  action()
+  wait_until(function() return count_calls(name) >= before + 1 end, 10, what or name)
+  wait(0.5)
+  assert(count_calls(name) == before + 1, name .. " was sent more than once")
+end
+
+local function slot_state(menu, index) return tostring(menu.menuData.RemoteMissionEntries[index].State) end
 
 Menus.Boot()
 Menus.Tap "mRemoteMissionsButton"
 local menu = Menus.WaitFor "RemoteMissionsMenu"
 wait(0.5)
-screenshot "operations"
+shot "operations"
 local level = menu.Level:GetText()
 
--- The upgrade: the popup names the price, and the back end is asked once.
-local calls = count_calls "purchase_remote_mission_upgrade"
+-- The upgrade: the popup names the price.
 Menus.Tap "UpgradeButton"
 wait_until(function() return tap_point "UStorePopup.mPurchaseBtn" end, 10, "the upgrade's store popup")
 local price = widget("UStorePopup"):GetPrice()
 local before = coins()
-screenshot "operations_upgrade_popup"
-tap "UStorePopup.mPurchaseBtn"
-wait_until(function() return count_calls "purchase_remote_mission_upgrade" == calls + 1 end, 10, "the purchase")
+shot "upgrade_popup"
+once("purchase_remote_mission_upgrade", function() tap "UStorePopup.mPurchaseBtn" end, "the upgrade")
 menu = Menus.WaitFor "RemoteMissionsMenu"
 wait_until(function() return menu.Level:GetText() ~= level end, 10, "the next level on the track")
 assert(before - coins() == price.Amount,
   ("the upgrade cost %d, and the popup said %d"):format(before - coins(), price.Amount))
 wait_until(function() return not tap_point "UStorePopup.mPurchaseBtn" end, 5, "the popup to close")
 wait(0.5)
-screenshot "operations_upgraded"
-local upgraded = menu.Level:GetText()
+shot "upgraded"
 
--- A free slot asks for the character to send.
-Menus.Tap "Slot1"
-Menus.WaitFor "EditTeamMenu"
+--- From the free first slot through the edit team, where a member of the team is sent after the warning, to the
+--- shortest operation and its confirmation. Gives the character's id.
+local function send(entry, what)
+  Menus.Tap "Slot1"
+  local team = Menus.WaitFor "EditTeamMenu"
+  wait(0.5)
+  shot(what .. "_team")
+  local id = tostring(team.m_Roster[entry]:GetCard().Name)
+  Menus.Tap("mCharacterList." .. entry)
+  wait_until(function() return tap_point "UGenericPopup.Button2" end, 5, "the warning about a team member")
+  shot(what .. "_warning")
+  tap "UGenericPopup.Button2"
+  Menus.Tap "mRemoteMissionContinueBtn"
+  local select = Menus.WaitFor "RemoteMissionsMissionSelectMenu"
+  wait(0.5)
+  shot(what .. "_operations")
+  Menus.Tap(select.Missions:GetChildAt(0))
+  wait_until(function() return tap_point "URemoteMissionConfirmPopup.ConfirmButton" end, 5, "the confirmation")
+  shot(what .. "_confirm")
+  once("start_remote_mission", function() tap "URemoteMissionConfirmPopup.ConfirmButton" end, what)
+  menu = Menus.WaitFor "RemoteMissionsMenu"
+  wait_until(function() return slot_state(menu, 1) == "Started" end, 10, what .. " under way")
+  for _, team_type in ipairs { "Singleplayer", "Multiplayer" } do
+    for _, member in ipairs(profile():GetTeam(team_type)) do
+      assert(tostring(member) ~= id, id .. " is still in the team " .. team_type)
+    end
+  end
+  wait(0.5)
+  shot(what .. "_under_way")
+  return id
+end
+
+local function level_of(id)
+  for _, record in ipairs(profile():GetCharacterRecords()) do
+    if tostring(record.ID) == id then return record.level, record.curXP end
+  end
+end
+
+local ended = 0
+
+--- The complete popup: the experience bar of the character, and the rewards. Gives the gems it paid.
+local function collected(what)
+  ended = ended + 1
+  wait_until(function() return tap_point "URemoteMissionCompletePopup.ConfirmButton" end, 10, what .. " popup")
+  local popup = widget "URemoteMissionCompletePopup"
+  assert(popup.mData.CharacterData, what .. ": no experience shown")
+  assert(popup.mData.CharacterData.EarnedXP > 0, what .. ": no experience earned")
+  local won = 0
+  for _, item in ipairs(popup.mData.RewardItems) do
+    local currency = item.CurrencyInfo
+    if currency and tostring(currency.CurrencyType) == "HardCurrency" then won = won + currency.Amount end
+  end
+  wait(1.5)
+  shot(what .. "_complete")
+  tap "URemoteMissionCompletePopup.ConfirmButton"
+  menu = Menus.WaitFor "RemoteMissionsMenu"
+  wait_until(function() return slot_state(menu, 1) == "Unassigned" end, 10, what .. ": the slot free again")
+  return won
+end
+
+-- The first operation runs its course.
+local first = send(1, "first")
+local level, xp = level_of(first)
+local coins_before = coins()
+advance_clock(16 * 60)
+wait_until(function() return slot_state(menu, 1) == "Completed" end, 10, "the operation's end")
 wait(0.5)
-screenshot "operations_team"
+shot "first_done"
+once("end_remote_mission", function() Menus.Tap "Slot1" end, "the collection")
+collected "first"
+local now_level, now_xp = level_of(first)
+assert(now_level > level or now_xp > xp, first .. " gained no experience")
+assert(coins() > coins_before, "the operation paid no coins")
+
+-- The second is called back early, for the price that the popup shows at the tap.
+send(2, "second")
+advance_clock(5 * 60)
+Menus.Tap "Slot1"
+wait_until(function() return tap_point "URemoteMissionBuyCompletionPopup.mPurchaseBtn" end, 5, "the early end's offer")
+wait(1.2)
+shot "end_early_popup"
+local popup = widget "URemoteMissionBuyCompletionPopup"
+local gems_before = gems()
+local shown = popup:GetPrice().Amount
+assert(shown > 0, "ending early has a price")
+once("end_remote_mission_early", function() tap "URemoteMissionBuyCompletionPopup.mPurchaseBtn" end, "the early end")
+local won = collected "second"
+assert(gems_before - gems() + won == shown,
+  ("the early end cost %d gems, and the popup said %d"):format(gems_before - gems() + won, shown))
+
+-- The day's operation mission, which these ends have completed.
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
-print(("operations upgrade_level=%s soft=%d"):format(upgraded, coins()))
+Menus.Tap "mObjectivesButton"
+local objectives = Menus.WaitFor "ObjectivesMenu"
+local row = wait_until(function()
+  local list = objectives.DailyScrollBox
+  for index = 0, list:GetChildrenCount() - 1 do
+    local entry = list:GetChildAt(index)
+    if entry.Data and entry.Data.completionData.name == "CompleteRemoteMissions" then return entry end
+  end
+end, 10, "the operation's daily mission")
+assert(tostring(row.Data.completionData.state) == "Complete", "the ended operations did not complete the mission")
+wait(0.5)
+shot "objectives"
+once("claim_daily_mission_rewards", function() Menus.Tap(row.ClaimButton.mBtn) end, "the claim")
+local rewards = Menus.WaitFor "RewardMenu"
+wait(0.5)
+shot "claim_rewards"
+Menus.Tap(rewards.mFinishBtn.mBtn)
+Menus.WaitFor "ObjectivesMenu"
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+print(("operations ended=%d claimed=%d soft=%d"):format(ended, count_calls "claim_daily_mission_rewards", coins()))

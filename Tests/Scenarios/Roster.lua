@@ -1,4 +1,4 @@
--- switches: -skiptutorials
+-- switches: -seed=3 -skiptutorials
 -- The roster by taps: the collection from the main menu, sorted by stars and by name both ways, and filtered by class;
 -- then the upgrade menu: an unlock, a promotion, experience, a skill, a talent slot and the gear of one slot. After each
 -- action the profile shows the change, the balance fell by the price shown, and the back end was called once.
@@ -86,15 +86,14 @@ local function record_of(prefix)
   end
 end
 local function soft() return profile:GetCurrencyAmount("SoftCurrency") end
-local function hard() return profile:GetCurrencyAmount("HardCurrency") end
 
 --- Runs the action and checks that the function was called exactly once for it.
-local function once(name, action, what)
-  local before = count_calls(name)
+local function once(call, action, what)
+  local before = count_calls(call)
   action()
-  wait_until(function() return count_calls(name) >= before + 1 end, 10, what or name)
+  wait_until(function() return count_calls(call) >= before + 1 end, 10, what or call)
   wait(0.5)
-  assert(count_calls(name) == before + 1, name .. " was called more than once")
+  assert(count_calls(call) == before + 1, call .. " was called more than once")
 end
 
 --- Drags the cards sideways until the one of that character can be tapped.
@@ -107,18 +106,13 @@ local function card_of(id_prefix)
 end
 local function open_card(id_prefix)
   local card = assert(card_of(id_prefix), "no card of " .. id_prefix)
-  for _ = 1, 8 do
-    if tap_point(card) then break end
-    local x, y = tap_point "CardScroll"
-    touch(0, x + 200, y, true) wait() touch(0, x - 200, y, true) wait() touch(0, x - 200, y, false)
-    wait(0.6)
-  end
+  Menus.ScrollTo(card, "CardScroll")
   Menus.Tap(card)
   return Menus.WaitFor "UpgradeMenu"
 end
 
 --- The price on the store popup, paid once the purchase is confirmed.
-local function buy(name, what)
+local function buy(call, what)
   wait_until(function() return tap_point "UStorePopup.mPurchaseBtn" end, 5, "the store popup for " .. what)
   local price = widget("UStorePopup"):GetPrice()
   screenshot("store_popup_" .. what)
@@ -126,7 +120,7 @@ local function buy(name, what)
   local balance = profile:GetCurrencyAmount(currency)
   -- Read before paying: a menu may reprice the same object once the purchase is done.
   local amount = price and price.Amount or 0
-  once(name, function() tap "UStorePopup.mPurchaseBtn" end, what)
+  once(call, function() tap "UStorePopup.mPurchaseBtn" end, what)
   return amount, currency, balance
 end
 
@@ -154,15 +148,15 @@ Menus.WaitFor "CollectionMenu"
 
 -- Amarael has the shards for a second star.
 upgrade = open_card "Amarael_A"
-local stars = record_of("Amarael_A").starRating
+local stars_before = record_of("Amarael_A").starRating
 screenshot("upgrade_owned")
 Menus.Tap "PromoteButton"
 amount, currency, before = buy("promote_character", "promotion")
 wait(6)
 Menus.WaitFor "UpgradeMenu"
 paid(amount, currency, before, "the promotion")
-assert(record_of("Amarael_A").starRating == stars + 1, "Amarael has one more star")
-assert(upgrade.mStarRating:GetData().NumStars == stars + 1, "the stars show the promotion")
+assert(record_of("Amarael_A").starRating == stars_before + 1, "Amarael has one more star")
+assert(upgrade.mStarRating:GetData().NumStars == stars_before + 1, "the stars show the promotion")
 screenshot("upgrade_promoted")
 
 -- Two capsules, whose projected level is reached.
@@ -277,17 +271,19 @@ Menus.Tap(grid:GetChildAt(1).mButton)
 wait(0.3)
 screenshot("gear_roster_ticked")
 local points_before = piece_record().points + piece_record().level * 100000
+local material = profile:GetCurrencyAmount "ModMaterial"
 Menus.Tap "mExecuteUpgradeBtn"
-local amount, currency, before = buy("breakdown_gear", "gear_feed")
+amount, currency, before = buy("breakdown_gear", "gear_feed")
 assert(amount > 0, "feeding has a price")
 paid(amount, currency, before, "the feeding")
 assert(piece_record().points + piece_record().level * 100000 > points_before, "the piece gained points or a level")
+-- This seed's feed leaves ModMaterial behind, and the popup says how much.
+wait_until(function() return tap_point "UModMaterialPopup.OKButton" end, 5, "the ModMaterial popup")
+assert(profile:GetCurrencyAmount "ModMaterial" > material, "the feed left no ModMaterial")
 wait(0.5)
-if tap_point "UModMaterialPopup.OKButton" then
-  screenshot("modmaterial_popup")
-  tap "UModMaterialPopup.OKButton"
-  wait(0.5)
-end
+screenshot("modmaterial_popup")
+tap "UModMaterialPopup.OKButton"
+wait_until(function() return not tap_point "UModMaterialPopup.OKButton" end, 5, "the popup to close")
 
 Menus.Tap "RerollTab"
 wait(0.3)

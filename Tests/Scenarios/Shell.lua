@@ -36,7 +36,7 @@ end
 
 -- Settings: both volumes, damage numbers off, the link buttons, the credits and back.
 Menus.Tap "mSettingsButton"
-local settings = Menus.WaitFor "SettingsMenu"
+Menus.WaitFor "SettingsMenu"
 screenshot("settings")
 Menus.Tap "FacebookButton"
 Menus.Tap "GameCenterButton"
@@ -102,7 +102,7 @@ local function row(subject)
   end
 end
 Menus.Tap "mInboxButton"
-local inbox = Menus.WaitFor "InboxMenu"
+Menus.WaitFor "InboxMenu"
 local gems = profile():GetCurrencyAmount "HardCurrency"
 wait_until(function() return row "Welcome to Talvorn" end, 10, "the welcome message")
 tap(row("Welcome to Talvorn"))

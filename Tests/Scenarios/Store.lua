@@ -60,6 +60,8 @@ local function confirm(shot, real_money)
   popup_gone "UStorePopup"
 end
 
+local characters_shown
+
 --- Waits for the reward menu, takes its pictures, goes through its characters, and finishes.
 local function collect(shot)
   local menu = Menus.WaitFor "RewardMenu"
@@ -98,7 +100,7 @@ end
 Menus.Boot()
 local begins, completes = count "begin_item_purchase", count "complete_item_purchase"
 Menus.Tap "mStoreButton"
-local menu = store()
+store()
 wait(0.5)
 assert(widget("mMainStoreTabBar"):GetCurrentlyHighlightedTabIndex() == 0, "the offers come first")
 screenshot "store_offers"
@@ -113,7 +115,7 @@ press(tile("BronzeChest").mDetailsBtn.mBtn)
 begins, completes = begins + 1, completes + 1
 local rewards = collect "bronze"
 expect_calls(begins, completes, "the free chest")
-menu = finish(rewards)
+finish(rewards)
 wait(0.5)
 assert(not tap_point(tile("BronzeChest").mDetailsBtn), "the free chest waits for its cooldown")
 screenshot "bronze_countdown"
@@ -145,7 +147,7 @@ screenshot "silver_not_enough"
 press "mCloseBtn"
 popup_gone "UNotEnoughCurrencyPopup"
 expect_calls(begins, completes, "a refused buy-again")
-menu = finish(rewards, "ChestPurchaseMenu")
+finish(rewards, "ChestPurchaseMenu")
 
 -- Gems for pretend money: the price tag is the local store's text. A purchase cancelled on the platform is never
 -- completed, and says so.
@@ -156,7 +158,7 @@ local gems = currency "HardCurrency"
 press(pouch.mPriceTagBtn.mBtn)
 confirm("pouch_confirm", true)
 begins, completes = begins + 1, completes + 1
-menu = finish(collect "pouch")
+finish(collect "pouch")
 expect_calls(begins, completes, "the pouch")
 assert(currency "HardCurrency" == gems + 100, "the pouch gives 100 gems")
 
@@ -176,7 +178,7 @@ local coins = currency "SoftCurrency"
 press(tile("CoinSack").mPriceTagBtn.mBtn)
 confirm "sack_confirm"
 begins, completes = begins + 1, completes + 1
-menu = finish(collect "sack")
+finish(collect "sack")
 assert(currency "SoftCurrency" == coins + 3000, "the sack gives 3000 coins")
 
 -- The gold chest for gems, with its reveal; ten of them are too dear, and the popup leads to the gems.
@@ -199,7 +201,7 @@ popup "UNotEnoughCurrencyPopup"
 screenshot "gold_ten_not_enough"
 press "mConfirmBtn"
 popup_gone "UNotEnoughCurrencyPopup"
-menu = store()
+store()
 wait(0.3)
 assert(widget("mMainStoreTabBar"):GetCurrentlyHighlightedTabIndex() == 2, "the gems' tab")
 expect_calls(begins, completes, "ten gold chests too dear")
@@ -209,7 +211,7 @@ screenshot "store_after_not_enough"
 press(tile("GemChest").mPriceTagBtn.mBtn)
 confirm()
 begins, completes = begins + 1, completes + 1
-menu = finish(collect "heap")
+finish(collect "heap")
 
 -- The starter offer: what it may give, the days it has left, and the new fighter who steps out of it. It is sold
 -- once, so Finish goes back past its menu.
@@ -226,7 +228,7 @@ confirm "offer_confirm"
 begins, completes = begins + 1, completes + 1
 rewards = collect "offer"
 assert(characters_shown == 1, "the offer's fighter steps out")
-menu = finish(rewards)
+finish(rewards)
 expect_calls(begins, completes, "the starter offer")
 
 -- Shards until they are sold out, then a restock, whose button then shows the next price.
@@ -235,7 +237,7 @@ for _ = 1, 3 do
   press(tile("SolenneShards").mPriceTagBtn.mBtn)
   confirm()
   begins, completes = begins + 1, completes + 1
-  menu = finish(collect "shards")
+  finish(collect "shards")
 end
 assert(not tap_point(tile("SolenneShards").mPriceTagBtn.mBtn), "sold out")
 screenshot "shards_sold_out"
@@ -250,7 +252,7 @@ screenshot "shards_restocked"
 press(tile("SolenneShards").mPriceTagBtn.mBtn)
 confirm()
 begins, completes = begins + 1, completes + 1
-menu = finish(collect "shards_again")
+finish(collect "shards_again")
 expect_calls(begins, completes, "the shards")
 
 -- Past the server's midnight: the countdown starts again, the shards are back, the restock is at its first price

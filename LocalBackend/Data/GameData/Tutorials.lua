@@ -1,6 +1,6 @@
 -- The first-time sequence, in order: two taught fights, each on a map of its own with the team of TutorialTeam.lua,
--- then a walk through the menus into the first campaign battle. After it come the dynamic tutorials, each met once
--- when its moment comes. The pages are what Pirouel, the player's guide, says.
+-- then a walk through the menus into the first campaign battle, and from there to the objectives. After it come the
+-- dynamic tutorials, each met once when its moment comes. The pages are what Pirouel, the player's guide, says.
 
 local locked = {
   Roster = false, Store = false, Inbox = false, Objectives = false, Campaign = false, Arena = false,
@@ -78,12 +78,57 @@ return {
       },
       Steps = { step "PreFight_StartFight" },
     }),
+
+    -- Only popups: it is over as soon as the objectives open. It begins as the frontend comes back from the battle,
+    -- before the campaign's menu, so the campaign says the first word.
+    menus("ViewObjectivesMenu", "MenuTutorialBase", "EMT_ObjectivesMenu", { "Campaign", "Combat", "Objectives" }, {
+      Popups = {
+        on("EMT_CampaignMenu", says(
+          "Well fought! Every battle counts towards something more.",
+          "Go home and open Objectives: there the day's missions and your achievements wait to be claimed.")),
+        on("EMT_MainMenu", says "Here: Objectives. Tap it to see what you have earned."),
+        on("EMT_ObjectivesMenu", says "Daily missions renew every day, and achievements grow with you. Claim what is done."),
+      },
+    }),
   },
 
+  -- The first that can begin does, when the main menu, the upgrade menu or the daily login opens, or at a press
+  -- while none runs; so one may begin on the menu where the last has ended, and their popups say where to go.
   DynamicTutorials = {
     menus("ViewDailyLoginMenu", "MenuTutorialViewDailyLoginMenu", "EMT_DailyLoginMenu", {}, {
       StartingPopup = says "A new day, a new gift. Come back each day, and the gifts grow.",
       Steps = { step "DailyLogin_Claim" },
+    }),
+
+    menus("UnlockCharacterFromShards", "MenuTutorialUnlockCharacter", "EMT_CollectionMenu", {}, {
+      StartingPopup = says(
+        "You hold every shard a new fighter needs. They are waiting for your word.",
+        "Open the roster and tap the card that glows. Unlock spends the shards, and they join us for good."),
+      Steps = { step "Collection_CharacterCardFullShard", step "Upgrade_PromoteStarLevel" },
+    }),
+
+    menus("PromoteCharacterStarRating", "MenuTutorialPromoteCharacter", "EMT_CollectionMenu", {}, {
+      StartingPopup = says(
+        "One of our fighters has gathered the shards for another star.",
+        "Find their glowing card in the roster, and promote them: every star raises the stats."),
+      Steps = { step "Collection_CharacterCardFullShard", step "Upgrade_PromoteStarLevel" },
+    }),
+
+    menus("EquipGear", "MenuTutorialEquipGear", "EMT_UpgradeMenu", {}, {
+      StartingPopup = says(
+        "New gear has come in, made for one of our fighters.",
+        "Open their glowing card in the roster, tap the glowing slot, then the piece to wear it."),
+      Steps = {
+        step("Upgrade_GearPiece", says "A good fit. Every piece adds to the stats, and a whole set gives more."),
+      },
+    }),
+
+    menus("ViewUpgradeMenu", "MenuTutorialViewUpgradeMenu", "EMT_UpgradeMenu", {}, {
+      StartingPopup = says "This is where a fighter grows: levels, stars, gear, skills and talents.",
+      Steps = {
+        step("Upgrade_Abilities", says "Skills rise for coins, up to the fighter's level. A stronger special ends fights."),
+        step("Upgrade_Talents", says "A star opens a talent slot. Roll a talent once a day for free."),
+      },
     }),
   },
 }

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::array Languages{"", "English", "French", "German", "Spanish"};
+// The languages that the league forms offer.
+constexpr std::array Languages{"", "English", "Japanese", "French", "Korean"};
 constexpr int32 MaxJoinableShown = 50;
 constexpr int32 CheckInCoins = 500;
 constexpr FTimespan CheckInPeriod(FTimespan::TicksPerDay);
@@ -260,4 +261,13 @@ RESOURCE(UpdateLeagueMemberRole, "PUT /clans/tlvkleague/{clan}/members/{member}/
     // Only one leads: making another the leader hands the league over.
     if (Role == "leader") Actor["role"] = FJsonValue("officer");
     return MemberRecord(Target);
+}
+
+// The developers' console names leagues by the plain word. Only the leader may disband a league that others are in.
+RESOURCE(DeleteLeague, "DELETE /clans/league/{clan}") {
+    FDocument League = LeagueById(Call, Call.Args["clan"].Text());
+    RequireMember(Call, League, RankOfRole("leader"));
+    League.Remove();
+    Call.Profile()["leagueID"] = FJsonValue("");
+    return FJsonObject();
 }

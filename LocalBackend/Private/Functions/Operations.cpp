@@ -50,26 +50,35 @@ FTimespan Duration(FCall& Call, const FJsonValue& Mission) {
     return FTimespan(static_cast<int64>(static_cast<float>(Base.GetTicks()) * Factor));
 }
 
-bool IsOnATeam(FCall& Call, const FString& Id) {
+/// A member of a team may be sent, as the edit team warns: they leave every team, so that no fight counts on someone
+/// who is away. A team is never left without members.
+void TakeOffTeams(FCall& Call, const FString& Id) {
     const FDocument Teams = Call.Profile()["teamSets"];
-    return std::ranges::any_of(TeamTypes, [&](const char* Team) { return Teams[Team].Contains(FJsonValue(Id)); });
-}
-
-bool IsInASlot(FCall& Call, const FString& Id) {
-    for (const FDocument& Slot : MissionSlots(Call).Children()) {
-        if (Slot["CharacterID"].Text() == Id) return true;
+    const FJsonValue Member(Id);
+    const auto Others = [&](const char* Team) {
+        FJsonArray Left;
+        for (const FJsonValue& Each : Teams[Team].Get().AsArray()) {
+            if (Each != Member) Left.push_back(Each);
+        }
+        return Left;
+    };
+    for (const char* Team : TeamTypes) {
+        Require(!Teams[Team].Contains(Member) || !Others(Team).empty(), "That character is a team's only member.");
     }
-    return false;
+    for (const char* Team : TeamTypes) {
+        if (Teams[Team].Contains(Member)) Teams[Team] = Others(Team);
+    }
 }
 
 bool IsRunning(FCall& Call, const FDocument& Slot) {
     return !Slot["MissionID"].Text().empty() && Call.Now < Slot["EndTime"].Date();
 }
 
-/// Whole minutes left, rounded up: what calling it back early costs.
+/// What calling it back early costs: the minutes left, rounded up, of the whole seconds left, as the game shows it.
 int64 MinutesLeft(FCall& Call, const FDocument& Slot) {
     if (!IsRunning(Call, Slot)) return 0;
-    return static_cast<int64>(std::ceil((Slot["EndTime"].Date() - Call.Now).GetTotalMinutes()));
+    const double Seconds = std::floor((Slot["EndTime"].Date() - Call.Now).GetTotalSeconds());
+    return static_cast<int64>(std::ceil(Seconds / 60.0));
 }
 
 /// Pays what the slot's mission gives, raised by the upgrades, and empties the slot.
@@ -141,8 +150,8 @@ SERVER_FUNCTION(start_remote_mission) {
     }
     Require(Slot["CharacterID"].Text().empty(), "That slot is taken.");
     OwnedCharacter(Call, Character);
-    Require(!IsInASlot(Call, Character), "That character is away already.");
-    Require(!IsOnATeam(Call, Character), "That character is on a team.");
+    Require(!IsAwayOnOperation(Call, Character), "That character is away already.");
+    TakeOffTeams(Call, Character);
 
     Slot = FJsonObject{{"CharacterID", Character},
                        {"MissionID", Mission["uniqueKey"]},

@@ -77,6 +77,10 @@ FJsonObject DefineOpponent(FCall& Call, const FJsonValue& Entry, int64 Difficult
 
 }  // namespace
 
+FJsonObject DefineFighter(FCall& Call, const FString& Id, int64 Level, int64 Stars) {
+    return Define(Call, Id, Level, Stars);
+}
+
 FJsonArray DefinePlayerTeam(FCall& Call, const FJsonArray& Members) {
     FJsonArray Team;
     for (const FJsonValue& Member : Members) {

@@ -1,6 +1,7 @@
 #include "Rules/League.h"
 
 #include "Backend/Refusal.h"
+#include "Rules/Fighters.h"
 #include "Rules/Player.h"
 
 namespace {
@@ -16,6 +17,32 @@ FJsonObject MemberProfile(FCall& Call) {
                  {"accountLevel", Profile["server_data"]["accountLevel"]},
                  {"localUTCHourOffset", FJsonValue(int64(Call.GetUtcOffset().GetTotalHours()))},
                  {"collection", FJsonObject{{"characterArr", Profile["server_data"]["collection"]["characterArr"]}}}}}};
+}
+
+/// A quarter of the attack and health of each fighter of the member's raid team. Made-up players have no profile,
+/// and field every character of their record.
+double RaidTeamThreat(FCall& Call, const FDocument& Member) {
+    const FString& AccountId = Member["account_id"].Text();
+    const FJsonValue Progress =
+        AccountId == Call.GetAccountId() ? Call.Profile().Get() : Call.DocumentOf(AccountId, "profile")["server_data"];
+    const FJsonValue Characters = Progress.IsObject()
+                                      ? Progress["collection"]["characterArr"]
+                                      : Member["profile"]["server_data"]["collection"]["characterArr"].Get();
+    FJsonArray Team;
+    if (Progress.IsObject()) {
+        Team = Progress["teamSets"]["LeagueRaid"].AsArray();
+    } else if (Characters.IsObject()) {
+        for (const auto& [Id, Character] : Characters.AsObject()) Team.push_back(FJsonValue(FString(Id)));
+    }
+    double Threat = 0.0;
+    for (const FJsonValue& Id : Team) {
+        const FJsonValue& Character = Characters[Id.AsString()];
+        if (Character["starRating"].AsInteger() <= 0) continue;
+        const FJsonObject Fighter =
+            DefineFighter(Call, Id.AsString(), Character["level"].AsInteger(1), Character["starRating"].AsInteger());
+        Threat += 0.25 * (Fighter["Attack"].AsNumber() + Fighter["Health"].AsNumber());
+    }
+    return Threat;
 }
 
 }  // namespace
@@ -124,10 +151,18 @@ FJsonObject ProgressionRecord(const FDocument& League) {
             {"server_data", League["progression"]}};
 }
 
+double CombinedThreat(FCall& Call, const FDocument& League) {
+    double Threat = 0.0;
+    for (const FDocument& Member : League["members"].Children()) {
+        if (IsActive(Member)) Threat += RaidTeamThreat(Call, Member);
+    }
+    return Threat;
+}
+
 FJsonObject LeagueProfileRecord(FCall& Call, const FDocument& League) {
     RefreshOwnRecord(Call, League);
     return {{"Data", LeagueDataRecord(League)},
             {"Members", League["members"]},
             {"ProgressionData", ProgressionRecord(League)},
-            {"CombinedThreatValue", FJsonValue(0.0)}};
+            {"CombinedThreatValue", FJsonValue(CombinedThreat(Call, League))}};
 }

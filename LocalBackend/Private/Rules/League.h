@@ -31,6 +31,8 @@ void RefreshOwnRecord(FCall& Call, const FDocument& League);
 /// "recruitment_state" from the league's settings.
 FString RecruitmentState(const FJsonValue& ServerData);
 
+/// What the active members' raid teams threaten together.
+double CombinedThreat(FCall& Call, const FDocument& League);
 /// The league, its members and progression as the game reads them.
 FJsonObject LeagueProfileRecord(FCall& Call, const FDocument& League);
 /// The league's coins, upgrades and raid keys.

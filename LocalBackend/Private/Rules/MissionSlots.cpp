@@ -10,6 +10,13 @@ FJsonObject EmptyMissionSlot() {
     return {{"CharacterID", ""}, {"MissionID", ""}, {"Locked", false}};
 }
 
+bool IsAwayOnOperation(FCall& Call, const FString& Id) {
+    for (const FDocument& Slot : MissionSlots(Call).Children()) {
+        if (Slot["CharacterID"].Text() == Id) return true;
+    }
+    return false;
+}
+
 FDocument MissionSlots(FCall& Call) {
     const FDocument Slots = Call.Profile()["remoteMissionData"]["MissionSlots"];
     const int64 MaxSlots = Call.Data("GameData.Global")["RemoteMissionData"]["MaxSlots"].AsInteger();

@@ -8,3 +8,5 @@
 /// before they existed gains them.
 FDocument MissionSlots(FCall& Call);
 FJsonObject EmptyMissionSlot();
+/// Whether a slot holds the character: from the start of its operation until it is collected.
+bool IsAwayOnOperation(FCall& Call, const FString& Id);

@@ -37,7 +37,7 @@ const FJsonValue& FindRecord(const FJsonValue& List, std::string_view Key, std::
     return ElementAt(List, std::ranges::find_if(Records, IsIt) - Records.begin());
 }
 
-// ---- Currencies and energy
+// ---- Currencies
 
 double GetBalance(FCall& Call, const FString& Currency) {
     return Currency == EnergyCurrency ? GetEnergy(Call) : Balance(Call, Currency).Number();
@@ -58,25 +58,12 @@ void SpendPrice(FCall& Call, const FJsonValue& Price) {
     if (Amount >= 1) Spend(Call, Price["CurrencyType"].AsString(), Amount);
 }
 
-int64 GetMaxEnergy(FCall& Call) {
-    const FJsonValue& ByLevel = Tuning(Call)["EnergyManagerData"]["MaxEnergyPerAccountLevel"];
-    const int64 LastLevel = std::ssize(ByLevel.AsArray()) - 1;
-    return ElementAt(ByLevel, std::min(Call.Profile()["accountLevel"].Int(), LastLevel)).AsInteger();
-}
-
-double GetEnergy(FCall& Call) {
-    const FDocument Record = Call.Profile()["energyData"];
-    const double Stored = Record["lastKnownAmount"].Number();
-    const double Hours = (Call.Now - Record["lastChangeTime"].Date()).GetTotalHours();
-    const double Room = std::max(static_cast<double>(GetMaxEnergy(Call)) - Stored, 0.0);
-    return Stored + std::min(Hours * Tuning(Call)["EnergyManagerData"]["AccountChargeRate"].AsNumber(), Room);
-}
-
-void SetEnergy(FCall& Call, double Amount) {
-    Call.Profile()["energyData"] = FJsonObject{{"lastKnownAmount", Amount}, {"lastChangeTime", Call.Now.ToIso8601()}};
-}
-
 // ---- Levels
+
+int64 GetAccountLevel(FCall& Call) {
+    const int64 Level = Call.Profile()["accountLevel"].Int();
+    return Level <= 0 ? 1 : std::min(Level, Tuning(Call)["MaxAccountLevel"].AsInteger());
+}
 
 void AddAccountXP(FCall& Call, int64 Amount) {
     const FJsonValue& Levels = Tuning(Call)["AccountLevelStats"];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backend/Call.h"
+#include "Rules/Energy.h"
 
 // What every feature does to a player: charge them, pay them, and level them up.
 
@@ -17,11 +18,8 @@ void AddCurrency(FCall& Call, const FString& Currency, int64 Amount);
 /// Charges a currency price of the game data; one below 1 is free.
 void SpendPrice(FCall& Call, const FJsonValue& Price);
 
-/// With what has recharged since it last changed.
-double GetEnergy(FCall& Call);
-int64 GetMaxEnergy(FCall& Call);
-void SetEnergy(FCall& Call, double Amount);
-
+/// The stored level, read as the game reads it: at least 1, and at most the game data's top level.
+int64 GetAccountLevel(FCall& Call);
 void AddAccountXP(FCall& Call, int64 Amount);
 
 /// A character's record, which does not exist until the player has the character or shards of it.

@@ -1,5 +1,6 @@
 #include "Catalogue/CharacterLibrary.h"
 #include "Cheats/FrontendCheatManager.h"
+#include "Core/Application.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerAccount.h"
 #include "Profile/PlayerAccountManager.h"
@@ -158,6 +159,14 @@ TEST_F(Cheats, ACreatedLeagueIsPublicOpenAndTakesTheCheckInAndTheCoins) {
     const FJsonValue Sent = Send("CheatGiveLeagueCoins 500", "give_league_coins");
     EXPECT_EQ(Sent["league_id"].AsString(), Leagues->GetLeagueID());
     EXPECT_EQ(Sent["league_coins"].AsInteger(), 500);
+
+    GEngine->Exec(fmt::format("DeleteLeague {}", Leagues->GetLeagueID()));
+    RunUntil([&] { return Backend.CountRequests("/clans/league/") == 1; });
+    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+    std::optional<EOrvexResult> Fetched;
+    Leagues->RequestLeagueProfile([&](const FOrvexResponse& Reply, ELeagueSyncType) { Fetched = Reply.Result; });
+    RunUntil([&] { return Fetched.has_value(); });
+    EXPECT_NE(*Fetched, EOrvexResult::Success) << "the league is gone";
 }
 
 TEST_F(CheatsOffSeason, AnArenaClaimSendsNothing) {

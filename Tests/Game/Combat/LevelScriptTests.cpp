@@ -56,7 +56,7 @@ TEST_F(LevelScript, ASuperTakesTheFightersAndTheHUDAndGivesThemBack) {
     Fight.Mode().PauseCombat(true);
 
     Script.SetMatineeActorsForSuper(First, true);
-    EXPECT_FALSE(Fight.Mode().GetUMGHUD()->IsInViewport());
+    EXPECT_FALSE(Fight.HUD().IsInViewport());
     Script.SwapMatineeActorsForSuper(Second, First);
     EXPECT_EQ(GetBound(First, MatineeGroup::AttackingCharacter), nullptr);
     EXPECT_EQ(GetBound(Second, MatineeGroup::AttackingCharacter), &Fight.Foe());
@@ -67,7 +67,7 @@ TEST_F(LevelScript, ASuperTakesTheFightersAndTheHUDAndGivesThemBack) {
     Script.OnSuperMatineeFinished(Second);
     EXPECT_EQ(GetBound(Second, MatineeGroup::VictimCharacter), nullptr);
     EXPECT_FALSE(Fight.Mode().bSuperCinematicPlaying || Fight.Mode().GetIsCombatPaused());
-    EXPECT_TRUE(Fight.Mode().GetUMGHUD()->IsOnScreen());
+    EXPECT_TRUE(Fight.HUD().IsOnScreen());
 }
 
 TEST_F(LevelScript, AVictoryShowsTheWinnerAlone) {

@@ -1,3 +1,6 @@
+#include "App/PersistentGameData.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Combat/CharacterDefinition.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
@@ -127,4 +130,99 @@ TEST_F(FLeagueActionTest, RanksThatCannotMoveSendNothing) {
             << Case.What;
     }
     EXPECT_EQ(Backend.CountRequests("/clans"), Before);
+}
+
+TEST_F(FLeagueActionTest, RaidRepliesAreKeptByTheirInstanceKey) {
+    ASSERT_EQ(Run([&](auto Done) { Leagues().CreateLeague(Settings(), Done); }), EOrvexResult::Success);
+    const auto Instance = [](std::string_view Key, std::string_view Battle) {
+        return fmt::format(
+            "{{'unique_key': '{}', 'server_data': {{'RaidTemplateKey': 'TestRaidTemplate_01', "
+            "'CurrentBattle': '{}', 'Difficulty': 1}}}}",
+            Key, Battle);
+    };
+    const auto Select = [&] {
+        return Run([](auto Done) {
+            Leagues().SelectRaidBattle(ELeagueRaidBattleType::RaidFinalBoss, ERaidDifficulty::Difficulty3, Done);
+        });
+    };
+    const auto Selected = [&](std::string_view Key, std::string_view Battle) {
+        WillReply("select_raid_battle",
+                  fmt::format("{{'progression': {{'server_data': {{'CurrentRaidInstanceKey': '{}'}}}}, "
+                              "'raidInstance': {}}}",
+                              Key, Instance(Key, Battle)));
+        return Select();
+    };
+    const auto Keys = [] {
+        std::vector<FString> Keys;
+        for (const FLeagueRaidInstance& Raid : Leagues().RaidInstances) Keys.push_back(Raid.unique_key);
+        return Keys;
+    };
+    ASSERT_EQ(Select(), EOrvexResult::Success);
+    const FJsonValue Sent = Backend.GetLastArguments("select_raid_battle");
+    EXPECT_EQ(std::tuple(Sent["raid_template_key"].AsString(), Sent["raid_battle_selection"].AsString(),
+                         Sent["difficulty"].AsNumber()),
+              std::tuple(FString("TestRaidTemplate_01"), FString("RaidFinalBoss"), 2.0));
+    const FString First = Leagues().PlayerLeague.ProgressionData.server_data.CurrentRaidInstanceKey;
+    ASSERT_EQ(Selected("B", "RaidSubBoss_01"), EOrvexResult::Success);
+    ASSERT_EQ(Selected(First, "RaidSubBoss_03"), EOrvexResult::Success);
+    EXPECT_EQ(Keys(), (std::vector<FString>{First, "B"})) << "a known key is replaced in place";
+    EXPECT_EQ(Leagues().RaidInstances[0].server_data.CurrentBattle, "RaidSubBoss_03");
+
+    // Replies of the wrong shape leave records that the raid menus' data still reads as no enemy.
+    for (const char* Reply :
+         {"{}", "{'progression': 7, 'raidInstance': 'x'}",
+          "{'progression': {'server_data': {'CurrentRaidInstanceKey': 'M'}}, 'raidInstance': {'unique_key': 'M', "
+          "'server_data': {'RaidTemplateKey': 3, 'CurrentBattle': 4, 'Difficulty': 'hard', 'FightRecords': 'x'}}}"}) {
+        WillReply("select_raid_battle", Reply);
+        Select();
+        std::shared_ptr<FLeagueRaidEnemyData> Enemy;
+        Leagues().GetRaidEnemyData(*Game().m_CharacterLibrary, Enemy);
+        ASSERT_NE(Enemy, nullptr) << Reply;
+        EXPECT_TRUE(Enemy->AIData.AICharacterID.IsNone()) << Reply;
+        std::vector<std::vector<std::shared_ptr<FLeagueRaidEnemyData>>> Lists;
+        Leagues().GetRaidManagementEnemyData(*Game().m_CharacterLibrary, Lists);
+        EXPECT_EQ(Lists.size(), 3u) << Reply;
+    }
+    Leagues().RaidInstances.resize(2);
+
+    // A start reply that lacks a team or the battle starts nothing, and leaves the next fight as it was.
+    UPersistentGameData& Setup = UPersistentGameData::Get();
+    Setup.SetGameModeType(EGameModeType::Campaign);
+    const auto Start = [&](std::string_view Reply) {
+        WillReply("start_raid_match", Reply);
+        std::optional<std::pair<bool, FString>> Started;
+        Leagues().StartRaidMatch(Game().m_CharacterLibrary.Get(),
+                                 FOnRaidMatchStarted([&](bool bOk, const FString& Map) { Started.emplace(bOk, Map); }));
+        RunUntil([&] { return Started.has_value(); });
+        return *Started;
+    };
+    const FString Fighter = "{'CharacterType': 'Amarael_A', 'Level': 1, 'StarRating': 1}";
+    const struct {
+        const char* What;
+        FString Reply;
+    } Incomplete[] = {
+        {"no fighters",
+         fmt::format("{{'aiPlayerClientCharacters': [{}], 'battleData': {{'MapName': 'Sunspire'}}}}", Fighter)},
+        {"no opponents",
+         fmt::format("{{'playerClientCharacters': [{}], 'battleData': {{'MapName': 'Sunspire'}}}}", Fighter)},
+        {"no battle", fmt::format("{{'playerClientCharacters': [{0}], 'aiPlayerClientCharacters': [{0}]}}", Fighter)},
+    };
+    for (const auto& Case : Incomplete) {
+        EXPECT_EQ(Start(Case.Reply), std::pair(false, FString())) << Case.What;
+        EXPECT_EQ(Setup.GetGameModeType(), EGameModeType::Campaign) << Case.What;
+    }
+    const auto [bStarted, Map] = Start(
+        fmt::format("{{'playerClientCharacters': [{0}], 'aiPlayerClientCharacters': [{0}], 'battleData': {{'MapName': "
+                    "'Sunspire'}}, 'raidInstance': {1}}}",
+                    Fighter, Instance("C", "RaidSubBoss_02")));
+    EXPECT_TRUE(bStarted);
+    EXPECT_EQ(Map, "Sunspire_GAME");
+    EXPECT_EQ(Setup.GetGameModeType(), EGameModeType::Raid);
+    EXPECT_TRUE(Setup.FightModifiers.empty());
+    EXPECT_EQ(Keys(), (std::vector<FString>{First, "B", "C"})) << "an instance of a new key is added";
+
+    const FString Before = WriteJson(ToJson(Leagues().RaidInstances));
+    Backend.InjectFault({.Path = "/ssc/invoke/end_raid_match", .Status = 400});
+    EXPECT_NE(Run([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 100.0f); }), EOrvexResult::Success);
+    EXPECT_EQ(WriteJson(ToJson(Leagues().RaidInstances)), Before) << "a failed report changes no raid";
 }

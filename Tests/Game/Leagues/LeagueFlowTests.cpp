@@ -1,7 +1,12 @@
+#include "Catalogue/CharacterLibrary.h"
+#include "Combat/Fighter/CombatCharacter.h"
+#include "Combat/GameMode/CombatGameMode.h"
+#include "Core/Application.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 
@@ -62,7 +67,10 @@ TEST_F(FLeagueFlowTest, ANewcomerFindsJoinsChecksInAndLeaves) {
         [](UOnlineGameData::TCompletion<const FLeagueSearchResult&> Done) { Online().SearchLeagues("", Done); });
     ASSERT_TRUE(bListed);
     std::set<FString> Tags;
-    for (const auto& League : Listed.Leagues) Tags.insert(League->ID);
+    for (const auto& League : Listed.Leagues) {
+        Tags.insert(League->ID);
+        EXPECT_GT(League->TV, 0) << "what the members' raid teams threaten";
+    }
     EXPECT_EQ(Tags, (std::set<FString>{"IRNVGD", "EMBCRT"})) << "the private league is found by its tag only";
     const auto [bFound, Found] = Await<const FLeagueSearchResult&>(
         [](UOnlineGameData::TCompletion<const FLeagueSearchResult&> Done) { Online().SearchLeagues("HDNLTN", Done); });
@@ -83,29 +91,43 @@ TEST_F(FLeagueFlowTest, ANewcomerFindsJoinsChecksInAndLeaves) {
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Leagues().GetLeagueCoins(), Coins + 500);
 
-    for (int32 Point = 0; Point < 2; ++Point)
-        ASSERT_TRUE(Act([](auto Done) { Leagues().SpendPerkPoint("LeagueSharpness", Done); }));
-    EXPECT_EQ(Leagues().GetLocalMemberPerkLevel("LeagueSharpness"), 2);
+    using FPerksDone = UOnlineGameData::TCompletion<const FPerksMenuData&>;
+    for (int32 Point = 1; Point <= 2; ++Point) {
+        const auto [bSpent, Perks] =
+            Await<const FPerksMenuData&>([](FPerksDone Done) { Online().SpendPerkPoint("LeagueSharpness", Done); });
+        ASSERT_TRUE(bSpent);
+        EXPECT_EQ(std::tuple(Perks.UsedPoints, Perks.AvailablePoints), std::tuple(Point, 3 - Point));
+        EXPECT_EQ(Perks.PerkTrees[0]->Tiers[0]->Perks[0]->CurrentLevel, Point);
+    }
     const int32 Gems = Profile().GetHardCurrency();
-    ASSERT_TRUE(Act([](auto Done) { Leagues().ResetPerks(Done); }));
+    const auto [bReset, Reset] = Await<const FPerksMenuData&>([](FPerksDone Done) { Online().ResetPerks(Done); });
+    ASSERT_TRUE(bReset);
     EXPECT_EQ(Profile().GetHardCurrency(), Gems - 25);
-    EXPECT_EQ(Leagues().GetLocalMemberSpentPerkPoints(), 0);
-    EXPECT_FALSE(Act([](auto Done) { Leagues().UpgradeArmory(Done); })) << "a member buys no upgrades";
+    EXPECT_EQ(std::tuple(Reset.UsedPoints, Reset.AvailablePoints), std::tuple(0, 3));
+    const auto [bArmory, Armory] = Await<const FLeagueUpgradeResult&>(
+        [](UOnlineGameData::TCompletion<const FLeagueUpgradeResult&> Done) { Online().UpgradeArmory(Done); });
+    EXPECT_EQ(std::pair(bArmory, Armory.NewLevel), std::pair(false, 0)) << "a member buys no upgrades";
 
-    ASSERT_TRUE(Act([](auto Done) { Leagues().SetMercenary("Amarael_A", 0, Done); }));
-    const FOrvexLeagueMember* Own = nullptr;
-    for (const FOrvexLeagueMember& Member : Leagues().PlayerLeague.Members) {
-        if (Member.account_id == Profile().GetAccountId()) Own = &Member;
+    const auto [bLent] =
+        Await<>([](UOnlineGameData::TCompletion<> Done) { Online().SetMercenary("Amarael_A", 0, Done); });
+    ASSERT_TRUE(bLent);
+    EXPECT_FALSE(std::get<0>(Await<>([](UOnlineGameData::TCompletion<> Done) {
+        Online().SetMercenary("Amarael_A", 1, Done);
+    }))) << "the level has one slot";
+    const auto [bMercenaries, Mercenaries] = Await<const FMercenaryMenuData&>(
+        [](UOnlineGameData::TCompletion<const FMercenaryMenuData&> Done) { Online().GetMercMenuData(Done); });
+    ASSERT_TRUE(bMercenaries);
+    std::vector<std::pair<FName, int32>> Own;
+    for (const UCharacterCardData* Card : Mercenaries.CharacterCollection) {
+        if (Card->MercenaryInfo->CurrentMercSlot != INDEX_NONE)
+            Own.emplace_back(Card->Name, Card->MercenaryInfo->CurrentMercSlot);
     }
-    ASSERT_NE(Own, nullptr);
-    ASSERT_EQ(Own->server_data.MercenarySlots.size(), 1u);
-    EXPECT_EQ(Own->server_data.MercenarySlots[0].CharacterType, "Amarael");
-    EXPECT_FALSE(Act([](auto Done) { Leagues().SetMercenary("Amarael_A", 1, Done); })) << "the level has one slot";
-    int32 Lent = 0;
-    for (const FOrvexLeagueMember& Member : Leagues().PlayerLeague.Members) {
-        if (&Member != Own) Lent += int32(Member.server_data.MercenarySlots.size());
-    }
-    EXPECT_EQ(Lent, 3) << "the bots' mercenaries";
+    EXPECT_EQ(Own, (std::vector<std::pair<FName, int32>>{{"Amarael_A", 0}}));
+    std::set<FString> Lenders;
+    for (const UCharacterCardData* Card : Mercenaries.LeagueMercenaries)
+        Lenders.insert(Card->MercenaryInfo->OwnerDisplayName);
+    EXPECT_EQ(Mercenaries.LeagueMercenaries.size(), 3u) << "the bots' mercenaries";
+    EXPECT_EQ(Lenders, (std::set<FString>{"Harrow", "Ysolde", "Kettrick"}));
 
     EXPECT_EQ(Await<>([](UOnlineGameData::TCompletion<> Done) { Online().InviteToLeague("Someone", Done); }),
               std::tuple(false));
@@ -115,6 +137,10 @@ TEST_F(FLeagueFlowTest, ANewcomerFindsJoinsChecksInAndLeaves) {
 }
 
 TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
+    const auto [bNew, New] = Await<const FLeagueEditMenuData&>(
+        [](UOnlineGameData::TCompletion<const FLeagueEditMenuData&> Done) { Online().GetLeagueEditMenuData(Done); });
+    EXPECT_EQ(std::tuple(bNew, New.State, New.LeagueCreationCost.size()),
+              std::tuple(true, ELeagueEditMenuState::New, 2u));
     FLeagueCreateData Data{
         .Name = "Ours", .IconName = "LeagueIcon_02", .LanguageName = "English", .IntroMessage = "Hi"};
     const auto [bCreated, Created] = Await<const FLeagueCreateResult&>(
@@ -130,14 +156,25 @@ TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
     Leagues().SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
     ASSERT_TRUE(Sync());
     ASSERT_EQ(Leagues().GetLeagueCoins(), 500);
-    ASSERT_TRUE(Act([](auto Done) { Leagues().UpgradePerks(Done); }));
-    ASSERT_TRUE(Act([](auto Done) { Leagues().UpgradeArmory(Done); }));
-    ASSERT_TRUE(Act([](auto Done) { Leagues().UpgradeMercenaries(Done); }));
-    const FLeagueProgressionServerData& Progress = Leagues().PlayerLeague.ProgressionData.server_data;
-    EXPECT_EQ(Progress.LeagueCoins, 50);
-    EXPECT_EQ(std::tuple(Progress.PerkUpgradeLevel, Progress.ArmoryUpgradeLevel, Progress.MercenaryUpgradeLevel),
-              std::tuple(1, 1, 1));
-    EXPECT_FALSE(Act([](auto Done) { Leagues().UpgradeArmory(Done); })) << "too dear";
+    using FUpgrade = void (UOnlineGameData::*)(UOnlineGameData::TCompletion<const FLeagueUpgradeResult&>);
+    const auto Upgrade = [&](FUpgrade Action) {
+        const auto [bBought, Result] = Await<const FLeagueUpgradeResult&>(
+            [&](UOnlineGameData::TCompletion<const FLeagueUpgradeResult&> Done) { (Online().*Action)(Done); });
+        return std::pair(bBought, Result.NewLevel);
+    };
+    EXPECT_EQ(Upgrade(&UOnlineGameData::UpgradePerks), std::pair(true, 1));
+    EXPECT_EQ(Upgrade(&UOnlineGameData::UpgradeArmory), std::pair(true, 1));
+    EXPECT_EQ(Upgrade(&UOnlineGameData::UpgradeMercenaries), std::pair(true, 1));
+    EXPECT_EQ(Profile().GetLeagueCurrency(), 50);
+    EXPECT_EQ(Upgrade(&UOnlineGameData::UpgradeArmory), std::pair(false, 1)) << "too dear";
+    const auto [bUpgrades, Upgrades] =
+        Await<const FLeagueUpgradeMenuData&>([](UOnlineGameData::TCompletion<const FLeagueUpgradeMenuData&> Done) {
+            Online().GetLeagueUpgradesMenuData(Done);
+        });
+    ASSERT_TRUE(bUpgrades);
+    EXPECT_EQ(std::tuple(Upgrades.LeagueCoins, Upgrades.PerkLevel, Upgrades.ArmoryLevel, Upgrades.MercenaryLevel),
+              std::tuple(50, 1, 1, 1));
+    EXPECT_EQ(Upgrades.ArmoryUpgradeList[2]->UpgradePrice->Amount, 400) << "the next purchase";
 
     Data.IntroMessage = "Quiet now";
     Data.Visibility = ELeagueVisibility::ELV_Private;
@@ -166,41 +203,73 @@ TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
     EXPECT_EQ(Applicants.size(), 1u) << "the kicked bot is no applicant";
 }
 
-TEST_F(FLeagueFlowTest, AnOfficerStartsARaidAndAFightWearsItsEnemyDown) {
+TEST_F(FLeagueFlowTest, AFoundersRaidFightWearsItsEnemyDownAndItsFallMovesTheRaidOn) {
     FLeagueCreateData Data{.Name = "Raiders", .IconName = "LeagueIcon_02", .LanguageName = "English"};
     ASSERT_TRUE(std::get<0>(Await<const FLeagueCreateResult&>(
         [&](UOnlineGameData::TCompletion<const FLeagueCreateResult&> Done) { Online().CreateLeague(Data, Done); })));
-    const auto Start = [&] {
-        std::optional<std::pair<bool, FString>> Started;
-        Leagues().StartRaidMatch(Game().m_CharacterLibrary.Get(),
-                                 FOnRaidMatchStarted([&](bool bOk, const FString& Map) { Started.emplace(bOk, Map); }));
-        RunUntil([&] { return Started.has_value(); });
-        return *Started;
+    using FManagementDone = UOnlineGameData::TCompletion<const FLeagueRaidManagementMenuData&>;
+    const auto Management = [&] {
+        return std::get<1>(Await<const FLeagueRaidManagementMenuData&>(
+            [](FManagementDone Done) { Online().GetLeagueRaidManagementMenuData(Done); }));
     };
-    EXPECT_FALSE(Start().first) << "no raid under way";
+    EXPECT_FALSE(Management().IsRaidActive);
+    const auto Start = [&] {
+        return Await<const FString&>(
+            [](UOnlineGameData::TCompletion<const FString&> Done) { Online().StartRaidMatch(Done); });
+    };
+    EXPECT_FALSE(std::get<0>(Start())) << "no raid under way";
 
-    ASSERT_TRUE(Act([](auto Done) {
-        Leagues().SelectRaidBattle(ELeagueRaidBattleType::RaidSubBoss_01, ERaidDifficulty::Difficulty2, Done);
-    }));
-    const FString Key = Leagues().PlayerLeague.ProgressionData.server_data.CurrentRaidInstanceKey;
-    ASSERT_FALSE(Key.empty());
-    ASSERT_EQ(Leagues().RaidInstances.size(), 1u);
-    EXPECT_EQ(Leagues().RaidInstances[0].server_data.Difficulty, 1);
-    EXPECT_FALSE(Act([](auto Done) {
-        Leagues().SelectRaidBattle(ELeagueRaidBattleType::RaidSubBoss_02, ERaidDifficulty::Difficulty1, Done);
-    })) << "one raid at a time";
+    const auto Select = [&](ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty) {
+        return std::get<0>(
+            Await<>([&](UOnlineGameData::TCompletion<> Done) { Online().SelectRaidBattle(Battle, Difficulty, Done); }));
+    };
+    ASSERT_TRUE(Select(ELeagueRaidBattleType::RaidSubBoss_01, ERaidDifficulty::Difficulty2));
+    EXPECT_FALSE(Select(ELeagueRaidBattleType::RaidSubBoss_02, ERaidDifficulty::Difficulty1)) << "one raid at a time";
+    const FLeagueRaidManagementMenuData Managed = Management();
+    EXPECT_TRUE(Managed.IsRaidActive);
+    EXPECT_EQ(Managed.CurrentDifficulty, ERaidDifficulty::Difficulty2);
 
+    // A fight played by the fighters' own AI, until the clock runs out on an enemy that the team has begun to hurt: the
+    // raid enemy starts with no more than its base health, which a won fight would take whole.
     const auto [bStarted, Map] = Start();
     ASSERT_TRUE(bStarted);
-    EXPECT_TRUE(Map.starts_with("Sunspire"));
-    ASSERT_TRUE(Act([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 250.0f); }));
-    ASSERT_EQ(Leagues().RaidInstances.size(), 1u);
-    const auto& Fights = Leagues().RaidInstances[0].server_data.FightRecords;
-    ASSERT_EQ(Fights.size(), 1u);
-    ASSERT_EQ(Fights[0].PlayerRecords.size(), 1u);
-    EXPECT_EQ(Fights[0].PlayerRecords[0].AccountID, Profile().GetAccountId());
-    EXPECT_EQ(Fights[0].PlayerRecords[0].TotalDamageDealt, 250);
-    // The plug-in's own resend carries the same request and is answered from the first; a second report is refused.
+    ASSERT_TRUE(GEngine->LoadMap(Map));
+    const TObjectPtr<ACombatGameMode> Fight = Engine->World().GetAuthGameMode<ACombatGameMode>();
+    Engine->RunUntil([&] { return Fight->bCombatStarted; });
+    const ACombatCharacter& Enemy = *Fight->GetActiveAICharacter();
+    ASSERT_TRUE(Fight->ToggleAutoPlay());
+    Engine->RunUntil([&] { return Enemy.Health < Enemy.HealthMax; }, 120);
+    Fight->StartFightTimer(0);
+    Engine->RunUntil([&] { return Fight->IsCombatOver(); }, 30);
+    RunUntil([&] { return Backend.CountRequests("/ssc/invoke/end_raid_match") == 1; });
+    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+    const double Sent = Backend.GetLastArguments("end_raid_match")["damage_dealt"].AsNumber();
+    ASSERT_GT(Sent, 0.0);
+
+    using FLogDone = UOnlineGameData::TCompletion<const FLeagueRaidLogMenuData&>;
+    const auto RaidLog = [&] {
+        return std::get<1>(
+            Await<const FLeagueRaidLogMenuData&>([](FLogDone Done) { Online().GetLeagueRaidLogMenuData(Done); }));
+    };
+    const FLeagueRaidLogMenuData Log = RaidLog();
+    const float Health =
+        float(Game().m_CharacterLibrary->GetCharacterBaseStats(Log.EnemyData->AIData.AICharacterID).Health);
+    ASSERT_EQ(Log.EnemyData->LogEntries.size(), 1u);
+    const FLeagueRaidEnemyLogEntryData& Entry = *Log.EnemyData->LogEntries[0];
+    EXPECT_EQ(std::tuple(Entry.Rank, Entry.Damage, Entry.ProfileName),
+              std::tuple(1, int32(std::min<double>(Sent, Health)), Profile().GetDisplayName()));
+    EXPECT_NEAR(Log.EnemyData->HealthPercent, 1.0f - float(Entry.Damage) / Health, 1e-4f);
+    EXPECT_EQ(Leagues().RaidInstances[0].server_data.FightRecords[0].PlayerRecords[0].TotalDamageDealt, Entry.Damage);
     EXPECT_FALSE(Act([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 250.0f); })) << "a second report";
-    EXPECT_EQ(Leagues().RaidInstances[0].server_data.FightRecords[0].PlayerRecords[0].TotalDamageDealt, 250);
+
+    // A fight that takes what is left fells the enemy, and the next one steps up.
+    if (Log.EnemyData->HealthPercent > 0.0f) {
+        ASSERT_TRUE(std::get<0>(Start()));
+        ASSERT_TRUE(Act([&](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, Health); }));
+    }
+    ASSERT_TRUE(Sync());
+    const FLeagueRaidLogMenuData Next = RaidLog();
+    EXPECT_EQ(Next.EnemyData->BattleSelection, ELeagueRaidBattleType::RaidSubBoss_02);
+    EXPECT_EQ(Next.EnemyData->AIData.AICharacterID, FName("Drummok_A"));
+    EXPECT_FLOAT_EQ(Next.EnemyData->HealthPercent, 1.0f);
 }

@@ -4,6 +4,7 @@
 #include "Progression/DailyRewardManager.h"
 #include "Progression/EnergyManager.h"
 #include "Store/Price.h"
+#include "Support/Common/EnergyRechargeCases.h"
 #include "UI/Frontend/Components/ItemData.h"
 
 namespace {
@@ -118,3 +119,28 @@ TEST_P(Daily, TheCalendarPaysWhatItShowsOnceADay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EastAndWest, Daily, testing::Values(12, -12));
+
+namespace {
+
+class EnergyRecharge : public FOnlinePlayerFixture, public testing::WithParamInterface<FEnergyRechargeCase> {};
+
+}  // namespace
+
+TEST_P(EnergyRecharge, FollowsTheBackEndsRules) {
+    const FEnergyRechargeCase& Case = GetParam();
+    FEnergyManagerData& Tuning = GameData().m_PrivateImp->GlobalGameData.EnergyManagerData;
+    Tuning.AccountChargeRate = Case.ChargeRate;
+    Tuning.MaxEnergyPerAccountLevel.assign(Case.MaxByLevel.begin(), Case.MaxByLevel.end());
+    const FString Record =
+        !Case.Stored ? "null"
+                     : fmt::format("{{'lastKnownAmount': {}, 'lastChangeTime': '{}'}}", *Case.Stored,
+                                   (Backend.Now() - FTimespan::FromMinutes(Case.MinutesSinceChange)).ToIso8601());
+    SetProgress(fmt::format("{{'accountLevel': {}, 'energyData': {}}}", Case.AccountLevel, Record));
+
+    const UEnergyManager& Energy = *Service().GetEnergyManager();
+    EXPECT_EQ(Energy.GetMaxEnergy(), Case.MaxEnergy);
+    EXPECT_NEAR(Energy.GetEnergyExact(), Case.Energy, 0.01) << "the clock moves on a little while the profile arrives";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnergyRecharge, testing::ValuesIn(EnergyRechargeCases),
+                         [](const auto& Case) { return std::string(Case.param.Name); });

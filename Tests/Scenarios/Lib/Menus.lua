@@ -5,6 +5,7 @@ local Menus = {}
 -- too a notice with a single button, as the boot screen's after a refused login.
 if switch "fault" then
   local wait_until_plainly = wait_until
+  -- luacheck: globals wait_until
   function wait_until(condition, seconds, what)
     return wait_until_plainly(function()
       if tap_point "UServerErrorPopup.mCloseBtn" then tap "UServerErrorPopup.mCloseBtn" end
@@ -53,6 +54,16 @@ function Menus.TapUntil(path, condition, what)
     end
     return result
   end, 30, what or path)
+end
+
+--- Drags the scroll area sideways until the widget can be tapped.
+function Menus.ScrollTo(target, area)
+  for _ = 1, 8 do
+    if tap_point(target) then return end
+    local x, y = tap_point(area)
+    touch(0, x + 200, y, true) wait() touch(0, x - 200, y, true) wait() touch(0, x - 200, y, false)
+    wait(0.6)
+  end
 end
 
 --- From the boot screen to the main menu, claiming the daily reward on the way.

@@ -29,12 +29,19 @@ public:
     bool HasNetworkConnection() const override { return bHasNetwork; }
     FString GetDeviceProfileName() const override { return DeviceProfileName; }
     FString GetBundleIdentifier() const override { return BundleIdentifier; }
+    bool IsDistributionPackage() const override { return bDistributionPackage; }
+    std::optional<FString> GetAdvertisingId() const override { return AdvertisingId; }
+    std::optional<FString> GetVendorId() const override { return VendorId; }
     void OpenUrl(const FString& Url) override { OpenedUrls.push_back(Url); }
 
     bool bHasNetwork = true;
     bool bAnswerYes = false;
     FString DeviceProfileName = "Desktop";
     FString BundleIdentifier;
+    bool bDistributionPackage = false;
+    /// Only while the user allows tracking.
+    std::optional<FString> AdvertisingId;
+    std::optional<FString> VendorId;
     /// What happens while an alert is up.
     FSimpleDelegate OnAlert;
 

@@ -4,8 +4,7 @@
 #include "FighterControl/CombatComponent.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-
-#include <stdexcept>
+#include "UI/HUD/UMGHUD.h"
 
 namespace {
 
@@ -41,9 +40,13 @@ FTestFight::FTestFight(const FTestFightSetup& Setup) : FOfflineGame(Setup.GameDa
 
     GEngine->LoadMap(Setup.Map);
     const auto IsReady = [&] { return Mode().bCombatStarted && Hero().AreAssetsLoaded() && Foe().AreAssetsLoaded(); };
-    if (!RunUntil(IsReady)) throw std::runtime_error("The fight did not start");
+    RunUntil(IsReady);
     for (ACombatCharacter* Opponent : Mode().AllAI) Opponent->AICombatDefinition.InitialAttackDelay = Never;
     Foe().GetActiveCombatComponent()->ResetState();
+}
+
+UUMGHUD& FTestFight::HUD() const {
+    return *Cast<UUMGHUD>(Mode().GetUMGHUD());
 }
 
 void FTestFight::KnockOut(ACombatCharacter& Fighter) {

@@ -4,6 +4,8 @@
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Support/Game/OfflineGame.h"
 
+class UUMGHUD;
+
 /// A fighter of the sample roster with 1000 health and 100 attack, who never lands a critical, lethal or fast hit, and
 /// whose AI neither attacks, blocks nor tags out by itself.
 FCharacterDefinition MakeTestFighter(FName CharacterType);
@@ -29,6 +31,8 @@ public:
     /// The two in the ring.
     ACombatCharacter& Hero() const { return *Mode().GetActivePlayerCharacter(); }
     ACombatCharacter& Foe() const { return *Mode().GetActiveAICharacter(); }
+    /// The HUD of the layout in use.
+    UUMGHUD& HUD() const;
 
     /// One unscaled blow that takes all the fighter's health.
     static void KnockOut(ACombatCharacter& Fighter);

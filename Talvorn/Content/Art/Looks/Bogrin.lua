@@ -1,6 +1,5 @@
 -- The Bog Ogre: squat, green and tusked, bald as a stone, in a sackcloth kilt with a rope of fishing floats.
 local S = require "Art.Shapes"
-local O = require "Art.Outfits"
 
 local SKIN, SACK, ROPE, TUSK, MUD, FLOAT = "#7aa050", "#a08a5a", "#d0b070", "#f2ead0", "#4a3a2a", "#e84a3a"
 

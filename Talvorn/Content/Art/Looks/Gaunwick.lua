@@ -3,7 +3,7 @@ local S = require "Art.Shapes"
 local O = require "Art.Outfits"
 
 local OILCLOTH, HAT, LEATHER, BRASS, TONIC, BONE = "#3e3a4a", "#24222e", "#6a4a34", "#c8a050", "#5affb0", "#e8dcc4"
-local METAL, GLOW = { Surface = "Metal" }, { Surface = "Glow" }
+local METAL = { Surface = "Metal" }
 
 return {
   Style = "Boxer", Glow = TONIC, Backdrop = { "#8ad8a8", "#161a22" },

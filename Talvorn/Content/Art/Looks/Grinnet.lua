@@ -3,7 +3,7 @@ local S = require "Art.Shapes"
 local O = require "Art.Outfits"
 
 local SKIN, OVERALL, RUST, TIN, FLAME, LAMP = "#8ac85a", "#3a6ac8", "#b8602a", "#a8acb8", "#ff9a3a", "#fff27a"
-local METAL, GLOW = { Surface = "Metal" }, { Surface = "Glow" }
+local METAL = { Surface = "Metal" }
 
 return {
   Style = "Dancer", Glow = FLAME, Backdrop = { "#ffc85a", "#1e2a48" },

@@ -1,9 +1,7 @@
 -- The Watchman: a city guard in a nasal helm and a blue tabard over mail, stout and unimpressed.
-local S = require "Art.Shapes"
 local O = require "Art.Outfits"
 
 local MAIL, TABARD, YELLOW, LEATHER, STEEL = "#8a909e", "#2a5ab0", "#f0c840", "#6a4a30", "#b8c0cc"
-local METAL = { Surface = "Metal" }
 
 return {
   Style = "Boxer", Glow = "#9ad0ff", Backdrop = { "#7aa8e0", "#1a2a48" },

@@ -3,7 +3,7 @@ local S = require "Art.Shapes"
 local O = require "Art.Outfits"
 
 local SAFFRON, RUST, WHITE, BRASS, FLAME = "#f0a030", "#a8501e", "#f2efe6", "#c8a050", "#ffe58a"
-local METAL, GLOW = { Surface = "Metal" }, { Surface = "Glow" }
+local GLOW = { Surface = "Glow" }
 
 return {
   Style = "Caster", Glow = FLAME, Backdrop = { "#ffd27a", "#4a2410" },

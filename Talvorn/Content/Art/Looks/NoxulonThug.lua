@@ -1,6 +1,5 @@
 -- The Noxulon Drone: a chitin-plated soldier of the swarm, four glowing eyes and a pair of feelers.
 local S = require "Art.Shapes"
-local O = require "Art.Outfits"
 
 local CHITIN, UNDER, VEIN, EYE = "#5a3a7a", "#9a7aa8", "#2a1a3a", "#aaff3a"
 local SHELL, GLOW = { Surface = "Metal", bFaceted = true }, { Surface = "Glow" }

@@ -1,6 +1,5 @@
 -- The Umbral Colossus: a hulk of night-black stone held together by violet light, faceless but for two burning eyes.
 local S = require "Art.Shapes"
-local O = require "Art.Outfits"
 
 local BASALT, SLATE, CRACK, SHARD = "#2e2c3e", "#4a4760", "#c77dff", "#8a5cd8"
 local STONE, GLOW = { bFaceted = true, Ink = 0.85 }, { Surface = "Glow" }

@@ -1,6 +1,5 @@
 -- The Storm Walker: Tarnex sealed inside his heaviest rig, a glass-domed armoured suit with twin lightning rods.
 local S = require "Art.Shapes"
-local O = require "Art.Outfits"
 
 local HULL, DARK, HAZARD, STEEL, ARC, GLASS = "#d8a024", "#2e3440", "#1e1e24", "#9aa6b4", "#8ff0ff", "#9ad8ff60"
 local METAL, GLOW = { Surface = "Metal" }, { Surface = "Glow" }

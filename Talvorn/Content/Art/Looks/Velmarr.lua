@@ -3,7 +3,7 @@ local S = require "Art.Shapes"
 local O = require "Art.Outfits"
 
 local ICE, DEEP, FROST, WHITE, GLACIER = "#a8e0f8", "#2a5a9a", "#e8fbff", "#f8feff", "#5ab0e8"
-local METAL, GLOW = { Surface = "Metal" }, { Surface = "Glow" }
+local GLOW = { Surface = "Glow" }
 
 return {
   Style = "Caster", Glow = FROST, Backdrop = { "#9ad8ff", "#0e1e48" },

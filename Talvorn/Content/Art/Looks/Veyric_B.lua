@@ -3,7 +3,7 @@ local S = require "Art.Shapes"
 local O = require "Art.Outfits"
 
 local SCARLET, BLACK, BRASS, WHITE, HAIR, LENS = "#b8242e", "#262030", "#d8a844", "#f2ead8", "#c2442e", "#ffb03a"
-local METAL, GLOW = { Surface = "Metal" }, { Surface = "Glow" }
+local METAL = { Surface = "Metal" }
 
 return {
   Style = "Boxer", Glow = LENS, Backdrop = { "#f08a5a", "#1e1a3a" },

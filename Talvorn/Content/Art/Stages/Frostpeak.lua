@@ -1,5 +1,4 @@
 -- A monastery's courtyard high in the snow, at the cold end of the morning.
-local Color = require "Art.Color"
 local S = require "Art.Shapes"
 local Stage = require "Art.Stage"
 local Append = require("Art.Tables").Append

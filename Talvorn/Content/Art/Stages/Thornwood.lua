@@ -4,7 +4,7 @@ local S = require "Art.Shapes"
 local Stage = require "Art.Stage"
 local Append = require("Art.Tables").Append
 
-local MOSS, BARK, STONE, CAP, SPOT, GLOW = "#4a7a3a", "#4a3228", "#8a8a7a", "#c8463a", "#f4e8d0", "#c8ff7a"
+local MOSS, STONE, CAP, SPOT, GLOW = "#4a7a3a", "#8a8a7a", "#c8463a", "#f4e8d0", "#c8ff7a"
 local EDGE, HALF_WIDTH = 580, 2500
 
 local function tree(distance, bearing, height, color, top)

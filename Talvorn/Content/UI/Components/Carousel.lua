@@ -1,7 +1,7 @@
 -- The main menu's promotions, one at a time, turning by themselves every AutoScrollInterval seconds.
 local ui = require "UI.Theme"
 
-local color, space = ui.Color, ui.Space
+local space = ui.Space
 
 return {
   Extends = "UWidgetCarousel",

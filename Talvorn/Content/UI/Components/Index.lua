@@ -1,7 +1,7 @@
 -- The shared widgets of the menus: `ui.Widget("/Game/UI/Components/Button", { "mBuyBtn", mButtonText = ... })`.
 local ui = require "UI.Theme"
 
-local color, space = ui.Color, ui.Space
+local space = ui.Space
 
 local M = {}
 
@@ -52,10 +52,12 @@ M.Tab = {
     ui.Image { "Plate", Box = ui.TabStyle(false) },
     ui.TextWidget(ui.ButtonText { "mText", Align = "Center", Margin = { space.L, 0 } }),
     ui.Widget("/Game/UI/TopBar/Badge", { "mNotificationIcon", Align = "TopRight", Position = { 6, -8 } }),
+    ui.Highlight { "Call", Shown = false },
   },
   Events = {
     UpdateStateVisual = function(self, state) self.Plate:SetBoxStyle(ui.TabStyle(state == "Selected")) end,
     UpdateLockedVisual = function(self, locked) self:SetOpacity(locked and 0.5 or 1) end,
+    SetTutorialCTAState = function(self, shown) self.Call:SetShown(shown) end,
   },
 }
 

@@ -1,7 +1,7 @@
 -- Opens the sort panel, and tells how the roster is sorted: the sort's name, its direction and the classes shown.
 local ui = require "UI.Theme"
 
-local color, space = ui.Color, ui.Space
+local space = ui.Space
 
 local classes = { "Agility", "Magic", "Ultrakin", "Might", "Tech" }
 

@@ -92,10 +92,14 @@ M.TalentEntry = {
 
 M.PromoteButton = {
   Extends = "UPromoteStarLevelButton",
-  Tree = ui.Button { "Btn", Kind = "Primary", Icon = "Star",
-    ui.TextWidget(ui.ButtonText { "mText", Text = text "PromoteBtn" }),
-    ui.Widget("/Game/UI/Components/PriceTag", "mPriceTag"),
+  Tree = ui.Overlay {
+    ui.Button { "Btn", Kind = "Primary", Icon = "Star",
+      ui.TextWidget(ui.ButtonText { "mText", Text = text "PromoteBtn" }),
+      ui.Widget("/Game/UI/Components/PriceTag", "mPriceTag"),
+    },
+    ui.Highlight { "Call", Shown = false },
   },
+  Events = { SetTutorialCTAState = function(self, shown) self.Call:SetShown(shown) end },
 }
 
 -- ---- Experience

@@ -22,6 +22,9 @@ local popups = {
   EPT_CommittedGearPopup = "CommittedGearPopup",
   EPT_PlayerIconPopup = "PlayerIconPopup",
   EPT_RemoteMissionConfirmPopup = "RemoteMissionConfirmPopup",
+  EPT_LeagueIconPopup = "LeagueIconPopup",
+  EPT_RemoteMissionBuyCompletionPopup = "RemoteMissionBuyCompletionPopup",
+  EPT_RemoteMissionCompletePopup = "RemoteMissionCompletePopup",
 }
 
 local rows = {}

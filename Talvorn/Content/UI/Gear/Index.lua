@@ -92,8 +92,10 @@ M.ListItem = {
       },
     } },
     ui.Highlight { "Selection", Shown = false },
+    ui.Highlight { "Call", Shown = false },
   },
   Events = {
+    SetTutorialCTAState = function(self, shown) self.Call:SetShown(shown) end,
     SetEffects = function(self, effects)
       self.Effects:ClearChildren()
       for _, effect in ipairs(effects) do
@@ -135,9 +137,11 @@ M.Slot = {
       },
     } },
     ui.Highlight { "Selection", Shown = false },
+    ui.Highlight { "Call", Shown = false },
     ui.Widget("/Game/UI/TopBar/Badge", { "mNotificationIcon", Align = "TopLeft", Position = { -8, -8 } }),
   },
   Events = {
+    SetTutorialCTAState = function(self, shown) self.Call:SetShown(shown) end,
     SetSlotType = function(self, slot) self.SlotIcon:SetBrushFromTexture(LoadAsset(ui.IconPath("Slot" .. slot))) end,
     SetAvailableGear = function(self, available) self.Available:SetShown(available) end,
     SetState = function(self, state)

@@ -1,7 +1,5 @@
 local ui = require "UI.Theme"
 
-local space = ui.Space
-
 return {
   Extends = "UDailyLoginMenu",
   CalendarItemBluePrint = "/Game/UI/Menus/DailyLogin/Day",

@@ -64,7 +64,11 @@ return {
             Fill = 1, Spacing = gap,
             mode("Story", "StoryMenu", "Book", ui.Color.Azure), mode("Arena", "MPHubMenu", "Trophy", ui.Color.Bad),
           },
-          ui.Row { Fill = 1, mode("Challenges", "ChallengeEventMenu", "Crown", ui.Color.Gold) },
+          ui.Row {
+            Fill = 1, Spacing = gap,
+            mode("Challenges", "ChallengeEventMenu", "Crown", ui.Color.Gold),
+            mode("League", "LeagueHubMenu", "Shield", ui.Color.Accent),
+          },
           ui.Row {
             Fill = 1, Spacing = gap,
             mode("RemoteMissions", "RemoteMissionsMenu", "Compass", ui.Color.Cyan),
@@ -89,11 +93,11 @@ return {
     SetNumStoreNotifications = counter "mStoreButton",
     SetButtonLockedState = function(self, _, state) self.mArenaButton:SetLockedState(state) end,
     SetPromotion = function(self, promotion)
-      local tile = self.mStorePromotionButton
-      tile:SetShown(promotion ~= nil)
-      tile:SetData(promotion)
-      tile.OnClickedCallback:Add(self, function(self)
-        self:PromotionalTileClicked(tile:GetMenuToOpen(), tile:GetMenuCachedState())
+      local promoted = self.mStorePromotionButton
+      promoted:SetShown(promotion ~= nil)
+      promoted:SetData(promotion)
+      promoted.OnClickedCallback:Add(self, function(self)
+        self:PromotionalTileClicked(promoted:GetMenuToOpen(), promoted:GetMenuCachedState())
       end)
     end,
   },

@@ -38,6 +38,6 @@ return {
     },
   },
   Events = {
-    SetRewardsAreFromSimluatedBattle = function(self, simulated) end,
+    SetRewardsAreFromSimluatedBattle = function() end,
   },
 }

@@ -2,7 +2,7 @@
 local ui = require "UI.Theme"
 local rows = require "UI.Framework.OptionRows"
 
-local color, space = ui.Color, ui.Space
+local space = ui.Space
 
 local function text(key) return ui.L("Menus", key) end
 

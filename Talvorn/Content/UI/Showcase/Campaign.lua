@@ -86,7 +86,7 @@ return require "UI.Showcase.Page" {
       button:SetName(mission[1])
       button:SetRating(mission[2])
       button:SetLockedStatus(mission[3])
-      button.ClickDelegate:Add(chapter, function(chapter, name) chapter:HandleMissionClick(name) end)
+      button.ClickDelegate:Add(chapter, function(owner, name) owner:HandleMissionClick(name) end)
     end
     chapter.ClickDelegate:Add(self, function(self, chapter_name, mission)
       self:Tell(("Tapped %s, chapter %s"):format(mission, chapter_name))

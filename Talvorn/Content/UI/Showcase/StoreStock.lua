@@ -9,7 +9,7 @@ return require "UI.Showcase.Page" {
     ui.Column { Fill = 1, Spacing = ui.Space.M, ui.Wrap { "Rewards" }, ui.Column { "Payouts" } },
   },
   Fill = function(self)
-    local legs = S.Gear(self, "Tarnex_A_Legs_Rare", 1, { UniqueKey = "TarnexLegs" })
+    local legs = S.Gear("Tarnex_A_Legs_Rare", 1, { UniqueKey = "TarnexLegs" })
     legs.StoreItemData = NewObject(self, S.StoreItem("UStoreGearData", "TarnexLegs", S.Price("ArenaCurrency", 450),
       { StoreInventoryNum = 1, MaxStoreInventoryNum = 2 }))
     S.Add(self, "Stock", "/Game/UI/Store/GearStoreItem", legs)
@@ -18,7 +18,7 @@ return require "UI.Showcase.Page" {
       UniqueKey = "SolenneShards", StoreItemData = S.StoreItem("UStoreCharacterShardData", "SolenneShards",
         S.Price("SoftCurrency", 800), { StoreInventoryNum = 0, MaxStoreInventoryNum = 5 }) }))
 
-    local boots = S.Gear(self, "Morvath_A_Legs_Epic", 20, { UniqueKey = "MorvathLegs" })
+    local boots = S.Gear("Morvath_A_Legs_Epic", 20, { UniqueKey = "MorvathLegs" })
     boots.StoreItemData = NewObject(self, S.StoreItem("UStoreGearData", "MorvathLegs", S.Price("HardCurrency", 80)))
     local container = S.Add(self, "Rewards", "/Game/UI/Store/ItemContainer", boots)
     container.OnPurchaseClickedCallback:Add(self, function() self:Tell "the purchase of the greaves" end)

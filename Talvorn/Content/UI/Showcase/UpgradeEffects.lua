@@ -9,8 +9,8 @@ return require "UI.Showcase.Page" {
     ui.Column { "Contents", Fill = 1, Spacing = ui.Space.L },
   },
   Fill = function(self)
-    local helm = S.Gear(self, "Amarael_A_Head_Epic", 12)
-    local plate = S.Gear(self, "Solenne_A_Torso_Legendary", 60)
+    local helm = S.Gear("Amarael_A_Head_Epic", 12)
+    local plate = S.Gear("Solenne_A_Torso_Legendary", 60)
     local effect = helm.coreEffects[1]
     S.Add(self, "Effects", "/Game/UI/Gear/EffectRow"):SetData(effect, 12, 0, nil)
     S.Add(self, "Effects", "/Game/UI/Gear/EffectRow"):SetData(effect, 12, 13, nil)

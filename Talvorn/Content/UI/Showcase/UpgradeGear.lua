@@ -9,12 +9,12 @@ return require "UI.Showcase.Page" {
     ui.Wrap { "Roster", Fill = 1 },
   },
   Fill = function(self)
-    local helm = S.Gear(self, "Amarael_A_Head_Epic", 12, { bNew = true })
-    local plate = S.Gear(self, "Solenne_A_Torso_Legendary", 60)
+    local helm = S.Gear("Amarael_A_Head_Epic", 12, { bNew = true })
+    local plate = S.Gear("Solenne_A_Torso_Legendary", 60)
     plate.randomEffects = helm.coreEffects
     S.Add(self, "Tiles", "/Game/UI/Items/GearCard", helm)
     S.Add(self, "Tiles", "/Game/UI/Items/GearCard", plate)
-    S.Add(self, "Tiles", "/Game/UI/Items/GearCard", S.Gear(self, "Pirouel_A_Arms_Common", 1))
+    S.Add(self, "Tiles", "/Game/UI/Items/GearCard", S.Gear("Pirouel_A_Arms_Common", 1))
 
     local slotted = S.Add(self, "Tiles", "/Game/UI/Gear/Slot",
       NewObject(self, { Class = "UGearSlotData", SlotType = "Head", gearCardData = helm }))

@@ -6,7 +6,7 @@ return require "UI.Showcase.Page" {
   Title = "Skills and talents",
   Body = ui.Row { Spacing = ui.Space.XL, ui.Column { "Skills", Spacing = ui.Space.S }, ui.Wrap { "Talents", Fill = 1 } },
   Fill = function(self)
-    local effect = S.Gear(self, "Amarael_A_Head_Epic", 12).coreEffects[1]
+    local effect = S.Gear("Amarael_A_Head_Epic", 12).coreEffects[1]
     local function skill(slot, level, title, extra)
       local data = { Class = "USkillEntryData", SlotIndex = slot, SkillLevel = level, PowerCost = 2, SkillName = title,
         Effects = { effect }, SkillTextureStringReference = "/Game/UI/Icons/Fist" }

@@ -12,7 +12,7 @@ function M.Add(owner, box, path, data)
   return shown
 end
 
-function M.Gear(owner, key, level, extra)
+function M.Gear(key, level, extra)
   local gear = game.m_GearLibrary:CreateGearCard(key)
   gear.Level = level
   for field, value in pairs(extra or {}) do gear[field] = value end

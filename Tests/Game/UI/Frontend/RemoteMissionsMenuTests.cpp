@@ -5,12 +5,17 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Components/CharacterXPSummary.h"
+#include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
+#include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
 #include "UI/Frontend/Menus/RemoteMissionsMenu.h"
-#include "UI/Frontend/Menus/RewardMenu.h"
+#include "UI/Frontend/Popups/RemoteMissionPopups.h"
 #include "UI/Frontend/Popups/StorePopup.h"
+#include "UI/Panels.h"
 
 namespace {
 
@@ -98,44 +103,83 @@ TEST_F(Operations, OnlyAFreeSlotOfTheListLeadsToTheEditTeam) {
     EXPECT_EQ(State->remoteMissionSlotIdx, 0);
 }
 
-TEST_F(Operations, EndingEarlyChargesThePriceShownAndEmptiesTheSlot) {
+TEST_F(Operations, EndingEarlyIsOfferedForThePriceOfTheMinutesLeftAndNeverSentWhenTooDear) {
     URemoteMissionManager& Missions = *Profile().GetRemoteMissionManager();
     const FName Tarnex = StartPatrol();
     Menu->OnSlotClicked(0);
     const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
     ASSERT_FALSE(Queue.empty());
-    auto* Popup = Cast<UStorePopup>(Queue.back().Get());
+    auto* Popup = Cast<URemoteMissionBuyCompletionPopup>(Queue.back().Get());
     ASSERT_TRUE(Popup);
-    auto* Price = Cast<UCurrencyPrice>(Popup->GetPrice());
-    ASSERT_TRUE(Price);
+    RunUntil([&] { return Popup->GetPrice() != nullptr; });
+    UCurrencyPrice* Price = Popup->GetPrice();
     EXPECT_EQ(Price->CurrencyType, ECurrencyType::HardCurrency);
+    EXPECT_EQ(Price->Amount, Missions.GetCostToEndMissionEarly(Missions.GetSlots().at(0)).Amount);
     EXPECT_GT(Price->Amount, 0);
-    const int32 Before = Profile().GetHardCurrency();
-    ASSERT_GE(Before, Price->Amount) << "the fixture's player can pay";
 
-    Popup->ConfirmClick();
-    RunUntil([&] { return Missions.GetSlots().at(0).CharacterID == FName(); });
-    // Never more than the price shown; the operation may pay gems by chance on top.
-    EXPECT_GE(Profile().GetHardCurrency(), Before - Price->Amount);
-    EXPECT_FALSE(Missions.IsCharacterOnMission(Tarnex));
+    SetProgress("{'collection.currencies.HardCurrency': 0}");
+    Popup->OnConfirmed();
+    for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/end_remote_mission_early"), 0);
+    const UPopupBase* OnTop = Game().GetPopupMgr()->GetHighPriorityPopup();
+    EXPECT_TRUE(OnTop && OnTop->IsA<UNotEnoughCurrencyPopup>()) << "the not-enough popup opens over the offer";
+    EXPECT_TRUE(Missions.IsCharacterOnMission(Tarnex));
 }
 
-TEST_F(Operations, ACollectionShowsItsPayInTheRewardMenuCoinsFirst) {
-    StartPatrol();
+TEST_F(Operations, ACollectionShowsTheExperienceFromTheOldCardToTheNewAndThePayCoinsFirst) {
+    const FName Tarnex = StartPatrol();
+    const int32 LevelBefore = Profile().GetCharacterRecord(Tarnex).level;
     const int32 Coins = Profile().GetSoftCurrency();
     Menu->CompleteMission(0, true);
-    RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_RewardMenu; });
-    auto* State = Cast<URewardMenuCachedState>(Game().GetMenuMgr()->GetCurrentMenu()->mMenuCachedState.Get());
-    ASSERT_TRUE(State);
-    ASSERT_FALSE(State->ItemDataArr.empty());
-    auto* First = Cast<UCurrencyCardData>(State->ItemDataArr.front().Get());
+    const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
+    URemoteMissionCompletePopup* Popup = nullptr;
+    RunUntil([&] {
+        Popup = Queue.empty() ? nullptr : Cast<URemoteMissionCompletePopup>(Queue.back().Get());
+        return Popup != nullptr;
+    });
+    const URemoteMissionsCompletePopupData& Shown = *Popup->mData;
+    ASSERT_TRUE(Shown.CharacterData);
+    EXPECT_EQ(Shown.CharacterData->CharacterName, Tarnex);
+    EXPECT_EQ(Shown.CharacterData->PreMatchLevel, LevelBefore);
+    EXPECT_EQ(Shown.CharacterData->PostMatchLevel, Profile().GetCharacterRecord(Tarnex).level);
+    EXPECT_GT(Shown.CharacterData->EarnedXP, 0);
+    ASSERT_FALSE(Shown.RewardItems.empty());
+    auto* First = Cast<UCurrencyCardData>(Shown.RewardItems.front().Get());
     ASSERT_TRUE(First) << "the coins come first";
     EXPECT_EQ(First->CurrencyInfo.CurrencyType, ECurrencyType::SoftCurrency);
-    EXPECT_GT(First->CurrencyInfo.Amount, 0);
     EXPECT_EQ(First->CurrencyInfo.Amount, Profile().GetSoftCurrency() - Coins);
-    EXPECT_EQ(State->MenuToTransitionTo, EMenuType::EMT_RemoteMissionsMenu);
-    EXPECT_EQ(State->ChestItemData, nullptr);
-    EXPECT_FALSE(State->bRePurchaseEnabled);
+
+    const int32 Loads = Backend.CountRequests("/ssc/invoke/end_remote_mission_early");
+    Popup->OnConfirmed();
+    RunUntil([this] {
+        return Menu->GetBuildState() == EMenuBuildState::Ready &&
+               Menu->menuData->RemoteMissionEntries[0]->State == ERemoteMissionState::Unassigned;
+    });
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/end_remote_mission_early"), Loads) << "nothing sent again";
+}
+
+TEST_F(Operations, TheCharacterSelectListsTheFreeAndSendsTheTappedOneToTheOperationsForItsSlot) {
+    SetProgress(
+        "{'teamSets': {'Singleplayer': ['Pirouel_A'], 'Multiplayer': ['Amarael_A', 'Pirouel_A'], "
+        "'LeagueRaid': ['Amarael_A', 'Pirouel_A']}}");
+    auto* State = NewObject<URemoteMissionsCharacterSelectCachedState>();
+    State->SlotNumber = 1;
+    Game().GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_RemoteMissionsCharacterSelectMenu, State, true);
+    URemoteMissionsCharSelectMenu* Select = nullptr;
+    RunUntil([&] {
+        Select = Cast<URemoteMissionsCharSelectMenu>(Game().GetMenuMgr()->GetCurrentMenu());
+        return Select && Select->GetBuildState() == EMenuBuildState::Ready;
+    });
+    const auto* Cards = Cast<UPanelWidget>(Select->GetWidgetFromName("Characters"));
+    ASSERT_EQ(Cards->GetChildrenCount(), 1) << "only Tarnex is on no team";
+    Cast<UItemBase>(Cards->GetChildAt(0))->OnClick();
+    RunUntil(
+        [] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_RemoteMissionsMissionSelectMenu; });
+    const auto* Chosen =
+        Cast<URemoteMissionsMissionSelectCachedState>(Game().GetMenuMgr()->GetCurrentMenu()->mMenuCachedState.Get());
+    ASSERT_TRUE(Chosen && Chosen->CharacterSlotData->CurrentCharacter);
+    EXPECT_EQ(Chosen->SlotNumber, 1);
+    EXPECT_EQ(Chosen->CharacterSlotData->CurrentCharacter->Name, FName("Tarnex_A"));
 }
 
 }  // namespace

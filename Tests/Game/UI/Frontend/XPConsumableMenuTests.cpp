@@ -1,9 +1,11 @@
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
+#include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
+#include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/PaginatedList.h"
 #include "UI/Frontend/Menus/XPConsumableMenu.h"
 #include "UI/Frontend/Popups/CommittedPopups.h"
@@ -62,6 +64,21 @@ TEST_F(XPConsumableMenu, SixteenPickedCapsulesShowFifteenCardsAndAreSentAsSixtee
     EXPECT_EQ(Profile().GetCharacterRecord("Amarael_A").level, Projected) << "the level that was projected";
     EXPECT_EQ(CommittedCards(), 0);
     EXPECT_EQ(Menu->GetPotentialLevel(), Projected);
+}
+
+TEST_F(XPConsumableMenu, TheUseButtonTurnsOrangeOnceACapsuleIsPickedAndBackWhenNoneIs) {
+    Open();
+    const auto* Use = Cast<UCommonButton>(Menu->GetWidgetFromName("mExecuteXPBtn"));
+    ASSERT_TRUE(Use && Use->mBtn);
+    const auto Look = [Use] { return Use->mBtn->Style.Normal.Box.Color; };
+    const FLinearColor Idle = Look();
+    auto* List = Cast<UPaginatedList>(Menu->GetWidgetFromName("mPagedXPList"));
+    auto* First = Cast<UItemBase>(List->mGrid->GetChildAt(0));
+    ASSERT_TRUE(First);
+    First->OnClick();
+    EXPECT_NE(Look(), Idle);
+    First->OnClick();
+    EXPECT_EQ(Look(), Idle);
 }
 
 TEST_F(XPConsumableMenu, NeverProjectsBeyondTheTopLevelAndKeepsTheSelectionWhenTheUseFails) {

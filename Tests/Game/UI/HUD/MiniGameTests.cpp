@@ -56,7 +56,7 @@ protected:
     float GetWorldDilation() const { return Fight.World().GetWorldSettings()->TimeDilation; }
 
     FTestFight Fight;
-    UUMGHUD& Screen = *Fight.Mode().GetUMGHUD();
+    UUMGHUD& Screen = Fight.HUD();
     ACombatCharacter* Hero = &Fight.Hero();
     TObjectPtr<UMiniGameListener> Heard = NewObject<UMiniGameListener>();
     FMinigameInitProperties Init;

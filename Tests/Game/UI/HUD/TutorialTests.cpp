@@ -44,7 +44,7 @@ protected:
     }
 
     FTestFight Fight{{.Players = {MakeTestFighter("Amarael_A"), MakeTestFighter("Pirouel_A")}}};
-    UUMGHUD& Screen = *Fight.Mode().GetUMGHUD();
+    UUMGHUD& Screen = Fight.HUD();
     UUMGHUDPortraitButton& Bench = *Screen.mPlayerPortraits->MyPortraitButtons[1];
 };
 
@@ -138,7 +138,7 @@ TEST_F(Tutorial, TheChecklistComesWithTheFirstLessonAndKeepsItsCount) {
 
 TEST(TutorialFight, ALessonSetAsTheMatchBeginsReachesTheHUDAndTheFightersThatComeAfterIt) {
     const FTestFight Fight({.Map = "/Test/Combat/Lesson"});
-    const UUMGHUD& Screen = *Fight.Mode().GetUMGHUD();
+    const UUMGHUD& Screen = Fight.HUD();
     EXPECT_EQ(Screen.mPauseButton->GetVisibility(), EVisibility::Hidden);
     EXPECT_FALSE(Screen.mPlayerBlockButton->IsVisible());
     EXPECT_TRUE(Screen.CurrentTutorialWidget);

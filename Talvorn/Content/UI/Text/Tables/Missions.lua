@@ -35,6 +35,8 @@ return require "UI.Text.TextTable" {
   ComingDays = "The coming days",
   UpgradeLevel = "Operations upgrades",
   SendTitle = "Send on this operation?",
+  OperationCompleteTitle = "Back From the Operation",
+  Collect = "Collect",
   Send = "Send",
   Cancel = "Cancel",
   Upgrade = "Upgrade",

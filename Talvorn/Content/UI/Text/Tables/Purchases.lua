@@ -31,6 +31,8 @@ return require "UI.Text.TextTable" {
   GearBreakdownDesc = "Feed the chosen pieces to this one: it gains their points, and they are gone.",
   GearBreakdownButton = "Feed",
   GearEffectRerollDesc = "Roll this random effect again.",
+  RemoteMissionEndEarlyTitle = "End It Now?",
   RemoteMissionEndEarlyDesc = "Bring the fighter home now, with everything the operation pays.",
+  EndNow = "End Now",
   RemoteMissionUpgradeDesc = "Each upgrade makes every operation pay more, or end sooner.",
 }

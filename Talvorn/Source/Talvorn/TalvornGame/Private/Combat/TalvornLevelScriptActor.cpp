@@ -10,7 +10,6 @@
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Combat/Rendering/EnvironmentRenderSettings.h"
 #include "Core/Containers.h"
-#include "UI/HUD/UMGHUD.h"
 #include "UI/Texture.h"
 #include "World/Audio/Sound.h"
 #include "World/LevelStreaming.h"

@@ -1,9 +1,9 @@
 #include "FighterControl/CombatComponent.h"
 
 #include "Combat/DamageTypes.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/World.h"
 
 namespace {
@@ -42,8 +42,8 @@ ACombatGameMode* UCombatComponent::GetCombatGameMode() const {
     return ACombatGameMode::Get(this);
 }
 
-UUMGHUD* UCombatComponent::GetFightHUD() const {
-    return GetCombatGameMode() ? GetCombatGameMode()->GetUMGHUD() : nullptr;
+IFightHUD* UCombatComponent::GetFightHUD() const {
+    return GetCombatGameMode() ? GetCombatGameMode()->GetFightHUD() : nullptr;
 }
 
 FTimerManager& UCombatComponent::GetTimerManager() const {
@@ -95,7 +95,40 @@ void UCombatComponent::ResetFighter(float BlendTime) {
     ResetProps();
     Fighter.ScriptOnCancelCurrentActions();
     // The HUD is told which side's mini-game may stay: the other one's.
-    if (UUMGHUD* HUD = GetFightHUD()) HUD->RemoveMiniGameOfOtherSide(Fighter.IsPlayerControlled());
+    if (IFightHUD* HUD = GetFightHUD()) HUD->RemoveMiniGameOfOtherSide(Fighter.IsPlayerControlled());
+}
+
+// ---- The ring's life cycle
+
+void UCombatComponent::LeaveRingState(ERingState State) {
+    ACombatCharacter& Fighter = GetFighter();
+    switch (State) {
+        case ERingState::TagIn: return Fighter.SetHiddenWithProps(false);
+        case ERingState::ForcedOut:
+            Fighter.OnSwappedOut();
+            GetCombatGameMode()->SwapCharacter(&Fighter, nullptr, true);
+            [[fallthrough]];
+        case ERingState::TagOut:
+        case ERingState::RingOut: return Fighter.SetHiddenWithProps(true);
+        default: return;
+    }
+}
+
+void UCombatComponent::EnterRingState(ERingState State) {
+    ACombatCharacter& Fighter = GetFighter();
+    const auto PlayOrSkip = [&](ECombatMiscAnimType Anim) {
+        if (Fighter.PlayMiscAnim(Anim) <= 0.0f) OnMontageOver();
+    };
+    switch (State) {
+        case ERingState::Inactive: return Fighter.SetCombatActive(false);
+        case ERingState::TagIn: return PlayOrSkip(ECombatMiscAnimType::TagIn);
+        case ERingState::ForcedOut: return PlayOrSkip(ECombatMiscAnimType::ForceOut);
+        case ERingState::RingOut: return PlayOrSkip(ECombatMiscAnimType::RingOut);
+        case ERingState::KOStart: return PlayOrSkip(ECombatMiscAnimType::KOStart);
+        case ERingState::KODelay: KODelayElapsed = 0.0f; return;
+        case ERingState::KnockedOut: Fighter.PlayKOLoop(0.0f); return GetCombatGameMode()->OnFightEndStateReached();
+        default: return;
+    }
 }
 
 // ---- What the fighter may do
@@ -237,55 +270,7 @@ void UCombatComponent::TakeScriptedControl(UObject* CallbackObject, FName Callba
 
 // ---- Mini-games
 
-bool UCombatComponent::StartMashMiniGame(const FMinigameInitProperties& Init) {
-    GetFightHUD()->StartMashMiniGame(Init, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartSwipeMiniGame(const FMinigameInitProperties& Init,
-                                          const FSwipeMinigameInitProperties& Game) {
-    GetFightHUD()->StartSwipeMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartMultiSelectMiniGame(const FMinigameInitProperties& Init,
-                                                const FMultiSelectMinigameProperties& Game) {
-    GetFightHUD()->StartMultiSelectMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartMultiStabMiniGame(const FMinigameInitProperties& Init,
-                                              const FMultiStabMinigameProperties& Game) {
-    GetFightHUD()->StartMultiStabMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
-                                                   const FMultiSwipeStabMinigameProperties& Game) {
-    GetFightHUD()->StartMultiSwipeStabMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartSlotMachineMiniGame(const FMinigameInitProperties& Init,
-                                                const FSlotMachineMinigameProperties& Game) {
-    GetFightHUD()->StartSlotMachineMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init,
-                                                  const FAccuracyMeterMinigameProperties& Game) {
-    GetFightHUD()->StartAccuracyMeterMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init,
-                                                const FHoldNChargeMinigameProperties& Game) {
-    GetFightHUD()->StartHoldNChargeMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
-    return true;
-}
-
-bool UCombatComponent::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
-                                                    const FHazardPlacementMinigameProperties& Game) {
-    GetFightHUD()->StartHazardPlacementMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
+bool UCombatComponent::StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Game) {
+    GetFightHUD()->StartMiniGame(Init, Game, GetOwnerFighter(), GetOwnerFighter()->GetCurrentAttack());
     return true;
 }

@@ -1,6 +1,6 @@
 #include "FighterControl/GestureHandler.h"
 
-#include "UI/HUD/UMGHUD.h"
+#include "Combat/FightHUD.h"
 
 using enum EInputGestures;
 using enum EInputState;

@@ -2,9 +2,9 @@
 
 #include "Combat/DamageAmounts.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/Visual/Particles.h"
 
 namespace {
@@ -69,16 +69,16 @@ void UOverTimeComponent::OnComponentDestroyed() {
     Super::OnComponentDestroyed();
 }
 
-UUMGHUD* UOverTimeComponent::GetIconHUD() const {
+IFightHUD* UOverTimeComponent::GetIconHUD() const {
     return bShowInHUD && GetCarrier() ? GetCarrier()->GetGameHUD() : nullptr;
 }
 
 void UOverTimeComponent::OnOwnerSwapIn() {
-    if (UUMGHUD* HUD = GetIconHUD()) HUD->AddOverTimeIcon(this, GetCarrier()->IsPlayerCharacter());
+    if (IFightHUD* HUD = GetIconHUD()) HUD->AddOverTimeIcon(this, GetCarrier()->IsPlayerCharacter());
 }
 
 void UOverTimeComponent::OnOwnerSwapOut() {
-    if (UUMGHUD* HUD = GetIconHUD()) HUD->RemoveOverTimeIcon(this, GetCarrier()->IsPlayerCharacter());
+    if (IFightHUD* HUD = GetIconHUD()) HUD->RemoveOverTimeIcon(this, GetCarrier()->IsPlayerCharacter());
 }
 
 void UOverTimeComponent::AttachLoopingEffect(const FParticleSystemAttachData& AttachData) {

@@ -3,11 +3,12 @@
 #include "Cheats/CombatCheatManager.h"
 
 #include "Combat/CombatCamera.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/CombatComponent.h"
 #include "FighterControl/GestureHandler.h"
-#include "UI/HUD/UMGHUD.h"
+#include "UI/UserWidget.h"
 #include "World/Engine.h"
 
 REFLECT(APlayerCombatController) {
@@ -27,9 +28,11 @@ void APlayerCombatController::PostInitializeComponents() {
     InputGestureHandler->OnGesture = {this, &APlayerCombatController::OnGesture};
 }
 
-void APlayerCombatController::ClientSetUMGHUD(TSubclassOf<UUMGHUD> HUDClass) {
-    if (MyUMGHUD) MyUMGHUD->RemoveFromScreen();
-    MyUMGHUD = CreateWidget<UUMGHUD>(this, HUDClass);
+void APlayerCombatController::ClientSetUMGHUD(TSubclassOf<UUserWidget> HUDClass) {
+    if (FightHUD) FightHUD->RemoveFromScreen();
+    UUserWidget* Widget = CreateWidget<UUserWidget>(this, HUDClass);
+    FightHUD = dynamic_cast<IFightHUD*>(Widget);
+    MyUMGHUD = FightHUD ? Widget : nullptr;
     if (MyUMGHUD) MyUMGHUD->AddToViewport();
 }
 
@@ -65,7 +68,7 @@ void APlayerCombatController::PostProcessInput(float DeltaTime, bool bGamePaused
         const ETouchType Type = !Held ? ETouchType::Began : Touch.bPressed ? ETouchType::Moved : ETouchType::Ended;
         const float Seconds = Held.value_or(0.0f) + DeltaTime;
         Held = Touch.bPressed ? std::optional(Seconds) : std::nullopt;
-        if (!MyUMGHUD || !MyUMGHUD->HandleMiniGameTouch(Finger, Type, Touch.Position)) {
+        if (IFightHUD* HUD = GetFightHUD(); !HUD || !HUD->HandleMiniGameTouch(Finger, Type, Touch.Position)) {
             InputGestureHandler->HandleTouch(Finger, Type, Touch.Position, Seconds);
         } else if (Type == ETouchType::Ended) {
             // The handler may have seen this finger go down, and would wait for ever for it to lift.
@@ -75,7 +78,7 @@ void APlayerCombatController::PostProcessInput(float DeltaTime, bool bGamePaused
 }
 
 void APlayerCombatController::OnGesture(EInputGestures Gesture, FVector2D Position, float) {
-    if (MyUMGHUD && MyUMGHUD->HandleMiniGameGesture(Gesture, Position)) return;
+    if (IFightHUD* HUD = GetFightHUD(); HUD && HUD->HandleMiniGameGesture(Gesture, Position)) return;
     if (auto* Fighter = Cast<ACombatCharacter>(GetPawn()))
         Fighter->GetActiveCombatComponent()->HandleGesture(Gesture, Position);
 }

@@ -8,8 +8,9 @@
 
 namespace {
 
+/// No name is the empty text, which the back end takes for "none chosen".
 FString NameOf(FName Name) {
-    return Name.ToString();
+    return Name.IsNone() ? FString() : Name.ToString();
 }
 
 /// The settings of a league as the back end keeps them.

@@ -1,5 +1,8 @@
 #include "Leagues/LeagueRecords.h"
 
+#include "Store/Price.h"
+#include "UI/Frontend/Components/ItemData.h"
+
 REFLECT(FLeagueServerData) {
     FIELDS(Visibility, Icon, Language, AdmissionType, IntroMessage);
 }
@@ -90,6 +93,20 @@ REFLECT(FLeagueUpgradeData) {
     FIELDS(Level);
 }
 
+REFLECT(FPerksUpgradeData) {
+    FIELDS(UpgradePrice, PerkPointsTotal);
+}
+
+REFLECT(FMercenaryUpgradeData) {
+    FIELDS(UpgradePrice, MercenarySlotCount);
+}
+
+REFLECT(FArmoryUpgradeData) {
+    FIELDS(UpgradePrice);
+}
+
+REFLECT(FLeagueData) {}
+
 REFLECT(FLeaguePublicData) {
     FIELDS(ID, Name, LeaderName, Rating, Rank, TV, CurrentMemberCount, MaxMemberCount, IconName, LanguageName,
            IntroMessage, AnnouncementMessage, LeagueVisibility, LeagueJoinability, ArmoryUpgradeData, PerksUpgradeData);
@@ -113,4 +130,12 @@ REFLECT(FPerkTierData) {
 
 REFLECT(FPerkTreeData) {
     FIELDS(TreeTitle);
+}
+
+REFLECT(FLeagueRaidEnemyLogEntryData) {
+    FIELDS(ProfileName, Rank, Damage, TacticsApplied);
+}
+
+REFLECT(FLeagueRaidEnemyData) {
+    FIELDS(BattleSelection, AIData, EnemyType, HealthPercent, RewardItems);
 }

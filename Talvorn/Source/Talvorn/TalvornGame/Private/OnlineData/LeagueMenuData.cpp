@@ -1,5 +1,8 @@
 #include "OnlineData/LeagueMenuData.h"
 
+#include "Store/Price.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
+
 REFLECT(FLeagueMenuBaseData) {
     FIELDS(CurrentUserRank);
 }
@@ -11,3 +14,41 @@ REFLECT(FLeagueJoinedResult) {}
 REFLECT(FLeagueSearchResult) {}
 
 REFLECT(FLeagueCheckInResults) {}
+
+REFLECT(FLeagueUpgradeResult) {}
+
+REFLECT(FPerksMenuData) {
+    FIELDS(UsedPoints, AvailablePoints);
+}
+
+REFLECT(FLeagueIntroMenuData) {}
+
+REFLECT(FLeagueHubMenuData) {}
+
+REFLECT(FLeagueRosterMenuData) {
+    FIELDS(UserCheckedIn);
+}
+
+REFLECT(FLeagueEditMenuData) {
+    FIELDS(State, LeagueCreationCost);
+}
+
+REFLECT(FLeagueRaidManagementMenuData) {
+    FIELDS(IsRaidActive, CurrentDifficulty);
+}
+
+REFLECT(FLeagueRaidLogMenuData) {}
+
+REFLECT(FLeagueRaidMenuData) {
+    FIELDS(IsAvailable, Difficulty, Team);
+}
+
+REFLECT(FLeagueUpgradeMenuData) {}
+
+REFLECT(FMercenaryMenuData) {
+    FIELDS(CharacterCollection, LeagueMercenaries);
+}
+
+REFLECT(FLeagueIconPopupData) {
+    FIELDS(IconNames, selectedIconName);
+}

@@ -119,3 +119,67 @@ void UOnlineGameData::CheckIntoLeague(TCompletion<const FLeagueCheckInResults&> 
         OnComplete.ExecuteIfBound(Response.IsSuccess(), FLeagueCheckInResults{});
     }));
 }
+
+// ---- Perks, upgrades and mercenaries
+
+FPerksMenuData UOnlineGameData::MakePerksMenuData() const {
+    FPerksMenuData Data;
+    const ULeagueManager* Leagues = GetLeagueManager();
+    if (!Leagues) return Data;
+    Leagues->GetPerkTrees(Data.PerkTrees);
+    Data.UsedPoints = Leagues->GetLocalMemberSpentPerkPoints();
+    Data.UpgradeData = std::make_shared<FPerksUpgradeData>();
+    Leagues->GetPerksUpgradeData(*Data.UpgradeData);
+    // The level's points, which a stored level outside the table does not have.
+    Data.AvailablePoints = std::max(0, Data.UpgradeData->PerkPointsTotal - Data.UsedPoints);
+    Data.CurrentUserRank = Leagues->GetLocalPlayerRank();
+    return Data;
+}
+
+void UOnlineGameData::SpendPerkPoint(const FString& PerkID, TCompletion<const FPerksMenuData&> OnComplete) {
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (!Leagues) return void(OnComplete.ExecuteIfBound(false, FPerksMenuData{}));
+    Leagues->SpendPerkPoint(PerkID, FOrvexResponseDelegate([this, OnComplete](const FOrvexResponse& Response) {
+                                OnComplete.ExecuteIfBound(Response.IsSuccess(), MakePerksMenuData());
+                            }));
+}
+
+void UOnlineGameData::ResetPerks(TCompletion<const FPerksMenuData&> OnComplete) {
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (!Leagues) return void(OnComplete.ExecuteIfBound(false, FPerksMenuData{}));
+    Leagues->ResetPerks(FOrvexResponseDelegate([this, OnComplete](const FOrvexResponse& Response) {
+        OnComplete.ExecuteIfBound(Response.IsSuccess(), MakePerksMenuData());
+    }));
+}
+
+void UOnlineGameData::Upgrade(void (ULeagueManager::*Action)(FOrvexResponseDelegate),
+                              int32 FLeagueProgressionServerData::*Level,
+                              TCompletion<const FLeagueUpgradeResult&> OnComplete) {
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (!Leagues) return void(OnComplete.ExecuteIfBound(false, FLeagueUpgradeResult{}));
+    (Leagues->*Action)(FOrvexResponseDelegate([this, Level, OnComplete](const FOrvexResponse& Response) {
+        const ULeagueManager* Leagues = GetLeagueManager();
+        FLeagueUpgradeResult Result;
+        if (Leagues) Result.NewLevel = Leagues->PlayerLeague.ProgressionData.server_data.*Level;
+        OnComplete.ExecuteIfBound(Response.IsSuccess(), Result);
+    }));
+}
+
+void UOnlineGameData::UpgradeArmory(TCompletion<const FLeagueUpgradeResult&> OnComplete) {
+    Upgrade(&ULeagueManager::UpgradeArmory, &FLeagueProgressionServerData::ArmoryUpgradeLevel, std::move(OnComplete));
+}
+
+void UOnlineGameData::UpgradeMercenaries(TCompletion<const FLeagueUpgradeResult&> OnComplete) {
+    Upgrade(&ULeagueManager::UpgradeMercenaries, &FLeagueProgressionServerData::MercenaryUpgradeLevel,
+            std::move(OnComplete));
+}
+
+void UOnlineGameData::UpgradePerks(TCompletion<const FLeagueUpgradeResult&> OnComplete) {
+    Upgrade(&ULeagueManager::UpgradePerks, &FLeagueProgressionServerData::PerkUpgradeLevel, std::move(OnComplete));
+}
+
+void UOnlineGameData::SetMercenary(const FString& CharacterID, int32 SlotIndex, TCompletion<> OnComplete) {
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (!Leagues) return void(OnComplete.ExecuteIfBound(false));
+    Leagues->SetMercenary(CharacterID, SlotIndex, TellFlag(std::move(OnComplete)));
+}

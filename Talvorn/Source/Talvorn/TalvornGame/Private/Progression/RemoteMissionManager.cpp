@@ -48,8 +48,11 @@ FTimespan URemoteMissionManager::GetMissionTimeRemaining(const FRemoteMissionSlo
 
 FCurrencyAmount URemoteMissionManager::GetCostToEndMissionEarly(const FRemoteMissionSlot& Slot) const {
     FCurrencyAmount Cost = GetGlobalGameData().RemoteMissionData.EndEarlyPricePerMinute;
-    const float Minutes = Slot.CharacterID.IsNone() ? 0.0f : float(GetMissionTimeRemaining(Slot).GetTotalMinutes());
-    Cost.Amount = int32(std::clamp<double>(double(Cost.Amount) * std::ceil(std::max(Minutes, 0.0f)), 0, INT32_MAX));
+    // The back end's rule: the minutes left, rounded up, of the whole seconds left. Whole seconds keep the game's
+    // estimate of the server clock, a fraction of a second off, from asking a minute more just after a start.
+    const double Seconds = Slot.CharacterID.IsNone() ? 0.0 : GetMissionTimeRemaining(Slot).GetTotalSeconds();
+    const double Minutes = std::ceil(std::floor(std::max(Seconds, 0.0)) / 60.0);
+    Cost.Amount = int32(std::clamp<double>(double(Cost.Amount) * Minutes, 0, INT32_MAX));
     return Cost;
 }
 

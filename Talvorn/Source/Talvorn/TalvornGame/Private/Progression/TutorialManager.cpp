@@ -21,7 +21,7 @@ REFLECT(FCompleteTutorialBattleResponse) {
 REFLECT(UTutorialManager) {
     CONFIG("UI");
     FIELDS(bEnabled, CurrentProgress, mData, MenuManager);
-    FUNCTIONS(GetCurrentTutorialType, GoToNextTutorial, RestartFTUE);
+    FUNCTIONS(GetCurrentTutorialType, GetCurrentTutorialData, GoToNextTutorial, RestartFTUE);
 }
 
 namespace {

@@ -66,6 +66,9 @@ DECLARE_ENUM(ECombatTutorialMode, None, PreFight1, AttackCombo, Rush, Evade, Jum
 DECLARE_ENUM(EInputGestures, Gesture_None, Gesture_Tap, Gesture_SwipeRight, Gesture_SwipeLeft, Gesture_SwipeUp,
              Gesture_SwipeDown, Gesture_TwoFingerStart, Gesture_TwoFingerHold, Gesture_TwoFingerEnd, Gesture_MAX);
 
+/// The course of one finger's touch.
+DECLARE_ENUM(ETouchType, Began, Moved, Stationary, Ended);
+
 DECLARE_ENUM(EHUDBuffIconTypes, Default, Fury, Armored, Regen, PowerBoost, PowerDrain, DOT, Stun, Crippled, Snare,
              Advantage, MAX);
 

@@ -3,23 +3,15 @@
 #include "Combat/CombatAnimTypes.h"
 #include "Combat/CombatDamageEvent.h"
 #include "Core/TimerManager.h"
+#include "FighterControl/MiniGameProperties.h"
 #include "World/ActorComponent.h"
 
 class ACombatGameMode;
 class ACombatProjectile;
 class UAICombatBehavior;
 class UAICombatSwapBehavior;
-class UUMGHUD;
-struct FAccuracyMeterMinigameProperties;
+class IFightHUD;
 struct FCombatDamageCalculation;
-struct FHazardPlacementMinigameProperties;
-struct FHoldNChargeMinigameProperties;
-struct FMinigameInitProperties;
-struct FMultiSelectMinigameProperties;
-struct FMultiStabMinigameProperties;
-struct FMultiSwipeStabMinigameProperties;
-struct FSlotMachineMinigameProperties;
-struct FSwipeMinigameInitProperties;
 
 /// Decides what a fighter does. This base holds the rules that the player's and the AI's state machines share; on its
 /// own it leaves its fighter standing idle.
@@ -32,7 +24,7 @@ public:
 
     ACombatCharacter* GetOwnerFighter() const;
     ACombatGameMode* GetCombatGameMode() const;
-    UUMGHUD* GetFightHUD() const;
+    IFightHUD* GetFightHUD() const;
     FTimerManager& GetTimerManager() const;
 
     // ---- Life cycle
@@ -202,17 +194,37 @@ public:
     // ---- Mini-games. The HUD plays them for the fighter's current attack, and reports to the functions Init names.
 
     virtual float GetAIMiniGameScore() const { return 0.0f; }
-    bool StartMashMiniGame(const FMinigameInitProperties& Init);
-    bool StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game);
-    bool StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game);
-    bool StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game);
+    /// Every kind of game starts here: it plays on the fight's HUD. Always true.
+    bool StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Game);
+    bool StartMashMiniGame(const FMinigameInitProperties& Init) {
+        return StartMiniGame(Init, FMashMinigameProperties{});
+    }
+    bool StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
+    bool StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
+    bool StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
     bool StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
-                                     const FMultiSwipeStabMinigameProperties& Game);
-    bool StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game);
-    bool StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init, const FAccuracyMeterMinigameProperties& Game);
-    bool StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game);
+                                     const FMultiSwipeStabMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
+    bool StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
+    bool StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init, const FAccuracyMeterMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
+    bool StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
     bool StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
-                                      const FHazardPlacementMinigameProperties& Game);
+                                      const FHazardPlacementMinigameProperties& Game) {
+        return StartMiniGame(Init, Game);
+    }
 
     /// After its own dash back, or the enemy's, the fighter does not close in by itself for this long.
     float DashBackwardMoveDelay = 0.0f;
@@ -252,6 +264,35 @@ protected:
 
     void OnComponentDestroyed() override;
 
+    // ---- The ring's life cycle
+
+    /// The states of coming into the ring, going out of it and being knocked out, which both sides go through alike.
+    /// Each side's state machine has a state of each name, and does its own work besides.
+    enum class ERingState { None, Inactive, TagIn, TagOut, ForcedOut, RingOut, KOStart, KODelay, KnockedOut };
+
+    /// Which ring state a state of the side's machine is, if any.
+    template <class EState>
+    static ERingState RingStateOf(EState State) {
+        switch (State) {
+            case EState::Inactive: return ERingState::Inactive;
+            case EState::TagIn: return ERingState::TagIn;
+            case EState::TagOut: return ERingState::TagOut;
+            case EState::ForcedOut: return ERingState::ForcedOut;
+            case EState::RingOut: return ERingState::RingOut;
+            case EState::KOStart: return ERingState::KOStart;
+            case EState::KODelay: return ERingState::KODelay;
+            case EState::KnockedOut: return ERingState::KnockedOut;
+            default: return ERingState::None;
+        }
+    }
+    /// The shared work as the fighter leaves a ring state, before the side's own.
+    void LeaveRingState(ERingState State);
+    /// The shared work as the fighter enters a ring state, after the side's own. A state that only its montage ends is
+    /// over at once when the fighter has no such montage: once a fighter has left the ring, no tick comes to end it.
+    void EnterRingState(ERingState State);
+    /// Moves on from a state whose montage is over, or that has none.
+    virtual void OnMontageOver() {}
+
     ACombatCharacter& GetFighter() const { return *GetOwnerFighter(); }
     void ResetProps();
     /// Leaves the fighter standing idle, free of stun and mini-game.
@@ -265,6 +306,8 @@ protected:
     bool PlayGetUpAfterThrow(bool bVictim);
 
     float DashBackDelayRemaining = 0.0f;
+    /// Since a super move's knock-out, which the loop follows after SuperKnockOutDelay.
+    float KODelayElapsed = 0.0f;
     FThrowDefinition CurrentThrow;
     int32 ThrowAnimIndex = 0;
     FTimerHandle VulnerableTimer;

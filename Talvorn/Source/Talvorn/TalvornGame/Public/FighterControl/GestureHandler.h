@@ -2,8 +2,6 @@
 
 #include "Combat/CombatEnums.h"
 
-enum class ETouchType : int32;
-
 DECLARE_ENUM(EInputState, IS_Invalid, IS_WaitingForNewTouch, IS_DeterminingTapOrSwipe, IS_LookingForAdditionalSwipes,
              IS_TwoTouches, IS_MAX);
 

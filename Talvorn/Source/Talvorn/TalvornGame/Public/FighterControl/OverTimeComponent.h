@@ -4,7 +4,7 @@
 #include "World/ActorComponent.h"
 
 class UParticleSystemComponent;
-class UUMGHUD;
+class IFightHUD;
 
 /// An effect on a fighter that applies once for each full second of fight time, and once more as it runs out. It keeps
 /// running on the bench. Made by the fighter's AddDOT, AddDamageAura and AddHOT.
@@ -43,7 +43,7 @@ protected:
 
 private:
     /// Null when the effect shows no icon.
-    UUMGHUD* GetIconHUD() const;
+    IFightHUD* GetIconHUD() const;
 
     float TickAccumulator = 0.0f;
 };

@@ -3,14 +3,22 @@
 #include "Leagues/LeagueRecords.h"
 #include "OrvexResponse.h"
 
+class UCharacterCardData;
 class UCharacterLibrary;
 class UCurrencyPrice;
+class UReward;
 class UOnlineGameDataManager;
 class UPlayerProfile;
 struct FMatchSummary;
 struct FOnLoginResponse;
+struct FTeam;
 
 DECLARE_ENUM(ERaidDifficulty, Difficulty1, Difficulty2, Difficulty3, Max);
+
+/// A value that the raid menus carry along.
+void MakeSharedLeagueRaidMenuData(std::shared_ptr<int64>& OutValue);
+/// What each member with damage on a raid enemy gets when it falls: 500 soft currency.
+void AddFixedRaidReward(std::vector<TObjectPtr<UReward>>& Rewards);
 
 using FOnRaidMatchStarted = TDelegate<void(bool bSuccess, const FString& MapName)>;
 using FLeagueSyncStepComplete = std::function<void(const FOrvexResponse&, ELeagueSyncType)>;
@@ -120,6 +128,21 @@ public:
     /// The perks with points in the tiers before each tree's first locked one: those that act in fights.
     void GetActivePerks(std::vector<std::shared_ptr<FPerkData>>& OutPerks) const;
 
+    // The league's upgrades. A stored level outside a tuning table reads as a level of 0 values.
+
+    void GetPerksUpgradeData(FPerksUpgradeData& Record) const;
+    void GetMercenaryUpgradeData(FMercenaryUpgradeData& Record) const;
+    void GetPerkUpgradeLevels(std::vector<std::shared_ptr<FPerksUpgradeData>>& OutList) const;
+    void GetArmoryUpgradeLevels(std::vector<std::shared_ptr<FArmoryUpgradeData>>& OutList) const;
+    void GetMercenaryUpgradeLevels(std::vector<std::shared_ptr<FMercenaryUpgradeData>>& OutList) const;
+
+    /// The player's characters, each marked with the mercenary slot that lends it.
+    void GetOwnMercenaryCards(const UCharacterLibrary& Characters,
+                              std::vector<TObjectPtr<UCharacterCardData>>& OutCards) const;
+    /// The characters that the other members lend, slot by slot.
+    void GetLeagueMercenaryCards(const UCharacterLibrary& Characters,
+                                 std::vector<TObjectPtr<UCharacterCardData>>& OutCards) const;
+
     // ---- The league raid
 
     void SelectRaidBattle(ELeagueRaidBattleType Battle, ERaidDifficulty Difficulty, FOrvexResponseDelegate OnComplete);
@@ -127,6 +150,23 @@ public:
     void EndRaidMatch(const FMatchSummary& Summary, FOrvexResponseDelegate OnComplete, float DamageDealt);
     /// Sets the fight up from the start's reply; gives the map.
     FString ApplyRaidBattleStart(const FOrvexResponse& Reply, const UCharacterLibrary& Characters);
+
+    /// Null while no raid is under way, or when its instance has not been fetched.
+    const FLeagueRaidInstance* GetCurrentRaidInstance() const;
+    /// The enemy of the current battle with its damage log and tactics; an empty enemy when the raid's records
+    /// do not name one.
+    void GetRaidEnemyData(const UCharacterLibrary& Characters, std::shared_ptr<FLeagueRaidEnemyData>& OutEnemy) const;
+    /// Every battle of the raid, once for each difficulty. The raid under way shows its damage at its own
+    /// difficulty, and its tactics on its current battle.
+    void GetRaidManagementEnemyData(const UCharacterLibrary& Characters,
+                                    std::vector<std::vector<std::shared_ptr<FLeagueRaidEnemyData>>>& OutLists) const;
+    /// The tactics that the current battle's enemy has taken up.
+    void GetRaidTactics(const FLeagueRaidInstanceServerData& ServerData,
+                        std::vector<std::shared_ptr<FLeagueRaidTacticUIData>>& OutTactics) const;
+    static FString GetMemberDisplayName(const std::vector<FOrvexLeagueMember>& Members, const FString& AccountID);
+    void GetRaidTeam(FTeam& OutTeam) const;
+    int32 FindRaidTemplateIndex(const FString& Key) const;
+    int32 FindRaidTacticIndex(const FString& Key) const;
 
     FLeagueProfile PlayerLeague;
     std::vector<FLeagueProfile> JoinableLeagues;

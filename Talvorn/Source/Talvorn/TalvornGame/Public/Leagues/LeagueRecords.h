@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Leagues/LeagueRaidTactics.h"
 #include "OrvexBaseObjectData.h"
 #include "Profile/ProfileRecords.h"
+#include "Profile/Records/EconomyRecords.h"
 #include "Profile/Records/LeagueRecords.h"
+
+class UCurrencyPrice;
+class UItemData;
 
 // The league as the back end keeps it: a clan with members, its progression and its raids. The member names are the
 // back end's keys.
@@ -205,6 +210,31 @@ struct FLeagueUpgradeData {
     int32 Level = 0;
 };
 
+// A level of one of the three upgrades. The lists number their levels from 1; the current-level records carry the
+// stored level, whose price is that of the level after it.
+
+struct FPerksUpgradeData : FLeagueUpgradeData {
+    DECLARE_STRUCT(FPerksUpgradeData, FLeagueUpgradeData)
+    TObjectPtr<UCurrencyPrice> UpgradePrice;
+    /// The perk points that every member has at this level.
+    int32 PerkPointsTotal = 0;
+};
+
+struct FMercenaryUpgradeData : FLeagueUpgradeData {
+    DECLARE_STRUCT(FMercenaryUpgradeData, FLeagueUpgradeData)
+    TObjectPtr<UCurrencyPrice> UpgradePrice;
+    int32 MercenarySlotCount = 0;
+    /// League coins that the mercenaries earn each hour.
+    std::vector<std::shared_ptr<FCurrencyAmount>> CurrencyPerHour;
+};
+
+struct FArmoryUpgradeData : FLeagueUpgradeData {
+    DECLARE_STRUCT(FArmoryUpgradeData, FLeagueUpgradeData)
+    TObjectPtr<UCurrencyPrice> UpgradePrice;
+    /// What the level stocks, and how many of each, in display order.
+    std::vector<std::pair<TObjectPtr<UItemData>, int32>> ItemsCountMap;
+};
+
 struct FLeaguePublicData {
     DECLARE_STRUCT(FLeaguePublicData)
     FString ID;
@@ -224,6 +254,12 @@ struct FLeaguePublicData {
     ELeagueJoinability LeagueJoinability = ELeagueJoinability::ELJ_Open;
     FLeagueUpgradeData ArmoryUpgradeData;
     FLeagueUpgradeData PerksUpgradeData;
+};
+
+/// What the edit menu shows of the league it edits.
+struct FLeagueData {
+    DECLARE_STRUCT(FLeagueData)
+    std::shared_ptr<FLeaguePublicData> PublicData;
 };
 
 struct FLeagueCreateData {
@@ -269,4 +305,31 @@ struct FPerkTreeData {
     DECLARE_STRUCT(FPerkTreeData)
     FString TreeTitle;
     std::vector<std::shared_ptr<FPerkTierData>> Tiers;
+};
+
+// ---- Raid enemies as the raid menus show them
+
+DECLARE_ENUM(ERaidEnemyType, ERET_SubBoss, ERET_Boss);
+
+/// One member's damage on a raid enemy.
+struct FLeagueRaidEnemyLogEntryData {
+    DECLARE_STRUCT(FLeagueRaidEnemyLogEntryData)
+    /// Empty for someone who has left the league.
+    FString ProfileName;
+    /// From 1, in the order the back end keeps: highest damage first.
+    int32 Rank = 0;
+    int32 Damage = 0;
+    int32 TacticsApplied = 0;
+};
+
+struct FLeagueRaidEnemyData {
+    DECLARE_STRUCT(FLeagueRaidEnemyData)
+    ELeagueRaidBattleType BattleSelection = ELeagueRaidBattleType::RaidSubBoss_01;
+    FAIData AIData;
+    ERaidEnemyType EnemyType = ERaidEnemyType::ERET_SubBoss;
+    /// What the league has left of the enemy's base health, 0 to 1.
+    float HealthPercent = 0.0f;
+    std::vector<TObjectPtr<UItemData>> RewardItems;
+    std::vector<std::shared_ptr<FLeagueRaidEnemyLogEntryData>> LogEntries;
+    std::vector<std::shared_ptr<FLeagueRaidTacticUIData>> Tactics;
 };

@@ -145,6 +145,31 @@ public:
     void KickLeagueMember(const FString& AccountID, TCompletion<> OnComplete);
     void ChangeLeagueOwnership(const FString& AccountID, TCompletion<> OnComplete);
     void CheckIntoLeague(TCompletion<const FLeagueCheckInResults&> OnComplete);
+    // The perk completions get the perks as they stand afterwards, and the upgrades the level afterwards, whatever
+    // the result.
+    void SpendPerkPoint(const FString& PerkID, TCompletion<const FPerksMenuData&> OnComplete);
+    void ResetPerks(TCompletion<const FPerksMenuData&> OnComplete);
+    void UpgradeArmory(TCompletion<const FLeagueUpgradeResult&> OnComplete);
+    void UpgradeMercenaries(TCompletion<const FLeagueUpgradeResult&> OnComplete);
+    void UpgradePerks(TCompletion<const FLeagueUpgradeResult&> OnComplete);
+    void SetMercenary(const FString& CharacterID, int32 SlotIndex, TCompletion<> OnComplete);
+
+    // The league menus' data. The intro and the hub fetch what the league lacks first, and fail with a failed fetch
+    // (the hub still gives what it holds); the others answer before they return.
+
+    void GetLeagueIntroMenuData(TCompletion<const FLeagueIntroMenuData&> OnComplete);
+    void GetLeagueHubMenuData(TCompletion<const FLeagueHubMenuData&> OnComplete);
+    /// Fails for a league without active members.
+    void GetLeagueRosterMenuData(TCompletion<const FLeagueRosterMenuData&> OnComplete);
+    void GetLeagueEditMenuData(TCompletion<const FLeagueEditMenuData&> OnComplete);
+    void GetLeagueRaidManagementMenuData(TCompletion<const FLeagueRaidManagementMenuData&> OnComplete);
+    void GetLeagueRaidLogMenuData(TCompletion<const FLeagueRaidLogMenuData&> OnComplete);
+    void GetLeagueRaidMenuData(TCompletion<const FLeagueRaidMenuData&> OnComplete);
+    void GetPerksMenuData(TCompletion<const FPerksMenuData&> OnComplete);
+    void GetLeagueUpgradesMenuData(TCompletion<const FLeagueUpgradeMenuData&> OnComplete);
+    void GetMercMenuData(TCompletion<const FMercenaryMenuData&> OnComplete);
+    /// Hands the record back, as a request would, after the simulated request delay.
+    void GetLeagueIconPopupData(const FLeagueIconPopupData& Data, TCompletion<const FLeagueIconPopupData&> OnComplete);
 
     // Starting a fight, or winning it without one.
 
@@ -239,6 +264,10 @@ public:
 private:
     ULeagueManager* GetLeagueManager() const;
     std::shared_ptr<FLeaguePublicData> MakePlayerLeaguePublicData() const;
+    FPerksMenuData MakePerksMenuData() const;
+    /// The upgrade's level as the league holds it, once the action has completed.
+    void Upgrade(void (ULeagueManager::*Action)(FOrvexResponseDelegate), int32 FLeagueProgressionServerData::*Level,
+                 TCompletion<const FLeagueUpgradeResult&> OnComplete);
     using FCards = std::vector<TObjectPtr<UCharacterCardData>>;
     using FRequest = std::function<void(UPlayerProfile&)>;
     using FReplyHandler = std::function<void(const FOrvexResponse&)>;
@@ -302,4 +331,5 @@ private:
     bool m_bLastMatchWon = false;
     FRewardsReceipt m_lastMatchRewards;
     FTimerHandle m_StoryDelay;
+    FTimerHandle m_LeagueIconPopupDelay;
 };

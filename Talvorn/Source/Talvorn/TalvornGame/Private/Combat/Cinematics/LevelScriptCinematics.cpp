@@ -1,12 +1,12 @@
 #include "Animation/MatineeActor.h"
 #include "App/TalvornGameInstance.h"
 #include "Combat/Cinematics/CinemaMiniGameEvent.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Combat/Hazards/HazardBase.h"
 #include "Combat/TalvornLevelScriptActor.h"
 #include "GameConstants.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/Engine.h"
 #include "World/MovementComponent.h"
 
@@ -54,11 +54,10 @@ void SetHazardsHidden(const ACombatGameMode& Fight, bool bHide) {
 }
 
 void BringBackHUD(const ACombatGameMode& Fight) {
-    UUMGHUD* HUD = Fight.GetUMGHUD();
+    IFightHUD* HUD = Fight.GetFightHUD();
     if (!HUD) return;
-    HUD->AddToViewport(0);
-    HUD->SetVisibility(EVisibility::SelfHitTestInvisible);
-    HUD->RefreshBothSides();
+    HUD->AddHUDToScreen();
+    HUD->RevealHUD();
     HUD->SetFightTimerValue(CeilToInt(Fight.FightTimeRemaining));
 }
 
@@ -97,10 +96,7 @@ void ATalvornLevelScriptActor::SetMatineeActorsForSuper(AMatineeActor* InMatinee
     Fighters->Other->SetUpForSuperCinema(true);
     SetHazardsHidden(Fight, true);
     Fighters->Mirror(MirrorAnimations);
-    if (UUMGHUD* HUD = Fight.GetUMGHUD()) {
-        HUD->SetVisibility(EVisibility::Collapsed);
-        HUD->RemoveFromParent();
-    }
+    if (IFightHUD* HUD = Fight.GetFightHUD()) HUD->TakeHUDOffScreen();
 }
 
 void ATalvornLevelScriptActor::SwapMatineeActorsForSuper(AMatineeActor* NewMatineeActor, AMatineeActor* OldMatineeActor,
@@ -176,7 +172,7 @@ void ATalvornLevelScriptActor::SetMatineeActorsForVictory(AMatineeActor* InMatin
     Winner->SetActorHiddenInGame(false);
     Winner->SetPropsVictoryVisibility();
     Loser->SetHiddenWithProps(true);
-    if (UUMGHUD* HUD = GetFight()->GetUMGHUD()) HUD->SetVisibility(EVisibility::Collapsed);
+    if (IFightHUD* HUD = GetFight()->GetFightHUD()) HUD->HideHUD();
 }
 
 void ATalvornLevelScriptActor::OnVictoryMatineeFinished(AMatineeActor* InMatineeActor) {

@@ -5,10 +5,10 @@
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Combat/BeamParticleSystemsController.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Combat/Hazards/HazardBase.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/Audio/Sound.h"
 #include "World/MovementComponent.h"
 #include "World/ShapeComponents.h"
@@ -41,10 +41,10 @@ REFLECT(ABaseGameCharacter) {
     FIELDS(Health, HealthMax, CollisionRadius, CollisionHeight, CurrentEnemy, IsClone, PermanentCustomTimeDilation,
            PlayRateTimeDilation, TempCustomTimeDilation, SetTempCustomTimeDilation, AnimationsMirroed,
            ActiveMatineeMontages, UsingCustomMaterial, DefaultMaterials, BeamParticleSystemsController);
-    FUNCTIONS(GetCharacterLibrary, GetCombatGameMode, GetGameHUD, GetEnemyCharacter, SetEnemyCharacter,
-              GetEnemyDistance, GetDamageInitiator, IsPlayerCharacter, IsLastActive, IsPerformingAnyAttack,
-              GetLastAttackResult, FindAndCallFunction, SetPermanentCustomTimeDilation, ApplyTempCustomTimeDilation,
-              SpawnCombatActor, SpawnHazard);
+    FUNCTIONS(GetCharacterLibrary, GetCombatGameMode, GetEnemyCharacter, SetEnemyCharacter, GetEnemyDistance,
+              GetDamageInitiator, IsPlayerCharacter, IsLastActive, IsPerformingAnyAttack, GetLastAttackResult,
+              FindAndCallFunction, SetPermanentCustomTimeDilation, ApplyTempCustomTimeDilation, SpawnCombatActor,
+              SpawnHazard);
     FUNCTIONS(PlayCustomAnim, IsPlayingCustomAnim, StopCustomAnim, SetAnimMontagePlayRate, GetAnimMontagePlayRate,
               SetAnimationsMirrored, PlayHitReact, SetHitReactPlayRate, PlayBlockHitReact, PlayMiscAnim,
               SetMiscAnimPlayRate, PlayGetUpType, AttemptToPlayGetUp);
@@ -92,9 +92,9 @@ ACombatGameMode* ABaseGameCharacter::GetCombatGameMode() const {
     return ACombatGameMode::Get(this);
 }
 
-UUMGHUD* ABaseGameCharacter::GetGameHUD() const {
+IFightHUD* ABaseGameCharacter::GetGameHUD() const {
     const ACombatGameMode* GameMode = GetCombatGameMode();
-    return GameMode ? GameMode->GetUMGHUD() : nullptr;
+    return GameMode ? GameMode->GetFightHUD() : nullptr;
 }
 
 float ABaseGameCharacter::GetEnemyDistance(const ACombatCharacter* InOptionalEnemy) const {

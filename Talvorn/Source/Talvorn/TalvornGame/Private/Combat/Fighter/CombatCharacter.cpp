@@ -6,6 +6,7 @@
 #include "Catalogue/CharacterLibrary.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatCharacterMoveComp.h"
+#include "Combat/FightHUD.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "FighterControl/AI/AICombatBehavior.h"
@@ -13,7 +14,6 @@
 #include "FighterControl/CharacterProp.h"
 #include "FighterControl/CombatComponent.h"
 #include "GameConstants.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/Visual/Particles.h"
 #include "World/World.h"
 
@@ -110,8 +110,8 @@ bool ACombatCharacter::IsFightPaused() const {
     return !GameMode || GameMode->GetIsCombatPaused();
 }
 
-void ACombatCharacter::ShowStatusMessage(void (UUMGHUD::*Show)(bool)) const {
-    UUMGHUD* HUD = GetGameHUD();
+void ACombatCharacter::ShowStatusMessage(void (IFightHUD::*Show)(bool)) const {
+    IFightHUD* HUD = GetGameHUD();
     if (HUD && IsActiveInFight()) (HUD->*Show)(bIsPlayerCharacter);
 }
 

@@ -2,9 +2,9 @@
 
 #include "BuffQueries.h"
 #include "Combat/DamageAmounts.h"
+#include "Combat/FightHUD.h"
 #include "Core/Containers.h"
 #include "FighterControl/OverTimeComponent.h"
-#include "UI/HUD/UMGHUD.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ UDOTComponent* ACombatCharacter::AddDOT(const FDOTDefinition& InDOTDefinition, A
                                         bool InShowInHUD, bool IgnoreImmunity) {
     if (!IsAlive()) return nullptr;
     if (!IgnoreImmunity && IsDOTImmune(InDOTDefinition, InDamageCauser)) {
-        ShowStatusMessage(&UUMGHUD::ShowDOTImmuneMessage);
+        ShowStatusMessage(&IFightHUD::ShowDOTImmuneMessage);
         return nullptr;
     }
 

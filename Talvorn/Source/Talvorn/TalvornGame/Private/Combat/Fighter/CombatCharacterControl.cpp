@@ -2,6 +2,7 @@
 
 #include "BuffQueries.h"
 #include "FighterControl/CombatComponent.h"
+#include "FighterControl/MiniGameProperties.h"
 
 UCombatComponent* ACombatCharacter::GetActiveCombatComponent() const {
     if (bAutoPlay && AutoPlayCombatComponent) return AutoPlayCombatComponent;
@@ -251,41 +252,47 @@ void ACombatCharacter::SetInputDelay(float Seconds) {
     GetActiveCombatComponent()->StartVulnerableWindow(Seconds);
 }
 
+// Each kind of mini-game has a start of its own for its notify; all of them go the same way.
+
+bool ACombatCharacter::StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Game) {
+    return GetActiveCombatComponent()->StartMiniGame(Init, Game);
+}
+
 bool ACombatCharacter::StartCinemaMiniGame(const FMinigameInitProperties& Init) {
-    return GetActiveCombatComponent()->StartMashMiniGame(Init);
+    return StartMiniGame(Init, FMashMinigameProperties{});
 }
 
 bool ACombatCharacter::StartMultiStabMiniGame(const FMinigameInitProperties& Init,
                                               const FMultiStabMinigameProperties& Game) {
-    return GetActiveCombatComponent()->StartMultiStabMiniGame(Init, Game);
+    return StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
                                                    const FMultiSwipeStabMinigameProperties& Game) {
-    return GetActiveCombatComponent()->StartMultiSwipeStabMiniGame(Init, Game);
+    return StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartMultiSelectMiniGame(const FMinigameInitProperties& Init,
                                                 const FMultiSelectMinigameProperties& Game) {
-    return GetActiveCombatComponent()->StartMultiSelectMiniGame(Init, Game);
+    return StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartSlotMachineMiniGame(const FMinigameInitProperties& Init,
                                                 const FSlotMachineMinigameProperties& Game) {
-    return GetActiveCombatComponent()->StartSlotMachineMiniGame(Init, Game);
+    return StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init,
                                                   const FAccuracyMeterMinigameProperties& Game) {
-    return GetActiveCombatComponent()->StartAccuracyMeterMiniGame(Init, Game);
+    return StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init,
                                                 const FHoldNChargeMinigameProperties& Game) {
-    return GetActiveCombatComponent()->StartHoldNChargeMiniGame(Init, Game);
+    return StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
                                                     const FHazardPlacementMinigameProperties& Game) {
-    return GetActiveCombatComponent()->StartHazardPlacementMiniGame(Init, Game);
+    return StartMiniGame(Init, Game);
 }

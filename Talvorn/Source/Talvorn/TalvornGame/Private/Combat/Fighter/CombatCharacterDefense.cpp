@@ -2,11 +2,11 @@
 
 #include "BuffQueries.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/FightHUD.h"
 #include "Core/Containers.h"
 #include "Core/Random.h"
 #include "FighterControl/CombatComponent.h"
 #include "FighterControl/CombatProjectile.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/Visual/Particles.h"
 
 namespace {
@@ -102,7 +102,7 @@ void ACombatCharacter::SetStunned(float InStunDuration) {
 
     if (!IsStunned()) {
         GetActiveCombatComponent()->OnStunned();
-        ShowStatusMessage(&UUMGHUD::ShowStunnedMessage);
+        ShowStatusMessage(&IFightHUD::ShowStunnedMessage);
         PlayStunLoop(StunBlendTime);
         if (!StunEffect) StunEffect = AttachParticleSystem(StunParticleData);
     }

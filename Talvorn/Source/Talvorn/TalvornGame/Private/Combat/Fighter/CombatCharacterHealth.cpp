@@ -3,10 +3,10 @@
 #include "App/PersistentGameData.h"
 #include "BuffQueries.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/FightHUD.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/CombatComponent.h"
 #include "Profile/Records/CharacterData.h"
-#include "UI/HUD/UMGHUD.h"
 
 namespace {
 
@@ -18,6 +18,17 @@ bool IsHealingDisabled(bool bPlayerSide) {
 bool IsAdjustable(const FCombatHealEvent& HealEvent) {
     const UHealType* Type = HealEvent.HealTypeClass.GetDefaultObject();
     return !Type || !Type->UnAdjustable;
+}
+
+bool IsProtectedByTutorial(const ACombatCharacter& Fighter, const FCombatDamageEvent& Event) {
+    if (Fighter.TutorialMode == ECombatTutorialMode::None) return false;
+    if (Fighter.TutorialMode <= ECombatTutorialMode::PostBlock) return true;
+    if (Fighter.TutorialMode <= ECombatTutorialMode::PostSwap)
+        return Fighter.bIsPlayerCharacter || Fighter.IsLastActive();
+
+    const bool bMustFallToProjectile = Fighter.TutorialMode == ECombatTutorialMode::Projectile &&
+                                       Event.AttackType != ECombatAttackType::ProjDashBackAttack;
+    return Fighter.IsLastActive() && (Fighter.bIsPlayerCharacter || bMustFallToProjectile);
 }
 
 }  // namespace
@@ -62,7 +73,7 @@ bool ACombatCharacter::HealCharacter(const FCombatHealEvent& HealEvent, ACombatC
     if (Healed <= 0) return false;
 
     Health += Healed;
-    if (UUMGHUD* HUD = GetGameHUD()) HUD->ShowHealText(this, Healed);
+    if (IFightHUD* HUD = GetGameHUD()) HUD->ShowHealText(this, Healed);
     NotifyBuffsOfHeal();
     return true;
 }
@@ -90,19 +101,10 @@ float ACombatCharacter::GetHealingEffectivenessBonus() const {
 bool ACombatCharacter::CanNotBeKnockedOut(const FCombatDamageEvent& Event) const {
     if (Event.CanNotKO || Event.GetDamageType().CanNotKO || IsPerformingSuperMove()) return true;
     if (!IsActiveInFight() || (IsInHitImmuneState() && !Event.CanKODuringThrow)) return true;
-    return IsProtectedByTutorial(Event);
+    return IsProtectedByTutorial(*this, Event);
 }
 
 /// Each lesson needs its pupil, and somebody to practise on.
-bool ACombatCharacter::IsProtectedByTutorial(const FCombatDamageEvent& Event) const {
-    if (TutorialMode == ECombatTutorialMode::None) return false;
-    if (TutorialMode <= ECombatTutorialMode::PostBlock) return true;
-    if (TutorialMode <= ECombatTutorialMode::PostSwap) return bIsPlayerCharacter || IsLastActive();
-
-    const bool bMustFallToProjectile =
-        TutorialMode == ECombatTutorialMode::Projectile && Event.AttackType != ECombatAttackType::ProjDashBackAttack;
-    return IsLastActive() && (bIsPlayerCharacter || bMustFallToProjectile);
-}
 
 void ACombatCharacter::HandleDeath(const FCombatHit& Hit) {
     if (ScriptAttemptToHandleDeath(this, false, Hit.Attacker)) return;

@@ -3,9 +3,9 @@
 #include "Animation/AnimMontage.h"
 #include "Animation/SkeletalMeshComponent.h"
 #include "Combat/CombatLine.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "FighterControl/CombatComponent.h"
-#include "UI/HUD/UMGHUD.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ bool ACombatCharacter::AttemptThrow(const FThrowDefinition& Throw) {
         return false;
     }
 
-    if (Enemy->IsBlocking()) Enemy->ShowStatusMessage(&UUMGHUD::ShowBlockBreakerMessage);
+    if (Enemy->IsBlocking()) Enemy->ShowStatusMessage(&IFightHUD::ShowBlockBreakerMessage);
     StartPuppetMove(Throw.ThrowPuppetMoveData, *ThrowerAnim, *VictimAnim);
     GetActiveCombatComponent()->StartThrow(Throw);
     Enemy->GetActiveCombatComponent()->StartBeingThrown(Throw);

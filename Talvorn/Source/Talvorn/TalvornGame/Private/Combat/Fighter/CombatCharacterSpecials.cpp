@@ -6,11 +6,11 @@
 #include "Catalogue/CharacterLibrary.h"
 #include "Combat/CombatAttack.h"
 #include "Combat/CombatCharacterPower.h"
+#include "Combat/FightHUD.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "FighterControl/CharacterProp.h"
 #include "FighterControl/CombatComponent.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/MovementComponent.h"
 #include "World/Visual/Particles.h"
 
@@ -21,6 +21,14 @@ constexpr int32 MaxPowerCost = 10;
 /// A button that cannot be paid for never looks full.
 constexpr float MaxUnpaidPercentage = 0.99f;
 constexpr float SuperMoveCancelBlend = 0.2f;
+
+bool CanEnemyTakeSpecial(const ACombatCharacter& Attacker, ECombatAttackType Type) {
+    const ACombatCharacter* Enemy = Attacker.GetEnemyCharacter();
+    if (!Enemy || Enemy->IsUnhittable() || Enemy->IsStartingSuperMove()) return false;
+    // Two specials overlap only when one of them is a defence.
+    return !Enemy->IsPerformingSpecialAttack() || Attacker.IsSpecialMoveDefensive(Type) ||
+           Enemy->IsPerformingDefensiveSpecial();
+}
 
 }  // namespace
 
@@ -58,11 +66,11 @@ void ACombatCharacter::PerformPowerDrain(float DrainAmount) {
     const float Reversal = SumBuffs(*this, &UBuffComponent::GetPowerDrainBonus);
     if (Reversal > CombatEpsilon) {
         if (IsActiveInFight()) AddUnalteredPower(Reversal * DrainAmount);
-        ShowStatusMessage(&UUMGHUD::ShowPowerDrainReversedMessage);
+        ShowStatusMessage(&IFightHUD::ShowPowerDrainReversedMessage);
     } else if (IsPowerDrainImmune()) {
-        ShowStatusMessage(&UUMGHUD::ShowPowerDrainImmuneMessage);
+        ShowStatusMessage(&IFightHUD::ShowPowerDrainImmuneMessage);
     } else {
-        ShowStatusMessage(&UUMGHUD::ShowPowerDrainMessage);
+        ShowStatusMessage(&IFightHUD::ShowPowerDrainMessage);
         AttachParticleSystem(PowerDrainParticleData);
         AddUnalteredPower(-DrainAmount);
     }
@@ -134,17 +142,10 @@ bool ACombatCharacter::IsSpecialMoveReady(ECombatAttackType Type) const {
 
 bool ACombatCharacter::CanPerformSpecialMove(ECombatAttackType Type, FSpecialMoveContext Context) const {
     if (IsFightOver() || IsFightPaused() || !IsSpecialMoveReady(Type)) return false;
-    if (IsBlocking() || IsStunned() || !CanEnemyTakeSpecial(Type)) return false;
+    if (IsBlocking() || IsStunned() || !CanEnemyTakeSpecial(*this, Type)) return false;
 
     Context.bDuringSpecial = Context.bDuringSpecial || IsPerformingDefensiveSpecial();
     return GetActiveCombatComponent()->CanStartAttackOfType(Type, IsSpecialMoveDefensive(Type), Context);
-}
-
-bool ACombatCharacter::CanEnemyTakeSpecial(ECombatAttackType Type) const {
-    const ACombatCharacter* Enemy = GetEnemyCharacter();
-    if (!Enemy || Enemy->IsUnhittable() || Enemy->IsStartingSuperMove()) return false;
-    // Two specials overlap only when one of them is a defence.
-    return !Enemy->IsPerformingSpecialAttack() || IsSpecialMoveDefensive(Type) || Enemy->IsPerformingDefensiveSpecial();
 }
 
 // ---- The course of a special

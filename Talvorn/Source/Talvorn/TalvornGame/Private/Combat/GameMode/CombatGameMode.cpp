@@ -12,6 +12,7 @@
 #include "Combat/CombatCamera.h"
 #include "Combat/CombatCharacterPower.h"
 #include "Combat/CombatLine.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/Hazards/HazardBase.h"
 #include "Combat/Rendering/CombatPointLight.h"
@@ -22,7 +23,7 @@
 #include "FighterControl/PlayerCombatController.h"
 #include "Object/StreamableManager.h"
 #include "Profile/PlayerAccountManager.h"
-#include "UI/HUD/UMGHUD.h"
+#include "UI/UserWidget.h"
 #include "World/Audio/AudioMix.h"
 #include "World/Audio/Sound.h"
 #include "World/Engine.h"
@@ -93,7 +94,7 @@ REFLECT(ACombatGameMode) {
 ACombatGameMode::ACombatGameMode() {
     DefaultPawnClass = ACombatCharacter::StaticClass();
     PlayerControllerClass = APlayerCombatController::StaticClass();
-    UMGHUDClass = UUMGHUD::StaticClass();
+    UMGHUDClass = FindClass("UUMGHUD");
 }
 
 ACombatGameMode* ACombatGameMode::Get(const UObject* WorldContext) {
@@ -264,10 +265,10 @@ void ACombatGameMode::OnIntroFinished(AMatineeActor* IntroMatinee) {
 
 void ACombatGameMode::ShowFightStart() {
     if (TutorialMode == ECombatTutorialMode::PreFight1) {
-        GetUMGHUD()->ShowHUD();
+        GetFightHUD()->ShowHUD();
         StartCombat();
     } else {
-        GetUMGHUD()->BeginFight();
+        GetFightHUD()->BeginFight();
     }
     if (ATalvornLevelScriptActor* LevelScript = ATalvornLevelScriptActor::Get(this)) LevelScript->StartLevelMusic();
 }

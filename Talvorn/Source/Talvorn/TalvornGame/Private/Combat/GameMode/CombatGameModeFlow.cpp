@@ -7,6 +7,7 @@
 #include "App/ScopedFPSTracker.h"
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterLibrary.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Combat/Hazards/HazardBase.h"
@@ -22,7 +23,6 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Popups/MatchResultsPopup.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/Audio/AudioMix.h"
 #include "World/Engine.h"
 
@@ -86,14 +86,14 @@ void ACombatGameMode::TickCombat(float DeltaSeconds) {
 void ACombatGameMode::StartFightTimer(float Seconds) {
     FightTimeRemaining = Seconds;
     bFightTimerActive = true;
-    GetUMGHUD()->SetFightTimerActive(true, CeilToInt(Seconds));
+    GetFightHUD()->SetFightTimerActive(true, CeilToInt(Seconds));
 }
 
 void ACombatGameMode::CountDown(float Elapsed) {
     FightTimeRemaining -= Elapsed;
-    if (FightTimeRemaining > 0.0f) return GetUMGHUD()->SetFightTimerValue(CeilToInt(FightTimeRemaining));
+    if (FightTimeRemaining > 0.0f) return GetFightHUD()->SetFightTimerValue(CeilToInt(FightTimeRemaining));
 
-    GetUMGHUD()->SetFightTimerActive(false, 0);
+    GetFightHUD()->SetFightTimerActive(false, 0);
     EndCombat(GetMode() == EGameModeType::Arena && SumDamageInflicted(AllPlayers) >= SumDamageInflicted(AllAI));
     CurrentPlayerCharacter->CancelCurrentActions(EndOfFightBlendTime);
     CurrentAICharacter->CancelCurrentActions(EndOfFightBlendTime);
@@ -105,7 +105,7 @@ void ACombatGameMode::StartAutoSwap(float MinTime, float MaxTime) {
     AutoSwapMinTime = MinTime;
     AutoSwapMaxTime = MaxTime;
     AutoSwapTimeRemaining = FRandRange(MinTime, MaxTime);
-    GetUMGHUD()->SetPlayerSwapDisabled(true);
+    GetFightHUD()->SetPlayerSwapDisabled(true);
 }
 
 void ACombatGameMode::CountDownToAutoSwap(float Elapsed) {
@@ -128,7 +128,7 @@ void ACombatGameMode::OpenPauseMenu() {
     GetAudioMix().bPaused = true;
     bPausedBeforeMenu = std::exchange(bIsCombatPaused, true);
     for (ACombatCharacter* Fighter : AllPlayers) Fighter->GetActiveCombatComponent()->ClearBlockButtonHeld();
-    GetUMGHUD()->SetVisibility(EVisibility::Collapsed);
+    GetFightHUD()->HideHUD();
     FObjectHeap::RequestCyclePass();
     UTalvornGameInstance::Get()->GetMenuMgr()->TransitionToMenu(EMenuType::EMT_PauseMenu);
 }
@@ -139,11 +139,10 @@ void ACombatGameMode::OnPauseMenuClosed() {
     GetAudioMix().bPaused = false;
     bIsCombatPaused = bPausedBeforeMenu;
     if (const UPlayerProfile* Profile = UTalvornGameInstance::Get()->GetPlayerProfile()) {
-        GetUMGHUD()->SetShowDamageText(Profile->GetShouldShowDamageText());
+        GetFightHUD()->SetShowDamageText(Profile->GetShouldShowDamageText());
     }
     if (bSuperCinematicPlaying) return;
-    GetUMGHUD()->SetVisibility(EVisibility::SelfHitTestInvisible);
-    GetUMGHUD()->RefreshBothSides();
+    GetFightHUD()->RevealHUD();
 }
 
 bool ACombatGameMode::ToggleAutoPlay() {
@@ -193,8 +192,8 @@ void ACombatGameMode::EndCombat(bool bInPlayerWon) {
     }
     bFightTimerActive = false;
     bIsCombatPaused = true;
-    GetUMGHUD()->SetPauseButtonHidden(true);
-    GetUMGHUD()->SetAutoPlayButtonHidden(true);
+    GetFightHUD()->SetPauseButtonHidden(true);
+    GetFightHUD()->SetAutoPlayButtonHidden(true);
     ReportDelayTicks = 2;
 }
 
@@ -264,11 +263,10 @@ void ACombatGameMode::ShowCombatResults() {
     }
     UnloadSuperMoveLevels();
     FObjectHeap::RequestCyclePass();
-    GetUMGHUD()->SetVisibility(EVisibility::HitTestInvisible);
-    GetUMGHUD()->PlayHUDFadeOutAnim();
+    GetFightHUD()->FadeOutHUD();
 
     if (IsDecidedByClash()) return StartClashSequence();
-    if (!bPlayerWon) return GetUMGHUD()->ShowEndOfFightText(false, 0);
+    if (!bPlayerWon) return GetFightHUD()->ShowEndOfFightText(false, 0);
 
     const FCharacterTypeDefinition* Row = FindCharacterRow(CurrentPlayerCharacter->CharacterType);
     if (!Row || Row->VictoryLevelName.IsNone() || !ABaseGameCharacter::LoadVictoryMap(this, Row->VictoryLevelName)) {
@@ -292,7 +290,7 @@ void ACombatGameMode::StartClashSequence() {
 }
 
 void ACombatGameMode::ShowMatchResults() {
-    GetUMGHUD()->ShowEndOfFightText(bPlayerWon, GetStarCount());
+    GetFightHUD()->ShowEndOfFightText(bPlayerWon, GetStarCount());
 }
 
 void ACombatGameMode::ShowMatchResultsPopup() {

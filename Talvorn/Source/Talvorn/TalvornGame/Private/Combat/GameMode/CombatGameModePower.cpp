@@ -1,10 +1,10 @@
 // Each side's power and combo count.
 
 #include "Combat/CombatCharacterPower.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Profile/Records/GlobalGameData.h"
-#include "UI/HUD/UMGHUD.h"
 
 using ESource = EGameModifierSourceType;
 
@@ -101,17 +101,17 @@ UCombatCharacterPowerGenModifier* ACombatGameMode::AddLeaguePerkPowerGenModifier
 
 int32 ACombatGameMode::IncrementComboCounter(bool IsPlayer) {
     const int32 Count = ++(IsPlayer ? PlayerComboCount : AIComboCount);
-    GetUMGHUD()->OnComboHit(Count, IsPlayer);
+    GetFightHUD()->OnComboHit(Count, IsPlayer);
     return Count;
 }
 
 void ACombatGameMode::ResetComboCounter(bool IsPlayer) {
     (IsPlayer ? PlayerComboCount : AIComboCount) = 0;
-    GetUMGHUD()->ResetComboMeter(IsPlayer);
+    GetFightHUD()->ResetComboMeter(IsPlayer);
 }
 
 float ACombatGameMode::ConsumePowerEscalationScale(bool IsPlayer) {
     const int32 Count = std::exchange(IsPlayer ? PlayerComboCount : AIComboCount, 0);
-    GetUMGHUD()->UseComboMeter(IsPlayer);
+    GetFightHUD()->UseComboMeter(IsPlayer);
     return 1.0f + GetGameData().CharacterData.ComboCounterMultiplier * float(Count);
 }

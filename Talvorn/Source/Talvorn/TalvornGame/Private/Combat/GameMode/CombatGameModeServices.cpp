@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "App/TalvornGameInstance.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Combat/Hazards/HazardBase.h"
@@ -11,7 +12,6 @@
 #include "FighterControl/PlayerCombatController.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/TutorialManager.h"
-#include "UI/HUD/UMGHUD.h"
 
 namespace {
 
@@ -28,18 +28,22 @@ ACombatGameMode::FBuffList AddPassiveBuffs(FFighterList Fighters, ACombatCharact
 
 }  // namespace
 
-UUMGHUD* ACombatGameMode::GetUMGHUD() const {
+UUserWidget* ACombatGameMode::GetUMGHUD() const {
     return CurrentPlayerController ? CurrentPlayerController->GetUMGHUD() : nullptr;
 }
 
+IFightHUD* ACombatGameMode::GetFightHUD() const {
+    return CurrentPlayerController ? CurrentPlayerController->GetFightHUD() : nullptr;
+}
+
 void ACombatGameMode::ToggleHUD(bool inHUDTwoHanded) {
-    const TSubclassOf<UUMGHUD> Layout = inHUDTwoHanded ? UMGHUDClass_Grip : UMGHUDClass_Thumb;
+    const TSubclassOf<UUserWidget> Layout = inHUDTwoHanded ? UMGHUDClass_Grip : UMGHUDClass_Thumb;
     const bool bNewLayout = std::exchange(bHUDTwoHanded, inHUDTwoHanded) != inHUDTwoHanded && Layout;
     if (bNewLayout) {
         CurrentPlayerController->ClientSetUMGHUD(Layout);
-        GetUMGHUD()->LoadHUDAssets();
+        GetFightHUD()->LoadHUDAssets();
     }
-    UUMGHUD* HUD = GetUMGHUD();
+    IFightHUD* HUD = GetFightHUD();
     HUD->RefreshAfterLayoutSwitch();
     if (!bNewLayout) return;
     // The new layout takes over what the old one was showing: the clock, a ban on tagging, the tutorial's lesson.
@@ -50,7 +54,7 @@ void ACombatGameMode::ToggleHUD(bool inHUDTwoHanded) {
 
 void ACombatGameMode::SetTutorialMode(ECombatTutorialMode NewTutorialMode) {
     TutorialMode = NewTutorialMode;
-    if (UUMGHUD* HUD = GetUMGHUD()) HUD->SetTutorialMode(TutorialMode);
+    if (IFightHUD* HUD = GetFightHUD()) HUD->SetTutorialMode(TutorialMode);
     for (ACombatCharacter* Fighter : Both(ActivePlayers, ActiveAI)) Fighter->SetTutorialMode(TutorialMode);
 }
 

@@ -8,6 +8,7 @@
 #include "Catalogue/CharacterLibrary.h"
 #include "Combat/CombatCharacterPower.h"
 #include "Combat/CombatLine.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Combat/Rendering/CombatPointLight.h"
@@ -21,7 +22,6 @@
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Profile/Records/GearData.h"
-#include "UI/HUD/UMGHUD.h"
 #include "World/World.h"
 
 namespace {
@@ -131,8 +131,8 @@ void ACombatGameMode::RestartPlayer(AController*) {
     if (UPerformanceSystem::GetMaxDynamicLightCount() > 0) CombatLight = GetWorld()->SpawnActor<ACombatPointLight>();
 
     if (UMGHUDClass_Thumb) CurrentPlayerController->ClientSetUMGHUD(UMGHUDClass_Thumb);
-    GetUMGHUD()->LoadHUDAssets();
-    GetUMGHUD()->RefreshAfterLayoutSwitch();
+    GetFightHUD()->LoadHUDAssets();
+    GetFightHUD()->RefreshAfterLayoutSwitch();
 
     // Only now can an effect find all the teammates and enemies that it is meant for.
     for (const bool IsPlayer : {true, false}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Combat/CombatLine.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Combat/Hazards/HazardBase.h"
@@ -11,7 +12,6 @@
 #include "FighterControl/CombatComponent.h"
 #include "FighterControl/PlayerCombatController.h"
 #include "Profile/Records/GlobalGameData.h"
-#include "UI/HUD/UMGHUD.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ bool ACombatGameMode::SwapCharacter(ACombatCharacter* Outgoing, ACombatCharacter
 
     if (Original) Original->ClearReplacement();
     if (bTagAttack) AddPower(IsPlayer, GetGameData().CharacterData.TagInPowerBonus);
-    GetUMGHUD()->RefreshSide(IsPlayer);
+    GetFightHUD()->RefreshSide(IsPlayer);
     return true;
 }
 
@@ -120,7 +120,7 @@ bool ACombatGameMode::SwapInCharacter(ACombatCharacter* Outgoing, ACombatCharact
     const bool IsPlayer = Outgoing->IsPlayerCharacter();
     if (Incoming) AddOnce(Team(IsPlayer), Incoming);
     if (!PerformSwap(Outgoing, Incoming, false, false, IsPlayer, true)) return false;
-    GetUMGHUD()->RefreshSide(IsPlayer);
+    GetFightHUD()->RefreshSide(IsPlayer);
     return true;
 }
 
@@ -179,9 +179,9 @@ void ACombatGameMode::PointEnemiesAtEachOther() {
 void ACombatGameMode::ShowClassAdvantage(const ACombatCharacter& Incoming) {
     const ACombatCharacter& Enemy = *Incoming.GetEnemyCharacter();
     if (Incoming.HasClassAdvantageOverEnemy()) {
-        GetUMGHUD()->AddIconOfType(EHUDBuffIconTypes::Advantage, Incoming.IsPlayerCharacter(), true);
+        GetFightHUD()->AddIconOfType(EHUDBuffIconTypes::Advantage, Incoming.IsPlayerCharacter(), true);
     } else if (Enemy.HasClassAdvantageOverEnemy()) {
-        GetUMGHUD()->AddIconOfType(EHUDBuffIconTypes::Advantage, Enemy.IsPlayerCharacter(), true);
+        GetFightHUD()->AddIconOfType(EHUDBuffIconTypes::Advantage, Enemy.IsPlayerCharacter(), true);
     }
 }
 
@@ -194,7 +194,7 @@ void ACombatGameMode::CompleteDelayedAssistSwap(ACombatCharacter* AssistingFight
     if (Waiting != AssistingFighter) return;
     Waiting = nullptr;
     PerformSwap(GetActiveCharacter(IsPlayer), AssistingFighter, true, false, IsPlayer, false);
-    GetUMGHUD()->RefreshSide(IsPlayer);
+    GetFightHUD()->RefreshSide(IsPlayer);
 }
 
 // ---- Scripts that take over
@@ -217,5 +217,5 @@ bool ACombatGameMode::LetOpponentsHandleDeath(const FCombatHit& Hit) {
 
 void ACombatGameMode::NotifyKnockOut(const FCombatHit& Hit) {
     for (ACombatCharacter* Each : Both(ActivePlayers, ActiveAI)) Each->OnCombatCharacterKilled(Hit);
-    GetUMGHUD()->NotifyMiniGameCharacterKilled(Hit.Victim);
+    GetFightHUD()->NotifyMiniGameCharacterKilled(Hit.Victim);
 }

@@ -3,11 +3,11 @@
 #include "App/PersistentGameData.h"
 #include "Combat/CombatDamageCalculation.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Core/Random.h"
 #include "FighterControl/AI/AICombatComponent.h"
 #include "FighterControl/CombatProjectile.h"
-#include "UI/HUD/UMGHUD.h"
 
 using enum ECombatAttackType;
 
@@ -137,7 +137,7 @@ void UAICombatComponent::ModifyIncomingDamage(const FCombatHit& Hit, FCombatDama
 
     const bool bPerfect = FRand() <= BehaviorDefinition.AIPerfectBlockChance;
     Calculation.SetReductionStageA("Block", DamageMask::Block, GetFighter().GetBlockDamageReduction(Hit, bPerfect));
-    if (UUMGHUD* HUD = GetFightHUD(); HUD && bPerfect) HUD->ShowPerfectBlockMessage(GetFighter().IsPlayerCharacter());
+    if (IFightHUD* HUD = GetFightHUD(); HUD && bPerfect) HUD->ShowPerfectBlockMessage(GetFighter().IsPlayerCharacter());
 }
 
 bool UAICombatComponent::PlayHitReaction(const FCombatHit& Hit) {

@@ -2,11 +2,11 @@
 
 #include "Combat/CombatDamageCalculation.h"
 #include "Combat/DamageTypes.h"
+#include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "FighterControl/Player/PlayerCombatComponent.h"
 #include "FighterControl/PlayerCombatController.h"
-#include "UI/HUD/UMGHUD.h"
 
 using enum EPlayerState;
 

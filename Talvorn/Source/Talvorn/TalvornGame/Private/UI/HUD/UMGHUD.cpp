@@ -98,6 +98,29 @@ void UUMGHUD::RemoveFromScreen() {
     RemoveFromParent();
 }
 
+void UUMGHUD::HideHUD() {
+    SetVisibility(EVisibility::Collapsed);
+}
+
+void UUMGHUD::RevealHUD() {
+    SetVisibility(EVisibility::SelfHitTestInvisible);
+    RefreshBothSides();
+}
+
+void UUMGHUD::FadeOutHUD() {
+    SetVisibility(EVisibility::HitTestInvisible);
+    PlayHUDFadeOutAnim();
+}
+
+void UUMGHUD::AddHUDToScreen() {
+    AddToViewport(UILayer::HUD);
+}
+
+void UUMGHUD::TakeHUDOffScreen() {
+    HideHUD();
+    RemoveFromParent();
+}
+
 void UUMGHUD::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
     Super::NativeTick(MyGeometry, InDeltaTime);
     std::erase_if(CachedWidgets, [](const UUMGHUDBase* Widget) { return !Widget; });

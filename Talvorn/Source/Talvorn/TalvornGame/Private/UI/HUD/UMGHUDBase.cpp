@@ -17,7 +17,7 @@ ACombatGameMode* UUMGHUDBase::GetFight() {
 }
 
 UUMGHUD* UUMGHUDBase::GetHUD() {
-    return GetFight() ? GetFight()->GetUMGHUD() : nullptr;
+    return GetFight() ? Cast<UUMGHUD>(GetFight()->GetUMGHUD()) : nullptr;
 }
 
 ACombatCharacter* UUMGHUDBase::GetActiveFighter(bool bPlayerSide) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/HUD/MiniGameProperties.h"
+#include "FighterControl/MiniGameProperties.h"
 #include "World/ActorComponent.h"
 
 class ACombatCharacter;

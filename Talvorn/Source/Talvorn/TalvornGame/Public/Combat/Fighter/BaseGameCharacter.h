@@ -17,7 +17,7 @@ class ULevelStreaming;
 class UMaterialInterface;
 class UParticleSystemComponent;
 class USoundCue;
-class UUMGHUD;
+class IFightHUD;
 struct FBeamParticleSettings;
 
 /// As a blend time: keep the montage's own.
@@ -39,7 +39,7 @@ public:
     // The fight around the character.
     UCharacterLibrary* GetCharacterLibrary() const;
     ACombatGameMode* GetCombatGameMode() const;
-    UUMGHUD* GetGameHUD() const;
+    IFightHUD* GetGameHUD() const;
     virtual ACombatCharacter* GetEnemyCharacter() const { return CurrentEnemy; }
     virtual void SetEnemyCharacter(ACombatCharacter* Enemy) { CurrentEnemy = Enemy; }
     /// The gap between the two bodies on the ground: negative while they overlap, the largest float without an enemy.

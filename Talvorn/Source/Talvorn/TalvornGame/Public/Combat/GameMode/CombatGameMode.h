@@ -18,7 +18,8 @@ class UCombatRenderingFX;
 class UMaterialInterface;
 class UScopedFPSTracker;
 class USoundCue;
-class UUMGHUD;
+class IFightHUD;
+class UUserWidget;
 struct FCharacterTypeDefinition;
 struct FGlobalGameData;
 
@@ -183,7 +184,10 @@ public:
 
     // ---- Services
 
-    UUMGHUD* GetUMGHUD() const;
+    /// The HUD's widget, for menus and scripts.
+    UUserWidget* GetUMGHUD() const;
+    /// What the fight tells its HUD goes here; null without a player controller or before the teams are there.
+    IFightHUD* GetFightHUD() const;
     void ToggleHUD(bool inHUDTwoHanded);
     void SetTutorialMode(ECombatTutorialMode NewTutorialMode);
     void EndTutorialFight();
@@ -212,9 +216,10 @@ public:
 
     // ---- What content and the configuration set
 
-    TSubclassOf<UUMGHUD> UMGHUDClass;
-    TSubclassOf<UUMGHUD> UMGHUDClass_Grip;
-    TSubclassOf<UUMGHUD> UMGHUDClass_Thumb;
+    /// Fight HUDs: the layouts of one thumb and of two.
+    TSubclassOf<UUserWidget> UMGHUDClass;
+    TSubclassOf<UUserWidget> UMGHUDClass_Grip;
+    TSubclassOf<UUserWidget> UMGHUDClass_Thumb;
     TEnumTable<TObjectPtr<UMaterialInterface>, ECharacterMaterialTypes> CharacterMaterials;
     TEnumTable<TObjectPtr<USoundCue>, ECombatSoundTypes> CombatSounds;
     TEnumTable<TObjectPtr<UParticleSystem>, ECombatFXTypes> CombatFX;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FighterControl/MiniGameProperties.h"
 #include "FighterControl/Notifies/FighterNotify.h"
-#include "UI/HUD/MiniGameProperties.h"
 
 /// Starts a mini-game out of an attack, each time the animation passes it. Unless the settings say otherwise, the
 /// results go to the attack's script.

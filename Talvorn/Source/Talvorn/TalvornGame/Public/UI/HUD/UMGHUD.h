@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Combat/CombatDamageEvent.h"
+#include "Combat/FightHUD.h"
 #include "UI/Framework/TutorialPopupData.h"
 #include "UI/HUD/MiniGames/MiniGameBase.h"
 
@@ -34,91 +35,120 @@ class UUMGHUDTimerText;
 class UUMGHUDFTUEScriptBase;
 class UUMGHUDTutorialBase;
 
-/// The fight's whole user interface. Fight code touches no widget but this one, which passes each call on to the child
-/// that shows it, if the layout has that child. A side is true for the player's team.
-class UUMGHUD : public UUMGHUDBase {
+/// The fight's whole user interface. The fight knows it as its IFightHUD; each call goes on to the child that shows it,
+/// if the layout has that child. A side is true for the player's team.
+class UUMGHUD : public UUMGHUDBase, public IFightHUD {
     DECLARE_CLASS(UUMGHUD, UUMGHUDBase)
 public:
     // The course of the fight.
     void LoadHUDAssets() override;
-    void RefreshAfterLayoutSwitch();
-    void RefreshSide(bool bPlayerSide);
-    void RefreshBothSides();
+    void RefreshAfterLayoutSwitch() override;
+    void RefreshSide(bool bPlayerSide) override;
+    void RefreshBothSides() override;
     void RefreshPlayerInfoText();
     void RefreshAIInfoText();
     /// Shows the opening banner, whose end calls StartFight.
-    void BeginFight();
-    void ShowHUD();
+    void BeginFight() override;
+    void ShowHUD() override;
     void StartFight();
-    void ShowEndOfFightText(bool bPlayerWon, int32 NumStars);
+    void ShowEndOfFightText(bool bPlayerWon, int32 NumStars) override;
     void OpenPauseMenu();
-    void SetFightTimerActive(bool bActive, int32 Seconds);
-    void SetFightTimerValue(int32 Seconds);
-    void SetPauseButtonHidden(bool bHidden);
-    void SetAutoPlayButtonHidden(bool bHidden);
-    void SetPlayerSwapDisabled(bool bDisabled);
-    void SetShowDamageText(bool bShow) { bShowDamageText = bShow; }
+    void SetFightTimerActive(bool bActive, int32 Seconds) override;
+    void SetFightTimerValue(int32 Seconds) override;
+    void SetPauseButtonHidden(bool bHidden) override;
+    void SetAutoPlayButtonHidden(bool bHidden) override;
+    void SetPlayerSwapDisabled(bool bDisabled) override;
+    void SetShowDamageText(bool bShow) override { bShowDamageText = bShow; }
+    void HideHUD() override;
+    void RevealHUD() override;
+    void FadeOutHUD() override;
+    void AddHUDToScreen() override;
+    void TakeHUDOffScreen() override;
     /// For a HUD that another replaces: takes it off the screen with the numbers, banner and checklist that it put
     /// there itself. Its running mini-game plays on to its end.
-    void RemoveFromScreen();
+    void RemoveFromScreen() override;
 
     // Status lines, on the side of the fighter whom they concern.
-    void ShowStatusText(bool bPlayerSide, const FText& Text);
-    void ShowBlockBreakerMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, BlockBreakerMessage); }
-    void ShowStunnedMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, StunnedMessage); }
-    void ShowDOTImmuneMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, DOTImmuneMessage); }
-    void ShowPerfectBlockMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, PerfectBlockMessage); }
-    void ShowPowerDrainMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, PowerDrainMessage); }
-    void ShowPowerDrainImmuneMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, PowerDrainImmuneMessage); }
-    void ShowPowerDrainReversedMessage(bool bPlayerSide) { ShowStatusText(bPlayerSide, PowerDrainReversedMessage); }
+    void ShowStatusText(bool bPlayerSide, const FText& Text) override;
+    void ShowBlockBreakerMessage(bool bPlayerSide) override { ShowStatusText(bPlayerSide, BlockBreakerMessage); }
+    void ShowStunnedMessage(bool bPlayerSide) override { ShowStatusText(bPlayerSide, StunnedMessage); }
+    void ShowDOTImmuneMessage(bool bPlayerSide) override { ShowStatusText(bPlayerSide, DOTImmuneMessage); }
+    void ShowPerfectBlockMessage(bool bPlayerSide) override { ShowStatusText(bPlayerSide, PerfectBlockMessage); }
+    void ShowPowerDrainMessage(bool bPlayerSide) override { ShowStatusText(bPlayerSide, PowerDrainMessage); }
+    void ShowPowerDrainImmuneMessage(bool bPlayerSide) override {
+        ShowStatusText(bPlayerSide, PowerDrainImmuneMessage);
+    }
+    void ShowPowerDrainReversedMessage(bool bPlayerSide) override {
+        ShowStatusText(bPlayerSide, PowerDrainReversedMessage);
+    }
 
     // Floating numbers.
     void ShowDamageText(ACombatCharacter* Victim, const FCombatDamageEvent& DamageEvent, int32 Amount, bool bCritical,
-                        bool bLethal, bool bBlocked);
-    void ShowHealText(ACombatCharacter* Fighter, int32 Amount);
+                        bool bLethal, bool bBlocked) override;
+    void ShowHealText(ACombatCharacter* Fighter, int32 Amount) override;
 
     // Buff icons. A removed icon plays its way out first.
-    void AddBuffIcon(UBuffComponent* Buff, bool bPlayerSide);
-    void RemoveBuffIcon(UBuffComponent* Buff, bool bPlayerSide);
-    void AddOverTimeIcon(UOverTimeComponent* Effect, bool bPlayerSide);
-    void RemoveOverTimeIcon(UOverTimeComponent* Effect, bool bPlayerSide);
-    void AddIconOfType(EHUDBuffIconTypes Type, bool bPlayerSide, bool bTemporary);
+    void AddBuffIcon(UBuffComponent* Buff, bool bPlayerSide) override;
+    void RemoveBuffIcon(UBuffComponent* Buff, bool bPlayerSide) override;
+    void AddOverTimeIcon(UOverTimeComponent* Effect, bool bPlayerSide) override;
+    void RemoveOverTimeIcon(UOverTimeComponent* Effect, bool bPlayerSide) override;
+    void AddIconOfType(EHUDBuffIconTypes Type, bool bPlayerSide, bool bTemporary) override;
 
     // The combo meter, which only the player has.
-    void OnComboHit(int32 Count, bool bPlayerSide);
-    void ResetComboMeter(bool bPlayerSide);
-    void UseComboMeter(bool bPlayerSide);
+    void OnComboHit(int32 Count, bool bPlayerSide) override;
+    void ResetComboMeter(bool bPlayerSide) override;
+    void UseComboMeter(bool bPlayerSide) override;
 
-    // Mini-games. A new one replaces the running one.
-    void StartMashMiniGame(const FMinigameInitProperties& Init, ACombatCharacter* Fighter, UCombatAttackBase* Attack);
+    // Mini-games. A new one replaces the running one. Each kind has its own start, and all of them meet in one.
+    void StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Game, ACombatCharacter* Fighter,
+                       UCombatAttackBase* Attack) override;
+    void StartMashMiniGame(const FMinigameInitProperties& Init, ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+        StartMiniGame(Init, FMashMinigameProperties{}, Fighter, Attack);
+    }
     void StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game,
-                            ACombatCharacter* Fighter, UCombatAttackBase* Attack);
+                            ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+        StartMiniGame(Init, Game, Fighter, Attack);
+    }
     void StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game,
-                                  ACombatCharacter* Fighter, UCombatAttackBase* Attack);
+                                  ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+        StartMiniGame(Init, Game, Fighter, Attack);
+    }
     void StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game,
-                                ACombatCharacter* Fighter, UCombatAttackBase* Attack);
+                                ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+        StartMiniGame(Init, Game, Fighter, Attack);
+    }
     void StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init, const FMultiSwipeStabMinigameProperties& Game,
-                                     ACombatCharacter* Fighter, UCombatAttackBase* Attack);
+                                     ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+        StartMiniGame(Init, Game, Fighter, Attack);
+    }
     void StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game,
-                                  ACombatCharacter* Fighter, UCombatAttackBase* Attack);
+                                  ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+        StartMiniGame(Init, Game, Fighter, Attack);
+    }
     void StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init, const FAccuracyMeterMinigameProperties& Game,
-                                    ACombatCharacter* Fighter, UCombatAttackBase* Attack);
+                                    ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+        StartMiniGame(Init, Game, Fighter, Attack);
+    }
     void StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game,
-                                  ACombatCharacter* Fighter, UCombatAttackBase* Attack);
+                                  ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+        StartMiniGame(Init, Game, Fighter, Attack);
+    }
     void StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
                                       const FHazardPlacementMinigameProperties& Game, ACombatCharacter* Fighter,
-                                      UCombatAttackBase* Attack);
+                                      UCombatAttackBase* Attack) {
+        StartMiniGame(Init, Game, Fighter, Attack);
+    }
     /// Drops the running mini-game, without a result, unless it is of the side named.
-    void RemoveMiniGameOfOtherSide(bool bIsAISide);
+    void RemoveMiniGameOfOtherSide(bool bIsAISide) override;
     /// Both tell whether the running mini-game took the input.
-    bool HandleMiniGameTouch(int32 TouchIndex, ETouchType Type, FVector2D Location);
-    bool HandleMiniGameGesture(EInputGestures Gesture, FVector2D Location);
-    void NotifyMiniGameCharacterKilled(ACombatCharacter* Fighter);
+    bool HandleMiniGameTouch(int32 TouchIndex, ETouchType Type, FVector2D Location) override;
+    bool HandleMiniGameGesture(EInputGestures Gesture, FVector2D Location) override;
+    void NotifyMiniGameCharacterKilled(ACombatCharacter* Fighter) override;
 
     // The tutorial fight. Its game mode sets the lesson, which decides what the HUD offers and frames; its map's script
     // fills the checklist and speaks through the bubble, whose dismissal it hears as OnTutorialPopupDismissed. Each
     // does nothing before the first lesson has made the checklist, or without a bubble.
-    void SetTutorialMode(ECombatTutorialMode Mode);
+    void SetTutorialMode(ECombatTutorialMode Mode) override;
     void Tutorial_FadeInModeUI();
     void Tutorial_FadeOutModeUI();
     void Tutorial_SetModeText(const FText& InText);
@@ -195,9 +225,6 @@ private:
     /// Null without a game.
     static UMenuManager* GetMenuManager();
     void CreateMiniGames();
-    template <class FGame, class... FProperties>
-    void StartMiniGame(FGame* Game, const FMinigameInitProperties& Init, ACombatCharacter* Fighter,
-                       UCombatAttackBase* Attack, const FProperties&... Properties);
     void CollectTickingWidgets(const UWidget& Parent);
     void RefreshMeters(bool bPlayerSide);
     void RefreshInfoText(UQuorlTextWidget* Text, bool bPlayerSide) const;

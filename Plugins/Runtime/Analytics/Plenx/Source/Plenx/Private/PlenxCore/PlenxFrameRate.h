@@ -17,7 +17,7 @@ public:
     FSummary TakeSummary();
 
 private:
-    uint8 m_FramesThisSecond = 0;
-    float m_SampleCountdown = 1.0f;
-    std::vector<uint8> m_Samples;
+    uint8 FramesThisSecond = 0;
+    float FpsSampleCountdown = 1.0f;
+    std::vector<uint8> FpsSamples;
 };

@@ -108,7 +108,12 @@ void SetIntField(FPlenxRecord& Record, std::string_view Field, int32 Value) {
 
 void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view Text) {
     const FString Field = NarrowToAscii(Name);
-    const avro_schema_t FieldSchema = avro_schema_record_field_get(Record.Schema->Schema, Field.c_str());
+    // The library's lookup by name fails on a name that is no field, so the index is asked first. Such an attribute
+    // is kept with the record, and never encoded.
+    const avro_schema_t Schema = Record.Schema->Schema;
+    const int FieldIndex = avro_schema_record_field_get_index(Schema, Field.c_str());
+    const avro_schema_t FieldSchema =
+        FieldIndex >= 0 ? avro_schema_record_field_get_by_index(Schema, FieldIndex) : nullptr;
     bool bHasPoint = false;
     if (FieldSchema && is_avro_string(FieldSchema)) {
         SetStringField(Record, Field, Text);
@@ -119,7 +124,7 @@ void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view 
     }
 }
 
-std::optional<FString> EncodeRecord(FPlenxRecord& Record) {
+std::optional<FString> GeneratePayload(FPlenxRecord& Record) {
     if (!Record.Payload.empty()) return std::nullopt;
     // The library leaks a record that it is asked to measure with a field missing, so that case is caught here.
     const avro_schema_t Schema = Record.Schema->Schema;

@@ -40,6 +40,8 @@ void UCommonButton::SetButtonTexture(UTexture2D* blueTexture, UTexture2D* orange
 void UCommonButton::SetButtonColor(ECommonButtonColor inColor) {
     mButtonColor = inColor;
     AssignTextures();
+    // The layout styles the button from its colour, and does so again for the new one.
+    PostSynchronizeProperties();
 }
 
 void UCommonButton::AssignTextures() {

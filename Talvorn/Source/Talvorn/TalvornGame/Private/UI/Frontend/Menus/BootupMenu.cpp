@@ -1,5 +1,6 @@
 #include "UI/Frontend/Menus/BootupMenu.h"
 
+#include "Analytics/Analytics.h"
 #include "Analytics/AnalyticsManager.h"
 #include "App/TalvornGameInstance.h"
 #include "Core/Application.h"
@@ -194,7 +195,19 @@ void UBootupMenu::OnLoginSucceeded(const FOnLoginResponse& /*Response*/) {
     SetMasterVolume(GetPlayerProfile()->GetMasterVolume());
     SetMusicVolume(GetPlayerProfile()->GetMusicVolume());
     RecievedLoginData();
-    NOT_BUILT_YET("analytics");
+    StartAnalyticsSession();
+}
+
+void UBootupMenu::StartAnalyticsSession() {
+    const std::shared_ptr<IAnalyticsProvider> Analytics = FAnalytics::Get().GetDefaultConfiguredProvider();
+    if (!Analytics) return;
+    const UPlayerAccount* Account = Accounts().GetPlayerAccount();
+    Analytics->StartSession({{"UserID", Account->GetUsername()},
+                             {"AppVersion", GetProjectVersion()},
+                             {"UUID", Account->GetUUID()},
+                             {"AccountId", Account->GetId()},
+                             {"DisplayName", GetPlayerProfile()->GetDisplayName()},
+                             {"EmailAddress", Account->GetEmail()}});
 }
 
 void UBootupMenu::OnLoginFailed(const FString& /*Message*/) {

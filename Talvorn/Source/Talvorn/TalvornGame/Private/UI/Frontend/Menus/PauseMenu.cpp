@@ -147,7 +147,7 @@ void UPauseMenu::ToggleMenuState(EPauseMenuState InState) {
     if (BGImage) BGImage->SetOpacity(bHelp ? HelpBackgroundOpacity : 1.0f);
 
     const ACombatGameMode* Fight = ACombatGameMode::Get(this);
-    UUMGHUD* HUD = Fight ? Fight->GetUMGHUD() : nullptr;
+    UUMGHUD* HUD = Fight ? Cast<UUMGHUD>(Fight->GetUMGHUD()) : nullptr;
     if (!HUD) return;
     HUD->SetVisibility(bHelp ? EVisibility::HitTestInvisible : EVisibility::Collapsed);
     if (!bHelp) return;

@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/Rewards.h"
 #include "Core/Containers.h"
 #include "Core/Log.h"
@@ -13,14 +14,16 @@
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Components/CharacterXPSummary.h"
 #include "UI/Frontend/Components/UISound.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
-#include "UI/Frontend/Menus/RewardMenu.h"
+#include "UI/Frontend/Popups/MatchResultsPopup.h"
+#include "UI/Frontend/Popups/RemoteMissionPopups.h"
 #include "UI/Frontend/Popups/StorePopup.h"
 
 REFLECT(URemoteMissionsMenu) {
-    FIELDS(SlotSelectSoundCue, menuData, SlotNumToComplete, m_RewardState);
+    FIELDS(SlotSelectSoundCue, menuData, SlotNumToComplete);
     FUNCTIONS(OnSlotClicked, CompleteMission, OnUpgradeButtonClicked, SetUpgradeData);
 }
 
@@ -35,6 +38,11 @@ constexpr int32 LastUpgradeLevel = 20;
 
 void URemoteMissionsMenu::NativeConstruct() {
     Super::NativeConstruct();
+    // A slot whose time is up is collected with a tap, so the slots are loaded again as one ends.
+    if (UPlayerProfile* Profile = GetPlayerProfile()) {
+        Profile->GetRemoteMissionManager()->OnRemoteMissionCompleted.Add(
+            this, [this](const FRemoteMissionSlot&) { RefreshOnlineData(); });
+    }
     PostAddedToViewport();
 }
 
@@ -93,25 +101,23 @@ void URemoteMissionsMenu::OnSlotClicked(int32 slotNum) {
 
 void URemoteMissionsMenu::OfferEarlyCompletion(int32 SlotNum, URemoteMissionEntryData& Entry) {
     const FRemoteMissionSlot* Slot = FindAt(GetPlayerProfile()->GetRemoteMissionManager()->GetSlots(), SlotNum);
-    if (!Slot) return;
-    (void)Entry;
-    const FCurrencyAmount Cost = GetPlayerProfile()->GetRemoteMissionManager()->GetCostToEndMissionEarly(*Slot);
     UPopupManager& Popups = *GetPopupManager();
-    auto* Popup = Popups.CreatePopupAs<UStorePopup>(EPopupType::EPT_StorePopup);
+    auto* Popup =
+        Slot ? Popups.CreatePopupAs<URemoteMissionBuyCompletionPopup>(EPopupType::EPT_RemoteMissionBuyCompletionPopup)
+             : nullptr;
     if (!Popup) return;
-    auto* Data = NewObject<UStorePopupData>();
-    Data->Price = UCurrencyPrice::Create(Cost.CurrencyType, Cost.Amount);
-    Data->DescriptionText = GetTalvornGameInstance()->GetText("Purchases", "RemoteMissionEndEarlyDesc");
-    Popup->SetStorePopupData(Data);
-    Popup->OnPurchaseConfirmed.Add(this, [this, SlotNum] { CompleteMission(SlotNum, true); });
+    auto* Data = NewObject<URemoteMissionBuyCompletionPopupData>(Popup);
+    Data->SlotNum = SlotNum;
+    Data->EntryData = &Entry;
+    Data->MissionSlot = *Slot;
+    Popup->SetData(Data);
+    Popup->OnConfirmedCallback = {this, &ThisClass::CompleteMission};
     Popups.AddPopupToQueue(Popup);
 }
 
 void URemoteMissionsMenu::CompleteMission(int32 slotNum, bool endEarly) {
     if (!FindEntry(slotNum)) return;
     SlotNumToComplete = slotNum;
-    m_RewardState = NewObject<URewardMenuCachedState>(this);
-    m_RewardState->RememberOwnedCharacters(*GetTalvornGameInstance());
     ShowLoadingScreen();
     SetInputEnabled(false, CompletingGate);
     URemoteMissionManager& Missions = *GetPlayerProfile()->GetRemoteMissionManager();
@@ -126,11 +132,24 @@ void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply)
     SetInputEnabled(true, CompletingGate);
     if (Reply.Result != EOrvexResult::Success) return;
     const URemoteMissionEntryData* Entry = FindEntry(SlotNumToComplete);
+    const UCharacterCardData* Before = Entry ? Entry->CharacterSlotData->CurrentCharacter.Get() : nullptr;
     if (UTalvornGameInstance* Game = GetTalvornGameInstance(); Game && Game->m_AnalyticsManager && Entry) {
         const FRemoteMission& Mission = Entry->MissionSlotData->MissionInfo;
         Game->m_AnalyticsManager->SetOperationInfo(Mission.uniqueKey, SlotNumToComplete, Mission.DurationMinutes,
                                                    Mission.MinThreatLevel);
         Game->m_AnalyticsManager->RecordOperationEnd();
+    }
+    UPopupManager& Popups = *GetPopupManager();
+    auto* Popup = Popups.CreatePopupAs<URemoteMissionCompletePopup>(EPopupType::EPT_RemoteMissionCompletePopup);
+    if (!Popup) return RefreshOnlineData();
+    auto* Data = NewObject<URemoteMissionsCompletePopupData>(Popup);
+    // The character as the menu knew it, against its card made anew from the profile that the reply brought.
+    const UCharacterCardData* After =
+        Before ? GetTalvornGameInstance()->m_CharacterLibrary->GetCharacterCardData(Before->Name, GetPlayerProfile())
+               : nullptr;
+    if (Before && After) {
+        Data->CharacterData = SummarizeCharacterExperience(*Before, *After, Data);
+        Data->CharacterData->EarnedXP = Reply.XPReward;
     }
     // The soft currency comes first, then the rest in the reply's order.
     FResolvedRewards Paid;
@@ -140,15 +159,12 @@ void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply)
         Paid.push_back(Coins);
     }
     Paid.insert(Paid.end(), Reply.AdditionalRewards.begin(), Reply.AdditionalRewards.end());
-    std::vector<TObjectPtr<UItemData>> Cards;
     for (const UResolvedReward* Reward : Paid)
         if (UItemData* Card = Reward ? GetOnlineGameData()->CreateRewardItemData(Reward) : nullptr)
-            Cards.push_back(Card);
-    if (Cards.empty() || !m_RewardState) return RefreshOnlineData();
-    // The reward menu comes back here, and the slots are loaded again on the way in.
-    m_RewardState->ItemDataArr = std::move(Cards);
-    m_RewardState->MenuToTransitionTo = EMenuType::EMT_RemoteMissionsMenu;
-    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_RewardMenu, std::exchange(m_RewardState, nullptr), true);
+            Data->RewardItems.emplace_back(Card);
+    Popup->SetData(Data);
+    Popup->OnConfirmedCallback = {this, &ThisClass::RefreshOnlineData};
+    Popups.AddPopupToQueue(Popup);
 }
 
 void URemoteMissionsMenu::OnUpgradeButtonClicked() {

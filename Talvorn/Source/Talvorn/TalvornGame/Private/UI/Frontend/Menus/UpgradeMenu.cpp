@@ -12,6 +12,7 @@
 #include "OnlineData/UpgradeEntryData.h"
 #include "Profile/PlayerProfile.h"
 #include "Profile/Records/GearData.h"
+#include "Progression/MenuTutorials.h"
 #include "Progression/TutorialManager.h"
 #include "Store/Price.h"
 #include "UI/Framework/MenuManager.h"
@@ -433,6 +434,12 @@ bool UUpgradeMenu::EndRequest(const char* Gate, bool bSuccess) {
 // ---- Promotion
 
 void UUpgradeMenu::OnStarIncreaseClick() {
+    OfferPromotion();
+    // Reported once the press has been handled, as a button of its own would.
+    if (mPromoteStarLevelButton) mPromoteStarLevelButton->HandleTutorialNotify();
+}
+
+void UUpgradeMenu::OfferPromotion() {
     if (!mCard) return;
     mCachedStarRating = mCurStarRating = mCard->StarRating;
     UPrice* Price = mUpgradeMenuData ? mUpgradeMenuData->PromotePrice.Get() : nullptr;
@@ -636,9 +643,29 @@ void UUpgradeMenu::OnXPConsumableBtnClick() {
 
 // ---- Tutorials
 
+const UEquipGearTutorialData* UUpgradeMenu::GetGearTutorialForThisCharacter() const {
+    const UTutorialManager* Tutorials = GetTutorialManager();
+    if (!Tutorials || !mCard || Tutorials->GetCurrentTutorialType() != ETutorialType::EquipGear) return nullptr;
+    const auto* Gear = Cast<UEquipGearTutorialData>(Tutorials->GetCurrentTutorialData());
+    return Gear && Gear->CharacterName == mCard->Name ? Gear : nullptr;
+}
+
 void UUpgradeMenu::ShowGearTutorialMarks() {
-    if (GetTutorialManager() && GetTutorialManager()->GetCurrentTutorialType() == ETutorialType::EquipGear) {
-        NOT_BUILT_YET("the equip gear tutorial's steps");
+    if (const UEquipGearTutorialData* Gear = GetGearTutorialForThisCharacter()) {
+        const auto Row = std::ranges::find_if(mGearRows, [Gear](const UGearListItem* Each) {
+            return Each->GetData() && Each->GetData()->GUID == Gear->GearGUID;
+        });
+        if (Row != mGearRows.end()) (*Row)->SetTutorialButtonType(ETutorialButtonType::Upgrade_GearPiece);
+    }
+    RefreshTutorialHighlights();
+}
+
+void UUpgradeMenu::RefreshTutorialHighlights() {
+    Super::RefreshTutorialHighlights();
+    // The slot of the chosen piece is lit for as long as the tutorial is about this character; it is not a step.
+    const UEquipGearTutorialData* Gear = GetGearTutorialForThisCharacter();
+    for (int32 Index = 0; Index < NumGearSlots; ++Index) {
+        if (mGearSlots[Index]) mGearSlots[Index]->SetTutorialCTAState(Gear && SlotOf(Index) == Gear->GearSlot);
     }
 }
 

@@ -37,21 +37,26 @@ void FillExperience(UCharacterXPSummaryData& Summary, const UCharacterCardData& 
 std::vector<TObjectPtr<UCharacterXPSummaryData>> SummarizeExperience(const UMatchResultsMenuData& Results,
                                                                      UObject* Outer, bool bFullBarAtCap) {
     std::vector<TObjectPtr<UCharacterXPSummaryData>> Summaries;
-    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
     const size_t Count = std::min(Results.preMatchClientCharacters.size(), Results.postMatchClientCharacters.size());
     for (size_t Index = 0; Index < Count; ++Index) {
         const UCharacterCardData* Before = Results.preMatchClientCharacters[Index];
         const UCharacterCardData* After = Results.postMatchClientCharacters[Index];
         if (!Before || !After) continue;
 
-        auto* Summary = NewObject<UCharacterXPSummaryData>(Outer);
-        Summary->CharacterName = After->Name;
-        Summary->Tier = After->CharacterTier;
-        Summary->MeshType = After->GetMeshType(Game.m_GearLibrary->GetGearData().MaxGearLevel);
-        FillExperience(*Summary, *Before, *After, *Game.m_CharacterLibrary, bFullBarAtCap);
-        Summaries.emplace_back(Summary);
+        Summaries.emplace_back(SummarizeCharacterExperience(*Before, *After, Outer, bFullBarAtCap));
     }
     return Summaries;
+}
+
+UCharacterXPSummaryData* SummarizeCharacterExperience(const UCharacterCardData& Before, const UCharacterCardData& After,
+                                                      UObject* Outer, bool bFullBarAtCap) {
+    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
+    auto* Summary = NewObject<UCharacterXPSummaryData>(Outer);
+    Summary->CharacterName = After.Name;
+    Summary->Tier = After.CharacterTier;
+    Summary->MeshType = After.GetMeshType(Game.m_GearLibrary->GetGearData().MaxGearLevel);
+    FillExperience(*Summary, Before, After, *Game.m_CharacterLibrary, bFullBarAtCap);
+    return Summary;
 }
 
 void ShowShardInventory(const UMatchResultsMenuData& Results) {

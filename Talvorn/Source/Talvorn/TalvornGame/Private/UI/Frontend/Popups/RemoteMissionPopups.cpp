@@ -4,8 +4,15 @@
 #include "App/TalvornGameInstance.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/RemoteMissionManager.h"
+#include "Store/Price.h"
+#include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Components/CharacterXPSummary.h"
+#include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/ItemData.h"
+#include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Services/UIAssetManager.h"
+#include "World/World.h"
 
 REFLECT(URemoteMissionsConfirmPopupData) {
     FIELDS(EntryData, SlotNum);
@@ -14,10 +21,25 @@ REFLECT(URemoteMissionConfirmPopup) {
     FIELDS(mData);
     FUNCTIONS(SetData, FillOut, Confirm, Cancel);
 }
+REFLECT(URemoteMissionBuyCompletionPopupData) {
+    FIELDS(SlotNum, EntryData, MissionSlot);
+}
+REFLECT(URemoteMissionBuyCompletionPopup) {
+    FIELDS(Data, CurrentPrice);
+    FUNCTIONS(SetData, FillOut, UpdatePrice, UpdateTimeRemaining, OnConfirmed, OnCancelled, GetPrice);
+}
+REFLECT(URemoteMissionsCompletePopupData) {
+    FIELDS(CharacterData, RewardItems);
+}
+REFLECT(URemoteMissionCompletePopup) {
+    FIELDS(mData);
+    FUNCTIONS(SetData, FillOut, OnConfirmed);
+}
 
 namespace {
 
 constexpr const char* StartingGate = "Starting Remote Mission";
+constexpr float PriceRefreshSeconds = 1.0f;
 
 }  // namespace
 
@@ -74,4 +96,104 @@ void URemoteMissionConfirmPopup::OnStarted(EOrvexResult Result) {
                                                    Mission.MinThreatLevel);
         Game->m_AnalyticsManager->RecordOperationStart();
     }
+}
+
+// ---- Ending early
+
+void URemoteMissionBuyCompletionPopup::NativeConstruct() {
+    Super::NativeConstruct();
+    if (Data) FillOut();
+    PostAddedToViewport();
+}
+
+void URemoteMissionBuyCompletionPopup::NativeDestruct() {
+    StopTimer();
+    Super::NativeDestruct();
+}
+
+void URemoteMissionBuyCompletionPopup::SetData(URemoteMissionBuyCompletionPopupData* inData) {
+    Data = inData;
+    if (GetParent()) FillOut();
+}
+
+void URemoteMissionBuyCompletionPopup::FillOut() {
+    if (!Data) return;
+    SetEntryData(Data->EntryData);
+    UpdatePrice();
+    StopTimer();
+    if (UWorld* World = GetWorld()) {
+        World->GetTimerManager().SetTimer(m_PriceTimer, this, &ThisClass::UpdatePrice, PriceRefreshSeconds, true);
+    }
+    const UPlayerProfile* Profile = GetPlayerProfile();
+    SetPlayerCurrency(UCurrencyPrice::Create(CurrentPrice->CurrencyType,
+                                             Profile ? Profile->GetCurrency(CurrentPrice->CurrencyType) : 0));
+}
+
+void URemoteMissionBuyCompletionPopup::UpdatePrice() {
+    if (!Data) return;
+    const FCurrencyAmount Cost =
+        GetPlayerProfile()->GetRemoteMissionManager()->GetCostToEndMissionEarly(Data->MissionSlot);
+    if (!CurrentPrice) CurrentPrice = UCurrencyPrice::Create(Cost.CurrencyType, Cost.Amount);
+    CurrentPrice->CurrencyType = Cost.CurrencyType;
+    CurrentPrice->Amount = Cost.Amount;
+    SetPrice(CurrentPrice);
+}
+
+void URemoteMissionBuyCompletionPopup::UpdateTimeRemaining() {
+    (void)GetOrvexServerTime();
+}
+
+void URemoteMissionBuyCompletionPopup::OnConfirmed() {
+    if (!Data || !CurrentPrice || IsClosing()) return;
+    UpdatePrice();
+    const UPlayerProfile* Profile = GetPlayerProfile();
+    if (!Profile || !Profile->CanAfford(CurrentPrice)) {
+        UPopupManager& Popups = *GetPopupManager();
+        return Popups.ShowHighPriorityPopup(UNotEnoughCurrencyPopup::Create(Popups, CurrentPrice));
+    }
+    if (UTalvornGameInstance* Game = GetTalvornGameInstance(); Game && Game->m_AnalyticsManager) {
+        const URemoteMissionMissionSlotData* Mission =
+            Data->EntryData ? Data->EntryData->MissionSlotData.Get() : nullptr;
+        const FTimespan Left = Mission ? Mission->CompletionDateTime - GetOrvexServerTime() : FTimespan::Zero();
+        Game->m_AnalyticsManager->SetOperationRush(CurrentPrice->CurrencyType, CurrentPrice->Amount, Left.GetMinutes());
+    }
+    const int32 Slot = Data->SlotNum;
+    const auto Confirmed = OnConfirmedCallback;
+    CloseMenu();
+    Confirmed.ExecuteIfBound(Slot, true);
+}
+
+void URemoteMissionBuyCompletionPopup::StopTimer() {
+    if (UWorld* World = GetWorld()) World->GetTimerManager().ClearTimer(m_PriceTimer);
+}
+
+// ---- What it brought
+
+void URemoteMissionCompletePopup::NativeConstruct() {
+    Super::NativeConstruct();
+    if (mData) FillOut();
+    PostAddedToViewport();
+}
+
+void URemoteMissionCompletePopup::SetData(URemoteMissionsCompletePopupData* Data) {
+    mData = Data;
+    if (GetParent()) FillOut();
+}
+
+void URemoteMissionCompletePopup::FillOut() {
+    if (!mData) return;
+    // Without a character, as when the card could not be rebuilt, only the rewards show.
+    if (mData->CharacterData) SetCharacterXPSummaryData(mData->CharacterData);
+    std::vector<TObjectPtr<UItemBase>> Rewards;
+    for (UItemData* Item : mData->RewardItems) {
+        if (UItemBase* Widget = Item ? GetUIAssetManager()->CreateRewardItemWidget(Item, this) : nullptr)
+            Rewards.emplace_back(Widget);
+    }
+    SetRewards(Rewards);
+}
+
+void URemoteMissionCompletePopup::OnConfirmed() {
+    const auto Confirmed = OnConfirmedCallback;
+    CloseMenu();
+    Confirmed.ExecuteIfBound();
 }

@@ -18,61 +18,45 @@ void UUMGHUD::CreateMiniGames() {
     HazardPlacementMiniGame = Create(HazardPlacementMiniGameBluePrint);
 }
 
-template <class FGame, class... FProperties>
-void UUMGHUD::StartMiniGame(FGame* Game, const FMinigameInitProperties& Init, ACombatCharacter* Fighter,
-                            UCombatAttackBase* Attack, const FProperties&... Properties) {
-    if (!Game || !Fighter) return;
+namespace {
+
+template <class... FCases>
+struct FOverloaded : FCases... {
+    using FCases::operator()...;
+};
+
+/// The game ready to start, or null when the layout has none of that kind.
+template <class FGame, class FProperties>
+UUMGHUDMiniGameBase* Configured(FGame* Game, const FProperties& Properties) {
+    if (Game) Game->Configure(Properties);
+    return Game;
+}
+
+}  // namespace
+
+void UUMGHUD::StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Properties,
+                            ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
+    if (!Fighter) return;
+    UUMGHUDMiniGameBase* Game = std::visit(
+        FOverloaded{
+            [&](const FMashMinigameProperties&) -> UUMGHUDMiniGameBase* { return MashMiniGame.Get(); },
+            [&](const FSwipeMinigameInitProperties& Game) { return Configured(SwipeMiniGame.Get(), Game); },
+            [&](const FMultiSelectMinigameProperties& Game) { return Configured(MultiSelectMiniGame.Get(), Game); },
+            [&](const FMultiStabMinigameProperties& Game) { return Configured(MultiStabMiniGame.Get(), Game); },
+            [&](const FMultiSwipeStabMinigameProperties& Game) {
+                return Configured(MultiSwipeStabMiniGame.Get(), Game);
+            },
+            [&](const FSlotMachineMinigameProperties& Game) { return Configured(SlotMachineMiniGame.Get(), Game); },
+            [&](const FAccuracyMeterMinigameProperties& Game) { return Configured(AccuracyMeterMiniGame.Get(), Game); },
+            [&](const FHoldNChargeMinigameProperties& Game) { return Configured(HoldNChargeMiniGame.Get(), Game); },
+            [&](const FHazardPlacementMinigameProperties& Game) {
+                return Configured(HazardPlacementMiniGame.Get(), Game);
+            },
+        },
+        Properties);
+    if (!Game) return;
     CurrentMiniGame = Game;
-    (Game->Configure(Properties), ...);
     Game->StartMiniGame(Init, *Fighter, Attack);
-}
-
-void UUMGHUD::StartMashMiniGame(const FMinigameInitProperties& Init, ACombatCharacter* Fighter,
-                                UCombatAttackBase* Attack) {
-    StartMiniGame(MashMiniGame.Get(), Init, Fighter, Attack);
-}
-
-void UUMGHUD::StartSwipeMiniGame(const FMinigameInitProperties& Init, const FSwipeMinigameInitProperties& Game,
-                                 ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
-    StartMiniGame(SwipeMiniGame.Get(), Init, Fighter, Attack, Game);
-}
-
-void UUMGHUD::StartMultiSelectMiniGame(const FMinigameInitProperties& Init, const FMultiSelectMinigameProperties& Game,
-                                       ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
-    StartMiniGame(MultiSelectMiniGame.Get(), Init, Fighter, Attack, Game);
-}
-
-void UUMGHUD::StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game,
-                                     ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
-    StartMiniGame(MultiStabMiniGame.Get(), Init, Fighter, Attack, Game);
-}
-
-void UUMGHUD::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
-                                          const FMultiSwipeStabMinigameProperties& Game, ACombatCharacter* Fighter,
-                                          UCombatAttackBase* Attack) {
-    StartMiniGame(MultiSwipeStabMiniGame.Get(), Init, Fighter, Attack, Game);
-}
-
-void UUMGHUD::StartSlotMachineMiniGame(const FMinigameInitProperties& Init, const FSlotMachineMinigameProperties& Game,
-                                       ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
-    StartMiniGame(SlotMachineMiniGame.Get(), Init, Fighter, Attack, Game);
-}
-
-void UUMGHUD::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init,
-                                         const FAccuracyMeterMinigameProperties& Game, ACombatCharacter* Fighter,
-                                         UCombatAttackBase* Attack) {
-    StartMiniGame(AccuracyMeterMiniGame.Get(), Init, Fighter, Attack, Game);
-}
-
-void UUMGHUD::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init, const FHoldNChargeMinigameProperties& Game,
-                                       ACombatCharacter* Fighter, UCombatAttackBase* Attack) {
-    StartMiniGame(HoldNChargeMiniGame.Get(), Init, Fighter, Attack, Game);
-}
-
-void UUMGHUD::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
-                                           const FHazardPlacementMinigameProperties& Game, ACombatCharacter* Fighter,
-                                           UCombatAttackBase* Attack) {
-    StartMiniGame(HazardPlacementMiniGame.Get(), Init, Fighter, Attack, Game);
 }
 
 void UUMGHUD::RemoveMiniGameOfOtherSide(bool bIsAISide) {

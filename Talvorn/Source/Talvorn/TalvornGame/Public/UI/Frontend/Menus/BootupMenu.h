@@ -53,6 +53,8 @@ private:
     void OnPlatformAnswered(const FString& Service, bool bSucceeded);
     void ShowLoginPopup();
     void OnLoginSucceeded(const FOnLoginResponse& Response);
+    /// Tells the analytics providers who plays, on which device and build.
+    void StartAnalyticsSession();
     void OnLoginFailed(const FString& Message);
     void OnOnlineReady();
 

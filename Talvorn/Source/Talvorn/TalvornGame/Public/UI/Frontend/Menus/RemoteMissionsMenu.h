@@ -3,7 +3,6 @@
 #include "OnlineData/MissionMenuData.h"
 #include "UI/Framework/MenuBase.h"
 
-class URewardMenuCachedState;
 class USoundCue;
 struct FEndRemoteMissionResponse;
 
@@ -32,8 +31,6 @@ public:
     TAssetPtr<USoundCue> SlotSelectSoundCue;
     TObjectPtr<URemoteMissionsMenuData> menuData;
     int32 SlotNumToComplete = -1;
-    /// Taken as a collection is sent, so that the reward menu knows which characters are new.
-    TObjectPtr<URewardMenuCachedState> m_RewardState;
 
 protected:
     void NativeConstruct() override;

@@ -9,6 +9,7 @@
 class AMenuCharacterViewer;
 class UCharacterCardData;
 class UDragPad;
+class UEquipGearTutorialData;
 class UGearCardData;
 class UGearListItem;
 class UGearSetEffectEntry;
@@ -133,10 +134,14 @@ private:
     void ClearPromoteTimer();
     void BindBackToGearList(bool bBind);
     void ShowGearTutorialMarks();
+    void RefreshTutorialHighlights() override;
+    /// The equip tutorial's piece, while the tutorial is about the character on show.
+    const UEquipGearTutorialData* GetGearTutorialForThisCharacter() const;
     /// The request pattern: overlay and gate up, then the call.
     void BeginRequest(const char* Gate);
     /// False when the reply failed; the overlay and the gate are down either way.
     bool EndRequest(const char* Gate, bool bSuccess);
+    void OfferPromotion();
     void RequestPromotion();
     UTalentEntryData* BuildPendingTalent(FName& OutCharacter) const;
     void OpenTalentPopup(FName Character, UTalentEntryData* Current, UTalentEntryData* New);

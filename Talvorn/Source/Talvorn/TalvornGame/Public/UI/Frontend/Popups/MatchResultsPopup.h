@@ -8,6 +8,9 @@ class UAudioComponent;
 class UItemBase;
 class USoundBase;
 
+/// What a fighter gained between its two cards, made with Outer.
+UCharacterXPSummaryData* SummarizeCharacterExperience(const UCharacterCardData& Before, const UCharacterCardData& After,
+                                                      UObject* Outer, bool bFullBarAtCap = true);
 /// One summary for each fighter that has both of its cards, made with Outer. At the highest level a fighter shows a
 /// full bar, or with bFullBarAtCap false an empty one.
 std::vector<TObjectPtr<UCharacterXPSummaryData>> SummarizeExperience(const UMatchResultsMenuData& Results,

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "UI/HUD/MiniGameProperties.h"
+#include "FighterControl/MiniGameProperties.h"
 #include "UI/HUD/UMGHUDBase.h"
 
 class UCombatAttackBase;
 class UUMGHUD;
-
-DECLARE_ENUM(ETouchType, Began, Moved, Stationary, Ended);
 
 /// A short input game inside an attack. The HUD keeps one of each kind and starts it again and again. It reports its
 /// progress and its score to functions that the attack names, and ignores input while it is not active.

@@ -1,4 +1,4 @@
-#include "UI/HUD/MiniGameProperties.h"
+#include "FighterControl/MiniGameProperties.h"
 
 #include "Animation/AnimMontage.h"
 #include "Combat/Hazards/HazardBase.h"

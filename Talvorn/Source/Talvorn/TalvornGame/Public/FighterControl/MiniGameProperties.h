@@ -3,6 +3,8 @@
 #include "Combat/CombatEnums.h"
 #include "Object/Object.h"
 
+#include <variant>
+
 class AHazardBase;
 class UAnimMontage;
 class USoundCue;
@@ -89,4 +91,16 @@ struct FHoldNChargeMinigameProperties {
 struct FHazardPlacementMinigameProperties {
     DECLARE_STRUCT(FHazardPlacementMinigameProperties)
     TSubclassOf<AHazardBase> HazardBlueprint;
+};
+
+/// The mash game takes nothing of its own.
+struct FMashMinigameProperties {};
+
+/// What sets one game apart from the others: the kind of game is the kind of properties.
+struct FMiniGameProperties
+    : std::variant<FMashMinigameProperties, FSwipeMinigameInitProperties, FMultiSelectMinigameProperties,
+                   FMultiStabMinigameProperties, FMultiSwipeStabMinigameProperties, FSlotMachineMinigameProperties,
+                   FAccuracyMeterMinigameProperties, FHoldNChargeMinigameProperties,
+                   FHazardPlacementMinigameProperties> {
+    using variant::variant;
 };

@@ -1,0 +1,779 @@
+#include "UI/Frontend/Menus/LeagueMenus.h"
+
+#include "App/TalvornGameInstance.h"
+#include "Core/Strings.h"
+#include "OnlineData/OnlineGameData.h"
+#include "Profile/PlayerProfile.h"
+#include "UI/Button.h"
+#include "UI/EditableText.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/ButtonBar.h"
+#include "UI/Frontend/Components/LeagueWidgets.h"
+#include "UI/Frontend/Components/PriceTag.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Frontend/Popups/LeagueIconPopup.h"
+#include "UI/GameViewportClient.h"
+#include "UI/Image.h"
+#include "UI/MessageDialog.h"
+#include "UI/Panels.h"
+#include "UI/ScrollBox.h"
+#include "UI/Services/UIUtilities.h"
+#include "UI/TextBlock.h"
+
+#include <fmt/format.h>
+
+// ---- Scale transitions
+
+void FLeagueScaleTransition::Play(UMenuBase& Menu, float From, float To) {
+    SavedRenderScale = Menu.RenderScale;
+    FTweener Tweener;
+    Tweener.Duration = 0.2f;
+    Tweener.EaseType = EEaseType::QUAD_EASE_OUT;
+    Tweener.StartValue = From;
+    Tweener.EndValue = To;
+    Tweener.OnUpdate = {&Menu, [&Menu, Saved = SavedRenderScale](float Value) { Menu.SetRenderScale(Saved * Value); }};
+    Menu.GetUIUtilities()->AddTweener(Tweener);
+}
+
+void ULeaguePlaceholderMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    SetReferences();
+}
+
+void ULeaguePlaceholderMenu::BeginBuildOn() {
+    Transition.Play(*this, 0.75f, 1.0f);
+    Super::BeginBuildOn();
+}
+
+void ULeaguePlaceholderMenu::BeginBuildOff() {
+    Transition.Play(*this, 1.0f, 0.75f);
+    Super::BeginBuildOff();
+}
+
+// ---- Settings
+
+const std::vector<FString>& ULeagueSettingsMenu::GetLanguageOptions() {
+    static const std::vector<FString> Languages{"English", "Japanese", "French", "Korean"};
+    return Languages;
+}
+
+void ULeagueSettingsMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    const auto Bind = [this](UButton* Button, void (ThisClass::*Handler)()) {
+        if (!Button) return;
+        Button->OnClicked.RemoveAll(this);
+        Button->OnClicked.Add(this, Handler);
+    };
+    Bind(mSetLeagueNameButton, &ThisClass::OnSetLeagueNameButtonClicked);
+    Bind(mSetPublicMessageButton, &ThisClass::OnSetPublicMessageButtonClicked);
+    Bind(mSetInternalMessageButton, &ThisClass::OnSetInternalMessageButtonClicked);
+    mNotificationButtons = {mSetDailyNotificationButton, mSetDirectNotificationButton};
+    mJoinStatusButtons = {mOpenJoinStatusButton, mApplicationJoinStatusButton};
+    mVisibleStatusButtons = {mPublicVisibleStatusButton, mPrivateVisibleStatusButton};
+    if (mPreferredLanguageComboBox) {
+        mPreferredLanguageComboBox->ClearOptions();
+        for (const FString& Language : GetLanguageOptions()) mPreferredLanguageComboBox->AddOption(Language);
+        mPreferredLanguageComboBox->OnSelectionChanged.RemoveAll(this);
+        mPreferredLanguageComboBox->OnSelectionChanged.Add(this, &ThisClass::OnPreferredLanguageChanged);
+    }
+}
+
+void ULeagueSettingsMenu::LoadMenuData() {
+    auto League = std::make_shared<FLeaguePublicData>();
+    League->ID = "LEAGUE-ID-2";
+    League->Name = "LEAGUE NAME 3";
+    League->LeaderName = "GARBAGEFACE";
+    League->IntroMessage = "PLEASE JOIN MY LEAGUE!";
+    League->LanguageName = "English";
+    League->CurrentMemberCount = 24;
+    League->MaxMemberCount = 50;
+    League->LeagueVisibility = ELeagueVisibility::ELV_Private;
+    League->LeagueJoinability = ELeagueJoinability::ELJ_Application;
+    SettingsData.LocalRank = ELeagueRank::ELR_None;
+    SettingsData.LeagueSettings = std::make_shared<FLeagueSettingsRecord>();
+    SettingsData.LeagueSettings->PublicData = std::move(League);
+    OnMenuDataReady(true);
+}
+
+void ULeagueSettingsMenu::PostAddedToViewport() {
+    if (const FLeaguePublicData* League =
+            SettingsData.LeagueSettings ? SettingsData.LeagueSettings->PublicData.get() : nullptr) {
+        const FText Message = FText::FromString(League->IntroMessage);
+        if (mLeagueNameTextBox) mLeagueNameTextBox->SetText(FText::FromString(League->Name));
+        if (mPublicMessageTextBox) mPublicMessageTextBox->SetText(Message);
+        if (mInternalMessageTextBox) mInternalMessageTextBox->SetText(Message);
+        if (mPreferredLanguageComboBox) mPreferredLanguageComboBox->SetSelectedOption(League->LanguageName.ToString());
+    }
+    Super::PostAddedToViewport();
+}
+
+void ULeagueSettingsMenu::OnSetLeagueNameButtonClicked() {
+    if (mLeagueNameTextBox && SettingsData.LeagueSettings && SettingsData.LeagueSettings->PublicData)
+        SettingsData.LeagueSettings->PublicData->Name = mLeagueNameTextBox->GetText().ToString();
+}
+
+void ULeagueSettingsMenu::OnSetInternalMessageButtonClicked() {
+    if (mInternalMessageTextBox && SettingsData.LeagueSettings && SettingsData.LeagueSettings->PublicData)
+        SettingsData.LeagueSettings->PublicData->IntroMessage = mInternalMessageTextBox->GetText().ToString();
+}
+
+REFLECT(ULeaguePlaceholderMenu) {
+    FUNCTIONS(SetReferences);
+}
+
+REFLECT(ULeagueArmoryMenu) {}
+REFLECT(ULeagueStoreMenu) {}
+REFLECT(FLeagueWarsMenuData) {}
+
+REFLECT(ULeagueWarsMenu) {
+    FUNCTIONS(FillOutTestData);
+}
+
+REFLECT(FLeagueSettingsRecord) {}
+REFLECT(FLeagueSettingsMenuData) {}
+
+REFLECT(ULeagueSettingsMenu) {
+    FIELDS(mSetLeagueNameText, mInviteText, mSetLeagueNotificationsText, mSetPublicMessageText, mSetInternalMessageText,
+           mSetPreferredLanguageText, mSetJoinStatusText, mSetVisibleStatusText, mViewLeagueLogText, mLeagueNameTextBox,
+           mPublicMessageTextBox, mInternalMessageTextBox, mInviteTextBox, mSetLeagueNameButton, mInviteButton,
+           mSetPublicMessageButton, mSetInternalMessageButton, mViewLeagueLogButton, mSetDailyNotificationButton,
+           mSetDirectNotificationButton, mOpenJoinStatusButton, mApplicationJoinStatusButton,
+           mPublicVisibleStatusButton, mPrivateVisibleStatusButton, mNotificationButtons, mJoinStatusButtons,
+           mVisibleStatusButtons, mPreferredLanguageComboBox);
+    FUNCTIONS(OnSetLeagueNameButtonClicked, OnSetPublicMessageButtonClicked, OnSetInternalMessageButtonClicked,
+              OnPreferredLanguageChanged, NotificationButtonClicked, JoinStatusButtonClicked,
+              VisibleStatusButtonClicked);
+}
+
+// ---- Intro
+
+void ULeagueIntroMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    const auto Bind = [this](UButton* Button, void (ThisClass::*Handler)()) {
+        if (!Button) return;
+        Button->OnClicked.RemoveAll(this);
+        Button->OnClicked.Add(this, Handler);
+    };
+    Bind(CreateSideButton, &ThisClass::OnCreateSideButtonClicked);
+    Bind(SearchSideButton, &ThisClass::OnSearchSideButtonClicked);
+    Bind(FilterSideButton, &ThisClass::OnFilterSideButtonClicked);
+    Bind(SortSideButton, &ThisClass::OnSortSideButtonClicked);
+    if (SearchTextBox) {
+        SearchTextBox->OnTextCommitted.RemoveAll(this);
+        SearchTextBox->OnTextCommitted.Add(this, &ThisClass::OnUserTextCommitted);
+    }
+    if (SortOptionsBox) SortOptionsBox->SetVisibility(EVisibility::Collapsed);
+    Bind(SortTTVButton, &ThisClass::OnSortTTVButtonClicked);
+    Bind(SortPerkUpgradeButton, &ThisClass::OnSortPerksButtonClicked);
+    Bind(SortArmoryUpgradeButton, &ThisClass::OnSortArmoryButtonClicked);
+    PostAddedToViewport();
+}
+
+void ULeagueIntroMenu::LoadMenuData() {
+    GetOnlineGameData()->GetLeagueIntroMenuData(
+        {this, [this](bool bSuccess, const FLeagueIntroMenuData&) { OnMenuDataReady(bSuccess); }});
+}
+
+void ULeagueIntroMenu::PostAddedToViewport() {
+    Search(FString());
+    Super::PostAddedToViewport();
+}
+
+void ULeagueIntroMenu::Search(const FString& Text) {
+    GetOnlineGameData()->SearchLeagues(Text, {this, [this](bool bFound, const FLeagueSearchResult& Found) {
+                                                  // A search without a hit keeps the rows that were shown.
+                                                  if (bFound) searchResults = Found;
+                                                  RebuildRows();
+                                              }});
+}
+
+void ULeagueIntroMenu::RebuildRows() {
+    if (!LeagueSearchEntryBox) return;
+    LeagueSearchEntryBox->ClearChildren();
+    for (const std::shared_ptr<FLeaguePublicData>& League : searchResults.Leagues) {
+        if (!League || League->CurrentMemberCount <= 0 || League->ID.empty()) continue;
+        auto* Row = LeagueSearchEntryBlueprint
+                        ? CreateWidget<ULeagueSearchEntry>(GetTalvornGameInstance(), LeagueSearchEntryBlueprint.Get())
+                        : nullptr;
+        if (!Row) return;
+        LeagueSearchEntryBox->AddChild(Row);
+        Row->SetData(League);
+        Row->FillOutEntry();
+        Row->ClickDelegate = {this, &ThisClass::OnApply};
+    }
+}
+
+void ULeagueIntroMenu::OnApply(ULeagueSearchEntry* Row) {
+    const std::shared_ptr<FLeaguePublicData> League = Row ? Row->GetData() : nullptr;
+    if (!League || !m_PendingJoins.insert(League->ID).second) return;
+    const FString ID = League->ID;
+    if (League->LeagueJoinability == ELeagueJoinability::ELJ_Application) {
+        GetOnlineGameData()->RequestJoinLeague(
+            ID, FOrvexResponseDelegate(this, [this, ID](const FOrvexResponse&) { m_PendingJoins.erase(ID); }));
+        return;
+    }
+    GetOnlineGameData()->JoinLeague(ID, {this, [this, ID](bool bSuccess, const FLeagueJoinedResult& Joined) {
+                                             m_PendingJoins.erase(ID);
+                                             // An answer to an application carries no league: the player is in none.
+                                             if (!bSuccess || !Joined.PublicData || Joined.PublicData->ID.empty())
+                                                 return;
+                                             GetMenuManager()->TransitionToMenu(EMenuType::EMT_LeagueHubMenu);
+                                             GetMenuManager()->RemoveMenuFromHistory(EMenuType::EMT_LeagueIntroMenu);
+                                         }});
+}
+
+void ULeagueIntroMenu::OnCreateSideButtonClicked() {
+    GetMenuManager()->TransitionToMenu(EMenuType::EMT_LeagueEditMenu);
+}
+
+void ULeagueIntroMenu::OnSearchSideButtonClicked() {
+    if (SearchTextBox) UGameViewportClient::Get()->SetKeyboardFocus(SearchTextBox);
+}
+
+void ULeagueIntroMenu::OnSortSideButtonClicked() {
+    if (!SortOptionsBox) return;
+    SortOptionsBox->SetVisibility(SortOptionsBox->GetVisibility() == EVisibility::SelfHitTestInvisible
+                                      ? EVisibility::Collapsed
+                                      : EVisibility::SelfHitTestInvisible);
+}
+
+void ULeagueIntroMenu::OnUserTextCommitted(const FText& Text, ETextCommit CommitMethod) {
+    if (CommitMethod != ETextCommit::OnUserMovedFocus && CommitMethod != ETextCommit::OnCleared) return;
+    Search(Text.ToString());
+    if (SearchTextBox) SearchTextBox->SetText(FText());
+}
+
+void ULeagueIntroMenu::SortBy(const std::function<int32(const FLeaguePublicData&)>& Key) {
+    auto& Leagues = searchResults.Leagues;
+    std::erase(Leagues, nullptr);
+    if (Leagues.size() >= 2) {
+        std::ranges::stable_sort(Leagues, std::greater<>(), [&](const auto& League) { return Key(*League); });
+    }
+    RebuildRows();
+}
+
+void ULeagueIntroMenu::OnSortTTVButtonClicked() {
+    SortBy([](const FLeaguePublicData& League) { return League.TV; });
+}
+
+void ULeagueIntroMenu::OnSortPerksButtonClicked() {
+    SortBy([](const FLeaguePublicData& League) { return League.PerksUpgradeData.Level; });
+}
+
+void ULeagueIntroMenu::OnSortArmoryButtonClicked() {
+    SortBy([](const FLeaguePublicData& League) { return League.ArmoryUpgradeData.Level; });
+}
+
+// ---- Hub
+
+void ULeagueHubMenu::LoadMenuData() {
+    GetOnlineGameData()->GetLeagueHubMenuData({this, [this](bool bSuccess, const FLeagueHubMenuData& Data) {
+                                                   if (bSuccess) HubData = Data;
+                                                   OnMenuDataReady(bSuccess);
+                                               }});
+}
+
+void ULeagueHubMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    const auto Bind = [this](UButton* Button, void (ThisClass::*Handler)()) {
+        if (!Button) return;
+        Button->OnClicked.RemoveAll(this);
+        Button->OnClicked.Add(this, Handler);
+    };
+    Bind(MercenariesButton, &ThisClass::OnMercButtonClicked);
+    Bind(PerksButton, &ThisClass::OnPerksButtonClicked);
+    Bind(WarsButton, &ThisClass::OnWarsButtonClicked);
+    Bind(RaidButton, &ThisClass::OnRaidButtonClicked);
+    Bind(ArmoryButton, &ThisClass::OnArmoryButtonClicked);
+    Bind(RosterButton, &ThisClass::OnRosterButtonClicked);
+    Bind(UpgradesButton, &ThisClass::OnUpgradesButtonClicked);
+    if (HiddenText) {
+        HiddenText->OnTextCommitted.RemoveAll(this);
+        HiddenText->OnTextCommitted.Add(this, &ThisClass::OnHiddenCommitted);
+    }
+    PostAddedToViewport();
+}
+
+void ULeagueHubMenu::PostAddedToViewport() {
+    bZoomToSubMenu = false;
+    Super::PostAddedToViewport();
+}
+
+void ULeagueHubMenu::OnRefreshOnlineDataComplete() {
+    const FLeaguePublicData* League = HubData.PublicData.get();
+    if (LeagueMessageButton) {
+        const bool bMayEdit = HubData.CurrentUserRank >= ELeagueRank::ELR_Officer;
+        LeagueMessageButton->SetIsEnabled(bMayEdit);
+        LeagueMessageButton->OnClicked.RemoveAll(this);
+        if (bMayEdit) LeagueMessageButton->OnClicked.Add(this, &ThisClass::OnMessageClicked);
+    }
+    if (League) {
+        if (LeagueMessageText && !League->IntroMessage.empty())
+            LeagueMessageText->SetText(FText::FromString(League->IntroMessage));
+        if (HiddenText) HiddenText->SetText(FText::FromString(League->IntroMessage));
+        if (LeagueNameText) LeagueNameText->SetText(FText::FromString(League->Name));
+        LeagueIcons::Show(LeagueIconImage, League->IconName);
+    }
+    Super::OnRefreshOnlineDataComplete();
+}
+
+void ULeagueHubMenu::Open(EMenuType Type, bool bZoom) {
+    if (bZoom) bZoomToSubMenu = true;
+    GetMenuManager()->TransitionToMenu(Type);
+}
+
+void ULeagueHubMenu::OnMercButtonClicked() {
+    Open(EMenuType::EMT_MercMenu, true);
+}
+
+void ULeagueHubMenu::OnPerksButtonClicked() {
+    Open(EMenuType::EMT_PerksMenu, true);
+}
+
+void ULeagueHubMenu::OnRaidButtonClicked() {
+    bZoomToSubMenu = true;
+    if (!HubData.IsRaidAvailable) {
+        FMessageDialog::Open(EAppMsgType::Ok, FText::FromString("No Raid in progress, spend money elsewhere!"));
+        return;
+    }
+    Open(HubData.IsRaidBattleSelected ? EMenuType::EMT_LeagueRaidLogMenu : EMenuType::EMT_LeagueRaidManagementMenu,
+         true);
+}
+
+void ULeagueHubMenu::OnRosterButtonClicked() {
+    Open(EMenuType::EMT_LeagueRosterMenu, false);
+}
+
+void ULeagueHubMenu::OnUpgradesButtonClicked() {
+    Open(EMenuType::EMT_LeagueUpgradesMenu, false);
+}
+
+void ULeagueHubMenu::OnMessageClicked() {
+    if (LeagueMessageSwitcher) LeagueMessageSwitcher->SetActiveWidgetIndex(1);
+    if (HiddenText) UGameViewportClient::Get()->SetKeyboardFocus(HiddenText);
+}
+
+void ULeagueHubMenu::OnHiddenCommitted(const FText& Text, ETextCommit) {
+    if (LeagueMessageSwitcher) LeagueMessageSwitcher->SetActiveWidgetIndex(0);
+    if (HubData.PublicData) HubData.PublicData->IntroMessage = Text.ToString();
+    if (LeagueMessageText) LeagueMessageText->SetText(Text);
+}
+
+void ULeagueHubMenu::BeginBuildOn() {
+    static constexpr EMenuType SubMenus[] = {
+        EMenuType::EMT_LeagueArmoryMenu, EMenuType::EMT_LeagueRaidMenu, EMenuType::EMT_LeagueRaidManagementMenu,
+        EMenuType::EMT_LeagueWarsMenu,   EMenuType::EMT_MercMenu,       EMenuType::EMT_PerksMenu};
+    if (std::ranges::find(SubMenus, GetMenuManager()->GetCurrentMenuType()) != std::end(SubMenus))
+        Transition.Play(*this, 1.25f, 1.0f);
+    Super::BeginBuildOn();
+}
+
+void ULeagueHubMenu::BeginBuildOff() {
+    if (bZoomToSubMenu) Transition.Play(*this, 1.0f, 1.25f);
+    Super::BeginBuildOff();
+}
+
+// ---- Roster
+
+namespace {
+
+void ShowMessage(const char* Message) {
+    FMessageDialog::Open(EAppMsgType::Ok, FText::FromString(Message));
+}
+
+void SetText(UTextBlock* Widget, const FString& Text) {
+    if (Widget) Widget->SetText(FText::FromString(Text));
+}
+
+void Collapse(UWidget* Widget, bool bCollapsed) {
+    if (!Widget) return;
+    if (bCollapsed) {
+        Widget->SetVisibility(EVisibility::Collapsed);
+    } else if (Widget->GetVisibility() == EVisibility::Collapsed) {
+        Widget->SetShown(true);
+    }
+}
+
+}  // namespace
+
+void ULeagueRosterMenu::NativeConstruct() {
+    const auto Bind = [this](UButton* Button, void (ThisClass::*Handler)()) {
+        if (!Button) return;
+        Button->OnClicked.RemoveAll(this);
+        Button->OnClicked.Add(this, Handler);
+    };
+    Bind(CheckInButton, &ThisClass::OnCheckInClicked);
+    Bind(QuitButton, &ThisClass::OnQuitClicked);
+    Bind(EditLeagueButton, &ThisClass::OnLeagueEditClicked);
+    Bind(InviteButton, &ThisClass::OnInviteClicked);
+    Bind(CurrentMembersButton, &ThisClass::OnCurrentMembersButtonClicked);
+    Bind(PendingMembersButton, &ThisClass::OnPendingMembersButtonClicked);
+    Bind(PromoteButton, &ThisClass::OnPromoteClicked);
+    Bind(DemoteButton, &ThisClass::OnDemoteClicked);
+    Bind(ViewRosterButton, &ThisClass::OnViewRosterClicked);
+    Bind(TransferOwnerButton, &ThisClass::OnTransferOwnershipClicked);
+    Bind(KickButton, &ThisClass::OnKickClicked);
+    SelectedEntry = nullptr;
+    Super::NativeConstruct();
+    PostAddedToViewport();
+}
+
+void ULeagueRosterMenu::LoadMenuData() {
+    GetOnlineGameData()->GetLeagueRosterMenuData({this, [this](bool bSuccess, const FLeagueRosterMenuData& Data) {
+                                                      if (bSuccess) mData = Data;
+                                                      OnMenuDataReady(bSuccess);
+                                                  }});
+}
+
+void ULeagueRosterMenu::OnRefreshOnlineDataComplete() {
+    Redraw();
+    Super::OnRefreshOnlineDataComplete();
+}
+
+void ULeagueRosterMenu::Redraw() {
+    RebuildRows();
+    if (CheckInButton) CheckInButton->SetIsEnabled(!mData.UserCheckedIn && !IsBusy("check-in"));
+    if (const FLeaguePublicData* League = mData.PublicData.get()) {
+        LeagueIcons::Show(LeagueIconImage, League->IconName);
+        SetText(RankText, fmt::format("RANK: {:2.2f}", League->Rank));
+        SetText(RatingText, fmt::format("RATING: {:2.0f}", League->Rating));
+        SetText(IDText, fmt::format("LEAGUE ID: {}", League->ID));
+        SetText(MembersText, fmt::format("MEMBERS: {} / {}", League->CurrentMemberCount, League->MaxMemberCount));
+        SetText(LanguageText,
+                fmt::format("LANGUAGE: {}", League->LanguageName.IsNone() ? "" : League->LanguageName.ToString()));
+        SetText(LeaderText, fmt::format("LEADER: {}", League->LeaderName));
+        SetText(LeagueNameText, League->Name);
+    }
+    // After a transfer the same menu loses the leader's controls, so they are shown or collapsed every time.
+    const bool bLeader = mData.CurrentUserRank == ELeagueRank::ELR_Leader;
+    for (UWidget* Control : std::initializer_list<UWidget*>{EditLeagueButton, CurrentMembersButton,
+                                                            PendingMembersButton, InviteTextBox, InviteButton})
+        Collapse(Control, !bLeader);
+    if (!bLeader && EntryBoxSwitcher) EntryBoxSwitcher->SetActiveWidgetIndex(0);
+}
+
+void ULeagueRosterMenu::RebuildRows() {
+    // The rows are new, so no selection can stand.
+    SelectedEntry = nullptr;
+    if (LeagueOptionsSwitcher) LeagueOptionsSwitcher->SetActiveWidgetIndex(0);
+    if (RosterBox) RosterBox->ClearChildren();
+    if (PendingBox) PendingBox->ClearChildren();
+    UTalvornGameInstance* Game = GetTalvornGameInstance();
+    for (const std::shared_ptr<FLeagueMemberData>& Member : mData.ActiveMembers) {
+        auto* Row = RosterBox && LeagueRosterEntryBlueprint
+                        ? CreateWidget<ULeagueRosterEntry>(Game, LeagueRosterEntryBlueprint.Get())
+                        : nullptr;
+        if (!Row) break;
+        RosterBox->AddChild(Row);
+        Row->SetData(Member);
+        Row->FillOutEntry();
+        Row->SetEntryButtonState(mData.CurrentUserRank);
+        Row->ClickDelegate = {this, &ThisClass::OnEntryClicked};
+    }
+    const bool bSeesApplicants = mData.CurrentUserRank >= ELeagueRank::ELR_Officer;
+    Collapse(PendingBox, !bSeesApplicants);
+    if (!bSeesApplicants) return;
+    for (const std::shared_ptr<FLeagueMemberData>& Applicant : mData.PendingMembers) {
+        auto* Row = PendingBox && LeaguePendingEntryBlueprint
+                        ? CreateWidget<ULeaguePendingEntry>(Game, LeaguePendingEntryBlueprint.Get())
+                        : nullptr;
+        if (!Row) break;
+        PendingBox->AddChild(Row);
+        Row->SetData(Applicant);
+        Row->FillOutEntry();
+        Row->AcceptDelegate = {this, &ThisClass::OnAccept};
+        Row->RejectDelegate = {this, &ThisClass::OnReject};
+    }
+}
+
+void ULeagueRosterMenu::OnEntryClicked(ULeagueRosterEntry* Row) {
+    if (!LeagueOptionsSwitcher) return;
+    if (LeagueOptionsSwitcher->GetActiveWidgetIndex() != 0 && Row == SelectedEntry) {
+        LeagueOptionsSwitcher->SetActiveWidgetIndex(0);
+        SelectedEntry = nullptr;
+    } else {
+        SelectedEntry = Row;
+        LeagueOptionsSwitcher->SetActiveWidgetIndex(1);
+    }
+}
+
+void ULeagueRosterMenu::OnAccept(ULeaguePendingEntry* Row) {
+    const std::shared_ptr<FLeagueMemberData> Applicant = Row ? Row->GetData() : nullptr;
+    if (!Applicant) return;
+    Applicant->Rank = ELeagueRank::ELR_Member;
+    mData.ActiveMembers.push_back(Applicant);
+    std::erase(mData.PendingMembers, Applicant);
+    RebuildRows();
+}
+
+void ULeagueRosterMenu::OnReject(ULeaguePendingEntry* Row) {
+    if (!Row || !Row->GetData()) return;
+    std::erase(mData.PendingMembers, Row->GetData());
+    RebuildRows();
+}
+
+void ULeagueRosterMenu::OnCurrentMembersButtonClicked() {
+    if (EntryBoxSwitcher) EntryBoxSwitcher->SetActiveWidgetIndex(0);
+}
+
+void ULeagueRosterMenu::OnPendingMembersButtonClicked() {
+    if (EntryBoxSwitcher) EntryBoxSwitcher->SetActiveWidgetIndex(1);
+}
+
+void ULeagueRosterMenu::OnCheckInClicked() {
+    if (!m_Pending.insert("check-in").second) return;
+    if (CheckInButton) CheckInButton->SetIsEnabled(false);
+    GetOnlineGameData()->CheckIntoLeague({this, [this](bool bSuccess, const FLeagueCheckInResults&) {
+                                              m_Pending.erase("check-in");
+                                              if (bSuccess) return RefreshOnlineData();
+                                              if (CheckInButton) CheckInButton->SetIsEnabled(!mData.UserCheckedIn);
+                                          }});
+}
+
+void ULeagueRosterMenu::OnQuitClicked() {
+    if (mData.CurrentUserRank == ELeagueRank::ELR_Leader && mData.ActiveMembers.size() != 1)
+        return ShowMessage("Leaders must quit via Transfer Ownership!");
+    if (!m_Pending.insert("quit").second) return;
+    // The main menu only once the back end has let the player go: a refused leave keeps the roster.
+    GetOnlineGameData()->LeaveLeague({this, [this](bool bSuccess) {
+                                          m_Pending.erase("quit");
+                                          if (bSuccess) GetMenuManager()->TransitionToMenu(EMenuType::EMT_MainMenu);
+                                      }});
+}
+
+void ULeagueRosterMenu::OnLeagueEditClicked() {
+    GetMenuManager()->TransitionToMenu(EMenuType::EMT_LeagueEditMenu);
+}
+
+void ULeagueRosterMenu::OnInviteClicked() {
+    const FString Name = InviteTextBox ? InviteTextBox->GetText().ToString() : FString();
+    GetOnlineGameData()->InviteToLeague(Name, {this, [this](bool bSuccess) {
+                                                   if (!bSuccess) return ShowMessage("Invite unsuccessful.");
+                                                   RefreshOnlineData();
+                                               }});
+}
+
+std::shared_ptr<FLeagueMemberData> ULeagueRosterMenu::SelectedOther(const char* SelfMessage) const {
+    const std::shared_ptr<FLeagueMemberData> Member = SelectedEntry ? SelectedEntry->GetData() : nullptr;
+    if (!Member) return nullptr;
+    if (EqualsIgnoreCase(Member->AccountID, GetPlayerProfile()->GetAccountId())) {
+        ShowMessage(SelfMessage);
+        return nullptr;
+    }
+    return Member;
+}
+
+void ULeagueRosterMenu::ShowNewRank(const FString& AccountID, ELeagueRank Rank) {
+    for (const std::shared_ptr<FLeagueMemberData>& Member : mData.ActiveMembers) {
+        if (Member->AccountID == AccountID) Member->Rank = Rank;
+    }
+    if (!RosterBox) return;
+    for (UWidget* Child : RosterBox->GetAllChildren()) {
+        auto* Row = Cast<ULeagueRosterEntry>(Child);
+        if (Row && Row->GetData() && Row->GetData()->AccountID == AccountID) Row->FillOutEntry();
+    }
+}
+
+void ULeagueRosterMenu::OnPromoteClicked() {
+    const std::shared_ptr<FLeagueMemberData> Member = SelectedOther("Cannot promote yourself!");
+    if (!Member || !m_Pending.insert("rank " + Member->AccountID).second) return;
+    const FString ID = Member->AccountID;
+    GetOnlineGameData()->PromoteLeagueMember(ID, {this, [this, ID](bool bSuccess, ELeagueRank Rank) {
+                                                      m_Pending.erase("rank " + ID);
+                                                      if (!bSuccess) return ShowMessage("Promotion unsuccessful.");
+                                                      ShowNewRank(ID, Rank);
+                                                  }});
+}
+
+void ULeagueRosterMenu::OnDemoteClicked() {
+    const std::shared_ptr<FLeagueMemberData> Member = SelectedOther("Cannot demote yourself!");
+    if (!Member || !m_Pending.insert("rank " + Member->AccountID).second) return;
+    const FString ID = Member->AccountID;
+    GetOnlineGameData()->DemoteLeagueMember(ID, {this, [this, ID](bool bSuccess, ELeagueRank Rank) {
+                                                     m_Pending.erase("rank " + ID);
+                                                     if (!bSuccess) return ShowMessage("Demotion unsuccessful.");
+                                                     ShowNewRank(ID, Rank);
+                                                 }});
+}
+
+void ULeagueRosterMenu::OnTransferOwnershipClicked() {
+    const std::shared_ptr<FLeagueMemberData> Member = SelectedOther("Cannot transfer ownership to yourself!");
+    if (!Member) return;
+    if (mData.CurrentUserRank != ELeagueRank::ELR_Leader)
+        return ShowMessage("You are not a leader, so cannot transfer ownership!");
+    if (!m_Pending.insert("transfer").second) return;
+    GetOnlineGameData()->ChangeLeagueOwnership(Member->AccountID,
+                                               {this, [this](bool bSuccess) {
+                                                    m_Pending.erase("transfer");
+                                                    if (!bSuccess)
+                                                        return ShowMessage("Transfer of ownership unsuccessful.");
+                                                    RefreshOnlineData();
+                                                }});
+}
+
+void ULeagueRosterMenu::OnKickClicked() {
+    const std::shared_ptr<FLeagueMemberData> Member = SelectedOther("Cannot kick yourself!");
+    if (!Member || !m_Pending.insert("kick " + Member->AccountID).second) return;
+    const FString ID = Member->AccountID;
+    GetOnlineGameData()->KickLeagueMember(
+        ID, {this, [this, ID](bool bSuccess) {
+                 m_Pending.erase("kick " + ID);
+                 if (!bSuccess) return ShowMessage("Kick unsuccessful.");
+                 std::erase_if(mData.ActiveMembers, [&](const auto& Kicked) { return Kicked->AccountID == ID; });
+                 RebuildRows();
+             }});
+}
+
+// ---- Edit
+
+void ULeagueEditMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    const auto Bind = [this](UButton* Button, void (ThisClass::*Handler)()) {
+        if (!Button) return;
+        Button->OnClicked.RemoveAll(this);
+        Button->OnClicked.Add(this, Handler);
+    };
+    Bind(CancelButton, &ThisClass::OnCancelButtonClicked);
+    Bind(SelectIconButton, &ThisClass::OnSelectIconButtonClicked);
+    Bind(ConfirmButton, &ThisClass::OnConfirmClicked);
+    if (LanguageComboBox) {
+        LanguageComboBox->ClearOptions();
+        for (const FString& Language : ULeagueSettingsMenu::GetLanguageOptions()) LanguageComboBox->AddOption(Language);
+    }
+    PostAddedToViewport();
+}
+
+void ULeagueEditMenu::LoadMenuData() {
+    GetOnlineGameData()->GetLeagueEditMenuData({this, [this](bool bSuccess, const FLeagueEditMenuData& Data) {
+                                                    if (bSuccess) mData = Data;
+                                                    OnMenuDataReady(bSuccess);
+                                                }});
+}
+
+void ULeagueEditMenu::PostAddedToViewport() {
+    const FLeaguePublicData* League = mData.LeagueData ? mData.LeagueData->PublicData.get() : nullptr;
+    if (mData.State == ELeagueEditMenuState::Edit && League) {
+        createData.Name = League->Name;
+        createData.LanguageName = League->LanguageName;
+        createData.Visibility = League->LeagueVisibility;
+        createData.Joinability = League->LeagueJoinability;
+        createData.IntroMessage = League->IntroMessage;
+        createData.IconName = League->IconName;
+        if (ConfirmButtonText) ConfirmButtonText->SetText(FText::FromString("CONFIRM CHANGES"));
+        if (NameEntryText) NameEntryText->SetText(FText::FromString(League->Name));
+        if (DescriptionEntryText) DescriptionEntryText->SetText(FText::FromString(League->IntroMessage));
+        if (LanguageComboBox)
+            LanguageComboBox->SetSelectedOption(League->LanguageName.IsNone() ? FString()
+                                                                              : League->LanguageName.ToString());
+        if (VisibilityButtonBar)
+            VisibilityButtonBar->SetToggled(League->LeagueVisibility == ELeagueVisibility::ELV_Private ? 1 : 0);
+        if (JoinTypeButtonBar)
+            JoinTypeButtonBar->SetToggled(League->LeagueJoinability == ELeagueJoinability::ELJ_Application ? 1 : 0);
+        LeagueIcons::Show(IconImage, League->IconName);
+    } else if (mData.State == ELeagueEditMenuState::New) {
+        if (ConfirmButtonText) ConfirmButtonText->SetText(FText::FromString("CREATE LEAGUE"));
+        if (ConfirmButtonBox) {
+            ConfirmButtonBox->ClearChildren();
+            for (UPrice* Price : mData.LeagueCreationCost) {
+                auto* Tag = PriceTagBluePrint
+                                ? CreateWidget<UPriceTag>(GetTalvornGameInstance(), PriceTagBluePrint.Get())
+                                : nullptr;
+                if (!Tag) break;
+                ConfirmButtonBox->AddChild(Tag);
+                Tag->SetData(Price);
+                Tag->FillOut();
+            }
+        }
+    }
+    Super::PostAddedToViewport();
+}
+
+void ULeagueEditMenu::OnCancelButtonClicked() {
+    GetMenuManager()->TransitionToPrevMenu();
+}
+
+void ULeagueEditMenu::OnSelectIconButtonClicked() {
+    auto* Popup = GetPopupManager()->CreatePopupAs<ULeagueIconPopup>(EPopupType::EPT_LeagueIconPopup);
+    if (!Popup) return;
+    Popup->IconSelectedCallback = {this, &ThisClass::OnCreateLeagueIconSelected};
+    GetPopupManager()->AddPopupToQueue(Popup);
+}
+
+void ULeagueEditMenu::OnCreateLeagueIconSelected(FName IconName) {
+    createData.IconName = IconName;
+    LeagueIcons::Show(IconImage, IconName);
+}
+
+void ULeagueEditMenu::ReadForm() {
+    createData.Name = NameEntryText ? NameEntryText->GetText().ToString() : FString();
+    const FString Language = LanguageComboBox ? LanguageComboBox->GetSelectedOption() : FString();
+    createData.LanguageName = Language.empty() ? FName() : FName(Language);
+    createData.Visibility = PrivateButton && !PrivateButton->GetIsEnabled() ? ELeagueVisibility::ELV_Private
+                                                                            : ELeagueVisibility::ELV_Public;
+    createData.Joinability = ApplicationButton && !ApplicationButton->GetIsEnabled()
+                                 ? ELeagueJoinability::ELJ_Application
+                                 : ELeagueJoinability::ELJ_Open;
+    createData.IntroMessage = DescriptionEntryText ? DescriptionEntryText->GetText().ToString() : FString();
+}
+
+void ULeagueEditMenu::OnConfirmClicked() {
+    if (m_bSending) return;
+    ReadForm();
+    if (createData.IconName.IsNone()) return ShowMessage("League icon not selected!");
+    if (createData.Name.empty() || createData.IntroMessage.empty())
+        return ShowMessage("Please ensure League Name and Intro Message are not empty!");
+    m_bSending = true;
+    const bool bCreates = mData.State == ELeagueEditMenuState::New;
+    auto OnComplete = UOnlineGameData::TCompletion<const FLeagueCreateResult&>(
+        this, [this, bCreates](bool bSuccess, const FLeagueCreateResult&) { OnSent(bSuccess, bCreates); });
+    if (bCreates) {
+        GetOnlineGameData()->CreateLeague(createData, OnComplete);
+    } else {
+        GetOnlineGameData()->EditLeague(createData, OnComplete);
+    }
+}
+
+void ULeagueEditMenu::OnSent(bool bSuccess, bool bCreated) {
+    m_bSending = false;
+    if (!bSuccess) return;
+    UMenuManager& Menus = *GetMenuManager();
+    if (!bCreated) return Menus.TransitionToPrevMenu();
+    Menus.TransitionToMenuWithState(EMenuType::EMT_LeagueHubMenu, nullptr, true);
+    Menus.RemoveMenuFromHistory(EMenuType::EMT_LeagueIntroMenu);
+    Menus.RemoveMenuFromHistory(EMenuType::EMT_LeagueEditMenu);
+}
+
+REFLECT(ULeagueIntroMenu) {
+    FIELDS(LeagueSearchEntryBlueprint, LeagueSearchEntryBox, CreateSideButton, SearchSideButton, FilterSideButton,
+           SortSideButton, SearchTextBox, SortOptionsBox, SortTTVButton, SortPerkUpgradeButton,
+           SortArmoryUpgradeButton);
+    FUNCTIONS(OnCreateSideButtonClicked, OnSearchSideButtonClicked, OnFilterSideButtonClicked, OnSortSideButtonClicked,
+              OnSortTTVButtonClicked, OnSortPerksButtonClicked, OnSortArmoryButtonClicked, OnUserTextCommitted, Search);
+}
+
+REFLECT(ULeagueHubMenu) {
+    FIELDS(MercenariesButton, PerksButton, WarsButton, ArmoryButton, RaidButton, RosterButton, UpgradesButton,
+           LeagueMessageButton, LeagueMessageSwitcher, LeagueMessageText, HiddenText, LeagueNameText, LeagueIconImage);
+    FUNCTIONS(OnMercButtonClicked, OnPerksButtonClicked, OnWarsButtonClicked, OnRaidButtonClicked,
+              OnArmoryButtonClicked, OnRosterButtonClicked, OnUpgradesButtonClicked, OnMessageClicked,
+              OnHiddenCommitted);
+}
+
+REFLECT(ULeagueRosterMenu) {
+    FIELDS(LeagueRosterEntryBlueprint, LeaguePendingEntryBlueprint, RankText, RatingText, IDText, MembersText,
+           LanguageText, LanguageImage, LeaderText, LeagueNameText, LeagueIconImage, CheckInButton, QuitButton,
+           EditLeagueButton, InviteTextBox, InviteButton, RosterBox, PendingBox, LeagueOptionsSwitcher,
+           EntryBoxSwitcher, CurrentMembersButton, PendingMembersButton, PromoteButton, DemoteButton, ViewRosterButton,
+           TransferOwnerButton, KickButton);
+    FUNCTIONS(OnCheckInClicked, OnQuitClicked, OnLeagueEditClicked, OnInviteClicked, OnCurrentMembersButtonClicked,
+              OnPendingMembersButtonClicked, OnPromoteClicked, OnDemoteClicked, OnViewRosterClicked,
+              OnTransferOwnershipClicked, OnKickClicked, GetSelectedEntry, GetLocalRank);
+}
+
+REFLECT(ULeagueEditMenu) {
+    FIELDS(PriceTagBluePrint, CancelButton, ConfirmButton, ConfirmButtonText, SelectIconButton, NameEntryText,
+           DescriptionEntryText, LanguageComboBox, VisibilityButtonBar, PrivateButton, PublicButton, JoinTypeButtonBar,
+           OpenButton, ApplicationButton, IconImage, ConfirmButtonBox);
+    FUNCTIONS(OnCancelButtonClicked, OnSelectIconButtonClicked, OnConfirmClicked, OnCreateLeagueIconSelected);
+}

@@ -1,0 +1,146 @@
+#include "Support/Game/OnlineGame.h"
+#include "UI/Button.h"
+#include "UI/Frontend/Components/LeagueWidgets.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Image.h"
+#include "UI/TextBlock.h"
+#include "UI/Texture.h"
+
+namespace {
+
+class LeagueWidgets : public FOnlineGameFixture {
+protected:
+    void SetUp() override { LogIn(); }
+
+    template <class T>
+    static T* Show(const char* Name) {
+        T* Widget = CreateWidget<T>(&Game(), LoadClass<T>(fmt::format("/Game/UI/Leagues/{}", Name)));
+        EXPECT_NE(Widget, nullptr) << Name;
+        Widget->AddToViewport();
+        return Widget;
+    }
+    static FString TextOf(UTextBlock* Text) { return Text->GetText().ToString(); }
+    static UTexture2D* PictureOf(UImage* Image) { return Image->Brush.Texture.Get(); }
+};
+
+TEST_F(LeagueWidgets, TheIconFolderHoldsTheCrestsAndOnlyPlainNamesLoad) {
+    const std::vector<FName> Names = LeagueIcons::ListNames();
+    EXPECT_EQ(Names, (std::vector<FName>{"auridan_icon", "grinnet_icon", "veyric_icon"}));
+    EXPECT_NE(LeagueIcons::Load("veyric_icon"), nullptr);
+    for (const char* Unsafe : {"", "../Icons/Shield", "TempLeagueIcons/veyric_icon", "/Game/UI/Icons/Shield", "..",
+                               "veyric_icon/..", "C:veyric", "no_such_icon"}) {
+        EXPECT_EQ(LeagueIcons::Load(Unsafe), nullptr) << Unsafe;
+    }
+}
+
+TEST_F(LeagueWidgets, ASearchRowShowsTheLeagueAndKeepsItsIconForANameThatLoadsNothing) {
+    auto* Entry = Show<ULeagueSearchEntry>("SearchEntry");
+    UTexture2D* Placeholder = PictureOf(Entry->Icon);
+    auto League =
+        std::make_shared<FLeaguePublicData>(FLeaguePublicData{.ID = "QX7T2A",
+                                                              .Name = "Ember Court",
+                                                              .LeaderName = "Wren",
+                                                              .TV = 12500,
+                                                              .CurrentMemberCount = 12,
+                                                              .MaxMemberCount = 50,
+                                                              .IconName = "../Icons/Shield",
+                                                              .LanguageName = "French",
+                                                              .IntroMessage = "<b>All welcome</b>",
+                                                              .LeagueJoinability = ELeagueJoinability::ELJ_Application,
+                                                              .ArmoryUpgradeData = {.Level = 2},
+                                                              .PerksUpgradeData = {.Level = 3}});
+    Entry->SetData(League);
+    Entry->FillOutEntry();
+    const std::pair<UTextBlock*, const char*> Shown[] = {
+        {Entry->NameText, "Ember Court"},
+        {Entry->IDText, "QX7T2A"},
+        {Entry->DescriptionText, "<b>All welcome</b>"},
+        {Entry->LeaderText, "Wren"},
+        {Entry->ThreatValueText, "TV: 12,500"},
+        {Entry->MemberCountText, "Members: 12 / 30"},
+        {Entry->LanguageText, "French"},
+        {Entry->TypeText, "TYPE: APPLICATION"},
+    };
+    for (const auto& [Widget, Text] : Shown) EXPECT_EQ(TextOf(Widget), Text);
+    EXPECT_EQ(Entry->ArmoryLevelText->GetText().ToString(), "2");
+    EXPECT_EQ(Entry->PerksLevelText->GetText().ToString(), "3");
+    EXPECT_EQ(PictureOf(Entry->Icon), Placeholder) << "a path from another player loads nothing";
+
+    League->IconName = "grinnet_icon";
+    League->LeagueJoinability = ELeagueJoinability::ELJ_Open;
+    Entry->FillOutEntry();
+    EXPECT_EQ(PictureOf(Entry->Icon), LeagueIcons::Load("grinnet_icon"));
+    EXPECT_EQ(TextOf(Entry->TypeText), "TYPE: OPEN");
+
+    std::vector<ULeagueSearchEntry*> Applied;
+    Entry->ClickDelegate = [&](ULeagueSearchEntry* Row) { Applied.push_back(Row); };
+    Entry->ApplyButton->OnClicked.Broadcast();
+    EXPECT_EQ(Applied, std::vector<ULeagueSearchEntry*>{Entry});
+}
+
+TEST_F(LeagueWidgets, ARosterRowsEditButtonFollowsWhoMayManageWhom) {
+    auto* Entry = Show<ULeagueRosterEntry>("RosterEntry");
+    auto Member = std::make_shared<FLeagueMemberData>();
+    Member->Name = "Bot Ansel";
+    Member->CheckedIn = true;
+    Entry->SetData(Member);
+    struct FCase {
+        ELeagueRank Viewer;
+        ELeagueRank Row;
+        bool bBefore;
+        bool bEnabled;
+    };
+    const FCase Cases[] = {
+        {ELeagueRank::ELR_Leader, ELeagueRank::ELR_Officer, false, true},
+        {ELeagueRank::ELR_Officer, ELeagueRank::ELR_Member, false, true},
+        {ELeagueRank::ELR_Officer, ELeagueRank::ELR_Officer, true, false},
+        {ELeagueRank::ELR_Officer, ELeagueRank::ELR_Leader, true, false},
+        {ELeagueRank::ELR_Member, ELeagueRank::ELR_Member, true, false},
+        {ELeagueRank::ELR_None, ELeagueRank::ELR_Member, true, true},
+        {ELeagueRank::ELR_Pending, ELeagueRank::ELR_Member, false, false},
+    };
+    for (const FCase& Case : Cases) {
+        Member->Rank = Case.Row;
+        Entry->EditButton->SetIsEnabled(Case.bBefore);
+        Entry->SetEntryButtonState(Case.Viewer);
+        EXPECT_EQ(Entry->EditButton->GetIsEnabled(), Case.bEnabled)
+            << EnumName(Case.Viewer) << " on " << EnumName(Case.Row);
+    }
+
+    Member->Rank = ELeagueRank::ELR_Officer;
+    Entry->FillOutEntry();
+    EXPECT_EQ(TextOf(Entry->ProfileNameText), "Bot Ansel: ELR_Officer");
+    EXPECT_TRUE(Entry->CheckedInCheckbox->IsChecked());
+    EXPECT_FLOAT_EQ(Entry->RankImage->ColorAndOpacity.R, 0.3f);
+    Member->Rank = static_cast<ELeagueRank>(255);
+    Entry->FillOutEntry();
+    EXPECT_EQ(TextOf(Entry->ProfileNameText), "Bot Ansel: Invalid");
+}
+
+TEST_F(LeagueWidgets, AnIconTileReportsItsNameAndLightsWithoutMoving) {
+    auto* Tile = Show<ULeagueIconPopupIconContainer>("IconContainer");
+    Tile->SetIconName("auridan_icon");
+    EXPECT_EQ(PictureOf(Tile->mLeagueIcon), LeagueIcons::Load("auridan_icon"));
+    FName Clicked;
+    Tile->ClickDelegate = [&](FName Name) { Clicked = Name; };
+    Tile->mBtn->OnClicked.Broadcast();
+    EXPECT_EQ(Clicked, FName("auridan_icon"));
+    Tile->SetHighlighted(true);
+    EXPECT_TRUE(Tile->mHighlight->IsVisible());
+    Tile->SetHighlighted(false);
+    EXPECT_EQ(Tile->mHighlight->GetVisibility(), EVisibility::Hidden);
+
+    auto* Applicant = Show<ULeaguePendingEntry>("PendingEntry");
+    Applicant->FillOutEntry();
+    Applicant->SetData(std::make_shared<FLeagueMemberData>(FLeagueMemberData{.Name = "Bot Cyra"}));
+    Applicant->FillOutEntry();
+    EXPECT_EQ(TextOf(Applicant->ProfileNameText), "Bot Cyra");
+    std::vector<FString> Answers;
+    Applicant->AcceptDelegate = [&](ULeaguePendingEntry* Row) { Answers.push_back("accept " + Row->GetData()->Name); };
+    Applicant->RejectDelegate = [&](ULeaguePendingEntry* Row) { Answers.push_back("reject " + Row->GetData()->Name); };
+    Applicant->AcceptButton->OnClicked.Broadcast();
+    Applicant->RejectButton->OnClicked.Broadcast();
+    EXPECT_EQ(Answers, (std::vector<FString>{"accept Bot Cyra", "reject Bot Cyra"}));
+}
+
+}  // namespace

@@ -1,0 +1,342 @@
+-- switches: -skiptutorials
+-- The league screens by taps against the local back end: the seeded leagues, a private one found by its tag and
+-- joined, the hub and the roster as a member; then a league of the player's own, led. The settings, armory and wars
+-- menus, which no button opens, are opened through the menu manager.
+local Menus = require "Lib.Menus"
+
+local function profile() return game:GetPlayerProfile() end
+local function balance(currency) return profile():GetCurrencyAmount(currency) end
+local function rows(box) return widget(box) and widget(box):GetChildrenCount() or 0 end
+local function row(box, index) return widget(box):GetChildAt(index) end
+local function text_of(path) return tostring(widget(path):GetText()) end
+local function names(box)
+  local list = {}
+  for index = 0, rows(box) - 1 do list[#list + 1] = tostring(row(box, index).NameText:GetText()) end
+  return table.concat(list, ",")
+end
+
+local function open(name)
+  game.m_MenuManager:TransitionToMenu("EMT_" .. name)
+  return Menus.WaitFor(name)
+end
+
+local function back(to)
+  Menus.Tap "mBackBtn"
+  return Menus.WaitFor(to)
+end
+
+--- The message dialog's text, answered by tapping its OK.
+local function answer_dialog()
+  wait_until(function() return tap_point "UMessageDialog.mOkButton" end, 10, "the message dialog")
+  local message = text_of "UMessageDialog.mMessageText"
+  tap "UMessageDialog.mOkButton"
+  return message
+end
+
+--- The roster's member row of that name.
+local function member_row(name)
+  for index = 0, rows "RosterBox" - 1 do
+    local entry = row("RosterBox", index)
+    if tostring(entry.ProfileNameText:GetText()):find(name, 1, true) == 1 then return entry end
+  end
+end
+
+local roster, player
+Menus.Boot()
+
+-- ---- A player without a league
+
+Menus.Tap "mLeagueButton"
+Menus.WaitFor "LeagueIntroMenu"
+wait_until(function() return rows "LeagueSearchEntryBox" > 0 end, 10, "the joinable leagues")
+screenshot("league_intro")
+assert(not names "LeagueSearchEntryBox":find "Hidden Lantern", "a private league is listed only by its tag")
+Menus.Tap "SortSideButton"
+local listed = rows "LeagueSearchEntryBox"
+for _, key in ipairs { "SortTTVButton", "SortPerkUpgradeButton", "SortArmoryUpgradeButton" } do
+  Menus.Tap(key)
+  assert(rows "LeagueSearchEntryBox" == listed, "sorting keeps every league")
+  local threats = {}
+  for index = 0, listed - 1 do
+    local shown = tostring(row("LeagueSearchEntryBox", index).ThreatValueText:GetText()):gsub(",", "")
+    threats[#threats + 1] = tonumber(shown:match "%d+")
+  end
+  if key == "SortTTVButton" then
+    for index = 2, #threats do assert(threats[index - 1] >= threats[index], "the highest threat first") end
+  end
+end
+screenshot("league_intro_sorted")
+
+-- The private league by its tag: Enter alone does not search, leaving the box does.
+Menus.Tap "SearchTextBox"
+type_text "HDNLTN\n"
+assert(not names "LeagueSearchEntryBox":find "Hidden Lantern", "Enter does not search")
+Menus.Tap "SearchTextBox"
+touch(0, 1200, 690, true)
+touch(0, 1200, 690, false)
+wait_until(function() return names "LeagueSearchEntryBox" == "Hidden Lantern" end, 5, "the private league by its tag")
+assert(text_of "SearchTextBox" == "", "a search empties the box")
+screenshot("league_intro_private")
+
+-- A private league takes applications only: the player stays outside, on the intro.
+Menus.Tap(row("LeagueSearchEntryBox", 0).ApplyButton)
+wait_until(function() return count_calls "apply_to_league" == 1 end, 10, "the application")
+wait(0.5)
+assert(Menus.Ready "LeagueIntroMenu", "an application opens no hub")
+
+-- The free league: joining it opens the hub.
+Menus.Tap "SearchTextBox"
+touch(0, 1200, 690, true)
+touch(0, 1200, 690, false)
+wait_until(function() return names "LeagueSearchEntryBox":find "Iron Vanguard" end, 5, "the public leagues again")
+for index = 0, rows "LeagueSearchEntryBox" - 1 do
+  if tostring(row("LeagueSearchEntryBox", index).NameText:GetText()) == "Iron Vanguard" then
+    Menus.Tap(row("LeagueSearchEntryBox", index).ApplyButton)
+  end
+end
+Menus.WaitFor "LeagueHubMenu"
+assert(text_of "LeagueNameText" == "Iron Vanguard", "the hub shows the league")
+assert(not widget("LeagueMessageButton"):GetIsEnabled(), "a member cannot edit the message")
+screenshot("league_hub_member")
+
+-- The roster as a member: no applicants, no leader's controls, and a check-in once.
+Menus.Tap "RosterButton"
+roster = Menus.WaitFor "LeagueRosterMenu"
+assert(roster:GetLocalRank() == "ELR_Member", "the player is a member")
+assert(rows "RosterBox" == 4, "the three members and the player")
+assert(not widget("PendingBox"):IsVisible() and not widget("EditLeagueButton"):IsVisible(), "a member's roster")
+Menus.Tap "CheckInButton"
+player = profile():GetDisplayName()
+wait_until(function()
+  local own = member_row(player)
+  return own and own.CheckedInCheckbox:IsChecked() and Menus.Ready "LeagueRosterMenu"
+end, 10, "the check-in on the player's row")
+assert(not widget("CheckInButton"):GetIsEnabled(), "one check-in a day")
+screenshot("league_roster_member")
+back "LeagueHubMenu"
+
+-- Mercenaries: the bots' list, then one of the player's characters lent from slot 0, still there when reopened.
+Menus.Tap "MercenariesButton"
+Menus.WaitFor "MercMenu"
+Menus.Tap "LeagueMercenariesButton"
+wait_until(function() return rows "UMercMenu.CardBox" > 0 end, 5, "the bots' mercenaries")
+screenshot("league_mercenaries_league")
+Menus.Tap "MyMercenariesButton"
+Menus.Tap "MercChangeButton0"
+wait_until(function() return tap_point "UItemSelectPopup.CardBox.1" end, 10, "the character picker")
+screenshot("league_mercenary_picker")
+tap "UItemSelectPopup.CardBox.1"
+wait_until(function() return rows "MercSlot0" == 1 and Menus.Ready "MercMenu" end, 10, "the lent character in slot 0")
+wait_until(function() return count_calls "set_mercenary" == 1 and not widget "UItemSelectPopup" end, 10,
+  "the lending sent")
+screenshot("league_mercenaries_mine")
+back "LeagueHubMenu"
+Menus.Tap "MercenariesButton"
+Menus.WaitFor "MercMenu"
+assert(rows "MercSlot0" == 1, "the slot keeps its character")
+back "LeagueHubMenu"
+
+-- Perks: the second tree, a point spent and taken back.
+Menus.Tap "PerksButton"
+local perks = Menus.WaitFor "PerksMenu"
+Menus.Tap "PerkTreeTabBox.2"
+assert(perks:GetSelectedTabIndex() == 1, "the second tree")
+local available = perks:GetAvailablePoints()
+Menus.Tap "PerkButton"
+wait_until(function() return perks:GetAvailablePoints() == available - 1 end, 10, "the point spent")
+assert(perks:GetSelectedTabIndex() == 1 and widget("PerkTreeOverlay.2"):IsVisible(), "the same tree after a spend")
+screenshot("league_perks_spent")
+Menus.Tap "ResetButton"
+wait_until(function() return perks:GetAvailablePoints() == available end, 10, "the reset")
+back "LeagueHubMenu"
+
+-- Upgrades: a member may look, not buy.
+Menus.Tap "UpgradesButton"
+Menus.WaitFor "LeagueUpgradesMenu"
+for _, button in ipairs { "UpgradeArmoryButton", "UpgradeMercenaryButton", "UpgradePerksButton" } do
+  assert(not widget(button):GetIsEnabled(), button .. " needs an officer")
+end
+screenshot("league_upgrades_member")
+back "LeagueHubMenu"
+
+-- The raid: a member may not start one.
+Menus.Tap "RaidButton"
+Menus.WaitFor "LeagueRaidManagementMenu"
+wait_until(function() return rows "RaidEnemyBox" == 2 and rows "RaidBossBox" == 1 end, 5, "the raid's enemies")
+screenshot("league_raid_management_member")
+Menus.Tap "RaidEnemyBox.1.1"
+assert(answer_dialog() == "Boss must be initialized by officers!", "only officers start a raid")
+assert(count_calls "select_raid_battle" == 0, "nothing is sent")
+back "LeagueHubMenu"
+
+-- Quitting from the roster leads to the main menu.
+Menus.Tap "RosterButton"
+Menus.WaitFor "LeagueRosterMenu"
+Menus.Tap "QuitButton"
+Menus.WaitFor "MainMenu"
+assert(count_calls "leave_league" == 1, "the player has left")
+
+-- ---- A league of the player's own
+
+Menus.Tap "mLeagueButton"
+Menus.WaitFor "LeagueIntroMenu"
+Menus.Tap "CreateSideButton"
+Menus.WaitFor "LeagueEditMenu"
+assert(text_of "ConfirmButtonText" == "CREATE LEAGUE", "a new league")
+assert(rows "ConfirmButtonBox" == 2, "both creation prices on the confirm button")
+Menus.Tap "ConfirmButton"
+assert(answer_dialog() == "League icon not selected!", "an icon first")
+
+Menus.Tap "SelectIconButton"
+Menus.WaitFor "LeagueEditMenu"
+wait_until(function() return tap_point "IconContainer.2" end, 10, "the icon popup")
+screenshot("league_icon_popup")
+tap "IconContainer.2"
+tap "IconContainer.2"
+tap "IconContainer.3"
+local chosen = widget("IconContainer"):GetChildAt(2):GetIconName()
+Menus.Tap "ULeagueIconPopup.ConfirmButton"
+wait_until(function() return not widget "ULeagueIconPopup" end, 10, "the popup to close")
+
+Menus.Tap "ConfirmButton"
+assert(answer_dialog() == "Please ensure League Name and Intro Message are not empty!", "a name and a message")
+Menus.Tap "NameEntryText"
+type_text "Wardens of Talvorn"
+Menus.Tap "DescriptionEntryText"
+type_text "Raid nightly, check in daily."
+Menus.Tap "LanguageComboBox"
+Menus.Tap "Options.1"
+Menus.Tap "ApplicationButton"
+screenshot("league_edit_new")
+local soft, hard = balance "SoftCurrency", balance "HardCurrency"
+Menus.Tap "ConfirmButton"
+Menus.WaitFor "LeagueHubMenu"
+assert(balance "SoftCurrency" == soft - 1000 and balance "HardCurrency" == hard - 50, "both prices are paid")
+assert(text_of "LeagueNameText" == "Wardens of Talvorn", "the new league's hub")
+assert(widget("LeagueMessageButton"):GetIsEnabled(), "a leader may edit the message")
+screenshot("league_hub_leader")
+
+-- ---- Leading it: the roster
+
+Menus.Tap "RosterButton"
+roster = Menus.WaitFor "LeagueRosterMenu"
+assert(roster:GetLocalRank() == "ELR_Leader", "the founder leads")
+assert(rows "RosterBox" == 3, "two bots have joined")
+Menus.Tap "PendingMembersButton"
+wait_until(function() return rows "PendingBox" == 1 end, 5, "the applicant")
+local applicant = tostring(row("PendingBox", 0).ProfileNameText:GetText())
+screenshot("league_roster_applicants")
+Menus.Tap(row("PendingBox", 0).AcceptButton)
+Menus.Tap "CurrentMembersButton"
+assert(rows "RosterBox" == 4 and rows "PendingBox" == 0, "the accepted applicant is a member")
+
+-- One's own row refuses; a bot is promoted and demoted, another kicked.
+Menus.Tap(member_row(player).EditButton)
+Menus.Tap "KickButton"
+assert(answer_dialog() == "Cannot kick yourself!", "no kicking oneself")
+local bots = {}
+for index = 0, 1 do
+  local name = tostring(row("RosterBox", index + 1).ProfileNameText:GetText()):match "^(.-):"
+  bots[#bots + 1] = name
+end
+Menus.Tap(member_row(bots[1]).EditButton)
+Menus.Tap "PromoteButton"
+wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find "ELR_Officer" end, 10,
+  "the promotion")
+screenshot("league_roster_promoted")
+Menus.Tap "DemoteButton"
+wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find "ELR_Member" end, 10,
+  "the demotion")
+Menus.Tap(member_row(bots[2]).EditButton)
+Menus.Tap "KickButton"
+wait_until(function() return member_row(bots[2]) == nil end, 10, "the kick")
+assert(count_calls "kick_league_member" == 1, "one kick")
+
+-- The league's message and language, edited from the roster.
+Menus.Tap "EditLeagueButton"
+Menus.WaitFor "LeagueEditMenu"
+assert(text_of "ConfirmButtonText" == "CONFIRM CHANGES" and rows "ConfirmButtonBox" == 0, "an edit costs nothing")
+assert(text_of "NameEntryText" == "Wardens of Talvorn", "the league's values")
+Menus.Tap "DescriptionEntryText"
+type_text(("\b"):rep(40) .. "Raid at dusk.")
+Menus.Tap "LanguageComboBox"
+Menus.Tap "Options.3"
+screenshot("league_edit_changes")
+Menus.Tap "ConfirmButton"
+Menus.WaitFor "LeagueRosterMenu"
+wait_until(function() return text_of "LanguageText" == "LANGUAGE: French" end, 10, "the new language")
+Menus.Tap "CheckInButton"
+wait_until(function() return member_row(player).CheckedInCheckbox:IsChecked() end, 10, "the leader's check-in")
+screenshot("league_roster_leader")
+back "LeagueHubMenu"
+assert(text_of "LeagueMessageText.MyTextBlock" == "Raid at dusk.", "the hub shows the new message")
+
+-- The leader buys the armory's next level with the league's coins.
+Menus.Tap "UpgradesButton"
+Menus.WaitFor "LeagueUpgradesMenu"
+local before_coins = text_of "AvailablePointsText.MyTextBlock"
+assert(text_of "ArmoryProgressText" == "1 / 3", "the armory's first level")
+Menus.Tap "UpgradeArmoryButton"
+wait_until(function() return text_of "ArmoryProgressText" == "2 / 3" and Menus.Ready "LeagueUpgradesMenu" end, 10,
+  "the armory's next level")
+assert(text_of "AvailablePointsText.MyTextBlock" ~= before_coins, "the coins are spent")
+screenshot("league_upgrades_leader")
+back "LeagueHubMenu"
+
+-- ---- The raid, led: the second difficulty, the first sub-boss, and its log
+
+Menus.Tap "RaidButton"
+Menus.WaitFor "LeagueRaidManagementMenu"
+Menus.Tap "DifficultyButton1"
+assert(text_of "CurrentDifficultyText" == "Current Difficulty: Difficulty2", "the second difficulty")
+wait_until(function() return rows "RaidEnemyBox" == 2 end, 5, "the enemies of the second difficulty")
+screenshot("league_raid_management_leader")
+Menus.Tap "RaidEnemyBox.1.1"
+Menus.WaitFor "LeagueRaidLogMenu"
+assert(count_calls "select_raid_battle" == 1, "one battle selected")
+assert(text_of "EnemyNameText" == "Morvath_A", "the first sub-boss")
+assert(text_of "EnemyHealthText" == "100 percent health left", "untouched")
+screenshot("league_raid_log_before")
+back "LeagueRaidManagementMenu"
+back "LeagueHubMenu"
+
+-- ---- Handing the league over, and leaving
+
+Menus.Tap "RosterButton"
+roster = Menus.WaitFor "LeagueRosterMenu"
+local heir = nil
+for index = 0, rows "RosterBox" - 1 do
+  local name = tostring(row("RosterBox", index).ProfileNameText:GetText()):match "^(.-):"
+  if name ~= player then heir = heir or name end
+end
+Menus.Tap(member_row(heir).EditButton)
+Menus.Tap "TransferOwnerButton"
+wait_until(function() return roster:GetLocalRank() == "ELR_Officer" and Menus.Ready "LeagueRosterMenu" end, 10,
+  "the handover")
+assert(tostring(member_row(heir).ProfileNameText:GetText()):find "ELR_Leader", "the heir leads")
+assert(not widget("EditLeagueButton"):IsVisible() and not widget("InviteButton"):IsVisible(), "the leader's controls go")
+screenshot("league_roster_handed_over")
+Menus.Tap "QuitButton"
+Menus.WaitFor "MainMenu"
+assert(count_calls "leave_league" == 2, "left the second league")
+
+-- ---- The menus that no button opens
+
+local settings = open "LeagueSettingsMenu"
+assert(text_of "mLeagueNameTextBox" == "LEAGUE NAME 3", "the test league's name")
+assert(text_of "mPublicMessageTextBox" == "PLEASE JOIN MY LEAGUE!", "its message")
+assert(widget("mPreferredLanguageComboBox"):GetSelectedOption() == "English", "its language")
+Menus.Tap "mPreferredLanguageComboBox"
+wait_until(function() return widget "Options" end, 5, "the language list")
+screenshot("league_settings_languages")
+tap "Options.3"
+assert(widget("mPreferredLanguageComboBox"):GetSelectedOption() == "French", "a tapped language is chosen")
+assert(not widget "Options", "the list closes")
+screenshot("league_settings")
+back "MainMenu"
+
+for _, name in ipairs { "LeagueArmoryMenu", "LeagueWarsMenu" } do
+  open(name)
+  screenshot(name)
+  back "MainMenu"
+end
