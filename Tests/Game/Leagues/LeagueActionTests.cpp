@@ -213,12 +213,13 @@ TEST_F(FLeagueActionTest, RaidRepliesAreKeptByTheirInstanceKey) {
     }
     const auto [bStarted, Map] = Start(
         fmt::format("{{'playerClientCharacters': [{0}], 'aiPlayerClientCharacters': [{0}], 'battleData': {{'MapName': "
-                    "'Sunspire'}}, 'raidInstance': {1}}}",
+                    "'Sunspire', 'Modifiers': [{{'__type': 'UFightModifier_CountDown', 'BattleLength': 90}}]}}, "
+                    "'raidInstance': {1}}}",
                     Fighter, Instance("C", "RaidSubBoss_02")));
     EXPECT_TRUE(bStarted);
     EXPECT_EQ(Map, "Sunspire_GAME");
     EXPECT_EQ(Setup.GetGameModeType(), EGameModeType::Raid);
-    EXPECT_TRUE(Setup.FightModifiers.empty());
+    EXPECT_TRUE(Setup.FightModifiers.empty()) << "a raid fight takes no modifiers from its battle";
     EXPECT_EQ(Keys(), (std::vector<FString>{First, "B", "C"})) << "an instance of a new key is added";
 
     const FString Before = WriteJson(ToJson(Leagues().RaidInstances));
