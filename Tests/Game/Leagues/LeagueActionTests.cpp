@@ -107,6 +107,13 @@ TEST_F(FLeagueActionTest, AFounderRunsTheLeague) {
 
     ASSERT_EQ(Run([&](auto Done) { Leagues().KickMember(Bot, Done); }), EOrvexResult::Success);
     EXPECT_NE(Find("user", "INACTIVE"), nullptr) << "a kicked member keeps the record of the reply";
+
+    // Making an officer the leader hands the league over: the old leader shows as an officer at once.
+    const FString Heir = Find("user")->account_id;
+    ASSERT_EQ(Run([&](auto Done) { Leagues().PromoteMember(Heir, Done); }), EOrvexResult::Success);
+    ASSERT_EQ(Run([&](auto Done) { Leagues().PromoteMember(Heir, Done); }), EOrvexResult::Success);
+    EXPECT_EQ(Leagues().GetMemberRank(Heir), ELeagueRank::ELR_Leader);
+    EXPECT_EQ(Leagues().GetLocalPlayerRank(), ELeagueRank::ELR_Officer);
 }
 
 TEST_F(FLeagueActionTest, RanksThatCannotMoveSendNothing) {
