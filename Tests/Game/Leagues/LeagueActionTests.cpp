@@ -4,6 +4,7 @@
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 
@@ -90,6 +91,12 @@ TEST_F(FLeagueActionTest, AFounderRunsTheLeague) {
     EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::HardCurrency), 450);
     EXPECT_EQ(Leagues().SyncState, ELeagueManagerSyncState::FullySynced);
     ASSERT_EQ(Leagues().PlayerLeague.Members.size(), 4u);
+    const auto Lent = [] {
+        std::vector<TObjectPtr<UCharacterCardData>> Cards;
+        Leagues().GetLeagueMercenaryCards(*Game().m_CharacterLibrary, Cards);
+        return Cards.size();
+    };
+    EXPECT_EQ(Lent(), 2u) << "an applicant lends nothing to the league";
 
     Data.Visibility = ELeagueVisibility::ELV_Public;
     Data.IntroMessage = "Welcome";
@@ -107,6 +114,7 @@ TEST_F(FLeagueActionTest, AFounderRunsTheLeague) {
 
     ASSERT_EQ(Run([&](auto Done) { Leagues().KickMember(Bot, Done); }), EOrvexResult::Success);
     EXPECT_NE(Find("user", "INACTIVE"), nullptr) << "a kicked member keeps the record of the reply";
+    EXPECT_EQ(Lent(), 1u) << "nor does a kicked member";
 
     // Making an officer the leader hands the league over: the old leader shows as an officer at once.
     const FString Heir = Find("user")->account_id;
