@@ -6,7 +6,7 @@ local Menus = require "Lib.Menus"
 
 -- Every frame of the run passes through the one yield, whose result is the frame's length: the game time played.
 local played, yield = 0, coroutine.yield
-function coroutine.yield(...)
+function coroutine.yield(...) -- luacheck: ignore 122
   local seconds = yield(...)
   played = played + seconds
   return seconds

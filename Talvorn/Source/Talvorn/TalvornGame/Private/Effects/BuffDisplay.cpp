@@ -1,7 +1,7 @@
 #include "Effects/BuffComponent.h"
 
-#include "Combat/CombatCharacter.h"
-#include "UI/HUD/UMGHUD.h"
+#include "Combat/FightHUD.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "World/Audio/Sound.h"
 #include "World/Visual/Material.h"
 #include "World/Visual/Particles.h"
@@ -20,7 +20,7 @@ void UBuffComponent::SetDisplayInHUD(bool InDisplay, bool InDisplayMessage) {
 
 void UBuffComponent::ShowIcon() {
     const ACombatCharacter* Owner = GetOwnerFighter();
-    UUMGHUD* HUD = Owner && Owner->IsActiveInFight() ? Owner->GetGameHUD() : nullptr;
+    IFightHUD* HUD = Owner && Owner->IsActiveInFight() ? Owner->GetGameHUD() : nullptr;
     if (!HUD) return;
 
     HUD->AddBuffIcon(this, Owner->IsPlayerCharacter());
@@ -30,7 +30,7 @@ void UBuffComponent::ShowIcon() {
 
 void UBuffComponent::HideIcon() {
     const ACombatCharacter* Owner = GetOwnerFighter();
-    if (UUMGHUD* HUD = Owner ? Owner->GetGameHUD() : nullptr) HUD->RemoveBuffIcon(this, Owner->IsPlayerCharacter());
+    if (IFightHUD* HUD = Owner ? Owner->GetGameHUD() : nullptr) HUD->RemoveBuffIcon(this, Owner->IsPlayerCharacter());
 }
 
 void UBuffComponent::AddManagedEffectComponent(UActorComponent* InActorComp) {

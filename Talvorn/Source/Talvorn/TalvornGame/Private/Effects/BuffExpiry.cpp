@@ -1,6 +1,6 @@
 #include "Effects/BuffComponent.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 
 // When a buff ends: after so many hits, attacks or applications, or at the end of a move, a combo or a swap.
 

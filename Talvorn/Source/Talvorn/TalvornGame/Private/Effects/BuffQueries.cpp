@@ -1,6 +1,6 @@
 #include "Effects/BuffComponent.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 
 // What a buff answers about itself: its owner, its source, whether it counts now, and how much of it is left.
 

@@ -1,6 +1,6 @@
 #include "Effects/BuffComponent.h"
 
-#include "Combat/CombatCharacter.h"
+#include "Combat/Fighter/CombatCharacter.h"
 #include "Core/Containers.h"
 
 // When a buff that waits for a trigger fires: the chances it rolls at a combo, a swap, a special, a hit or a health
