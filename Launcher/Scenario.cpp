@@ -16,6 +16,8 @@
 #include "World/GameInstance.h"
 #include "World/World.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr const char* OrvexSettingsSection = "/Script/OrvexIntegration.OrvexSettings";
@@ -116,6 +118,13 @@ int FindActors(lua_State* L) {
 int CountObjects(lua_State* L) {
     FObjectHeap::CollectGarbage();
     lua_pushinteger(L, FObjectHeap::GetLiveObjectCount());
+    return 1;
+}
+
+/// Seconds on a steady clock of the machine, for what game time cannot show: how long a player really waits.
+int GetWallSeconds(lua_State* L) {
+    const auto Since = std::chrono::steady_clock::now().time_since_epoch();
+    lua_pushnumber(L, std::chrono::duration<double>(Since).count());
     return 1;
 }
 
@@ -260,10 +269,17 @@ void FScenario::Define(lua_State* L, const char* Name) {
 
 void FScenario::DefineCommands(lua_State* L) {
     const luaL_Reg Commands[] = {
-        {"print", Print},          {"map_name", GetMapName},    {"actors", FindActors},
-        {"widget", FindWidget},    {"tap_point", FindTapPoint}, {"touch", Touch},
-        {"type_text", TypeText},   {"console", Console},        {"count_objects", CountObjects},
+        {"print", Print},
+        {"map_name", GetMapName},
+        {"actors", FindActors},
+        {"widget", FindWidget},
+        {"tap_point", FindTapPoint},
+        {"touch", Touch},
+        {"type_text", TypeText},
+        {"console", Console},
+        {"count_objects", CountObjects},
         {"messages", GetMessages},
+        {"wall_seconds", GetWallSeconds},
     };
     for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);
     Define<&FScenario::GetSwitch>(L, "switch");

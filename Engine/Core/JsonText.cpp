@@ -6,7 +6,9 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "Core/Json.h"
@@ -18,13 +20,21 @@ class FTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, FTre
 public:
     bool Null() { return Add({}); }
     bool Bool(bool Value) { return Add(Value); }
-    bool Int(int Value) { return Add(Value); }
-    bool Uint(unsigned Value) { return Add(Value); }
-    bool Int64(int64 Value) { return Add(Value); }
-    bool Uint64(uint64 Value) {
-        return Value > uint64(std::numeric_limits<int64>::max()) ? Add(double(Value)) : Add(Value);
+    /// Numbers come as their text, and are read here exactly, so that one written and read again is the same.
+    bool RawNumber(const char* Text, rapidjson::SizeType Length, bool) {
+        const char* const End = Text + Length;
+        int64 Whole = 0;
+        if (const auto [Stop, Error] = std::from_chars(Text, End, Whole); Error == std::errc() && Stop == End)
+            return Add(Whole);
+        double Number = 0;
+        const auto [Stop, Error] = std::from_chars(Text, End, Number);
+        // Too small is as near to zero as a double goes; too large is refused, as the reader refuses it.
+        if (Error == std::errc::result_out_of_range) {
+            const double Near = std::strtod(FString(Text, Length).c_str(), nullptr);
+            return std::isfinite(Near) && Add(Near);
+        }
+        return Error == std::errc() && Stop == End && Add(Number);
     }
-    bool Double(double Value) { return Add(Value); }
     bool String(const char* Text, rapidjson::SizeType Length, bool) { return Add(FString(Text, Length)); }
 
     bool Key(const char* Text, rapidjson::SizeType Length, bool) {
@@ -99,7 +109,9 @@ void Write(const FJsonValue& Value, rapidjson::Writer<rapidjson::StringBuffer>& 
 std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError, std::string_view Source) {
     FTreeBuilder Builder;
     rapidjson::MemoryStream Stream(Text.data(), Text.size());
-    const rapidjson::ParseResult Result = rapidjson::Reader().Parse(Stream, Builder);
+    // Numbers as their text, which RawNumber reads exactly.
+    const rapidjson::ParseResult Result =
+        rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(Stream, Builder);
     if (!Result.IsError()) return std::move(Builder.Root);
 
     if (OutError) {

@@ -178,12 +178,15 @@ void FCanvasPainter::DrawArc(FVector2D Center, float Radius, float Thickness, fl
     Flush();
 }
 
-void FCanvasPainter::DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint) {
-    if (Rect.IsEmpty() || Tint.A * m_State.Tint.A <= 0) return;
-    const FVector2D Pixels = Rect.GetSize() * m_Scale;
-    if (m_State.Grey < 1) DrawTexture(m_Textures.GetPicture(Texture, Pixels), Rect, Tint);
+void FCanvasPainter::DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint,
+                                 const FRect& Region) {
+    if (Rect.IsEmpty() || Region.IsEmpty() || Tint.A * m_State.Tint.A <= 0) return;
+    // The whole picture is made sharp at the size that gives the region its pixels.
+    const FVector2D Pixels{Rect.Width * m_Scale / Region.Width, Rect.Height * m_Scale / Region.Height};
+    if (m_State.Grey < 1) DrawTexture(m_Textures.GetPicture(Texture, Pixels), Rect, Tint, {}, Region);
     if (m_State.Grey > 0)
-        DrawTexture(m_Textures.GetPicture(Texture, Pixels, true), Rect, Tint.WithAlpha(Tint.A * m_State.Grey));
+        DrawTexture(m_Textures.GetPicture(Texture, Pixels, true), Rect, Tint.WithAlpha(Tint.A * m_State.Grey), {},
+                    Region);
 }
 
 void FCanvasPainter::DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font,
@@ -210,11 +213,12 @@ void FCanvasPainter::DrawLine(std::string_view Text, FVector2D Position, const F
 }
 
 void FCanvasPainter::DrawTexture(SDL_Texture* Texture, const FRect& Rect, const FLinearColor& Color,
-                                 FVector2D PixelOffset) {
+                                 FVector2D PixelOffset, const FRect& Region) {
     if (!Texture) return;
     const auto Corner = [&](float U, float V) {
         const FDrawVertex Vertex = MakeVertex(Rect.GetPosition() + Rect.GetSize() * FVector2D{U, V}, Color);
-        return FDrawVertex{Vertex.X + PixelOffset.X, Vertex.Y + PixelOffset.Y, Vertex.Color, U, V};
+        return FDrawVertex{Vertex.X + PixelOffset.X, Vertex.Y + PixelOffset.Y, Vertex.Color,
+                           Region.X + U * Region.Width, Region.Y + V * Region.Height};
     };
     m_Canvas.Draw(std::array{Corner(0, 0), Corner(1, 0), Corner(1, 1), Corner(0, 0), Corner(1, 1), Corner(0, 1)},
                   Texture);

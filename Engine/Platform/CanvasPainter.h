@@ -19,7 +19,8 @@ public:
     void DrawPolygon(std::span<const FVector2D> Points, const FLinearColor& Color) override;
     void DrawArc(FVector2D Center, float Radius, float Thickness, float StartDegrees, float SweepDegrees,
                  const FLinearColor& Color) override;
-    void DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint) override;
+    void DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint,
+                     const FRect& Region) override;
     void DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font,
                   const FLinearColor& Color) override;
 
@@ -33,8 +34,9 @@ private:
     void DrawBoxShadow(const FRect& Rect, const FBoxStyle& Style);
     void DrawLine(std::string_view Text, FVector2D Position, const FFontStyle& Font, float Outline,
                   const FLinearColor& Color);
-    /// PixelOffset moves it after it has been transformed.
-    void DrawTexture(SDL_Texture* Texture, const FRect& Rect, const FLinearColor& Color, FVector2D PixelOffset = {});
+    /// PixelOffset moves it after it has been transformed. Region is the part of the texture, 0 to 1 across and down.
+    void DrawTexture(SDL_Texture* Texture, const FRect& Rect, const FLinearColor& Color, FVector2D PixelOffset = {},
+                     const FRect& Region = {0, 0, 1, 1});
 
     /// Around the mean of its points.
     void AddFan(const FContour& Contour);

@@ -14,9 +14,10 @@ FRect FitPicture(FVector2D Picture, const FRect& Rect, EPictureFit Fit) {
 }
 
 void DrawTexture(IPainter& Painter, const FPaintState& State, const UTexture2D& Texture, const FRect& Rect,
-                 EPictureFit Fit) {
+                 EPictureFit Fit, const FRect& Region = {0, 0, 1, 1}) {
     Painter.SetState(Fit == EPictureFit::Cover ? State.ClippedTo(Rect) : State);
-    Painter.DrawPicture(Texture, FitPicture(Texture.GetSize(), Rect, Fit), FLinearColor::White);
+    Painter.DrawPicture(Texture, FitPicture(Texture.GetSize() * Region.GetSize(), Rect, Fit), FLinearColor::White,
+                        Region);
 }
 
 void DrawMaterial(IPainter& Painter, FPaintState State, const FBrush& Brush, const FRect& Rect) {
@@ -65,8 +66,12 @@ void FBrush::Draw(IPainter& Painter, const FPaintState& State, const FRect& Rect
     if (Material) {
         DrawMaterial(Painter, State.Tinted(Tint), *this, Rect);
     } else if (Texture) {
-        DrawTexture(Painter, State.Tinted(Tint), *Texture, Rect, Fit);
+        DrawTexture(Painter, State.Tinted(Tint), *Texture, Rect, Fit, Region);
     }
+}
+
+FVector2D FBrush::GetPictureSize() const {
+    return Texture ? Texture->GetSize() * Region.GetSize() : FVector2D{0, 0};
 }
 
 REFLECT(FMargin) {

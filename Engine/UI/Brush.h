@@ -33,4 +33,9 @@ struct FBrush {
     EPictureFit Fit = EPictureFit::Contain;
     /// Multiplies the texture or the material, not the box.
     FLinearColor Tint{1, 1, 1, 1};
+    /// The part of the texture that is shown, 0 to 1 across and down: a sprite's region of its sheet.
+    FRect Region{0, 0, 1, 1};
+
+    /// The texture's size, or its region's: what the brush shows at its natural size.
+    FVector2D GetPictureSize() const;
 };

@@ -24,6 +24,11 @@ void UEditableText::NativeOnTextInput(std::string_view Typed) {
 }
 
 void UEditableText::NativeOnEditKey(EEditKey Key) {
+    if (Key == EEditKey::Enter && bKeepFocusOnEnter) {
+        const FText Committed = Text;
+        OnTextCommitted.Broadcast(Committed, ETextCommit::OnEnter);
+        return;
+    }
     if (Key != EEditKey::Backspace) {
         m_CommitMethod = Key == EEditKey::Enter ? ETextCommit::OnEnter : ETextCommit::OnCleared;
         UGameViewportClient::Get()->SetKeyboardFocus(nullptr);
@@ -75,7 +80,7 @@ void UEditableTextBox::PaintSelf(IPainter& Painter, const FPaintState& State) {
 }
 
 REFLECT(UEditableText) {
-    FIELDS(HintText, OnTextChanged, OnTextCommitted);
+    FIELDS(HintText, bKeepFocusOnEnter, OnTextChanged, OnTextCommitted);
     FUNCTIONS(SetHintText);
 }
 

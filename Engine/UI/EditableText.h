@@ -5,6 +5,7 @@
 DECLARE_ENUM(ETextCommit, Default, OnEnter, OnUserMovedFocus, OnCleared);
 
 /// A line that the player types into. A tap gives it the keyboard; Enter, Escape or a tap elsewhere commits it.
+/// A line that keeps its focus on Enter commits there and stays ready for the next line, as a chat entry does.
 class UEditableText : public UTextBlock {
     DECLARE_CLASS(UEditableText, UTextBlock)
 public:
@@ -17,6 +18,8 @@ public:
 
     /// Shown, dimmed, while the text is empty.
     FText HintText;
+    /// Enter commits without giving the keyboard up; Escape and a tap elsewhere still do.
+    bool bKeepFocusOnEnter = false;
 
     /// Fires for the player's edits, not for SetText.
     TScriptEvent<const FText&> OnTextChanged;

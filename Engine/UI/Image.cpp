@@ -3,6 +3,13 @@
 void UImage::SetBrushFromTexture(UTexture2D* Texture) {
     Brush.Texture = Texture;
     Brush.Material = nullptr;
+    Brush.Region = {0, 0, 1, 1};
+}
+
+void UImage::SetBrushFromSprite(USprite* Sprite) {
+    Brush.Texture = Sprite ? Sprite->GetAtlasTexture() : nullptr;
+    Brush.Material = nullptr;
+    Brush.Region = Sprite ? FRect{Sprite->Start.X, Sprite->Start.Y, Sprite->Size.X, Sprite->Size.Y} : FRect{0, 0, 1, 1};
 }
 
 void UImage::SetBrushFromMaterial(UMaterialInterface* Material) {
@@ -18,7 +25,7 @@ UMaterialInstanceDynamic* UImage::GetDynamicMaterial() {
 }
 
 FVector2D UImage::MeasureContent(const FLayoutPass&, float) {
-    const FVector2D Natural = Brush.Texture ? Brush.Texture->GetSize() : FVector2D{0, 0};
+    const FVector2D Natural = Brush.GetPictureSize();
     if (Width > 0 && Natural.X > 0) return Natural * (Width / Natural.X);
     if (Height > 0 && Natural.Y > 0) return Natural * (Height / Natural.Y);
     return Natural;
@@ -30,7 +37,7 @@ void UImage::PaintSelf(IPainter& Painter, const FPaintState& State) {
 
 REFLECT(UImage) {
     FIELDS(Brush);
-    FUNCTIONS(SetBrushFromTexture, SetBrushFromMaterial, SetBoxStyle, GetDynamicMaterial);
+    FUNCTIONS(SetBrushFromTexture, SetBrushFromSprite, SetBrushFromMaterial, SetBoxStyle, GetDynamicMaterial);
 }
 
 REFLECT(USpacer) {}

@@ -83,8 +83,10 @@ public:
     /// A band from Radius - Thickness to Radius. Angles run clockwise from twelve o'clock.
     virtual void DrawArc(FVector2D Center, float Radius, float Thickness, float StartDegrees, float SweepDegrees,
                          const FLinearColor& Color) = 0;
-    /// Stretches the picture over Rect.
-    virtual void DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint) = 0;
+    /// Stretches the Region of the picture over Rect. The region is in the picture's own coordinates, 0 to 1 across
+    /// and down: {0, 0, 1, 1} is all of it.
+    virtual void DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint,
+                             const FRect& Region) = 0;
     /// One line. Position is its left end, at the height of the middle of its capital letters, so that text of any face
     /// is centred by the same arithmetic.
     virtual void DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font,

@@ -1,6 +1,8 @@
 #include <httplib.h>
 
 #include "Support/Backend/BackendFixture.h"
+#include "Support/Client/Mutator.h"
+#include "Support/Client/Values.h"
 
 namespace {
 
@@ -107,6 +109,10 @@ TEST_F(EventIngestionTest, RefusesADamagedPartAndKeepsTheOthers) {
     } Cases[] = {
         {"unknown schema id", FRecordBytes(42).HeaderA(1, 1).Game().Get(), "part 2: unknown schema id 42"},
         {"truncated", Good.substr(0, Good.size() - 3), "part 2: out_of_energy does not decode"},
+        {"a text of negative length", FRecordBytes(OutOfEnergyId).Long(-26).Get() + Good.substr(9),
+         "part 2: out_of_energy does not decode"},
+        {"a text longer than the record", FRecordBytes(OutOfEnergyId).Long(1'000'000).Get() + Good.substr(9),
+         "part 2: out_of_energy does not decode"},
         {"bytes left over", Good + "x", "part 2: out_of_energy has bytes left over"},
         {"no schema id", "abc", "part 2: too short for a schema id"},
     };
@@ -146,3 +152,24 @@ TEST_F(EventIngestionTest, AReplyLostOnTheWayStillKeepsTheRecords) {
     EXPECT_EQ(Post(EventRequestBody({FRecordBytes(OutOfEnergyId).HeaderA(1, 1).Game().Get()})).first, -1);
     EXPECT_EQ(Backend.GetReceivedEvents().size(), 1u);
 }
+
+namespace {
+
+TEST_F(EventIngestionTest, SurvivesMutatedRecords) {
+    const FString Timespan = FRecordBytes(TimespanId)
+                                 .HeaderA(13, 1'700'000'001'000)
+                                 .Game()
+                                 .String("combat_load")
+                                 .Float(2.5f)
+                                 .String("Desktop")
+                                 .Get();
+    const FString Step = FRecordBytes(TutorialStepId).HeaderA(-1, 0).Game().String("FightBasics").Get();
+    // A damaged record is refused on its own; the upload is still answered, and counts it.
+    RunMutations({Timespan, Step}, 400, [&](std::string_view Part) {
+        const auto [Status, Reply] = Post(EventRequestBody({FString(Part)}));
+        ASSERT_EQ(Status, 200) << ToHex(Part);
+        ASSERT_EQ(Reply["EventsInRequest"].AsInteger(), 1) << ToHex(Part);
+    });
+}
+
+}  // namespace

@@ -18,11 +18,14 @@ void FIntegrationFixture::Start(const FString& Switches) {
     Plugin();
 }
 
-void FIntegrationFixture::RunUntil(const std::function<bool()>& IsDone) {
-    PumpUntil(IsDone, [] {
-        GetCoreTicker().Tick(0);
-        FTickableObject::TickAll(0);
-    });
+void FIntegrationFixture::RunUntil(const std::function<bool()>& IsDone, std::source_location Where) {
+    PumpUntil(
+        IsDone,
+        [] {
+            GetCoreTicker().Tick(0);
+            FTickableObject::TickAll(0);
+        },
+        0, Where);
 }
 
 FOrvexLogin FIntegrationFixture::MakeLogin(FOrvexStartupCompleteDelegate OnComplete) const {

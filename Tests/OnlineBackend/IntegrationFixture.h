@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <source_location>
 
 #include "OnlineSubsystem.h"
 #include "OrvexIntegration.h"
@@ -52,7 +53,7 @@ protected:
     /// Starts the plug-in anew with these switches.
     void Start(const FString& Switches);
     static UOrvexIntegration& Plugin() { return UOrvexIntegration::Get(); }
-    void RunUntil(const std::function<bool()>& IsDone);
+    void RunUntil(const std::function<bool()>& IsDone, std::source_location Where = std::source_location::current());
 
     FOutcome& NewOutcome() { return m_Outcomes.emplace_back(); }
     /// Hands Call a completion, and runs until that is called.

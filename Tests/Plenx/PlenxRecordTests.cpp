@@ -25,7 +25,7 @@ struct PlenxRecordTest : testing::Test {
     std::vector<FReceivedEvent> RoundTrip(std::vector<FPlenxRecord>& Records) {
         std::vector<FString> Parts;
         for (FPlenxRecord& Record : Records) {
-            const std::optional<FString> Error = EncodeRecord(Record);
+            const std::optional<FString> Error = GeneratePayload(Record);
             EXPECT_FALSE(Error) << Record.RecordType << ": " << *Error;
             Parts.push_back(Record.Payload);
         }
@@ -116,15 +116,15 @@ TEST_F(PlenxRecordTest, ARecordWithAFieldOfTheWrongTypeOrNoneDoesNotEncode) {
         FPlenxRecord Record = *BeginRecord("campaign_battle_end", Common);
         SetAttribute(Record, Case.Field, Case.Text);
         FillEveryField(Record);
-        EXPECT_TRUE(EncodeRecord(Record)) << Case.Text;
+        EXPECT_TRUE(GeneratePayload(Record)) << Case.Text;
         EXPECT_TRUE(Record.Payload.empty()) << Case.Text;
     }
     FPlenxRecord Empty = *BeginRecord("out_of_energy", Common);
-    EXPECT_TRUE(EncodeRecord(Empty)) << "a field left unset";
+    EXPECT_TRUE(GeneratePayload(Empty)) << "a field left unset";
     FPlenxRecord Fps = *BeginRecord("fps", Common);
     SetAttribute(Fps, "fps", "1e5");
     FillEveryField(Fps);
-    EXPECT_TRUE(EncodeRecord(Fps)) << "a float field holding a text";
+    EXPECT_TRUE(GeneratePayload(Fps)) << "a float field holding a text";
 }
 
 TEST(PlenxSchemaRegistry, KnowsTheServiceTypesInAnyCaseAndNoOthers) {

@@ -50,6 +50,13 @@ TEST(PlenxEndpoint, ReplacesTheServiceOriginOnlyWhenGivenOne) {
     EXPECT_FALSE(BuildPlenxEndpoint("prod", "", "http://127.0.0.1:9", "title", "")) << "no account";
 }
 
+TEST(PlenxUpload, SummarisesABatchByEachTypeOnce) {
+    std::vector<FPlenxRecord> Batch(5);
+    const char* Types[] = {"campaign_battle_start", "heartbeat", "Campaign_Battle_Start", "session_start", "fps_"};
+    for (size_t Index = 0; Index < Batch.size(); ++Index) Batch[Index].RecordType = Types[Index];
+    EXPECT_EQ(FPlenxUpload::GetFailedEventsSummary(Batch), "cb h ss f ");
+}
+
 TEST_F(PlenxUploadTest, WithoutAnAddressTheRecordsWaitAndThenGoInOrder) {
     for (int32 Energy : {1, 2, 3}) EnqueueRecord(Uploader.GetQueue(), Record(Energy));
     Upload(std::nullopt);

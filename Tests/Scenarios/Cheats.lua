@@ -6,11 +6,13 @@ local Menus = require "Lib.Menus"
 
 -- Every frame of the run passes through the one yield, whose result is the frame's length: the game time played.
 local played, yield = 0, coroutine.yield
-function coroutine.yield(...) -- luacheck: ignore 122
+-- luacheck: push ignore 122
+function coroutine.yield(...)
   local seconds = yield(...)
   played = played + seconds
   return seconds
 end
+-- luacheck: pop
 
 local function profile() return game:GetPlayerProfile() end
 local function held(currency) return profile():GetCurrencyAmount(currency) end
@@ -179,6 +181,7 @@ for _, line in ipairs(children(widget "Lines")) do
 end
 assert(uuid_lines == 1, "the list is shown " .. uuid_lines .. " times")
 assert(lines[2] == "[ BUILD INFO ]", "the list begins with " .. tostring(lines[2]))
+assert(lines[6]:find("^Plenx%(s%)"), "the analytics providers are not named: " .. lines[6])
 
 assert(played <= 90, ("the developer's way took %.1f s of game time"):format(played))
 print(("cheats soft=%d hard=%d characters=%d battles_won=%d"):format(held "SoftCurrency", held "HardCurrency",

@@ -2,6 +2,7 @@
 -- The league screens by taps against the local back end: the seeded leagues, a private one found by its tag and
 -- joined, the hub and the roster as a member; then a league of the player's own, led. The settings, armory and wars
 -- menus, which no button opens, are opened through the menu manager.
+local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
 local function profile() return game:GetPlayerProfile() end
@@ -110,6 +111,60 @@ assert(not widget("CheckInButton"):GetIsEnabled(), "one check-in a day")
 screenshot("league_roster_member")
 back "LeagueHubMenu"
 
+-- Mercenaries: the bots' list, then one of the player's characters lent from slot 0, still there when reopened.
+Menus.Tap "MercenariesButton"
+Menus.WaitFor "MercMenu"
+Menus.Tap "LeagueMercenariesButton"
+wait_until(function() return rows "UMercMenu.CardBox" > 0 end, 5, "the bots' mercenaries")
+screenshot("league_mercenaries_league")
+Menus.Tap "MyMercenariesButton"
+Menus.Tap "MercChangeButton0"
+wait_until(function() return tap_point "UItemSelectPopup.CardBox.1" end, 10, "the character picker")
+screenshot("league_mercenary_picker")
+tap "UItemSelectPopup.CardBox.1"
+wait_until(function() return rows "MercSlot0" == 1 and Menus.Ready "MercMenu" end, 10, "the lent character in slot 0")
+wait_until(function() return count_calls "set_mercenary" == 1 and not widget "UItemSelectPopup" end, 10,
+  "the lending sent")
+screenshot("league_mercenaries_mine")
+back "LeagueHubMenu"
+Menus.Tap "MercenariesButton"
+Menus.WaitFor "MercMenu"
+assert(rows "MercSlot0" == 1, "the slot keeps its character")
+back "LeagueHubMenu"
+
+-- Perks: the second tree, a point spent and taken back.
+Menus.Tap "PerksButton"
+local perks = Menus.WaitFor "PerksMenu"
+Menus.Tap "PerkTreeTabBox.2"
+assert(perks:GetSelectedTabIndex() == 1, "the second tree")
+local available = perks:GetAvailablePoints()
+Menus.Tap "PerkButton"
+wait_until(function() return perks:GetAvailablePoints() == available - 1 end, 10, "the point spent")
+assert(perks:GetSelectedTabIndex() == 1 and widget("PerkTreeOverlay.2"):IsVisible(), "the same tree after a spend")
+screenshot("league_perks_spent")
+Menus.Tap "ResetButton"
+wait_until(function() return perks:GetAvailablePoints() == available end, 10, "the reset")
+back "LeagueHubMenu"
+
+-- Upgrades: a member may look, not buy.
+Menus.Tap "UpgradesButton"
+Menus.WaitFor "LeagueUpgradesMenu"
+for _, button in ipairs { "UpgradeArmoryButton", "UpgradeMercenaryButton", "UpgradePerksButton" } do
+  assert(not widget(button):GetIsEnabled(), button .. " needs an officer")
+end
+screenshot("league_upgrades_member")
+back "LeagueHubMenu"
+
+-- The raid: a member may not start one.
+Menus.Tap "RaidButton"
+Menus.WaitFor "LeagueRaidManagementMenu"
+wait_until(function() return rows "RaidEnemyBox" == 2 and rows "RaidBossBox" == 1 end, 5, "the raid's enemies")
+screenshot("league_raid_management_member")
+Menus.Tap "RaidEnemyBox.1.1"
+assert(answer_dialog() == "Boss must be initialized by officers!", "only officers start a raid")
+assert(count_calls "select_raid_battle" == 0, "nothing is sent")
+back "LeagueHubMenu"
+
 -- Quitting from the roster leads to the main menu.
 Menus.Tap "RosterButton"
 Menus.WaitFor "LeagueRosterMenu"
@@ -156,7 +211,6 @@ assert(balance "SoftCurrency" == soft - 1000 and balance "HardCurrency" == hard 
 assert(text_of "LeagueNameText" == "Wardens of Talvorn", "the new league's hub")
 assert(widget("LeagueMessageButton"):GetIsEnabled(), "a leader may edit the message")
 screenshot("league_hub_leader")
-print("created", chosen)
 
 -- ---- Leading it: the roster
 
@@ -211,3 +265,116 @@ wait_until(function() return member_row(player).CheckedInCheckbox:IsChecked() en
 screenshot("league_roster_leader")
 back "LeagueHubMenu"
 assert(text_of "LeagueMessageText.MyTextBlock" == "Raid at dusk.", "the hub shows the new message")
+
+-- The leader buys the armory's next level with the league's coins.
+Menus.Tap "UpgradesButton"
+Menus.WaitFor "LeagueUpgradesMenu"
+local before_coins = text_of "AvailablePointsText.MyTextBlock"
+assert(text_of "ArmoryProgressText" == "1 / 3", "the armory's first level")
+Menus.Tap "UpgradeArmoryButton"
+wait_until(function() return text_of "ArmoryProgressText" == "2 / 3" and Menus.Ready "LeagueUpgradesMenu" end, 10,
+  "the armory's next level")
+assert(text_of "AvailablePointsText.MyTextBlock" ~= before_coins, "the coins are spent")
+screenshot("league_upgrades_leader")
+back "LeagueHubMenu"
+
+-- ---- The raid, led: the second difficulty, the first sub-boss, and its log
+
+Menus.Tap "RaidButton"
+Menus.WaitFor "LeagueRaidManagementMenu"
+Menus.Tap "DifficultyButton1"
+assert(text_of "CurrentDifficultyText" == "Current Difficulty: Difficulty2", "the second difficulty")
+wait_until(function() return rows "RaidEnemyBox" == 2 end, 5, "the enemies of the second difficulty")
+screenshot("league_raid_management_leader")
+Menus.Tap "RaidEnemyBox.1.1"
+Menus.WaitFor "LeagueRaidLogMenu"
+assert(count_calls "select_raid_battle" == 1, "one battle selected")
+assert(text_of "EnemyNameText" == "Morvath_A", "the first sub-boss")
+assert(text_of "EnemyHealthText" == "100 percent health left", "untouched")
+screenshot("league_raid_log_before")
+
+-- The raid menu, the edit team and back, the launch, a fight that plays itself, and the log after it.
+Menus.Tap "RaidButton"
+Menus.WaitFor "LeagueRaidMenu"
+assert(text_of "EnemyNameText" == "Morvath_A", "the raid's enemy")
+wait(1)
+screenshot("league_raid")
+Menus.Tap "EditTeamButton"
+Menus.WaitFor "EditTeamMenu"
+screenshot("league_raid_edit_team")
+back "LeagueRaidMenu"
+Menus.Tap "LaunchButton"
+Fight.Start()
+assert(count_calls "start_raid_match" == 1, "one start")
+wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
+tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
+wait_until(function() return widget "UMatchResultsPopup" end, 600, "the results")
+wait(2)
+screenshot("league_raid_results")
+local soft_before = balance "SoftCurrency"
+Menus.Tap "ContinueButton"
+-- The fight beat the first sub-boss outright: the log has moved on to the second, and the reward is paid.
+Menus.WaitFor "LeagueRaidLogMenu"
+assert(count_calls "end_raid_match" == 1, "one report")
+wait_until(function() return text_of "EnemyNameText" == "Drummok_A" end, 10, "the second sub-boss")
+screenshot("league_raid_log_after")
+local raid = profile().m_LeagueManager.RaidInstances[1]
+local record = raid.server_data.FightRecords[1].PlayerRecords[1]
+local damage = record.TotalDamageDealt
+assert(damage > 0 and #raid.server_data.FightRecords[1].PlayerRecords == 1, "the player alone dealt the damage")
+back "LeagueRaidManagementMenu"
+back "LeagueHubMenu"
+
+-- ---- Handing the league over, and leaving
+
+Menus.Tap "RosterButton"
+roster = Menus.WaitFor "LeagueRosterMenu"
+local tag = text_of "IDText":match "LEAGUE ID: (%w+)"
+local heir = nil
+for index = 0, rows "RosterBox" - 1 do
+  local name = tostring(row("RosterBox", index).ProfileNameText:GetText()):match "^(.-):"
+  if name ~= player then heir = heir or name end
+end
+Menus.Tap(member_row(heir).EditButton)
+Menus.Tap "TransferOwnerButton"
+wait_until(function() return roster:GetLocalRank() == "ELR_Officer" and Menus.Ready "LeagueRosterMenu" end, 10,
+  "the handover")
+assert(tostring(member_row(heir).ProfileNameText:GetText()):find "ELR_Leader", "the heir leads")
+assert(not widget("EditLeagueButton"):IsVisible() and not widget("InviteButton"):IsVisible(), "the leader's controls go")
+screenshot("league_roster_handed_over")
+Menus.Tap "QuitButton"
+Menus.WaitFor "MainMenu"
+assert(count_calls "leave_league" == 2, "left the second league")
+
+-- ---- The menus that no button opens
+
+local settings = open "LeagueSettingsMenu"
+assert(text_of "mLeagueNameTextBox" == "LEAGUE NAME 3", "the test league's name")
+assert(text_of "mPublicMessageTextBox" == "PLEASE JOIN MY LEAGUE!", "its message")
+assert(widget("mPreferredLanguageComboBox"):GetSelectedOption() == "English", "its language")
+Menus.Tap "mPreferredLanguageComboBox"
+wait_until(function() return widget "Options" end, 5, "the language list")
+screenshot("league_settings_languages")
+tap "Options.3"
+assert(widget("mPreferredLanguageComboBox"):GetSelectedOption() == "French", "a tapped language is chosen")
+assert(not widget "Options", "the list closes")
+screenshot("league_settings")
+back "MainMenu"
+
+-- The selection offers the player's characters, the first already in slot 0; a tap sends it and goes back, whatever
+-- the back end says to a player in no league.
+open "MercSelectionMenu"
+wait_until(function() return rows "UMercSelectionMenu.CardBox" > 0 end, 5, "the player's characters")
+screenshot("league_mercenary_selection")
+local lends = count_calls "set_mercenary"
+Menus.Tap "UMercSelectionMenu.CardBox.1.1"
+Menus.WaitFor "MainMenu"
+assert(count_calls "set_mercenary" == lends + 1, "the pick is sent")
+
+for _, name in ipairs { "LeagueArmoryMenu", "LeagueWarsMenu" } do
+  open(name)
+  screenshot(name)
+  back "MainMenu"
+end
+
+print(("league tag=%s raid_damage=%d rank=1"):format(tag, damage))

@@ -129,17 +129,19 @@ wait_until(function() return widget("Log"):IsOnScreen() end, 10, "the chat log")
 local before = lines()
 Menus.Tap "Entry"
 type_text("Hello from the shell")
--- Frames are of fixed length unless a request is out, so this is game time, an upper bound of the real wait.
+-- What the player waits, on the machine's clock: the filter's round trip, the send and the echo.
 type_text("\n")
-local waited, frames = 0, 0
+local pressed, frames = wall_seconds(), 0
 while lines() == before do
-  waited, frames = waited + coroutine.yield(), frames + 1
-  assert(waited < 10, "the line never reached the log")
+  coroutine.yield()
+  frames = frames + 1
+  assert(wall_seconds() - pressed < 10, "the line never reached the log")
 end
-print(("shell enter_to_line frames=%d game_seconds=%.3f"):format(frames, waited))
+print(("shell enter_to_line frames=%d wall_seconds=%.3f"):format(frames, wall_seconds() - pressed))
 assert(said(lines() - 1) == "Hello from the shell", "the line is shown as it was said")
 assert(tostring(widget("PreviewText"):GetText()) == "Hello from the shell", "the preview shows the latest line")
-Menus.Tap "Entry"
+-- The entry keeps the keyboard after Enter, so the next line is typed at once, spaces and all.
+assert(widget("Entry"):HasKeyboardFocus(), "the entry keeps the keyboard after Enter")
 type_text("what the heck\n")
 wait_until(function() return said(lines() - 1) == "what the ****" end, 10, "the masked line")
 chat_as("Visitor", "Greetings, Wren")

@@ -2,7 +2,10 @@
 local make = require "GameData.Make"
 
 local function perk(key, type, ...)
-  return { uniqueKey = key, Type = type, CharacterEffects = { ... }, AccountEffects = {} }
+  return {
+    uniqueKey = key, Type = type, DataAssetRef = "/Game/UI/Assets/LeaguePerks/" .. key, CharacterEffects = { ... },
+    AccountEffects = {},
+  }
 end
 
 return {

@@ -1,6 +1,6 @@
 -- The first-time sequence, in order: two taught fights, each on a map of its own with the team of TutorialTeam.lua,
--- then a walk through the menus into the first campaign battle. After it come the dynamic tutorials, each met once
--- when its moment comes. The pages are what Pirouel, the player's guide, says.
+-- then a walk through the menus into the first campaign battle, and from there to the objectives. After it come the
+-- dynamic tutorials, each met once when its moment comes. The pages are what Pirouel, the player's guide, says.
 
 local locked = {
   Roster = false, Store = false, Inbox = false, Objectives = false, Campaign = false, Arena = false,
@@ -55,17 +55,33 @@ return {
     fight("FirstFight", "TutorialFirstFight", "BanditThug_A", 1, "TutorialFirstFight"),
     fight("SecondFight", "TutorialSecondFight", "BruteThug_A", 2, "TutorialSecondFight"),
 
-    menus("SlotThirdCharacter", "MenuTutorialBase", "EMT_EditTeamMenu", { "Campaign" }, {
+    -- The store opens straight onto the tutorial's chest, and the top bar waits until its rewards are seen.
+    menus("UnlockCharacterFromChest", "MenuTutorialPurchaseChest", "EMT_ChestPurchaseMenu", { "Store" }, {
       StartingPopup = says(
         "Two fights, two wins. The road ahead is longer, and a team of three goes further.",
-        "Amarael has come to join us. Open the campaign, and we will find her a place."),
+        "Someone is waiting for us in the store. Open it, and the chest there is ours."),
+      Popups = {
+        on("EMT_ChestPurchaseMenu", says "This one is on the house. Open it!"),
+      },
+      Steps = {
+        step "Store_PurchaseChest",
+        step "Store_ConfirmPurchaseChest",
+        step("Store_RewardsMenu_Continue", says "Amarael! Quick on her feet and hard to pin down."),
+        step "Store_RewardsMenu_Finish",
+      },
+    }),
+
+    menus("SlotThirdCharacter", "MenuTutorialBase", "EMT_EditTeamMenu", { "Campaign" }, {
+      StartingPopup = says(
+        "Amarael has come to join us, and a team of three goes further.",
+        "Open the campaign from home, and we will find her a place."),
       Popups = {
         on("EMT_CampaignMenu", says "Start the first battle of the campaign. We will ready the team before it begins."),
         on("EMT_PreFightMenu", says "Our third place is empty. Tap it to choose who stands there."),
       },
       Steps = {
         step "EditTeam_3rdCharacterSlot",
-        step("EditTeam_NewCharacterCard", says "Amarael! Quick on her feet and hard to pin down. Welcome.", true),
+        step("EditTeam_NewCharacterCard", says "There she is. Welcome to the team, Amarael.", true),
         step "EditTeam_Close",
       },
     }),
@@ -77,6 +93,18 @@ return {
         on("EMT_PreFightMenu", says "Three of us now. Press Fight, and show them what you have learned."),
       },
       Steps = { step "PreFight_StartFight" },
+    }),
+
+    -- Only popups: it is over as soon as the objectives open. It begins as the frontend comes back from the battle,
+    -- before the campaign's menu, so the campaign says the first word.
+    menus("ViewObjectivesMenu", "MenuTutorialBase", "EMT_ObjectivesMenu", { "Campaign", "Combat", "Objectives" }, {
+      Popups = {
+        on("EMT_CampaignMenu", says(
+          "Well fought! Every battle counts towards something more.",
+          "Go home and open Objectives: there the day's missions and your achievements wait to be claimed.")),
+        on("EMT_MainMenu", says "Here: Objectives. Tap it to see what you have earned."),
+        on("EMT_ObjectivesMenu", says "Daily missions renew every day, and achievements grow with you. Claim what is done."),
+      },
     }),
   },
 

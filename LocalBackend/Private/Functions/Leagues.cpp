@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::array Languages{"", "English", "French", "German", "Spanish"};
+// The languages that the league forms offer.
+constexpr std::array Languages{"", "English", "Japanese", "French", "Korean"};
 constexpr int32 MaxJoinableShown = 50;
 constexpr int32 CheckInCoins = 500;
 constexpr FTimespan CheckInPeriod(FTimespan::TicksPerDay);

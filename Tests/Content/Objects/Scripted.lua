@@ -15,9 +15,16 @@ return {
     GetTotal = function(self) return self.total end,
     Remember = function(self, other) self.other = other end,
     UseRemembered = function(self) self.other:Add(1, 2) end,
-    Probe = function()
-      assert(not (io or os or debug or package or load or loadfile or dofile))
-      assert(not pcall(require, "/Test/../Content/Objects/Plain"))
+    -- What a script reaches beyond its sandbox: the libraries that it sees, and a file outside the content.
+    Escapes = function()
+      local reached = {}
+      local libraries = { io = io, os = os, debug = debug, package = package, load = load, loadfile = loadfile,
+        dofile = dofile }
+      for name in pairs(libraries) do reached[#reached + 1] = name end
+      if pcall(require, "/Test/../Content/Objects/Plain") then reached[#reached + 1] = "../Content/Objects/Plain" end
+      return table.concat(reached, " ")
+    end,
+    KeyOrder = function()
       local keys = {}
       for key in pairs { c = 1, a = 1, [2] = 1, b = 1, [1] = 1 } do keys[#keys + 1] = key end
       return table.concat(keys, " ")

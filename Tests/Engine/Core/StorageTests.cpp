@@ -5,8 +5,12 @@
 
 #include "Core/Application.h"
 #include "Core/Files.h"
+#include "Core/Json.h"
 #include "Core/SaveSlots.h"
 #include "Core/StoredValues.h"
+#include "Engine/Object/SampleTypes.h"
+#include "Object/SaveGame.h"
+#include "Support/Client/Mutator.h"
 #include "Support/Engine/LogCapture.h"
 #include "Support/Engine/TemporaryUserDir.h"
 
@@ -85,3 +89,63 @@ TEST_F(Storage, EachUserFolderHasOneDeviceId) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Whatever a slot holds, reading it gives its object or nothing, and what it gives can be saved and read again.
+void FuzzSaveSlot(std::string_view Body) {
+    SaveDataToSlot("Fuzz", Body);
+    const auto* Loaded = Cast<USampleSave>(USaveGame::LoadFromSlot("Fuzz"));
+    if (!Loaded) return;
+    ASSERT_TRUE(Loaded->SaveToSlot("Fuzz"));
+    ASSERT_NE(USaveGame::LoadFromSlot("Fuzz"), nullptr) << Body;
+}
+
+/// Whatever the engine's reader takes, it writes as text that it takes again, as the same tree.
+void FuzzJsonReader(std::string_view Text) {
+    const std::optional<FJsonValue> Parsed = ParseJson(Text);
+    if (!Parsed) return;
+    const FString Written = WriteJson(*Parsed);
+    const std::optional<FJsonValue> Again = ParseJson(Written);
+    ASSERT_TRUE(Again) << Written;
+    ASSERT_EQ(WriteJson(*Again), Written);
+}
+
+}  // namespace
+
+TEST_F(Storage, ASaveSlotSurvivesMutatedContents) {
+    USampleSave* Save = NewObject<USampleSave>();
+    Save->Root = NewObject<USampleLeaf>();
+    Save->Root->Stats = {.Level = 9, .Tag = "Veteran", .Counts = {{ESampleColor::Blue, 2}}};
+    Save->Root->Children = {NewObject<USampleNode>(), nullptr};
+    RunMutations({WriteJson(ToJson(*Save)), R"({"Class": "USampleSave", "Root": {"__type": "USampleLeaf"}})"}, 400,
+                 FuzzSaveSlot);
+}
+
+TEST(JsonReader, SurvivesMutatedInput) {
+    RunMutations({R"({"a": [1, -2.5e3, true, null, "\u00e9\n"], "b": {"c": {}}, "d": 18446744073709551615})",
+                  R"([[[[{"x": "\ud83d\ude00"}]]]])"},
+                 200'000, FuzzJsonReader);
+}
+
+TEST(JsonReader, ReadsNumbersExactlyAndRefusesOnesTooLarge) {
+    const struct {
+        const char* Text;
+        const char* Written;
+    } Cases[] = {
+        {"[9223372036854775807]", "[9223372036854775807]"},
+        {"[-9223372036854775808]", "[-9223372036854775808]"},
+        {"[18446744073709551615]", "[18446744073709553000.0]"},
+        {"[0.1]", "[0.1]"},
+        {"[184467440755555555555555555555555]", "[1.8446744075555557e32]"},
+        {"[1e-400]", "[0.0]"},
+        {"[-0]", "[0]"},
+    };
+    for (const auto& [Text, Written] : Cases) {
+        const std::optional<FJsonValue> Parsed = ParseJson(Text);
+        ASSERT_TRUE(Parsed) << Text;
+        EXPECT_EQ(WriteJson(*Parsed), Written) << Text;
+    }
+    for (const char* Refused : {"[1e400]", "[-1e400]", "[01]", "[1.]", "[.5]"})
+        EXPECT_FALSE(ParseJson(Refused)) << Refused;
+}

@@ -112,5 +112,9 @@ TEST(Scripts, HoldObjectsWeaklyAndAnErrorEndsOnlyTheCall) {
 }
 
 TEST(Scripts, AreSandboxedAndVisitKeysInOrder) {
-    EXPECT_EQ(NewScripted()->CallFunction("Probe")->AsString(), "1 2 a b c");
+    const TObjectPtr<USampleNode> Scripted = NewScripted();
+    const std::optional<FJsonValue> Escapes = Scripted->CallFunction("Escapes");
+    ASSERT_TRUE(Escapes.has_value());
+    EXPECT_EQ(Escapes->AsString(), "");
+    EXPECT_EQ(Scripted->CallFunction("KeyOrder").value_or(nullptr).AsString(), "1 2 a b c");
 }

@@ -178,4 +178,24 @@ TEST_F(WidgetInput, TypedTextIsCommittedByEnterOrByATapElsewhere) {
     EXPECT_FALSE(Viewport->WantsTextInput());
 }
 
+TEST_F(WidgetInput, ALineThatKeepsItsFocusOnEnterTakesTheNextLineAtOnce) {
+    auto* Box = Cast<UEditableText>(
+        Show("{'Class': 'UEditableTextBox', 'Name': 'Box', 'Height': 40, 'bKeepFocusOnEnter': true}"));
+    FLog Commits;
+    Box->OnTextCommitted.Add([&](const FText& Text, ETextCommit Method) {
+        Commits.push_back(fmt::format("{} {}", Text.ToString(), EnumName(Method)));
+        Box->SetText(FText());
+    });
+
+    Tap("Box");
+    Viewport->InputText("hi");
+    Viewport->InputKey(EEditKey::Enter);
+    EXPECT_TRUE(Viewport->WantsTextInput());
+    Viewport->InputText("again ");
+    Viewport->InputKey(EEditKey::Enter);
+    Viewport->InputKey(EEditKey::Escape);
+    EXPECT_EQ(Commits, (FLog{"hi OnEnter", "again  OnEnter", " OnCleared"}));
+    EXPECT_FALSE(Viewport->WantsTextInput());
+}
+
 }  // namespace

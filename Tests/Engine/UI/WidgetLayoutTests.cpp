@@ -19,7 +19,7 @@ public:
     void DrawBox(const FRect&, const FBoxStyle&) override {}
     void DrawPolygon(std::span<const FVector2D>, const FLinearColor&) override {}
     void DrawArc(FVector2D, float, float, float, float, const FLinearColor&) override {}
-    void DrawPicture(const UTexture2D&, const FRect&, const FLinearColor&) override {}
+    void DrawPicture(const UTexture2D&, const FRect&, const FLinearColor&, const FRect&) override {}
     void DrawText(std::string_view Text, FVector2D, const FFontStyle& Font, const FLinearColor&) override {
         Lines.push_back({FString(Text), Font.Size, m_State.Tint.A});
     }

@@ -155,4 +155,20 @@ TEST_F(Drawing, PaintsWidgetsOverTheWorldAndReportsABrokenPictureOnce) {
     EXPECT_EQ(Warnings, 1);
 }
 
+TEST_F(Drawing, ShowsOnlyTheRegionOfASheetThatTheBrushNames) {
+    // A sheet of three bands, red, green and white; the brush shows the green one.
+    auto* Image = NewObject<UImage>();
+    Image->Brush.Texture = NewObject<UTexture2D>();
+    Image->Brush.Texture->Svg = R"(<svg width="30" height="10"><rect width="10" height="10" fill="#ff0000"/>)"
+                                R"(<rect x="10" width="10" height="10" fill="#00ff00"/>)"
+                                R"(<rect x="20" width="10" height="10" fill="#ffffff"/></svg>)";
+    Image->Brush.Region = {1.f / 3, 0, 1.f / 3, 1};
+    Image->Brush.Fit = EPictureFit::Stretch;
+    Image->AddToViewport(0);
+    Capture();
+
+    EXPECT_EQ(Image->Brush.GetPictureSize(), FVector2D(10, 10));
+    for (const float X : {20.f, 640.f, 1260.f}) EXPECT_EQ(ColorAt({X, 360}), "00FF00") << X;
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ protected:
         UPerformanceSystem::StartLoadTimer(LoadTimer::Combat);
         EXPECT_TRUE(GEngine->LoadMap(*Map));
         TObjectPtr<ACombatGameMode> Fight = Engine->World().GetAuthGameMode<ACombatGameMode>();
-        EXPECT_TRUE(Engine->RunUntil([&] { return Fight->bCombatStarted; }));
+        Engine->RunUntil([&] { return Fight->bCombatStarted; });
         return Fight;
     }
 
@@ -52,8 +52,8 @@ TEST_F(FightAnalytics, AutoPlayedWinRecordsLoadTimeMovesAndResult) {
     Engine->Run(2);
     ASSERT_TRUE(Fight->ToggleAutoPlay());
     Engine->Run(20);
-    ASSERT_TRUE(Engine->RunUntil(
-        [&] { return Fight->IsCombatOver() || (FTestFight::KnockOut(*Fight->GetActiveAICharacter()), false); }, 30));
+    Engine->RunUntil(
+        [&] { return Fight->IsCombatOver() || (FTestFight::KnockOut(*Fight->GetActiveAICharacter()), false); }, 30);
     RunUntil([&] { return FindEvent("gm.sp.campaign.campaign_battle_end") != nullptr; });
 
     const FEvent& End = *FindEvent("gm.sp.campaign.campaign_battle_end");

@@ -29,7 +29,7 @@ protected:
 
     void Block() {
         Hero.OnBlockButtonPressed();
-        ASSERT_TRUE(Fight.RunUntil([&] { return Hero.IsBlocking(); }));
+        Fight.RunUntil([&] { return Hero.IsBlocking(); });
     }
 
     FTestFight Fight{
@@ -211,7 +211,7 @@ TEST_F(Damage, AKnockOutStripsTheFighterAndBringsInATeammate) {
 
 TEST_F(Damage, ScriptsChangeAHitAndMayTakeTheKnockOutOver) {
     ACombatCharacter& Scripted = *Hero.CreateReplacementCharacter(LoadClass("/Test/Combat/Phoenix"), "Amarael_A");
-    ASSERT_TRUE(Fight.RunUntil([&] { return Scripted.AreAssetsLoaded(); }));
+    Fight.RunUntil([&] { return Scripted.AreAssetsLoaded(); });
     ASSERT_TRUE(Hero.PerformSwapToReplacement(&Scripted));
     Scripted.SetBaseAttack(100.0f);
     Scripted.SetHealth(50);

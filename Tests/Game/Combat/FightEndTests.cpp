@@ -37,17 +37,16 @@ TEST(FightEnd, EachWayOfEndingIsDecidedOnceAndLeavesTheMap) {
                           .GameData = "{'GlobalGameData': {'ArenaData': {'MatchTimeInSeconds': 90}}}"});
         GEngine->MapFolders = {"/Test/UI/Maps"};
         Case.Finish(Fight);
-        ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Mode().IsCombatOver(); }));
+        Fight.RunUntil([&] { return Fight.Mode().IsCombatOver(); });
 
         const FMatchSummary Summary = Fight.Mode().BuildMatchSummary();
         EXPECT_EQ(Summary.bPlayerWon, Case.bWon);
         EXPECT_EQ(Summary.bPlayedAndWonClash, Case.bWon && Case.Mode == EGameModeType::Arena);
         if (*Case.Cinematic) {
-            EXPECT_TRUE(Fight.RunUntil([&] {
-                return Fight.World().FindActor("Matinee") && Fight.World().FindStreamingLevel(Case.Cinematic);
-            }));
+            Fight.RunUntil(
+                [&] { return Fight.World().FindActor("Matinee") && Fight.World().FindStreamingLevel(Case.Cinematic); });
         }
-        EXPECT_TRUE(Fight.RunUntil([&] { return Fight.World().GetMapName() == "Frontend"; }, 20));
+        Fight.RunUntil([&] { return Fight.World().GetMapName() == "Frontend"; }, 20);
     }
 }
 

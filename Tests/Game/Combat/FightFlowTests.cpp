@@ -49,12 +49,12 @@ TEST(FightSwaps, ATagHandsOverTheRingTheEnemyAndTheLine) {
     ACombatCharacter* Second = Fight.Mode().AllPlayers[1];
 
     ASSERT_TRUE(First->AttemptTagAttackSwap(Second, false));
-    ASSERT_TRUE(Fight.RunUntil([&] { return &Fight.Hero() == Second; }));
+    Fight.RunUntil([&] { return &Fight.Hero() == Second; });
     EXPECT_FLOAT_EQ(Fight.Mode().GetCurrentPower(true), 1.0f);
     EXPECT_EQ(Fight.Foe().GetEnemyCharacter(), Second);
     EXPECT_EQ(Fight.Mode().CurrentCombatLine->Player, Second);
 
-    ASSERT_TRUE(Fight.RunUntil([&] { return Second->IsIdle(); }));
+    Fight.RunUntil([&] { return Second->IsIdle(); });
     EXPECT_TRUE(First->IsHidden());
     EXPECT_FALSE(Second->IsHidden());
     EXPECT_LT(Fight.Foe().Health, 1000) << "the tag attack lands";
@@ -66,7 +66,7 @@ TEST(FightSwaps, AutoSwapForcesTagsAndForbidsChosenOnes) {
     EXPECT_FALSE(Fight.Mode().CanSwapCharacter(&Fight.Hero(), false));
 
     for (const int32 Next : {1, 0}) {
-        EXPECT_TRUE(Fight.RunUntil([&] { return &Fight.Hero() == Fight.Mode().AllPlayers[Next]; }, 4));
+        Fight.RunUntil([&] { return &Fight.Hero() == Fight.Mode().AllPlayers[Next]; }, 4);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(FightSwaps, ATeammateStepsInForAFighterWhoIsDown) {
     FTestFight Fight({.Players = MakeTeam({"Amarael_A", "Pirouel_A"})});
     Fight.KnockOut(Fight.Hero());
 
-    ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Hero().IsAlive() && Fight.Hero().IsIdle(); }));
+    Fight.RunUntil([&] { return Fight.Hero().IsAlive() && Fight.Hero().IsIdle(); });
     EXPECT_FALSE(Fight.Mode().IsCombatOver());
     EXPECT_EQ(Fight.Mode().GetStarCount(), 2);
 }
@@ -93,7 +93,7 @@ TEST(FightSuper, StopsTheClockBehindFogAndHitsWhenItIsOver) {
 
     Mode.SetCurrentPower(true, 10);
     ASSERT_TRUE(Fight.Hero().AttemptSpecialMove(ECombatAttackType::SuperMove));
-    ASSERT_TRUE(Fight.RunUntil([&] { return Mode.bSuperCinematicPlaying; }));
+    Fight.RunUntil([&] { return Mode.bSuperCinematicPlaying; });
     const float Clock = Mode.FightTimeElapsed;
     Fight.Run(1);
     Mode.OpenPauseMenu();
@@ -104,12 +104,13 @@ TEST(FightSuper, StopsTheClockBehindFogAndHitsWhenItIsOver) {
 
     // Midway the cinematic waits for the player's swipe.
     UUMGHUD& HUD = Fight.HUD();
-    ASSERT_TRUE(Fight.RunUntil([&] { return HUD.CurrentMiniGame && HUD.CurrentMiniGame->IsActive; }));
-    EXPECT_FALSE(Fight.RunUntil([&] { return !Mode.bSuperCinematicPlaying; }, 3.0f));
+    Fight.RunUntil([&] { return HUD.CurrentMiniGame && HUD.CurrentMiniGame->IsActive; });
+    for (int32 Frame = 0; Frame < 180 && Mode.bSuperCinematicPlaying; ++Frame) Fight.Step();
+    EXPECT_TRUE(Mode.bSuperCinematicPlaying) << "it waits for the swipe";
     HUD.HandleMiniGameGesture(EInputGestures::Gesture_SwipeUp, {});
-    ASSERT_TRUE(Fight.RunUntil([&] { return !Mode.bSuperCinematicPlaying; }));
+    Fight.RunUntil([&] { return !Mode.bSuperCinematicPlaying; });
     EXPECT_LT(Fight.Foe().Health, 100000);
-    EXPECT_TRUE(Fight.RunUntil([&] { return Fight.Hero().IsIdle() && Fight.Foe().IsIdle() && GetFog() == 0.0f; }));
+    Fight.RunUntil([&] { return Fight.Hero().IsIdle() && Fight.Foe().IsIdle() && GetFog() == 0.0f; });
 
     UCombatRenderingFX::StartSuperMoveFog(&Mode, 0);
     Fight.Step();

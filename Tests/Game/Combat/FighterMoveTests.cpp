@@ -31,8 +31,8 @@ FThrowDefinition MakeThrow(bool bTeleport) {
 class FighterMoves : public testing::Test {
 protected:
     float Separation() const { return Distance(Hero.GetActorLocation(), Foe.GetActorLocation()); }
-    bool RunUntilIdle() {
-        return Fight.RunUntil([&] { return Fight.Hero().IsIdle() && Fight.Foe().IsIdle(); });
+    void RunUntilIdle() {
+        Fight.RunUntil([&] { return Fight.Hero().IsIdle() && Fight.Foe().IsIdle(); });
     }
 
     FTestFight Fight{{.Players = {MakeTestFighter("Amarael_A"), MakeTestFighter("Pirouel_A")},
@@ -57,9 +57,9 @@ TEST_F(FighterMoves, AKnockDownEndsInItsGetUpWhateverFailsToPlayMeanwhile) {
     EXPECT_TRUE(Hero.IsKnockedDown());
     EXPECT_EQ(Hero.PlayCustomAnim(nullptr), 0.0f);
 
-    ASSERT_TRUE(Fight.RunUntil([&] { return Hero.GetActiveCombatComponent()->IsGettingUp(); }));
+    Fight.RunUntil([&] { return Hero.GetActiveCombatComponent()->IsGettingUp(); });
     EXPECT_TRUE(Hero.IsUnhittable());
-    EXPECT_TRUE(RunUntilIdle());
+    RunUntilIdle();
 }
 
 TEST_F(FighterMoves, AScriptedAnimationCallsBackWhenItIsOver) {
@@ -81,11 +81,11 @@ TEST_F(FighterMoves, AnAnimatedPropKeepsInStepWithItsFighter) {
     Hero.TakeCombatDamage(1.0f, {}, &Foe, DamageMask::All);
     EXPECT_TRUE(Pet.IsPlayingCustomAnim());
     EXPECT_TRUE(Pet.IsHidden()) << "it hides during a hit reaction";
-    ASSERT_TRUE(RunUntilIdle());
+    RunUntilIdle();
     EXPECT_FALSE(Pet.IsHidden());
 
     ASSERT_TRUE(Hero.AttemptSwapOut(&Mate, true));
-    ASSERT_TRUE(Fight.RunUntil([&] { return Hero.IsHidden(); }));
+    Fight.RunUntil([&] { return Hero.IsHidden(); });
     EXPECT_TRUE(Pet.IsHidden());
 }
 
@@ -99,7 +99,7 @@ TEST_F(FighterMoves, AThrowPullsItsVictimInAndSparesItsLife) {
     Fight.KnockOut(Foe);
     EXPECT_EQ(Foe.Health, 1);
 
-    ASSERT_TRUE(RunUntilIdle());
+    RunUntilIdle();
     EXPECT_FALSE(Hero.bInPuppetMove || Foe.bInPuppetMove);
 }
 
@@ -126,7 +126,7 @@ TEST_F(FighterMoves, ASwapToAnAssistantWaitsForTheAssistToEnd) {
     Mate.OnAssistEnded();
     EXPECT_EQ(&Fight.Hero(), &Mate);
     EXPECT_FALSE(Mate.IsHidden() || Hero.IsBeingAssisted());
-    EXPECT_TRUE(RunUntilIdle());
+    RunUntilIdle();
 }
 
 TEST_F(FighterMoves, ACopyOfTheEnemyStandsInAndHandsTheRingBack) {
@@ -138,11 +138,11 @@ TEST_F(FighterMoves, ACopyOfTheEnemyStandsInAndHandsTheRingBack) {
     ASSERT_TRUE(Hero.PerformSwapToReplacement(&Copy));
     EXPECT_TRUE(Hero.IsReplacementActive());
     EXPECT_EQ(Fight.Mode().GetCurrentPlayerCharacter(), &Hero);
-    ASSERT_TRUE(RunUntilIdle());
+    RunUntilIdle();
     Copy.GetActiveCombatComponent()->HandleGesture(EInputGestures::Gesture_Tap, {});
-    EXPECT_TRUE(Fight.RunUntil([&] { return Copy.MatchStats.TotalDamageInflicted > 0; }));
+    Fight.RunUntil([&] { return Copy.MatchStats.TotalDamageInflicted > 0; });
 
-    ASSERT_TRUE(RunUntilIdle());
+    RunUntilIdle();
     ASSERT_TRUE(Copy.AttemptSwapOut(nullptr, true));
     EXPECT_EQ(&Fight.Hero(), &Hero);
     EXPECT_FALSE(Hero.GetIsBeingReplaced());
@@ -155,7 +155,7 @@ TEST_F(FighterMoves, AReplacementOfAnotherCharacterLoadsItsOwnAssets) {
     ACombatCharacter& StandIn = *Hero.CreateReplacementCharacter(Mate.GetClass(), "Pirouel_A");
     EXPECT_EQ(StandIn.CharacterType, Hero.CharacterType);
     EXPECT_FALSE(StandIn.GetPassivesEnabled());
-    ASSERT_TRUE(Fight.RunUntil([&] { return StandIn.AreAssetsLoaded(); }));
+    Fight.RunUntil([&] { return StandIn.AreAssetsLoaded(); });
     EXPECT_NE(StandIn.GetAttackOfType(ECombatAttackType::NormalAttack), nullptr);
 }
 
@@ -163,14 +163,14 @@ TEST_F(FighterMoves, AutoPlayWaitsForTheRunningAttack) {
     Hero.GetActiveCombatComponent()->HandleGesture(EInputGestures::Gesture_Tap, {});
     Hero.RequestAutoPlay(true);
     Hero.RequestAutoPlay(false);
-    ASSERT_TRUE(RunUntilIdle());
+    RunUntilIdle();
     EXPECT_TRUE(Hero.IsPlayerControlled()) << "the request was taken back";
 
     Fight.Run(1.0f);
     Hero.GetActiveCombatComponent()->HandleGesture(EInputGestures::Gesture_Tap, {});
     Hero.RequestAutoPlay(true);
     EXPECT_TRUE(Hero.IsPlayerControlled());
-    EXPECT_TRUE(Fight.RunUntil([&] { return !Hero.IsPlayerControlled(); }));
+    Fight.RunUntil([&] { return !Hero.IsPlayerControlled(); });
 }
 
 TEST_F(FighterMoves, AForcedKillOfTheLastFighterStillLeadsToTheResults) {
@@ -182,7 +182,7 @@ TEST_F(FighterMoves, AForcedKillOfTheLastFighterStillLeadsToTheResults) {
     EXPECT_TRUE(Fight.Mode().IsCombatOver());
     // The HUD stops taking touches when the results begin.
     const UUMGHUD& HUD = Fight.HUD();
-    EXPECT_TRUE(Fight.RunUntil([&] { return HUD.GetVisibility() == EVisibility::HitTestInvisible; }));
+    Fight.RunUntil([&] { return HUD.GetVisibility() == EVisibility::HitTestInvisible; });
 }
 
 }  // namespace

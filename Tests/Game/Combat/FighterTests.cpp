@@ -91,7 +91,7 @@ TEST_F(Fighter, SpecialsCostWholeBarsAndStartTheCooldown) {
     EXPECT_EQ(Power.CurrentPower, 4.0f) << "no power grows during a special";
     EXPECT_FALSE(Hero.IsSpecialMoveReady(SpecialAttack1));
     EXPECT_EQ(Hero.MatchStats.TotalSpecial1Performed, 1);
-    EXPECT_TRUE(Fight.RunUntil([&] { return Hero.IsSpecialMoveReady(SpecialAttack1); }));
+    Fight.RunUntil([&] { return Hero.IsSpecialMoveReady(SpecialAttack1); });
 }
 
 TEST_F(Fighter, APowerBoostMultipliesWhatIsGainedUntilItRunsOut) {
@@ -133,7 +133,7 @@ TEST_F(Fighter, AStunBySpecialWaitsForThatSpecialToEnd) {
 
     Fight.Run(0.4f);
     EXPECT_TRUE(Foe.IsStunned());
-    EXPECT_TRUE(Fight.RunUntil([&] { return !Foe.IsStunned(); }));
+    Fight.RunUntil([&] { return !Foe.IsStunned(); });
 }
 
 TEST_F(Fighter, FindsAndRemovesBuffsByTheirSource) {
@@ -192,7 +192,7 @@ TEST_F(Fighter, EffectsOnHitHamperTheVictim) {
     HitFoeWith({.CombatEffectType = ECombatEffectTypes::Snare});
     EXPECT_FALSE(Foe.CanSwap());
     HitFoeWith({.CombatEffectType = ECombatEffectTypes::ForceOut});
-    EXPECT_TRUE(Fight.RunUntil([&] { return &Fight.Foe() != &Foe; })) << "a snare does not hold against force";
+    Fight.RunUntil([&] { return &Fight.Foe() != &Foe; });  // a snare does not hold against force
 }
 
 TEST_F(Fighter, ATemporaryTimeDilationIsTheSlowestAskedForAndLastsOneTick) {

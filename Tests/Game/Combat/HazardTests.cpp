@@ -48,8 +48,8 @@ TEST_F(Hazard, ASwapTakesItsBuffsOffTheFighterWhoLeaves) {
     EXPECT_TRUE(First.IsAttackTypeDisabled(ECombatAttackType::SpecialAttack1));
 
     ASSERT_TRUE(First.ForceToSwapOut());
-    ASSERT_TRUE(Fight.RunUntil(
-        [&] { return Fight.Mode().AllPlayers[1]->IsAttackTypeDisabled(ECombatAttackType::SpecialAttack1); }, 3));
+    Fight.RunUntil([&] { return Fight.Mode().AllPlayers[1]->IsAttackTypeDisabled(ECombatAttackType::SpecialAttack1); },
+                   3);
     EXPECT_FALSE(First.IsAttackTypeDisabled(ECombatAttackType::SpecialAttack1));
 }
 

@@ -42,7 +42,7 @@ const FStep HeroEndsAnim = [](FEffectsFight& Fight) { Fight.Hero().NotifyBuffsOf
 const FStep HeroSwaps = [](FEffectsFight& Fight) {
     const ACombatCharacter* Leaving = &Fight.Hero();
     Fight.Hero().ForceToSwapOut();
-    ASSERT_TRUE(Fight.RunUntil([&] { return &Fight.Hero() != Leaving && Fight.Hero().IsIdle(); }));
+    Fight.RunUntil([&] { return &Fight.Hero() != Leaving && Fight.Hero().IsIdle(); });
 };
 
 /// Only the last of the steps has the outcome.

@@ -39,8 +39,8 @@ std::optional<float> FPlayedFight::TimeUntilHurt(const ACombatCharacter& Fighter
     return std::nullopt;
 }
 
-bool FPlayedFight::RunUntilHeroIsFree() {
-    return RunUntil([&] { return Hero().IsIdle() && Hero().CanStartAttack(ECombatAttackType::NormalAttack); });
+void FPlayedFight::RunUntilHeroIsFree() {
+    RunUntil([&] { return Hero().IsIdle() && Hero().CanStartAttack(ECombatAttackType::NormalAttack); });
 }
 
 std::vector<FCharacterDefinition> MakeTeam(std::initializer_list<FName> CharacterTypes) {

@@ -23,7 +23,7 @@ public:
     UAICombatComponent& FoeAI() const;
     /// The time until the fighter next loses health; nothing when it does not within the limit.
     std::optional<float> TimeUntilHurt(const ACombatCharacter& Fighter, float Limit = 2.0f);
-    [[nodiscard]] bool RunUntilHeroIsFree();
+    void RunUntilHeroIsFree();
 };
 
 /// Test fighters who hit ten times as hard, so that a reduction shows in whole points.

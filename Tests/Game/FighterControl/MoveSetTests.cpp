@@ -24,7 +24,7 @@ TEST(MoveSet, EverySpecialOfEveryFighterHitsFromAfarAndEnds) {
             } else {
                 EXPECT_TRUE(Fight.TimeUntilHurt(Fight.Foe(), 4.0f)) << "even when its mini-game is left to run out";
             }
-            EXPECT_TRUE(Fight.RunUntilHeroIsFree());
+            Fight.RunUntilHeroIsFree();
         }
     }
 }
@@ -41,19 +41,19 @@ TEST(MoveSet, EverySuperOfEveryCardLandsAfterItsCinematicAndEnds) {
         const int32 Health = Fight.Foe().Health;
 
         ASSERT_TRUE(Fight.Hero().AttemptSpecialMove(SuperMove));
-        ASSERT_TRUE(Fight.RunUntil([&] { return Mode.bSuperCinematicPlaying; }));
+        Fight.RunUntil([&] { return Mode.bSuperCinematicPlaying; });
         // The cinematic asks for a swipe or a press on its way, and waits for it.
         UUMGHUD& HUD = Fight.HUD();
         const auto Asking = [&] { return HUD.CurrentMiniGame && HUD.CurrentMiniGame->IsActive; };
-        ASSERT_TRUE(Fight.RunUntil(Asking));
+        Fight.RunUntil(Asking);
         if (Cast<UUMGHUDMiniGameSwipe>(HUD.CurrentMiniGame)) {
             HUD.HandleMiniGameGesture(EInputGestures::Gesture_SwipeUp, {});
         } else {
             Tap("mMainButton");
         }
-        ASSERT_TRUE(Fight.RunUntil([&] { return !Mode.bSuperCinematicPlaying; }));
+        Fight.RunUntil([&] { return !Mode.bSuperCinematicPlaying; });
         EXPECT_LT(Fight.Foe().Health, Health);
-        EXPECT_TRUE(Fight.RunUntilHeroIsFree());
+        Fight.RunUntilHeroIsFree();
     }
 }
 
@@ -69,7 +69,7 @@ TEST(MoveSet, AWonMiniGameStrengthensItsSpecialAndGivesTheScreenBack) {
             Tap("mMainButton");
             Fight.Step();
         }
-        EXPECT_TRUE(Fight.RunUntilHeroIsFree()) << "the block ended with the fingers that lifted meanwhile";
+        Fight.RunUntilHeroIsFree();  // the block ended with the fingers that lifted meanwhile
         return Fight.Foe().HealthMax - Fight.Foe().Health;
     };
     EXPECT_NEAR(DamageAfterMashing(8), DamageAfterMashing(0) * 1.5, 2);

@@ -51,7 +51,7 @@ TEST_F(Projectile, IsAvoidedOnlyAtAllItsHeightsAndThenForGood) {
 
     Fight.Foe().SetUnhittableFlag(EProjectileCollisionType::High, true);
     const auto Shot = Fire(Fight.Hero());
-    ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Hero().GetLastAttackResult() == EAttackResult::Miss; }));
+    Fight.RunUntil([&] { return Fight.Hero().GetLastAttackResult() == EAttackResult::Miss; });
     Fight.Foe().SetUnhittableFlag(EProjectileCollisionType::High, false);
     EXPECT_FALSE(Fight.TimeUntilHurt(Fight.Foe(), 0.6f));
     EXPECT_FALSE(Shot) << "its range is spent";
@@ -108,6 +108,6 @@ TEST_F(Projectile, ASeekerTurnsToItsEnemyOrBurstsAtItsPoint) {
     const auto Shot = Fire(Fight.Hero());
     Shot->MovementComp->UseTargetLocation = true;
     Shot->MovementComp->TargetLocation = Shot->GetActorLocation() + FVector{0, 190, 0};
-    EXPECT_TRUE(Fight.RunUntil([&] { return !Shot; }, 0.25f));
+    Fight.RunUntil([&] { return !Shot; }, 0.25f);
     EXPECT_EQ(FoeDamage(), 50);
 }

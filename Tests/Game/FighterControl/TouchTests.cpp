@@ -18,7 +18,7 @@ protected:
     void FoeJabs() {
         Fight.FoeAI().BehaviorDefinition.AIMinAttackDelay = Fight.FoeAI().BehaviorDefinition.AIMaxAttackDelay = 0.0f;
         Fight.Foe().CancelCurrentActions(0.0f);
-        ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Foe().IsPerformingComboAttack(); }));
+        Fight.RunUntil([&] { return Fight.Foe().IsPerformingComboAttack(); });
     }
     int32 DamageTo(const ACombatCharacter& Fighter) const { return Fighter.HealthMax - Fighter.Health; }
 
@@ -39,14 +39,14 @@ TEST_F(Touch, ThreeTapsAreAComboAndAFourthIsNot) {
     EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.27f, Latency);
 
     // Inside the window it strikes at once.
-    ASSERT_TRUE(Fight.RunUntil([&] { return Fight.HeroState() == EPlayerState::ComboWindow; }));
+    Fight.RunUntil([&] { return Fight.HeroState() == EPlayerState::ComboWindow; });
     Fight.Tap();
     EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.3f, Latency);
     EXPECT_EQ(DamageTo(Fight.Foe()), 70);
 
     Fight.Tap();
     EXPECT_FALSE(Fight.TimeUntilHurt(Fight.Foe()));
-    EXPECT_TRUE(Fight.RunUntilHeroIsFree());
+    Fight.RunUntilHeroIsFree();
 }
 
 TEST_F(Touch, EachSwipeIsItsOwnAttack) {
@@ -94,7 +94,7 @@ TEST_F(Touch, TwoFingersBlockUntilTheyLift) {
 
 TEST_F(Touch, ABlockRaisedAtTheLastMomentIsPerfectForOneHit) {
     FoeJabs();
-    ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Foe().IsInPerfectBlockWindow(); }));
+    Fight.RunUntil([&] { return Fight.Foe().IsInPerfectBlockWindow(); });
     Fight.HoldTwoFingers(true);
     ASSERT_TRUE(Fight.TimeUntilHurt(Fight.Hero()));
     EXPECT_EQ(DamageTo(Fight.Hero()), 10);
@@ -115,11 +115,11 @@ TEST_F(Touch, ASpecialAskedForInAComboWaitsForItsWindow) {
     EXPECT_FALSE(Fight.Hero().AttemptSpecialMove(SpecialAttack3));
     EXPECT_TRUE(Fight.Hero().IsSpecialQueued(SpecialAttack3));
 
-    ASSERT_TRUE(Fight.RunUntil([&] { return Fight.Hero().IsPerformingSpecialAttack(); }, 0.4f));
+    Fight.RunUntil([&] { return Fight.Hero().IsPerformingSpecialAttack(); }, 0.4f);
     EXPECT_EQ(DamageTo(Fight.Foe()), 20) << "the jab lands first";
     EXPECT_LT(Fight.Mode().GetCurrentPower(true), 9.5f);
     EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.6f, Latency);
-    EXPECT_TRUE(Fight.RunUntilHeroIsFree());
+    Fight.RunUntilHeroIsFree();
 }
 
 TEST_F(Touch, ASpecialWithNothingToPlayCostsNothing) {
@@ -135,7 +135,7 @@ TEST_F(Touch, ATagOutOfAComboBringsTheTeammateInStriking) {
     ACombatCharacter* Second = First.GetTeammates().front();
     Fight.Tap();
     First.AttemptTagAttackSwap(Second, false);
-    ASSERT_TRUE(Fight.RunUntil([&] { return &Fight.Hero() == Second; }, 0.4f));
+    Fight.RunUntil([&] { return &Fight.Hero() == Second; }, 0.4f);
     EXPECT_EQ(DamageTo(Fight.Foe()), 20);
     EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.4f, Latency);
 
@@ -180,7 +180,7 @@ TEST(RandomTouches, NeverLeaveAFighterStuck) {
                 if (Fight.Hero().IsIdle()) Fight.Tap();
                 return Fight.Mode().IsCombatOver() || Fight.Hero().IsPerformingComboAttack();
             };
-            ASSERT_TRUE(Fight.RunUntil(Responds, 20.0f)) << "stuck in " << EnumName(Fight.HeroState());
+            Fight.RunUntil(Responds, 20.0f);
         }
     }
 }

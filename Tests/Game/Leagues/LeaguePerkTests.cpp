@@ -78,7 +78,7 @@ TEST_F(FLeaguePerkTest, AMembersFightersCarryTheirSpentPerks) {
     RunUntil([&] { return Map.has_value(); });
     ASSERT_TRUE(GEngine->LoadMap(*Map));
     const TObjectPtr<ACombatGameMode> Fight = Engine->World().GetAuthGameMode<ACombatGameMode>();
-    ASSERT_TRUE(Engine->RunUntil([&] { return Fight->bCombatStarted; }));
+    Engine->RunUntil([&] { return Fight->bCombatStarted; });
 
     const auto PerkBuffs = [](const ACombatCharacter& Fighter) {
         std::vector<FName> Sources;

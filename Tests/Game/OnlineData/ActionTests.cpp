@@ -15,7 +15,20 @@ protected:
 
 TEST_F(Actions, ARerollOffersTheNewOpponents) {
     using FOpponents = std::vector<TObjectPtr<UMultiplayerOpponentData>>;
-    EXPECT_EQ(Ask<FOpponents>([](auto Answer) { Service().RerollArenaOpponents(Answer); }).size(), 3u);
+    const FOpponents Offered = Ask<FOpponents>([](auto Answer) { Service().RerollArenaOpponents(Answer); });
+
+    std::vector<FString> OnOffer;
+    Backend.Transact(Profile().GetAccountId(), [&](FCall& Call) {
+        for (const FDocument& Id : Call.Document("arena")["opponents"].Children()) OnOffer.push_back(Id.Text());
+    });
+    ASSERT_EQ(OnOffer.size(), 3u);
+    std::vector<FString> Shown;
+    for (const UMultiplayerOpponentData* Opponent : Offered) {
+        Shown.push_back(Opponent->AccountID);
+        EXPECT_FALSE(Opponent->DisplayName.empty());
+        EXPECT_FALSE(Opponent->CharacterCards.empty()) << Opponent->AccountID;
+    }
+    EXPECT_EQ(Shown, OnOffer) << "the teams that the back end now offers, in its order";
 }
 
 TEST_F(Actions, ARechargeFillsTheFightersPipsAndTheProfileShowsItsPrice) {

@@ -86,6 +86,36 @@ TEST_F(Lobbies, AFailedJoinIsNotAnnouncedAndDoesNotBlockTheNext) {
     UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
 }
 
+TEST_F(Lobbies, ARealtimeServerThatRestartsMidChatIsRejoinedWithoutALineTwiceOrAWait) {
+    ComeOnline();
+    bool bDown = false;
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = true; });
+    UOrvexIntegration::Get().RealtimeConnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = false; });
+    Manager().JoinLobby(Commons);
+    RunUntil([&] { return !Joined.empty(); });
+    Manager().SendChatMessage(Commons, "before");
+    RunUntil([&] { return Heard.size() == 1; });
+
+    Backend.StopRealtime();
+    RunUntil([&] { return bDown; });
+    // The rest of the game goes on meanwhile.
+    SetProgress("{'avatar': '/Game/Characters/Portraits/Pirouel_A_Head_Basic'}");
+    EXPECT_EQ(Profile().GetAvatar().ToString(), "/Game/Characters/Portraits/Pirouel_A_Head_Basic");
+
+    Backend.StartRealtime();
+    RunUntil([&] { return !bDown; });
+    RunUntil([&] { return !Manager().GetJoinedLobbyIds().empty(); });
+    Manager().SendChatMessage(Commons, "after");
+    RunUntil([&] { return Heard.size() >= 2; });
+    Engine->Run(2);
+    std::vector<FString> Lines;
+    for (const FLobbyChatMessageInfo& Said : Heard) Lines.push_back(Said.Text);
+    EXPECT_THAT(Lines, ElementsAre("before", "after"));
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
+    UOrvexIntegration::Get().RealtimeConnectedEvent.RemoveAll(&Game());
+}
+
 TEST_F(Lobbies, MessagesWaitInOrderForTheirSendersAndAnUnknownSendersIsDropped) {
     FTestPlayer Other(Backend.GetUrl());
     Other.SignIn("another-device");

@@ -244,8 +244,12 @@ TEST_F(MenuTutorials, EveryTutorialOfTheSampleDataIsAFightOrAMenuTutorialOfAKnow
     for (const FTutorialDefinition& Tutorial : Tutorials.OrderedTutorials) {
         const bool bFight = !Tutorial.Battle.BattleData.MapName.empty();
         EXPECT_NE(bFight, Tutorial.MenuTutorial != nullptr) << EnumName(Tutorial.Type);
-        if (Tutorial.MenuTutorial) {
-            EXPECT_FALSE(Tutorial.MenuTutorial->Steps.empty()) << EnumName(Tutorial.Type);
+        // One without steps is over as its menu opens, so it must at least say something there.
+        if (const UMenuTutorialBase* Menu = Tutorial.MenuTutorial) {
+            const bool bSpeaksThere = std::ranges::any_of(Menu->Popups, [&](const FPopupPerMenuTypeData& Popup) {
+                return Popup.MenuType == Menu->StartingMenu && !Popup.PopupData.TextPages.empty();
+            });
+            EXPECT_TRUE(!Menu->Steps.empty() || bSpeaksThere) << EnumName(Tutorial.Type);
         }
     }
     for (const FTutorialDefinition& Tutorial : Tutorials.DynamicTutorials)

@@ -20,11 +20,14 @@ void ClientFixture::MakeClient() {
                                 [this](apiframework::LogLevel, std::string_view text) { log.emplace_back(text); });
 }
 
-void ClientFixture::RunUntil(const std::function<bool()>& isDone) {
-    PumpUntil(isDone, [this] {
-        if (client) client->update();
-        dispatcher.update();
-    });
+void ClientFixture::RunUntil(const std::function<bool()>& isDone, std::source_location where) {
+    PumpUntil(
+        isDone,
+        [this] {
+            if (client) client->update();
+            dispatcher.update();
+        },
+        0, where);
 }
 
 std::shared_ptr<Request> ClientFixture::Await(const std::function<void(orvex::RequestCompletion)>& start) {

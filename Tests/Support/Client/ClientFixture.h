@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <source_location>
+
 #include "Support/Client/LoopbackServer.h"
 #include "Support/Client/PumpDispatcher.h"
 #include "Support/Client/Values.h"
@@ -28,7 +30,7 @@ protected:
     void MakeClient();
 
     /// Runs the client and the dispatcher.
-    void RunUntil(const std::function<bool()>& isDone);
+    void RunUntil(const std::function<bool()>& isDone, std::source_location where = std::source_location::current());
     /// Hands `start` a completion and runs until that is called. Gives the request that it was called with.
     std::shared_ptr<orvex::Request> Await(const std::function<void(orvex::RequestCompletion)>& start);
 

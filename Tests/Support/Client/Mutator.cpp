@@ -1,5 +1,10 @@
 #include "Support/Client/Mutator.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -27,11 +32,21 @@ void RunMutations(const std::vector<std::string>& samples, int rounds,
                   const std::function<void(std::string_view)>& entryPoint, std::uint32_t seed) {
     for (const std::string& sample : samples) entryPoint(sample);
 
+    // A long run, as long as asked, in place of the few seconds of the test.
+    const char* budget = std::getenv("TALVORN_FUZZ_SECONDS");
+    const double seconds = budget ? std::atof(budget) : 0;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const auto goOn = [&](long round) { return seconds > 0 ? Clock::now() < deadline : round < rounds; };
+
     std::mt19937 random(seed);
     const auto anySample = [&]() -> const std::string& { return samples[random() % samples.size()]; };
-    for (int round = 0; round < rounds; ++round) {
+    long round = 0;
+    for (; goOn(round) && !::testing::Test::HasFailure(); ++round) {
         std::string input = anySample();
         for (int damages = 1 + random() % 3; damages > 0; --damages) Damage(input, anySample(), random);
         entryPoint(input);
     }
+    if (seconds > 0) std::fprintf(stderr, "%ld mutated inputs in %g s\n", round, seconds);
 }

@@ -8,15 +8,6 @@
 
 using namespace std::chrono_literals;
 
-void PumpUntil(const std::function<bool()>& isDone, const std::function<void()>& step) {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!isDone()) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("gave up waiting");
-        step();
-        std::this_thread::sleep_for(100us);
-    }
-}
-
 void PumpDispatcher::update() {
     transport.update();
     const auto hasEnded = [](const Transfer& transfer) { return transfer.attempt->isFinished(); };

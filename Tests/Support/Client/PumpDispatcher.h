@@ -6,8 +6,7 @@
 #include "apiframework/CurlTransport.h"
 #include "apiframework/RequestDispatcher.h"
 
-/// Calls `step` until `isDone`; throws after a generous time, so that a test fails instead of hanging.
-void PumpUntil(const std::function<bool()>& isDone, const std::function<void()>& step);
+#include "Support/Common/PumpUntil.h"
 
 /// The plainest dispatcher over the real transport: no retries, no limits.
 class PumpDispatcher : public apiframework::RequestDispatcher {

@@ -1,6 +1,7 @@
 #include "Support/Engine/TestEngine.h"
 
 #include "Core/Application.h"
+#include "Support/Common/PumpUntil.h"
 #include "World/Map.h"
 
 #include <stdexcept>
@@ -40,13 +41,12 @@ void FTestEngine::Run(float Seconds) {
 
 // As in a headless game, a frame that waits on the network lasts as long in real time, so that a busy machine's slow
 // reply is not given up on after a burst of frames.
-bool FTestEngine::RunUntil(const std::function<bool()>& Condition, float MaxSeconds) {
-    for (int32 Frames = RoundToInt(MaxSeconds / FrameTime); !Condition(); --Frames) {
-        if (Frames == 0) return false;
+void FTestEngine::RunUntil(const std::function<bool()>& Condition, float MaxSeconds, std::source_location Where) {
+    const auto Frame = [&] {
         const bool bAtRealTime = FOutsideWait::IsAnyOutstanding();
         const auto FrameEnd = std::chrono::steady_clock::now() + std::chrono::duration<float>(FrameTime);
         Step();
         if (bAtRealTime && !Condition()) std::this_thread::sleep_until(FrameEnd);
-    }
-    return true;
+    };
+    PumpUntil(Condition, Frame, std::max(RoundToInt(MaxSeconds / FrameTime), 1), Where);
 }

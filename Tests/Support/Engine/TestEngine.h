@@ -4,6 +4,7 @@
 #include "World/World.h"
 
 #include <functional>
+#include <source_location>
 
 /// The classes that a test's engine is made of; an empty name means the engine's own base class.
 struct FTestEngineClasses {
@@ -35,7 +36,8 @@ public:
     void Step(float DeltaTime = FrameTime);
     /// The nearest whole number of frames.
     void Run(float Seconds);
-    /// Steps until the condition holds, and tells whether it did within the time, which passes at real time while the
-    /// game waits on the network.
-    [[nodiscard]] bool RunUntil(const std::function<bool()>& Condition, float MaxSeconds = 10);
+    /// Steps until the condition holds, for at most that much game time, which passes at real time while the game waits
+    /// on the network. A wait that runs out fails the test where it was called (see `PumpUntil`).
+    void RunUntil(const std::function<bool()>& Condition, float MaxSeconds = 10,
+                  std::source_location Where = std::source_location::current());
 };

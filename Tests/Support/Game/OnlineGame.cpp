@@ -5,17 +5,15 @@
 #include "Backend/Wire.h"
 #include "orvex/BinaryValueCodec.h"
 
-#include "Core/Clock.h"
 #include "OnlineSubsystem.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
+#include "Support/Common/PumpUntil.h"
 
 #include <stdexcept>
 
 namespace {
-
-constexpr double PatienceSeconds = 60;
 
 /// The back end checks what the fixture's fake store issued, unless a test gives a check of its own.
 FLocalBackendSettings WithReceipts(FLocalBackendSettings Settings, const FIssuedReceipts& Receipts) {
@@ -52,16 +50,16 @@ void FOnlineGameFixture::LogIn() {
     RunUntil([] { return Accounts().GetLoginState() == ELoginState::LoggedIn; });
 }
 
-void FOnlineGameFixture::RunUntil(const std::function<bool()>& Condition) {
-    const auto StepAndAsk = [&] {
-        if (!Condition()) Engine->Step();
-        return Condition() || FApp::GetExitRequest();
+void FOnlineGameFixture::RunUntil(const std::function<bool()>& Condition, std::source_location Where) {
+    const auto Frame = [&] {
+        Engine->Step();
+        // The plug-in's wait also ends when a restart closes its connection.
+        if (!Condition()) UOrvexIntegration::Get().TickUntil(Condition, 0.005);
     };
-    // The plug-in's wait also ends when a restart closes its connection.
-    const FSystemClock RealTime;
-    const double Deadline = RealTime.GetSeconds() + PatienceSeconds;
-    while (!StepAndAsk() && RealTime.GetSeconds() < Deadline) UOrvexIntegration::Get().TickUntil(Condition, 0.005);
-    if (!Condition()) throw std::runtime_error("The game never came to what the test waits for");
+    PumpUntil([&] { return Condition() || FApp::GetExitRequest(); }, Frame, 0, Where);
+    if (!Condition()) {
+        throw std::runtime_error(fmt::format("{}:{}: the game quit while waiting", Where.file_name(), Where.line()));
+    }
 }
 
 void FOnlineGameFixture::SetProgress(std::string_view Members) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Engine/FakePhoneServices.h"
 #include "Support/Engine/ScopedCommandLine.h"
@@ -18,8 +20,9 @@ protected:
     void Launch();
     /// Launches the game if need be, and runs until this device's player is logged in.
     void LogIn();
-    /// Runs frames, without running ahead of the network. Throws when the condition never comes to hold.
-    void RunUntil(const std::function<bool()>& Condition);
+    /// Runs frames, without running ahead of the network, until the condition holds. A wait that runs out, or that the
+    /// game quits, fails the test where it was called (see `PumpUntil`).
+    void RunUntil(const std::function<bool()>& Condition, std::source_location Where = std::source_location::current());
 
     /// Replaces these members of the player's "server_data" on the back end, and has the game fetch the profile.
     /// The JSON is written with single quotes; a dotted key such as 'collection.currencies' replaces only that member.

@@ -6,8 +6,6 @@
 #include "UI/Framework/PopupManager.h"
 #include "UI/HUD/UMGHUD.h"
 
-#include <stdexcept>
-
 namespace {
 
 constexpr float Never = 1e6f;
@@ -42,7 +40,7 @@ FTestFight::FTestFight(const FTestFightSetup& Setup) : FOfflineGame(Setup.GameDa
 
     GEngine->LoadMap(Setup.Map);
     const auto IsReady = [&] { return Mode().bCombatStarted && Hero().AreAssetsLoaded() && Foe().AreAssetsLoaded(); };
-    if (!RunUntil(IsReady)) throw std::runtime_error("The fight did not start");
+    RunUntil(IsReady);
     for (ACombatCharacter* Opponent : Mode().AllAI) Opponent->AICombatDefinition.InitialAttackDelay = Never;
     Foe().GetActiveCombatComponent()->ResetState();
 }

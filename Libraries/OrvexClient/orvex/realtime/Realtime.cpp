@@ -174,6 +174,7 @@ void Realtime::scheduleDisconnect(std::int32_t seconds) {
 void Realtime::onConnected(Protocol protocol, const string& connectionId) {
     logger_.logParts(LogLevel::Debug, "Realtime connected over ", protocol == Protocol::UDP ? "UDP" : "WebSocket");
     if (liveConnections_++ == 0) {
+        resumed_ = !connectionId_.empty() && connectionId_ == connectionId;
         connectionId_ = connectionId;
         logger_.logParts(LogLevel::Debug, "Realtime connection established. id: ", connectionId);
     }

@@ -45,6 +45,9 @@ public:
     /// What the server called this client at its first authentication; later ones resume under it.
     const string& getConnectionId() const { return connectionId_; }
     void clearConnectionId() { connectionId_.clear(); }
+    /// Whether the last connection was taken up again under the earlier id, with its sessions. A server that has
+    /// forgotten the id, as one that restarted has, hands out a new one, and every session must be joined again.
+    bool wasResumed() const { return resumed_; }
 
     /// An unreliable message goes over UDP if it can. False when it is too large, or no connection will take it.
     bool send(const OutgoingMessage& message, bool reliable);
@@ -87,6 +90,7 @@ private:
     ClusterPtr currentCluster_;
     RealtimeServerPtr currentServer_;
     string connectionId_;
+    bool resumed_ = false;
     std::int32_t liveConnections_ = 0;
     std::optional<std::int64_t> scheduledDisconnectTime_;
 

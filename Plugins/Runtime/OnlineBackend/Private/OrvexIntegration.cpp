@@ -66,6 +66,11 @@ void UOrvexIntegration::ListenToClient() {
     };
 }
 
+bool UOrvexIntegration::WasRealtimeResumed() const {
+    const orvex::Client* Client = GetClient();
+    return Client && Client->getRealtime() && Client->getRealtime()->wasResumed();
+}
+
 void UOrvexIntegration::Shutdown() {
     // A callback that runs during the wait may shut down and initialize in its turn, hence the loop.
     while (const std::shared_ptr<FOrvexConnection> Connection = m_Connection) {

@@ -48,6 +48,9 @@ public:
 
     TEvent<EOrvexRealtimeProtocol> RealtimeConnectedEvent;
     TEvent<EOrvexRealtimeProtocol> RealtimeDisconnectedEvent;
+    /// False when the realtime server did not take the last connection up again, so that the sessions that were
+    /// joined before it are gone.
+    bool WasRealtimeResumed() const;
     TEvent<const std::vector<UOrvexNotification*>&> NotificationsReceivedEvent;
 
     // ---- Settings: the configuration, overridden by the command line

@@ -61,7 +61,7 @@ assets.Chat = {
       ui.Column { Spacing = space.S,
         ui.Section(ui.Heading { "LobbyTitle", Text = text "Chat" }),
         ui.Scroll { "Lines", Fill = 1 },
-        ui.EditBox { "Entry", Height = 44, HintText = text "ChatHint",
+        ui.EditBox { "Entry", Height = 44, HintText = text "ChatHint", bKeepFocusOnEnter = true,
           OnTextCommitted = "OnUserTextCommitted",
           OnTextChanged = function(self, typed)
             local line = tostring(typed)

@@ -40,7 +40,7 @@ assets.Paragraph = {
     SetText = function(self, text) self.Body:SetText(text) end,
     SetImage = function(self, sprite)
       self.Picture:SetShown(sprite ~= nil)
-      if sprite then self.Picture:SetBrushFromTexture(sprite:GetAtlasTexture()) end
+      if sprite then self.Picture:SetBrushFromSprite(sprite) end
     end,
   },
 }

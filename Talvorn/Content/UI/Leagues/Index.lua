@@ -101,4 +101,76 @@ M.IconContainer = {
   },
 }
 
+M.PerkEntry = {
+  Extends = "UPerkEntry",
+  Tree = ui.Card { Width = 300, Padding = space.M,
+    ui.Column { Spacing = space.XS,
+      ui.Row { Spacing = space.S,
+        ui.Image { "PerkImage", Icon = "Spark", Size = 40, Align = "Middle", Color = color.Gold },
+        ui.Strong { "PerkNameText", Fill = 1, Align = "Middle" },
+      },
+      ui.Caption { "PerkDescriptionText", Height = 44 },
+      ui.Row { Spacing = space.S,
+        ui.Bar { "PerkProgressBar", Fill = 1, Align = "Middle", Tint = color.Gold },
+        ui.Label { "PerkProgressText", Align = "Middle" },
+      },
+      ui.Button { "PerkButton", Kind = "Primary", Height = 44, ui.ButtonText { "PerkButtonText", Text = text "Spend", Fill = 1 } },
+    },
+  },
+}
+
+M.PerkTier = {
+  Extends = "UPerkTier",
+  PerkEntryBlueprint = "/Game/UI/Leagues/PerkEntry",
+  Tree = ui.Overlay {
+    ui.Row { "PerkBox", Spacing = space.M, HAlign = "Center" },
+    ui.Image { "LockedOverImage", Box = { Color = color.Ink, CornerRadius = ui.Radius.M }, bBlocksTouches = true },
+    ui.Heading { "LockedText", Align = "Center", Outline = true },
+  },
+}
+
+M.PerkTree = {
+  Extends = "UPerkTree",
+  PerkTierBlueprint = "/Game/UI/Leagues/PerkTier",
+  Tree = ui.Column { "TierBox", Spacing = space.L },
+}
+
+local function enemy(class, width, height)
+  return {
+    Extends = class,
+    Tree = ui.Button { "StartOrLogButton", Style = ui.Audible(ui.ButtonStyle("Neutral", { CornerRadius = ui.Radius.M })),
+      Width = width, Height = height, Padding = space.S,
+      ui.Row { Spacing = space.M,
+        ui.Overlay { Size = height - 24, Align = "Middle",
+          ui.Image { Box = { Color = color.Night, CornerRadius = ui.Radius.M } },
+          ui.Image { "EnemyImage", Icon = "Skull", Fit = "Cover", Color = color.White },
+          ui.Image { "DefeatedImage", Icon = "Close", Color = color.Bad, Visibility = "Collapsed" },
+        },
+        ui.Column { Fill = 1, Align = "Middle", Spacing = space.XS,
+          ui.ButtonText { "StartOrLogButtonText" },
+          ui.Caption { "CharStatsText", Color = color.White },
+        },
+      },
+    },
+  }
+end
+
+M.RaidEnemySetupEntry = enemy("URaidEnemySetupEntry", 0, 120)
+M.RaidBossSetupEntry = enemy("URaidEnemySetupEntry", 360, 200)
+
+M.RaidLogEntry = {
+  Extends = "URaidLogEntry",
+  Tree = ui.Card { Height = 56, Padding = { space.M, space.XS },
+    ui.Row { Spacing = space.M,
+      ui.Number { "RankText", Width = 48, FontSize = 26, Align = "Middle", Color = color.Gold },
+      ui.Image { "ProfileImage", Icon = "Person", Size = 36, Align = "Middle", Color = color.Muted },
+      ui.Strong { "ProfileNameText", Fill = 1, Align = "Middle", Width = 120 },
+      ui.Icon("Burst", 22, { Align = "Middle", Color = color.Bad }),
+      ui.Strong { "DamageText", Width = 80, Justify = "Right", Align = "Middle" },
+      ui.Icon("Flag", 22, { Align = "Middle", Color = color.Cyan }),
+      ui.Strong { "TacticsText", Width = 32, Justify = "Right", Align = "Middle" },
+    },
+  },
+}
+
 return M

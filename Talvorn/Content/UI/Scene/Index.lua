@@ -13,6 +13,15 @@ return {
     ChestMaterial = { Class = "UMaterial", Vectors = { RimColor = "#ffd98a90" } },
     DiskMaterial = { Class = "UMaterial", Scalars = { Opacity = 0.5 } },
   },
+  --- The silver chest: the same chest drained of its warm colours, with cool light on its edges.
+  SilverChestLook = {
+    Class = "UStoreChestVisualData",
+    ChestMaterial = {
+      Class = "UMaterial", Scalars = { Grey = 1 }, Vectors = { Tint = "#c4d4ec", RimColor = "#dfe8ff90" },
+    },
+    DiskMaterial = { Class = "UMaterial", Scalars = { Opacity = 0.5, Grey = 1 }, Vectors = { Tint = "#dfe8ff" } },
+    LightRayMaterial = { Class = "UMaterial", Scalars = { Grey = 1 }, Vectors = { Tint = "#dfe8ff" } },
+  },
   ChestOpening = {
     Class = "UStoreChestOpeningData",
     FOVZoomAmount = 8,

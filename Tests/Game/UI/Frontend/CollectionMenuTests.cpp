@@ -69,7 +69,7 @@ protected:
     void SetUp() override {
         LogIn();
         SetProgress(
-            "{'playerFTUEProgress': {'tutorialIndex': 4, 'bCompleted': true, 'completedTutorials': "
+            "{'playerFTUEProgress': {'tutorialIndex': 5, 'bCompleted': true, 'completedTutorials': "
             "['ViewDailyLoginMenu', 'UnlockCharacterFromShards', 'PromoteCharacterStarRating', 'ViewUpgradeMenu']}}");
         Launch();
         LogIn();

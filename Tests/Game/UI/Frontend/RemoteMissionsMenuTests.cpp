@@ -5,13 +5,17 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/CharacterXPSummary.h"
+#include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
+#include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
 #include "UI/Frontend/Menus/RemoteMissionsMenu.h"
 #include "UI/Frontend/Popups/RemoteMissionPopups.h"
 #include "UI/Frontend/Popups/StorePopup.h"
+#include "UI/Panels.h"
 
 namespace {
 
@@ -152,6 +156,30 @@ TEST_F(Operations, ACollectionShowsTheExperienceFromTheOldCardToTheNewAndThePayC
                Menu->menuData->RemoteMissionEntries[0]->State == ERemoteMissionState::Unassigned;
     });
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/end_remote_mission_early"), Loads) << "nothing sent again";
+}
+
+TEST_F(Operations, TheCharacterSelectListsTheFreeAndSendsTheTappedOneToTheOperationsForItsSlot) {
+    SetProgress(
+        "{'teamSets': {'Singleplayer': ['Pirouel_A'], 'Multiplayer': ['Amarael_A', 'Pirouel_A'], "
+        "'LeagueRaid': ['Amarael_A', 'Pirouel_A']}}");
+    auto* State = NewObject<URemoteMissionsCharacterSelectCachedState>();
+    State->SlotNumber = 1;
+    Game().GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_RemoteMissionsCharacterSelectMenu, State, true);
+    URemoteMissionsCharSelectMenu* Select = nullptr;
+    RunUntil([&] {
+        Select = Cast<URemoteMissionsCharSelectMenu>(Game().GetMenuMgr()->GetCurrentMenu());
+        return Select && Select->GetBuildState() == EMenuBuildState::Ready;
+    });
+    const auto* Cards = Cast<UPanelWidget>(Select->GetWidgetFromName("Characters"));
+    ASSERT_EQ(Cards->GetChildrenCount(), 1) << "only Tarnex is on no team";
+    Cast<UItemBase>(Cards->GetChildAt(0))->OnClick();
+    RunUntil(
+        [] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_RemoteMissionsMissionSelectMenu; });
+    const auto* Chosen =
+        Cast<URemoteMissionsMissionSelectCachedState>(Game().GetMenuMgr()->GetCurrentMenu()->mMenuCachedState.Get());
+    ASSERT_TRUE(Chosen && Chosen->CharacterSlotData->CurrentCharacter);
+    EXPECT_EQ(Chosen->SlotNumber, 1);
+    EXPECT_EQ(Chosen->CharacterSlotData->CurrentCharacter->Name, FName("Tarnex_A"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/GearLibrary.h"
+#include "Catalogue/Rewards.h"
 #include "OnlineData/UpgradeEntryData.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
@@ -14,6 +15,7 @@
 #include "UI/Frontend/Popups/CommittedPopups.h"
 #include "UI/Frontend/Popups/ItemSelectPopup.h"
 #include "UI/Frontend/Popups/ModMaterialPopup.h"
+#include "UI/Frontend/Popups/RewardPopup.h"
 #include "UI/Frontend/Popups/SkillUpgradePopup.h"
 #include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Frontend/Popups/TalentPopup.h"
@@ -69,6 +71,29 @@ TEST_F(RosterPopups, TheModMaterialPopupShowsItsRewardsWhenEverTheyCome) {
     EXPECT_EQ(Shown(*After, "Rewards"), 0) << "no data, no rewards";
     After->SetData(Material(5));
     EXPECT_EQ(Shown(*After, "Rewards"), 1) << "given once it was up";
+}
+
+TEST_F(RosterPopups, TheRewardPopupWaitsForItsListAndShowsOnlyItsCharacters) {
+    auto* Popup = CreateWidget<URewardPopup>(&Game(), LoadClass<URewardPopup>("/Game/UI/Popups/RewardPopup"));
+    ASSERT_TRUE(Popup);
+    Held = Popup;
+    Game().GetPopupMgr()->AddPopupToQueue(Popup);
+    for (int32 Frame = 0; Frame < 30; ++Frame) Engine->Step();
+    EXPECT_NE(Popup->GetBuildState(), EMenuBuildState::Ready) << "nothing delivers its list";
+
+    auto* Character = NewObject<UReward_Character>();
+    Character->CharacterName = "Solenne_A";
+    auto* Coins = NewObject<UReward_FixedCurrency>();
+    Coins->CurrencyReward = {ECurrencyType::SoftCurrency, 100};
+    Popup->OnRewardsDelivered(true, {Character, Coins, nullptr});
+    RunUntil([Popup] { return Popup->GetBuildState() == EMenuBuildState::Ready; });
+    EXPECT_EQ(Shown(*Popup, "Cards"), 1) << "the character's card only";
+
+    int32 Confirmed = 0;
+    Popup->OnConfirmed = {&Game(), [&] { ++Confirmed; }};
+    Popup->ConfirmClick();
+    EXPECT_EQ(Confirmed, 1);
+    RunUntil([Popup] { return !Popup->IsInViewport(); });
 }
 
 TEST_F(RosterPopups, TheItemSelectPopupHandsOverTheTouchedItemAndClosesEvenWithNobodyToTell) {

@@ -84,7 +84,7 @@ TEST_F(HUD, PortraitsGroupOpponentsOfOneKindAndFollowSwaps) {
 
     const ACombatCharacter* Fallen = &Fight.Hero();
     Fight.KnockOut(Fight.Hero());
-    ASSERT_TRUE(Fight.RunUntil([&] { return &Fight.Hero() != Fallen; }));
+    Fight.RunUntil([&] { return &Fight.Hero() != Fallen; });
     Fight.Step();
     EXPECT_EQ(GetOrder(*Screen.mPlayerPortraits).back(), "Tarnex_A");
     EXPECT_EQ(Screen.mPlayerPortraits->MyPortraitButtons[2]->DamageState, EPortraitButtonDamageState::KO);
@@ -110,10 +110,10 @@ TEST_F(HUD, ASpecialsButtonAndItsMarkLightUpWithThePower) {
     EXPECT_NEAR(Button.BGDInactiveBar->GetPercent(), 0.5f, 0.05f);
 
     Fight.Mode().SetCurrentPower(true, 4);
-    ASSERT_TRUE(Fight.RunUntil([&] { return Button.SpecialButtonState == ESpecialMoveButtonState::Active; }));
+    Fight.RunUntil([&] { return Button.SpecialButtonState == ESpecialMoveButtonState::Active; });
     EXPECT_TRUE(Mark->bActive);
     Tap("mPlayerSpecialMoveButton1.SpecialButton");
-    EXPECT_TRUE(Fight.RunUntil([&] { return Fight.Hero().IsPerformingSpecialAttack(); }, 1));
+    Fight.RunUntil([&] { return Fight.Hero().IsPerformingSpecialAttack(); }, 1);
 }
 
 TEST_F(HUD, DamageNumbersTakeTheirColourByRankAndComeFromASmallPool) {

@@ -70,7 +70,7 @@ local scene = { ChestVisualData = "/Game/UI/Scene/ChestLook", ChestOpeningData =
 
 local function chest_asset(fields)
   fields.Class = "UChestDataAsset"
-  for key, value in pairs(scene) do fields[key] = value end
+  for key, value in pairs(scene) do fields[key] = fields[key] or value end
   return fields
 end
 
@@ -81,14 +81,14 @@ assets.BronzeChest = chest_asset {
 assets.SilverChest = chest_asset {
   Title = "Silver Chest", Description = "Coins and a piece of gear.",
   BulkPurchaseTagDescription = "Ten for the price of nine, one of them rare", Image = silver_chest,
-  DisplaySize = "Medium",
+  DisplaySize = "Medium", ChestVisualData = "/Game/UI/Scene/SilverChestLook",
 }
 assets.GoldChest = chest_asset {
   Title = "Gold Chest", Description = "A gold fighter's shards, or rare gear.",
   BulkPurchaseTagDescription = "Ten for the price of nine", Image = gold_chest, DisplaySize = "Large",
 }
 assets.TutorialChest = chest_asset {
-  Title = "Recruit's Chest", Description = "Shards of a new fighter, and a piece of gear.", Image = tutorial_chest,
+  Title = "Recruit's Chest", Description = "A new fighter for the team, and a piece of gear.", Image = tutorial_chest,
   DisplaySize = "Medium",
 }
 

@@ -98,6 +98,39 @@ void UCombatComponent::ResetFighter(float BlendTime) {
     if (IFightHUD* HUD = GetFightHUD()) HUD->RemoveMiniGameOfOtherSide(Fighter.IsPlayerControlled());
 }
 
+// ---- The ring's life cycle
+
+void UCombatComponent::LeaveRingState(ERingState State) {
+    ACombatCharacter& Fighter = GetFighter();
+    switch (State) {
+        case ERingState::TagIn: return Fighter.SetHiddenWithProps(false);
+        case ERingState::ForcedOut:
+            Fighter.OnSwappedOut();
+            GetCombatGameMode()->SwapCharacter(&Fighter, nullptr, true);
+            [[fallthrough]];
+        case ERingState::TagOut:
+        case ERingState::RingOut: return Fighter.SetHiddenWithProps(true);
+        default: return;
+    }
+}
+
+void UCombatComponent::EnterRingState(ERingState State) {
+    ACombatCharacter& Fighter = GetFighter();
+    const auto PlayOrSkip = [&](ECombatMiscAnimType Anim) {
+        if (Fighter.PlayMiscAnim(Anim) <= 0.0f) OnMontageOver();
+    };
+    switch (State) {
+        case ERingState::Inactive: return Fighter.SetCombatActive(false);
+        case ERingState::TagIn: return PlayOrSkip(ECombatMiscAnimType::TagIn);
+        case ERingState::ForcedOut: return PlayOrSkip(ECombatMiscAnimType::ForceOut);
+        case ERingState::RingOut: return PlayOrSkip(ECombatMiscAnimType::RingOut);
+        case ERingState::KOStart: return PlayOrSkip(ECombatMiscAnimType::KOStart);
+        case ERingState::KODelay: KODelayElapsed = 0.0f; return;
+        case ERingState::KnockedOut: Fighter.PlayKOLoop(0.0f); return GetCombatGameMode()->OnFightEndStateReached();
+        default: return;
+    }
+}
+
 // ---- What the fighter may do
 
 bool UCombatComponent::CanBlock() const {

@@ -87,7 +87,9 @@ void ULobbyManager::OnLoginSucceeded() {
 }
 
 void ULobbyManager::OnRealtimeConnected(EOrvexRealtimeProtocol Protocol) {
-    if (Protocol != EOrvexRealtimeProtocol::WebSocket || m_state != ELobbyManagerState::PreInit) return;
+    if (Protocol != EOrvexRealtimeProtocol::WebSocket) return;
+    if (m_state == ELobbyManagerState::Ready) return RejoinForgottenLobbies();
+    if (m_state != ELobbyManagerState::PreInit) return;
     if (!IsChatSwitchedOn()) return;
     m_state = ELobbyManagerState::LoadingLobbies;
     UOrvexIntegration::Get().ListLobbyTemplates({this, &ThisClass::OnTemplatesListed});
@@ -151,6 +153,16 @@ void ULobbyManager::OnLobbyJoined(ULobby* Lobby, bool bJoined) {
         m_onLobbyJoined.Broadcast(Lobby->GetName());
     }
     if (Next && HasElement(m_pendingLobbiesToJoin, Next)) Next->JoinSession();
+}
+
+void ULobbyManager::RejoinForgottenLobbies() {
+    // A server that took the connection up again still has the player in each lobby; one that restarted has nobody.
+    if (UOrvexIntegration::Get().WasRealtimeResumed() || m_joinedLobbies.empty()) return;
+    const bool bIdle = m_pendingLobbiesToJoin.empty();
+    for (ULobby* Lobby : std::exchange(m_joinedLobbies, {})) {
+        if (!HasElement(m_pendingLobbiesToJoin, Lobby)) m_pendingLobbiesToJoin.push_back(Lobby);
+    }
+    if (bIdle) m_pendingLobbiesToJoin.front()->JoinSession();
 }
 
 void ULobbyManager::LeaveLobby(FName Name) {

@@ -5,7 +5,7 @@
 
 REFLECT(UPlayerAccount) {
     CONFIG("Engine");
-    FUNCTIONS(GetId, GetUUID, GetShownUUID);
+    FUNCTIONS(GetId, GetUUID, GetShownUUID, GetUsername);
 }
 
 namespace {

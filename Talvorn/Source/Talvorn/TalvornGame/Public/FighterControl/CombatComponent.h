@@ -264,6 +264,35 @@ protected:
 
     void OnComponentDestroyed() override;
 
+    // ---- The ring's life cycle
+
+    /// The states of coming into the ring, going out of it and being knocked out, which both sides go through alike.
+    /// Each side's state machine has a state of each name, and does its own work besides.
+    enum class ERingState { None, Inactive, TagIn, TagOut, ForcedOut, RingOut, KOStart, KODelay, KnockedOut };
+
+    /// Which ring state a state of the side's machine is, if any.
+    template <class EState>
+    static ERingState RingStateOf(EState State) {
+        switch (State) {
+            case EState::Inactive: return ERingState::Inactive;
+            case EState::TagIn: return ERingState::TagIn;
+            case EState::TagOut: return ERingState::TagOut;
+            case EState::ForcedOut: return ERingState::ForcedOut;
+            case EState::RingOut: return ERingState::RingOut;
+            case EState::KOStart: return ERingState::KOStart;
+            case EState::KODelay: return ERingState::KODelay;
+            case EState::KnockedOut: return ERingState::KnockedOut;
+            default: return ERingState::None;
+        }
+    }
+    /// The shared work as the fighter leaves a ring state, before the side's own.
+    void LeaveRingState(ERingState State);
+    /// The shared work as the fighter enters a ring state, after the side's own. A state that only its montage ends is
+    /// over at once when the fighter has no such montage: once a fighter has left the ring, no tick comes to end it.
+    void EnterRingState(ERingState State);
+    /// Moves on from a state whose montage is over, or that has none.
+    virtual void OnMontageOver() {}
+
     ACombatCharacter& GetFighter() const { return *GetOwnerFighter(); }
     void ResetProps();
     /// Leaves the fighter standing idle, free of stun and mini-game.
@@ -277,6 +306,8 @@ protected:
     bool PlayGetUpAfterThrow(bool bVictim);
 
     float DashBackDelayRemaining = 0.0f;
+    /// Since a super move's knock-out, which the loop follows after SuperKnockOutDelay.
+    float KODelayElapsed = 0.0f;
     FThrowDefinition CurrentThrow;
     int32 ThrowAnimIndex = 0;
     FTimerHandle VulnerableTimer;

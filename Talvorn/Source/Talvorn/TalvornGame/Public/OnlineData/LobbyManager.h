@@ -77,6 +77,8 @@ private:
     void BecomeReady();
 
     void OnLobbyJoined(ULobby* Lobby, bool bJoined);
+    /// After a reconnect that the server did not take up again, the lobbies that were joined are joined anew.
+    void RejoinForgottenLobbies();
 
     void ProcessNextPendingMessage();
     void LoadSender(const FString& AccountId);

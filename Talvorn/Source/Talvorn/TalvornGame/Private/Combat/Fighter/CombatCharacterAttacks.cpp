@@ -19,6 +19,31 @@ void Forget(std::vector<TObjectPtr<T>>& Actors, const AActor* Destroyed) {
     std::erase_if(Actors, [&](const T* Actor) { return !Actor || Actor == Destroyed; });
 }
 
+/// The enemy hears of the attack that is starting.
+void WarnEnemyOfAttack(const ACombatCharacter& Attacker, ECombatAttackType Type) {
+    const ACombatCharacter* Enemy = Attacker.GetEnemyCharacter();
+    if (!Enemy) return;
+
+    UCombatComponent& Defender = *Enemy->GetActiveCombatComponent();
+    switch (Type) {
+        case ECombatAttackType::NormalAttack: return Defender.OnEnemyComboAttack(Type);
+        case ECombatAttackType::DashForwardAttack: return Defender.OnEnemyDashAttack();
+        case ECombatAttackType::JumpAttack: return Defender.OnEnemyJumpAttack();
+        case ECombatAttackType::LowAttack: return Defender.OnEnemyLowAttack();
+        case ECombatAttackType::SpecialAttack1:
+        case ECombatAttackType::SpecialAttack2:
+        case ECombatAttackType::SpecialAttack3: return Defender.OnEnemySpecialAttack(Type);
+        case ECombatAttackType::SuperMove: return Defender.OnEnemySuperMove();
+        case ECombatAttackType::TagAttack: return Defender.OnEnemyTagAttack();
+        case ECombatAttackType::ProjDashBackAttack: return Defender.OnEnemyDashBack();
+        default: return;
+    }
+}
+
+bool MayFireProjectile(const ACombatCharacter& Shooter, bool bIgnoreIfActive) {
+    return Shooter.GetEnemyCharacter() && !Shooter.IsFightOver() && (bIgnoreIfActive || Shooter.IsActiveInFight());
+}
+
 }  // namespace
 
 UCombatAttackBase* ACombatCharacter::GetAttackOfType(ECombatAttackType Type) const {
@@ -71,29 +96,9 @@ bool ACombatCharacter::HasScriptFunction(FName FunctionName, ECombatAttackType A
 
 float ACombatCharacter::PlayAttackMontage(UAnimMontage* Montage, ECombatAttackType Type, float AnimRate,
                                           float DesiredTranslation) {
-    WarnEnemyOfAttack(Type);
+    WarnEnemyOfAttack(*this, Type);
     if (Type == ECombatAttackType::NormalAttack) AnimRate *= GetNormalAttackSpeedScale();
     return PlayCustomAnim(Montage, AnimRate, MontageOwnBlend, DesiredTranslation);
-}
-
-void ACombatCharacter::WarnEnemyOfAttack(ECombatAttackType Type) const {
-    const ACombatCharacter* Enemy = GetEnemyCharacter();
-    if (!Enemy) return;
-
-    UCombatComponent& Defender = *Enemy->GetActiveCombatComponent();
-    switch (Type) {
-        case ECombatAttackType::NormalAttack: return Defender.OnEnemyComboAttack(Type);
-        case ECombatAttackType::DashForwardAttack: return Defender.OnEnemyDashAttack();
-        case ECombatAttackType::JumpAttack: return Defender.OnEnemyJumpAttack();
-        case ECombatAttackType::LowAttack: return Defender.OnEnemyLowAttack();
-        case ECombatAttackType::SpecialAttack1:
-        case ECombatAttackType::SpecialAttack2:
-        case ECombatAttackType::SpecialAttack3: return Defender.OnEnemySpecialAttack(Type);
-        case ECombatAttackType::SuperMove: return Defender.OnEnemySuperMove();
-        case ECombatAttackType::TagAttack: return Defender.OnEnemyTagAttack();
-        case ECombatAttackType::ProjDashBackAttack: return Defender.OnEnemyDashBack();
-        default: return;
-    }
 }
 
 ACombatCamera* ACombatCharacter::GetCombatCamera() const {
@@ -105,14 +110,10 @@ UCombatProjectileTemplate* ACombatCharacter::FindProjectileTemplate(FName Templa
     return FindObjectBy(LoadedProjectileTemplates, &UCombatProjectileTemplate::TemplateName, TemplateName);
 }
 
-bool ACombatCharacter::MayFireProjectile(bool bIgnoreIfActive) const {
-    return GetEnemyCharacter() && !IsFightOver() && (bIgnoreIfActive || IsActiveInFight());
-}
-
 ACombatProjectile* ACombatCharacter::SpawnProjectile(UCombatProjectileTemplate* ProjectileTemplate,
                                                      FName StartBoneSocketName, bool LastHitInSpecial,
                                                      bool UseEnemyBoneSocket, bool IgnoreIfActive) {
-    if (!MayFireProjectile(IgnoreIfActive)) return nullptr;
+    if (!MayFireProjectile(*this, IgnoreIfActive)) return nullptr;
 
     const ACombatCharacter* Origin = UseEnemyBoneSocket ? GetEnemyCharacter() : this;
     const FTransform Start = Origin->GetMesh()->GetSocketTransform(StartBoneSocketName);
@@ -123,7 +124,7 @@ ACombatProjectile* ACombatCharacter::SpawnProjectile(UCombatProjectileTemplate* 
 ACombatProjectile* ACombatCharacter::SpawnProjectileFromLocation(UCombatProjectileTemplate* ProjectileTemplate,
                                                                  FVector StartLocation, FRotator StartRotation,
                                                                  bool LastHitInSpecial, bool IgnoreIfActive) {
-    if (!ProjectileTemplate || !MayFireProjectile(IgnoreIfActive)) return nullptr;
+    if (!ProjectileTemplate || !MayFireProjectile(*this, IgnoreIfActive)) return nullptr;
 
     ACombatProjectile* Projectile = GetWorld()->SpawnActor<ACombatProjectile>(
         ACombatProjectile::StaticClass(), StartLocation, StartRotation, {.Owner = this, .Instigator = this});

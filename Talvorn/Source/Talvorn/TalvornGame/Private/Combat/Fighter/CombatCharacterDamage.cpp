@@ -91,6 +91,64 @@ void AddSaturating(int32& Counter, double Amount) {
     Counter = TruncToInt(Counter + Amount);
 }
 
+bool EvadesHit(const ACombatCharacter& Victim, const FCombatHit& Hit) {
+    const float EvadeChance = Victim.GetUnhittableChance(Hit);
+    // The dodges that animations open are the attacker's to test: they do not stop damage over time.
+    return Victim.IsUnhittable() || RollChance(EvadeChance);
+}
+
+void RollCritAndLethal(const ACombatCharacter& Attacker, const FCombatHit& Hit, FCombatDamageCalculation& Calculation) {
+    const ACombatCharacter& Victim = *Hit.Victim;
+    if (IsSpecialAttack(Hit.Event.AttackType) && !Victim.IsLethalPreventedByBuff(Hit)) {
+        const float Chance =
+            Hit.Event.AdditionalLethalChance + Attacker.GetLethalChance(Hit) - Victim.GetLethalResistance(Hit);
+        Calculation.bLethal = Calculation.AllowsLethal() && RollChance(Chance);
+    }
+    if (!Calculation.bLethal && !Victim.IsCritPreventedByBuff(Hit)) {
+        const float Chance =
+            Hit.Event.AdditionalCritChance + Attacker.GetCritChance(Hit) - Victim.GetCritResistance(Hit);
+        Calculation.bCrit = Calculation.AllowsCrit() && RollChance(Chance);
+    }
+}
+
+void ApplyShieldOrDefense(const ACombatCharacter& Victim, const FCombatHit& Hit,
+                          FCombatDamageCalculation& Calculation) {
+    const UDamageTypeCombat& Type = Hit.Event.GetDamageType();
+    if ((Victim.WouldHitScratch() && !Type.BypassesScratch) || Victim.IsShieldedAgainstHit(Hit)) {
+        Calculation.SetReductionStageB("Shield", DamageMask::Shield, 1.0f);
+    } else if (!Hit.Event.ArmorPiercing && !Type.BypassesDefense) {
+        const float Reduction =
+            Victim.GetDefense(Hit) - (Hit.Attacker ? Hit.Attacker->GetDefensePenetration(Hit) : 0.0f);
+        if (Reduction > CombatEpsilon) Calculation.SetReductionStageB("Defense", DamageMask::Defense, Reduction);
+    }
+}
+
+void CountHitTaken(ACombatCharacter& Victim, const FCombatHit& Hit) {
+    if (Victim.IsBlocking()) {
+        ++Victim.MatchStats.TotalIncomingAttacksBlocked;
+        if (IsSpecialAttack(Hit.Event.AttackType)) ++Victim.MatchStats.TotalIncomingSpecialsBlocked;
+        if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
+            Game->m_AnalyticsManager->CountBlock();
+    } else if (!Hit.Attacker || Hit.Attacker->LastAttackResult == EAttackResult::SolidHit) {
+        Victim.GetCombatGameMode()->ResetComboCounter(Victim.bIsPlayerCharacter);
+    }
+}
+
+/// The share of a hit that the victim's teammates take with it.
+void DamageTeammatesOf(ACombatCharacter& Attacker, const FCombatHit& Hit, const FFighterList& Teammates,
+                       float TeamDamagePercent, bool bPerfectBlock, int32 ApplyDamageMask) {
+    for (ACombatCharacter* Teammate : Teammates) {
+        FCombatHit Share = Hit;
+        Share.Victim = Teammate;
+        if (Hit.Victim->IsBlocking() && !Hit.Event.Unblockable) {
+            Share.Damage *= Teammate->GetBlockDamageReduction(Share, bPerfectBlock);
+        }
+        // The attacker's side is in the amount already.
+        Teammate->TakeCombatDamage(Share.Damage * TeamDamagePercent, Share.PowerDamage * TeamDamagePercent, Hit.Event,
+                                   &Attacker, Share.bCrit, Share.bLethal, ApplyDamageMask & ~DamageMask::AttackerSide);
+    }
+}
+
 }  // namespace
 
 // ---- One hit of an attack
@@ -131,21 +189,7 @@ void ACombatCharacter::DamageCharacter(ACombatCharacter* Victim, float DamageAmo
     Hit.bCrit = OutCrit;
     Hit.bLethal = OutLethalHit;
     Hit.PowerDamage = PowerDamageAmount;
-    DamageTeammatesOf(Hit, Teammates, TeamDamagePercent, bPerfectBlock, ApplyDamageMask);
-}
-
-void ACombatCharacter::DamageTeammatesOf(const FCombatHit& Hit, const FFighterList& Teammates, float TeamDamagePercent,
-                                         bool bPerfectBlock, int32 ApplyDamageMask) {
-    for (ACombatCharacter* Teammate : Teammates) {
-        FCombatHit Share = Hit;
-        Share.Victim = Teammate;
-        if (Hit.Victim->IsBlocking() && !Hit.Event.Unblockable) {
-            Share.Damage *= Teammate->GetBlockDamageReduction(Share, bPerfectBlock);
-        }
-        // The attacker's side is in the amount already.
-        Teammate->TakeCombatDamage(Share.Damage * TeamDamagePercent, Share.PowerDamage * TeamDamagePercent, Hit.Event,
-                                   this, Share.bCrit, Share.bLethal, ApplyDamageMask & ~DamageMask::AttackerSide);
-    }
+    DamageTeammatesOf(*this, Hit, Teammates, TeamDamagePercent, bPerfectBlock, ApplyDamageMask);
 }
 
 // ---- One application of damage
@@ -163,7 +207,7 @@ float ACombatCharacter::TakeCombatDamage(float DamageAmount, float PowerDamageAm
     }
 
     FCombatHit Hit = DescribeHit(DamageEvent, Calculation);
-    if (EvadesHit(Hit)) return 0.0f;
+    if (EvadesHit(*this, Hit)) return 0.0f;
 
     DamageEvent.Unblockable = DamageEvent.Unblockable && !ResistsUnblockable(Hit);
     if (!DamageEvent.Unadjustable) ApplyIncomingDamageModifiers(Hit, Calculation);
@@ -185,12 +229,6 @@ float ACombatCharacter::TakeCombatDamage(float DamageAmount, const FCombatDamage
     return TakeCombatDamage(DamageAmount, 0.0f, DamageEvent, DamageCauser, bCrit, bLethal, ApplyDamageMask);
 }
 
-bool ACombatCharacter::EvadesHit(const FCombatHit& Hit) const {
-    const float EvadeChance = GetUnhittableChance(Hit);
-    // The dodges that animations open are the attacker's to test: they do not stop damage over time.
-    return IsUnhittable() || RollChance(EvadeChance);
-}
-
 // ---- The attacker's side
 
 void ACombatCharacter::ApplyOutgoingDamageModifiers(FCombatDamageEvent& Event, ACombatCharacter& Victim,
@@ -199,7 +237,7 @@ void ACombatCharacter::ApplyOutgoingDamageModifiers(FCombatDamageEvent& Event, A
     Calculation.AddMultiplicativeModifier("SpecialDmgScale", DamageMask::SpecialScale,
                                           GetSpecialDamageMultiplier(Event.AttackType));
     Event.Unblockable = (Event.Unblockable || CanMakeHitUnblockable(Unrolled)) && !Victim.ResistsUnblockable(Unrolled);
-    if (CanBeCritOrLethal(Unrolled)) RollCritAndLethal(Unrolled, Calculation);
+    if (CanBeCritOrLethal(Unrolled)) RollCritAndLethal(*this, Unrolled, Calculation);
 
     const FCombatHit Hit = DescribeHit(Event, Calculation);
     Event.ArmorPiercing = Event.ArmorPiercing || AnyBuff(*this, &UBuffComponent::RollArmorPierce, Hit);
@@ -214,17 +252,6 @@ void ACombatCharacter::ApplyOutgoingDamageModifiers(FCombatDamageEvent& Event, A
 }
 
 /// Only a special can be lethal, and a lethal hit is not critical as well.
-void ACombatCharacter::RollCritAndLethal(const FCombatHit& Hit, FCombatDamageCalculation& Calculation) const {
-    const ACombatCharacter& Victim = *Hit.Victim;
-    if (IsSpecialAttack(Hit.Event.AttackType) && !Victim.IsLethalPreventedByBuff(Hit)) {
-        const float Chance = Hit.Event.AdditionalLethalChance + GetLethalChance(Hit) - Victim.GetLethalResistance(Hit);
-        Calculation.bLethal = Calculation.AllowsLethal() && RollChance(Chance);
-    }
-    if (!Calculation.bLethal && !Victim.IsCritPreventedByBuff(Hit)) {
-        const float Chance = Hit.Event.AdditionalCritChance + GetCritChance(Hit) - Victim.GetCritResistance(Hit);
-        Calculation.bCrit = Calculation.AllowsCrit() && RollChance(Chance);
-    }
-}
 
 // ---- The victim's side
 
@@ -240,17 +267,7 @@ void ACombatCharacter::ApplyIncomingDamageModifiers(FCombatHit Hit, FCombatDamag
     if (const UCombatAttackSpecial* HeldDefense = FindHeldDefense(*this)) {
         HeldDefense->ApplyDefensiveReduction(Hit, Calculation);
     } else {
-        ApplyShieldOrDefense(Hit, Calculation);
-    }
-}
-
-void ACombatCharacter::ApplyShieldOrDefense(const FCombatHit& Hit, FCombatDamageCalculation& Calculation) const {
-    const UDamageTypeCombat& Type = Hit.Event.GetDamageType();
-    if ((WouldHitScratch() && !Type.BypassesScratch) || IsShieldedAgainstHit(Hit)) {
-        Calculation.SetReductionStageB("Shield", DamageMask::Shield, 1.0f);
-    } else if (!Hit.Event.ArmorPiercing && !Type.BypassesDefense) {
-        const float Reduction = GetDefense(Hit) - (Hit.Attacker ? Hit.Attacker->GetDefensePenetration(Hit) : 0.0f);
-        if (Reduction > CombatEpsilon) Calculation.SetReductionStageB("Defense", DamageMask::Defense, Reduction);
+        ApplyShieldOrDefense(*this, Hit, Calculation);
     }
 }
 
@@ -316,21 +333,10 @@ void ACombatCharacter::HandleCombatHitTaken(const FCombatHit& Hit) {
         } else {
             GetActiveCombatComponent()->ReceiveHit(Hit);
         }
-        if (!Hit.Event.GetDamageType().DoesNotGeneratePower) CountHitTaken(Hit);
+        if (!Hit.Event.GetDamageType().DoesNotGeneratePower) CountHitTaken(*this, Hit);
         ForEachBuff([&](UBuffComponent& Buff) { Buff.OnHit(Hit); });
         ApplyCombatEffectOnHit(Hit);
     }
     ScriptNotifyTakeCombatHit(Hit.Damage, Hit.PowerDamage, Hit.Event, Hit.Attacker, Hit.bCrit, Hit.bLethal);
     RecalculateBuffStats();
-}
-
-void ACombatCharacter::CountHitTaken(const FCombatHit& Hit) {
-    if (IsBlocking()) {
-        ++MatchStats.TotalIncomingAttacksBlocked;
-        if (IsSpecialAttack(Hit.Event.AttackType)) ++MatchStats.TotalIncomingSpecialsBlocked;
-        if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
-            Game->m_AnalyticsManager->CountBlock();
-    } else if (!Hit.Attacker || Hit.Attacker->LastAttackResult == EAttackResult::SolidHit) {
-        GetCombatGameMode()->ResetComboCounter(bIsPlayerCharacter);
-    }
 }

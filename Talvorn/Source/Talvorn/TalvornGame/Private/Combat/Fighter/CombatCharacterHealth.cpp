@@ -20,6 +20,17 @@ bool IsAdjustable(const FCombatHealEvent& HealEvent) {
     return !Type || !Type->UnAdjustable;
 }
 
+bool IsProtectedByTutorial(const ACombatCharacter& Fighter, const FCombatDamageEvent& Event) {
+    if (Fighter.TutorialMode == ECombatTutorialMode::None) return false;
+    if (Fighter.TutorialMode <= ECombatTutorialMode::PostBlock) return true;
+    if (Fighter.TutorialMode <= ECombatTutorialMode::PostSwap)
+        return Fighter.bIsPlayerCharacter || Fighter.IsLastActive();
+
+    const bool bMustFallToProjectile = Fighter.TutorialMode == ECombatTutorialMode::Projectile &&
+                                       Event.AttackType != ECombatAttackType::ProjDashBackAttack;
+    return Fighter.IsLastActive() && (Fighter.bIsPlayerCharacter || bMustFallToProjectile);
+}
+
 }  // namespace
 
 float ACombatCharacter::GetHealthPercentage() const {
@@ -90,19 +101,10 @@ float ACombatCharacter::GetHealingEffectivenessBonus() const {
 bool ACombatCharacter::CanNotBeKnockedOut(const FCombatDamageEvent& Event) const {
     if (Event.CanNotKO || Event.GetDamageType().CanNotKO || IsPerformingSuperMove()) return true;
     if (!IsActiveInFight() || (IsInHitImmuneState() && !Event.CanKODuringThrow)) return true;
-    return IsProtectedByTutorial(Event);
+    return IsProtectedByTutorial(*this, Event);
 }
 
 /// Each lesson needs its pupil, and somebody to practise on.
-bool ACombatCharacter::IsProtectedByTutorial(const FCombatDamageEvent& Event) const {
-    if (TutorialMode == ECombatTutorialMode::None) return false;
-    if (TutorialMode <= ECombatTutorialMode::PostBlock) return true;
-    if (TutorialMode <= ECombatTutorialMode::PostSwap) return bIsPlayerCharacter || IsLastActive();
-
-    const bool bMustFallToProjectile =
-        TutorialMode == ECombatTutorialMode::Projectile && Event.AttackType != ECombatAttackType::ProjDashBackAttack;
-    return IsLastActive() && (bIsPlayerCharacter || bMustFallToProjectile);
-}
 
 void ACombatCharacter::HandleDeath(const FCombatHit& Hit) {
     if (ScriptAttemptToHandleDeath(this, false, Hit.Attacker)) return;

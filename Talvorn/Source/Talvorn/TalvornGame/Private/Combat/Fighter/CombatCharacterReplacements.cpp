@@ -11,29 +11,20 @@
 #include "FighterControl/CharacterProp.h"
 #include "World/World.h"
 
-ACombatCharacter* ACombatCharacter::CreateReplacementCharacter(TSubclassOf<ACombatCharacter> CharacterBlueprint,
-                                                               FName NewCharacterType) {
-    ACombatGameMode* GameMode = GetCombatGameMode();
-    if (!GameMode || !GetCharacterLibrary()) return nullptr;
-
-    ACombatCharacter* Replacement = GameMode->SpawnReplacementCharacter(
-        CharacterBlueprint, MakeReplacementDefinition(NewCharacterType), bIsPlayerCharacter);
-    if (Replacement) Replacement->BecomeReplacementOf(*this);
-    return Replacement;
-}
+namespace {
 
 /// The new character's base stats, at this fighter's level. It keeps this fighter's type, and so its name on the HUD.
-FCharacterDefinition ACombatCharacter::MakeReplacementDefinition(FName NewCharacterType) const {
-    const UCharacterLibrary& Library = *GetCharacterLibrary();
+FCharacterDefinition MakeReplacementDefinition(const ACombatCharacter& Original, FName NewCharacterType) {
+    const UCharacterLibrary& Library = *Original.GetCharacterLibrary();
     const FCharacterBaseStats& Row = Library.GetCharacterBaseStats(NewCharacterType);
 
     FCharacterDefinition Definition;
-    Definition.CharacterType = CharacterType;
-    Definition.Level = Level;
-    Definition.StarRating = StarRating;
-    Definition.SpecialAbilityLevels = SpecialAbilityLevels;
-    Definition.Health = Library.CalculateHealth(Row, Level, StarRating);
-    Definition.Attack = Library.CalculateAttack(Row, Level, StarRating);
+    Definition.CharacterType = Original.CharacterType;
+    Definition.Level = Original.Level;
+    Definition.StarRating = Original.StarRating;
+    Definition.SpecialAbilityLevels = Original.SpecialAbilityLevels;
+    Definition.Health = Library.CalculateHealth(Row, Original.Level, Original.StarRating);
+    Definition.Attack = Library.CalculateAttack(Row, Original.Level, Original.StarRating);
     Definition.BaseCharacterType = Row.BaseCharacterType;
     Definition.HealthRegenRate = Row.HealthRegenRate;
     Definition.CriticalHitChance = Row.CriticalHitPct;
@@ -51,17 +42,59 @@ FCharacterDefinition ACombatCharacter::MakeReplacementDefinition(FName NewCharac
     Definition.CharacterTags = Row.CharacterTags;
     Definition.MaxConsecutiveSwipes = Row.MaxConsecutiveSwipes;
     Definition.MaxNumberOfCombosAfterSwipe = Row.MaxNumberOfCombosAfterSwipe;
-    if (const UAICombatComponent* AI = FindComponentByClass<UAICombatComponent>()) {
+    if (const UAICombatComponent* AI = Original.FindComponentByClass<UAICombatComponent>()) {
         Definition.AIBehaviorDefinition = AI->BehaviorDefinition;
     }
     return Definition;
 }
 
-void ACombatCharacter::BecomeReplacementOf(ACombatCharacter& Original) {
-    bIsPlayerCharacter = Original.bIsPlayerCharacter;
-    bIsReplacementCharacter = true;
-    ReplacementOriginalCharacter = &Original;
-    bPassivesEnabled = false;
+void BecomeReplacementOf(ACombatCharacter& Replacement, ACombatCharacter& Original) {
+    Replacement.bIsPlayerCharacter = Original.bIsPlayerCharacter;
+    Replacement.bIsReplacementCharacter = true;
+    Replacement.ReplacementOriginalCharacter = &Original;
+    Replacement.bPassivesEnabled = false;
+}
+
+void CopyStats(ACombatCharacter& Copy, const ACombatCharacter& Source) {
+    using F = ACombatCharacter;
+    const auto CopyAll = [&](auto... Members) { ((Copy.*Members = Source.*Members), ...); };
+    CopyAll(&F::CharacterClass, &F::Level, &F::StarRating, &F::SpecialAbilityLevels, &F::SpecialAbilityDamageScales,
+            &F::SpecialPowerCosts, &F::HealthMax, &F::HealthRegenRate);
+    CopyAll(&F::Attack, &F::CriticalHitChance, &F::CritMultiplier, &F::CritResistance, &F::FastAttackChance,
+            &F::NumFastAttackHits, &F::LethalAttackChance, &F::LethalAttackMultiplier, &F::LethalAttackResistance,
+            &F::Defense, &F::StunChance, &F::StunResistance);
+    CopyAll(&F::AdditionalAttack, &F::AdditionalCriticalHitChance, &F::AdditionalCritMultiplier,
+            &F::AdditionalCritResistance, &F::AdditionalFastAttackChance, &F::AdditionalLethalAttackChance,
+            &F::AdditionalLethalAttackMultiplier, &F::AdditionalLethalAttackResistance, &F::AdditionalDefense);
+    Copy.Health = Copy.HealthMax;
+}
+
+/// The copy is driven as its maker is, but with the habits of its source.
+void CopyControl(ACombatCharacter& Copy, const ACombatCharacter& Maker, const ACombatCharacter& Source) {
+    const auto MakeLike = [&](const UCombatComponent& Model) {
+        UCombatComponent* Component = NewObject<UCombatComponent>(&Copy, Model.GetClass());
+        Component->InitializeBehavior(Source.DefaultAIBehavior, Source.DefaultAISwapBehavior);
+        return Component;
+    };
+    Copy.SetCombatComponent(MakeLike(*Maker.CombatComponent));
+    if (Maker.AutoPlayCombatComponent) Copy.SetAutoPlayCombatComponent(MakeLike(*Maker.AutoPlayCombatComponent));
+    Copy.SetAutoPlay(Source.bAutoPlay);
+    Copy.SetMaxConsecutiveSwipes(Source.CombatComponent->MaxConsecutiveSwipes);
+    Copy.SetMaxNumberOfCombosAfterSwipe(Source.CombatComponent->MaxNumberOfCombosAfterSwipe);
+    if (!Copy.bIsPlayerCharacter) Copy.SpawnAIController();
+}
+
+}  // namespace
+
+ACombatCharacter* ACombatCharacter::CreateReplacementCharacter(TSubclassOf<ACombatCharacter> CharacterBlueprint,
+                                                               FName NewCharacterType) {
+    ACombatGameMode* GameMode = GetCombatGameMode();
+    if (!GameMode || !GetCharacterLibrary()) return nullptr;
+
+    ACombatCharacter* Replacement = GameMode->SpawnReplacementCharacter(
+        CharacterBlueprint, MakeReplacementDefinition(*this, NewCharacterType), bIsPlayerCharacter);
+    if (Replacement) BecomeReplacementOf(*Replacement, *this);
+    return Replacement;
 }
 
 ACombatCharacter* ACombatCharacter::CreateReplacementCharacterCopy(ACombatCharacter* CharacterToCopy) {
@@ -72,9 +105,9 @@ ACombatCharacter* ACombatCharacter::CreateReplacementCharacterCopy(ACombatCharac
 
     Copy->CopyLooksFrom(*CharacterToCopy);
     Copy->CopyAttacksFrom(*CharacterToCopy);
-    Copy->CopyStatsFrom(*CharacterToCopy);
-    Copy->BecomeReplacementOf(*this);
-    Copy->CopyControlFrom(*this, *CharacterToCopy);
+    CopyStats(*Copy, *CharacterToCopy);
+    BecomeReplacementOf(*Copy, *this);
+    CopyControl(*Copy, *this, *CharacterToCopy);
     Copy->RestoreDefaultMaterial();
 
     // The stats already hold the buffs that its source started the fight with, so this is no InitializeForCombat.
@@ -122,35 +155,6 @@ void ACombatCharacter::CopyAttacksFrom(const ACombatCharacter& Source) {
             if (Original) AddAttack(Stance, Type, DuplicateObject(Original, this));
         }
     }
-}
-
-void ACombatCharacter::CopyStatsFrom(const ACombatCharacter& Source) {
-    using F = ACombatCharacter;
-    const auto Copy = [&](auto... Members) { ((this->*Members = Source.*Members), ...); };
-    Copy(&F::CharacterClass, &F::Level, &F::StarRating, &F::SpecialAbilityLevels, &F::SpecialAbilityDamageScales,
-         &F::SpecialPowerCosts, &F::HealthMax, &F::HealthRegenRate);
-    Copy(&F::Attack, &F::CriticalHitChance, &F::CritMultiplier, &F::CritResistance, &F::FastAttackChance,
-         &F::NumFastAttackHits, &F::LethalAttackChance, &F::LethalAttackMultiplier, &F::LethalAttackResistance,
-         &F::Defense, &F::StunChance, &F::StunResistance);
-    Copy(&F::AdditionalAttack, &F::AdditionalCriticalHitChance, &F::AdditionalCritMultiplier,
-         &F::AdditionalCritResistance, &F::AdditionalFastAttackChance, &F::AdditionalLethalAttackChance,
-         &F::AdditionalLethalAttackMultiplier, &F::AdditionalLethalAttackResistance, &F::AdditionalDefense);
-    Health = HealthMax;
-}
-
-/// The copy is driven as its maker is, but with the habits of its source.
-void ACombatCharacter::CopyControlFrom(const ACombatCharacter& Maker, const ACombatCharacter& Source) {
-    const auto MakeLike = [&](const UCombatComponent& Model) {
-        UCombatComponent* Component = NewObject<UCombatComponent>(this, Model.GetClass());
-        Component->InitializeBehavior(Source.DefaultAIBehavior, Source.DefaultAISwapBehavior);
-        return Component;
-    };
-    SetCombatComponent(MakeLike(*Maker.CombatComponent));
-    if (Maker.AutoPlayCombatComponent) SetAutoPlayCombatComponent(MakeLike(*Maker.AutoPlayCombatComponent));
-    SetAutoPlay(Source.bAutoPlay);
-    SetMaxConsecutiveSwipes(Source.CombatComponent->MaxConsecutiveSwipes);
-    SetMaxNumberOfCombosAfterSwipe(Source.CombatComponent->MaxNumberOfCombosAfterSwipe);
-    if (!bIsPlayerCharacter) SpawnAIController();
 }
 
 bool ACombatCharacter::PerformSwapToReplacement(ACombatCharacter* NewReplacementCharacter) {

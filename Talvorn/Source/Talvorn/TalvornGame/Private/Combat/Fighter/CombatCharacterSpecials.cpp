@@ -22,6 +22,26 @@ constexpr int32 MaxPowerCost = 10;
 constexpr float MaxUnpaidPercentage = 0.99f;
 constexpr float SuperMoveCancelBlend = 0.2f;
 
+bool CanEnemyTakeSpecial(const ACombatCharacter& Attacker, ECombatAttackType Type) {
+    const ACombatCharacter* Enemy = Attacker.GetEnemyCharacter();
+    if (!Enemy || Enemy->IsUnhittable() || Enemy->IsStartingSuperMove()) return false;
+    // Two specials overlap only when one of them is a defence.
+    return !Enemy->IsPerformingSpecialAttack() || Attacker.IsSpecialMoveDefensive(Type) ||
+           Enemy->IsPerformingDefensiveSpecial();
+}
+
+void CountSpecial(ACombatCharacter& Fighter, ECombatAttackType Type) {
+    ++Fighter.SpecialsSinceSwapIn;
+    if (Type == ECombatAttackType::SpecialAttack1) ++Fighter.MatchStats.TotalSpecial1Performed;
+    if (Type == ECombatAttackType::SpecialAttack2) ++Fighter.MatchStats.TotalSpecial2Performed;
+    if (Type == ECombatAttackType::SpecialAttack3) ++Fighter.MatchStats.TotalSpecial3Performed;
+    if (Type == ECombatAttackType::SuperMove) ++Fighter.MatchStats.TotalSupersPerformed;
+    if (Fighter.bIsPlayerCharacter && IsSpecialOrSuper(Type) && Type != ECombatAttackType::SpecialAttack3) {
+        if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
+            Game->m_AnalyticsManager->CountAttack(Type);
+    }
+}
+
 }  // namespace
 
 // ---- Power
@@ -134,17 +154,10 @@ bool ACombatCharacter::IsSpecialMoveReady(ECombatAttackType Type) const {
 
 bool ACombatCharacter::CanPerformSpecialMove(ECombatAttackType Type, FSpecialMoveContext Context) const {
     if (IsFightOver() || IsFightPaused() || !IsSpecialMoveReady(Type)) return false;
-    if (IsBlocking() || IsStunned() || !CanEnemyTakeSpecial(Type)) return false;
+    if (IsBlocking() || IsStunned() || !CanEnemyTakeSpecial(*this, Type)) return false;
 
     Context.bDuringSpecial = Context.bDuringSpecial || IsPerformingDefensiveSpecial();
     return GetActiveCombatComponent()->CanStartAttackOfType(Type, IsSpecialMoveDefensive(Type), Context);
-}
-
-bool ACombatCharacter::CanEnemyTakeSpecial(ECombatAttackType Type) const {
-    const ACombatCharacter* Enemy = GetEnemyCharacter();
-    if (!Enemy || Enemy->IsUnhittable() || Enemy->IsStartingSuperMove()) return false;
-    // Two specials overlap only when one of them is a defence.
-    return !Enemy->IsPerformingSpecialAttack() || IsSpecialMoveDefensive(Type) || Enemy->IsPerformingDefensiveSpecial();
 }
 
 // ---- The course of a special
@@ -175,20 +188,8 @@ void ACombatCharacter::StartSpecialAttack(ECombatAttackType Type) {
     }
     ForEachProp(&IFighterProp::ApplySpecialVisibility);
     ForEachBuff([&](UBuffComponent& Buff) { Buff.OnSpecialStarted(Type); });
-    CountSpecial(Type);
+    CountSpecial(*this, Type);
     ScriptOnSpecialStarted(Type);
-}
-
-void ACombatCharacter::CountSpecial(ECombatAttackType Type) {
-    ++SpecialsSinceSwapIn;
-    if (Type == ECombatAttackType::SpecialAttack1) ++MatchStats.TotalSpecial1Performed;
-    if (Type == ECombatAttackType::SpecialAttack2) ++MatchStats.TotalSpecial2Performed;
-    if (Type == ECombatAttackType::SpecialAttack3) ++MatchStats.TotalSpecial3Performed;
-    if (Type == ECombatAttackType::SuperMove) ++MatchStats.TotalSupersPerformed;
-    if (bIsPlayerCharacter && IsSpecialOrSuper(Type) && Type != ECombatAttackType::SpecialAttack3) {
-        if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
-            Game->m_AnalyticsManager->CountAttack(Type);
-    }
 }
 
 void ACombatCharacter::EndSpecialAttack(ECombatAttackType Type) {

@@ -96,6 +96,7 @@ void UAICombatComponent::ChangeState(EAIState NewState) {
 
 void UAICombatComponent::LeaveState(EAIState NewState) {
     ACombatCharacter& Fighter = GetFighter();
+    LeaveRingState(RingStateOf(AIState));
     switch (AIState) {
         case Walking: Fighter.PlayIdleLoop(WalkEndBlendTime); break;
         case HitReact: AttackDelayRemaining = std::max(AttackDelayRemaining, HitRecoveryDelay); break;
@@ -128,16 +129,7 @@ void UAICombatComponent::LeaveState(EAIState NewState) {
             [[fallthrough]];
         case SpecialRecovery: ResetProps(); break;
 
-        case TagIn:
-            Fighter.SetHiddenWithProps(false);
-            TimeInRing = 0.0f;
-            break;
-        case ForcedOut:
-            Fighter.OnSwappedOut();
-            GetCombatGameMode()->SwapCharacter(&Fighter, nullptr, true);
-            [[fallthrough]];
-        case TagOut:
-        case RingOut: Fighter.SetHiddenWithProps(true); break;
+        case TagIn: TimeInRing = 0.0f; break;
         default: break;
     }
 }
@@ -147,7 +139,6 @@ void UAICombatComponent::EnterState() {
     if (IsIn(HitReact, TagOut, ForcedOut, RingOut, SuperMoveVictim, Thrown)) BlockingProjectiles.clear();
 
     switch (AIState) {
-        case Inactive: Fighter.SetCombatActive(false); break;
         case Idle: Fighter.ResetAllPropsVisibility(); break;
         case Walking: IdleMoveMode = EIdleMove::Standing; break;
         case HitReact: Fighter.SetPropsHitReactVisibility(); break;
@@ -166,28 +157,12 @@ void UAICombatComponent::EnterState() {
         case SpecialAttack:
         case SpecialThrow: Fighter.SetPerfectBlockWindow(false); break;
 
-        case TagIn:
-            OnEnteredRing();
-            Fighter.PlayMiscAnim(ECombatMiscAnimType::TagIn);
-            break;
+        case TagIn: OnEnteredRing(); break;
         case TagOut: Fighter.OnSwappedOut(); break;
-        case ForcedOut: Fighter.PlayMiscAnim(ECombatMiscAnimType::ForceOut); break;
-        case RingOut:
-            // Its teammate is about to take over, and no tick would then end the state.
-            if (Fighter.PlayMiscAnim(ECombatMiscAnimType::RingOut) <= 0.0f) OnMontageOver();
-            break;
-
-        case KOStart:
-            Fighter.PlayMiscAnim(ECombatMiscAnimType::KOStart);
-            BlockRequested = false;
-            break;
-        case KODelay: KODelayElapsed = 0.0f; break;
-        case KnockedOut:
-            Fighter.PlayKOLoop(0.0f);
-            GetCombatGameMode()->OnFightEndStateReached();
-            break;
+        case KOStart: BlockRequested = false; break;
         default: break;
     }
+    EnterRingState(RingStateOf(AIState));
 }
 
 // ---- Each frame

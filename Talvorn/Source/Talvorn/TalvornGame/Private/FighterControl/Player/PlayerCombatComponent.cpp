@@ -116,17 +116,10 @@ void UPlayerCombatComponent::ChangeState(EPlayerState NewState) {
 
 void UPlayerCombatComponent::OnLeaveState(EPlayerState NewState) {
     ACombatCharacter& Fighter = GetFighter();
+    LeaveRingState(RingStateOf(CombatState));
     switch (CombatState) {
-        case TagIn:
         case TagAttack: Fighter.SetHiddenWithProps(false); break;
         case DashBackAttack: DashBackDelayRemaining = DashBackwardMoveDelay; break;
-
-        case ForcedOut:
-            Fighter.OnSwappedOut();
-            GetCombatGameMode()->SwapCharacter(&Fighter, nullptr, true);
-            [[fallthrough]];
-        case TagOut:
-        case RingOut: Fighter.SetHiddenWithProps(true); break;
 
         case DefensiveSpecial:
             if (auto* Special = Cast<UCombatAttackSpecial>(Fighter.GetCurrentAttack())) Special->AttemptToEndSpecial();
@@ -150,33 +143,28 @@ void UPlayerCombatComponent::OnEnterState(EPlayerState OldState) {
     ACombatCharacter& Fighter = GetFighter();
     if (IsInChainState(&FChain::Attack) && OldState != FindChain(CombatState)->Window) ComboHistory.clear();
 
-    // A state that only its montage can end is passed through when there is none.
-    const auto PlayOrSkip = [&](ECombatMiscAnimType Anim) {
-        if (Fighter.PlayMiscAnim(Anim) <= 0.0f) OnMontageOver();
-    };
     switch (CombatState) {
-        case Inactive: return Fighter.SetCombatActive(false);
-        case Idle: return ResetProps();
-        case TagIn: DropRequests(); return PlayOrSkip(ECombatMiscAnimType::TagIn);
-        case ForcedOut: DropRequests(); return PlayOrSkip(ECombatMiscAnimType::ForceOut);
-        case RingOut: return PlayOrSkip(ECombatMiscAnimType::RingOut);
-        case KOStart: return PlayOrSkip(ECombatMiscAnimType::KOStart);
-        case KODelay: KODelayElapsed = 0.0f; return;
-        case KnockedOut: Fighter.PlayKOLoop(0.0f); return GetCombatGameMode()->OnFightEndStateReached();
-        case HitReact: Fighter.SetPropsHitReactVisibility(); return ClearGestures();
+        case Idle: ResetProps(); break;
+        case TagIn:
+        case ForcedOut: DropRequests(); break;
+        case HitReact:
+            Fighter.SetPropsHitReactVisibility();
+            ClearGestures();
+            break;
         case JumpAttack:
         case LowAttack:
         case DashAttack:
         case DashBackAttack:
-        case TagOut: return CountMove();
+        case TagOut: CountMove(); break;
         case SpecialAttack:
-        case SpecialThrow: return Fighter.SetPerfectBlockWindow(false);
+        case SpecialThrow: Fighter.SetPerfectBlockWindow(false); break;
         case Blocking:
             PendingSpecial = EAttack::None;
             bPerfectBlock = IsEnemy(&ACombatCharacter::IsInPerfectBlockWindow);
-            return;
-        default: return;
+            break;
+        default: break;
     }
+    EnterRingState(RingStateOf(CombatState));
 }
 
 namespace {

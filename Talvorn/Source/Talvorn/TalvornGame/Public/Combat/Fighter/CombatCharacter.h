@@ -862,35 +862,20 @@ private:
     void TickSuperMoveEnd();
     void OnMontageEnded(UAnimMontage* Montage, bool bInterrupted);
     void BeginScriptedAnim(UObject* CallbackObject, FName CallbackFunction);
-    void WarnEnemyOfAttack(ECombatAttackType Type) const;
-    bool CanEnemyTakeSpecial(ECombatAttackType Type) const;
-    void CountSpecial(ECombatAttackType Type);
-    bool MayFireProjectile(bool bIgnoreIfActive) const;
     void PlacePuppetVictim(ACombatCharacter& Victim, float SlideTime);
 
-    void DamageTeammatesOf(const FCombatHit& Hit, const FFighterList& Teammates, float TeamDamagePercent,
-                           bool bPerfectBlock, int32 ApplyDamageMask);
     void ApplyOutgoingDamageModifiers(FCombatDamageEvent& Event, ACombatCharacter& Victim,
                                       FCombatDamageCalculation& Calculation);
-    void RollCritAndLethal(const FCombatHit& Hit, FCombatDamageCalculation& Calculation) const;
-    bool EvadesHit(const FCombatHit& Hit) const;
     void ApplyIncomingDamageModifiers(FCombatHit Hit, FCombatDamageCalculation& Calculation);
-    void ApplyShieldOrDefense(const FCombatHit& Hit, FCombatDamageCalculation& Calculation) const;
     /// False when the hit took the fighter down.
     bool ApplyCombatDamage(const FCombatHit& Hit);
     void HandleCombatHitTaken(const FCombatHit& Hit);
-    void CountHitTaken(const FCombatHit& Hit);
-    bool IsProtectedByTutorial(const FCombatDamageEvent& Event) const;
     void HandleDeath(const FCombatHit& Hit);
     void KnockOut(TSubclassOf<UDamageTypeCombat> DamageType, ACombatCharacter* Killer, bool bSwapUsesOriginalPosition,
                   ACombatCharacter* NewCharacter);
 
-    FCharacterDefinition MakeReplacementDefinition(FName NewCharacterType) const;
-    void BecomeReplacementOf(ACombatCharacter& Original);
     void CopyLooksFrom(const ACombatCharacter& Source);
     void CopyAttacksFrom(const ACombatCharacter& Source);
-    void CopyStatsFrom(const ACombatCharacter& Source);
-    void CopyControlFrom(const ACombatCharacter& Maker, const ACombatCharacter& Source);
 
     std::bitset<EnumIndex(EAssetGroup::MAX)> m_LoadedGroups;
     bool m_bInitializedForCombat = false;

@@ -157,7 +157,7 @@ private:
     void UpdateState(float DeltaTime);
     void UpdateIdle();
     /// Ends the states that last as long as their montage.
-    void OnMontageOver();
+    void OnMontageOver() override;
     bool IsGatedByTutorial() const;
 
     bool TryMove();
@@ -214,7 +214,6 @@ private:
     /// The AI keeps blocking while any of these is in flight.
     std::vector<TObjectPtr<ACombatProjectile>> BlockingProjectiles;
     float BlockHitReactTime = 0.0f;
-    float KODelayElapsed = 0.0f;
     float TimeInRing = 0.0f;
     /// The damage since tagging in that makes the fighter want to leave.
     int32 SwapHealthThreshold = 0;

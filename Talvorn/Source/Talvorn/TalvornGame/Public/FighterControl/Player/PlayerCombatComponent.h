@@ -160,7 +160,7 @@ private:
     void CountDashBackAttack() const;
     void UpdateRequests(float DeltaTime);
     void UpdateState(float DeltaTime);
-    void OnMontageOver();
+    void OnMontageOver() override;
     void MoveAutomatically();
     void Stand();
 
@@ -187,7 +187,6 @@ private:
     EIdleMove IdleMoveMode = EIdleMove::Standing;
     ECombatAttackType CurrentSpecialType = ECombatAttackType::None;
     bool bPerfectBlock = false;
-    float KODelayElapsed = 0.0f;
 
     /// The gestures of the running chain, and those made since its last hit began.
     std::vector<EInputGestures> ComboHistory, GestureQueue;

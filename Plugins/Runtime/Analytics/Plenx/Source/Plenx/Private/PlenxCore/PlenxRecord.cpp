@@ -124,7 +124,7 @@ void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view 
     }
 }
 
-std::optional<FString> EncodeRecord(FPlenxRecord& Record) {
+std::optional<FString> GeneratePayload(FPlenxRecord& Record) {
     if (!Record.Payload.empty()) return std::nullopt;
     // The library leaks a record that it is asked to measure with a field missing, so that case is caught here.
     const avro_schema_t Schema = Record.Schema->Schema;

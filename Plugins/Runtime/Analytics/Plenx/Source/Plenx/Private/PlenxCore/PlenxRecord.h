@@ -47,4 +47,4 @@ void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view 
 
 /// Makes the payload, the schema id's eight bytes and the record's binary encoding, once. On failure the payload stays
 /// empty and the library's reason is returned.
-std::optional<FString> EncodeRecord(FPlenxRecord& Record);
+std::optional<FString> GeneratePayload(FPlenxRecord& Record);

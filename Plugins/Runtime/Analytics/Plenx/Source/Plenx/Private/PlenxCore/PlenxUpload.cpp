@@ -34,7 +34,7 @@ std::optional<FString> BuildPlenxEndpoint(std::string_view Environment, std::str
 FPlenxUpload::FPlenxUpload(FString Ticket, FErrorRecorder RecordError)
     : m_State(std::make_shared<FState>(FState{std::move(Ticket), std::move(RecordError)})) {}
 
-FString FPlenxUpload::SummariseTypes(std::span<const FPlenxRecord> Records) {
+FString FPlenxUpload::GetFailedEventsSummary(std::span<const FPlenxRecord> Records) {
     FString Summary;
     std::vector<FString> Seen;
     for (const FPlenxRecord& Record : Records) {
@@ -57,7 +57,7 @@ void FPlenxUpload::Flush(const std::optional<FString>& EndpointUrl) {
     State.InFlight = std::exchange(State.Queue, {});
     FString Body;
     for (FPlenxRecord& Record : State.InFlight) {
-        if (const std::optional<FString> Error = EncodeRecord(Record)) {
+        if (const std::optional<FString> Error = GeneratePayload(Record)) {
             State.RecordError("Generate payload failure: " + NarrowToAscii(*Error), 4, Record.RecordType);
             continue;
         }
@@ -78,7 +78,7 @@ void FPlenxUpload::Flush(const std::optional<FString>& EndpointUrl) {
                        {"x-brimle-ticket", State.Ticket}};
     Request.Body = std::move(Body);
     SendHttpRequest(Request, [Weak = std::weak_ptr(m_State)](const FHttpResponse& Response) {
-        if (const std::shared_ptr<FState> Alive = Weak.lock()) Alive->OnComplete(Response);
+        if (const std::shared_ptr<FState> Alive = Weak.lock()) Alive->OnProcessRequestComplete(Response);
     });
 }
 
@@ -86,8 +86,8 @@ void FPlenxUpload::FState::PutBack() {
     for (FPlenxRecord& Record : std::exchange(InFlight, {})) EnqueueRecord(Queue, std::move(Record));
 }
 
-void FPlenxUpload::FState::OnComplete(const FHttpResponse& Response) {
-    const FString Summary = SummariseTypes(InFlight);
+void FPlenxUpload::FState::OnProcessRequestComplete(const FHttpResponse& Response) {
+    const FString Summary = GetFailedEventsSummary(InFlight);
     if (!Response.HasReply()) {
         PutBack();
         // A run of failed connections is reported once, until a reply arrives again.

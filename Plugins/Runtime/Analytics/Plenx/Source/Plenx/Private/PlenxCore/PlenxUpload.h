@@ -27,7 +27,7 @@ public:
     void Flush(const std::optional<FString>& EndpointUrl);
 
     /// One letter or two for each type in the records, as the service's error reports name them.
-    static FString SummariseTypes(std::span<const FPlenxRecord> Records);
+    static FString GetFailedEventsSummary(std::span<const FPlenxRecord> Records);
 
 private:
     struct FState {
@@ -37,7 +37,7 @@ private:
         std::vector<FPlenxRecord> InFlight;
         bool bReportRequestFailure = true;
 
-        void OnComplete(const FHttpResponse& Response);
+        void OnProcessRequestComplete(const FHttpResponse& Response);
         void PutBack();
     };
 

@@ -1,10 +1,18 @@
 #include "UI/Frontend/Components/LeagueWidgets.h"
 
+#include "App/TalvornGameInstance.h"
+#include "Effects/CharacterEffectDefinition.h"
+#include "Leagues/LeagueManager.h"
+#include "Leagues/PerkDataAsset.h"
 #include "Object/Assets.h"
+#include "Profile/PlayerProfile.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
+#include "UI/ProgressBar.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"
 #include "UI/Texture.h"
 
@@ -142,6 +150,155 @@ void ULeagueSearchEntry::FillOutEntry() {
 
 void ULeagueSearchEntry::OnApplyClick() {
     ClickDelegate.ExecuteIfBound(this);
+}
+
+// ---- Perks
+
+void UPerkEntry::NativeConstruct() {
+    Bind(PerkButton, this, &ThisClass::OnButtonClicked);
+}
+
+void UPerkEntry::FillOutEntry() {
+    if (!m_Data) return;
+    const FPerkData& Perk = *m_Data;
+    if (PerkButton && Perk.CurrentLevel == Perk.MaxLevel) PerkButton->SetIsEnabled(false);
+    const ULeagueManager* Leagues = UTalvornGameInstance::Get() && UTalvornGameInstance::Get()->GetPlayerProfile()
+                                        ? UTalvornGameInstance::Get()->GetPlayerProfile()->GetLeagueManager()
+                                        : nullptr;
+    const FLeaguePerk* Definition = Leagues ? Leagues->FindPerkDefinition(Perk.PerkID) : nullptr;
+    if (const UPerkDataAsset* Asset =
+            Perk.DataAssetRef.IsNull() ? nullptr : Cast<UPerkDataAsset>(Perk.DataAssetRef.LoadObject())) {
+        SetText(PerkNameText, Asset->Title);
+        const UCharacterEffectDefinition* Effect = Definition && !Definition->data.CharacterEffects.empty()
+                                                       ? Definition->data.CharacterEffects.front().Get()
+                                                       : nullptr;
+        SetText(PerkDescriptionText,
+                Effect ? Effect->GetDescriptionText(Perk.CurrentLevel, nullptr) : Asset->Description);
+        if (PerkImage) {
+            if (UTexture2D* Picture = Asset->PerkImg.LoadSynchronous()) PerkImage->SetBrushFromTexture(Picture);
+        }
+    }
+    // A perk without levels has nothing to fill.
+    if (PerkProgressBar)
+        PerkProgressBar->SetPercent(Perk.MaxLevel > 0 ? static_cast<float>(Perk.CurrentLevel) / Perk.MaxLevel : 0.0f);
+    SetText(PerkProgressText, fmt::format("{} / {}", Perk.CurrentLevel, Perk.MaxLevel));
+}
+
+void UPerkEntry::OnButtonClicked() {
+    if (m_Data) ClickDelegate.ExecuteIfBound(m_Data);
+}
+
+void UPerkTier::FillOutEntry() {
+    if (!m_Data) return;
+    if (m_Data->Locked) {
+        SetText(LockedText, fmt::format("SPEND {} POINTS TO UNLOCK", m_Data->RequiredSpentAmount));
+        if (LockedOverImage) {
+            LockedOverImage->SetShown(true);
+            LockedOverImage->SetOpacity(0.5f);
+        }
+        if (LockedText) LockedText->SetShown(true);
+    } else {
+        if (LockedText) LockedText->SetVisibility(EVisibility::Collapsed);
+        if (LockedOverImage) LockedOverImage->SetVisibility(EVisibility::Collapsed);
+    }
+    m_Entries.clear();
+    for (const std::shared_ptr<FPerkData>& Perk : m_Data->Perks) {
+        auto* Entry = PerkBox && PerkEntryBlueprint
+                          ? CreateWidget<UPerkEntry>(UTalvornGameInstance::Get(), PerkEntryBlueprint.Get())
+                          : nullptr;
+        if (!Entry) break;
+        m_Entries.emplace_back(Entry);
+        PerkBox->AddChild(Entry);
+        Entry->SetData(Perk);
+        Entry->FillOutEntry();
+    }
+}
+
+void UPerkTree::SetData(std::shared_ptr<FPerkTreeData> Data) {
+    m_Data = std::move(Data);
+    FillOutEntry();
+}
+
+void UPerkTree::FillOutEntry() {
+    m_Tiers.clear();
+    if (!m_Data) return;
+    for (const std::shared_ptr<FPerkTierData>& Tier : m_Data->Tiers) {
+        auto* Row = TierBox && PerkTierBlueprint
+                        ? CreateWidget<UPerkTier>(UTalvornGameInstance::Get(), PerkTierBlueprint.Get())
+                        : nullptr;
+        if (!Row) break;
+        m_Tiers.emplace_back(Row);
+        TierBox->AddChild(Row);
+        Row->SetData(Tier);
+        Row->FillOutEntry();
+    }
+}
+
+// ---- Raid
+
+void URaidEnemySetupEntry::NativeConstruct() {
+    Super::NativeConstruct();
+    Bind(StartOrLogButton, this, &ThisClass::OnLogClicked);
+    FillOutEntry();
+}
+
+void URaidEnemySetupEntry::FillOutEntry() {
+    if (!m_Data) return;
+    const FAIData& AI = m_Data->AIData;
+    const UUIAssetManager* Assets =
+        UTalvornGameInstance::Get() ? UTalvornGameInstance::Get()->GetUIAssetMgr() : nullptr;
+    // An enemy without a legend keeps the picture it had.
+    if (const UUICharacterAssetLegend* Legend = Assets ? Assets->GetCharacterAssetLegend(AI.AICharacterID) : nullptr) {
+        if (UTexture2D* Picture = Legend->BasicImg.LoadSynchronous(); Picture && EnemyImage)
+            EnemyImage->SetBrushFromTexture(Picture);
+    }
+    SetText(StartOrLogButtonText, AI.AICharacterID.ToString());
+    SetText(CharStatsText, fmt::format("level: {}\n star: {}", AI.CharacterLevel, AI.StarRating));
+    if (DefeatedImage)
+        DefeatedImage->SetVisibility(m_Data->HealthPercent > 0 ? EVisibility::Collapsed
+                                                               : EVisibility::HitTestInvisible);
+}
+
+void URaidEnemySetupEntry::OnLogClicked() {
+    if (m_Data) ClickDelegate.ExecuteIfBound(m_Data);
+}
+
+void URaidLogEntry::NativeConstruct() {
+    Super::NativeConstruct();
+    FillOutEntry();
+}
+
+void URaidLogEntry::FillOutEntry() {
+    if (!m_Data) return;
+    SetText(ProfileNameText, m_Data->ProfileName);
+    SetText(RankText, FText::AsNumber(m_Data->Rank));
+    SetText(DamageText, FText::AsNumber(m_Data->Damage));
+    SetText(TacticsText, FText::AsNumber(m_Data->TacticsApplied));
+}
+
+REFLECT(URaidEnemySetupEntry) {
+    FIELDS(StartOrLogButton, StartOrLogButtonText, EnemyImage, DefeatedImage, CharStatsText);
+    FUNCTIONS(FillOutEntry, OnLogClicked);
+}
+
+REFLECT(URaidLogEntry) {
+    FIELDS(ProfileImage, ProfileNameText, RankText, DamageText, TacticsText);
+    FUNCTIONS(FillOutEntry);
+}
+
+REFLECT(UPerkEntry) {
+    FIELDS(PerkButton, PerkButtonText, PerkNameText, PerkDescriptionText, PerkProgressText, PerkProgressBar, PerkImage);
+    FUNCTIONS(FillOutEntry, OnButtonClicked);
+}
+
+REFLECT(UPerkTier) {
+    FIELDS(PerkEntryBlueprint, PerkBox, LockedOverImage, LockedText);
+    FUNCTIONS(FillOutEntry);
+}
+
+REFLECT(UPerkTree) {
+    FIELDS(PerkTierBlueprint, TierBox);
+    FUNCTIONS(FillOutEntry);
 }
 
 REFLECT(ULeagueIconPopupIconContainer) {

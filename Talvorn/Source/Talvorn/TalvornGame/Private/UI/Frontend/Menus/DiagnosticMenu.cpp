@@ -2,6 +2,7 @@
 
 #include <sys/utsname.h>
 
+#include "Analytics/Analytics.h"
 #include "App/TalvornGameInstance.h"
 #include "Core/Config.h"
 #include "Core/DeviceProfiles.h"
@@ -75,6 +76,9 @@ void UDiagnosticMenu::OnRefreshOnlineDataComplete() {
     AddLine(fmt::format("v{} (build {})", GetProjectVersion(), Environment.BuildNumber));
     AddLine(DescribeSwitches(Environment));
     AddLine(fmt::format("Built with iPhoneOS {}.{} SDK", BuildSdkMajor, BuildSdkMinor));
+    const std::shared_ptr<IAnalyticsProvider> Analytics = FAnalytics::Get().GetDefaultConfiguredProvider();
+    if (const FString Providers = Analytics ? Analytics->GetProviderDescription() : FString(); !Providers.empty())
+        AddLine(Providers);
     AddLine("");
     AddLine("[ ORVEX INFO ]");
     AddLine(fmt::format("Orvex SDK version {} ", UOrvexIntegration::Get().GetSDKVersion()));

@@ -1,12 +1,15 @@
 #include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
 
 #include "App/TalvornGameInstance.h"
+#include "OnlineData/CollectionMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/MissionWidgets.h"
 #include "UI/Frontend/Popups/RemoteMissionPopups.h"
+#include "UI/Services/UIAssetManager.h"
 
 REFLECT(URemoteMissionsCharacterSelectCachedState) {
     FIELD(SlotNumber);
@@ -17,6 +20,10 @@ REFLECT(URemoteMissionsMissionSelectCachedState) {
 REFLECT(URemoteMissionsMissionSelectMenu) {
     FIELDS(slotBP, mData);
     FUNCTIONS(MissionButtonClicked, OnRemoteMissionConfirmed);
+}
+REFLECT(URemoteMissionsCharSelectMenu) {
+    FIELDS(mData);
+    FUNCTIONS(OnCharacterClicked);
 }
 
 URemoteMissionsMissionSelectCachedState::URemoteMissionsMissionSelectCachedState()
@@ -79,4 +86,45 @@ void URemoteMissionsMissionSelectMenu::MissionButtonClicked(URemoteMissionMissio
 
 void URemoteMissionsMissionSelectMenu::OnRemoteMissionConfirmed() {
     GetMenuManager()->GoBackToMenu(EMenuType::EMT_RemoteMissionsMenu);
+}
+
+// ---- Choosing the character
+
+void URemoteMissionsCharSelectMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    PostAddedToViewport();
+}
+
+void URemoteMissionsCharSelectMenu::LoadMenuData() {
+    // Without the slot there is nowhere to send anyone.
+    if (!Cast<URemoteMissionsCharacterSelectCachedState>(mMenuCachedState)) return OnMenuDataReady(false);
+    GetOnlineGameData()->GetRemoteMissionsCharacterSelectMenuData(
+        {this, [this](bool bSuccess, URemoteMissionsCharacterSelectMenuData* Data) {
+             if (bSuccess) mData = Data;
+             OnMenuDataReady(bSuccess);
+         }});
+}
+
+void URemoteMissionsCharSelectMenu::OnRefreshOnlineDataComplete() {
+    if (mData) {
+        for (UItemData* Character : mData->CharacterData) {
+            UItemBase* Card = Character ? GetUIAssetManager()->CreateItemWidget(Character, this) : nullptr;
+            if (!Card) continue;
+            Card->SetMenu(this);
+            Card->OnItemClickedCallback = {this, &ThisClass::OnCharacterClicked};
+            AddCharacter(Card);
+        }
+    }
+    Super::OnRefreshOnlineDataComplete();
+}
+
+void URemoteMissionsCharSelectMenu::OnCharacterClicked(UItemBase* Card) {
+    const auto* Slot = Cast<URemoteMissionsCharacterSelectCachedState>(mMenuCachedState);
+    auto* Character = Card ? Cast<UCharacterCardData>(Card->GetData()) : nullptr;
+    if (!Slot || !Character) return;
+    auto* State = NewObject<URemoteMissionsMissionSelectCachedState>();
+    State->SlotNumber = Slot->SlotNumber;
+    State->CharacterSlotData->CurrentCharacter = Character;
+    State->CharacterSlotData->State = ERemoteMissionCharacterSlotState::Assigned;
+    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_RemoteMissionsMissionSelectMenu, State, true);
 }

@@ -142,3 +142,111 @@ protected:
 private:
     std::shared_ptr<FLeaguePublicData> m_Data;
 };
+
+class UHorizontalBox;
+class UProgressBar;
+
+/// A perk of a tier: its name, what it does at its level, and the button that spends a point on it.
+class UPerkEntry : public UUserWidget {
+    DECLARE_CLASS(UPerkEntry, UUserWidget)
+public:
+    void SetData(std::shared_ptr<FPerkData> Data) { m_Data = std::move(Data); }
+    const std::shared_ptr<FPerkData>& GetData() const { return m_Data; }
+    void FillOutEntry();
+    void OnButtonClicked();
+
+    TObjectPtr<UButton> PerkButton;
+    TObjectPtr<UTextBlock> PerkButtonText;
+    TObjectPtr<UTextBlock> PerkNameText;
+    TObjectPtr<UTextBlock> PerkDescriptionText;
+    TObjectPtr<UTextBlock> PerkProgressText;
+    TObjectPtr<UProgressBar> PerkProgressBar;
+    /// Not named by the records: the perk's picture.
+    TObjectPtr<UImage> PerkImage;
+
+    TDelegate<void(const std::shared_ptr<FPerkData>&)> ClickDelegate;
+
+protected:
+    void NativeConstruct() override;
+
+private:
+    std::shared_ptr<FPerkData> m_Data;
+};
+
+/// A row of perks that opens once the player has spent enough points in its tree.
+class UPerkTier : public UUserWidget {
+    DECLARE_CLASS(UPerkTier, UUserWidget)
+public:
+    void SetData(std::shared_ptr<FPerkTierData> Data) { m_Data = std::move(Data); }
+    void FillOutEntry();
+    const std::vector<TObjectPtr<UPerkEntry>>& GetEntries() const { return m_Entries; }
+
+    TSubclassOf<UPerkEntry> PerkEntryBlueprint;
+    TObjectPtr<UHorizontalBox> PerkBox;
+    TObjectPtr<UImage> LockedOverImage;
+    TObjectPtr<UTextBlock> LockedText;
+
+private:
+    std::vector<TObjectPtr<UPerkEntry>> m_Entries;
+    std::shared_ptr<FPerkTierData> m_Data;
+};
+
+/// One perk tree, tier under tier.
+class UPerkTree : public UUserWidget {
+    DECLARE_CLASS(UPerkTree, UUserWidget)
+public:
+    void SetData(std::shared_ptr<FPerkTreeData> Data);
+    void FillOutEntry();
+    const std::vector<TObjectPtr<UPerkTier>>& GetTiers() const { return m_Tiers; }
+
+    TSubclassOf<UPerkTier> PerkTierBlueprint;
+    TObjectPtr<UVerticalBox> TierBox;
+
+private:
+    std::vector<TObjectPtr<UPerkTier>> m_Tiers;
+    std::shared_ptr<FPerkTreeData> m_Data;
+};
+
+/// An enemy of the raid: its picture, level and stars, and whether the league has beaten it.
+class URaidEnemySetupEntry : public UUserWidget {
+    DECLARE_CLASS(URaidEnemySetupEntry, UUserWidget)
+public:
+    void SetData(std::shared_ptr<FLeagueRaidEnemyData> Data) { m_Data = std::move(Data); }
+    const std::shared_ptr<FLeagueRaidEnemyData>& GetData() const { return m_Data; }
+    void FillOutEntry();
+    void OnLogClicked();
+
+    TObjectPtr<UButton> StartOrLogButton;
+    TObjectPtr<UTextBlock> StartOrLogButtonText;
+    TObjectPtr<UImage> EnemyImage;
+    TObjectPtr<UImage> DefeatedImage;
+    TObjectPtr<UTextBlock> CharStatsText;
+
+    TDelegate<void(const std::shared_ptr<FLeagueRaidEnemyData>&)> ClickDelegate;
+
+protected:
+    void NativeConstruct() override;
+
+private:
+    std::shared_ptr<FLeagueRaidEnemyData> m_Data;
+};
+
+/// One member's damage on a raid enemy.
+class URaidLogEntry : public UUserWidget {
+    DECLARE_CLASS(URaidLogEntry, UUserWidget)
+public:
+    void SetData(std::shared_ptr<FLeagueRaidEnemyLogEntryData> Data) { m_Data = std::move(Data); }
+    void FillOutEntry();
+
+    TObjectPtr<UImage> ProfileImage;
+    TObjectPtr<UTextBlock> ProfileNameText;
+    TObjectPtr<UTextBlock> RankText;
+    TObjectPtr<UTextBlock> DamageText;
+    TObjectPtr<UTextBlock> TacticsText;
+
+protected:
+    void NativeConstruct() override;
+
+private:
+    std::shared_ptr<FLeagueRaidEnemyLogEntryData> m_Data;
+};

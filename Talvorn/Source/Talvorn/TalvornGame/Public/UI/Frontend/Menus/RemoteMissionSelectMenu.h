@@ -3,7 +3,9 @@
 #include "OnlineData/MissionMenuData.h"
 #include "UI/Framework/MenuBase.h"
 
+class UItemBase;
 class URemoteMissionMissionSlot;
+class URemoteMissionsCharacterSelectMenuData;
 
 /// Which operation slot a character is chosen for.
 class URemoteMissionsCharacterSelectCachedState : public UMenuCachedState {
@@ -42,4 +44,21 @@ protected:
 private:
     /// Null when the menu was opened without its state.
     URemoteMissionsMissionSelectCachedState* GetState() const;
+};
+
+/// The characters free to go, as cards; a card opens the operation select for the slot. The main road chooses in the
+/// edit team instead, and nothing opens this menu yet. It needs its cached state.
+class URemoteMissionsCharSelectMenu : public UMenuBase {
+    DECLARE_CLASS(URemoteMissionsCharSelectMenu, UMenuBase)
+public:
+    void OnCharacterClicked(UItemBase* Card);
+
+    SCRIPT_EVENT(AddCharacter, void(UItemBase* character));
+
+    TObjectPtr<URemoteMissionsCharacterSelectMenuData> mData;
+
+protected:
+    void NativeConstruct() override;
+    void LoadMenuData() override;
+    void OnRefreshOnlineDataComplete() override;
 };

@@ -1,0 +1,181 @@
+#include "OnlineData/OnlineGameData.h"
+#include "Profile/OnlineGameDataManager.h"
+#include "Profile/PlayerProfile.h"
+#include "Support/Game/OnlineGame.h"
+#include "UI/Button.h"
+#include "UI/EditableText.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Components/LeagueWidgets.h"
+#include "UI/Frontend/Menus/LeagueMenus.h"
+#include "UI/Frontend/Menus/LeagueProgressMenus.h"
+#include "UI/MessageDialog.h"
+#include "UI/Panels.h"
+#include "UI/ScrollBox.h"
+#include "UI/TextBlock.h"
+#include "World/Engine.h"
+
+namespace {
+
+class LeagueMenus : public FOnlineGamePastTutorialsFixture {
+protected:
+    void SetUp() override {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+        GEngine->LoadMap("Frontend");
+    }
+
+    template <class T>
+    T* Open(EMenuType Type) {
+        Game().GetMenuMgr()->TransitionToMenu(Type);
+        T* Menu = nullptr;
+        RunUntil([&] {
+            Menu = Cast<T>(Game().GetMenuMgr()->GetCurrentMenu());
+            return Menu && Menu->GetBuildState() == EMenuBuildState::Ready;
+        });
+        return Menu;
+    }
+
+    void Found(const char* Name) {
+        FLeagueCreateData League{.Name = Name, .IconName = "grinnet_icon", .IntroMessage = "Hello."};
+        bool bDone = false;
+        Game().m_OnlineGameData->CreateLeague(League,
+                                              [&](bool bSuccess, const FLeagueCreateResult&) { bDone = bSuccess; });
+        RunUntil([&] { return bDone; });
+    }
+
+    /// The texts of the dialogs that are open, which are then dismissed.
+    static std::vector<FString> TakeDialogs() {
+        std::vector<FString> Texts;
+        for (UMessageDialog* Dialog : FMessageDialog::GetOpenDialogs()) {
+            Texts.push_back(Dialog->mMessageText->GetText().ToString());
+            Dialog->Dismiss();
+        }
+        return Texts;
+    }
+
+    static std::vector<ULeagueRosterEntry*> Rows(const ULeagueRosterMenu& Roster) {
+        std::vector<ULeagueRosterEntry*> Entries;
+        for (UWidget* Child : Roster.RosterBox->GetAllChildren()) Entries.push_back(Cast<ULeagueRosterEntry>(Child));
+        return Entries;
+    }
+    ULeagueRosterEntry* RowOf(const ULeagueRosterMenu& Roster, bool bSelf) {
+        for (ULeagueRosterEntry* Row : Rows(Roster)) {
+            if ((Row->GetData()->AccountID == Profile().GetAccountId()) == bSelf) return Row;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(LeagueMenus, TheRosterRefusesActionsOnOnesOwnRowAndALeaderWithMembersCannotQuit) {
+    Found("Test Wardens");
+    auto* Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
+    ASSERT_EQ(Roster->GetLocalRank(), ELeagueRank::ELR_Leader);
+    ASSERT_GE(Rows(*Roster).size(), 2u);
+
+    Roster->OnQuitClicked();
+    EXPECT_EQ(TakeDialogs(), std::vector<FString>{"Leaders must quit via Transfer Ownership!"});
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/leave_league"), 0);
+
+    RowOf(*Roster, true)->EditButton->OnClicked.Broadcast();
+    ASSERT_NE(Roster->GetSelectedEntry(), nullptr);
+    const std::pair<void (ULeagueRosterMenu::*)(), const char*> Cases[] = {
+        {&ULeagueRosterMenu::OnPromoteClicked, "Cannot promote yourself!"},
+        {&ULeagueRosterMenu::OnDemoteClicked, "Cannot demote yourself!"},
+        {&ULeagueRosterMenu::OnTransferOwnershipClicked, "Cannot transfer ownership to yourself!"},
+        {&ULeagueRosterMenu::OnKickClicked, "Cannot kick yourself!"},
+    };
+    for (const auto& [Action, Message] : Cases) {
+        (Roster->*Action)();
+        EXPECT_EQ(TakeDialogs(), std::vector<FString>{Message});
+    }
+    for (const char* Function : {"kick_league_member", "change_league_ownership"}) {
+        EXPECT_EQ(Backend.CountRequests(fmt::format("/ssc/invoke/{}", Function)), 0) << Function;
+    }
+
+    // The same row again closes the options; another row keeps them open for that row.
+    RowOf(*Roster, true)->EditButton->OnClicked.Broadcast();
+    EXPECT_EQ(Roster->GetSelectedEntry(), nullptr);
+    EXPECT_EQ(Roster->LeagueOptionsSwitcher->GetActiveWidgetIndex(), 0);
+    ULeagueRosterEntry* Bot = RowOf(*Roster, false);
+    Bot->EditButton->OnClicked.Broadcast();
+    EXPECT_EQ(Roster->GetSelectedEntry(), Bot);
+}
+
+TEST_F(LeagueMenus, AKickActsOnTheMemberItWasSentForAndARebuildDropsTheSelection) {
+    Found("Test Wardens");
+    auto* Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
+    ULeagueRosterEntry* Bot = RowOf(*Roster, false);
+    const FString Kicked = Bot->GetData()->AccountID;
+    const size_t Before = Rows(*Roster).size();
+    Bot->EditButton->OnClicked.Broadcast();
+    Roster->OnKickClicked();
+    Roster->OnKickClicked();
+    // Before the reply the player picks their own row: the reply still removes the bot.
+    RowOf(*Roster, true)->EditButton->OnClicked.Broadcast();
+    RunUntil([&] { return Rows(*Roster).size() == Before - 1; });
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/kick_league_member"), 1) << "a second tap sends nothing";
+    for (ULeagueRosterEntry* Row : Rows(*Roster)) EXPECT_NE(Row->GetData()->AccountID, Kicked);
+    EXPECT_EQ(Roster->GetSelectedEntry(), nullptr);
+    EXPECT_EQ(Roster->LeagueOptionsSwitcher->GetActiveWidgetIndex(), 0);
+}
+
+TEST_F(LeagueMenus, TheEditFormNeedsAnIconANameAndAMessageBeforeItSendsAndSendsOnce) {
+    auto* Edit = Open<ULeagueEditMenu>(EMenuType::EMT_LeagueEditMenu);
+    EXPECT_EQ(Edit->ConfirmButtonText->GetText().ToString(), "CREATE LEAGUE");
+    EXPECT_EQ(Edit->ConfirmButtonBox->GetChildrenCount(), 2) << "both creation prices";
+
+    const struct {
+        const char* Icon;
+        const char* Name;
+        const char* Message;
+        std::vector<FString> Dialogs;
+    } Cases[] = {
+        {"", "Wardens", "Hello.", {"League icon not selected!"}},
+        {"veyric_icon", "Wardens", "", {"Please ensure League Name and Intro Message are not empty!"}},
+        {"veyric_icon", "", "Hello.", {"Please ensure League Name and Intro Message are not empty!"}},
+    };
+    for (const auto& Case : Cases) {
+        Edit->OnCreateLeagueIconSelected(Case.Icon);
+        Edit->NameEntryText->SetText(FText::FromString(Case.Name));
+        Edit->DescriptionEntryText->SetText(FText::FromString(Case.Message));
+        Edit->OnConfirmClicked();
+        EXPECT_EQ(TakeDialogs(), Case.Dialogs) << Case.Name << "/" << Case.Message;
+    }
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/create_league"), 0);
+
+    Edit->NameEntryText->SetText(FText::FromString("W"));
+    Edit->DescriptionEntryText->SetText(FText::FromString("Hello."));
+    Edit->LanguageComboBox->SetSelectedOption("Korean");
+    Edit->OnConfirmClicked();
+    Edit->OnConfirmClicked();
+    RunUntil([] {
+        const UMenuBase* Menu = Game().GetMenuMgr()->GetCurrentMenu();
+        return Menu && Menu->GetMenuType() == EMenuType::EMT_LeagueHubMenu;
+    });
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/create_league"), 1) << "a one-letter name goes, once";
+    EXPECT_EQ(Edit->GetCreateData().LanguageName, FName("Korean"));
+}
+
+TEST_F(LeagueMenus, AMemberFindsTheUpgradesLockedAndTheHubMessageReadOnly) {
+    // The joinable leagues are fetched first, as the intro does.
+    UOnlineGameData& Data = *Game().m_OnlineGameData;
+    bool bJoined = false;
+    Data.GetLeagueIntroMenuData([&](bool, const FLeagueIntroMenuData&) {
+        Data.JoinLeague("IRNVGD", [&](bool bSuccess, const FLeagueJoinedResult&) { bJoined = bSuccess; });
+    });
+    RunUntil([&] { return bJoined; });
+    auto* Hub = Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+    EXPECT_EQ(Hub->GetHubData().CurrentUserRank, ELeagueRank::ELR_Member);
+    EXPECT_FALSE(Hub->LeagueMessageButton->GetIsEnabled());
+    Hub->OnHiddenCommitted(FText::FromString("Ours now"), ETextCommit::OnEnter);
+    EXPECT_EQ(Hub->GetHubData().PublicData->IntroMessage, "Ours now") << "the edit stays in the menu";
+
+    auto* Upgrades = Open<ULeagueUpgradesMenu>(EMenuType::EMT_LeagueUpgradesMenu);
+    for (UButton* Button : {Upgrades->UpgradeArmoryButton.Get(), Upgrades->UpgradeMercenaryButton.Get(),
+                            Upgrades->UpgradePerksButton.Get()})
+        EXPECT_FALSE(Button->GetIsEnabled());
+    EXPECT_EQ(Upgrades->ArmoryProgressText->GetText().ToString(), "1 / 3");
+    EXPECT_EQ(Upgrades->UpgradeArmoryCostBox->GetChildrenCount(), 2) << "the label and the next level's price";
+}
+
+}  // namespace
