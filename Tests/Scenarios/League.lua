@@ -16,6 +16,11 @@ local function names(box)
   return table.concat(list, ",")
 end
 
+local function open(name)
+  game.m_MenuManager:TransitionToMenu("EMT_" .. name)
+  return Menus.WaitFor(name)
+end
+
 local function back(to)
   Menus.Tap "mBackBtn"
   return Menus.WaitFor(to)
@@ -190,7 +195,6 @@ screenshot("league_icon_popup")
 tap "IconContainer.2"
 tap "IconContainer.2"
 tap "IconContainer.3"
-local chosen = widget("IconContainer"):GetChildAt(2):GetIconName()
 Menus.Tap "ULeagueIconPopup.ConfirmButton"
 wait_until(function() return not widget "ULeagueIconPopup" end, 10, "the popup to close")
 
@@ -317,6 +321,7 @@ Menus.Tap "ContinueButton"
 Menus.WaitFor "LeagueRaidLogMenu"
 assert(count_calls "end_raid_match" == 1, "one report")
 wait_until(function() return text_of "EnemyNameText" == "Drummok_A" end, 10, "the second sub-boss")
+assert(balance "SoftCurrency" == soft_before + 500, "the fallen sub-boss pays its reward")
 screenshot("league_raid_log_after")
 local raid = profile().m_LeagueManager.RaidInstances[1]
 local record = raid.server_data.FightRecords[1].PlayerRecords[1]
@@ -348,7 +353,7 @@ assert(count_calls "leave_league" == 2, "left the second league")
 
 -- ---- The menus that no button opens
 
-local settings = open "LeagueSettingsMenu"
+open "LeagueSettingsMenu"
 assert(text_of "mLeagueNameTextBox" == "LEAGUE NAME 3", "the test league's name")
 assert(text_of "mPublicMessageTextBox" == "PLEASE JOIN MY LEAGUE!", "its message")
 assert(widget("mPreferredLanguageComboBox"):GetSelectedOption() == "English", "its language")
