@@ -315,11 +315,13 @@ tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButto
 wait_until(function() return widget "UMatchResultsPopup" end, 600, "the results")
 wait(2)
 screenshot("league_raid_results")
+local soft_before = balance "SoftCurrency"
 Menus.Tap "ContinueButton"
 -- The fight beat the first sub-boss outright: the log has moved on to the second, and the reward is paid.
 Menus.WaitFor "LeagueRaidLogMenu"
 assert(count_calls "end_raid_match" == 1, "one report")
 wait_until(function() return text_of "EnemyNameText" == "Drummok_A" end, 10, "the second sub-boss")
+assert(balance "SoftCurrency" == soft_before + 500, "the fallen sub-boss pays its reward")
 screenshot("league_raid_log_after")
 local raid = profile().m_LeagueManager.RaidInstances[1]
 local record = raid.server_data.FightRecords[1].PlayerRecords[1]
