@@ -2,6 +2,7 @@
 #include "Core/Application.h"
 #include "Core/CommandLine.h"
 #include "Core/FolderLock.h"
+#include "Core/Http.h"
 #include "Core/Paths.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
@@ -16,6 +17,9 @@
 #include <fstream>
 
 namespace {
+
+/// How long the requests under way as the game ends are given to complete.
+constexpr double ExitPatienceSeconds = 2;
 
 /// The event-ingestion settings, which the stand-in shares with the game's own provider.
 FString GetAnalyticsSetting(const FString& Key) {
@@ -61,6 +65,8 @@ int32 Play(FGameLoop& Loop, FScenario* Scenario) {
         if (Scenario && !FApp::GetExitRequest()) Scenario->Resume(Seconds);
     }
     GetApplicationEvents().ApplicationWillTerminateDelegate.Broadcast();
+    // Ending the session sends the events of its last seconds, which would otherwise be lost with the process.
+    FinishHttpRequests(ExitPatienceSeconds);
     if (Scenario && !Scenario->IsOver() && FApp::GetExitRequest() == ExitSuccess) {
         LogError("The game ended before the scenario did.");
         return ExitFailure;

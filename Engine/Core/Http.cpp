@@ -15,10 +15,14 @@ namespace {
 
 constexpr size_t MaxReplyBytes = 64 << 20;
 
+/// Transfers are made and ended on the game thread.
+int32 TransfersUnderWay = 0;
+
 /// One request on its way.
 class FTransfer {
 public:
     explicit FTransfer(const FHttpRequest& Request) {
+        ++TransfersUnderWay;
         [[maybe_unused]] static const CURLcode Initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
         m_Multi = curl_multi_init();
         m_Easy = curl_easy_init();
@@ -34,6 +38,7 @@ public:
     FTransfer& operator=(const FTransfer&) = delete;
 
     ~FTransfer() {
+        --TransfersUnderWay;
         curl_multi_remove_handle(m_Multi, m_Easy);
         curl_easy_cleanup(m_Easy);
         curl_multi_cleanup(m_Multi);
@@ -126,6 +131,15 @@ FHttpResponse SendHttpRequestBlocking(const FHttpRequest& Request) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return *Result;
+}
+
+bool FinishHttpRequests(double Seconds) {
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(Seconds);
+    while (TransfersUnderWay > 0 && std::chrono::steady_clock::now() < Deadline) {
+        GetCoreTicker().Tick(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return TransfersUnderWay == 0;
 }
 
 FString UrlEncode(std::string_view Text) {

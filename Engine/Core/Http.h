@@ -28,6 +28,9 @@ using FHttpCompletion = TDelegate<void(const FHttpResponse&)>;
 void SendHttpRequest(const FHttpRequest& Request, FHttpCompletion OnComplete);
 /// Blocks until the request is over, ticking the core ticker meanwhile.
 FHttpResponse SendHttpRequestBlocking(const FHttpRequest& Request);
+/// Ticks the core ticker until every request sent so far has completed, for at most that long: for what the program
+/// hands to the network as it ends, such as the last batch of analytics events. True when none is left.
+bool FinishHttpRequests(double Seconds);
 
 /// Percent-encodes every byte but letters, digits and "-._~".
 FString UrlEncode(std::string_view Text);

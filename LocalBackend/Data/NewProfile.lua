@@ -20,7 +20,8 @@ local function shardsOnly(id, shards)
   return record
 end
 characters.Solenne_A = shardsOnly("Solenne_A", 45)
-characters.Amarael_A.shards = 20
+-- Amarael is the first chest's, in the first-time sequence.
+characters.Amarael_A.starRating, characters.Amarael_A.shards = 0, 20
 
 -- By size (extra small to extra extra large), then by class (Agility, Magic, Ultrakin, Might, Tech, None).
 local capsules = make.List(6, function() return { 0, 0, 0, 0, 0, 0 } end)
@@ -69,8 +70,9 @@ return {
       currencies = { SoftCurrency = 15000, HardCurrency = 500, ArenaCurrency = 0, SimKey = 5, ModMaterial = 10 },
       xpConsumableTable = capsules,
     },
-    -- The first-time sequence has Amarael join the Singleplayer team in its third place.
-    teamSets = { Singleplayer = { "Pirouel_A", "Tarnex_A" }, Multiplayer = team, LeagueRaid = team },
+    -- The first-time sequence brings Amarael, and has her join the Singleplayer team in its third place.
+    teamSets = { Singleplayer = { "Pirouel_A", "Tarnex_A" }, Multiplayer = { "Pirouel_A", "Tarnex_A" },
+                 LeagueRaid = { "Pirouel_A", "Tarnex_A" } },
     pendingRerolledTalent = { talentID = "" },
     profileType = "Player",
     storeRestockRecords = {},

@@ -2,7 +2,7 @@
 
 namespace {
 
-class Arena : public FBackendFixture {
+class Arena : public FBackendPastTutorialsFixture {
 protected:
     FTestReply Visit() { return Player.Invoke("get_arena_mode_data"); }
 

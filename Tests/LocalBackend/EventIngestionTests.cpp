@@ -109,6 +109,10 @@ TEST_F(EventIngestionTest, RefusesADamagedPartAndKeepsTheOthers) {
     } Cases[] = {
         {"unknown schema id", FRecordBytes(42).HeaderA(1, 1).Game().Get(), "part 2: unknown schema id 42"},
         {"truncated", Good.substr(0, Good.size() - 3), "part 2: out_of_energy does not decode"},
+        {"a text of negative length", FRecordBytes(OutOfEnergyId).Long(-26).Get() + Good.substr(9),
+         "part 2: out_of_energy does not decode"},
+        {"a text longer than the record", FRecordBytes(OutOfEnergyId).Long(1'000'000).Get() + Good.substr(9),
+         "part 2: out_of_energy does not decode"},
         {"bytes left over", Good + "x", "part 2: out_of_energy has bytes left over"},
         {"no schema id", "abc", "part 2: too short for a schema id"},
     };

@@ -140,10 +140,13 @@ TEST_F(League, RefusalsOutsideALeagueChangeNothing) {
         EXPECT_EQ(Snapshot(), Before) << Case.What;
     }
 
-    SetBalances(999, 500);
-    const FString Before = Snapshot();
-    EXPECT_FALSE(Player.Invoke("create_league", {{"league_name", "Poor"}, {"server_data", Settings()}}).IsOk());
-    EXPECT_EQ(Snapshot(), Before) << "a league too dear";
+    // Short of either price, nothing of the other is taken.
+    for (const auto& [Soft, Hard] : {std::pair(999, 500), std::pair(1000, 49)}) {
+        SetBalances(Soft, Hard);
+        const FString Before = Snapshot();
+        EXPECT_FALSE(Player.Invoke("create_league", {{"league_name", "Poor"}, {"server_data", Settings()}}).IsOk());
+        EXPECT_EQ(Snapshot(), Before) << "a league too dear: " << Soft << " and " << Hard;
+    }
 }
 
 TEST_F(League, CreatingChargesOnceAndBringsCompany) {

@@ -11,7 +11,7 @@ constexpr const char* AmaraelCommonTorso = "starter03";  // level 4
 constexpr const char* PirouelCommonHead = "starter11";
 constexpr const char* EpicHeadWithEffect = "starter31";  // level 20
 
-class Roster : public FBackendFixture {
+class Roster : public FBackendPastTutorialsFixture {
 protected:
     FJsonValue Profile() { return Player.FetchProfile(); }
     int64 Held(const char* Currency) { return Profile()["collection"]["currencies"][Currency].AsInteger(); }

@@ -295,3 +295,15 @@ TEST_F(PlenxProcessorTest, AnEventIsRecordedUnderTheTypeAfterItsLastDot) {
     Processor->RecordProgress("chapter", std::vector<FString>{"a", "b"}, {});
     EXPECT_EQ(Processor->GetQueue().size(), 2u) << "the service has no type for the provider's own records";
 }
+
+TEST(PlenxModule, MakesAProcessorOnlyForATitle) {
+    const auto Settings = [](FString Title) {
+        return [Title](const FString& Key, bool) { return Key == "PlenxTitle" ? Title : FString(); };
+    };
+    EXPECT_EQ(FPlenxModule().CreateAnalyticsProvider(FAnalyticsProviderConfigurationDelegate()), nullptr);
+    EXPECT_EQ(FPlenxModule().CreateAnalyticsProvider(Settings("")), nullptr);
+    const std::shared_ptr<IAnalyticsProvider> Made = FPlenxModule().CreateAnalyticsProvider(Settings("talvorn"));
+    ASSERT_NE(Made, nullptr);
+    EXPECT_NE(Made, FPlenxModule().CreateAnalyticsProvider(Settings("talvorn"))) << "a new one at every call";
+    EXPECT_EQ(Made->GetProviderDescription(), "Plenx(s)") << "a desktop build reports to the sandbox";
+}

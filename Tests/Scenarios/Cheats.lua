@@ -6,11 +6,13 @@ local Menus = require "Lib.Menus"
 
 -- Every frame of the run passes through the one yield, whose result is the frame's length: the game time played.
 local played, yield = 0, coroutine.yield
+-- luacheck: push ignore 122
 function coroutine.yield(...)
   local seconds = yield(...)
   played = played + seconds
   return seconds
 end
+-- luacheck: pop
 
 local function profile() return game:GetPlayerProfile() end
 local function held(currency) return profile():GetCurrencyAmount(currency) end

@@ -1,6 +1,6 @@
 -- switches: -seed=3
--- A new player's first hour, by taps alone: the two taught fights, the walk through the menus that fills the team's
--- third place, the first campaign battle and on to the objectives, the next day's gift, and the roster's tutorials
+-- A new player's first hour, by taps alone: the two taught fights, the store's chest that brings a third fighter,
+-- the walk through the menus that fills the team's third place, the first campaign battle and on to the objectives, the next day's gift, and the roster's tutorials
 -- that follow. Two restarts on the way lose nothing that the
 -- back end has acknowledged.
 local Fight = require "Lib.Fight"
@@ -138,8 +138,39 @@ local function into_edit_team()
   return Menus.WaitFor "EditTeamMenu", menu
 end
 
+-- The store's chest, which brings Amarael. The top bar waits until her rewards are seen.
 wait_until(function() return map_name() == "Frontend" end, 30, "the way back")
-main_menu_with_starting_popup()
+Menus.WaitFor "MainMenu"
+assert(read_popup "chest starting popup" == 2, "the chest's starting popup has two pages")
+expect_lit("mStoreButton", "store lit")
+Menus.Tap "mStoreButton"
+Menus.WaitFor "ChestPurchaseMenu"
+read_popup "chest popup"
+expect_lit("mPurchaseSingleBtn", "buy lit")
+Menus.Tap "mPurchaseSingleBtn"
+expect_lit("UStorePopup.mPurchaseBtn", "confirm lit")
+tap "UStorePopup.mPurchaseBtn"
+Menus.WaitFor "RewardMenu"
+expect_lit("mContinueBtn", "continue lit")
+Menus.Tap "mContinueBtn"
+read_popup "Amarael's reveal"
+expect_lit("mFinishBtn", "finish lit")
+Menus.Tap "mFinishBtn"
+Menus.WaitFor "MainStoreMenu"
+wait(1.2)
+shot "store_after_chest"
+local amarael_owned = false
+for _, record in ipairs(game:GetPlayerProfile():GetCharacterRecords()) do
+  if tostring(record.ID) == "Amarael_A" then amarael_owned = record.starRating > 0 end
+end
+assert(amarael_owned, "the chest did not bring Amarael")
+
+-- The slot lesson begins where the chest ended; home, it points at the campaign.
+if Tutorials.Popup() then read_popup "slot lesson popup in the store" end
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+if Tutorials.Popup() then read_popup "slot lesson popup at home" end
+expect_call("mCampaignButton", "campaign tile lit")
 into_edit_team()
 expect_call("mCard2", "third slot lit")
 Menus.Tap "mCard2"
@@ -304,7 +335,7 @@ end
 shot "home"
 
 expect_calls({
-  start_tutorial_battle = 3, complete_tutorial_battle = 2, go_to_next_tutorial = 5, complete_dynamic_tutorial = 5,
+  start_tutorial_battle = 3, complete_tutorial_battle = 2, go_to_next_tutorial = 6, complete_dynamic_tutorial = 5,
   set_team = 1, restart_ftue = 0,
 }, "at the end")
 local progress = tutorials().CurrentProgress

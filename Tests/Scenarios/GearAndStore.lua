@@ -55,6 +55,7 @@ upgrades:SetShown(true)
 open "UpgradeXPAndLeague"
 expect_tap("UXPConsumableEntry.mButton", "the capsule, ticked")
 expect_tap("Pick", "the Shield Wall tactic")
+open "TheLeague"
 shown:RemoveFromParent()
 
 -- A purchase that the balance cannot pay leads to the popup that says so, above the store popup.

@@ -2,6 +2,7 @@
 -- The league screens by taps against the local back end: the seeded leagues, a private one found by its tag and
 -- joined, the hub and the roster as a member; then a league of the player's own, led. The settings, armory and wars
 -- menus, which no button opens, are opened through the menu manager.
+local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
 local function profile() return game:GetPlayerProfile() end
@@ -13,11 +14,6 @@ local function names(box)
   local list = {}
   for index = 0, rows(box) - 1 do list[#list + 1] = tostring(row(box, index).NameText:GetText()) end
   return table.concat(list, ",")
-end
-
-local function open(name)
-  game.m_MenuManager:TransitionToMenu("EMT_" .. name)
-  return Menus.WaitFor(name)
 end
 
 local function back(to)
@@ -224,7 +220,6 @@ assert(roster:GetLocalRank() == "ELR_Leader", "the founder leads")
 assert(rows "RosterBox" == 3, "two bots have joined")
 Menus.Tap "PendingMembersButton"
 wait_until(function() return rows "PendingBox" == 1 end, 5, "the applicant")
-local applicant = tostring(row("PendingBox", 0).ProfileNameText:GetText())
 screenshot("league_roster_applicants")
 Menus.Tap(row("PendingBox", 0).AcceptButton)
 Menus.Tap "CurrentMembersButton"
@@ -297,6 +292,36 @@ assert(count_calls "select_raid_battle" == 1, "one battle selected")
 assert(text_of "EnemyNameText" == "Morvath_A", "the first sub-boss")
 assert(text_of "EnemyHealthText" == "100 percent health left", "untouched")
 screenshot("league_raid_log_before")
+
+-- The raid menu, the edit team and back, the launch, a fight that plays itself, and the log after it.
+Menus.Tap "RaidButton"
+Menus.WaitFor "LeagueRaidMenu"
+assert(text_of "EnemyNameText" == "Morvath_A", "the raid's enemy")
+wait(1)
+screenshot("league_raid")
+Menus.Tap "EditTeamButton"
+Menus.WaitFor "EditTeamMenu"
+screenshot("league_raid_edit_team")
+back "LeagueRaidMenu"
+Menus.Tap "LaunchButton"
+Fight.Start()
+assert(count_calls "start_raid_match" == 1, "one start")
+wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
+tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
+wait_until(function() return widget "UMatchResultsPopup" end, 600, "the results")
+wait(2)
+screenshot("league_raid_results")
+local soft_before = balance "SoftCurrency"
+Menus.Tap "ContinueButton"
+-- The fight beat the first sub-boss outright: the log has moved on to the second, and the reward is paid.
+Menus.WaitFor "LeagueRaidLogMenu"
+assert(count_calls "end_raid_match" == 1, "one report")
+wait_until(function() return text_of "EnemyNameText" == "Drummok_A" end, 10, "the second sub-boss")
+screenshot("league_raid_log_after")
+local raid = profile().m_LeagueManager.RaidInstances[1]
+local record = raid.server_data.FightRecords[1].PlayerRecords[1]
+local damage = record.TotalDamageDealt
+assert(damage > 0 and #raid.server_data.FightRecords[1].PlayerRecords == 1, "the player alone dealt the damage")
 back "LeagueRaidManagementMenu"
 back "LeagueHubMenu"
 
@@ -304,6 +329,7 @@ back "LeagueHubMenu"
 
 Menus.Tap "RosterButton"
 roster = Menus.WaitFor "LeagueRosterMenu"
+local tag = text_of "IDText":match "LEAGUE ID: (%w+)"
 local heir = nil
 for index = 0, rows "RosterBox" - 1 do
   local name = tostring(row("RosterBox", index).ProfileNameText:GetText()):match "^(.-):"
@@ -335,8 +361,20 @@ assert(not widget "Options", "the list closes")
 screenshot("league_settings")
 back "MainMenu"
 
+-- The selection offers the player's characters, the first already in slot 0; a tap sends it and goes back, whatever
+-- the back end says to a player in no league.
+open "MercSelectionMenu"
+wait_until(function() return rows "UMercSelectionMenu.CardBox" > 0 end, 5, "the player's characters")
+screenshot("league_mercenary_selection")
+local lends = count_calls "set_mercenary"
+Menus.Tap "UMercSelectionMenu.CardBox.1.1"
+Menus.WaitFor "MainMenu"
+assert(count_calls "set_mercenary" == lends + 1, "the pick is sent")
+
 for _, name in ipairs { "LeagueArmoryMenu", "LeagueWarsMenu" } do
   open(name)
   screenshot(name)
   back "MainMenu"
 end
+
+print(("league tag=%s raid_damage=%d rank=1"):format(tag, damage))

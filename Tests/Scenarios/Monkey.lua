@@ -11,10 +11,12 @@ local LURES = { "mCampaignButton", "NextBattleButton", "StartButton", "FightButt
 -- The shell's screens and its two text fields, which random touches would seldom reach or type into.
 local SHELL = { "mSettingsButton", "mInboxButton", "PlayerModule", "PreviewButton", "mNameField", "Entry" }
 local FIELDS = { mNameField = true, Entry = true }
--- In order: agree to a popup, leave the results or what a purchase gave, quit a fight, go home.
+-- In order: agree to a popup, leave the results or what a purchase gave, quit a fight, go home, or buy the tutorial's
+-- chest again after a cancelled purchase, since its menu has no other way on.
 local WAYS_OUT = {
-  "Button2", "Button1", "CloseButton", "ConfirmButton", "ClickAreaButton", "ContinueButton", "mSkipBtn", "mContinueBtn",
-  "mFinishBtn", "QuitButton", "mPauseButtonLong", "mPauseButton", "mClaimBtn", "mHomeBtn",
+  "Button2", "Button1", "mOkButton", "CloseButton", "ConfirmButton", "ClickAreaButton", "ContinueButton", "mSkipBtn",
+  "mContinueBtn", "mFinishBtn", "QuitButton", "mPauseButtonLong", "mPauseButton", "mClaimBtn", "mHomeBtn",
+  "mPurchaseSingleBtn",
 }
 
 local function tap_first(paths)

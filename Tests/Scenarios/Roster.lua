@@ -1,4 +1,4 @@
--- switches: -seed=3 -skiptutorials
+-- switches: -seed=6 -skiptutorials
 -- The roster by taps: the collection from the main menu, sorted by stars and by name both ways, and filtered by class;
 -- then the upgrade menu: an unlock, a promotion, experience, a skill, a talent slot and the gear of one slot. After each
 -- action the profile shows the change, the balance fell by the price shown, and the back end was called once.

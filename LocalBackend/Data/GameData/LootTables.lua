@@ -57,7 +57,9 @@ local tables = {
     },
   },
   { uniqueKey = "WeekendOffer", Rewards = { make.Currency("SimKey", 10), make.Currency("HardCurrency", 50) } },
-  { uniqueKey = "TutorialChest", Rewards = { make.Shards("Pirouel_A", 5), anyGear } },
+  -- The first-time sequence's chest, which brings the team its third fighter.
+  { uniqueKey = "TutorialChest",
+    Rewards = { { __type = "Reward_Character", CharacterName = "Amarael_A" }, make.Shards("Pirouel_A", 5), anyGear } },
   { uniqueKey = "WelcomeGift", Rewards = { make.Currency("HardCurrency", 50) } },
   { uniqueKey = "ChampionsGift", Rewards = { make.Shards("Pirouel_A", 10) } },
 }

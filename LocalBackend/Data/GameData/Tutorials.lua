@@ -55,17 +55,33 @@ return {
     fight("FirstFight", "TutorialFirstFight", "BanditThug_A", 1, "TutorialFirstFight"),
     fight("SecondFight", "TutorialSecondFight", "BruteThug_A", 2, "TutorialSecondFight"),
 
-    menus("SlotThirdCharacter", "MenuTutorialBase", "EMT_EditTeamMenu", { "Campaign" }, {
+    -- The store opens straight onto the tutorial's chest, and the top bar waits until its rewards are seen.
+    menus("UnlockCharacterFromChest", "MenuTutorialPurchaseChest", "EMT_ChestPurchaseMenu", { "Store" }, {
       StartingPopup = says(
         "Two fights, two wins. The road ahead is longer, and a team of three goes further.",
-        "Amarael has come to join us. Open the campaign, and we will find her a place."),
+        "Someone is waiting for us in the store. Open it, and the chest there is ours."),
+      Popups = {
+        on("EMT_ChestPurchaseMenu", says "This one is on the house. Open it!"),
+      },
+      Steps = {
+        step "Store_PurchaseChest",
+        step "Store_ConfirmPurchaseChest",
+        step("Store_RewardsMenu_Continue", says "Amarael! Quick on her feet and hard to pin down."),
+        step "Store_RewardsMenu_Finish",
+      },
+    }),
+
+    menus("SlotThirdCharacter", "MenuTutorialBase", "EMT_EditTeamMenu", { "Campaign" }, {
+      StartingPopup = says(
+        "Amarael has come to join us, and a team of three goes further.",
+        "Open the campaign from home, and we will find her a place."),
       Popups = {
         on("EMT_CampaignMenu", says "Start the first battle of the campaign. We will ready the team before it begins."),
         on("EMT_PreFightMenu", says "Our third place is empty. Tap it to choose who stands there."),
       },
       Steps = {
         step "EditTeam_3rdCharacterSlot",
-        step("EditTeam_NewCharacterCard", says "Amarael! Quick on her feet and hard to pin down. Welcome.", true),
+        step("EditTeam_NewCharacterCard", says "There she is. Welcome to the team, Amarael.", true),
         step "EditTeam_Close",
       },
     }),

@@ -70,10 +70,43 @@ FJsonValue ReadField(avro_value_t& Field) {
     }
 }
 
+/// Walks a record as its field types lay it out, and says whether each length fits in what is left: Avro's reader
+/// would take a negative or oversized length on trust and ask its allocator for that much.
+bool LengthsFit(std::string_view Record, const std::vector<FString>& Types) {
+    size_t At = 0;
+    const auto ReadLong = [&](int64& Value) {
+        uint64 ZigZag = 0;
+        for (int Shift = 0; Shift < 64 && At < Record.size(); Shift += 7) {
+            const auto Byte = static_cast<unsigned char>(Record[At++]);
+            ZigZag |= uint64(Byte & 0x7f) << Shift;
+            if (!(Byte & 0x80)) {
+                Value = int64(ZigZag >> 1) ^ -int64(ZigZag & 1);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const FString& Type : Types) {
+        int64 Value = 0;
+        if (Type == "float") {
+            if (Record.size() - At < sizeof(float)) return false;
+            At += sizeof(float);
+        } else if (!ReadLong(Value)) {
+            return false;
+        } else if (Type == "string") {
+            if (Value < 0 || uint64(Value) > Record.size() - At) return false;
+            At += size_t(Value);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 struct FEventIngestion::FSchema {
     FString Name;
+    /// "int", "timestamp", "float" or "string", in the order of the encoding.
+    std::vector<FString> Types;
     int64 Id = 0;
     avro_schema_t Schema = nullptr;
     avro_value_iface_t* Class = nullptr;
@@ -102,6 +135,7 @@ FEventIngestion::FEventIngestion(const FJsonValue& Schemas, FString Title, FStri
         for (const FJsonValue& Field : Entry["fields"].AsArray()) {
             const auto [Type, CanonicalType] = FieldTypes(Field.AsArray().at(1).AsString());
             const FString& Name = Field.AsArray().at(0).AsString();
+            Schema->Types.push_back(Field.AsArray().at(1).AsString());
             Fields += fmt::format(R"({}{{"name":"{}","type":{}}})", Fields.empty() ? "" : ",", Name, Type);
             CanonicalFields +=
                 fmt::format(R"({}{{"name":"{}","type":{}}})", CanonicalFields.empty() ? "" : ",", Name, CanonicalType);
@@ -186,6 +220,7 @@ std::variant<FReceivedEvent, FString> FEventIngestion::Decode(std::string_view P
     const FSchema& Schema = **Found;
 
     const std::string_view Record = Part.substr(SchemaIdBytes);
+    if (!LengthsFit(Record, Schema.Types)) return fmt::format("{} does not decode", Schema.Name);
     const std::unique_ptr<std::remove_pointer_t<avro_reader_t>, void (*)(avro_reader_t)> Reader(
         avro_reader_memory(Record.data(), int64_t(Record.size())), avro_reader_free);
     avro_value_t Value;

@@ -1,5 +1,14 @@
 #include "Rules/Tutorials.h"
 
+#include "Rules/Loot.h"
+
+namespace {
+
+constexpr const char* TutorialChestLoot = "TutorialChest";
+constexpr const char* TutorialCharacter = "Amarael_A";
+
+}  // namespace
+
 FDocument TutorialProgress(FCall& Call) {
     return Call.Profile()["playerFTUEProgress"];
 }
@@ -22,7 +31,10 @@ void CompleteFirstTimeSequence(FCall& Call, bool bDynamicToo) {
 
 void SkipTutorialsOfNewPlayer(FCall& Call) {
     CompleteFirstTimeSequence(Call, true);
-    // The sequence lends its fights a team and teaches the third slot; the other sets have their three already.
+    // The sequence's chest brings the third fighter, whom the slot lesson puts in every team.
+    FLoot(Call).GrantTable(TutorialChestLoot);
     const FDocument Teams = Call.Profile()["teamSets"];
-    Teams["Singleplayer"] = Teams["Multiplayer"];
+    FJsonArray Team = Teams["Singleplayer"].Get().AsArray();
+    Team.insert(Team.begin(), FJsonValue(TutorialCharacter));
+    for (const char* Each : {"Singleplayer", "Multiplayer", "LeagueRaid"}) Teams[Each] = Team;
 }

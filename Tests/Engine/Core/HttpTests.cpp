@@ -53,6 +53,23 @@ TEST_F(Http, CompletesOnceFromTheTickerEvenIfTheCompletionBlocks) {
     EXPECT_FALSE(FOutsideWait::IsAnyOutstanding());
 }
 
+TEST_F(Http, WhatIsUnderWayAtTheEndIsGivenItsTimeAndNoMore) {
+    int32 Completed = 0;
+    for (int Request = 0; Request < 3; ++Request)
+        SendHttpRequest({Url + "/echo", "PUT"},
+                        [&](const FHttpResponse& Response) { Completed += Response.Status == 418; });
+    EXPECT_TRUE(FinishHttpRequests(30));
+    EXPECT_EQ(Completed, 3);
+
+    bool bStalledCompleted = false;
+    SendHttpRequest({.Url = Url + "/stall", .TimeoutSeconds = 0.5f},
+                    [&](const FHttpResponse&) { bStalledCompleted = true; });
+    EXPECT_FALSE(FinishHttpRequests(0.05));
+    EXPECT_FALSE(bStalledCompleted) << "given up on, not waited for";
+    EXPECT_TRUE(FinishHttpRequests(30)) << "until its own time-out";
+    EXPECT_TRUE(bStalledCompleted);
+}
+
 TEST_F(Http, SaysWhyThereIsNoReply) {
     const FHttpRequest Requests[] = {
         {.Url = Url + "/stall", .TimeoutSeconds = 0.02f},

@@ -4,6 +4,7 @@
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 
@@ -90,6 +91,12 @@ TEST_F(FLeagueActionTest, AFounderRunsTheLeague) {
     EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::HardCurrency), 450);
     EXPECT_EQ(Leagues().SyncState, ELeagueManagerSyncState::FullySynced);
     ASSERT_EQ(Leagues().PlayerLeague.Members.size(), 4u);
+    const auto Lent = [] {
+        std::vector<TObjectPtr<UCharacterCardData>> Cards;
+        Leagues().GetLeagueMercenaryCards(*Game().m_CharacterLibrary, Cards);
+        return Cards.size();
+    };
+    EXPECT_EQ(Lent(), 2u) << "an applicant lends nothing to the league";
 
     Data.Visibility = ELeagueVisibility::ELV_Public;
     Data.IntroMessage = "Welcome";
@@ -107,6 +114,14 @@ TEST_F(FLeagueActionTest, AFounderRunsTheLeague) {
 
     ASSERT_EQ(Run([&](auto Done) { Leagues().KickMember(Bot, Done); }), EOrvexResult::Success);
     EXPECT_NE(Find("user", "INACTIVE"), nullptr) << "a kicked member keeps the record of the reply";
+    EXPECT_EQ(Lent(), 1u) << "nor does a kicked member";
+
+    // Making an officer the leader hands the league over: the old leader shows as an officer at once.
+    const FString Heir = Find("user")->account_id;
+    ASSERT_EQ(Run([&](auto Done) { Leagues().PromoteMember(Heir, Done); }), EOrvexResult::Success);
+    ASSERT_EQ(Run([&](auto Done) { Leagues().PromoteMember(Heir, Done); }), EOrvexResult::Success);
+    EXPECT_EQ(Leagues().GetMemberRank(Heir), ELeagueRank::ELR_Leader);
+    EXPECT_EQ(Leagues().GetLocalPlayerRank(), ELeagueRank::ELR_Officer);
 }
 
 TEST_F(FLeagueActionTest, RanksThatCannotMoveSendNothing) {
@@ -213,12 +228,13 @@ TEST_F(FLeagueActionTest, RaidRepliesAreKeptByTheirInstanceKey) {
     }
     const auto [bStarted, Map] = Start(
         fmt::format("{{'playerClientCharacters': [{0}], 'aiPlayerClientCharacters': [{0}], 'battleData': {{'MapName': "
-                    "'Sunspire'}}, 'raidInstance': {1}}}",
+                    "'Sunspire', 'Modifiers': [{{'__type': 'UFightModifier_CountDown', 'BattleLength': 90}}]}}, "
+                    "'raidInstance': {1}}}",
                     Fighter, Instance("C", "RaidSubBoss_02")));
     EXPECT_TRUE(bStarted);
     EXPECT_EQ(Map, "Sunspire_GAME");
     EXPECT_EQ(Setup.GetGameModeType(), EGameModeType::Raid);
-    EXPECT_TRUE(Setup.FightModifiers.empty());
+    EXPECT_TRUE(Setup.FightModifiers.empty()) << "a raid fight takes no modifiers from its battle";
     EXPECT_EQ(Keys(), (std::vector<FString>{First, "B", "C"})) << "an instance of a new key is added";
 
     const FString Before = WriteJson(ToJson(Leagues().RaidInstances));

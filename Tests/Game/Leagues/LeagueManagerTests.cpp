@@ -174,11 +174,17 @@ TEST_F(FLeagueManagerTest, AProfileSyncBringsTheRaidsWithTheirDamageSorted) {
     WillReply("get_league_profile",
               "{'Data': {'id': 'L1', 'name': 'Ours'}, 'ProgressionData': {'server_data': {'LeagueCoins': 500}}, "
               "'Members': [" +
-                  Member("a1", "ACTIVE", "{'Tarnex_A': {'id': 'Tarnex_A'}}") + "]}");
+                  Member("a1", "ACTIVE", "{'Tarnex_A': {'id': 'Tarnex_A'}}") + "]}",
+              2);
     WillReply("get_raid_instances",
               "{'raid_instances': [{'unique_key': 'R1', 'server_data': {'FightRecords': [{'PlayerRecords': ["
-              "{'AccountID': 'a', 'TotalDamageDealt': 5}, {'AccountID': 'b', 'TotalDamageDealt': 50}]}]}}]}");
+              "{'AccountID': 'a', 'TotalDamageDealt': 5}, {'AccountID': 'b', 'TotalDamageDealt': 50}]}]}}]}",
+              2);
+    const auto Sent = [&] { return Requests("get_league_profile") + Requests("get_raid_instances"); };
+    const int32 SentBefore = Sent();
     EXPECT_EQ(Sync(), EOrvexResult::Success);
+    // The first answer sends the step still waiting once more; its late answer is stored and answers nobody.
+    RunUntil([&] { return Sent() - SentBefore == 3; });
     EXPECT_EQ(Leagues().PlayerLeague.Data.name, "Ours");
     EXPECT_EQ(Leagues().GetLeagueCoins(), 500);
     ASSERT_EQ(Leagues().PlayerLeague.Members.size(), 1u);

@@ -6,6 +6,7 @@
 #include "Progression/TutorialManager.h"
 #include "Store/Price.h"
 #include "Support/Game/OnlineGame.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Texture.h"
 
 using testing::ElementsAre;
@@ -22,12 +23,13 @@ protected:
 TEST_F(PlayerProfile, OfANewPlayerIsReadyToPlay) {
     const FCharacterCards Team =
         Game().m_CharacterLibrary->GetTeamSetCharacterCardData(ETeamType::Singleplayer, &Profile());
-    // The third place is the first tutorial's to fill, with the third character, already owned.
+    // The third character comes from the first-time sequence's chest, and its slot lesson fills the third place.
     ASSERT_EQ(Team.size(), 2u);
     for (const UCharacterCardData* Card : Team) EXPECT_TRUE(Card && Card->IsOwned() && Card->Health > 0);
     EXPECT_THAT(Profile().GetCharacterCollection(),
                 testing::UnorderedElementsAre("Amarael_A", "Pirouel_A", "Tarnex_A", "Solenne_A"));
-    EXPECT_EQ(Profile().GetTeam(ETeamType::Multiplayer).size(), 3u);
+    EXPECT_FALSE(Game().m_CharacterLibrary->GetCharacterCardData("Amarael_A", &Profile())->IsOwned());
+    EXPECT_EQ(Profile().GetTeam(ETeamType::Multiplayer), Profile().GetTeam(ETeamType::Singleplayer));
     EXPECT_TRUE(Profile().GetAvatar().LoadSynchronous());
     EXPECT_TRUE(Profile().GetShouldShowDamageText());
     EXPECT_TRUE(Profile().IsFreeChestAvailable());

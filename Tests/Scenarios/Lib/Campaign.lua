@@ -15,8 +15,16 @@ function Campaign.OpenPreFight()
     wait(1)
     screenshot("battle_summary")
   end
-  Menus.Tap "StartButton"
-  return Menus.WaitFor "PreFightMenu"
+  return Menus.TapUntil("StartButton", function() return Menus.Ready "PreFightMenu" end, "PreFightMenu")
+end
+
+--- From the pre-fight menu into the fight, once its opening is over. Gives the game mode.
+function Campaign.Fight()
+  Menus.TapUntil("FightButton", function()
+    local mode = actors("ACombatGameMode")[1]
+    return mode and mode.bCombatStarted
+  end, "the fight to start")
+  return Fight.Start()
 end
 
 function Campaign.CountBattlesWon()
@@ -61,8 +69,7 @@ end
 
 --- From the pre-fight menu: each fighter is left with one point of health, and stands still. Gives the results.
 function Campaign.Lose()
-  Menus.Tap "FightButton"
-  Fight.Start()
+  Campaign.Fight()
   local defeat = wait_until(function()
     if Fight.Hero().Health > 1 then Fight.Hero():SetHealth(1) end
     return widget "UMatchResultsPopup"
@@ -74,8 +81,7 @@ end
 --- From the pre-fight menu, a fight on auto-play, switched on after that many seconds. Gives the results and the game
 --- mode.
 function Campaign.PlayOnAuto(after)
-  Menus.Tap "FightButton"
-  local mode = Fight.Start()
+  local mode = Campaign.Fight()
   if after then wait(after) end
   wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
   tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")

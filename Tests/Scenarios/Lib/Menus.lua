@@ -1,16 +1,24 @@
 -- Finding the way through the menus, by taps.
 local Menus = {}
 
--- A run with a mishap ordered answers the server's error as a player does, with Retry, whatever it waits for.
+-- A run with a mishap ordered answers the server's error as a player does, with Retry, whatever it waits for; so
+-- too a notice with a single button, as the boot screen's after a refused login.
 if switch "fault" then
   local wait_until_plainly = wait_until
   -- luacheck: globals wait_until
   function wait_until(condition, seconds, what)
     return wait_until_plainly(function()
       if tap_point "UServerErrorPopup.mCloseBtn" then tap "UServerErrorPopup.mCloseBtn" end
+      if tap_point "UGenericPopup.Button1" and not tap_point "UGenericPopup.Button2" then tap "UGenericPopup.Button1" end
       return condition()
     end, seconds, what)
   end
+end
+
+--- Whether the run was ordered a refusal at one of its calls, after which the player is back where they were, and
+--- the game holds what the server holds.
+function Menus.MayBeRefused()
+  return tostring(switch "fault"):match ":refused$" ~= nil
 end
 
 --- The menu of that name, if it is the current one and takes touches.
@@ -30,6 +38,24 @@ function Menus.Tap(path)
   tap(path)
 end
 
+--- Taps a widget until what it leads to comes, and gives that: a refused call leaves the player where they were,
+--- who then taps again.
+function Menus.TapUntil(path, condition, what)
+  Menus.Tap(path)
+  local tapped_again, taken, since = false, false, 0
+  return wait_until(function()
+    local result = condition()
+    -- Once the game has taken the tap (the widget was covered or gone) and given the way back, or after a while.
+    taken = taken or not tap_point(path)
+    since = since + 1
+    if not result and Menus.MayBeRefused() and not tapped_again and (taken or since > 120) and tap_point(path) then
+      tapped_again = true
+      tap(path)
+    end
+    return result
+  end, 30, what or path)
+end
+
 --- Drags the scroll area sideways until the widget can be tapped.
 function Menus.ScrollTo(target, area)
   for _ = 1, 8 do
@@ -46,7 +72,7 @@ function Menus.Boot()
   wait_until(function() return Menus.Ready "MainMenu" or Menus.Ready "DailyLoginMenu" end, 30, "the first menu")
   if Menus.Ready "DailyLoginMenu" then
     screenshot("daily_reward")
-    Menus.Tap "mClaimBtn"
+    return Menus.TapUntil("mClaimBtn", function() return Menus.Ready "MainMenu" end, "MainMenu")
   end
   return Menus.WaitFor "MainMenu"
 end

@@ -151,6 +151,11 @@ local function card_lit(path) return Tutorials.Lit(path .. ".mCard") end
 -- a call.
 local CALLS = {
   { "mClaimBtn", marked "ClaimCall" },
+  { "mFinishBtn" },
+  { "mContinueBtn" },
+  { "UStorePopup.mPurchaseBtn" },
+  { "mPurchaseSingleBtn" },
+  { "mStoreButton" },
   { "FightButton", marked "FightCall" },
   { "mCloseBtn" },
   { Tutorials.NewCard, card_lit },

@@ -42,6 +42,8 @@ local menus = {
   "LeagueUpgradesMenu",
   "LeagueRaidManagementMenu",
   "LeagueRaidLogMenu",
+  "LeagueRaidMenu",
+  "MercSelectionMenu",
   "LeagueSettingsMenu",
   "LeagueArmoryMenu",
   "LeagueWarsMenu",

@@ -5,8 +5,9 @@ local color, space = ui.Color, ui.Space
 
 local function text(key) return ui.L("Store", key) end
 
-local function buy(name, key, kind)
-  return ui.Widget("/Game/UI/Components/PriceButton", { name, mButtonText = text(key), Kind = kind, Width = 200 })
+local function buy(name, key, kind, tutorial)
+  return ui.Widget("/Game/UI/Components/PriceButton",
+    { name, mButtonText = text(key), Kind = kind, Width = 200, TutorialButtonType = tutorial })
 end
 
 return {
@@ -26,7 +27,7 @@ return {
           },
         },
         ui.Row { Spacing = space.M, Align = "Center",
-          buy("mPurchaseSingleBtn", "BuyOne", "Secondary"),
+          buy("mPurchaseSingleBtn", "BuyOne", "Secondary", "Store_PurchaseChest"),
           buy("mPurchaseMultipleBtn", "BuyTen", "Primary"),
         },
       },

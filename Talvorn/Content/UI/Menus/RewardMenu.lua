@@ -6,8 +6,9 @@ local space = ui.Space
 
 local function text(key) return ui.L("Store", key) end
 
-local function button(name, key, kind)
-  return ui.Widget("/Game/UI/Components/Button", { name, mButtonText = text(key), Kind = kind or "Secondary", Width = 220 })
+local function button(name, key, kind, tutorial)
+  return ui.Widget("/Game/UI/Components/Button",
+    { name, mButtonText = text(key), Kind = kind or "Secondary", Width = 220, TutorialButtonType = tutorial })
 end
 
 return {
@@ -30,10 +31,10 @@ return {
     },
     ui.Switcher { "mButtonPanelSwitcher", Align = "BottomRight",
       ui.Row { "mSkipButtonPanel", button("mSkipBtn", "Skip", "Neutral") },
-      ui.Row { "mContinueButtonPanel", button("mContinueBtn", "Continue", "Primary") },
+      ui.Row { "mContinueButtonPanel", button("mContinueBtn", "Continue", "Primary", "Store_RewardsMenu_Continue") },
       ui.Row { "mFinishButtonPanel", Spacing = space.M,
         ui.Widget("/Game/UI/Components/PriceButton", { "mBuyAgainBtn", mButtonText = text "BuyAgain", Width = 260 }),
-        button("mFinishBtn", "Finish", "Primary"),
+        button("mFinishBtn", "Finish", "Primary", "Store_RewardsMenu_Finish"),
       },
     },
   },

@@ -17,7 +17,7 @@ return {
     Buttons = {
       ui.Button { "mCancelBtn", Kind = "Neutral", Text = text "Cancel", OnClicked = "CancelClick" },
       ui.Widget("/Game/UI/Components/PriceButton", {
-        "mPurchaseBtn", mButtonText = text "Buy", mButtonColor = "Orange",
+        "mPurchaseBtn", mButtonText = text "Buy", mButtonColor = "Orange", TutorialButtonType = "Store_ConfirmPurchaseChest",
         OnClickedCallback = function(self) self:ConfirmClick() end,
       }),
     },

@@ -75,7 +75,10 @@ protected:
 class SlottingTutorial : public TEditTeamMenu<FOnlineGameFixture> {
 protected:
     void SetUp() override {
-        Start("{'playerFTUEProgress': {'tutorialIndex': 2, 'bCompleted': false}}");
+        // Past the chest, which brought Amarael.
+        Start(
+            "{'playerFTUEProgress': {'tutorialIndex': 3, 'bCompleted': false}, "
+            "'collection.characterArr.Amarael_A.starRating': 1}");
         RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_MainMenu; });
         Open(2);
         Engine->Run(1);

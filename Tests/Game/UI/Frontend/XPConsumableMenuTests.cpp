@@ -13,7 +13,7 @@
 
 namespace {
 
-class XPConsumableMenu : public FOnlineGameFixture {
+class XPConsumableMenu : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override {
         LogIn();

@@ -10,7 +10,7 @@
 
 namespace {
 
-class Cards : public FOnlineGameFixture {
+class Cards : public FOnlineGamePastTutorialsFixture {
 protected:
     void SetUp() override { LogIn(); }
 

@@ -88,7 +88,7 @@ assets.GoldChest = chest_asset {
   BulkPurchaseTagDescription = "Ten for the price of nine", Image = gold_chest, DisplaySize = "Large",
 }
 assets.TutorialChest = chest_asset {
-  Title = "Recruit's Chest", Description = "Shards of a new fighter, and a piece of gear.", Image = tutorial_chest,
+  Title = "Recruit's Chest", Description = "A new fighter for the team, and a piece of gear.", Image = tutorial_chest,
   DisplaySize = "Medium",
 }
 

@@ -196,8 +196,12 @@ void ULeagueManager::UpdateMemberRole(const FString& AccountId, ELeagueRank NewR
         LeagueNames::ClanTypeSlug, PlayerLeague.Data.id, AccountId, Role,
         FOrvexResponseDelegate(
             [Self = TWeakObjectPtr<ThisClass>(this), AccountId, Role, OnComplete](const FOrvexResponse& Response) {
-                // So that the roster shows the new rank before the next sync.
+                // So that the roster shows the new ranks before the next sync: one leads, and whoever made another
+                // the leader has handed the league over and is an officer now.
                 if (Self.IsValid() && Response.IsSuccess()) {
+                    const UPlayerProfile* Profile = Self->GetPlayerProfile();
+                    FOrvexLeagueMember* Actor = Profile ? Self->FindMember(Profile->GetAccountId()) : nullptr;
+                    if (Actor && Role == LeagueNames::LeaderRole) Actor->role = LeagueNames::OfficerRole;
                     if (FOrvexLeagueMember* Member = Self->FindMember(AccountId)) Member->role = Role;
                 }
                 OnComplete.ExecuteIfBound(Response);

@@ -63,7 +63,8 @@ void ULeagueManager::GetLeagueMercenaryCards(const UCharacterLibrary& Characters
     const UPlayerProfile* Profile = GetPlayerProfile();
     const FString AccountId = Profile ? Profile->GetAccountId() : FString();
     for (const FOrvexLeagueMember& Member : PlayerLeague.Members) {
-        if (Member.account_id == AccountId) continue;
+        // Applicants and kicked members keep records in the league, but lend nothing to it.
+        if (Member.account_id == AccountId || Member.status != LeagueNames::ActiveStatus) continue;
         const std::vector<TObjectPtr<UCharacterCardData>> Cards = Characters.GetCharacterCardDataFromRecords(
             Member.profile.server_data.collection.characterArr, {ECharacterCardDecorations::Merc_External});
         const auto& Slots = Member.server_data.MercenarySlots;

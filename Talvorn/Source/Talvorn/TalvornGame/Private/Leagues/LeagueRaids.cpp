@@ -1,5 +1,6 @@
 // The league raid: choosing a battle, fighting it, and what the raid menus show of its enemies.
 
+#include "App/PersistentGameData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/Rewards.h"
 #include "Leagues/LeagueManager.h"
@@ -120,7 +121,10 @@ void ULeagueManager::StartRaidMatch(UCharacterLibrary* Characters, FOnRaidMatchS
 }
 
 FString ULeagueManager::ApplyRaidBattleStart(const FOrvexResponse& Reply, const UCharacterLibrary& Characters) {
-    return SetUpFightFromReply(EGameModeType::Raid, Reply, Characters);
+    const FString Map = SetUpFightFromReply(EGameModeType::Raid, Reply, Characters);
+    // A raid boss is fought as it is: its battle's modifiers do not apply.
+    UPersistentGameData::Get().ClearFightModifiers();
+    return Map;
 }
 
 void ULeagueManager::EndRaidMatch(const FMatchSummary& Summary, FOrvexResponseDelegate OnComplete, float DamageDealt) {

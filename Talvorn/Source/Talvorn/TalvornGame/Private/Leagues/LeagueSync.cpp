@@ -97,7 +97,8 @@ void ULeagueManager::OnSyncStepComplete(const FOrvexResponse& Response, ELeagueS
     if (!IsQueued(*SyncQueue, Step)) return;
     std::erase(*SyncQueue, Step);
     if (!Response.IsSuccess() && !m_SyncFailure) m_SyncFailure = Detached(Response);
-    if (!SyncQueue->empty()) return;
+    // What is still waiting is asked for again, like every run does.
+    if (!SyncQueue->empty()) return RunNextSync();
 
     // After a failure the state stays, so that the next request fetches again.
     const std::optional<FOrvexResponse> Failure = std::exchange(m_SyncFailure, std::nullopt);

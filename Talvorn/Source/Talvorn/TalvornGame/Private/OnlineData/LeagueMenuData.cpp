@@ -52,3 +52,7 @@ REFLECT(FMercenaryMenuData) {
 REFLECT(FLeagueIconPopupData) {
     FIELDS(IconNames, selectedIconName);
 }
+
+REFLECT(FMercenarySelectionMenuData) {
+    FIELDS(LeagueMercenaries);
+}

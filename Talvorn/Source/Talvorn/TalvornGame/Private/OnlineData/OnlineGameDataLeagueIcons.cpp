@@ -16,3 +16,11 @@ void UOnlineGameData::GetLeagueIconPopupData(const FLeagueIconPopupData& Data,
     const auto Reply = [OnComplete, Data] { OnComplete.ExecuteIfBound(true, Data); };
     World->GetTimerManager().SetTimer(m_LeagueIconPopupDelay, {this, Reply}, SimulatedRequestSeconds);
 }
+
+void UOnlineGameData::GetMercSelectionMenuData(const FMercenarySelectionMenuData& Data,
+                                               TCompletion<const FMercenarySelectionMenuData&> OnComplete) {
+    UWorld* World = GetOwnerGameInstance() ? GetOwnerGameInstance()->GetWorld() : nullptr;
+    if (!World) return OnComplete.Execute(false, {});
+    const auto Reply = [OnComplete, Data] { OnComplete.ExecuteIfBound(true, Data); };
+    World->GetTimerManager().SetTimer(m_MercSelectionDelay, {this, Reply}, SimulatedRequestSeconds);
+}

@@ -137,3 +137,9 @@ struct FLeagueIconPopupData {
     std::vector<FName> IconNames;
     FName selectedIconName;
 };
+
+/// The player's characters, offered to lend as mercenaries.
+struct FMercenarySelectionMenuData : FLeagueMenuBaseData {
+    DECLARE_STRUCT(FMercenarySelectionMenuData, FLeagueMenuBaseData)
+    std::vector<TObjectPtr<UCharacterCardData>> LeagueMercenaries;
+};

@@ -170,6 +170,8 @@ public:
     void GetMercMenuData(TCompletion<const FMercenaryMenuData&> OnComplete);
     /// Hands the record back, as a request would, after the simulated request delay.
     void GetLeagueIconPopupData(const FLeagueIconPopupData& Data, TCompletion<const FLeagueIconPopupData&> OnComplete);
+    void GetMercSelectionMenuData(const FMercenarySelectionMenuData& Data,
+                                  TCompletion<const FMercenarySelectionMenuData&> OnComplete);
 
     // Starting a fight, or winning it without one.
 
@@ -332,4 +334,5 @@ private:
     FRewardsReceipt m_lastMatchRewards;
     FTimerHandle m_StoryDelay;
     FTimerHandle m_LeagueIconPopupDelay;
+    FTimerHandle m_MercSelectionDelay;
 };

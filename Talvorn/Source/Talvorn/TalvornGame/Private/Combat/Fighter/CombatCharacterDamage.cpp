@@ -134,6 +134,21 @@ void CountHitTaken(ACombatCharacter& Victim, const FCombatHit& Hit) {
     }
 }
 
+/// The share of a hit that the victim's teammates take with it.
+void DamageTeammatesOf(ACombatCharacter& Attacker, const FCombatHit& Hit, const FFighterList& Teammates,
+                       float TeamDamagePercent, bool bPerfectBlock, int32 ApplyDamageMask) {
+    for (ACombatCharacter* Teammate : Teammates) {
+        FCombatHit Share = Hit;
+        Share.Victim = Teammate;
+        if (Hit.Victim->IsBlocking() && !Hit.Event.Unblockable) {
+            Share.Damage *= Teammate->GetBlockDamageReduction(Share, bPerfectBlock);
+        }
+        // The attacker's side is in the amount already.
+        Teammate->TakeCombatDamage(Share.Damage * TeamDamagePercent, Share.PowerDamage * TeamDamagePercent, Hit.Event,
+                                   &Attacker, Share.bCrit, Share.bLethal, ApplyDamageMask & ~DamageMask::AttackerSide);
+    }
+}
+
 }  // namespace
 
 // ---- One hit of an attack
@@ -174,21 +189,7 @@ void ACombatCharacter::DamageCharacter(ACombatCharacter* Victim, float DamageAmo
     Hit.bCrit = OutCrit;
     Hit.bLethal = OutLethalHit;
     Hit.PowerDamage = PowerDamageAmount;
-    DamageTeammatesOf(Hit, Teammates, TeamDamagePercent, bPerfectBlock, ApplyDamageMask);
-}
-
-void ACombatCharacter::DamageTeammatesOf(const FCombatHit& Hit, const FFighterList& Teammates, float TeamDamagePercent,
-                                         bool bPerfectBlock, int32 ApplyDamageMask) {
-    for (ACombatCharacter* Teammate : Teammates) {
-        FCombatHit Share = Hit;
-        Share.Victim = Teammate;
-        if (Hit.Victim->IsBlocking() && !Hit.Event.Unblockable) {
-            Share.Damage *= Teammate->GetBlockDamageReduction(Share, bPerfectBlock);
-        }
-        // The attacker's side is in the amount already.
-        Teammate->TakeCombatDamage(Share.Damage * TeamDamagePercent, Share.PowerDamage * TeamDamagePercent, Hit.Event,
-                                   this, Share.bCrit, Share.bLethal, ApplyDamageMask & ~DamageMask::AttackerSide);
-    }
+    DamageTeammatesOf(*this, Hit, Teammates, TeamDamagePercent, bPerfectBlock, ApplyDamageMask);
 }
 
 // ---- One application of damage

@@ -30,6 +30,18 @@ bool CanEnemyTakeSpecial(const ACombatCharacter& Attacker, ECombatAttackType Typ
            Enemy->IsPerformingDefensiveSpecial();
 }
 
+void CountSpecial(ACombatCharacter& Fighter, ECombatAttackType Type) {
+    ++Fighter.SpecialsSinceSwapIn;
+    if (Type == ECombatAttackType::SpecialAttack1) ++Fighter.MatchStats.TotalSpecial1Performed;
+    if (Type == ECombatAttackType::SpecialAttack2) ++Fighter.MatchStats.TotalSpecial2Performed;
+    if (Type == ECombatAttackType::SpecialAttack3) ++Fighter.MatchStats.TotalSpecial3Performed;
+    if (Type == ECombatAttackType::SuperMove) ++Fighter.MatchStats.TotalSupersPerformed;
+    if (Fighter.bIsPlayerCharacter && IsSpecialOrSuper(Type) && Type != ECombatAttackType::SpecialAttack3) {
+        if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
+            Game->m_AnalyticsManager->CountAttack(Type);
+    }
+}
+
 }  // namespace
 
 // ---- Power
@@ -176,20 +188,8 @@ void ACombatCharacter::StartSpecialAttack(ECombatAttackType Type) {
     }
     ForEachProp(&IFighterProp::ApplySpecialVisibility);
     ForEachBuff([&](UBuffComponent& Buff) { Buff.OnSpecialStarted(Type); });
-    CountSpecial(Type);
+    CountSpecial(*this, Type);
     ScriptOnSpecialStarted(Type);
-}
-
-void ACombatCharacter::CountSpecial(ECombatAttackType Type) {
-    ++SpecialsSinceSwapIn;
-    if (Type == ECombatAttackType::SpecialAttack1) ++MatchStats.TotalSpecial1Performed;
-    if (Type == ECombatAttackType::SpecialAttack2) ++MatchStats.TotalSpecial2Performed;
-    if (Type == ECombatAttackType::SpecialAttack3) ++MatchStats.TotalSpecial3Performed;
-    if (Type == ECombatAttackType::SuperMove) ++MatchStats.TotalSupersPerformed;
-    if (bIsPlayerCharacter && IsSpecialOrSuper(Type) && Type != ECombatAttackType::SpecialAttack3) {
-        if (const UTalvornGameInstance* Game = UTalvornGameInstance::Get(); Game && Game->m_AnalyticsManager)
-            Game->m_AnalyticsManager->CountAttack(Type);
-    }
 }
 
 void ACombatCharacter::EndSpecialAttack(ECombatAttackType Type) {

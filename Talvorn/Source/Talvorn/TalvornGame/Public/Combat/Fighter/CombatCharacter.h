@@ -862,11 +862,8 @@ private:
     void TickSuperMoveEnd();
     void OnMontageEnded(UAnimMontage* Montage, bool bInterrupted);
     void BeginScriptedAnim(UObject* CallbackObject, FName CallbackFunction);
-    void CountSpecial(ECombatAttackType Type);
     void PlacePuppetVictim(ACombatCharacter& Victim, float SlideTime);
 
-    void DamageTeammatesOf(const FCombatHit& Hit, const FFighterList& Teammates, float TeamDamagePercent,
-                           bool bPerfectBlock, int32 ApplyDamageMask);
     void ApplyOutgoingDamageModifiers(FCombatDamageEvent& Event, ACombatCharacter& Victim,
                                       FCombatDamageCalculation& Calculation);
     void ApplyIncomingDamageModifiers(FCombatHit Hit, FCombatDamageCalculation& Calculation);

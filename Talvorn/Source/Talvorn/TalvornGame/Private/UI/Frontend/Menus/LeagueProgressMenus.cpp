@@ -1,10 +1,13 @@
 #include "UI/Frontend/Menus/LeagueProgressMenus.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/Rewards.h"
 #include "OnlineData/OnlineGameData.h"
+#include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
 #include "UI/Button.h"
+#include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/CurrencyRewardTag.h"
@@ -21,20 +24,12 @@
 
 #include <fmt/format.h>
 
+using LeagueUI::BindClick;
+using LeagueUI::SetText;
+
 namespace {
 
 constexpr const char* SlotIcon = "veyric_icon";
-
-template <class T, class F>
-void Bind(UButton* Button, T* Owner, F Handler) {
-    if (!Button) return;
-    Button->OnClicked.RemoveAll(Owner);
-    Button->OnClicked.Add(Owner, Handler);
-}
-
-void SetText(UTextBlock* Widget, const FString& Text) {
-    if (Widget) Widget->SetText(FText::FromString(Text));
-}
 
 UTextBlock* MakeText(UObject* Owner, const FString& Text, ETextJustify Justify) {
     auto* Block = NewObject<UTextBlock>(Owner);
@@ -58,7 +53,7 @@ UImage* MakeIcon(UObject* Owner, FName Name, float Size = 48) {
 
 void UPerksMenu::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(ResetButton, this, &ThisClass::OnResetButtonClicked);
+    BindClick(ResetButton, this, &ThisClass::OnResetButtonClicked);
     Rebuild();
 }
 
@@ -164,9 +159,9 @@ struct ULeagueUpgradesMenu::FTrack {
 
 void ULeagueUpgradesMenu::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(UpgradeArmoryButton, this, &ThisClass::OnUpgradeArmoryClicked);
-    Bind(UpgradeMercenaryButton, this, &ThisClass::OnUpgradeMercenaryClicked);
-    Bind(UpgradePerksButton, this, &ThisClass::OnUpgradePerksClicked);
+    BindClick(UpgradeArmoryButton, this, &ThisClass::OnUpgradeArmoryClicked);
+    BindClick(UpgradeMercenaryButton, this, &ThisClass::OnUpgradeMercenaryClicked);
+    BindClick(UpgradePerksButton, this, &ThisClass::OnUpgradePerksClicked);
     PostAddedToViewport();
 }
 
@@ -303,11 +298,11 @@ void ULeagueUpgradesMenu::OnUpgradePerksClicked() {
 // ---- Mercenaries
 
 void UMercMenu::NativeConstruct() {
-    Bind(MyMercenariesButton, this, &ThisClass::OnMyMercenariesButtonClicked);
-    Bind(LeagueMercenariesButton, this, &ThisClass::OnLeagueMercenariesButtonClicked);
-    Bind(MercChangeButton0, this, &ThisClass::OnMercChangeButtonClicked0);
-    Bind(MercChangeButton1, this, &ThisClass::OnMercChangeButtonClicked1);
-    Bind(MercChangeButton2, this, &ThisClass::OnMercChangeButtonClicked2);
+    BindClick(MyMercenariesButton, this, &ThisClass::OnMyMercenariesButtonClicked);
+    BindClick(LeagueMercenariesButton, this, &ThisClass::OnLeagueMercenariesButtonClicked);
+    BindClick(MercChangeButton0, this, &ThisClass::OnMercChangeButtonClicked0);
+    BindClick(MercChangeButton1, this, &ThisClass::OnMercChangeButtonClicked1);
+    BindClick(MercChangeButton2, this, &ThisClass::OnMercChangeButtonClicked2);
     MercChangeButtons = {MercChangeButton0, MercChangeButton1, MercChangeButton2};
     MercSlots = {MercSlot0, MercSlot1, MercSlot2};
     if (CardBox) CardBox->SetVisibility(EVisibility::Collapsed);
@@ -409,6 +404,62 @@ void UMercMenu::BeginBuildOn() {
 void UMercMenu::BeginBuildOff() {
     Transition.Play(*this, 1.0f, 0.75f);
     Super::BeginBuildOff();
+}
+
+// ---- Mercenary selection
+
+void UMercSelectionMenu::LoadMenuData() {
+    FMercenarySelectionMenuData Data;
+    const UTalvornGameInstance* Game = GetTalvornGameInstance();
+    if (Game && Game->m_CharacterLibrary && GetPlayerProfile()) {
+        for (UCharacterCardData* Card : Game->m_CharacterLibrary->GetCharacterCardDataFromRecords(
+                 GetPlayerProfile()->GetCharacterRecords(), {ECharacterCardDecorations::Merc_External})) {
+            if (!Card) continue;
+            Card->CardType = ECharacterCardType::MERCENARY_INTERNAL;
+            if (!Card->MercenaryInfo) Card->MercenaryInfo = std::make_shared<FMercenaryCardInfo>();
+            Card->MercenaryInfo->CurrentMercSlot = Data.LeagueMercenaries.empty() ? 0 : INDEX_NONE;
+            Data.LeagueMercenaries.emplace_back(Card);
+        }
+    }
+    GetOnlineGameData()->GetMercSelectionMenuData(Data,
+                                                  {this, [this](bool bSuccess, const FMercenarySelectionMenuData& Got) {
+                                                       if (bSuccess) SelectionData = Got;
+                                                       OnMenuDataReady(bSuccess);
+                                                   }});
+}
+
+void UMercSelectionMenu::NativeConstruct() {
+    Super::NativeConstruct();
+    PostAddedToViewport();
+}
+
+void UMercSelectionMenu::PostAddedToViewport() {
+    if (CardBox) {
+        CardBox->ClearChildren();
+        for (UCharacterCardData* Card : SelectionData.LeagueMercenaries) {
+            UItemBase* Widget = Card ? GetUIAssetManager()->CreateItemWidget(Card, GetTalvornGameInstance()) : nullptr;
+            if (!Widget) continue;
+            auto* Column = NewObject<UVerticalBox>(this);
+            Column->AddChild(Widget);
+            Widget->OnItemClickedCallback = {this, [this, Card](UItemBase*) { OnSelectionButtonClicked(Card); }};
+            CardBox->AddChild(Column);
+        }
+    }
+    Super::PostAddedToViewport();
+}
+
+void UMercSelectionMenu::OnSelectionButtonClicked(UCharacterCardData* inData) {
+    if (!inData || std::exchange(m_bSending, true)) return;
+    // The back end knows a character by its key.
+    GetOnlineGameData()->SetMercenary(inData->Name.ToString(), 0, {this, [this](bool) {
+                                                                       m_bSending = false;
+                                                                       GetMenuManager()->TransitionToPrevMenu();
+                                                                   }});
+}
+
+REFLECT(UMercSelectionMenu) {
+    FIELDS(CardBox);
+    FUNCTIONS(OnSelectionButtonClicked);
 }
 
 REFLECT(UPerksMenu) {

@@ -7,30 +7,27 @@
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/ButtonBar.h"
+#include "UI/Frontend/Components/CharacterCard.h"
 #include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/DragPad.h"
+#include "UI/Frontend/Components/LeagueCards.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"
+#include "UI/Frontend/Components/RewardItemContainer.h"
+#include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/MessageDialog.h"
 #include "UI/Panels.h"
 #include "UI/ProgressBar.h"
 #include "UI/Scene/MenuCharacterViewer.h"
 #include "UI/Services/UIUtilities.h"
 #include "UI/TextBlock.h"
+#include "World/World.h"
 
 #include <fmt/format.h>
 
+using LeagueUI::BindClick;
+using LeagueUI::SetText;
+
 namespace {
-
-template <class T, class F>
-void Bind(UButton* Button, T* Owner, F Handler) {
-    if (!Button) return;
-    Button->OnClicked.RemoveAll(Owner);
-    Button->OnClicked.Add(Owner, Handler);
-}
-
-void SetText(UTextBlock* Widget, const FString& Text) {
-    if (Widget) Widget->SetText(FText::FromString(Text));
-}
 
 UCharacterCardData* CardOf(const UMenuBase& Menu, const FAIData& AI) {
     const UTalvornGameInstance* Game = Menu.GetTalvornGameInstance();
@@ -52,9 +49,9 @@ void LeagueRaidTexts::ShowEnemyFacts(const UMenuBase& Menu, const FLeagueRaidEne
 
 void ULeagueRaidManagementMenu::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(DifficultyButton0, this, &ThisClass::OnDifficultyButtonClicked0);
-    Bind(DifficultyButton1, this, &ThisClass::OnDifficultyButtonClicked1);
-    Bind(DifficultyButton2, this, &ThisClass::OnDifficultyButtonClicked2);
+    BindClick(DifficultyButton0, this, &ThisClass::OnDifficultyButtonClicked0);
+    BindClick(DifficultyButton1, this, &ThisClass::OnDifficultyButtonClicked1);
+    BindClick(DifficultyButton2, this, &ThisClass::OnDifficultyButtonClicked2);
     PostAddedToViewport();
 }
 
@@ -175,7 +172,7 @@ void ULeagueRaidManagementMenu::BeginBuildOff() {
 
 void ULeagueRaidLogMenu::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(RaidButton, this, &ThisClass::OnRaidButtonClicked);
+    BindClick(RaidButton, this, &ThisClass::OnRaidButtonClicked);
 }
 
 void ULeagueRaidLogMenu::LoadMenuData() {
@@ -223,6 +220,127 @@ void ULeagueRaidLogMenu::BeginBuildOn() {
 void ULeagueRaidLogMenu::BeginBuildOff() {
     Super::BeginBuildOff();
     Transition.Play(*this, 1.0f, 0.75f);
+}
+
+// ---- Raid
+
+void ULeagueRaidMenu::NativeConstruct() {
+    BindClick(EditTeamButton, this, &ThisClass::OnEditTeamButtonClicked);
+    BindClick(LaunchButton, this, &ThisClass::OnLaunchTeamButtonClicked);
+    BindClick(RefreshButton, this, &ThisClass::OnRefreshButtonClicked);
+    if (EnemyTacticsButtonBar)
+        EnemyTacticsButtonBar->OnSelectionChangedCallback = {this, &ThisClass::OnEnemyTacticsTabClicked};
+    CharacterCards = {CharacterCard0, CharacterCard1, CharacterCard2};
+    Super::NativeConstruct();
+}
+
+void ULeagueRaidMenu::LoadMenuData() {
+    GetOnlineGameData()->GetLeagueRaidMenuData({this, [this](bool bSuccess, const FLeagueRaidMenuData& Data) {
+                                                    RaidData = Data;
+                                                    OnMenuDataReady(bSuccess);
+                                                }});
+}
+
+void ULeagueRaidMenu::DropViewers() {
+    if (BossMesh) Destroy3DCharacter(std::exchange(BossMesh, nullptr));
+    if (PlayerMesh) Destroy3DCharacter(std::exchange(PlayerMesh, nullptr));
+}
+
+void ULeagueRaidMenu::OnRefreshOnlineDataComplete() {
+    SetText(RefreshButtonText, "Refresh");
+    UTalvornGameInstance* Game = GetTalvornGameInstance();
+    // A refresh shows the fighters anew, in place of the ones before.
+    DropViewers();
+    if (const FLeagueRaidEnemyData* Enemy = RaidData.EnemyData.get()) {
+        LeagueRaidTexts::ShowEnemyFacts(*this, *Enemy, EnemyNameText, EnemyThreatText, EnemyHealthText,
+                                        EnemyHealthProgressBar);
+        if (TacticBox) {
+            TacticBox->ClearChildren();
+            for (const std::shared_ptr<FLeagueRaidTacticUIData>& Tactic : Enemy->Tactics) {
+                auto* Row = TacticEntryBlueprint && Tactic
+                                ? CreateWidget<UTacticEntry>(Game, TacticEntryBlueprint.Get())
+                                : nullptr;
+                if (!Row) continue;
+                Row->SetData(Tactic);
+                TacticBox->AddChild(Row);
+            }
+        }
+    }
+    const size_t Members = std::min<size_t>(RaidData.Team.TeamMembers.size(), CharacterCards.size());
+    for (size_t Index = 0; Index < Members; ++Index) {
+        UCharacterCardData* Card =
+            Game->m_CharacterLibrary->GetCharacterCardData(RaidData.Team.TeamMembers[Index], GetPlayerProfile(), {});
+        if (!Card || !CharacterCards[Index]) continue;
+        CharacterCards[Index]->SetData(Card);
+        if (Index == 0) {
+            PlayerMesh = Spawn3DCharacter(Card, EFrontendCameraType::Upgrade, ECharacterSpawnPointType::PlayerSide,
+                                          nullptr, false);
+            if (PlayerMesh) PlayerMesh->BeginPhaseInSequence();
+        }
+    }
+    const FLeagueRaidEnemyData* Enemy = RaidData.EnemyData.get();
+    if (UCharacterCardData* Card =
+            Enemy && !Enemy->AIData.AICharacterID.IsNone() ? CardOf(*this, Enemy->AIData) : nullptr) {
+        BossMesh = Spawn3DCharacter(Card, EFrontendCameraType::Upgrade, ECharacterSpawnPointType::EnemySide,
+                                    EnemyDragPad, true);
+        if (BossMesh) BossMesh->BeginPhaseInSequence();
+    }
+    if (LaunchButtonSwitcher) LaunchButtonSwitcher->SetActiveWidgetIndex(RaidData.IsAvailable ? 0 : 1);
+    std::vector<TObjectPtr<URewardItemContainer>> Rewards;
+    if (Enemy) {
+        for (UItemData* Item : Enemy->RewardItems) {
+            auto* Reward = RewardItemContainerBluePrint && Item
+                               ? CreateWidget<URewardItemContainer>(Game, RewardItemContainerBluePrint.Get())
+                               : nullptr;
+            if (!Reward) continue;
+            Reward->SetData(Item);
+            Rewards.emplace_back(Reward);
+        }
+    }
+    SetRewards(Rewards);
+    Super::OnRefreshOnlineDataComplete();
+}
+
+void ULeagueRaidMenu::OnEditTeamButtonClicked() {
+    auto* State = NewObject<UEditTeamMenuCachedState>(GetTalvornGameInstance());
+    State->teamType = ETeamType::LeagueRaid;
+    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_EditTeamMenu, State, true);
+}
+
+void ULeagueRaidMenu::OnLaunchTeamButtonClicked() {
+    if (std::exchange(m_bLaunching, true)) return;
+    GetOnlineGameData()->StartRaidMatch({this, [this](bool bSuccess, const FString& MapName) {
+                                             m_bLaunching = false;
+                                             if (!bSuccess) return;
+                                             GetMenuManager()->TravelToLevel(GetWorld()->GetFirstPlayerController(),
+                                                                             MapName);
+                                         }});
+}
+
+void ULeagueRaidMenu::OnRefreshButtonClicked() {
+    RaidData.IsAvailable = true;
+    GetOnlineGameData()->GetLeagueRaidMenuData({this, [this](bool bSuccess, const FLeagueRaidMenuData& Data) {
+                                                    if (!bSuccess) return;
+                                                    RaidData = Data;
+                                                    OnRefreshOnlineDataComplete();
+                                                }});
+}
+
+void ULeagueRaidMenu::OnEnemyTacticsTabClicked(int32 inIndex) {
+    if (EnemyTacticsSwitcher) EnemyTacticsSwitcher->SetActiveWidgetIndex(inIndex);
+}
+
+void ULeagueRaidMenu::OnBuildOffComplete() {
+    DropViewers();
+    Super::OnBuildOffComplete();
+}
+
+REFLECT(ULeagueRaidMenu) {
+    FIELDS(TacticEntryBlueprint, RewardItemContainerBluePrint, EnemyDragPad, TacticBox, EnemyNameText, EnemyThreatText,
+           EnemyHealthText, EnemyHealthProgressBar, EditTeamButton, EditTeamButtonText, LaunchButton, LaunchButtonText,
+           LaunchButtonSwitcher, RefreshButton, RefreshButtonText, CharacterCard0, CharacterCard1, CharacterCard2,
+           EnemyTacticsButtonBar, EnemyTacticsSwitcher, BossMesh, PlayerMesh);
+    FUNCTIONS(OnEditTeamButtonClicked, OnLaunchTeamButtonClicked, OnRefreshButtonClicked, OnEnemyTacticsTabClicked);
 }
 
 REFLECT(ULeagueRaidManagementMenu) {

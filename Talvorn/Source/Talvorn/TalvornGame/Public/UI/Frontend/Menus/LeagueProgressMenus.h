@@ -138,3 +138,21 @@ private:
     int32 SelectedMercSlot = 0;
     FLeagueScaleTransition Transition;
 };
+
+/// The player's characters as mercenary cards; a tap lends the character from the first slot, and goes back.
+class UMercSelectionMenu : public UMenuBase {
+    DECLARE_CLASS(UMercSelectionMenu, UMenuBase)
+public:
+    void OnSelectionButtonClicked(UCharacterCardData* inData);
+
+    TObjectPtr<UHorizontalBox> CardBox;
+
+protected:
+    void NativeConstruct() override;
+    void LoadMenuData() override;
+    void PostAddedToViewport() override;
+
+private:
+    FMercenarySelectionMenuData SelectionData;
+    bool m_bSending = false;
+};

@@ -86,6 +86,59 @@ private:
     FLeagueScaleTransition Transition;
 };
 
+class UCharacterCard;
+class URewardItemContainer;
+class UTacticEntry;
+class UWidgetSwitcher;
+
+/// Before a raid fight: the enemy, its tactics and rewards, and the player's raid team, with the launch.
+class ULeagueRaidMenu : public UMenuBase {
+    DECLARE_CLASS(ULeagueRaidMenu, UMenuBase)
+public:
+    void OnEditTeamButtonClicked();
+    void OnLaunchTeamButtonClicked();
+    void OnRefreshButtonClicked();
+    void OnEnemyTacticsTabClicked(int32 inIndex);
+
+    SCRIPT_EVENT(SetRewards, void(const std::vector<TObjectPtr<URewardItemContainer>>& rewards));
+
+    TSubclassOf<UTacticEntry> TacticEntryBlueprint;
+    TSubclassOf<URewardItemContainer> RewardItemContainerBluePrint;
+    TObjectPtr<UDragPad> EnemyDragPad;
+    TObjectPtr<UVerticalBox> TacticBox;
+    TObjectPtr<UTextBlock> EnemyNameText;
+    TObjectPtr<UTextBlock> EnemyThreatText;
+    TObjectPtr<UTextBlock> EnemyHealthText;
+    TObjectPtr<UProgressBar> EnemyHealthProgressBar;
+    TObjectPtr<UButton> EditTeamButton;
+    TObjectPtr<UTextBlock> EditTeamButtonText;
+    TObjectPtr<UButton> LaunchButton;
+    TObjectPtr<UTextBlock> LaunchButtonText;
+    TObjectPtr<UWidgetSwitcher> LaunchButtonSwitcher;
+    TObjectPtr<UButton> RefreshButton;
+    TObjectPtr<UTextBlock> RefreshButtonText;
+    TObjectPtr<UCharacterCard> CharacterCard0;
+    TObjectPtr<UCharacterCard> CharacterCard1;
+    TObjectPtr<UCharacterCard> CharacterCard2;
+    TObjectPtr<UHorizontalButtonBar> EnemyTacticsButtonBar;
+    TObjectPtr<UWidgetSwitcher> EnemyTacticsSwitcher;
+    TObjectPtr<AMenuCharacterViewer> BossMesh;
+    TObjectPtr<AMenuCharacterViewer> PlayerMesh;
+
+protected:
+    void NativeConstruct() override;
+    void LoadMenuData() override;
+    void OnRefreshOnlineDataComplete() override;
+    void OnBuildOffComplete() override;
+
+private:
+    void DropViewers();
+
+    std::vector<TObjectPtr<UCharacterCard>> CharacterCards;
+    FLeagueRaidMenuData RaidData;
+    bool m_bLaunching = false;
+};
+
 namespace LeagueRaidTexts {
 /// The name, threat and health of a raid enemy, as the raid screens show them.
 void ShowEnemyFacts(const UMenuBase& Menu, const FLeagueRaidEnemyData& Enemy, UTextBlock* Name, UTextBlock* Threat,
