@@ -125,6 +125,14 @@ TEST_F(PlenxRecordTest, ARecordWithAFieldOfTheWrongTypeOrNoneDoesNotEncode) {
     SetAttribute(Fps, "fps", "1e5");
     FillEveryField(Fps);
     EXPECT_TRUE(GeneratePayload(Fps)) << "a float field holding a text";
+    // A value is at most 512 bytes: a long error text from the service makes a processor_error that is not sent.
+    for (const size_t Length : {400, 600}) {
+        FPlenxRecord Error = *BeginRecord("processor_error", Common);
+        SetAttribute(Error, "error_string", FString(Length, 'x'));
+        FillEveryField(Error);
+        EXPECT_EQ(GeneratePayload(Error).has_value(), Length > 400) << Length;
+        EXPECT_EQ(Error.Payload.empty(), Length > 400) << Length;
+    }
 }
 
 TEST(PlenxSchemaRegistry, KnowsTheServiceTypesInAnyCaseAndNoOthers) {
