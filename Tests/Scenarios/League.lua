@@ -16,11 +16,6 @@ local function names(box)
   return table.concat(list, ",")
 end
 
-local function open(name)
-  game.m_MenuManager:TransitionToMenu("EMT_" .. name)
-  return Menus.WaitFor(name)
-end
-
 local function back(to)
   Menus.Tap "mBackBtn"
   return Menus.WaitFor(to)
@@ -225,7 +220,6 @@ assert(roster:GetLocalRank() == "ELR_Leader", "the founder leads")
 assert(rows "RosterBox" == 3, "two bots have joined")
 Menus.Tap "PendingMembersButton"
 wait_until(function() return rows "PendingBox" == 1 end, 5, "the applicant")
-local applicant = tostring(row("PendingBox", 0).ProfileNameText:GetText())
 screenshot("league_roster_applicants")
 Menus.Tap(row("PendingBox", 0).AcceptButton)
 Menus.Tap "CurrentMembersButton"
