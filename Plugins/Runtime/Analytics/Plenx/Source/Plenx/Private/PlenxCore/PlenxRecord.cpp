@@ -54,9 +54,17 @@ void Set(FPlenxRecord& Record, std::string_view Field, avro_datum_t Value) {
 }  // namespace
 
 FString NarrowToAscii(std::string_view Text) {
-    FString Narrowed(Text);
-    for (char& Character : Narrowed)
-        if (static_cast<unsigned char>(Character) > 127) Character = '?';
+    // One '?' for each character above 127, however many bytes it takes in UTF-8.
+    FString Narrowed;
+    Narrowed.reserve(Text.size());
+    for (const char Byte : Text) {
+        const auto Unsigned = static_cast<unsigned char>(Byte);
+        if (Unsigned < 128) {
+            Narrowed += Byte;
+        } else if ((Unsigned & 0xC0) != 0x80) {
+            Narrowed += '?';
+        }
+    }
     return Narrowed;
 }
 
