@@ -43,7 +43,11 @@ public:
 
     /// As it is spelled in C++, prefix letter included; a script class gives its path.
     const FString& GetFullName() const { return m_FullName; }
-    bool IsChildOf(const FStruct* Other) const;
+    bool IsChildOf(const FStruct* Other) const {
+        if (!Other) return false;
+        const size_t Depth = Other->m_Lineage.size() - 1;
+        return Depth < m_Lineage.size() && m_Lineage[Depth] == Other;
+    }
 
     /// The bases' first, then its own, in order.
     const std::vector<FField>& GetFields() const;

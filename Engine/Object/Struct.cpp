@@ -19,12 +19,6 @@ FStruct::FStruct(FString Name, const FStruct* Base, FDescribe Describe, FCreate 
 
 FStruct::~FStruct() = default;
 
-bool FStruct::IsChildOf(const FStruct* Other) const {
-    if (!Other) return false;
-    const size_t Depth = Other->m_Lineage.size() - 1;
-    return Depth < m_Lineage.size() && m_Lineage[Depth] == Other;
-}
-
 const FStruct::FMembers& FStruct::GetMembers() const {
     if (!m_Describe) return m_Base->GetMembers();
     if (!m_Members) {

@@ -112,11 +112,20 @@ void AActor::TickActor(float WorldDelta) {
 }
 
 void AActor::TickComponents(ETickGroup Group, float WorldDelta) {
-    std::vector<UActorComponent*> Due;
+    // The components due when the group starts, on one stack for every actor and group rather than a vector made for
+    // each of them every frame. Each call reads its own stretch by index, as a tick may tick another actor's group.
+    static thread_local std::vector<UActorComponent*> Due;
+    const size_t Begin = Due.size();
     for (UActorComponent* Component : m_OwnedComponents) {
         if (Component && Component->TickGroup == Group) Due.push_back(Component);
     }
-    for (UActorComponent* Component : Due) {
+    const size_t End = Due.size();
+    const struct FTruncate {
+        size_t Size;
+        ~FTruncate() { Due.resize(Size); }  // also when a script error unwinds the tick
+    } Truncate{Begin};
+    for (size_t Index = Begin; Index < End; ++Index) {
+        UActorComponent* Component = Due[Index];
         if (Component->IsRegistered() && Component->IsComponentTickEnabled()) {
             Component->TickComponent(WorldDelta * CustomTimeDilation);
         }

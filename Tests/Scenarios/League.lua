@@ -195,7 +195,6 @@ screenshot("league_icon_popup")
 tap "IconContainer.2"
 tap "IconContainer.2"
 tap "IconContainer.3"
-local chosen = widget("IconContainer"):GetChildAt(2):GetIconName()
 Menus.Tap "ULeagueIconPopup.ConfirmButton"
 wait_until(function() return not widget "ULeagueIconPopup" end, 10, "the popup to close")
 
@@ -225,7 +224,6 @@ assert(roster:GetLocalRank() == "ELR_Leader", "the founder leads")
 assert(rows "RosterBox" == 3, "two bots have joined")
 Menus.Tap "PendingMembersButton"
 wait_until(function() return rows "PendingBox" == 1 end, 5, "the applicant")
-local applicant = tostring(row("PendingBox", 0).ProfileNameText:GetText())
 screenshot("league_roster_applicants")
 Menus.Tap(row("PendingBox", 0).AcceptButton)
 Menus.Tap "CurrentMembersButton"
@@ -323,6 +321,7 @@ Menus.Tap "ContinueButton"
 Menus.WaitFor "LeagueRaidLogMenu"
 assert(count_calls "end_raid_match" == 1, "one report")
 wait_until(function() return text_of "EnemyNameText" == "Drummok_A" end, 10, "the second sub-boss")
+assert(balance "SoftCurrency" == soft_before + 500, "the fallen sub-boss pays its reward")
 screenshot("league_raid_log_after")
 local raid = profile().m_LeagueManager.RaidInstances[1]
 local record = raid.server_data.FightRecords[1].PlayerRecords[1]
@@ -354,7 +353,7 @@ assert(count_calls "leave_league" == 2, "left the second league")
 
 -- ---- The menus that no button opens
 
-local settings = open "LeagueSettingsMenu"
+open "LeagueSettingsMenu"
 assert(text_of "mLeagueNameTextBox" == "LEAGUE NAME 3", "the test league's name")
 assert(text_of "mPublicMessageTextBox" == "PLEASE JOIN MY LEAGUE!", "its message")
 assert(widget("mPreferredLanguageComboBox"):GetSelectedOption() == "English", "its language")

@@ -207,6 +207,14 @@ local arena_store = Menus.WaitFor "MainStoreMenu"
 assert(arena_store:GetStoreType() == "MP", "the hub opens the " .. arena_store:GetStoreType() .. " store")
 wait(1.5)
 screenshot("arena_store")
+-- Each of its two tabs has something to sell.
+for _, name in ipairs { "FeatureStoreShardBtn", "FeatureStoreGearBtn" } do
+  Menus.Tap(widget("mFeatureStoreTabBar"):GetTabBtnByName(name).mBtn)
+  wait(0.3)
+  local shown = arena_store.mGeneralItemBox:GetChildrenCount() + arena_store.mRestockableItemBox:GetChildrenCount()
+  assert(shown > 0, "the arena store's tab " .. name .. " is empty")
+  screenshot("arena_store_" .. name)
+end
 Menus.Tap "mBackBtn"
 Menus.WaitFor "MPHubMenu"
 

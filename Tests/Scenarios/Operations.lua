@@ -110,7 +110,7 @@ end
 
 -- The first operation runs its course.
 local first = send(1, "first")
-local level, xp = level_of(first)
+local first_level, first_xp = level_of(first)
 local coins_before = coins()
 advance_clock(16 * 60)
 wait_until(function() return slot_state(menu, 1) == "Completed" end, 10, "the operation's end")
@@ -119,7 +119,7 @@ shot "first_done"
 once("end_remote_mission", function() Menus.Tap "Slot1" end, "the collection")
 collected "first"
 local now_level, now_xp = level_of(first)
-assert(now_level > level or now_xp > xp, first .. " gained no experience")
+assert(now_level > first_level or now_xp > first_xp, first .. " gained no experience")
 assert(coins() > coins_before, "the operation paid no coins")
 
 -- The second is called back early, for the price that the popup shows at the tap.

@@ -154,5 +154,7 @@ assert(tostring(widget("ProfileNameText"):GetText()) == "Visitor", "the card nam
 screenshot("profile_popup")
 Menus.Tap "ClickAreaButton"
 wait_until(function() return popup() == nil end, 10, "the card to close")
+Menus.Tap "mHomeBtn"
+wait_until(function() return not widget("Log"):IsOnScreen() end, 10, "Home to close the chat log")
 
 report(lines())

@@ -79,5 +79,9 @@ return {
 
   item("StoreGearData", "ArenaBlade", 1, make.Price("ArenaCurrency", 500),
     { StoreOwner = "MP", GearName = "Amarael_A_Arms_Epic", StoreInventoryNum = 1, MaxStoreInventoryNum = 1 }),
+  item("StoreCharacterShardData", "ArenaAmaraelShards", 2, make.Price("ArenaCurrency", 300),
+    { StoreOwner = "MP", CharacterName = "Amarael_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
+  item("StoreCharacterShardData", "ArenaTarnexShards", 3, make.Price("ArenaCurrency", 400),
+    { StoreOwner = "MP", CharacterName = "Tarnex_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
   chest("TutorialChest", 1, make.Price("SoftCurrency", 0), { StoreOwner = "Tutorial", StoreInventoryNum = 1, MaxStoreInventoryNum = 1 }),
 }

@@ -371,6 +371,24 @@ TEST_F(StorePurchase, ATransactionPaidBeforeTheGameEndedIsCompletedAtTheNextStar
     EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
 }
 
+TEST_F(StorePurchase, ARecoveredTransactionLeftUnansweredIsSentAgainAtTheNextPriceQuery) {
+    Store.Products = {{"talvorn.gempouch", "$2", 1.99f, "EUR"}};
+    Store.Unfinished = {{"talvorn.gempouch", "$2", 1.99f, "EUR", "paid-earlier"}};
+    Receipts.Issue("paid-earlier", "talvorn.gempouch");
+    Backend.InjectFault({.Path = CompletePath, .Status = HttpStatus::Forbidden});
+    const int32 Gems = Profile().GetHardCurrency();
+    Launch();
+    LogIn();
+    RunUntil([&] { return Backend.CountRequests(CompletePath) == 1; });
+    for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
+    EXPECT_TRUE(Store.CompletedTransactions.empty()) << "the platform keeps what the back end did not answer for";
+
+    Library().RefreshStores(true, {});
+    RunUntil([&] { return Store.CompletedTransactions.size() == 1; });
+    EXPECT_EQ(Backend.CountRequests(CompletePath), 2);
+    EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
+}
+
 TEST_F(StorePurchase, OneInAppPurchaseAtATime) {
     Store.Products = {{"talvorn.gempouch", "$2", 1.99f, "EUR"}};
     Launch();

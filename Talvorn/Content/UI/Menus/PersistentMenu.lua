@@ -13,9 +13,14 @@ end
 local counters = {}
 for index, currency in ipairs(CURRENCIES) do counters[index] = counter(currency) end
 
-local function nav_button(name, icon, ...)
-  return ui.Overlay { ui.IconButton { name, Icon = icon, Size = 46 }, ui.Highlight { name .. "Hint", Shown = false }, ... }
+local function nav_button(name, icon, clicked, ...)
+  return ui.Overlay {
+    ui.IconButton { name, Icon = icon, Size = 46, OnClicked = clicked }, ui.Highlight { name .. "Hint", Shown = false }, ...
+  }
 end
+
+-- Home on the main menu leaves the menu where it is, so it closes the chat's log that covers it.
+local function close_chat(self) if self.mChatMenu then self.mChatMenu:HideChatLog() end end
 
 return {
   Extends = "UPersistentMenu",
@@ -30,8 +35,8 @@ return {
         Spacing = ui.Space.M,
         ui.Row {
           Align = "Middle", Spacing = ui.Space.S,
-          nav_button("mHomeBtn", "Home", ui.Widget("/Game/UI/TopBar/Badge", { "mHomeBtnNotificationIcon" })),
-          nav_button("mBackBtn", "Back"),
+          nav_button("mHomeBtn", "Home", close_chat, ui.Widget("/Game/UI/TopBar/Badge", { "mHomeBtnNotificationIcon" })),
+          nav_button("mBackBtn", "Back", nil),
         },
         ui.Widget("/Game/UI/TopBar/Player", { "PlayerModule", Align = "Middle" }),
         ui.Spacer(),

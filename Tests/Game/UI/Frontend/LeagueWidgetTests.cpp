@@ -3,6 +3,7 @@
 #include "UI/Frontend/Components/LeagueWidgets.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
+#include "UI/ProgressBar.h"
 #include "UI/TextBlock.h"
 #include "UI/Texture.h"
 
@@ -141,6 +142,55 @@ TEST_F(LeagueWidgets, AnIconTileReportsItsNameAndLightsWithoutMoving) {
     Applicant->AcceptButton->OnClicked.Broadcast();
     Applicant->RejectButton->OnClicked.Broadcast();
     EXPECT_EQ(Answers, (std::vector<FString>{"accept Bot Cyra", "reject Bot Cyra"}));
+}
+
+TEST_F(LeagueWidgets, APerkRowFillsItsBarByLevelAndEmptyWithoutLevels) {
+    auto* Entry = Show<UPerkEntry>("PerkEntry");
+    const struct {
+        int32 Level, MaxLevel;
+        float Bar;
+        bool bSpendable;
+        const char* Shown;
+    } Cases[] = {
+        {1, 5, 0.2f, true, "1 / 5"},
+        {5, 5, 1.0f, false, "5 / 5"},
+        {0, 0, 0.0f, false, "0 / 0"},
+    };
+    for (const auto& Case : Cases) {
+        Entry->PerkButton->SetIsEnabled(true);
+        Entry->SetData(
+            std::make_shared<FPerkData>(FPerkData{.PerkID = "LeagueToughness",
+                                                  .CurrentLevel = Case.Level,
+                                                  .MaxLevel = Case.MaxLevel,
+                                                  .DataAssetRef = {"/Game/UI/Assets/LeaguePerks/LeagueToughness"}}));
+        Entry->FillOutEntry();
+        EXPECT_FLOAT_EQ(Entry->PerkProgressBar->Percent, Case.Bar) << Case.Shown;
+        EXPECT_EQ(Entry->PerkButton->GetIsEnabled(), Case.bSpendable) << Case.Shown;
+        EXPECT_EQ(TextOf(Entry->PerkProgressText), Case.Shown);
+    }
+    EXPECT_EQ(TextOf(Entry->PerkNameText), "Toughness");
+}
+
+TEST_F(LeagueWidgets, ARaidEnemyShowsItsLegendAndWhetherItIsBeaten) {
+    auto* Entry = Show<URaidEnemySetupEntry>("RaidEnemySetupEntry");
+    UTexture2D* Placeholder = PictureOf(Entry->EnemyImage);
+    auto Enemy = std::make_shared<FLeagueRaidEnemyData>();
+    Enemy->AIData.AICharacterID = "NoSuchFighter";
+    Enemy->HealthPercent = 0.5f;
+    Entry->SetData(Enemy);
+    Entry->FillOutEntry();
+    EXPECT_EQ(PictureOf(Entry->EnemyImage), Placeholder) << "no legend, no new picture";
+    EXPECT_FALSE(Entry->DefeatedImage->IsVisible());
+
+    Enemy->AIData.AICharacterID = "Morvath_A";
+    Enemy->AIData.CharacterLevel = 5;
+    Enemy->AIData.StarRating = 2;
+    Enemy->HealthPercent = 0;
+    Entry->FillOutEntry();
+    EXPECT_NE(PictureOf(Entry->EnemyImage), Placeholder);
+    EXPECT_TRUE(Entry->DefeatedImage->IsVisible());
+    EXPECT_EQ(TextOf(Entry->CharStatsText), "level: 5\n star: 2");
+    EXPECT_EQ(TextOf(Entry->StartOrLogButtonText), "Morvath_A");
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ local function scene(tint, glyph)
 end
 
 local days = {
-  { "CoinVault", "The Coin Vault", "Break into the vault for coins.", "SoftCurrency", color.Gold, "Crown" },
+  { "CoinVault", "The Credit Vault", "Break into the vault for credits.", "SoftCurrency", color.Gold, "Crown" },
   { "GearForge", "The Gear Forge", "Win gear from the forge's keepers.", "Chest", color.Cyan, "Sword" },
   { "ShardShrine", "The Shard Shrine", "Earn Solenne's shards at the shrine.", "Shard", color.Violet, "Spark" },
   { "KeyCache", "The Key Cache", "Take the keys that win a fight for you.", "SimKey", color.Azure, "FastForward" },
   { "ModWorks", "The Mod Works", "Win the material that improves gear.", "ModMaterial", color.Good, "Upgrade" },
   { "GemMine", "The Gem Mine", "Dig out gems in a deepening mine.", "HardCurrency", color.Bad, "Gift" },
-  { "ArenaPurse", "The Arena Purse", "Win the arena's coins away from it.", "ArenaCurrency", color.Accent, "Trophy" },
+  { "ArenaPurse", "The Arena Purse", "Win the arena's medals away from it.", "ArenaCurrency", color.Accent, "Trophy" },
 }
 
 local assets = {

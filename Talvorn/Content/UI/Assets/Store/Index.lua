@@ -75,11 +75,11 @@ local function chest_asset(fields)
 end
 
 assets.BronzeChest = chest_asset {
-  Title = "Bronze Chest", Description = "Coins, and now and then a piece of gear. Free every four hours.",
+  Title = "Bronze Chest", Description = "Credits, and now and then a piece of gear. Free every four hours.",
   Image = bronze_chest, DisplaySize = "Medium",
 }
 assets.SilverChest = chest_asset {
-  Title = "Silver Chest", Description = "Coins and a piece of gear.",
+  Title = "Silver Chest", Description = "Credits and a piece of gear.",
   BulkPurchaseTagDescription = "Ten for the price of nine, one of them rare", Image = silver_chest,
   DisplaySize = "Medium", ChestVisualData = "/Game/UI/Scene/SilverChestLook",
 }
@@ -101,7 +101,7 @@ end
 assets.GemPouch = pack("Pouch of Gems", "", pouch)
 assets.GemHeap = pack("Heap of Gems", "", heap, "Large", "MostPopular")
 assets.GemVault = pack("Vault of Gems", "", vault, "Large", "BestDeal")
-assets.CoinSack = pack("Sack of Coins", "", sack)
+assets.CoinSack = pack("Sack of Credits", "", sack)
 assets.GemPass = pack("Gem Pass", "{AMT} gems a day for {NUM_DAYS} days", pass)
 assets.MonthlyGems = assets.GemPass
 
@@ -113,7 +113,7 @@ end
 
 assets.StarterBundle = offer_asset {
   HeaderTxt = "Limited Offer", HeaderVisual = "HighlyValuable",
-  TitleLine1 = "Starter Bundle", TitleLine2 = "A new fighter, coins and shards",
+  TitleLine1 = "Starter Bundle", TitleLine2 = "A new fighter, credits and shards",
   Description = "Everything a new team needs, once only.", Image = gold_chest, RewardImage = heap,
   PromotionalTileTitle = "Starter Bundle", PromotionalTileImage = gold_chest,
 }

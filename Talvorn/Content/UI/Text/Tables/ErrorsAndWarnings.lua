@@ -37,7 +37,7 @@ return require "UI.Text.TextTable" {
   ArenaKillSwitchDesc = "The arena is closed for now. Please come back later.",
   HeroShardMaxRefreshTitle = "No Restocks Left",
   HeroShardMaxRefreshDesc = "You have used all of today's restocks. The store fills up again at midnight.",
-  NotEnoughArenaCurrencyTitle = "Not Enough Arena Coins",
+  NotEnoughArenaCurrencyTitle = "Not Enough Arena Medals",
   NotEnoughArenaCurrencyDesc = "You need more {0}. Win arena fights to earn {1}.",
   EarnToEquipGearTitle = "Not Yours Yet",
   EarnToEquipGearDesc = "Unlock this character to equip its gear.",

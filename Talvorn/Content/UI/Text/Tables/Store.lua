@@ -15,7 +15,7 @@ return require "UI.Text.TextTable" {
   Hired = "Hired",
   Offers = "Offers",
   Chests = "Chests",
-  Credits = "Gems & Coins",
+  Credits = "Gems & Credits",
   Shards = "Shards",
   Gear = "Gear",
   RestockIn = "Restocks in {0}",

@@ -128,8 +128,10 @@ void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Res
                                                        const FOnItemPurchaseComplete& OnComplete) {
     const bool bHasTransaction = Transaction != nullptr;
     if (bHasTransaction && Transaction == PendingTransaction) bInAppPurchaseUnderWay = false;
-    // A transaction that the back end has not answered for stays open, so that the platform offers it again.
+    // A transaction that the back end has not answered for stays open, so that the platform offers it again, and the
+    // next price query sends it once more.
     if (!HasVerdict(Response, "Result") || !AcceptReply(Response)) {
+        if (bHasTransaction) std::erase(TransactionsBeingRecovered, Transaction->Product.TransactionIdentifier);
         OnComplete.ExecuteIfBound(false, Refused());
         return;
     }
@@ -152,7 +154,9 @@ void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Res
 
 void UStoreItemLibrary::FinishTransaction(const FOnlineInAppPurchaseTransaction& Transaction,
                                           const FStorePurchaseData& Purchase) {
-    if (PendingTransaction.get() == &Transaction) PendingTransaction.reset();
+    if (PendingTransaction &&
+        PendingTransaction->Product.TransactionIdentifier == Transaction.Product.TransactionIdentifier)
+        PendingTransaction.reset();
     std::erase(TransactionsBeingRecovered, Transaction.Product.TransactionIdentifier);
     const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
     if (Purchase.Result == EItemPurchaseResult::Success && Game && Game->m_AnalyticsManager) {
@@ -168,7 +172,9 @@ void UStoreItemLibrary::CompleteUnfinishedTransactions() {
         const FString& Id = Paid.TransactionIdentifier;
         if (Id.empty() || std::ranges::find(TransactionsBeingRecovered, Id) != TransactionsBeingRecovered.end())
             continue;
-        if (PendingTransaction && PendingTransaction->Product.TransactionIdentifier == Id) continue;
+        // The purchase under way completes it by itself.
+        if (bInAppPurchaseUnderWay && PendingTransaction && PendingTransaction->Product.TransactionIdentifier == Id)
+            continue;
         const UStoreItemData* Item = FindInAppItem(Paid.Identifier);
         if (!Item) continue;
 

@@ -18,23 +18,10 @@
 
 #include <fmt/format.h>
 
+using LeagueUI::BindClick;
+using LeagueUI::SetText;
+
 namespace {
-
-void SetText(UTextBlock* Widget, const FString& Text) {
-    if (Widget) Widget->SetText(FText::FromString(Text));
-}
-
-void SetText(UTextBlock* Widget, const FText& Text) {
-    if (Widget) Widget->SetText(Text);
-}
-
-/// Construction recurs each time a widget is shown again, so a binding there replaces the one before.
-template <class T, class F>
-void Bind(UButton* Button, T* Owner, F Handler) {
-    if (!Button) return;
-    Button->OnClicked.RemoveAll(Owner);
-    Button->OnClicked.Add(Owner, Handler);
-}
 
 bool IsPlainAssetName(std::string_view Name) {
     return !Name.empty() && Name.find_first_of("/\\:") == std::string_view::npos &&
@@ -65,7 +52,7 @@ std::vector<FName> LeagueIcons::ListNames() {
 
 void ULeagueIconPopupIconContainer::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(mBtn, this, &ThisClass::OnClick);
+    BindClick(mBtn, this, &ThisClass::OnClick);
 }
 
 void ULeagueIconPopupIconContainer::SetIconName(FName Name) {
@@ -84,8 +71,8 @@ void ULeagueIconPopupIconContainer::OnClick() {
 // ---- Applicant
 
 void ULeaguePendingEntry::NativeConstruct() {
-    Bind(AcceptButton, this, [this] { AcceptDelegate.ExecuteIfBound(this); });
-    Bind(RejectButton, this, [this] { RejectDelegate.ExecuteIfBound(this); });
+    BindClick(AcceptButton, this, [this] { AcceptDelegate.ExecuteIfBound(this); });
+    BindClick(RejectButton, this, [this] { RejectDelegate.ExecuteIfBound(this); });
     Super::NativeConstruct();
 }
 
@@ -97,7 +84,7 @@ void ULeaguePendingEntry::FillOutEntry() {
 
 void ULeagueRosterEntry::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(EditButton, this, [this] { ClickDelegate.ExecuteIfBound(this); });
+    BindClick(EditButton, this, [this] { ClickDelegate.ExecuteIfBound(this); });
     FillOutEntry();
 }
 
@@ -126,7 +113,7 @@ void ULeagueRosterEntry::SetEntryButtonState(ELeagueRank memberRank) {
 // ---- Search result
 
 void ULeagueSearchEntry::NativeConstruct() {
-    Bind(ApplyButton, this, &ThisClass::OnApplyClick);
+    BindClick(ApplyButton, this, &ThisClass::OnApplyClick);
     FillOutEntry();
 }
 
@@ -155,7 +142,7 @@ void ULeagueSearchEntry::OnApplyClick() {
 // ---- Perks
 
 void UPerkEntry::NativeConstruct() {
-    Bind(PerkButton, this, &ThisClass::OnButtonClicked);
+    BindClick(PerkButton, this, &ThisClass::OnButtonClicked);
 }
 
 void UPerkEntry::FillOutEntry() {
@@ -238,7 +225,7 @@ void UPerkTree::FillOutEntry() {
 
 void URaidEnemySetupEntry::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(StartOrLogButton, this, &ThisClass::OnLogClicked);
+    BindClick(StartOrLogButton, this, &ThisClass::OnLogClicked);
     FillOutEntry();
 }
 

@@ -23,6 +23,9 @@
 
 #include <fmt/format.h>
 
+using LeagueUI::BindClick;
+using LeagueUI::SetText;
+
 // ---- Scale transitions
 
 void FLeagueScaleTransition::Play(UMenuBase& Menu, float From, float To) {
@@ -60,14 +63,9 @@ const std::vector<FString>& ULeagueSettingsMenu::GetLanguageOptions() {
 
 void ULeagueSettingsMenu::NativeConstruct() {
     Super::NativeConstruct();
-    const auto Bind = [this](UButton* Button, void (ThisClass::*Handler)()) {
-        if (!Button) return;
-        Button->OnClicked.RemoveAll(this);
-        Button->OnClicked.Add(this, Handler);
-    };
-    Bind(mSetLeagueNameButton, &ThisClass::OnSetLeagueNameButtonClicked);
-    Bind(mSetPublicMessageButton, &ThisClass::OnSetPublicMessageButtonClicked);
-    Bind(mSetInternalMessageButton, &ThisClass::OnSetInternalMessageButtonClicked);
+    BindClick(mSetLeagueNameButton, this, &ThisClass::OnSetLeagueNameButtonClicked);
+    BindClick(mSetPublicMessageButton, this, &ThisClass::OnSetPublicMessageButtonClicked);
+    BindClick(mSetInternalMessageButton, this, &ThisClass::OnSetInternalMessageButtonClicked);
     mNotificationButtons = {mSetDailyNotificationButton, mSetDirectNotificationButton};
     mJoinStatusButtons = {mOpenJoinStatusButton, mApplicationJoinStatusButton};
     mVisibleStatusButtons = {mPublicVisibleStatusButton, mPrivateVisibleStatusButton};
@@ -150,23 +148,18 @@ REFLECT(ULeagueSettingsMenu) {
 
 void ULeagueIntroMenu::NativeConstruct() {
     Super::NativeConstruct();
-    const auto Bind = [this](UButton* Button, void (ThisClass::*Handler)()) {
-        if (!Button) return;
-        Button->OnClicked.RemoveAll(this);
-        Button->OnClicked.Add(this, Handler);
-    };
-    Bind(CreateSideButton, &ThisClass::OnCreateSideButtonClicked);
-    Bind(SearchSideButton, &ThisClass::OnSearchSideButtonClicked);
-    Bind(FilterSideButton, &ThisClass::OnFilterSideButtonClicked);
-    Bind(SortSideButton, &ThisClass::OnSortSideButtonClicked);
+    BindClick(CreateSideButton, this, &ThisClass::OnCreateSideButtonClicked);
+    BindClick(SearchSideButton, this, &ThisClass::OnSearchSideButtonClicked);
+    BindClick(FilterSideButton, this, &ThisClass::OnFilterSideButtonClicked);
+    BindClick(SortSideButton, this, &ThisClass::OnSortSideButtonClicked);
     if (SearchTextBox) {
         SearchTextBox->OnTextCommitted.RemoveAll(this);
         SearchTextBox->OnTextCommitted.Add(this, &ThisClass::OnUserTextCommitted);
     }
     if (SortOptionsBox) SortOptionsBox->SetVisibility(EVisibility::Collapsed);
-    Bind(SortTTVButton, &ThisClass::OnSortTTVButtonClicked);
-    Bind(SortPerkUpgradeButton, &ThisClass::OnSortPerksButtonClicked);
-    Bind(SortArmoryUpgradeButton, &ThisClass::OnSortArmoryButtonClicked);
+    BindClick(SortTTVButton, this, &ThisClass::OnSortTTVButtonClicked);
+    BindClick(SortPerkUpgradeButton, this, &ThisClass::OnSortPerksButtonClicked);
+    BindClick(SortArmoryUpgradeButton, this, &ThisClass::OnSortArmoryButtonClicked);
     PostAddedToViewport();
 }
 
@@ -276,18 +269,13 @@ void ULeagueHubMenu::LoadMenuData() {
 
 void ULeagueHubMenu::NativeConstruct() {
     Super::NativeConstruct();
-    const auto Bind = [this](UButton* Button, void (ThisClass::*Handler)()) {
-        if (!Button) return;
-        Button->OnClicked.RemoveAll(this);
-        Button->OnClicked.Add(this, Handler);
-    };
-    Bind(MercenariesButton, &ThisClass::OnMercButtonClicked);
-    Bind(PerksButton, &ThisClass::OnPerksButtonClicked);
-    Bind(WarsButton, &ThisClass::OnWarsButtonClicked);
-    Bind(RaidButton, &ThisClass::OnRaidButtonClicked);
-    Bind(ArmoryButton, &ThisClass::OnArmoryButtonClicked);
-    Bind(RosterButton, &ThisClass::OnRosterButtonClicked);
-    Bind(UpgradesButton, &ThisClass::OnUpgradesButtonClicked);
+    BindClick(MercenariesButton, this, &ThisClass::OnMercButtonClicked);
+    BindClick(PerksButton, this, &ThisClass::OnPerksButtonClicked);
+    BindClick(WarsButton, this, &ThisClass::OnWarsButtonClicked);
+    BindClick(RaidButton, this, &ThisClass::OnRaidButtonClicked);
+    BindClick(ArmoryButton, this, &ThisClass::OnArmoryButtonClicked);
+    BindClick(RosterButton, this, &ThisClass::OnRosterButtonClicked);
+    BindClick(UpgradesButton, this, &ThisClass::OnUpgradesButtonClicked);
     if (HiddenText) {
         HiddenText->OnTextCommitted.RemoveAll(this);
         HiddenText->OnTextCommitted.Add(this, &ThisClass::OnHiddenCommitted);
@@ -382,10 +370,6 @@ void ShowMessage(const char* Message) {
     FMessageDialog::Open(EAppMsgType::Ok, FText::FromString(Message));
 }
 
-void SetText(UTextBlock* Widget, const FString& Text) {
-    if (Widget) Widget->SetText(FText::FromString(Text));
-}
-
 void Collapse(UWidget* Widget, bool bCollapsed) {
     if (!Widget) return;
     if (bCollapsed) {
@@ -398,22 +382,17 @@ void Collapse(UWidget* Widget, bool bCollapsed) {
 }  // namespace
 
 void ULeagueRosterMenu::NativeConstruct() {
-    const auto Bind = [this](UButton* Button, void (ThisClass::*Handler)()) {
-        if (!Button) return;
-        Button->OnClicked.RemoveAll(this);
-        Button->OnClicked.Add(this, Handler);
-    };
-    Bind(CheckInButton, &ThisClass::OnCheckInClicked);
-    Bind(QuitButton, &ThisClass::OnQuitClicked);
-    Bind(EditLeagueButton, &ThisClass::OnLeagueEditClicked);
-    Bind(InviteButton, &ThisClass::OnInviteClicked);
-    Bind(CurrentMembersButton, &ThisClass::OnCurrentMembersButtonClicked);
-    Bind(PendingMembersButton, &ThisClass::OnPendingMembersButtonClicked);
-    Bind(PromoteButton, &ThisClass::OnPromoteClicked);
-    Bind(DemoteButton, &ThisClass::OnDemoteClicked);
-    Bind(ViewRosterButton, &ThisClass::OnViewRosterClicked);
-    Bind(TransferOwnerButton, &ThisClass::OnTransferOwnershipClicked);
-    Bind(KickButton, &ThisClass::OnKickClicked);
+    BindClick(CheckInButton, this, &ThisClass::OnCheckInClicked);
+    BindClick(QuitButton, this, &ThisClass::OnQuitClicked);
+    BindClick(EditLeagueButton, this, &ThisClass::OnLeagueEditClicked);
+    BindClick(InviteButton, this, &ThisClass::OnInviteClicked);
+    BindClick(CurrentMembersButton, this, &ThisClass::OnCurrentMembersButtonClicked);
+    BindClick(PendingMembersButton, this, &ThisClass::OnPendingMembersButtonClicked);
+    BindClick(PromoteButton, this, &ThisClass::OnPromoteClicked);
+    BindClick(DemoteButton, this, &ThisClass::OnDemoteClicked);
+    BindClick(ViewRosterButton, this, &ThisClass::OnViewRosterClicked);
+    BindClick(TransferOwnerButton, this, &ThisClass::OnTransferOwnershipClicked);
+    BindClick(KickButton, this, &ThisClass::OnKickClicked);
     SelectedEntry = nullptr;
     Super::NativeConstruct();
     PostAddedToViewport();
@@ -629,14 +608,9 @@ void ULeagueRosterMenu::OnKickClicked() {
 
 void ULeagueEditMenu::NativeConstruct() {
     Super::NativeConstruct();
-    const auto Bind = [this](UButton* Button, void (ThisClass::*Handler)()) {
-        if (!Button) return;
-        Button->OnClicked.RemoveAll(this);
-        Button->OnClicked.Add(this, Handler);
-    };
-    Bind(CancelButton, &ThisClass::OnCancelButtonClicked);
-    Bind(SelectIconButton, &ThisClass::OnSelectIconButtonClicked);
-    Bind(ConfirmButton, &ThisClass::OnConfirmClicked);
+    BindClick(CancelButton, this, &ThisClass::OnCancelButtonClicked);
+    BindClick(SelectIconButton, this, &ThisClass::OnSelectIconButtonClicked);
+    BindClick(ConfirmButton, this, &ThisClass::OnConfirmClicked);
     if (LanguageComboBox) {
         LanguageComboBox->ClearOptions();
         for (const FString& Language : ULeagueSettingsMenu::GetLanguageOptions()) LanguageComboBox->AddOption(Language);

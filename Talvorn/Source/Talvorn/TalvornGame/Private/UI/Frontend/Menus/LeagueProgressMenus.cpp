@@ -24,20 +24,12 @@
 
 #include <fmt/format.h>
 
+using LeagueUI::BindClick;
+using LeagueUI::SetText;
+
 namespace {
 
 constexpr const char* SlotIcon = "veyric_icon";
-
-template <class T, class F>
-void Bind(UButton* Button, T* Owner, F Handler) {
-    if (!Button) return;
-    Button->OnClicked.RemoveAll(Owner);
-    Button->OnClicked.Add(Owner, Handler);
-}
-
-void SetText(UTextBlock* Widget, const FString& Text) {
-    if (Widget) Widget->SetText(FText::FromString(Text));
-}
 
 UTextBlock* MakeText(UObject* Owner, const FString& Text, ETextJustify Justify) {
     auto* Block = NewObject<UTextBlock>(Owner);
@@ -61,7 +53,7 @@ UImage* MakeIcon(UObject* Owner, FName Name, float Size = 48) {
 
 void UPerksMenu::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(ResetButton, this, &ThisClass::OnResetButtonClicked);
+    BindClick(ResetButton, this, &ThisClass::OnResetButtonClicked);
     Rebuild();
 }
 
@@ -167,9 +159,9 @@ struct ULeagueUpgradesMenu::FTrack {
 
 void ULeagueUpgradesMenu::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(UpgradeArmoryButton, this, &ThisClass::OnUpgradeArmoryClicked);
-    Bind(UpgradeMercenaryButton, this, &ThisClass::OnUpgradeMercenaryClicked);
-    Bind(UpgradePerksButton, this, &ThisClass::OnUpgradePerksClicked);
+    BindClick(UpgradeArmoryButton, this, &ThisClass::OnUpgradeArmoryClicked);
+    BindClick(UpgradeMercenaryButton, this, &ThisClass::OnUpgradeMercenaryClicked);
+    BindClick(UpgradePerksButton, this, &ThisClass::OnUpgradePerksClicked);
     PostAddedToViewport();
 }
 
@@ -306,11 +298,11 @@ void ULeagueUpgradesMenu::OnUpgradePerksClicked() {
 // ---- Mercenaries
 
 void UMercMenu::NativeConstruct() {
-    Bind(MyMercenariesButton, this, &ThisClass::OnMyMercenariesButtonClicked);
-    Bind(LeagueMercenariesButton, this, &ThisClass::OnLeagueMercenariesButtonClicked);
-    Bind(MercChangeButton0, this, &ThisClass::OnMercChangeButtonClicked0);
-    Bind(MercChangeButton1, this, &ThisClass::OnMercChangeButtonClicked1);
-    Bind(MercChangeButton2, this, &ThisClass::OnMercChangeButtonClicked2);
+    BindClick(MyMercenariesButton, this, &ThisClass::OnMyMercenariesButtonClicked);
+    BindClick(LeagueMercenariesButton, this, &ThisClass::OnLeagueMercenariesButtonClicked);
+    BindClick(MercChangeButton0, this, &ThisClass::OnMercChangeButtonClicked0);
+    BindClick(MercChangeButton1, this, &ThisClass::OnMercChangeButtonClicked1);
+    BindClick(MercChangeButton2, this, &ThisClass::OnMercChangeButtonClicked2);
     MercChangeButtons = {MercChangeButton0, MercChangeButton1, MercChangeButton2};
     MercSlots = {MercSlot0, MercSlot1, MercSlot2};
     if (CardBox) CardBox->SetVisibility(EVisibility::Collapsed);

@@ -24,18 +24,10 @@
 
 #include <fmt/format.h>
 
+using LeagueUI::BindClick;
+using LeagueUI::SetText;
+
 namespace {
-
-template <class T, class F>
-void Bind(UButton* Button, T* Owner, F Handler) {
-    if (!Button) return;
-    Button->OnClicked.RemoveAll(Owner);
-    Button->OnClicked.Add(Owner, Handler);
-}
-
-void SetText(UTextBlock* Widget, const FString& Text) {
-    if (Widget) Widget->SetText(FText::FromString(Text));
-}
 
 UCharacterCardData* CardOf(const UMenuBase& Menu, const FAIData& AI) {
     const UTalvornGameInstance* Game = Menu.GetTalvornGameInstance();
@@ -57,9 +49,9 @@ void LeagueRaidTexts::ShowEnemyFacts(const UMenuBase& Menu, const FLeagueRaidEne
 
 void ULeagueRaidManagementMenu::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(DifficultyButton0, this, &ThisClass::OnDifficultyButtonClicked0);
-    Bind(DifficultyButton1, this, &ThisClass::OnDifficultyButtonClicked1);
-    Bind(DifficultyButton2, this, &ThisClass::OnDifficultyButtonClicked2);
+    BindClick(DifficultyButton0, this, &ThisClass::OnDifficultyButtonClicked0);
+    BindClick(DifficultyButton1, this, &ThisClass::OnDifficultyButtonClicked1);
+    BindClick(DifficultyButton2, this, &ThisClass::OnDifficultyButtonClicked2);
     PostAddedToViewport();
 }
 
@@ -180,7 +172,7 @@ void ULeagueRaidManagementMenu::BeginBuildOff() {
 
 void ULeagueRaidLogMenu::NativeConstruct() {
     Super::NativeConstruct();
-    Bind(RaidButton, this, &ThisClass::OnRaidButtonClicked);
+    BindClick(RaidButton, this, &ThisClass::OnRaidButtonClicked);
 }
 
 void ULeagueRaidLogMenu::LoadMenuData() {
@@ -233,9 +225,9 @@ void ULeagueRaidLogMenu::BeginBuildOff() {
 // ---- Raid
 
 void ULeagueRaidMenu::NativeConstruct() {
-    Bind(EditTeamButton, this, &ThisClass::OnEditTeamButtonClicked);
-    Bind(LaunchButton, this, &ThisClass::OnLaunchTeamButtonClicked);
-    Bind(RefreshButton, this, &ThisClass::OnRefreshButtonClicked);
+    BindClick(EditTeamButton, this, &ThisClass::OnEditTeamButtonClicked);
+    BindClick(LaunchButton, this, &ThisClass::OnLaunchTeamButtonClicked);
+    BindClick(RefreshButton, this, &ThisClass::OnRefreshButtonClicked);
     if (EnemyTacticsButtonBar)
         EnemyTacticsButtonBar->OnSelectionChangedCallback = {this, &ThisClass::OnEnemyTacticsTabClicked};
     CharacterCards = {CharacterCard0, CharacterCard1, CharacterCard2};

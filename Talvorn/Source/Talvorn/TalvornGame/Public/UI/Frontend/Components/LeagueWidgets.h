@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Leagues/LeagueRecords.h"
+#include "UI/Button.h"
+#include "UI/TextBlock.h"
 #include "UI/UserWidget.h"
 
 #include <memory>
@@ -12,6 +14,23 @@ class UQuorlTextWidget;
 class UTextBlock;
 class UTexture2D;
 class UVerticalBox;
+
+/// What the league screens do to their widgets, each of which may be missing from a layout.
+namespace LeagueUI {
+/// Construction recurs each time a widget is shown again, so a binding made there replaces the one before.
+template <class T, class F>
+void BindClick(UButton* Button, T* Owner, F Handler) {
+    if (!Button) return;
+    Button->OnClicked.RemoveAll(Owner);
+    Button->OnClicked.Add(Owner, Handler);
+}
+inline void SetText(UTextBlock* Widget, const FText& Text) {
+    if (Widget) Widget->SetText(Text);
+}
+inline void SetText(UTextBlock* Widget, const FString& Text) {
+    SetText(Widget, FText::FromString(Text));
+}
+}  // namespace LeagueUI
 
 /// Where the league icons are, as the assets of one folder.
 namespace LeagueIcons {
