@@ -9,8 +9,8 @@
 #include "Store/Price.h"
 #include "Support/Engine/RecordingAnalytics.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/CharacterCardData.h"
+#include "Catalogue/ItemData.h"
 
 namespace {
 

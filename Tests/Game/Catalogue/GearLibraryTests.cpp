@@ -3,7 +3,7 @@
 #include "Catalogue/GearLibrary.h"
 #include "Profile/ProfileRecords.h"
 #include "Support/Game/OfflineGame.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Effects/FightModifierBase.h"
 #include "EffectsFight.h"
 #include "FighterControl/OverTimeComponent.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 #include <gmock/gmock.h>
 

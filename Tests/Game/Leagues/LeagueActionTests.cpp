@@ -4,7 +4,7 @@
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "DataServiceFixture.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "OnlineData/ArenaMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/Records/ArenaRecords.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 namespace {
 

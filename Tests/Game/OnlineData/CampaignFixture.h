@@ -2,7 +2,7 @@
 
 #include "App/PersistentGameData.h"
 #include "DataServiceFixture.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 /// Plays the sample campaign through the data service, waiting for each answer.
 class FCampaignFixture : public FOnlinePlayerFixture {

@@ -5,7 +5,7 @@
 #include "Progression/EnergyManager.h"
 #include "Store/Price.h"
 #include "Support/Common/EnergyRechargeCases.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "OnlineData/CollectionMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 namespace {
 

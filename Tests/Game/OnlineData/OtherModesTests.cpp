@@ -3,7 +3,7 @@
 #include "Progression/ArenaManager.h"
 #include "Progression/ChallengeManager.h"
 #include "Progression/ResourceMissionManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Progression/TutorialManager.h"
 #include "Store/Price.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Texture.h"
 
 using testing::ElementsAre;

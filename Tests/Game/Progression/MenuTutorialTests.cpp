@@ -6,7 +6,7 @@
 #include "Progression/MenuTutorials.h"
 #include "Progression/TutorialManager.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Popups/MenuTutorialPopup.h"
 #include "UI/GameViewportClient.h"
 #include "UI/TextBlock.h"

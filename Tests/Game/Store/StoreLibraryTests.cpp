@@ -6,7 +6,7 @@
 #include "Store/StoreItemLibrary.h"
 #include "Store/StoreReplies.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "MenuFixture.h"
 #include "Object/ObjectHeap.h"
 #include "Object/StreamableManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/ComponentBase.h"
 #include "UI/Frontend/Components/PlayerNotification.h"
 #include "UI/Frontend/Menus/ObjectivesMenu.h"

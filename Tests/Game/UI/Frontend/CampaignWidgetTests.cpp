@@ -4,7 +4,7 @@
 #include "UI/Frontend/Components/ArenaWidgets.h"
 #include "UI/Frontend/Components/CampaignWidgets.h"
 #include "UI/Frontend/Components/CharacterCard.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/StoryWidgets.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"

@@ -6,7 +6,7 @@
 #include "UI/Frontend/Components/CharacterSlot.h"
 #include "UI/Frontend/Components/CharacterXPSummary.h"
 #include "UI/Frontend/Components/DragAndDrop.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Components/RewardMenuCharacterInfoPanel.h"

@@ -3,7 +3,7 @@
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/SortPanel.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"

@@ -5,7 +5,7 @@
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Components/PaginatedList.h"
 #include "UI/Frontend/Menus/GearRosterMenu.h"
 #include "UI/Panels.h"

@@ -6,7 +6,7 @@
 #include "Store/Price.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/EffectDescription.h"
 #include "UI/Frontend/Components/GearCard.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"

@@ -6,7 +6,7 @@
 #include "UI/Button.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/MissionWidgets.h"
 #include "UI/Frontend/Components/ObjectiveEntry.h"

@@ -4,7 +4,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/PaginatedList.h"
 #include "UI/Frontend/Menus/XPConsumableMenu.h"

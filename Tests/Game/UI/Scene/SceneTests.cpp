@@ -6,7 +6,7 @@
 #include "GameConstants.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"
 #include "UI/Scene/CharacterViewerMesh.h"
 #include "UI/Scene/FrontendAnimInstance.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Clock.h"
 #include "Support/Game/OfflineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Services/UIUtilities.h"
 

@@ -10,8 +10,8 @@
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/Records/BattleRecords.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/CharacterCardData.h"
+#include "Catalogue/ItemData.h"
 
 REFLECT(UAnalyticsManager) {
     FIELD(m_GameInstance);

@@ -5,7 +5,7 @@
 #include "Effects/CharacterEffectDefinition.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "Core/Containers.h"
 #include "Effects/BuffComponent.h"
 #include "Effects/EffectTexts.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 REFLECT(UCharacterEffectDefinition) {
     ABSTRACT();

@@ -2,7 +2,7 @@
 
 #include "Leagues/LeagueManager.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "OnlineData/LeagueMenuData.h"
 
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 REFLECT(FLeagueMenuBaseData) {
     FIELDS(CurrentUserRank);

@@ -2,7 +2,7 @@
 #include "Effects/FightModifierBase.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/PanelData.h"
 
 REFLECT(FPersistentMenuData) {

@@ -3,7 +3,7 @@
 #include "App/TalvornGameInstance.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 REFLECT(UOnlineGameData) {
     FIELDS(m_prefightClientCharacters, m_postfightClientCharacters, m_lastMatchRewards);

@@ -4,7 +4,7 @@
 #include "Profile/BaseProfile.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ArenaManager.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Profile/PlayerProfile.h"
 #include "Progression/CampaignManager.h"
 #include "Progression/TutorialManager.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 REFLECT(UEquipGearTutorialData) {
     FIELDS(GearGUID, CharacterName, GearSlot);

@@ -3,7 +3,7 @@
 #include "Catalogue/CharacterCardStats.h"
 #include "Profile/ProfileRecords.h"
 #include "Profile/Records/CharacterData.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 
 #include "GameEnums.h"
 #include "UI/Framework/MenuTypes.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 class UPrice;
 class UTexture2D;

@@ -2,7 +2,7 @@
 
 #include "OnlineData/UpgradeEntryData.h"
 #include "OrvexResponse.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 class UReward;
 

@@ -2,7 +2,7 @@
 
 #include "Object/Assets.h"
 #include "UI/Framework/MenuBase.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 class AStoreLevelScriptActor;
 class UCommonButtonWithPriceTag;

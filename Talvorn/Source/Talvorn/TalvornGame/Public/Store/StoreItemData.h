@@ -2,7 +2,7 @@
 
 #include "Profile/Records/EconomyRecords.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 /// MP is the arena's store.
 DECLARE_ENUM(EStoreType, League, Main, MP, Tutorial, EStoreType_MAX);

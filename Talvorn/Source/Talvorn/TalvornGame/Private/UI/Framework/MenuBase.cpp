@@ -6,7 +6,7 @@
 #include "GameConstants.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/ComponentBase.h"
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/GameViewportClient.h"

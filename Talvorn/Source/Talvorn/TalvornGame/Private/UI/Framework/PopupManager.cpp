@@ -5,7 +5,7 @@
 #include "GameConstants.h"
 #include "Object/DataTable.h"
 #include "OrvexIntegration.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Popups/GenericPopup.h"
 #include "UI/Frontend/Popups/MatchResultsPopup.h"
 #include "UI/Frontend/Popups/ServerErrorPopup.h"

@@ -2,7 +2,7 @@
 
 #include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/TextBlock.h"
 
 REFLECT(UIUtilities) {

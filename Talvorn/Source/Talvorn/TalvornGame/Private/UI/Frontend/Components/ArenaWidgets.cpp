@@ -4,7 +4,7 @@
 #include "Object/DataTable.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/CharacterCard.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Image.h"
 #include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"

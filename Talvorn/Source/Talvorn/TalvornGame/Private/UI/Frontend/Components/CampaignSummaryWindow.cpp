@@ -5,7 +5,7 @@
 #include "Effects/FightModifierBase.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
 #include "UI/Services/UIAssetManager.h"

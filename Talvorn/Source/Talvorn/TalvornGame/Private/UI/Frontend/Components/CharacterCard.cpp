@@ -6,7 +6,7 @@
 #include "Progression/ArenaManager.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/Badges.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/CharacterHead.h"
 #include "UI/Frontend/Components/Fraction.h"
 #include "UI/Frontend/Components/NotificationIcon.h"

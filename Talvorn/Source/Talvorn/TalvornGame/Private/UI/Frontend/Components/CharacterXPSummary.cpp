@@ -3,7 +3,7 @@
 #include "Analytics/AnalyticsManager.h"
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterLibrary.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/Fraction.h"
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Texture.h"

@@ -3,7 +3,7 @@
 #include "App/TalvornGameInstance.h"
 #include "Effects/CharacterEffectDefinition.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"

@@ -5,7 +5,7 @@
 #include "Profile/OnlineGameDataManager.h"
 #include "Store/Price.h"
 #include "UI/Button.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Image.h"
 #include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"

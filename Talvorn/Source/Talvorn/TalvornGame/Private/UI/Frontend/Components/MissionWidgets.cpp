@@ -3,9 +3,9 @@
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 

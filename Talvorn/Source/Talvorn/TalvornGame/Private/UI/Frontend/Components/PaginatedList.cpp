@@ -3,7 +3,7 @@
 #include "App/TalvornGameInstance.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
 #include "UI/ScrollBox.h"

@@ -2,7 +2,7 @@
 
 #include "App/TalvornGameInstance.h"
 #include "UI/Button.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Services/UIAssetLegends.h"
 #include "UI/Services/UIAssetManager.h"

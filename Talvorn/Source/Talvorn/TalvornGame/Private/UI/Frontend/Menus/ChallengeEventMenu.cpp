@@ -10,7 +10,7 @@
 #include "Store/Price.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Popups/RefillPopups.h"
 #include "UI/Scene/FrontendGameMode.h"
 #include "UI/Scene/MenuCharacterViewer.h"

@@ -7,7 +7,7 @@
 #include "Progression/MenuTutorials.h"
 #include "Progression/TutorialManager.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/SortPanel.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"

@@ -6,7 +6,7 @@
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCard.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/RewardItemContainer.h"
 #include "UI/Panels.h"
 #include "UI/TextBlock.h"

@@ -6,7 +6,7 @@
 #include "Profile/PlayerProfile.h"
 #include "Progression/InboxMessages.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 
 REFLECT(UInboxParagraphData) {

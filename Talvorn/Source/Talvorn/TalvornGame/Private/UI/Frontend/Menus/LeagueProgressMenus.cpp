@@ -9,7 +9,7 @@
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/CurrencyRewardTag.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"

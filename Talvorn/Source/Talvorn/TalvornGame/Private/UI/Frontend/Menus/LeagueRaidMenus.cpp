@@ -8,7 +8,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/ButtonBar.h"
 #include "UI/Frontend/Components/CharacterCard.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/Frontend/Components/LeagueCards.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"

@@ -9,7 +9,7 @@
 #include "Store/Price.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Menus/PreFightMenu.h"
 
 #include "Progression/TutorialManager.h"

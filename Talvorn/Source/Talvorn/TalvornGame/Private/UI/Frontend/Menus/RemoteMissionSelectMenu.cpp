@@ -5,7 +5,7 @@
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/MissionWidgets.h"
 #include "UI/Frontend/Popups/RemoteMissionPopups.h"

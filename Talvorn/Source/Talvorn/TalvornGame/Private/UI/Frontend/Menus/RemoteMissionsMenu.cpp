@@ -13,7 +13,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/CharacterXPSummary.h"
 #include "UI/Frontend/Components/UISound.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"

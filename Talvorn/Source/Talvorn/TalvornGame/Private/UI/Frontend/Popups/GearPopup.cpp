@@ -3,7 +3,7 @@
 #include "UI/Button.h"
 #include "UI/Frontend/Components/EffectDescription.h"
 #include "UI/Frontend/Components/GearCard.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Panels.h"
 

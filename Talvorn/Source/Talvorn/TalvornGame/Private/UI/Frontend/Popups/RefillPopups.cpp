@@ -8,7 +8,7 @@
 #include "Progression/ResourceMissionManager.h"
 #include "Store/Price.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Popups/StorePopup.h"

@@ -3,7 +3,7 @@
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/Rewards.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Panels.h"

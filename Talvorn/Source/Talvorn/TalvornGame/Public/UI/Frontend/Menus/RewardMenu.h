@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "UI/Framework/MenuBase.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 class AStoreLevelScriptActor;
 class UCommonButton;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Profile/Records/CharacterData.h"
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 #include <memory>
 
