@@ -365,18 +365,16 @@ void UGearRosterMenu::HandleRerollClicked(URandomEffectDescription* Line) {
     GetPopupManager()->AddPopupToQueue(Popup);
 }
 
-/// Sends nothing for a line whose effect the current gear no longer has.
+/// The line's slot is its place among the lines, since a piece may hold one effect twice. Sends nothing for a line
+/// whose effect the current gear no longer has there.
 void UGearRosterMenu::ConfirmReroll(URandomEffectDescription* Line) {
-    if (!CurGearData || !Line) return;
+    if (!CurGearData || !Line || !Line->GetData()) return;
     const auto& Random = CurGearData->randomEffects;
-    const UCharacterEffectDefinition* Effect = Line->GetData();
-    const auto Found =
-        std::ranges::find_if(Random, [Effect](const UCharacterEffectDefinition* Each) { return Each == Effect; });
-    if (!Line->GetData() || Found == Random.end()) return;
+    const int32 Slot = mUpgradeRandomEffectsBox->GetChildIndex(Line);
+    if (Slot < 0 || Slot >= std::ssize(Random) || Random[Slot] != Line->GetData()) return;
     ShowLoadingScreen();
     SetInputEnabled(false, RerollingGate);
-    GetOnlineGameData()->RerollRandomGearEffect(CurGearData->GUID, static_cast<int32>(Found - Random.begin()),
-                                                {this, &UGearRosterMenu::OnRerollComplete});
+    GetOnlineGameData()->RerollRandomGearEffect(CurGearData->GUID, Slot, {this, &UGearRosterMenu::OnRerollComplete});
 }
 
 void UGearRosterMenu::OnRerollComplete(bool inSuccess, UGearCardData* newGearCardData) {
