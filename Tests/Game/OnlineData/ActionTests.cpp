@@ -1,5 +1,5 @@
-#include "DataServiceFixture.h"
 #include "Catalogue/ItemData.h"
+#include "DataServiceFixture.h"
 
 namespace {
 

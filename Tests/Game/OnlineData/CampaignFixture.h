@@ -1,8 +1,8 @@
 #pragma once
 
 #include "App/PersistentGameData.h"
-#include "DataServiceFixture.h"
 #include "Catalogue/CharacterCardData.h"
+#include "DataServiceFixture.h"
 
 /// Plays the sample campaign through the data service, waiting for each answer.
 class FCampaignFixture : public FOnlinePlayerFixture {

@@ -1,3 +1,4 @@
+#include "Catalogue/ItemData.h"
 #include "OnlineData/RosterMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
@@ -7,7 +8,6 @@
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/EffectDescription.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Components/PaginatedList.h"
 #include "UI/Frontend/Menus/GearRosterMenu.h"
 #include "UI/Frontend/Popups/StorePopup.h"

@@ -1,7 +1,7 @@
 #include "Leagues/LeagueRecords.h"
 
-#include "Store/Price.h"
 #include "Catalogue/ItemData.h"
+#include "Store/Price.h"
 
 REFLECT(FLeagueServerData) {
     FIELDS(Visibility, Icon, Language, AdmissionType, IntroMessage);

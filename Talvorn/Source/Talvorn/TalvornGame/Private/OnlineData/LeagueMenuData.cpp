@@ -1,7 +1,7 @@
 #include "OnlineData/LeagueMenuData.h"
 
-#include "Store/Price.h"
 #include "Catalogue/CharacterCardData.h"
+#include "Store/Price.h"
 
 REFLECT(FLeagueMenuBaseData) {
     FIELDS(CurrentUserRank);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Profile/Records/CharacterData.h"
 #include "Catalogue/ItemData.h"
+#include "Profile/Records/CharacterData.h"
 
 #include <memory>
 

@@ -2,10 +2,10 @@
 
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
-#include "Store/Price.h"
 #include "Catalogue/CharacterCardData.h"
-#include "UI/Frontend/Components/ItemBase.h"
 #include "Catalogue/ItemData.h"
+#include "Store/Price.h"
+#include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 

@@ -1,7 +1,7 @@
 #include "UI/Frontend/Popups/ItemSelectPopup.h"
 
-#include "UI/Frontend/Components/ItemBase.h"
 #include "Catalogue/ItemData.h"
+#include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Panels.h"
 #include "UI/Services/UIAssetManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "UI/Framework/MenuBase.h"
 #include "Catalogue/ItemData.h"
+#include "UI/Framework/MenuBase.h"
 
 class AStoreLevelScriptActor;
 class UCommonButton;
