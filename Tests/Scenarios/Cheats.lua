@@ -16,6 +16,10 @@ end
 
 local function profile() return game:GetPlayerProfile() end
 local function held(currency) return profile():GetCurrencyAmount(currency) end
+-- What the top bar shows of a currency, without its digit grouping.
+local function top_bar(currency)
+  return tonumber((tostring(widget("UPersistentMenu." .. currency .. "Amount"):GetText()):gsub("%D", "")))
+end
 
 local function shown(text)
   for _, line in ipairs(messages()) do
@@ -49,6 +53,8 @@ local soft, hard = held "SoftCurrency", held "HardCurrency"
 console "IHaveMoney"
 wait_until(function() return held "SoftCurrency" == soft + 1000 end, 10, "a thousand coins")
 assert(held "HardCurrency" == hard + 1000, "hard currency")
+wait_until(function() return top_bar "SoftCurrency" == soft + 1000 and top_bar "HardCurrency" == hard + 1000 end, 10,
+  "the top bar's new balances")
 
 -- A refused line runs nothing, and says which word it refused.
 local ok, problem = pcall(console, "CheatAddCurrency Gold 5")
@@ -62,6 +68,8 @@ for _, record in ipairs(profile():GetCharacterRecords()) do
   assert(record.level == 60 and record.starRating == 5, record.ID .. " was not raised")
   characters = characters + 1
 end
+local roster = #game.m_CharacterLibrary:GetCharacterCardDataList(profile(), {}, true, true)
+assert(characters == roster, ("%d of the %d playable characters were added"):format(characters, roster))
 
 console "CheatAddAllGear 10"
 wait_until(function() return shown "Added all gear" end, 10, "the gear")

@@ -5,6 +5,7 @@
 #include "Cheats/SuperMoveMemoryTest.h"
 #include "OrvexEnvironment.h"
 #include "Profile/Records/ModeRecords.h"
+#include "Support/Engine/FakePhoneServices.h"
 #include "Support/Engine/LogCapture.h"
 #include "Support/Game/OfflineGame.h"
 #include "UI/Frontend/Menus/DiagnosticMenu.h"
@@ -62,6 +63,24 @@ TEST_F(SuperMemoryTest, EachLevelIsTakenOnceAndTheLastEntryToo) {
     EXPECT_EQ(Taken, (std::vector<FString>{"A", "C", "D"}));
     EXPECT_FALSE(Test.NextCharacter());
     EXPECT_FALSE(Start({}).NextCharacter());
+}
+
+TEST_F(SuperMemoryTest, AGrowthIsHeavyOnlyAboveTheBudget) {
+    constexpr int64 Megabyte = 1024 * 1024;
+    const struct {
+        int64 GrowthMB;
+        const char* Heavy;
+    } Cases[] = {{15, ""}, {16, "Heavy (16.000000 MB)\n"}};
+    for (const auto& [GrowthMB, Heavy] : Cases) {
+        FFakePlatform Platform;
+        Platform.UsedMemoryBytes = 100 * Megabyte;
+        ASuperMoveMemoryTestLeveScriptActor& Test = Start({{"Heavy", "None"}});
+        ASSERT_TRUE(Test.NextCharacter());
+        Test.LoadCurrentCharSuper();
+        Platform.UsedMemoryBytes = (100 + GrowthMB) * Megabyte;
+        Test.LogMemoryDelta();
+        EXPECT_EQ(Test.GetHeavyList(), Heavy) << GrowthMB;
+    }
 }
 
 TEST_F(SuperMemoryTest, OnlyGrowthAboveTheBudgetIsHeavy) {

@@ -33,6 +33,9 @@ public:
     std::optional<FString> GetAdvertisingId() const override { return AdvertisingId; }
     std::optional<FString> GetVendorId() const override { return VendorId; }
     void OpenUrl(const FString& Url) override { OpenedUrls.push_back(Url); }
+    int64 GetUsedMemoryBytes() const override {
+        return UsedMemoryBytes ? *UsedMemoryBytes : FPlatformServices::GetUsedMemoryBytes();
+    }
 
     bool bHasNetwork = true;
     bool bAnswerYes = false;
@@ -42,6 +45,8 @@ public:
     /// Only while the user allows tracking.
     std::optional<FString> AdvertisingId;
     std::optional<FString> VendorId;
+    /// The process's own figure unless a test sets one.
+    std::optional<int64> UsedMemoryBytes;
     /// What happens while an alert is up.
     FSimpleDelegate OnAlert;
 
