@@ -1,3 +1,4 @@
+#include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
@@ -10,6 +11,7 @@
 #include "UI/Frontend/Menus/LeagueProgressMenus.h"
 #include "UI/MessageDialog.h"
 #include "UI/Panels.h"
+#include "UI/ProgressBar.h"
 #include "UI/ScrollBox.h"
 #include "UI/TextBlock.h"
 #include "World/Engine.h"
@@ -176,6 +178,49 @@ TEST_F(LeagueMenus, AMemberFindsTheUpgradesLockedAndTheHubMessageReadOnly) {
         EXPECT_FALSE(Button->GetIsEnabled());
     EXPECT_EQ(Upgrades->ArmoryProgressText->GetText().ToString(), "1 / 3");
     EXPECT_EQ(Upgrades->UpgradeArmoryCostBox->GetChildrenCount(), 2) << "the label and the next level's price";
+}
+
+TEST_F(LeagueMenus, AnUpgradeTrackAtALevelOutsideItsListShowsNothingAndTheTopLevelNoPrice) {
+    Found("Test Wardens");
+    FLeagueProgressionServerData& Progress = Profile().GetLeagueManager()->PlayerLeague.ProgressionData.server_data;
+    // Each sample track has three levels.
+    const struct {
+        int32 Level;
+        const char* Progress;
+        float Filled;
+        bool bCurrentShown;
+    } Cases[] = {
+        {2, "3 / 3", 1.0f, true},
+        {-1, "", 0.0f, false},
+        {3, "", 0.0f, false},
+        {99, "", 0.0f, false},
+    };
+    for (const auto& Case : Cases) {
+        Progress.ArmoryUpgradeLevel = Progress.MercenaryUpgradeLevel = Progress.PerkUpgradeLevel = Case.Level;
+        Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+        auto* Upgrades = Open<ULeagueUpgradesMenu>(EMenuType::EMT_LeagueUpgradesMenu);
+        const struct {
+            const char* Name;
+            UTextBlock* Text;
+            UProgressBar* Bar;
+            UHorizontalBox *Current, *Next, *Cost;
+        } Tracks[] = {
+            {"armory", Upgrades->ArmoryProgressText, Upgrades->ArmoryProgressBar, Upgrades->CurrentArmoryBox,
+             Upgrades->NextArmoryBox, Upgrades->UpgradeArmoryCostBox},
+            {"mercenaries", Upgrades->MercenaryProgressText, Upgrades->MercenaryProgressBar,
+             Upgrades->CurrentMercenaryBox, Upgrades->NextMercenaryBox, Upgrades->UpgradeMercenaryCostBox},
+            {"perks", Upgrades->PerksProgressText, Upgrades->PerksProgressBar, Upgrades->CurrentPerksBox,
+             Upgrades->NextPerksBox, Upgrades->UpgradePerksCostBox},
+        };
+        for (const auto& Track : Tracks) {
+            const std::string What = fmt::format("{} at level {}", Track.Name, Case.Level);
+            EXPECT_EQ(Track.Text->GetText().ToString(), Case.Progress) << What;
+            EXPECT_FLOAT_EQ(Track.Bar->GetPercent(), Case.Filled) << What;
+            EXPECT_EQ(Track.Current->GetChildrenCount() > 0, Case.bCurrentShown) << What;
+            EXPECT_EQ(Track.Next->GetChildrenCount(), 0) << What << ": no next level";
+            EXPECT_EQ(Track.Cost->GetChildrenCount(), 1) << What << ": the label alone, no price";
+        }
+    }
 }
 
 }  // namespace
