@@ -9,9 +9,11 @@
 #include "UI/Frontend/Components/LeagueWidgets.h"
 #include "UI/Frontend/Menus/LeagueMenus.h"
 #include "UI/Frontend/Menus/LeagueProgressMenus.h"
+#include "UI/Frontend/Menus/LeagueRaidMenus.h"
 #include "UI/MessageDialog.h"
 #include "UI/Panels.h"
 #include "UI/ProgressBar.h"
+#include "UI/Scene/MenuCharacterViewer.h"
 #include "UI/ScrollBox.h"
 #include "UI/TextBlock.h"
 #include "World/Engine.h"
@@ -219,6 +221,35 @@ TEST_F(LeagueMenus, AnUpgradeTrackAtALevelOutsideItsListShowsNothingAndTheTopLev
             EXPECT_EQ(Track.Current->GetChildrenCount() > 0, Case.bCurrentShown) << What;
             EXPECT_EQ(Track.Next->GetChildrenCount(), 0) << What << ": no next level";
             EXPECT_EQ(Track.Cost->GetChildrenCount(), 1) << What << ": the label alone, no price";
+        }
+    }
+}
+
+TEST_F(LeagueMenus, ARaidMenuRefreshedShowsItsEnemiesAnewInPlaceOfTheOldViewers) {
+    Found("Test Raiders");
+    bool bSelected = false;
+    Game().m_OnlineGameData->SelectRaidBattle(ELeagueRaidBattleType::RaidSubBoss_01, ERaidDifficulty::Difficulty2,
+                                              [&](bool bSuccess) { bSelected = bSuccess; });
+    RunUntil([&] { return bSelected; });
+    const auto Viewers = [] {
+        size_t Count = 0;
+        for (const AMenuCharacterViewer* Viewer : GEngine->GetWorld()->GetActors<AMenuCharacterViewer>())
+            Count += !Viewer->IsActorBeingDestroyed();
+        return Count;
+    };
+    // The management menu shows the boss, the log its enemy, and the raid menu the enemy and the player's lead.
+    const std::pair<EMenuType, size_t> Cases[] = {
+        {EMenuType::EMT_LeagueRaidManagementMenu, 1},
+        {EMenuType::EMT_LeagueRaidLogMenu, 1},
+        {EMenuType::EMT_LeagueRaidMenu, 2},
+    };
+    for (const auto& [Type, Shown] : Cases) {
+        UMenuBase* Menu = Open<UMenuBase>(Type);
+        EXPECT_EQ(Viewers(), Shown) << int(Type);
+        for (int32 Refresh = 0; Refresh < 2; ++Refresh) {
+            Menu->RefreshOnlineData();
+            Engine->Run(1);
+            EXPECT_EQ(Viewers(), Shown) << int(Type) << " after refresh " << Refresh;
         }
     }
 }
