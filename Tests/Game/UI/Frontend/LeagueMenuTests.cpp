@@ -254,4 +254,53 @@ TEST_F(LeagueMenus, ARaidMenuRefreshedShowsItsEnemiesAnewInPlaceOfTheOldViewers)
     }
 }
 
+TEST_F(LeagueMenus, TheIntroSortsTheLeaguesFoundByEachKeyHighestFirstAndListsOnlyRealOnes) {
+    auto* Intro = Open<ULeagueIntroMenu>(EMenuType::EMT_LeagueIntroMenu);
+    RunUntil([&] { return Intro->LeagueSearchEntryBox->GetChildrenCount() >= 2; });
+    const auto& Found = Intro->GetSearchResults().Leagues;
+    const auto Shown = [&] {
+        std::vector<FString> IDs;
+        for (UWidget* Row : Intro->LeagueSearchEntryBox->GetAllChildren())
+            IDs.push_back(Cast<ULeagueSearchEntry>(Row)->GetData()->ID);
+        return IDs;
+    };
+    // The back end's leagues, given values in which the key sorted by orders them one way and the other keys the other.
+    const std::vector<FString> IDs{Found[0]->ID, Found[1]->ID};
+    using FField = int32& (*)(FLeaguePublicData&);
+    const FField TV = [](FLeaguePublicData& League) -> int32& { return League.TV; };
+    const FField Perks = [](FLeaguePublicData& League) -> int32& { return League.PerksUpgradeData.Level; };
+    const FField Armory = [](FLeaguePublicData& League) -> int32& { return League.ArmoryUpgradeData.Level; };
+    const struct {
+        const char* Key;
+        void (ULeagueIntroMenu::*Sort)();
+        FField Field;
+        std::array<int32, 2> Values;
+        std::array<size_t, 2> Order;
+    } Cases[] = {
+        {"threat value", &ULeagueIntroMenu::OnSortTTVButtonClicked, TV, {10, 30}, {1, 0}},
+        {"perk level", &ULeagueIntroMenu::OnSortPerksButtonClicked, Perks, {5, 2}, {0, 1}},
+        {"armory level", &ULeagueIntroMenu::OnSortArmoryButtonClicked, Armory, {1, 3}, {1, 0}},
+    };
+    for (const auto& Case : Cases) {
+        for (const auto& League : Found) {
+            const auto At = std::ranges::find(IDs, League->ID);
+            const size_t Index = size_t(At - IDs.begin());
+            for (FField Field : {TV, Perks, Armory}) Field(*League) = At == IDs.end() ? -1 : Case.Values[1 - Index];
+            if (At != IDs.end()) Case.Field(*League) = Case.Values[Index];
+        }
+        (Intro->*Case.Sort)();
+        const std::vector<FString> Rows = Shown();
+        ASSERT_GE(Rows.size(), 2u);
+        EXPECT_EQ(std::vector(Rows.begin(), Rows.begin() + 2), (std::vector{IDs[Case.Order[0]], IDs[Case.Order[1]]}))
+            << Case.Key;
+    }
+
+    // A league without members or without a tag gets no row.
+    const size_t Listed = Shown().size();
+    Found[0]->CurrentMemberCount = 0;
+    Found[1]->ID.clear();
+    Intro->OnSortTTVButtonClicked();
+    EXPECT_EQ(Shown().size(), Listed - 2);
+}
+
 }  // namespace
