@@ -68,6 +68,47 @@ void UMercenaryCard::OnMercSelectedButtonClicked() {
     OnMercSelectedCallback.ExecuteIfBound(mData);
 }
 
+void UMercenaryEntry::SetReferences(UImage* inCardImage, UImage* inBGImage, UTextBlock* inNameText,
+                                    UTextBlock* inTVText, UTextBlock* inEarnedText, UTextBlock* inHiredText) {
+    mCardImage = inCardImage;
+    mBGImage = inBGImage;
+    mNameText = inNameText;
+    mTVText = inTVText;
+    mEarnedText = inEarnedText;
+    mHiredText = inHiredText;
+    if (mData) FillOut();
+}
+
+void UMercenaryEntry::SetData(UItemData* Data) {
+    mData = Cast<UCharacterCardData>(Data);
+    if (mData && GetParent()) FillOut();
+}
+
+UItemData* UMercenaryEntry::GetData() const {
+    return mData;
+}
+
+void UMercenaryEntry::FillOut() {
+    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
+    const UUIAssetManager& Assets = *Game.GetUIAssetMgr();
+    if (mCardImage) {
+        mCardImage->SetBrushFromMaterial(Assets.GetCharacterCardMaterial(mData->CharacterTier));
+        // A character without a legend has no portrait to show.
+        const int32 MaxGearLevel = Game.m_OnlineGameDataManager->GetGlobalGameData().Gear.MaxGearLevel;
+        const UUICharacterAssetLegend* Legend = Assets.GetCharacterAssetLegend(mData->Name);
+        UTexture2D* Portrait = Legend ? Legend->GetCardTextureFromMeshType(mData->GetMeshType(MaxGearLevel)) : nullptr;
+        UMaterialInstanceDynamic* Face = mCardImage->GetDynamicMaterial();
+        if (Face && Portrait) Face->SetTextureParameterValue("CharPortrait", Portrait);
+    }
+    SetText(mNameText, GetGameText("CharacterBaseNames", mData->BaseCharacterName));
+    SetText(mTVText, FText::FromString(fmt::format("TV: {}", mData->ThreatValue)));
+    // A character that is not offered for hire has earned nothing and been hired by nobody.
+    const FMercenaryCardInfo* Mercenary = mData->MercenaryInfo.get();
+    SetText(mEarnedText, FText::FromString(fmt::format("EARNED: {}", Mercenary ? Mercenary->Earned : 0)));
+    SetText(mHiredText, FText::FromString(fmt::format("HIRED: {}", Mercenary ? Mercenary->Hired : 0)));
+    if (mBGImage) mBGImage->SetBrushFromTexture(Assets.GetCharacterClassImage(mData->CharacterClass));
+}
+
 // ---- Tactics
 
 void UTacticPip::NativeConstruct() {
@@ -139,6 +180,11 @@ REFLECT(UMercenaryCard) {
     FIELDS(mData, CardImage, Btn, SelectBtn, BaseNameTxt, VariantTxt, ThreatValueTxt, MercHiredTxt,
            OnMercSelectedCallback);
     FUNCTIONS(OnMercSelectedButtonClicked);
+}
+
+REFLECT(UMercenaryEntry) {
+    FIELDS(mData, mCardImage, mBGImage, mNameText, mTVText, mEarnedText, mHiredText);
+    FUNCTIONS(SetReferences);
 }
 
 REFLECT(UTacticPip) {
