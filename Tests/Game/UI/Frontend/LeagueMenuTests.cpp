@@ -303,4 +303,22 @@ TEST_F(LeagueMenus, TheIntroSortsTheLeaguesFoundByEachKeyHighestFirstAndListsOnl
     EXPECT_EQ(Shown().size(), Listed - 2);
 }
 
+TEST_F(LeagueMenus, TheMercenaryMenuOpensAsManySlotsAsTheLeaguesLevelGives) {
+    Found("Test Wardens");
+    FLeagueProgressionServerData& Progress = Profile().GetLeagueManager()->PlayerLeague.ProgressionData.server_data;
+    // The sample levels give one, two and three slots.
+    const std::pair<int32, int32> Cases[] = {{0, 1}, {1, 2}, {2, 3}, {7, 0}};
+    for (const auto& [Level, Usable] : Cases) {
+        Progress.MercenaryUpgradeLevel = Level;
+        Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+        auto* Menu = Open<UMercMenu>(EMenuType::EMT_MercMenu);
+        for (int32 Slot = 0; Slot < 3; ++Slot) {
+            const bool bOpen = Slot < Usable;
+            EXPECT_EQ(Menu->MercSlots[Slot]->GetVisibility() != EVisibility::Hidden, bOpen)
+                << "level " << Level << ", slot " << Slot;
+            EXPECT_EQ(Menu->MercChangeButtons[Slot]->GetIsEnabled(), bOpen) << "level " << Level << ", slot " << Slot;
+        }
+    }
+}
+
 }  // namespace
