@@ -75,7 +75,8 @@ TEST_F(PlenxRecordTest, AttributesTakeTheTypeTheirFieldNeeds) {
         {"campaign_battle_end", "campaign_battle", "1", R"("1")"},
         {"campaign_battle_end", "battle_heroic", "true", R"("true")"},
         {"campaign_battle_end", "campaign_id", "null", R"("null")"},
-        {"campaign_battle_end", "campaign_chapter", "Caf\xc3\xa9", R"("Caf??")"},
+        {"campaign_battle_end", "campaign_chapter", "Caf\xc3\xa9", R"("Caf?")"},
+        {"campaign_battle_end", "campaign_chapter", "\xf0\x9f\x8e\xae \xe2\x9c\x93", R"("? ?")"},
         {"campaign_battle_end", "count_tag", "3", "3"},
         {"campaign_battle_end", "won", "true", "1"},
         {"campaign_battle_end", "auto_on", "false", "0"},
@@ -125,6 +126,14 @@ TEST_F(PlenxRecordTest, ARecordWithAFieldOfTheWrongTypeOrNoneDoesNotEncode) {
     SetAttribute(Fps, "fps", "1e5");
     FillEveryField(Fps);
     EXPECT_TRUE(GeneratePayload(Fps)) << "a float field holding a text";
+    // A value is at most 512 bytes: a long error text from the service makes a processor_error that is not sent.
+    for (const size_t Length : {400, 600}) {
+        FPlenxRecord Error = *BeginRecord("processor_error", Common);
+        SetAttribute(Error, "error_string", FString(Length, 'x'));
+        FillEveryField(Error);
+        EXPECT_EQ(GeneratePayload(Error).has_value(), Length > 400) << Length;
+        EXPECT_EQ(Error.Payload.empty(), Length > 400) << Length;
+    }
 }
 
 TEST(PlenxSchemaRegistry, KnowsTheServiceTypesInAnyCaseAndNoOthers) {

@@ -49,29 +49,41 @@ note_start(Campaign.OpenPreFight())
 Campaign.Lose()
 Menus.Tap "ContinueButton"
 
-note_start(Campaign.OpenPreFight())
-local results = Campaign.PlayOnAuto(2)
-local won = results.Data.bWin and 1 or 0
--- Each fighter that gained a level is told of, with the level reached, once the fill has played out the first.
-local fighters = {}
-for index = 0, results.Fighters:GetChildrenCount() - 1 do
-  local summary = results.Fighters:GetChildAt(index)
-  local data = summary.Data
-  if data.PostMatchLevel > data.PreMatchLevel then
-    fighters[#fighters + 1] = { summary = summary, name = data.CharacterName, from = data.PreMatchLevel,
-                                level = data.PostMatchLevel }
+-- A fight won on auto-play, to its results. The first win of a new account raises neither it nor a fighter a level; the
+-- second raises both, so the level-ups are told of.
+local function win()
+  local level = profile:GetAccountLevel()
+  note_start(Campaign.OpenPreFight())
+  local start = starts[#starts]
+  local results = Campaign.PlayOnAuto(2)
+  start.won = results.Data.bWin and 1 or 0
+  -- Each fighter that gained a level is told of, with the level reached, once the fill has played out the first.
+  start.fighters = {}
+  for index = 0, results.Fighters:GetChildrenCount() - 1 do
+    local summary = results.Fighters:GetChildAt(index)
+    local data = summary.Data
+    if data.PostMatchLevel > data.PreMatchLevel then
+      start.fighters[#start.fighters + 1] = { summary = summary, name = data.CharacterName, from = data.PreMatchLevel,
+                                              level = data.PostMatchLevel }
+    end
   end
+  wait_until(function()
+    for _, fighter in ipairs(start.fighters) do
+      if fighter.summary.CurrentLevel <= fighter.from then return false end
+    end
+    return true
+  end, 30, "the fills")
+  wait(1)
+  start.level_from, start.level = level, profile:GetAccountLevel()
+  Menus.Tap "ContinueButton"
+  Menus.WaitFor "CampaignMenu"
 end
-wait_until(function()
-  for _, fighter in ipairs(fighters) do
-    if fighter.summary.CurrentLevel <= fighter.from then return false end
-  end
-  return true
-end, 30, "the fills")
-wait(1)
-local final_level = profile:GetAccountLevel()
-Menus.Tap "ContinueButton"
-Menus.WaitFor "CampaignMenu"
+win()
+win()
+local second = starts[#starts]
+if second.won ~= 1 or #second.fighters == 0 or second.level <= second.level_from then
+  error("the second win raised no level")
+end
 
 -- An upload under way now is answered at once, so a heartbeat that arrives later was made after the last event, and
 -- came with everything made before it.
@@ -132,9 +144,9 @@ end
 
 -- The game's own records, in the order of the road. Each carries the wallet of its moment: the changes that one
 -- profile brings are told one after another, each with the wallet they make together, so a change may show a wallet
--- that the changes told right after it (in the same second) complete. An energy point that recharged is told whenever
--- the profile next arrives, so such changes may come anywhere, and the live balance that every record carries may be a
--- point ahead.
+-- that the changes or the account's level-up told right after it (in the same second) complete. An energy point that
+-- recharged is told whenever the profile next arrives, so such changes may come anywhere, and the live balance that
+-- every record carries may be a point ahead.
 local others = {}
 local balances = { SoftCurrency = wallet.SoftCurrency, HardCurrency = wallet.HardCurrency,
                    AccountEnergy = wallet.AccountEnergy, level = wallet.level }
@@ -161,7 +173,9 @@ for index, event in ipairs(events) do
     local moments = { index }
     local next = index + 1
     while event.type == "wallet_change" and events[next] and (not own(events[next])
-      or events[next].type == "wallet_change" and events[next].fields.session_time_sec == f.session_time_sec) do
+      or (events[next].type == "wallet_change"
+        or events[next].type == "level_up" and events[next].fields.profile_levelup == 1)
+        and events[next].fields.session_time_sec == f.session_time_sec) do
       if own(events[next]) then moments[#moments + 1] = next end
       next = next + 1
     end
@@ -199,12 +213,14 @@ if others[1].fields.last_menu ~= "EMT_DailyLoginMenu" then fail("the claim names
 local counts = { "count_tag", "count_clash", "count_special1", "count_special2", "count_supermove", "count_block",
                  "count_attack_low", "count_attack_jump", "count_attack_dash", "count_dash_back",
                  "count_attack_projectile" }
-local battle
+local last_currency
+local order = { SoftCurrency = 1, HardCurrency = 2, LeagueCurrency = 3, ArenaCurrency = 4, SimKey = 5, ModMaterial = 6,
+                AccountEnergy = 7 }
 for index, start in ipairs(starts) do
   if is("wallet_change", function(f) return f.curr_type == "AccountEnergy" end) then at = at + 1 end
   local f = take("campaign_battle_start", "fight " .. index .. "'s start").fields
-  battle = battle or f.campaign_battle
-  if f.campaign_id == "" or f.campaign_chapter ~= f.campaign_id or f.campaign_battle ~= battle or battle == ""
+  local battle = f.campaign_battle
+  if f.campaign_id == "" or f.campaign_chapter ~= f.campaign_id or battle == ""
     or f.battle_heroic ~= "Normal" or f.simulated ~= 0 or f.team_threat_value ~= start.threat
     or f.enemy_threat_value ~= start.enemy then
     fail("fight " .. index .. "'s start", others[at - 1])
@@ -221,7 +237,7 @@ for index, start in ipairs(starts) do
   if index >= 2 then
     local ending = take("campaign_battle_end", "fight " .. index .. "'s end")
     local e = ending.fields
-    if e.campaign_battle ~= battle or e.won ~= (index == 3 and won or 0) or e.auto_off ~= 0
+    if e.campaign_battle ~= battle or e.won ~= (start.won or 0) or e.auto_off ~= 0
       or (index == 2) ~= (e.auto_on == 0) or e.match_duration <= 0 then
       fail("fight " .. index .. "'s end", ending)
     end
@@ -230,27 +246,28 @@ for index, start in ipairs(starts) do
         if count ~= "count_tag" and count ~= "count_clash" and e[count] ~= 0 then fail("a move in the defeat", ending) end
       end
     end
+    if start.won == 1 then
+      -- The rewards in ascending currency order; a spent energy point belongs to the next start.
+      last_currency = 0
+      while is("wallet_change", function(f) return f.curr_change > 0 end) do
+        local event = take("wallet_change", "a reward")
+        if order[event.fields.curr_type] <= last_currency then fail("rewards out of currency order", event) end
+        last_currency = order[event.fields.curr_type]
+      end
+      if start.level > start.level_from then
+        local f = take("level_up", "the profile's level").fields
+        if f.profile_levelup ~= 1 or f.new_level ~= start.level then fail("the profile's level", others[at - 1]) end
+      end
+      for _, fighter in ipairs(start.fighters) do
+        local f = take("level_up", fighter.name .. "'s level").fields
+        if f.profile_levelup ~= 0 or f.character_levelup ~= fighter.name or f.new_level ~= fighter.level then
+          fail(fighter.name .. "'s level", others[at - 1])
+        end
+      end
+    end
   end
 end
 
-local last_currency = 0
-local order = { SoftCurrency = 1, HardCurrency = 2, LeagueCurrency = 3, ArenaCurrency = 4, SimKey = 5, ModMaterial = 6,
-                AccountEnergy = 7 }
-while is "wallet_change" do
-  local event = take("wallet_change", "a reward")
-  if order[event.fields.curr_type] <= last_currency then fail("rewards out of currency order", event) end
-  last_currency = order[event.fields.curr_type]
-end
-if final_level > wallet.level then
-  local f = take("level_up", "the profile's level").fields
-  if f.profile_levelup ~= 1 or f.new_level ~= final_level then fail("the profile's level", others[at - 1]) end
-end
-for _, fighter in ipairs(fighters) do
-  local f = take("level_up", fighter.name .. "'s level").fields
-  if f.profile_levelup ~= 0 or f.character_levelup ~= fighter.name or f.new_level ~= fighter.level then
-    fail(fighter.name .. "'s level", others[at - 1])
-  end
-end
 if others[at] then fail("a record too many", others[at]) end
 
 print("analytics events=" .. #events)

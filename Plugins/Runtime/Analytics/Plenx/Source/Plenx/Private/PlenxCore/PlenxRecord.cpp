@@ -1,6 +1,7 @@
 #include "PlenxCore/PlenxRecord.h"
 
 #include <fmt/format.h>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 
@@ -53,9 +54,17 @@ void Set(FPlenxRecord& Record, std::string_view Field, avro_datum_t Value) {
 }  // namespace
 
 FString NarrowToAscii(std::string_view Text) {
-    FString Narrowed(Text);
-    for (char& Character : Narrowed)
-        if (static_cast<unsigned char>(Character) > 127) Character = '?';
+    // One '?' for each character above 127, however many bytes it takes in UTF-8.
+    FString Narrowed;
+    Narrowed.reserve(Text.size());
+    for (const char Byte : Text) {
+        const auto Unsigned = static_cast<unsigned char>(Byte);
+        if (Unsigned < 128) {
+            Narrowed += Byte;
+        } else if ((Unsigned & 0xC0) != 0x80) {
+            Narrowed += '?';
+        }
+    }
     return Narrowed;
 }
 
@@ -126,7 +135,7 @@ void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view 
 
 std::optional<FString> GeneratePayload(FPlenxRecord& Record) {
     if (!Record.Payload.empty()) return std::nullopt;
-    // The library leaks a record that it is asked to measure with a field missing, so that case is caught here.
+    // The library leaks a record that it is asked to encode with a field missing, so that case is caught here.
     const avro_schema_t Schema = Record.Schema->Schema;
     for (size_t Index = 0; Index < avro_schema_record_size(Schema); ++Index) {
         const char* Field = avro_schema_record_field_name(Schema, int(Index));
@@ -135,18 +144,15 @@ std::optional<FString> GeneratePayload(FPlenxRecord& Record) {
     }
     if (!avro_schema_datum_validate(Record.Schema->Schema, Record.Datum))
         return fmt::format("{} has a field missing or of another type", Record.RecordType);
-    // Measuring writes nothing, but the library still asks for a writer.
-    char Unused = 0;
-    const avro_writer_t Measure = avro_writer_memory(&Unused, 0);
-    const int64 Size = avro_size_data(Measure, Record.Schema->Schema, Record.Datum);
-    avro_writer_free(Measure);
-    if (Size < 0) return FString(avro_strerror());
-    FString Payload(Record.Schema->IdBytes.begin(), Record.Schema->IdBytes.end());
-    Payload.resize(Payload.size() + size_t(Size));
-    const avro_writer_t Writer = avro_writer_memory(Payload.data() + Record.Schema->IdBytes.size(), Size);
+    // A value takes at most 512 bytes; the service reads no longer one.
+    std::array<char, 512> Scratch{};
+    const avro_writer_t Writer = avro_writer_memory(Scratch.data(), int64_t(Scratch.size()));
     const int Error = avro_write_data(Writer, nullptr, Record.Datum);
+    const int64_t Size = avro_writer_tell(Writer);
     avro_writer_free(Writer);
     if (Error != 0) return FString(avro_strerror());
+    FString Payload(Record.Schema->IdBytes.begin(), Record.Schema->IdBytes.end());
+    Payload.append(Scratch.data(), size_t(Size));
     Record.Payload = std::move(Payload);
     return std::nullopt;
 }
