@@ -24,6 +24,18 @@ void ShowOrCollapse(UWidget* Widget, bool bShown) {
     if (Widget) Widget->SetVisibility(bShown ? EVisibility::Visible : EVisibility::Collapsed);
 }
 
+/// The card frame of the character's tier, with the portrait that its gear earns, or Fallback without a legend.
+void ShowPortrait(UImage* Image, const UCharacterCardData& Card, const UUICharacterAssetLegend* Legend,
+                  UTexture2D* Fallback) {
+    if (!Image) return;
+    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
+    Image->SetBrushFromMaterial(Game.GetUIAssetMgr()->GetCharacterCardMaterial(Card.CharacterTier));
+    const int32 MaxGearLevel = Game.m_OnlineGameDataManager->GetGlobalGameData().Gear.MaxGearLevel;
+    UTexture2D* Portrait = Legend ? Legend->GetCardTextureFromMeshType(Card.GetMeshType(MaxGearLevel)) : Fallback;
+    UMaterialInstanceDynamic* Face = Image->GetDynamicMaterial();
+    if (Face && Portrait) Face->SetTextureParameterValue("CharPortrait", Portrait);
+}
+
 }  // namespace
 
 // ---- Mercenary
@@ -44,17 +56,9 @@ void UMercenaryCard::NativeConstruct() {
 }
 
 void UMercenaryCard::FillOut() {
-    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
-    const UUIAssetManager& Assets = *Game.GetUIAssetMgr();
+    const UUIAssetManager& Assets = *UTalvornGameInstance::Get()->GetUIAssetMgr();
     const UUICharacterAssetLegend* Legend = Assets.GetCharacterAssetLegend(mData->Name);
-    if (CardImage) {
-        CardImage->SetBrushFromMaterial(Assets.GetCharacterCardMaterial(mData->CharacterTier));
-        const int32 MaxGearLevel = Game.m_OnlineGameDataManager->GetGlobalGameData().Gear.MaxGearLevel;
-        UMaterialInstanceDynamic* Face = CardImage->GetDynamicMaterial();
-        UTexture2D* Portrait = Legend ? Legend->GetCardTextureFromMeshType(mData->GetMeshType(MaxGearLevel))
-                                      : Assets.GetDefaultHeadTexture().LoadSynchronous();
-        if (Face && Portrait) Face->SetTextureParameterValue("CharPortrait", Portrait);
-    }
+    ShowPortrait(CardImage, *mData, Legend, Assets.GetDefaultHeadTexture().LoadSynchronous());
     SetText(BaseNameTxt, GetGameText("CharacterBaseNames", mData->BaseCharacterName));
     SetText(VariantTxt, Legend ? Legend->VariantName : FText());
     SetText(ThreatValueTxt, FText::AsNumber(mData->ThreatValue));
@@ -89,17 +93,9 @@ UItemData* UMercenaryEntry::GetData() const {
 }
 
 void UMercenaryEntry::FillOut() {
-    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
-    const UUIAssetManager& Assets = *Game.GetUIAssetMgr();
-    if (mCardImage) {
-        mCardImage->SetBrushFromMaterial(Assets.GetCharacterCardMaterial(mData->CharacterTier));
-        // A character without a legend has no portrait to show.
-        const int32 MaxGearLevel = Game.m_OnlineGameDataManager->GetGlobalGameData().Gear.MaxGearLevel;
-        const UUICharacterAssetLegend* Legend = Assets.GetCharacterAssetLegend(mData->Name);
-        UTexture2D* Portrait = Legend ? Legend->GetCardTextureFromMeshType(mData->GetMeshType(MaxGearLevel)) : nullptr;
-        UMaterialInstanceDynamic* Face = mCardImage->GetDynamicMaterial();
-        if (Face && Portrait) Face->SetTextureParameterValue("CharPortrait", Portrait);
-    }
+    const UUIAssetManager& Assets = *UTalvornGameInstance::Get()->GetUIAssetMgr();
+    // A character without a legend has no portrait to show.
+    ShowPortrait(mCardImage, *mData, Assets.GetCharacterAssetLegend(mData->Name), nullptr);
     SetText(mNameText, GetGameText("CharacterBaseNames", mData->BaseCharacterName));
     SetText(mTVText, FText::FromString(fmt::format("TV: {}", mData->ThreatValue)));
     // A character that is not offered for hire has earned nothing and been hired by nobody.
