@@ -2,6 +2,8 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
+#include "Catalogue/ItemData.h"
 #include "OnlineData/MainMenuData.h"
 #include "OnlineData/UpgradeEntryData.h"
 #include "Profile/PlayerProfile.h"
@@ -9,8 +11,6 @@
 #include "Store/Price.h"
 #include "Support/Engine/RecordingAnalytics.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 

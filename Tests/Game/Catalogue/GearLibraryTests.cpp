@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Catalogue/GearLibrary.h"
+#include "Catalogue/ItemData.h"
 #include "Profile/ProfileRecords.h"
 #include "Support/Game/OfflineGame.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 

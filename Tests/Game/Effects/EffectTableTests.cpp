@@ -1,13 +1,13 @@
 // Every effect definition and fight modifier: made from JSON, applied to real fighters, and measured.
 
 #include "App/PersistentGameData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Combat/CombatCharacterPower.h"
 #include "Core/Random.h"
 #include "Effects/BuffComponent.h"
 #include "Effects/FightModifierBase.h"
 #include "EffectsFight.h"
 #include "FighterControl/OverTimeComponent.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 #include <gmock/gmock.h>
 

@@ -1,10 +1,10 @@
 #include "App/PersistentGameData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Combat/CharacterDefinition.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 

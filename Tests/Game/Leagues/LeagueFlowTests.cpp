@@ -1,3 +1,4 @@
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
@@ -6,7 +7,6 @@
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 

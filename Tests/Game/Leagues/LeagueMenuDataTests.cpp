@@ -1,4 +1,5 @@
 #include "App/ServerTime.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Core/Strings.h"
 #include "Leagues/LeagueManager.h"
@@ -6,7 +7,6 @@
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 

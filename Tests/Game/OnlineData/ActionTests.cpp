@@ -1,5 +1,5 @@
+#include "Catalogue/ItemData.h"
 #include "DataServiceFixture.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "Catalogue/ItemData.h"
 #include "DataServiceFixture.h"
 #include "OnlineData/ArenaMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/Records/ArenaRecords.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "App/PersistentGameData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "DataServiceFixture.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 /// Plays the sample campaign through the data service, waiting for each answer.
 class FCampaignFixture : public FOnlinePlayerFixture {

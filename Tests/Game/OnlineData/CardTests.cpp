@@ -1,7 +1,7 @@
+#include "Catalogue/CharacterCardData.h"
 #include "DataServiceFixture.h"
 #include "OnlineData/StoreMenuData.h"
 #include "Profile/PlayerAccountManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/PanelData.h"
 
 namespace {

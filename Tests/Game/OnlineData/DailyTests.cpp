@@ -1,3 +1,4 @@
+#include "Catalogue/ItemData.h"
 #include "Core/Clock.h"
 #include "DataServiceFixture.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -5,7 +6,6 @@
 #include "Progression/EnergyManager.h"
 #include "Store/Price.h"
 #include "Support/Common/EnergyRechargeCases.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "App/ServerTime.h"
+#include "Catalogue/CharacterCardData.h"
 #include "DataServiceFixture.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 

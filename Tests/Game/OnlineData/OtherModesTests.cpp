@@ -1,9 +1,9 @@
+#include "Catalogue/CharacterCardData.h"
 #include "DataServiceFixture.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Progression/ArenaManager.h"
 #include "Progression/ChallengeManager.h"
 #include "Progression/ResourceMissionManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 

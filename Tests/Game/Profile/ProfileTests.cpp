@@ -1,3 +1,4 @@
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerAccountManager.h"
@@ -6,7 +7,6 @@
 #include "Progression/TutorialManager.h"
 #include "Store/Price.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Texture.h"
 
 using testing::ElementsAre;

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
 #include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/ItemData.h"
 #include "ManagerFixture.h"
 #include "Progression/CampaignManager.h"
 #include "Progression/MenuTutorials.h"
 #include "Progression/TutorialManager.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Popups/MenuTutorialPopup.h"
 #include "UI/GameViewportClient.h"
 #include "UI/TextBlock.h"

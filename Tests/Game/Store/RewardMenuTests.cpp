@@ -1,7 +1,7 @@
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/RewardMenuCharacterInfoPanel.h"
 #include "UI/Frontend/Menus/RewardMenu.h"

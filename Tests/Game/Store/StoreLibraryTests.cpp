@@ -1,3 +1,4 @@
+#include "Catalogue/ItemData.h"
 #include "Core/Strings.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerAccountManager.h"
@@ -6,7 +7,6 @@
 #include "Store/StoreItemLibrary.h"
 #include "Store/StoreReplies.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/ItemData.h"
 #include "Profile/Records/GearData.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Frontend/Components/CharacterCard.h"
@@ -6,7 +7,6 @@
 #include "UI/Frontend/Components/CharacterSlot.h"
 #include "UI/Frontend/Components/CharacterXPSummary.h"
 #include "UI/Frontend/Components/DragAndDrop.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Components/RewardMenuCharacterInfoPanel.h"

@@ -1,7 +1,7 @@
+#include "Catalogue/ItemData.h"
 #include "OnlineData/ArenaMenuData.h"
 #include "Support/Game/OfflineGame.h"
 #include "UI/Button.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/RewardItemContainer.h"
 #include "UI/Frontend/Menus/DeprecatedArenaMenus.h"
 #include "UI/Panels.h"

@@ -1,13 +1,16 @@
+#include "Catalogue/ItemData.h"
 #include "OnlineData/RosterMenuData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/EffectDescription.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PaginatedList.h"
 #include "UI/Frontend/Menus/GearRosterMenu.h"
+#include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Panels.h"
 
 namespace {
@@ -81,6 +84,25 @@ TEST_F(GearRosterMenu, AReplyWithoutThePieceKeepsTheOldCard) {
     Menu->OnGearBreakdownAttemptComplete(Fed, nullptr);
     EXPECT_EQ(Menu->GetCurrentGear(), Shown);
     EXPECT_TRUE(Menu->GetCommitted().empty()) << "the fed pieces are gone all the same";
+}
+
+TEST_F(GearRosterMenu, ARerollChangesTheEffectOfItsOwnLineWhenTwoAreAlike) {
+    SetProgress(R"({'collection': {'gearArr': [{'GUID': 'target', 'ID': 'Amarael_A_Head_Rare', 'level': 40,
+                                                'randomEffectNames': ['RareAttackBoost', 'RareAttackBoost']}],
+                                   'currencies': {'ModMaterial': 10}}})");
+    Open("target");
+    const auto Effects = Menu->GetCurrentGear()->randomEffects;
+    ASSERT_EQ(Effects.size(), 2u);
+    ASSERT_EQ(Effects[0], Effects[1]);
+
+    auto* Lines = Cast<UPanelWidget>(Menu->GetWidgetFromName("mUpgradeRandomEffectsBox"));
+    Cast<URandomEffectDescription>(Lines->GetChildAt(1))->OnRerollClicked();
+    auto* Popup = Cast<UStorePopup>(Game().GetPopupMgr()->GetPopupQueue().back());
+    ASSERT_TRUE(Popup);
+    Popup->OnPurchaseConfirmed.Broadcast();
+    RunUntil([&] { return Menu->GetCurrentGear()->randomEffects != Effects; });
+    EXPECT_EQ(Menu->GetCurrentGear()->randomEffects[0], Effects[0]) << "the first line keeps its effect";
+    EXPECT_NE(Menu->GetCurrentGear()->randomEffects[1], Effects[1]);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/GearLibrary.h"
 #include "Leagues/LeagueRaidTactics.h"
 #include "OnlineData/UpgradeEntryData.h"
@@ -6,7 +7,6 @@
 #include "Store/Price.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/EffectDescription.h"
 #include "UI/Frontend/Components/GearCard.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"

@@ -1,4 +1,5 @@
 #include "App/ServerTime.h"
+#include "Catalogue/CharacterCardData.h"
 #include "OnlineData/MainMenuData.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Support/Engine/Touches.h"
@@ -6,7 +7,6 @@
 #include "UI/Button.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/MissionWidgets.h"
 #include "UI/Frontend/Components/ObjectiveEntry.h"

@@ -1,6 +1,6 @@
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Support/Game/OnlineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Components/SortPanel.h"
 

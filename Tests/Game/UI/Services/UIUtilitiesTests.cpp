@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "Catalogue/CharacterCardData.h"
 #include "Core/Clock.h"
 #include "Support/Game/OfflineGame.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Services/UIUtilities.h"
 

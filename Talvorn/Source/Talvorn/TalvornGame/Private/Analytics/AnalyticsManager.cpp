@@ -2,7 +2,9 @@
 
 #include "Analytics/Analytics.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/ItemData.h"
 #include "Core/Strings.h"
 #include "OnlineData/MainMenuData.h"
 #include "OnlineData/OnlineGameData.h"
@@ -10,8 +12,6 @@
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/Records/BattleRecords.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 REFLECT(UAnalyticsManager) {
     FIELD(m_GameInstance);

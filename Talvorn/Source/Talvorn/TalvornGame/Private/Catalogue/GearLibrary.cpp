@@ -1,11 +1,11 @@
 #include "Catalogue/GearLibrary.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/ItemData.h"
 #include "Core/Containers.h"
 #include "Effects/CharacterEffectDefinition.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 #include <algorithm>
 

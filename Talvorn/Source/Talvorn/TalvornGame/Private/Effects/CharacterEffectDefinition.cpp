@@ -1,11 +1,11 @@
 #include "Effects/CharacterEffectDefinition.h"
 
+#include "Catalogue/CharacterCardData.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "Effects/BuffComponent.h"
 #include "Effects/EffectTexts.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 REFLECT(UCharacterEffectDefinition) {
     ABSTRACT();

@@ -1,10 +1,10 @@
 // The characters that members lend one another as mercenaries.
 
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Leagues/LeagueManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 namespace {
 

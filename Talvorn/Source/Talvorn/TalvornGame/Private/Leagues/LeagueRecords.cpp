@@ -1,7 +1,7 @@
 #include "Leagues/LeagueRecords.h"
 
+#include "Catalogue/ItemData.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 REFLECT(FLeagueServerData) {
     FIELDS(Visibility, Icon, Language, AdmissionType, IntroMessage);

@@ -1,8 +1,8 @@
 // The three upgrades that a league buys with its coins, level by level.
 
+#include "Catalogue/ItemData.h"
 #include "Leagues/LeagueManager.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 

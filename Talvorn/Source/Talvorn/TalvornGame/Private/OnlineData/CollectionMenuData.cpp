@@ -1,6 +1,6 @@
 #include "OnlineData/CollectionMenuData.h"
 
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 REFLECT(UCollectionMenuData) {
     CONFIG("Engine");

@@ -1,7 +1,7 @@
 #include "OnlineData/LeagueMenuData.h"
 
+#include "Catalogue/CharacterCardData.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 REFLECT(FLeagueMenuBaseData) {
     FIELDS(CurrentUserRank);

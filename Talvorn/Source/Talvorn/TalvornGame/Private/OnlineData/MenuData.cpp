@@ -1,8 +1,8 @@
+#include "Catalogue/CharacterCardData.h"
 #include "Effects/CharacterEffectDefinition.h"
 #include "Effects/FightModifierBase.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/PanelData.h"
 
 REFLECT(FPersistentMenuData) {

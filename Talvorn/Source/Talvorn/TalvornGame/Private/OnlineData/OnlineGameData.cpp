@@ -1,9 +1,9 @@
 #include "OnlineData/OnlineGameData.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 REFLECT(UOnlineGameData) {
     FIELDS(m_prefightClientCharacters, m_postfightClientCharacters, m_lastMatchRewards);

@@ -1,10 +1,10 @@
+#include "Catalogue/ItemData.h"
 #include "Core/Containers.h"
 #include "OnlineData/ArenaMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/BaseProfile.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ArenaManager.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/RemoteMissionManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 #include <algorithm>
 

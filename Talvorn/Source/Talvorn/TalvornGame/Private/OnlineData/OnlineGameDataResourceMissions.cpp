@@ -1,9 +1,9 @@
 #include "App/ServerTime.h"
+#include "Catalogue/ItemData.h"
 #include "Core/Containers.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ResourceMissionManager.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/GearLibrary.h"
+#include "Catalogue/ItemData.h"
 #include "Core/Containers.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/CampaignManager.h"
 #include "Progression/TutorialManager.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 REFLECT(UEquipGearTutorialData) {
     FIELDS(GearGUID, CharacterName, GearSlot);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterCardStats.h"
 #include "Profile/ProfileRecords.h"
 #include "Profile/Records/CharacterData.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 
 #include <map>
 

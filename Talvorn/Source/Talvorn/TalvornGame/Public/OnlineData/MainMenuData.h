@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Catalogue/ItemData.h"
 #include "GameEnums.h"
 #include "UI/Framework/MenuTypes.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 class UPrice;
 class UTexture2D;

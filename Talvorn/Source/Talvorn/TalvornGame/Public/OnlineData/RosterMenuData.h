@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Catalogue/ItemData.h"
 #include "OnlineData/UpgradeEntryData.h"
 #include "OrvexResponse.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 class UReward;
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Catalogue/ItemData.h"
 #include "Object/Assets.h"
 #include "UI/Framework/MenuBase.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 class AStoreLevelScriptActor;
 class UCommonButtonWithPriceTag;

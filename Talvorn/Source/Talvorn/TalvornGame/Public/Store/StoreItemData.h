@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Catalogue/ItemData.h"
 #include "Profile/Records/EconomyRecords.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 /// MP is the arena's store.
 DECLARE_ENUM(EStoreType, League, Main, MP, Tutorial, EStoreType_MAX);

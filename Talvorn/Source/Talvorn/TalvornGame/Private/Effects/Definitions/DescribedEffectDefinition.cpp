@@ -1,6 +1,6 @@
 #include "Effects/Definitions/DescribedEffectDefinition.h"
 
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 REFLECT(UDescribedEffectDefinition) {
     ABSTRACT();

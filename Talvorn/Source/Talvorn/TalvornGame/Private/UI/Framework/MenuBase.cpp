@@ -2,11 +2,11 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Core/Strings.h"
 #include "GameConstants.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ComponentBase.h"
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/GameViewportClient.h"

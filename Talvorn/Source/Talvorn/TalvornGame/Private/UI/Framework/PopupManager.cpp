@@ -2,10 +2,10 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/ItemData.h"
 #include "GameConstants.h"
 #include "Object/DataTable.h"
 #include "OrvexIntegration.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Popups/GenericPopup.h"
 #include "UI/Frontend/Popups/MatchResultsPopup.h"
 #include "UI/Frontend/Popups/ServerErrorPopup.h"

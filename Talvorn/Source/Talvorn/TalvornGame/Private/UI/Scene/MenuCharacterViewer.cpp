@@ -2,10 +2,10 @@
 
 #include "Animation/SkeletalMeshComponent.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/GearLibrary.h"
 #include "Combat/CharacterVisualTemplate.h"
 #include "Profile/Records/GearData.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Scene/CharacterViewerMesh.h"
 #include "UI/Scene/SceneParts.h"
 #include "UI/Services/UIAssetManager.h"

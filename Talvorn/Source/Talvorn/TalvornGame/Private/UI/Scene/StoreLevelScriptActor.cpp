@@ -1,7 +1,7 @@
 #include "UI/Scene/StoreLevelScriptActor.h"
 
 #include "App/TalvornGameInstance.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"
 #include "UI/Scene/FrontendGameMode.h"

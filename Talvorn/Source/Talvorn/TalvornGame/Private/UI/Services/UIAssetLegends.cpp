@@ -1,7 +1,7 @@
 #include "UI/Services/UIAssetLegends.h"
 
+#include "Catalogue/CharacterCardData.h"
 #include "Core/Containers.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Services/UIAssetManager.h"
 #include "World/Visual/Material.h"
 

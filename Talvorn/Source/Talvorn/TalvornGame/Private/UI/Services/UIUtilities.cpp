@@ -1,8 +1,8 @@
 #include "UI/Services/UIUtilities.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Core/Containers.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/TextBlock.h"
 
 REFLECT(UIUtilities) {

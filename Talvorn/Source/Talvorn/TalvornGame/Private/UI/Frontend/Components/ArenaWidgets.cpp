@@ -1,10 +1,10 @@
 #include "UI/Frontend/Components/ArenaWidgets.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Object/DataTable.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/CharacterCard.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Image.h"
 #include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"

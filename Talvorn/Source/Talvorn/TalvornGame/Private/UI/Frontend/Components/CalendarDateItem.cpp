@@ -1,7 +1,7 @@
 #include "UI/Frontend/Components/CalendarDateItem.h"
 
+#include "Catalogue/ItemData.h"
 #include "OnlineData/MainMenuData.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/RewardItemContainer.h"
 #include "UI/Image.h"
 #include "UI/WidgetAnimation.h"

@@ -2,10 +2,10 @@
 
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/ItemData.h"
 #include "Effects/FightModifierBase.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
 #include "UI/Services/UIAssetManager.h"

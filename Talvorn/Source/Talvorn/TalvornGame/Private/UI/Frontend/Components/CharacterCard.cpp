@@ -1,12 +1,12 @@
 #include "UI/Frontend/Components/CharacterCard.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ArenaManager.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/Badges.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/CharacterHead.h"
 #include "UI/Frontend/Components/Fraction.h"
 #include "UI/Frontend/Components/NotificationIcon.h"

@@ -2,8 +2,8 @@
 
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Components/Fraction.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"

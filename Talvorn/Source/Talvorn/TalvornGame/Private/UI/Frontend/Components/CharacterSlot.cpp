@@ -1,10 +1,10 @@
 #include "UI/Frontend/Components/CharacterSlot.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCard.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Menus/UpgradeMenu.h"
 
 // ---- Team slot

@@ -2,8 +2,8 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/Fraction.h"
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Texture.h"

@@ -1,9 +1,9 @@
 #include "UI/Frontend/Components/EffectDescription.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Effects/CharacterEffectDefinition.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"

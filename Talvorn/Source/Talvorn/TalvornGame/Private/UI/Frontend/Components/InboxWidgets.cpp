@@ -1,6 +1,6 @@
 #include "UI/Frontend/Components/InboxWidgets.h"
 
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Sprite.h"
 
 REFLECT(UInboxListItem) {

@@ -1,7 +1,7 @@
 #include "UI/Frontend/Components/ItemBase.h"
 
+#include "Catalogue/ItemData.h"
 #include "UI/Button.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 void UItemBase::NativeConstruct() {
     Super::NativeConstruct();

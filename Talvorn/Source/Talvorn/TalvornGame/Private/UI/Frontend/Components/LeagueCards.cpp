@@ -1,11 +1,11 @@
 #include "UI/Frontend/Components/LeagueCards.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Leagues/LeagueRaidTactics.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Store/Price.h"
 #include "UI/Button.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Image.h"
 #include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"

@@ -2,10 +2,10 @@
 
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
+#include "Catalogue/ItemData.h"
 #include "Store/Price.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 

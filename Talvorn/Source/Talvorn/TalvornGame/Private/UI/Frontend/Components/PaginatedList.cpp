@@ -1,9 +1,9 @@
 #include "UI/Frontend/Components/PaginatedList.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Image.h"
 #include "UI/Panels.h"
 #include "UI/ScrollBox.h"

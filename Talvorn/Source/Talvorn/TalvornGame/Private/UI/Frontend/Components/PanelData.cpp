@@ -1,6 +1,6 @@
 #include "UI/Frontend/Components/PanelData.h"
 
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 #include "World/Visual/Material.h"
 
 REFLECT(UGearSlotData) {

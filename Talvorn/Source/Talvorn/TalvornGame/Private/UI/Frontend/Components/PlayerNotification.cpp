@@ -1,9 +1,9 @@
 #include "UI/Frontend/Components/PlayerNotification.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Menus/ObjectivesMenu.h"
 #include "UI/Frontend/Menus/UpgradeMenu.h"
 #include "UI/Services/UIUtilities.h"

@@ -1,9 +1,9 @@
 #include "UI/Frontend/Components/RewardMenuCharacterInfoPanel.h"
 
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Components/Badges.h"
 #include "UI/Frontend/Components/Fraction.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"

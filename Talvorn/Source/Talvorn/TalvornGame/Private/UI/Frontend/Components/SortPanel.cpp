@@ -1,8 +1,8 @@
 #include "UI/Frontend/Components/SortPanel.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "UI/Button.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Services/UIAssetLegends.h"
 #include "UI/Services/UIAssetManager.h"

@@ -1,7 +1,7 @@
 #include "UI/Frontend/Components/TimeBasedCurrencyPackRewardItem.h"
 
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Components/CurrencyRewardTag.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"

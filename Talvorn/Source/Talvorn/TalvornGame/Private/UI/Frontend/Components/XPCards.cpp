@@ -1,9 +1,9 @@
 #include "UI/Frontend/Components/XPCards.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/ItemData.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/Badges.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"

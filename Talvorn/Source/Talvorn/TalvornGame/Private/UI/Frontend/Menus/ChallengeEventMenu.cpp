@@ -2,6 +2,7 @@
 
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Combat/BaseLevelScriptActor.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/PreFightMenuData.h"
@@ -10,7 +11,6 @@
 #include "Store/Price.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Popups/RefillPopups.h"
 #include "UI/Scene/FrontendGameMode.h"
 #include "UI/Scene/MenuCharacterViewer.h"

@@ -1,12 +1,12 @@
 #include "UI/Frontend/Menus/DeprecatedArenaMenus.h"
 
+#include "Catalogue/CharacterCardData.h"
 #include "Core/Containers.h"
 #include "OnlineData/ArenaMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCard.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/RewardItemContainer.h"
 #include "UI/Panels.h"
 #include "UI/TextBlock.h"

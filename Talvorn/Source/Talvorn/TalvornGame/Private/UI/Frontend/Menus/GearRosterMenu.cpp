@@ -2,8 +2,10 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/GearLibrary.h"
+#include "Catalogue/ItemData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/RosterMenuData.h"
 #include "Profile/PlayerProfile.h"
@@ -12,10 +14,8 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/EffectDescription.h"
 #include "UI/Frontend/Components/GearCard.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/ItemDataAssets.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/PaginatedList.h"
@@ -365,18 +365,16 @@ void UGearRosterMenu::HandleRerollClicked(URandomEffectDescription* Line) {
     GetPopupManager()->AddPopupToQueue(Popup);
 }
 
-/// Sends nothing for a line whose effect the current gear no longer has.
+/// The line's slot is its place among the lines, since a piece may hold one effect twice. Sends nothing for a line
+/// whose effect the current gear no longer has there.
 void UGearRosterMenu::ConfirmReroll(URandomEffectDescription* Line) {
-    if (!CurGearData || !Line) return;
+    if (!CurGearData || !Line || !Line->GetData()) return;
     const auto& Random = CurGearData->randomEffects;
-    const UCharacterEffectDefinition* Effect = Line->GetData();
-    const auto Found =
-        std::ranges::find_if(Random, [Effect](const UCharacterEffectDefinition* Each) { return Each == Effect; });
-    if (!Line->GetData() || Found == Random.end()) return;
+    const int32 Slot = mUpgradeRandomEffectsBox->GetChildIndex(Line);
+    if (Slot < 0 || Slot >= std::ssize(Random) || Random[Slot] != Line->GetData()) return;
     ShowLoadingScreen();
     SetInputEnabled(false, RerollingGate);
-    GetOnlineGameData()->RerollRandomGearEffect(CurGearData->GUID, static_cast<int32>(Found - Random.begin()),
-                                                {this, &UGearRosterMenu::OnRerollComplete});
+    GetOnlineGameData()->RerollRandomGearEffect(CurGearData->GUID, Slot, {this, &UGearRosterMenu::OnRerollComplete});
 }
 
 void UGearRosterMenu::OnRerollComplete(bool inSuccess, UGearCardData* newGearCardData) {

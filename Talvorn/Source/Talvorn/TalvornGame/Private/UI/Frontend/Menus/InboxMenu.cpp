@@ -1,12 +1,12 @@
 #include "UI/Frontend/Menus/InboxMenu.h"
 
 #include "App/ServerTime.h"
+#include "Catalogue/ItemData.h"
 #include "Core/Strings.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/InboxMessages.h"
 #include "UI/Framework/MenuManager.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 
 REFLECT(UInboxParagraphData) {

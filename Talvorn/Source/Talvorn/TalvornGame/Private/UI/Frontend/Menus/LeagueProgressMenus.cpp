@@ -1,6 +1,7 @@
 #include "UI/Frontend/Menus/LeagueProgressMenus.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/Rewards.h"
 #include "OnlineData/OnlineGameData.h"
@@ -9,7 +10,6 @@
 #include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/CurrencyRewardTag.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"

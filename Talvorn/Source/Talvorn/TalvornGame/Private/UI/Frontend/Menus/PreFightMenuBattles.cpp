@@ -1,6 +1,7 @@
 #include "Analytics/AnalyticsManager.h"
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ArenaManager.h"
@@ -9,7 +10,6 @@
 #include "Store/Price.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Menus/PreFightMenu.h"
 
 #include "Progression/TutorialManager.h"

@@ -1,11 +1,11 @@
 #include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "OnlineData/CollectionMenuData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/MissionWidgets.h"
 #include "UI/Frontend/Popups/RemoteMissionPopups.h"

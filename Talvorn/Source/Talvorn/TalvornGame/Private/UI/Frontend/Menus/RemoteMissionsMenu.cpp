@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/Rewards.h"
 #include "Core/Containers.h"
@@ -13,7 +14,6 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/CharacterXPSummary.h"
 #include "UI/Frontend/Components/UISound.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"

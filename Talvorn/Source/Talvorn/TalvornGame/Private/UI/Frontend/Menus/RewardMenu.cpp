@@ -1,6 +1,7 @@
 #include "UI/Frontend/Menus/RewardMenu.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Core/Strings.h"
 #include "Profile/PlayerProfile.h"
@@ -10,7 +11,6 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/PanelData.h"

@@ -1,9 +1,9 @@
 #include "UI/Frontend/Popups/GearPopup.h"
 
+#include "Catalogue/ItemData.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/EffectDescription.h"
 #include "UI/Frontend/Components/GearCard.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Panels.h"
 

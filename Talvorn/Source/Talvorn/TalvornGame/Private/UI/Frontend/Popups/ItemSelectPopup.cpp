@@ -1,7 +1,7 @@
 #include "UI/Frontend/Popups/ItemSelectPopup.h"
 
+#include "Catalogue/ItemData.h"
 #include "UI/Frontend/Components/ItemBase.h"
-#include "UI/Frontend/Components/ItemData.h"
 #include "UI/Panels.h"
 #include "UI/Services/UIAssetManager.h"
 

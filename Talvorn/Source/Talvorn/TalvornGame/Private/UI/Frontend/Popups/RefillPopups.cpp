@@ -1,6 +1,7 @@
 #include "UI/Frontend/Popups/RefillPopups.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/ChallengeManager.h"
@@ -8,7 +9,6 @@
 #include "Progression/ResourceMissionManager.h"
 #include "Store/Price.h"
 #include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Popups/StorePopup.h"

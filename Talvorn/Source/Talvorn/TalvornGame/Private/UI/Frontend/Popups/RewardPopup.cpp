@@ -1,9 +1,9 @@
 #include "UI/Frontend/Popups/RewardPopup.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/Rewards.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Panels.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 class UCharacterVisualTemplate;
 class UStoreChestOpeningData;

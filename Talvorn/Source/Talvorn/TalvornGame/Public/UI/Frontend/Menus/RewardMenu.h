@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "Catalogue/ItemData.h"
 #include "UI/Framework/MenuBase.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 class AStoreLevelScriptActor;
 class UCommonButton;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Catalogue/ItemData.h"
 #include "Profile/Records/CharacterData.h"
-#include "UI/Frontend/Components/ItemData.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "UI/Frontend/Components/CharacterCardData.h"
+#include "Catalogue/CharacterCardData.h"
 
 REFLECT(URemoteMissionCharData) {
     FIELDS(RemoteMissionExpirationTime);

@@ -1,4 +1,4 @@
-#include "UI/Frontend/Components/ItemData.h"
+#include "Catalogue/ItemData.h"
 
 #include "Effects/CharacterEffectDefinition.h"
 #include "Store/StoreItemData.h"
