@@ -1,4 +1,4 @@
--- switches: -skiptutorials
+-- switches: -skiptutorials -cheats
 -- The league screens by taps against the local back end: the seeded leagues, a private one found by its tag and
 -- joined, the hub and the roster as a member; then a league of the player's own, led. The settings, armory and wars
 -- menus, which no button opens, are opened through the menu manager.
@@ -308,23 +308,37 @@ Menus.WaitFor "EditTeamMenu"
 screenshot("league_raid_edit_team")
 back "LeagueRaidMenu"
 Menus.Tap "LaunchButton"
-Fight.Start()
+local mode = Fight.Start()
 assert(count_calls "start_raid_match" == 1, "one start")
 wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
 tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
-wait_until(function() return widget "UMatchResultsPopup" end, 600, "the results")
+-- A raid enemy starts with what the league left of its health, so a won fight would fell it: the fight ends, lost,
+-- once the team has hurt it, and the log keeps the enemy with the damage dealt.
+wait_until(function()
+  local foe = Fight.Foe()
+  return foe.Health < foe.HealthMax
+end, 120, "the enemy hurt")
+console "CheatLose"
+assert(mode:IsCombatOver(), "the fight is over")
+wait_until(function() return widget "UMatchResultsPopup" end, 60, "the results")
 wait(2)
 screenshot("league_raid_results")
 Menus.Tap "ContinueButton"
--- The fight beat the first sub-boss outright: the log has moved on to the second, and the reward is paid.
 Menus.WaitFor "LeagueRaidLogMenu"
 assert(count_calls "end_raid_match" == 1, "one report")
-wait_until(function() return text_of "EnemyNameText" == "Drummok_A" end, 10, "the second sub-boss")
-screenshot("league_raid_log_after")
+wait_until(function() return rows "ScoreLogBox" == 1 end, 10, "the player's line in the log")
 local raid = profile().m_LeagueManager.RaidInstances[1]
 local record = raid.server_data.FightRecords[1].PlayerRecords[1]
 local damage = record.TotalDamageDealt
 assert(damage > 0 and #raid.server_data.FightRecords[1].PlayerRecords == 1, "the player alone dealt the damage")
+local line = row("ScoreLogBox", 0)
+assert(tostring(line.RankText:GetText()) == "1", "the player leads the log")
+assert(tostring(line.DamageText:GetText()):gsub(",", "") == tostring(damage), "the log shows the damage")
+assert(tostring(line.ProfileNameText:GetText()) == player, "the player's name")
+assert(text_of "EnemyNameText" == "Morvath_A", "the same sub-boss")
+local left = tonumber(text_of("EnemyHealthText"):match "^%s*(%d+)")
+assert(left and left < 100, "the sub-boss has less health")
+screenshot("league_raid_log_after")
 back "LeagueRaidManagementMenu"
 back "LeagueHubMenu"
 

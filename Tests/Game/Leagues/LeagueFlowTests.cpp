@@ -262,12 +262,13 @@ TEST_F(FLeagueFlowTest, AFoundersRaidFightWearsItsEnemyDownAndItsFallMovesTheRai
     EXPECT_EQ(Leagues().RaidInstances[0].server_data.FightRecords[0].PlayerRecords[0].TotalDamageDealt, Entry.Damage);
     EXPECT_FALSE(Act([](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, 250.0f); })) << "a second report";
 
-    // A fight that takes what is left fells the enemy, and the next one steps up.
-    if (Log.EnemyData->HealthPercent > 0.0f) {
-        ASSERT_TRUE(std::get<0>(Start()));
-        ASSERT_TRUE(Act([&](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, Health); }));
-    }
+    // A fight that takes what is left fells the enemy, pays its reward, and the next one steps up.
+    ASSERT_GT(Log.EnemyData->HealthPercent, 0.0f);
+    const int32 Soft = Profile().GetCurrencyAmount(ECurrencyType::SoftCurrency);
+    ASSERT_TRUE(std::get<0>(Start()));
+    ASSERT_TRUE(Act([&](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, Health); }));
     ASSERT_TRUE(Sync());
+    EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::SoftCurrency), Soft + 500) << "the felled sub-boss's reward";
     const FLeagueRaidLogMenuData Next = RaidLog();
     EXPECT_EQ(Next.EnemyData->BattleSelection, ELeagueRaidBattleType::RaidSubBoss_02);
     EXPECT_EQ(Next.EnemyData->AIData.AICharacterID, FName("Drummok_A"));

@@ -1,3 +1,4 @@
+#include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
@@ -8,8 +9,11 @@
 #include "UI/Frontend/Components/LeagueWidgets.h"
 #include "UI/Frontend/Menus/LeagueMenus.h"
 #include "UI/Frontend/Menus/LeagueProgressMenus.h"
+#include "UI/Frontend/Menus/LeagueRaidMenus.h"
 #include "UI/MessageDialog.h"
 #include "UI/Panels.h"
+#include "UI/ProgressBar.h"
+#include "UI/Scene/MenuCharacterViewer.h"
 #include "UI/ScrollBox.h"
 #include "UI/TextBlock.h"
 #include "World/Engine.h"
@@ -176,6 +180,145 @@ TEST_F(LeagueMenus, AMemberFindsTheUpgradesLockedAndTheHubMessageReadOnly) {
         EXPECT_FALSE(Button->GetIsEnabled());
     EXPECT_EQ(Upgrades->ArmoryProgressText->GetText().ToString(), "1 / 3");
     EXPECT_EQ(Upgrades->UpgradeArmoryCostBox->GetChildrenCount(), 2) << "the label and the next level's price";
+}
+
+TEST_F(LeagueMenus, AnUpgradeTrackAtALevelOutsideItsListShowsNothingAndTheTopLevelNoPrice) {
+    Found("Test Wardens");
+    FLeagueProgressionServerData& Progress = Profile().GetLeagueManager()->PlayerLeague.ProgressionData.server_data;
+    // Each sample track has three levels.
+    const struct {
+        int32 Level;
+        const char* Progress;
+        float Filled;
+        bool bCurrentShown;
+    } Cases[] = {
+        {2, "3 / 3", 1.0f, true},
+        {-1, "", 0.0f, false},
+        {3, "", 0.0f, false},
+        {99, "", 0.0f, false},
+    };
+    for (const auto& Case : Cases) {
+        Progress.ArmoryUpgradeLevel = Progress.MercenaryUpgradeLevel = Progress.PerkUpgradeLevel = Case.Level;
+        Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+        auto* Upgrades = Open<ULeagueUpgradesMenu>(EMenuType::EMT_LeagueUpgradesMenu);
+        const struct {
+            const char* Name;
+            UTextBlock* Text;
+            UProgressBar* Bar;
+            UHorizontalBox *Current, *Next, *Cost;
+        } Tracks[] = {
+            {"armory", Upgrades->ArmoryProgressText, Upgrades->ArmoryProgressBar, Upgrades->CurrentArmoryBox,
+             Upgrades->NextArmoryBox, Upgrades->UpgradeArmoryCostBox},
+            {"mercenaries", Upgrades->MercenaryProgressText, Upgrades->MercenaryProgressBar,
+             Upgrades->CurrentMercenaryBox, Upgrades->NextMercenaryBox, Upgrades->UpgradeMercenaryCostBox},
+            {"perks", Upgrades->PerksProgressText, Upgrades->PerksProgressBar, Upgrades->CurrentPerksBox,
+             Upgrades->NextPerksBox, Upgrades->UpgradePerksCostBox},
+        };
+        for (const auto& Track : Tracks) {
+            const std::string What = fmt::format("{} at level {}", Track.Name, Case.Level);
+            EXPECT_EQ(Track.Text->GetText().ToString(), Case.Progress) << What;
+            EXPECT_FLOAT_EQ(Track.Bar->GetPercent(), Case.Filled) << What;
+            EXPECT_EQ(Track.Current->GetChildrenCount() > 0, Case.bCurrentShown) << What;
+            EXPECT_EQ(Track.Next->GetChildrenCount(), 0) << What << ": no next level";
+            EXPECT_EQ(Track.Cost->GetChildrenCount(), 1) << What << ": the label alone, no price";
+        }
+    }
+}
+
+TEST_F(LeagueMenus, ARaidMenuRefreshedShowsItsEnemiesAnewInPlaceOfTheOldViewers) {
+    Found("Test Raiders");
+    bool bSelected = false;
+    Game().m_OnlineGameData->SelectRaidBattle(ELeagueRaidBattleType::RaidSubBoss_01, ERaidDifficulty::Difficulty2,
+                                              [&](bool bSuccess) { bSelected = bSuccess; });
+    RunUntil([&] { return bSelected; });
+    const auto Viewers = [] {
+        size_t Count = 0;
+        for (const AMenuCharacterViewer* Viewer : GEngine->GetWorld()->GetActors<AMenuCharacterViewer>())
+            Count += !Viewer->IsActorBeingDestroyed();
+        return Count;
+    };
+    // The management menu shows the boss, the log its enemy, and the raid menu the enemy and the player's lead.
+    const std::pair<EMenuType, size_t> Cases[] = {
+        {EMenuType::EMT_LeagueRaidManagementMenu, 1},
+        {EMenuType::EMT_LeagueRaidLogMenu, 1},
+        {EMenuType::EMT_LeagueRaidMenu, 2},
+    };
+    for (const auto& [Type, Shown] : Cases) {
+        UMenuBase* Menu = Open<UMenuBase>(Type);
+        EXPECT_EQ(Viewers(), Shown) << int(Type);
+        for (int32 Refresh = 0; Refresh < 2; ++Refresh) {
+            Menu->RefreshOnlineData();
+            Engine->Run(1);
+            EXPECT_EQ(Viewers(), Shown) << int(Type) << " after refresh " << Refresh;
+        }
+    }
+}
+
+TEST_F(LeagueMenus, TheIntroSortsTheLeaguesFoundByEachKeyHighestFirstAndListsOnlyRealOnes) {
+    auto* Intro = Open<ULeagueIntroMenu>(EMenuType::EMT_LeagueIntroMenu);
+    RunUntil([&] { return Intro->LeagueSearchEntryBox->GetChildrenCount() >= 2; });
+    const auto& Found = Intro->GetSearchResults().Leagues;
+    const auto Shown = [&] {
+        std::vector<FString> IDs;
+        for (UWidget* Row : Intro->LeagueSearchEntryBox->GetAllChildren())
+            IDs.push_back(Cast<ULeagueSearchEntry>(Row)->GetData()->ID);
+        return IDs;
+    };
+    // The back end's leagues, given values in which the key sorted by orders them one way and the other keys the other.
+    const std::vector<FString> IDs{Found[0]->ID, Found[1]->ID};
+    using FField = int32& (*)(FLeaguePublicData&);
+    const FField TV = [](FLeaguePublicData& League) -> int32& { return League.TV; };
+    const FField Perks = [](FLeaguePublicData& League) -> int32& { return League.PerksUpgradeData.Level; };
+    const FField Armory = [](FLeaguePublicData& League) -> int32& { return League.ArmoryUpgradeData.Level; };
+    const struct {
+        const char* Key;
+        void (ULeagueIntroMenu::*Sort)();
+        FField Field;
+        std::array<int32, 2> Values;
+        std::array<size_t, 2> Order;
+    } Cases[] = {
+        {"threat value", &ULeagueIntroMenu::OnSortTTVButtonClicked, TV, {10, 30}, {1, 0}},
+        {"perk level", &ULeagueIntroMenu::OnSortPerksButtonClicked, Perks, {5, 2}, {0, 1}},
+        {"armory level", &ULeagueIntroMenu::OnSortArmoryButtonClicked, Armory, {1, 3}, {1, 0}},
+    };
+    for (const auto& Case : Cases) {
+        for (const auto& League : Found) {
+            const auto At = std::ranges::find(IDs, League->ID);
+            const size_t Index = size_t(At - IDs.begin());
+            for (FField Field : {TV, Perks, Armory}) Field(*League) = At == IDs.end() ? -1 : Case.Values[1 - Index];
+            if (At != IDs.end()) Case.Field(*League) = Case.Values[Index];
+        }
+        (Intro->*Case.Sort)();
+        const std::vector<FString> Rows = Shown();
+        ASSERT_GE(Rows.size(), 2u);
+        EXPECT_EQ(std::vector(Rows.begin(), Rows.begin() + 2), (std::vector{IDs[Case.Order[0]], IDs[Case.Order[1]]}))
+            << Case.Key;
+    }
+
+    // A league without members or without a tag gets no row.
+    const size_t Listed = Shown().size();
+    Found[0]->CurrentMemberCount = 0;
+    Found[1]->ID.clear();
+    Intro->OnSortTTVButtonClicked();
+    EXPECT_EQ(Shown().size(), Listed - 2);
+}
+
+TEST_F(LeagueMenus, TheMercenaryMenuOpensAsManySlotsAsTheLeaguesLevelGives) {
+    Found("Test Wardens");
+    FLeagueProgressionServerData& Progress = Profile().GetLeagueManager()->PlayerLeague.ProgressionData.server_data;
+    // The sample levels give one, two and three slots.
+    const std::pair<int32, int32> Cases[] = {{0, 1}, {1, 2}, {2, 3}, {7, 0}};
+    for (const auto& [Level, Usable] : Cases) {
+        Progress.MercenaryUpgradeLevel = Level;
+        Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+        auto* Menu = Open<UMercMenu>(EMenuType::EMT_MercMenu);
+        for (int32 Slot = 0; Slot < 3; ++Slot) {
+            const bool bOpen = Slot < Usable;
+            EXPECT_EQ(Menu->MercSlots[Slot]->GetVisibility() != EVisibility::Hidden, bOpen)
+                << "level " << Level << ", slot " << Slot;
+            EXPECT_EQ(Menu->MercChangeButtons[Slot]->GetIsEnabled(), bOpen) << "level " << Level << ", slot " << Slot;
+        }
+    }
 }
 
 }  // namespace

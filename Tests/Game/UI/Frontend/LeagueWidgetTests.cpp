@@ -1,11 +1,18 @@
+#include "Profile/OnlineGameDataManager.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Button.h"
+#include "UI/Frontend/Components/CharacterCardData.h"
+#include "UI/Frontend/Components/LeagueCards.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
+#include "UI/Panels.h"
 #include "UI/ProgressBar.h"
+#include "UI/Services/UIAssetLegends.h"
+#include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"
 #include "UI/Texture.h"
+#include "World/Visual/Material.h"
 
 namespace {
 
@@ -191,6 +198,59 @@ TEST_F(LeagueWidgets, ARaidEnemyShowsItsLegendAndWhetherItIsBeaten) {
     EXPECT_TRUE(Entry->DefeatedImage->IsVisible());
     EXPECT_EQ(TextOf(Entry->CharStatsText), "level: 5\n star: 2");
     EXPECT_EQ(TextOf(Entry->StartOrLogButtonText), "Morvath_A");
+}
+
+TEST_F(LeagueWidgets, AMercenaryRowShowsItsPortraitByGearAndZeroCountsWhenNotForHire) {
+    const int32 MaxGearLevel = GameData().GetGlobalGameData().Gear.MaxGearLevel;
+    const UUIAssetManager& Assets = *Game().GetUIAssetMgr();
+    enum class EGear { AllAtMax, OneSlotEmpty };
+    const struct {
+        const char* What;
+        FName Character;
+        EGear Gear;
+        std::optional<ECharacterMeshType> Portrait;
+        std::optional<FMercenaryCardInfo> Hire;
+        const char *Earned, *Hired;
+    } Cases[] = {
+        {"all five pieces at the top level", "Amarael_A", EGear::AllAtMax, ECharacterMeshType::Elite,
+         FMercenaryCardInfo{.Earned = 40, .Hired = 3}, "EARNED: 40", "HIRED: 3"},
+        {"a slot empty", "Amarael_A", EGear::OneSlotEmpty, ECharacterMeshType::Basic, std::nullopt, "EARNED: 0",
+         "HIRED: 0"},
+        {"no legend", "NoSuchFighter", EGear::AllAtMax, std::nullopt, std::nullopt, "EARNED: 0", "HIRED: 0"},
+    };
+    for (const auto& Case : Cases) {
+        auto* Card = NewObject<UCharacterCardData>(&Game());
+        Card->Name = Case.Character;
+        Card->StarRating = 1;
+        Card->ThreatValue = 1250;
+        for (TObjectPtr<UGearCardData>& Piece : Card->gearItems) {
+            Piece = NewObject<UGearCardData>(Card);
+            Piece->Level = MaxGearLevel;
+        }
+        if (Case.Gear == EGear::OneSlotEmpty) Card->gearItems[2] = nullptr;
+        if (Case.Hire) Card->MercenaryInfo = std::make_shared<FMercenaryCardInfo>(*Case.Hire);
+
+        // The layout's order: the references first, then the card once the row is in its list.
+        auto* Entry = NewObject<UMercenaryEntry>(&Game());
+        auto* List = NewObject<UVerticalBox>(&Game());
+        List->AddChild(Entry);
+        List->AddToViewport();
+        Entry->SetReferences(NewObject<UImage>(Entry), NewObject<UImage>(Entry), NewObject<UTextBlock>(Entry),
+                             NewObject<UTextBlock>(Entry), NewObject<UTextBlock>(Entry), NewObject<UTextBlock>(Entry));
+        Entry->SetData(Card);
+
+        const UMaterialInstanceDynamic* Face = Entry->mCardImage->GetDynamicMaterial();
+        ASSERT_NE(Face, nullptr) << Case.What;
+        const UUICharacterAssetLegend* Legend = Assets.GetCharacterAssetLegend(Case.Character);
+        ASSERT_EQ(Legend != nullptr, Case.Portrait.has_value()) << Case.What;
+        EXPECT_EQ(Face->GetTextureParameterValue("CharPortrait"),
+                  Legend ? Legend->GetCardTextureFromMeshType(*Case.Portrait) : nullptr)
+            << Case.What;
+        EXPECT_EQ(TextOf(Entry->mTVText), "TV: 1250") << Case.What;
+        EXPECT_EQ(TextOf(Entry->mEarnedText), Case.Earned) << Case.What;
+        EXPECT_EQ(TextOf(Entry->mHiredText), Case.Hired) << Case.What;
+        EXPECT_EQ(PictureOf(Entry->mBGImage), Assets.GetCharacterClassImage(Card->CharacterClass)) << Case.What;
+    }
 }
 
 }  // namespace

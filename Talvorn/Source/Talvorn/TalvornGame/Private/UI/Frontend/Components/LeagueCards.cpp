@@ -24,6 +24,18 @@ void ShowOrCollapse(UWidget* Widget, bool bShown) {
     if (Widget) Widget->SetVisibility(bShown ? EVisibility::Visible : EVisibility::Collapsed);
 }
 
+/// The card frame of the character's tier, with the portrait that its gear earns, or Fallback without a legend.
+void ShowPortrait(UImage* Image, const UCharacterCardData& Card, const UUICharacterAssetLegend* Legend,
+                  UTexture2D* Fallback) {
+    if (!Image) return;
+    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
+    Image->SetBrushFromMaterial(Game.GetUIAssetMgr()->GetCharacterCardMaterial(Card.CharacterTier));
+    const int32 MaxGearLevel = Game.m_OnlineGameDataManager->GetGlobalGameData().Gear.MaxGearLevel;
+    UTexture2D* Portrait = Legend ? Legend->GetCardTextureFromMeshType(Card.GetMeshType(MaxGearLevel)) : Fallback;
+    UMaterialInstanceDynamic* Face = Image->GetDynamicMaterial();
+    if (Face && Portrait) Face->SetTextureParameterValue("CharPortrait", Portrait);
+}
+
 }  // namespace
 
 // ---- Mercenary
@@ -44,17 +56,9 @@ void UMercenaryCard::NativeConstruct() {
 }
 
 void UMercenaryCard::FillOut() {
-    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
-    const UUIAssetManager& Assets = *Game.GetUIAssetMgr();
+    const UUIAssetManager& Assets = *UTalvornGameInstance::Get()->GetUIAssetMgr();
     const UUICharacterAssetLegend* Legend = Assets.GetCharacterAssetLegend(mData->Name);
-    if (CardImage) {
-        CardImage->SetBrushFromMaterial(Assets.GetCharacterCardMaterial(mData->CharacterTier));
-        const int32 MaxGearLevel = Game.m_OnlineGameDataManager->GetGlobalGameData().Gear.MaxGearLevel;
-        UMaterialInstanceDynamic* Face = CardImage->GetDynamicMaterial();
-        UTexture2D* Portrait = Legend ? Legend->GetCardTextureFromMeshType(mData->GetMeshType(MaxGearLevel))
-                                      : Assets.GetDefaultHeadTexture().LoadSynchronous();
-        if (Face && Portrait) Face->SetTextureParameterValue("CharPortrait", Portrait);
-    }
+    ShowPortrait(CardImage, *mData, Legend, Assets.GetDefaultHeadTexture().LoadSynchronous());
     SetText(BaseNameTxt, GetGameText("CharacterBaseNames", mData->BaseCharacterName));
     SetText(VariantTxt, Legend ? Legend->VariantName : FText());
     SetText(ThreatValueTxt, FText::AsNumber(mData->ThreatValue));
@@ -66,6 +70,39 @@ void UMercenaryCard::FillOut() {
 
 void UMercenaryCard::OnMercSelectedButtonClicked() {
     OnMercSelectedCallback.ExecuteIfBound(mData);
+}
+
+void UMercenaryEntry::SetReferences(UImage* inCardImage, UImage* inBGImage, UTextBlock* inNameText,
+                                    UTextBlock* inTVText, UTextBlock* inEarnedText, UTextBlock* inHiredText) {
+    mCardImage = inCardImage;
+    mBGImage = inBGImage;
+    mNameText = inNameText;
+    mTVText = inTVText;
+    mEarnedText = inEarnedText;
+    mHiredText = inHiredText;
+    if (mData) FillOut();
+}
+
+void UMercenaryEntry::SetData(UItemData* Data) {
+    mData = Cast<UCharacterCardData>(Data);
+    if (mData && GetParent()) FillOut();
+}
+
+UItemData* UMercenaryEntry::GetData() const {
+    return mData;
+}
+
+void UMercenaryEntry::FillOut() {
+    const UUIAssetManager& Assets = *UTalvornGameInstance::Get()->GetUIAssetMgr();
+    // A character without a legend has no portrait to show.
+    ShowPortrait(mCardImage, *mData, Assets.GetCharacterAssetLegend(mData->Name), nullptr);
+    SetText(mNameText, GetGameText("CharacterBaseNames", mData->BaseCharacterName));
+    SetText(mTVText, FText::FromString(fmt::format("TV: {}", mData->ThreatValue)));
+    // A character that is not offered for hire has earned nothing and been hired by nobody.
+    const FMercenaryCardInfo* Mercenary = mData->MercenaryInfo.get();
+    SetText(mEarnedText, FText::FromString(fmt::format("EARNED: {}", Mercenary ? Mercenary->Earned : 0)));
+    SetText(mHiredText, FText::FromString(fmt::format("HIRED: {}", Mercenary ? Mercenary->Hired : 0)));
+    if (mBGImage) mBGImage->SetBrushFromTexture(Assets.GetCharacterClassImage(mData->CharacterClass));
 }
 
 // ---- Tactics
@@ -139,6 +176,11 @@ REFLECT(UMercenaryCard) {
     FIELDS(mData, CardImage, Btn, SelectBtn, BaseNameTxt, VariantTxt, ThreatValueTxt, MercHiredTxt,
            OnMercSelectedCallback);
     FUNCTIONS(OnMercSelectedButtonClicked);
+}
+
+REFLECT(UMercenaryEntry) {
+    FIELDS(mData, mCardImage, mBGImage, mNameText, mTVText, mEarnedText, mHiredText);
+    FUNCTIONS(SetReferences);
 }
 
 REFLECT(UTacticPip) {

@@ -34,6 +34,30 @@ protected:
     TObjectPtr<UTextBlock> MercHiredTxt;
 };
 
+/// A mercenary as a row: portrait, class, name, threat value, and what hiring it has earned. The layout hands over its
+/// child widgets by SetReferences.
+class UMercenaryEntry : public UItemBase {
+    DECLARE_CLASS(UMercenaryEntry, UItemBase)
+public:
+    void SetReferences(UImage* inCardImage, UImage* inBGImage, UTextBlock* inNameText, UTextBlock* inTVText,
+                       UTextBlock* inEarnedText, UTextBlock* inHiredText);
+    /// Null clears the card. Shown at once when the entry is in a panel.
+    void SetData(UItemData* Data) override;
+    UItemData* GetData() const override;
+
+    TObjectPtr<UImage> mCardImage;
+    TObjectPtr<UImage> mBGImage;
+    TObjectPtr<UTextBlock> mNameText;
+    TObjectPtr<UTextBlock> mTVText;
+    TObjectPtr<UTextBlock> mEarnedText;
+    TObjectPtr<UTextBlock> mHiredText;
+
+protected:
+    void FillOut() override;
+
+    TObjectPtr<UCharacterCardData> mData;
+};
+
 /// One level of a tactic: empty, full, or just gained.
 class UTacticPip : public UUserWidget {
     DECLARE_CLASS(UTacticPip, UUserWidget)
