@@ -249,18 +249,18 @@ for index, start in ipairs(starts) do
     if start.won == 1 then
       -- The rewards in ascending currency order; a spent energy point belongs to the next start.
       last_currency = 0
-      while is("wallet_change", function(f) return f.curr_change > 0 end) do
+      while is("wallet_change", function(fields) return fields.curr_change > 0 end) do
         local event = take("wallet_change", "a reward")
         if order[event.fields.curr_type] <= last_currency then fail("rewards out of currency order", event) end
         last_currency = order[event.fields.curr_type]
       end
       if start.level > start.level_from then
-        local f = take("level_up", "the profile's level").fields
-        if f.profile_levelup ~= 1 or f.new_level ~= start.level then fail("the profile's level", others[at - 1]) end
+        local up = take("level_up", "the profile's level").fields
+        if up.profile_levelup ~= 1 or up.new_level ~= start.level then fail("the profile's level", others[at - 1]) end
       end
       for _, fighter in ipairs(start.fighters) do
-        local f = take("level_up", fighter.name .. "'s level").fields
-        if f.profile_levelup ~= 0 or f.character_levelup ~= fighter.name or f.new_level ~= fighter.level then
+        local up = take("level_up", fighter.name .. "'s level").fields
+        if up.profile_levelup ~= 0 or up.character_levelup ~= fighter.name or up.new_level ~= fighter.level then
           fail(fighter.name .. "'s level", others[at - 1])
         end
       end
