@@ -71,8 +71,24 @@ local function chat_open()
   return log and log:IsOnScreen() and tap_point "PreviewButton"
 end
 
--- A call that is still lit right after its tap is passed over, as a player would try something else.
+-- A call that is still lit right after its tap is passed over, as a player would try something else; so is a way out
+-- that has been tried again and again, such as a form's Confirm that keeps being refused. A message dialog is always
+-- answered, since nothing under it can be reached.
 local last_call
+local tries = {}
+local function take_way_out()
+  if tap_point "UMessageDialog.mOkButton" then
+    tap "UMessageDialog.mOkButton"
+    return true
+  end
+  for _, path in ipairs(WAYS_OUT) do
+    if (tries[path] or 0) < 6 and tap_point(path) then
+      tries[path] = (tries[path] or 0) + 1
+      tap(path)
+      return true
+    end
+  end
+end
 for _ = 1, 200 do
   if home() then return end
   local fight = Tutorials.RunningFight()
@@ -87,7 +103,7 @@ for _ = 1, 200 do
     tap(call)
   elseif chat_open() then
     tap "PreviewButton"
-  elseif not tap_first(WAYS_OUT) then
+  elseif not take_way_out() then
     Fight.AnswerPrompt(math.random() < 0.5)
   end
 end

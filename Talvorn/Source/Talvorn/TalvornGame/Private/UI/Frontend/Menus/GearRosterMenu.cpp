@@ -111,7 +111,7 @@ void UGearRosterMenu::SortGear(bool bAscending) {
         const UUICharacterAssetLegend* Legend = Assets.GetCharacterAssetLegend(Character);
         return Legend ? Legend->VariantName : FText();
     };
-    const auto Compare = [&](const UGearRosterContainerData* a, const UGearRosterContainerData* b) {
+    const auto CompareGear = [&](const UGearRosterContainerData* a, const UGearRosterContainerData* b) {
         const UGearCardData &A = *a->cardData, &B = *b->cardData;
         if (A.Level != B.Level) return A.Level < B.Level ? -1 : 1;
         const FText NameA = Characters.GetCharacterDisplayName(A.CharacterName);
@@ -120,7 +120,7 @@ void UGearRosterMenu::SortGear(bool bAscending) {
         return ByName != 0 ? ByName : Variant(A.CharacterName).CompareTo(Variant(B.CharacterName));
     };
     std::ranges::sort(Gear, [&](const UGearRosterContainerData* a, const UGearRosterContainerData* b) {
-        return bAscending ? Compare(a, b) < 0 : Compare(b, a) < 0;
+        return bAscending ? CompareGear(a, b) < 0 : CompareGear(b, a) < 0;
     });
 }
 
