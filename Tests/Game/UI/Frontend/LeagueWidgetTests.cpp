@@ -1,7 +1,7 @@
+#include "Catalogue/CharacterCardData.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Button.h"
-#include "UI/Frontend/Components/CharacterCardData.h"
 #include "UI/Frontend/Components/LeagueCards.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
