@@ -80,10 +80,14 @@ TEST_F(Cheats, EveryCheatIsServedOnADevelopmentServer) {
 TEST_F(Cheats, AnotherPlayersAccountIsRefused) {
     FTestPlayer Other{Backend.GetUrl()};
     Other.SignIn("device-2");
+    const std::vector<FGatedCall> Calls = GatedCalls(Player);
     const FJsonValue Mine = Player.FetchProfile(), Theirs = Other.FetchProfile();
-    const FTestReply Reply = Player.Invoke(
-        "add_currency_cheat", {{"accountID", Other.GetAccountId()}, {"currencyType", "HardCurrency"}, {"amount", 9}});
-    EXPECT_EQ(Reply.Status, HttpStatus::Forbidden);
+    for (auto [Function, Arguments] : Calls) {
+        Arguments.Set("accountID", Other.GetAccountId());
+        const FTestReply Reply = Player.Invoke(Function, Arguments);
+        EXPECT_EQ(Reply.Status, HttpStatus::Forbidden) << Function;
+        EXPECT_EQ(Reply["msg"].AsString(), "A cheat changes only your own account.") << Function;
+    }
     EXPECT_EQ(Player.FetchProfile(), Mine);
     EXPECT_EQ(Other.FetchProfile(), Theirs);
     EXPECT_TRUE(Player

@@ -16,6 +16,11 @@ local function names(box)
   return table.concat(list, ",")
 end
 
+local function open(name)
+  game.m_MenuManager:TransitionToMenu("EMT_" .. name)
+  return Menus.WaitFor(name)
+end
+
 local function back(to)
   Menus.Tap "mBackBtn"
   return Menus.WaitFor(to)
@@ -190,7 +195,6 @@ screenshot("league_icon_popup")
 tap "IconContainer.2"
 tap "IconContainer.2"
 tap "IconContainer.3"
-local chosen = widget("IconContainer"):GetChildAt(2):GetIconName()
 Menus.Tap "ULeagueIconPopup.ConfirmButton"
 wait_until(function() return not widget "ULeagueIconPopup" end, 10, "the popup to close")
 
@@ -311,7 +315,6 @@ tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButto
 wait_until(function() return widget "UMatchResultsPopup" end, 600, "the results")
 wait(2)
 screenshot("league_raid_results")
-local soft_before = balance "SoftCurrency"
 Menus.Tap "ContinueButton"
 -- The fight beat the first sub-boss outright: the log has moved on to the second, and the reward is paid.
 Menus.WaitFor "LeagueRaidLogMenu"
@@ -348,7 +351,7 @@ assert(count_calls "leave_league" == 2, "left the second league")
 
 -- ---- The menus that no button opens
 
-local settings = open "LeagueSettingsMenu"
+open "LeagueSettingsMenu"
 assert(text_of "mLeagueNameTextBox" == "LEAGUE NAME 3", "the test league's name")
 assert(text_of "mPublicMessageTextBox" == "PLEASE JOIN MY LEAGUE!", "its message")
 assert(widget("mPreferredLanguageComboBox"):GetSelectedOption() == "English", "its language")

@@ -12,6 +12,17 @@ local function report(chat_lines)
     profile():GetCurrencyAmount "HardCurrency", chat_lines))
 end
 
+--- What the game plays at: each sound class's volume follows the two sliders, the master scaling the music too.
+local function assert_classes_follow(master, music)
+  local function near(path, want)
+    local got = LoadAsset(path).Properties.Volume
+    assert(math.abs(got - want) < 1e-4, ("%s plays at %.3f, not %.3f"):format(path, got, want))
+  end
+  near("/Game/Audio/Effects", master)
+  near("/Game/Audio/Voices", master)
+  near("/Game/Audio/Music", master * music)
+end
+
 Menus.Boot()
 
 if switch "run" == "2" then
@@ -19,6 +30,7 @@ if switch "run" == "2" then
   assert(tostring(profile():GetAvatar()):find("Tarnex_A"), "the face is kept")
   local master, music = profile():GetMasterVolume(), profile():GetMusicVolume()
   assert(master > 0.2 and master < 0.8 and music > 0.2 and music < 0.8, "the volumes are kept")
+  assert_classes_follow(master, music)
   Menus.Tap "mInboxButton"
   Menus.WaitFor "InboxMenu"
   local list = wait_until(function() return widget "List" and widget("List"):GetChildrenCount() > 0 and widget "List" end,
@@ -58,6 +70,7 @@ Menus.WaitFor "MainMenu"
 assert(not profile():GetShouldShowDamageText(), "damage numbers are off")
 local master, music = profile():GetMasterVolume(), profile():GetMusicVolume()
 assert(master > 0.2 and master < 0.8 and music > 0.2 and music < 0.8, "both volumes are about half")
+assert_classes_follow(master, music)
 
 -- The player's own card: a listed word is refused with a note, a clean name shows in the top bar, another face.
 local function erase(count) return ("\b"):rep(count) end

@@ -143,6 +143,12 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
                 HttpStatus::Forbidden);
     }
     FCall Call(Transaction, AccountId, Arguments, Request.Headers);
+    if (Match.Route->Access == EAccess::Cheat) {
+        // A cheat may name its account only to make sure; it may name none but the caller's.
+        const FArgument Named = Call.Args["accountID"];
+        Require(!Named.IsGiven() || Named.Text() == AccountId, "A cheat changes only your own account.",
+                EServerError::InvalidDataOperation, HttpStatus::Forbidden);
+    }
     const bool bIsFunction = Request.Path.starts_with(FunctionPrefix) && !AccountId.empty();
     const FString Fingerprint = bIsFunction ? Request.Path + WriteJson(Arguments) : FString();
     Call.bRepeatsLastCall = bIsFunction && m_LastCalls[AccountId] == Fingerprint;

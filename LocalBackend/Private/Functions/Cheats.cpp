@@ -18,13 +18,6 @@ constexpr std::array<std::string_view, 6> XPSizes{"ExtraSmall", "Small",      "M
 constexpr std::array<std::string_view, 6> CardClasses{"Agility", "Magic", "Ultrakin", "Might", "Tech", "None"};
 constexpr size_t NumSkills = 5;
 
-/// A cheat names its account only to make sure; it may name none but the caller's.
-void RequireOwnAccount(FCall& Call) {
-    const FArgument Named = Call.Args["accountID"];
-    Require(!Named.IsGiven() || Named.Text() == Call.GetAccountId(), "A cheat changes only your own account.",
-            EServerError::InvalidDataOperation, HttpStatus::Forbidden);
-}
-
 FJsonObject WithProfile(FCall& Call) {
     return {{"playerProfile", Call.ProfileRecord()}};
 }
@@ -79,7 +72,6 @@ void AddShards(FCall& Call, const FString& Id, int64 Amount) {
 }  // namespace
 
 CHEAT_FUNCTION(add_currency_cheat) {
-    RequireOwnAccount(Call);
     const FString Currency = Call.Args["currencyType"].Enum(
         {"SoftCurrency", "HardCurrency", "ArenaCurrency", "SimKey", "ModMaterial", "AccountEnergy"});
     AddClamped(Call, Currency, Call.Args["amount"].Int());
@@ -87,21 +79,18 @@ CHEAT_FUNCTION(add_currency_cheat) {
 }
 
 CHEAT_FUNCTION(add_all_currency_cheat) {
-    RequireOwnAccount(Call);
     const int64 Amount = Call.Args["amount"].Int();
     for (const char* Currency : Currencies) AddClamped(Call, Currency, Amount);
     return WithProfile(Call);
 }
 
 CHEAT_FUNCTION(add_hero_shards_cheat) {
-    RequireOwnAccount(Call);
     const FJsonValue& Character = FindCharacter(Call, Call.Args["characterID"].Text());
     AddShards(Call, Character["uniqueKey"].AsString(), Call.Args["amount"].Int());
     return WithProfile(Call);
 }
 
 CHEAT_FUNCTION(add_all_hero_shards_cheat) {
-    RequireOwnAccount(Call);
     const int64 Amount = Call.Args["amount"].Int();
     for (const FJsonValue& Character : Call.Data("GameData.Characters").AsArray())
         if (IsPlayable(Character)) AddShards(Call, Character["uniqueKey"].AsString(), Amount);
@@ -109,7 +98,6 @@ CHEAT_FUNCTION(add_all_hero_shards_cheat) {
 }
 
 CHEAT_FUNCTION(add_character_cheat) {
-    RequireOwnAccount(Call);
     const FJsonValue& Character = FindCharacter(Call, Call.Args["characterID"].Text());
     // In slot order: the three specials, the passive, the super.
     const std::array<int64, NumSkills> Skills{Call.Args["sp1Level"].IntOr(1), Call.Args["sp2Level"].IntOr(1),
@@ -120,7 +108,6 @@ CHEAT_FUNCTION(add_character_cheat) {
 }
 
 CHEAT_FUNCTION(add_all_characters_cheat) {
-    RequireOwnAccount(Call);
     const int64 Level = Call.Args["level"].Int();
     const int64 Stars = Call.Args["starRating"].Int();
     const bool bNonPlayable = Call.Args["includeNonPlayableCharacters"].BoolOr(false);
@@ -136,7 +123,6 @@ CHEAT_FUNCTION(add_all_characters_cheat) {
 }
 
 CHEAT_FUNCTION(add_all_gear_cheat) {
-    RequireOwnAccount(Call);
     const int64 Level =
         Clamp(Call.Args["level"].Int(), Call.Data("GameData.Global")["Gear"]["MaxGearLevel"].AsInteger(1));
     Call.Args["includeDisabledCharactersGear"].BoolOr(false);
@@ -158,7 +144,6 @@ CHEAT_FUNCTION(add_all_gear_cheat) {
 }
 
 CHEAT_FUNCTION(add_xp_consumables_cheat) {
-    RequireOwnAccount(Call);
     const FString Size =
         Call.Args["amount"].Enum({XPSizes[0], XPSizes[1], XPSizes[2], XPSizes[3], XPSizes[4], XPSizes[5]});
     const FString Class = Call.Args["cardClass"].Enum(
@@ -171,25 +156,21 @@ CHEAT_FUNCTION(add_xp_consumables_cheat) {
 }
 
 CHEAT_FUNCTION(refill_account_energy_cheat) {
-    RequireOwnAccount(Call);
     SetEnergy(Call, static_cast<double>(GetMaxEnergy(Call)));
     return WithProfile(Call);
 }
 
 CHEAT_FUNCTION(clear_account_energy_cheat) {
-    RequireOwnAccount(Call);
     SetEnergy(Call, 0);
     return WithProfile(Call);
 }
 
 CHEAT_FUNCTION(set_profile_type_cheat) {
-    RequireOwnAccount(Call);
     Call.Profile()["profileType"] = Call.Args["profileType"].Enum({"Player", "QA", "Bot"});
     return WithProfile(Call);
 }
 
 CHEAT_FUNCTION(recharge_all_arena_pips_cheat) {
-    RequireOwnAccount(Call);
     const int64 MaxPips = Call.Data("GameData.Global")["ArenaData"]["MaxPips"].AsInteger();
     for (const FDocument& Character : Call.Profile()["collection"]["characterArr"].Children())
         Character["mpPipCount"] = MaxPips;
@@ -197,14 +178,12 @@ CHEAT_FUNCTION(recharge_all_arena_pips_cheat) {
 }
 
 CHEAT_FUNCTION(complete_all_daily_missions_cheat) {
-    RequireOwnAccount(Call);
     // Completes today's record of every mission that the game data defines; the sample data defines none yet.
     TodaysRecord(Call);
     return WithProfile(Call);
 }
 
 CHEAT_FUNCTION(new_day_cheat) {
-    RequireOwnAccount(Call);
     // Today's record is made again, so the calendar opens with the next reward and the day's counters start at 0.
     const FDocument Records = Call.Profile()["dailyRecords"]["records"];
     for (const FDocument& Record : Records.Children())

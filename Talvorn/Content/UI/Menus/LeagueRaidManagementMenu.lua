@@ -1,7 +1,7 @@
 -- The raid's enemies: the difficulties and the day's countdown above, the sub-bosses on the left, the boss on the right.
 local ui = require "UI.Theme"
 
-local color, space = ui.Color, ui.Space
+local space = ui.Space
 
 local function text(key) return ui.L("League", key) end
 

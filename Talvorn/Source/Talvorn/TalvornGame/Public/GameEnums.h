@@ -46,3 +46,17 @@ inline constexpr int32 NumSpecialAbilities = static_cast<int32>(ESpecialAbilitie
 constexpr bool IsPlayable(EBaseCharacterType Type) {
     return Type < EBaseCharacterType::MAX_PLAYABLE;
 }
+
+/// Every menu of the front end and of the fight; a visual template keys its menu poses by it.
+DECLARE_ENUM(EMenuType, EMT_None, EMT_BootupMenu, EMT_CampaignMenu, EMT_ChallengeEventMenu, EMT_ChapterMenu,
+             EMT_ChestPurchaseMenu, EMT_CollectionMenu, EMT_CreditsMenu, EMT_DailyLoginMenu, EMT_DiagnosticMenu,
+             EMT_EditTeamMenu, EMT_GearRosterMenu, EMT_InboxMenu, EMT_LeagueArmoryMenu, EMT_LeagueRaidMenu,
+             EMT_LeagueRaidLogMenu, EMT_LeagueRaidManagementMenu, EMT_LeagueIntroMenu, EMT_LeagueEditMenu,
+             EMT_LeagueRosterMenu, EMT_LeagueSettingsMenu, EMT_LeagueUpgradesMenu, EMT_LeagueHubMenu,
+             EMT_LeagueWarsMenu, EMT_MainMenu, EMT_MainStoreMenu, EMT_MapMenu, EMT_MatchResultsMenu, EMT_MercMenu,
+             EMT_MercSelectionMenu, EMT_MPActivityLogMenu, EMT_MPHubMenu, EMT_ObjectivesMenu, EMT_PauseMenu,
+             EMT_PerksMenu, EMT_PersistentMenu, EMT_PreFightMenu, EMT_RemoteMissionsMenu,
+             EMT_RemoteMissionsCharacterSelectMenu, EMT_RemoteMissionsMissionSelectMenu, EMT_ResourceMissionsMenu,
+             EMT_RewardMenu, EMT_ScreenNameMenu, EMT_SettingsMenu, EMT_SpecialOfferPurchaseMenu, EMT_StoryMenu,
+             EMT_SurvivalMenu, EMT_TrainingMenu, EMT_UpgradeMenu, EMT_XPConsumableMenu, EMT_TestMenu,
+             EMT_PellorTestMenu, EMT_Max);

@@ -65,6 +65,14 @@ UTalvornGameInstance* UTalvornGameInstance::Get() {
     return GEngine ? Cast<UTalvornGameInstance>(GEngine->GetGameInstance()) : nullptr;
 }
 
+IFightMenus* UTalvornGameInstance::GetFightMenus() const {
+    return m_MenuManager;
+}
+
+TAssetPtr<UTexture2D> UTalvornGameInstance::GetFightModifierIconRef(EFightModifierType Type) const {
+    return m_UIAssetManager->GetFightModifierIconRef(Type);
+}
+
 FText UTalvornGameInstance::GetText(FName Table, FName Key) const {
     return m_TextDatabaseManager ? m_TextDatabaseManager->GetText(Table, Key) : FText();
 }

@@ -5,7 +5,6 @@
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
 #include "GameConstants.h"
-#include "UI/Services/UIAssetManager.h"
 #include "UI/Texture.h"
 
 REFLECT(UFightModifierBase) {
@@ -49,5 +48,5 @@ FText UFightModifierBase::GetModifierDescription() const {
 
 UTexture2D* UFightModifierBase::GetModifierIcon() const {
     const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
-    return Game ? ValueAt(Game->GetUIAssetMgr()->FightModifierIconRefs, FightModifierType).LoadSynchronous() : nullptr;
+    return Game ? Game->GetFightModifierIconRef(FightModifierType).LoadSynchronous() : nullptr;
 }

@@ -2,11 +2,13 @@
 
 #include "App/ServerTime.h"
 #include "Core/Ticker.h"
+#include "Effects/EffectTypes.h"
 #include "World/GameInstance.h"
 
 #include <memory>
 
 class FOrvexRequestEntry;
+class IFightMenus;
 class STalvornLoadingScreen;
 class UAnalyticsManager;
 class UCharacterLibrary;
@@ -57,6 +59,10 @@ public:
     FText GetText(FName Table, FName Key) const;
     UMenuManager* GetMenuMgr() const { return m_MenuManager; }
     UPopupManager* GetPopupMgr() const { return m_PopupManager; }
+    /// The menu manager, as the fight sees it.
+    IFightMenus* GetFightMenus() const;
+    /// The UI asset manager's icon of a fight modifier, for the fight's modifiers; null when it has none.
+    TAssetPtr<UTexture2D> GetFightModifierIconRef(EFightModifierType Type) const;
     UUIAssetManager* GetUIAssetMgr() const { return m_UIAssetManager; }
     UIUtilities* GetUiUtils() const { return m_UIUtils; }
     /// Null while nobody is logged in.

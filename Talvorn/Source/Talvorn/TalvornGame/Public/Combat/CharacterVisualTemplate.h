@@ -2,7 +2,6 @@
 
 #include "Combat/CombatTypes.h"
 #include "GameEnums.h"
-#include "UI/Framework/MenuTypes.h"
 
 #include <map>
 

@@ -8,6 +8,7 @@
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Combat/FightHUD.h"
+#include "Combat/FightMenus.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Combat/Hazards/HazardBase.h"
@@ -20,9 +21,6 @@
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/TutorialManager.h"
-#include "UI/Framework/MenuManager.h"
-#include "UI/Framework/PopupManager.h"
-#include "UI/Frontend/Popups/MatchResultsPopup.h"
 #include "World/Audio/AudioMix.h"
 #include "World/Engine.h"
 
@@ -130,7 +128,7 @@ void ACombatGameMode::OpenPauseMenu() {
     for (ACombatCharacter* Fighter : AllPlayers) Fighter->GetActiveCombatComponent()->ClearBlockButtonHeld();
     GetFightHUD()->HideHUD();
     FObjectHeap::RequestCyclePass();
-    UTalvornGameInstance::Get()->GetMenuMgr()->TransitionToMenu(EMenuType::EMT_PauseMenu);
+    GetFightMenus()->OpenPauseMenu();
 }
 
 void ACombatGameMode::OnPauseMenuClosed() {
@@ -299,13 +297,10 @@ void ACombatGameMode::ShowMatchResultsPopup() {
     if (!HasServerResult() || !Service) return OnMatchResultsClosed();
 
     const auto OnResults = [this](bool bSuccess, UMatchResultsMenuData* Results) {
-        UPopupManager* Popups = UTalvornGameInstance::Get()->GetPopupMgr();
-        auto* Popup = bSuccess ? Popups->CreatePopupAs<UMatchResultsPopup>(EPopupType::EPT_MatchResultsPopup) : nullptr;
         // The popup is the only way out of a finished fight.
-        if (!Popup) return OnMatchResultsClosed();
-        Popup->SetData(Results);
-        Popup->OnPopupClosed = {this, &ACombatGameMode::OnMatchResultsClosed};
-        Popups->AddPopupToQueue(Popup);
+        if (!bSuccess || !GetFightMenus()->ShowMatchResults(Results, {this, &ACombatGameMode::OnMatchResultsClosed})) {
+            OnMatchResultsClosed();
+        }
     };
     Service->GetMatchResultsData({this, OnResults});
 }
@@ -313,5 +308,5 @@ void ACombatGameMode::ShowMatchResultsPopup() {
 void ACombatGameMode::OnMatchResultsClosed() {
     const UPlayerProfile* Profile = UTalvornGameInstance::Get()->GetPlayerProfile();
     if (Profile && GetMode() == EGameModeType::Tutorial) return Profile->GetTutorialManager()->RefreshTutorialState();
-    UTalvornGameInstance::Get()->GetMenuMgr()->TravelToFrontend(CurrentPlayerController);
+    GetFightMenus()->TravelToFrontend(CurrentPlayerController);
 }

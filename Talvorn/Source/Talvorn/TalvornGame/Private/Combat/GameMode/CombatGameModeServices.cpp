@@ -4,6 +4,7 @@
 
 #include "App/TalvornGameInstance.h"
 #include "Combat/FightHUD.h"
+#include "Combat/FightMenus.h"
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Combat/Hazards/HazardBase.h"
@@ -34,6 +35,10 @@ UUserWidget* ACombatGameMode::GetUMGHUD() const {
 
 IFightHUD* ACombatGameMode::GetFightHUD() const {
     return CurrentPlayerController ? CurrentPlayerController->GetFightHUD() : nullptr;
+}
+
+IFightMenus* ACombatGameMode::GetFightMenus() const {
+    return ReplacementMenus ? ReplacementMenus : UTalvornGameInstance::Get()->GetFightMenus();
 }
 
 void ACombatGameMode::ToggleHUD(bool inHUDTwoHanded) {

@@ -1,7 +1,6 @@
 #include "Combat/Rendering/CombatRenderingFX.h"
 
 #include "Combat/GameMode/CombatGameMode.h"
-#include "UI/Services/UIAssetLegends.h"
 #include "World/Visual/Lights.h"
 #include "World/Visual/Material.h"
 #include "World/World.h"
@@ -162,6 +161,10 @@ void UCombatRenderingFX::DestroyPreloadActors() {
     for (AActor* Actor : std::exchange(preloadActors, {})) {
         if (Actor) Actor->Destroy();
     }
+}
+
+REFLECT(UMaterialList) {
+    FIELDS(Materials);
 }
 
 REFLECT(AMaterialPreloadActor) {

@@ -61,10 +61,6 @@ REFLECT(UMPTierAssetLegend) {
     FIELDS(TierAssets);
 }
 
-REFLECT(UMaterialList) {
-    FIELDS(Materials);
-}
-
 REFLECT(FFightModifierIconTableRow) {
     FIELDS(FightModifierType, Icon);
 }

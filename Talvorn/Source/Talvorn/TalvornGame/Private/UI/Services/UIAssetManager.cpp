@@ -243,6 +243,10 @@ const FMenuSpecifics* UUIAssetManager::GetMenuSpecifics(EMenuType Menu) const {
     return mViewerMenuLegend ? FindValue(mViewerMenuLegend->MenuMap, Menu) : nullptr;
 }
 
+TAssetPtr<UTexture2D> UUIAssetManager::GetFightModifierIconRef(EFightModifierType Type) const {
+    return ValueAt(FightModifierIconRefs, Type);
+}
+
 // ---- Texts
 
 FText UUIAssetManager::GetCurrencyDisplayText(ECurrencyType Currency) const {

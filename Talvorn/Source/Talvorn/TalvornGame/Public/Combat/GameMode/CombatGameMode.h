@@ -19,6 +19,7 @@ class UMaterialInterface;
 class UScopedFPSTracker;
 class USoundCue;
 class IFightHUD;
+class IFightMenus;
 class UUserWidget;
 struct FCharacterTypeDefinition;
 struct FGlobalGameData;
@@ -188,6 +189,9 @@ public:
     UUserWidget* GetUMGHUD() const;
     /// What the fight tells its HUD goes here; null without a player controller or before the teams are there.
     IFightHUD* GetFightHUD() const;
+    /// What the fight asks of the menus goes here: the game's front end, unless a test answers instead.
+    IFightMenus* GetFightMenus() const;
+    void ReplaceFightMenus(IFightMenus* Menus) { ReplacementMenus = Menus; }
     void ToggleHUD(bool inHUDTwoHanded);
     void SetTutorialMode(ECombatTutorialMode NewTutorialMode);
     void EndTutorialFight();
@@ -297,6 +301,8 @@ public:
     float AutoPlayOffTime = 0.0f;
 
 private:
+    IFightMenus* ReplacementMenus = nullptr;
+
     /// A copy of one list followed by the other, which a loop may safely change.
     template <class List>
     static List Both(List First, const List& Second) {

@@ -53,6 +53,13 @@ private:
     float FogElapsed = 0.0f;
 };
 
+/// Materials that a fight loads ahead of their first use.
+class UMaterialList : public UDataAsset {
+    DECLARE_CLASS(UMaterialList, UDataAsset)
+public:
+    std::vector<TObjectPtr<UMaterialInterface>> Materials;
+};
+
 /// Draws each of its materials on a speck, so that none is first drawn in the middle of a fight.
 class AMaterialPreloadActor : public AActor {
     DECLARE_CLASS(AMaterialPreloadActor, AActor)

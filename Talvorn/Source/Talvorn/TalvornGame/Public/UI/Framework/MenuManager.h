@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Combat/FightMenus.h"
 #include "GameEnums.h"
 #include "UI/Framework/MenuTypes.h"
 
@@ -31,7 +32,7 @@ struct FMenuHistory {
 };
 
 /// Decides which menu is on screen, remembers the way back, and takes the game from one level to the next.
-class UMenuManager : public UObject {
+class UMenuManager : public UObject, public IFightMenus {
     DECLARE_CLASS(UMenuManager, UObject)
 public:
     using FGateEvent = TEvent<bool, const FString&>;
@@ -109,7 +110,12 @@ public:
     /// The fight map that every battle opens in place of its own, for testing a stage; empty for none.
     FString ForcedMapName;
     /// Fades to black over whatever is open.
-    void TravelToFrontend(APlayerController* Controller);
+    void TravelToFrontend(APlayerController* Controller) override;
+
+    // What a fight asks of the menus.
+
+    void OpenPauseMenu() override;
+    bool ShowMatchResults(UMatchResultsMenuData* Results, FSimpleDelegate OnClosed) override;
     /// Shows the fade, and takes it off the screen when it has finished.
     void FadeLoadingScreen(bool bFadeToBlack);
     /// For a menu that has built off and no longer listens to OnBeforeTravel.

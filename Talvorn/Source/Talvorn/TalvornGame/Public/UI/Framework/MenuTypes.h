@@ -1,19 +1,6 @@
 #pragma once
 
-#include "Object/Object.h"
-
-DECLARE_ENUM(EMenuType, EMT_None, EMT_BootupMenu, EMT_CampaignMenu, EMT_ChallengeEventMenu, EMT_ChapterMenu,
-             EMT_ChestPurchaseMenu, EMT_CollectionMenu, EMT_CreditsMenu, EMT_DailyLoginMenu, EMT_DiagnosticMenu,
-             EMT_EditTeamMenu, EMT_GearRosterMenu, EMT_InboxMenu, EMT_LeagueArmoryMenu, EMT_LeagueRaidMenu,
-             EMT_LeagueRaidLogMenu, EMT_LeagueRaidManagementMenu, EMT_LeagueIntroMenu, EMT_LeagueEditMenu,
-             EMT_LeagueRosterMenu, EMT_LeagueSettingsMenu, EMT_LeagueUpgradesMenu, EMT_LeagueHubMenu,
-             EMT_LeagueWarsMenu, EMT_MainMenu, EMT_MainStoreMenu, EMT_MapMenu, EMT_MatchResultsMenu, EMT_MercMenu,
-             EMT_MercSelectionMenu, EMT_MPActivityLogMenu, EMT_MPHubMenu, EMT_ObjectivesMenu, EMT_PauseMenu,
-             EMT_PerksMenu, EMT_PersistentMenu, EMT_PreFightMenu, EMT_RemoteMissionsMenu,
-             EMT_RemoteMissionsCharacterSelectMenu, EMT_RemoteMissionsMissionSelectMenu, EMT_ResourceMissionsMenu,
-             EMT_RewardMenu, EMT_ScreenNameMenu, EMT_SettingsMenu, EMT_SpecialOfferPurchaseMenu, EMT_StoryMenu,
-             EMT_SurvivalMenu, EMT_TrainingMenu, EMT_UpgradeMenu, EMT_XPConsumableMenu, EMT_TestMenu,
-             EMT_PellorTestMenu, EMT_Max);
+#include "GameEnums.h"
 
 DECLARE_ENUM(EPopupType, EPT_None, EPT_EnergyReplenishPopup, EPT_FightModifiersPopup, EPT_GearPopup, EPT_GenericOKPopup,
              EPT_GenericYesNoPopup, EPT_ItemSelectPopup, EPT_LeagueIconPopup, EPT_MatchResultsPopup,

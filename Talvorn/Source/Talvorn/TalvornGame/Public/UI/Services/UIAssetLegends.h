@@ -107,13 +107,6 @@ public:
     std::vector<FMPTierAssets> TierAssets;
 };
 
-/// Materials that a fight loads ahead of their first use.
-class UMaterialList : public UDataAsset {
-    DECLARE_CLASS(UMaterialList, UDataAsset)
-public:
-    std::vector<TObjectPtr<UMaterialInterface>> Materials;
-};
-
 struct FFightModifierIconTableRow : FTableRowBase {
     DECLARE_STRUCT(FFightModifierIconTableRow, FTableRowBase)
     EFightModifierType FightModifierType = EFightModifierType::AutoSwap;

@@ -41,6 +41,8 @@ public:
     UTexture2D* GetMPTierAsset(int32 Position) const;
     TAssetPtr<UTexture2D> GetDefaultHeadTexture() const;
     const FMenuSpecifics* GetMenuSpecifics(EMenuType Menu) const;
+    /// Null for a type that the legend lacks.
+    TAssetPtr<UTexture2D> GetFightModifierIconRef(EFightModifierType Type) const;
 
     FText GetCurrencyDisplayText(ECurrencyType Currency) const;
     /// "#BUGME" for a position that the legend lacks.
