@@ -1,13 +1,15 @@
 #include "PlenxCore/PlenxRecord.h"
 
 #include <fmt/format.h>
-#include <array>
 #include <charconv>
 #include <cstdlib>
 
 #include "Core/Strings.h"
 
 namespace {
+
+/// The most bytes the service reads for one value.
+constexpr int64 MaxValueBytes = 512;
 
 /// An optional sign, then digits with at most one point; a sign or a point alone counts, and reads as zero.
 bool IsNumeric(std::string_view Text, bool& bHasPoint) {
@@ -135,7 +137,7 @@ void SetAttribute(FPlenxRecord& Record, std::string_view Name, std::string_view 
 
 std::optional<FString> GeneratePayload(FPlenxRecord& Record) {
     if (!Record.Payload.empty()) return std::nullopt;
-    // The library leaks a record that it is asked to encode with a field missing, so that case is caught here.
+    // The library leaks a record that it is asked to measure with a field missing, so that case is caught here.
     const avro_schema_t Schema = Record.Schema->Schema;
     for (size_t Index = 0; Index < avro_schema_record_size(Schema); ++Index) {
         const char* Field = avro_schema_record_field_name(Schema, int(Index));
@@ -144,15 +146,21 @@ std::optional<FString> GeneratePayload(FPlenxRecord& Record) {
     }
     if (!avro_schema_datum_validate(Record.Schema->Schema, Record.Datum))
         return fmt::format("{} has a field missing or of another type", Record.RecordType);
-    // A value takes at most 512 bytes; the service reads no longer one.
-    std::array<char, 512> Scratch{};
-    const avro_writer_t Writer = avro_writer_memory(Scratch.data(), int64_t(Scratch.size()));
+    // Measuring writes nothing, but the library still asks for a writer.
+    char Unused = 0;
+    const avro_writer_t Measure = avro_writer_memory(&Unused, 0);
+    const int64 Size = avro_size_data(Measure, Record.Schema->Schema, Record.Datum);
+    avro_writer_free(Measure);
+    if (Size < 0) return FString(avro_strerror());
+    // A value takes at most 512 bytes; the service reads no longer one. Measured first, since the library leaks the
+    // state of a write that runs out of room.
+    if (Size > MaxValueBytes) return fmt::format("the value takes {} bytes, more than {}", Size, MaxValueBytes);
+    FString Payload(Record.Schema->IdBytes.begin(), Record.Schema->IdBytes.end());
+    Payload.resize(Payload.size() + size_t(Size));
+    const avro_writer_t Writer = avro_writer_memory(Payload.data() + Record.Schema->IdBytes.size(), Size);
     const int Error = avro_write_data(Writer, nullptr, Record.Datum);
-    const int64_t Size = avro_writer_tell(Writer);
     avro_writer_free(Writer);
     if (Error != 0) return FString(avro_strerror());
-    FString Payload(Record.Schema->IdBytes.begin(), Record.Schema->IdBytes.end());
-    Payload.append(Scratch.data(), size_t(Size));
     Record.Payload = std::move(Payload);
     return std::nullopt;
 }
