@@ -120,6 +120,7 @@ TEST_F(Boot, ARefusedLoginCanBeTriedAgain) {
     Start();
     TapInPopup("Button1");
     WaitForFirstMenu();
+    EXPECT_EQ(Backend.CountRequests("/auth"), 2) << "the tap tries again, and once";
 }
 
 TEST_F(Boot, TheServerErrorPopupSendsItsRequestAgain) {
