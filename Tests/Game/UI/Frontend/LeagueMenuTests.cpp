@@ -152,12 +152,13 @@ TEST_F(LeagueMenus, TheEditFormNeedsAnIconANameAndAMessageBeforeItSendsAndSendsO
     Edit->LanguageComboBox->SetSelectedOption("Korean");
     Edit->OnConfirmClicked();
     Edit->OnConfirmClicked();
+    // The form is gone once the hub opens.
+    EXPECT_EQ(Edit->GetCreateData().LanguageName, FName("Korean"));
     RunUntil([] {
         const UMenuBase* Menu = Game().GetMenuMgr()->GetCurrentMenu();
         return Menu && Menu->GetMenuType() == EMenuType::EMT_LeagueHubMenu;
     });
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/create_league"), 1) << "a one-letter name goes, once";
-    EXPECT_EQ(Edit->GetCreateData().LanguageName, FName("Korean"));
 }
 
 TEST_F(LeagueMenus, AMemberFindsTheUpgradesLockedAndTheHubMessageReadOnly) {
