@@ -199,8 +199,9 @@ TEST_F(LeagueMenus, AnUpgradeTrackAtALevelOutsideItsListShowsNothingAndTheTopLev
         {99, "", 0.0f, false},
     };
     for (const auto& Case : Cases) {
-        Progress.ArmoryUpgradeLevel = Progress.MercenaryUpgradeLevel = Progress.PerkUpgradeLevel = Case.Level;
+        // The hub brings the league's data from the back end; the stored levels are changed after it.
         Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+        Progress.ArmoryUpgradeLevel = Progress.MercenaryUpgradeLevel = Progress.PerkUpgradeLevel = Case.Level;
         auto* Upgrades = Open<ULeagueUpgradesMenu>(EMenuType::EMT_LeagueUpgradesMenu);
         const struct {
             const char* Name;
