@@ -161,4 +161,14 @@ Menus.Tap(rewards.mFinishBtn.mBtn)
 Menus.WaitFor "ObjectivesMenu"
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
+
+-- The character select, which no button opens, for the first slot: the fighters free to go.
+local slot = NewObject(game, { Class = "URemoteMissionsCharacterSelectCachedState", SlotNumber = 0 })
+game.m_MenuManager:TransitionToMenuWithState("EMT_RemoteMissionsCharacterSelectMenu", slot, true)
+local select = Menus.WaitFor "RemoteMissionsCharacterSelectMenu"
+assert(select.Characters:GetChildrenCount() > 0, "the character select lists no fighter")
+wait(0.5)
+shot "character_select"
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
 print(("operations ended=%d claimed=%d soft=%d"):format(ended, count_calls "claim_daily_mission_rewards", coins()))

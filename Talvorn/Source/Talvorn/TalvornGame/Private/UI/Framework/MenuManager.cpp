@@ -314,6 +314,7 @@ REFLECT(UMenuManager) {
     FIELDS(AsyncMenuState, AsycMenuType, CurMenu, m_LeavingMenu, m_NextMenu, PersistentMenu, MenuLoadingWidget);
     FIELDS(InGamePrevMenuStack, FrontendPrevMenuStack, ConditionalCurrencyVisibilityStack, OwningGameInstance);
     FIELDS(NumMenusPreparingForBattle, SimulatedBattleID, BattleWillBeSimulated, TutorialPopup, LoadingFadeWidget);
-    FUNCTIONS(TransitionToMenu, TransitionToPrevMenu, GoToMainMenu, GetCurrentMenu, GetCurrentMenuType);
+    FUNCTIONS(TransitionToMenu, TransitionToMenuWithState, TransitionToPrevMenu, GoToMainMenu, GetCurrentMenu,
+              GetCurrentMenuType);
     FUNCTIONS(GoBackToMenu, GetPrevMenuHistory, TravelToLevel, TravelToFrontend, HasMenu, GetTutorialPopup);
 }
