@@ -49,7 +49,7 @@ void write(const Value* value, JsonWriter& writer) {
         for (const ValuePtr& element : *elements) write(element.get(), writer);
         writer.EndArray();
     } else if (const auto* text = valueAs<String>(value)) {
-        writer.String(text->value().c_str());
+        writer.String(text->c_str());
     } else if (const auto* integer = valueAs<Integer>(value)) {
         writer.Int64(integer->value());
     } else if (const auto* flag = valueAs<Bool>(value)) {
@@ -74,9 +74,7 @@ public:
         return fits ? Int64(static_cast<std::int64_t>(value)) : Double(static_cast<double>(value));
     }
     bool Double(double value) { return add(nodes_.make<apiframework::Double>(value)); }
-    bool String(const char* text, rapidjson::SizeType, bool) {
-        return add(nodes_.make<apiframework::String>(std::string_view(text)));
-    }
+    bool String(const char* text, rapidjson::SizeType, bool) { return add(nodes_.makeString(text)); }
 
     bool StartObject() { return open(nullptr); }
     bool Key(const char* text, rapidjson::SizeType, bool) {
