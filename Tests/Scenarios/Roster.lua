@@ -170,6 +170,18 @@ wait(0.3)
 local projected = xp:GetPotentialLevel()
 assert(projected >= level, "the projection never falls")
 screenshot("xp_picked")
+--- Opens the popup of what is picked, looks at it, and closes it with the pick unchanged.
+local function look_at_picked(button, popup, what, picked)
+  local count = #picked()
+  Menus.Tap(button)
+  wait_until(function() return tap_point(popup .. ".DoneButton") end, 5, "the popup of the " .. what)
+  wait(0.3)
+  screenshot("committed_" .. what .. "_popup")
+  tap(popup .. ".DoneButton")
+  wait_until(function() return not tap_point(popup .. ".DoneButton") end, 5, "that popup to close")
+  assert(#picked() == count, "closing the popup keeps the pick")
+end
+look_at_picked("PickedButton", "UCommittedXPPopup", "xp", function() return xp.mXPBreakdownArr end)
 once("use_xp_consumable", function() Menus.Tap "mExecuteXPBtn" end)
 assert(record_of("Amarael_A").level == projected, "the capsules bring the level projected")
 Menus.Tap "mCancelXPBtn"
@@ -270,6 +282,7 @@ Menus.Tap(grid:GetChildAt(0).mButton)
 Menus.Tap(grid:GetChildAt(1).mButton)
 wait(0.3)
 screenshot("gear_roster_ticked")
+look_at_picked("CommittedButton", "UCommittedGearPopup", "gear", function() return roster.mGearBreakdownDataArr end)
 local points_before = piece_record().points + piece_record().level * 100000
 local material = profile:GetCurrencyAmount "ModMaterial"
 Menus.Tap "mExecuteUpgradeBtn"

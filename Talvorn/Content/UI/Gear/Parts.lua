@@ -22,7 +22,7 @@ function M.RosterEntry(with_effects)
     Extends = "UGearRosterContainer",
     EffectDescriptionBlueprint = "/Game/UI/Gear/EffectRow",
     bShouldShowHighlightState = true,
-    -- As narrow as a tile in a list; the effects, shown only where they are asked for, widen it.
+    -- As narrow as a tile in a list, where four go across a page, with or without the effects under it.
     Tree = ui.Card { Padding = space.S,
       ui.Column { Spacing = space.XS,
         ui.Overlay { Align = "Center",
@@ -37,7 +37,7 @@ function M.RosterEntry(with_effects)
           ui.TextWidget(ui.Label { "mVarName", FontSize = 11, Justify = "Center" }),
         },
         ui.TextWidget(ui.Strong { "mCharName", FontSize = 16, Justify = "Center" }),
-        with_effects and ui.Column { "mEffectsBox", Width = 300 - 2 * space.S, Spacing = space.XS,
+        with_effects and ui.Column { "mEffectsBox", Spacing = space.XS,
           ui.Divider {},
           ui.Column { "mCoreEffectsBox", Spacing = space.XS },
           ui.Column { "mChanceBox", Spacing = space.XS,
