@@ -284,12 +284,18 @@ wait(0.3)
 screenshot("gear_roster_ticked")
 look_at_picked("CommittedButton", "UCommittedGearPopup", "gear", function() return roster.mGearBreakdownDataArr end)
 local points_before = piece_record().points + piece_record().level * 100000
+-- The level the menu foresees, or none when the points stay below the next one.
+local foreseen = tonumber(tostring(widget("LevelNext"):GetText()):match "(%d+)") or piece_record().level
+local foreseen_bar = widget("PointsBar"):GetPercent()
 local material = profile:GetCurrencyAmount "ModMaterial"
 Menus.Tap "mExecuteUpgradeBtn"
 amount, currency, before = buy("breakdown_gear", "gear_feed")
 assert(amount > 0, "feeding has a price")
 paid(amount, currency, before, "the feeding")
 assert(piece_record().points + piece_record().level * 100000 > points_before, "the piece gained points or a level")
+assert(piece_record().level == foreseen, ("the piece reached level %d, not the %d foreseen"):format(piece_record().level,
+  foreseen))
+assert(math.abs(widget("PointsBar"):GetPercent() - foreseen_bar) < 1e-3, "the points bar stands where it was foreseen")
 -- This seed's feed leaves ModMaterial behind, and the popup says how much.
 wait_until(function() return tap_point "UModMaterialPopup.OKButton" end, 5, "the ModMaterial popup")
 assert(profile:GetCurrencyAmount "ModMaterial" > material, "the feed left no ModMaterial")
