@@ -241,7 +241,8 @@ local rows = upgrade:GetGearRows()
 assert(#rows >= 2, "the Head list has the starter pieces")
 for _, row in ipairs(rows) do
   local piece = row:GetData()
-  assert(#piece.coreEffects > 0, "each row reads its piece's effects")
+  assert(#piece.coreEffects > 0, "each piece has an effect")
+  assert(row.Effects:GetChildrenCount() == #piece.coreEffects + #piece.randomEffects, "each row shows its piece's effects")
 end
 screenshot("upgrade_gear_list")
 local function worn() return tostring(record_of("Amarael_A").gearSlots.Head or "") end
