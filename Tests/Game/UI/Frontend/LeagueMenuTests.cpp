@@ -9,6 +9,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/LeagueCards.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"
 #include "UI/Frontend/Menus/LeagueMenus.h"
 #include "UI/Frontend/Menus/LeagueProgressMenus.h"
@@ -458,6 +459,12 @@ TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
             if (Slot >= 0) Expected[size_t(Slot)] = Cards[Card];
         }
         EXPECT_EQ(Shown(), Expected) << "step " << Step;
+        std::vector<UItemData*> Lines;
+        for (UWidget* Line : Menu->MyMercenariesBox->GetAllChildren()) {
+            if (const auto* Entry = Cast<UMercenaryEntry>(Line)) Lines.push_back(Entry->GetData());
+        }
+        std::erase(Expected, nullptr);
+        EXPECT_EQ(Lines, Expected) << "step " << Step << ": a line for each lent character, in slot order";
     }
     Game().GetPopupMgr()->ClearPopupQueue();
 }

@@ -12,6 +12,7 @@
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CurrencyRewardTag.h"
 #include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/LeagueCards.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"
 #include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
@@ -338,6 +339,22 @@ void UMercMenu::Redraw() {
             MercSlots[Slot]->AddChild(Widget);
         }
     }
+    if (MyMercenariesBox) {
+        for (UWidget* Line : MyMercenariesBox->GetAllChildren()) {
+            if (Line->IsA<UMercenaryEntry>()) MyMercenariesBox->RemoveChild(Line);
+        }
+        for (int32 Slot = 0; Slot < std::ssize(MercSlots); ++Slot) {
+            for (UCharacterCardData* Card : mData.CharacterCollection) {
+                if (!Card || !Card->MercenaryInfo || Card->MercenaryInfo->CurrentMercSlot != Slot) continue;
+                auto* Line = MercenaryEntryBlueprint
+                                 ? CreateWidget<UMercenaryEntry>(Game, MercenaryEntryBlueprint.Get())
+                                 : nullptr;
+                if (!Line) continue;
+                MyMercenariesBox->AddChild(Line);
+                Line->SetData(Card);
+            }
+        }
+    }
     if (CardBox) {
         CardBox->ClearChildren();
         for (UCharacterCardData* Card : mData.LeagueMercenaries) {
@@ -479,7 +496,8 @@ REFLECT(ULeagueUpgradesMenu) {
 
 REFLECT(UMercMenu) {
     FIELDS(MyMercenariesButton, LeagueMercenariesButton, MyMercenariesBox, MercChangeButton0, MercChangeButton1,
-           MercChangeButton2, MercChangeButtons, CardBox, MercSlot0, MercSlot1, MercSlot2, MercSlots);
+           MercChangeButton2, MercChangeButtons, CardBox, MercSlot0, MercSlot1, MercSlot2, MercSlots,
+           MercenaryEntryBlueprint);
     FUNCTIONS(OnMyMercenariesButtonClicked, OnLeagueMercenariesButtonClicked, OnMercChangeButtonClicked0,
               OnMercChangeButtonClicked1, OnMercChangeButtonClicked2, GetSelectedMercSlot);
 }

@@ -7,6 +7,7 @@
 class UCharacterCardData;
 class UCurrencyRewardTag;
 class UItemData;
+class UMercenaryEntry;
 class UOverlay;
 class UPerkTree;
 class UProgressBar;
@@ -121,6 +122,8 @@ public:
     TObjectPtr<UOverlay> MercSlot1;
     TObjectPtr<UOverlay> MercSlot2;
     std::vector<TObjectPtr<UOverlay>> MercSlots;
+    /// Under the slots, a line for each lent character with what it has earned.
+    TSubclassOf<UMercenaryEntry> MercenaryEntryBlueprint;
 
 protected:
     void NativeConstruct() override;
