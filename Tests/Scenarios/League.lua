@@ -146,6 +146,8 @@ local available = perks:GetAvailablePoints()
 Menus.Tap "PerkButton"
 wait_until(function() return perks:GetAvailablePoints() == available - 1 end, 10, "the point spent")
 assert(perks:GetSelectedTabIndex() == 1 and widget("PerkTreeOverlay.2"):IsVisible(), "the same tree after a spend")
+assert(rows "PerkTreeOverlay" == 3 and not widget("PerkTreeOverlay.1"):IsVisible()
+  and not widget("PerkTreeOverlay.3"):IsVisible(), "of the three trees, the second alone")
 screenshot("league_perks_spent")
 Menus.Tap "ResetButton"
 wait_until(function() return perks:GetAvailablePoints() == available end, 10, "the reset")

@@ -272,28 +272,34 @@ void ULeagueUpgradesMenu::FillTrack(const FTrack& Track) {
 
 void ULeagueUpgradesMenu::Buy(
     const char* Name, void (UOnlineGameData::*Upgrade)(UOnlineGameData::TCompletion<const FLeagueUpgradeResult&>),
-    int32 Level, size_t Count) {
-    if (Level < 0 || static_cast<size_t>(Level) + 1 >= Count || !m_Buying.empty()) return;
+    int32 FLeagueUpgradeMenuData::*Level, size_t Count) {
+    const int32 Current = UpgradesData.*Level;
+    if (Current < 0 || static_cast<size_t>(Current) + 1 >= Count || !m_Buying.empty()) return;
     m_Buying = Name;
     Fill();
-    (GetOnlineGameData()->*Upgrade)({this, [this](bool, const FLeagueUpgradeResult&) {
+    (GetOnlineGameData()->*Upgrade)({this, [this, Level](bool, const FLeagueUpgradeResult& Result) {
                                          m_Buying.clear();
-                                         // The coins have changed too: the whole menu is asked for again.
+                                         // The level the league holds now, bought or not; then the coins, which have
+                                         // changed too, with the whole menu asked for again.
+                                         UpgradesData.*Level = Result.NewLevel;
+                                         Fill();
                                          RefreshOnlineData();
                                      }});
 }
 
 void ULeagueUpgradesMenu::OnUpgradeArmoryClicked() {
-    Buy("armory", &UOnlineGameData::UpgradeArmory, UpgradesData.ArmoryLevel, UpgradesData.ArmoryUpgradeList.size());
+    Buy("armory", &UOnlineGameData::UpgradeArmory, &FLeagueUpgradeMenuData::ArmoryLevel,
+        UpgradesData.ArmoryUpgradeList.size());
 }
 
 void ULeagueUpgradesMenu::OnUpgradeMercenaryClicked() {
-    Buy("mercenaries", &UOnlineGameData::UpgradeMercenaries, UpgradesData.MercenaryLevel,
+    Buy("mercenaries", &UOnlineGameData::UpgradeMercenaries, &FLeagueUpgradeMenuData::MercenaryLevel,
         UpgradesData.MercenaryUpgradeList.size());
 }
 
 void ULeagueUpgradesMenu::OnUpgradePerksClicked() {
-    Buy("perks", &UOnlineGameData::UpgradePerks, UpgradesData.PerkLevel, UpgradesData.PerkUpgradeList.size());
+    Buy("perks", &UOnlineGameData::UpgradePerks, &FLeagueUpgradeMenuData::PerkLevel,
+        UpgradesData.PerkUpgradeList.size());
 }
 
 // ---- Mercenaries

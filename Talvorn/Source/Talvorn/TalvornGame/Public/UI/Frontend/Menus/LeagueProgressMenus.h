@@ -90,9 +90,10 @@ private:
     struct FTrack;
     void Fill();
     void FillTrack(const FTrack& Track);
+    /// Level names the track's level in the menu data, which takes the level that the reply brings.
     void Buy(const char* Name,
-             void (UOnlineGameData::*Upgrade)(UOnlineGameData::TCompletion<const FLeagueUpgradeResult&>), int32 Level,
-             size_t Count);
+             void (UOnlineGameData::*Upgrade)(UOnlineGameData::TCompletion<const FLeagueUpgradeResult&>),
+             int32 FLeagueUpgradeMenuData::*Level, size_t Count);
 
     FLeagueUpgradeMenuData UpgradesData;
     /// The upgrade whose reply is awaited.
