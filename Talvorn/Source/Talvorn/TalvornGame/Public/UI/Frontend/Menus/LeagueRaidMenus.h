@@ -63,6 +63,8 @@ public:
     void OnRaidButtonClicked();
 
     TSubclassOf<URaidLogEntry> RaidLogEntryBlueprint;
+    /// Not used.
+    TObjectPtr<UCharacterCardData> tempCharData;
     TObjectPtr<UDragPad> EnemyDragPad;
     TObjectPtr<UTextBlock> EnemyNameText;
     TObjectPtr<UTextBlock> EnemyThreatText;
