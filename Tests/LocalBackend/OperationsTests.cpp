@@ -88,8 +88,25 @@ TEST_F(Operations, AMemberOfATeamLeavesItsTeamsAndCannotJoinOneWhileAway) {
     };
     EXPECT_EQ(SetTeam().Status, 400) << "away";
     Backend.AdvanceClock(FTimespan::FromMinutes(16));
-    ASSERT_TRUE(End("end_remote_mission").IsOk());
-    EXPECT_TRUE(SetTeam().IsOk()) << "back";
+    EXPECT_TRUE(SetTeam().IsOk()) << "back, though not yet collected";
+    EXPECT_TRUE(End("end_remote_mission").IsOk());
+}
+
+TEST_F(Operations, ACharacterBackFromAnOperationMayGoOnTheNextBeforeTheFirstIsCollected) {
+    ASSERT_TRUE(Start(0).IsOk());
+    Backend.AdvanceClock(FTimespan::FromMinutes(15));
+    const FTestReply Again = Start(1, "Escort");
+    ASSERT_TRUE(Again.IsOk()) << WriteJson(Again.Body);
+    const FJsonArray Slots = this->Slots();
+    EXPECT_EQ(Slots.at(0)["CharacterID"].AsString(), "Tarnex_A") << "the first still waits to be collected";
+    EXPECT_EQ(Slots.at(1)["CharacterID"].AsString(), "Tarnex_A");
+    Arrange([](FCall& Call) { Call.Profile()["accountLevel"] = 5; });
+    EXPECT_EQ(Start(2, "Patrol").Status, 400) << "but not while the second runs";
+
+    const FTestReply Collected = End("end_remote_mission");
+    ASSERT_TRUE(Collected.IsOk());
+    EXPECT_TRUE(Collected["missionResults"]["CompletedMission"].AsBool());
+    EXPECT_EQ(this->Slots().at(1)["MissionID"].AsString(), "Escort") << "collecting the first leaves the second";
 }
 
 TEST_F(Operations, AnUpgradedSpeedShortensTheOperationAsTheGameComputesIt) {

@@ -158,6 +158,25 @@ TEST_F(Operations, ACollectionShowsTheExperienceFromTheOldCardToTheNewAndThePayC
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/end_remote_mission_early"), Loads) << "nothing sent again";
 }
 
+TEST_F(Operations, ACharacterWhoseOperationIsOverIsOfferedAndTheBackEndLetsItGo) {
+    SetProgress(
+        "{'teamSets': {'Singleplayer': ['Pirouel_A'], 'Multiplayer': ['Amarael_A', 'Pirouel_A'], "
+        "'LeagueRaid': ['Amarael_A', 'Pirouel_A']}, 'remoteMissionData.MissionSlots': [{'CharacterID': 'Tarnex_A', "
+        "'MissionID': 'Patrol', 'EndTime': '2000-01-01T00:00:00.000Z', 'Locked': false}]}");
+    URemoteMissionManager& Missions = *Profile().GetRemoteMissionManager();
+    const std::vector<FCharacterRecord> Free = Missions.GetAvailableCharacters();
+    ASSERT_EQ(Free.size(), 1u);
+    EXPECT_EQ(Free.front().ID, FName("Tarnex_A")) << "still in a slot, but back";
+    ASSERT_FALSE(Missions.GetAvailableMissions("Tarnex_A", 1000).empty());
+
+    std::optional<EOrvexResult> Started;
+    Missions.StartMission(1, "Patrol", "Tarnex_A", {[&](EOrvexResult Result) { Started = Result; }});
+    RunUntil([&] { return Started.has_value(); });
+    EXPECT_EQ(*Started, EOrvexResult::Success);
+    EXPECT_EQ(Missions.GetSlots().at(1).CharacterID, FName("Tarnex_A"));
+    EXPECT_TRUE(Missions.GetAvailableCharacters().empty()) << "away now";
+}
+
 TEST_F(Operations, TheCharacterSelectListsTheFreeAndSendsTheTappedOneToTheOperationsForItsSlot) {
     SetProgress(
         "{'teamSets': {'Singleplayer': ['Pirouel_A'], 'Multiplayer': ['Amarael_A', 'Pirouel_A'], "
