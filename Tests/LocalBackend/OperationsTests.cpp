@@ -198,6 +198,35 @@ TEST_F(Operations, EndingEarlyCountsTheMinutesOfTheWholeSecondsLeft) {
     }
 }
 
+TEST_F(Operations, EndingEarlyNeverCostsMoreThanTheTapAgreedTo) {
+    // 241 s left is five minutes here; a game whose estimate of this clock runs a second ahead showed four.
+    const struct {
+        FJsonValue Agreed;
+        int64 Paid;
+    } Cases[] = {{4, -1}, {"4", -1}, {5, 5}, {6, 5}, {FJsonValue(), 5}};
+    for (const auto& Case : Cases) {
+        Arrange([&](FCall& Call) {
+            Call.Profile()["remoteMissionData"]["MissionSlots"][0] =
+                FJsonObject{{"CharacterID", "Tarnex_A"},
+                            {"MissionID", "Escort"},
+                            {"EndTime", (Backend.Now() + FTimespan::FromSeconds(241)).ToIso8601()},
+                            {"Locked", false}};
+        });
+        const FString Before = Snapshot();
+        const int64 Gems = Held("HardCurrency");
+        FJsonObject Arguments{{"slotIndex", 0}};
+        if (!Case.Agreed.IsNull()) Arguments.Set("price", Case.Agreed);
+        const FTestReply Ended = Player.Invoke("end_remote_mission_early", Arguments);
+        if (Case.Paid < 0) {
+            EXPECT_EQ(Ended.Status, 400) << WriteJson(Case.Agreed);
+            EXPECT_EQ(Snapshot(), Before) << WriteJson(Case.Agreed);
+            continue;
+        }
+        ASSERT_TRUE(Ended.IsOk()) << WriteJson(Case.Agreed);
+        EXPECT_EQ(Gems - Held("HardCurrency") + GemsWon(Ended), Case.Paid) << WriteJson(Case.Agreed);
+    }
+}
+
 TEST_F(Operations, UpgradesAreBoughtInOrderUpToTheTwentieth) {
     const struct {
         FJsonValue Level;

@@ -70,7 +70,8 @@ void TakeOffTeams(FCall& Call, const FString& Id) {
     }
 }
 
-/// What calling it back early costs: the minutes left, rounded up, of the whole seconds left, as the game shows it.
+/// What calling it back early costs: the minutes left, rounded up, of the whole seconds left, so that a fraction of a
+/// second never makes a minute more.
 int64 MinutesLeft(FCall& Call, const FDocument& Slot) {
     if (!IsOperationUnderWay(Call, Slot)) return 0;
     const double Seconds = std::floor((Slot["EndTime"].Date() - Call.Now).GetTotalSeconds());
@@ -166,6 +167,8 @@ SERVER_FUNCTION(end_remote_mission_early) {
     return End(Call, [&](const FDocument& Slot) {
         const FJsonValue& PerMinute = Rules(Call)["EndEarlyPricePerMinute"];
         const int64 Price = PerMinute["Amount"].AsInteger() * MinutesLeft(Call, Slot);
+        // The game prices the offer on its estimate of this clock. What it showed at the tap is the most it pays.
+        Require(Price <= Call.Args["price"].IntOr(Price, 0, INT64_MAX), "Ending it now costs more than was agreed.");
         if (Price > 0) Spend(Call, PerMinute["CurrencyType"].AsString(), Price);
     });
 }

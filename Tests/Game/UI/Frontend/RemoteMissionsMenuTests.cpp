@@ -126,6 +126,27 @@ TEST_F(Operations, EndingEarlyIsOfferedForThePriceOfTheMinutesLeftAndNeverSentWh
     EXPECT_TRUE(Missions.IsCharacterOnMission(Tarnex));
 }
 
+TEST_F(Operations, AnEarlyEndCostsNoMoreThanThePopupShowedAtTheTap) {
+    StartPatrol();
+    Menu->OnSlotClicked(0);
+    const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
+    ASSERT_FALSE(Queue.empty());
+    auto* Popup = Cast<URemoteMissionBuyCompletionPopup>(Queue.back().Get());
+    ASSERT_TRUE(Popup);
+    RunUntil([&] { return Popup->GetPrice() != nullptr; });
+    // The game's estimate of the server's clock runs ahead of it, as it may by a fraction at a minute's turn: the
+    // back end sees more time left than the popup priced.
+    Backend.AdvanceClock(FTimespan::FromSeconds(-90));
+    const int32 Gems = Profile().GetCurrency(ECurrencyType::HardCurrency);
+    Popup->OnConfirmed();
+    RunUntil([&] {
+        return Backend.CountRequests("/ssc/invoke/end_remote_mission_early") == 1 && Menu->GetInputGates().empty();
+    });
+    EXPECT_EQ(Profile().GetCurrency(ECurrencyType::HardCurrency), Gems) << "refused rather than charged more";
+    EXPECT_EQ(URemoteMissionManager::GetSlotState(Profile().GetRemoteMissionManager()->GetSlots().at(0)),
+              ERemoteMissionState::Started);
+}
+
 TEST_F(Operations, ACollectionShowsTheExperienceFromTheOldCardToTheNewAndThePayCoinsFirst) {
     const FName Tarnex = StartPatrol();
     const int32 LevelBefore = Profile().GetCharacterRecord(Tarnex).level;
