@@ -428,9 +428,7 @@ void UMainStoreMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
     if (!Bar) return;
     Bar->SetHomeButtonTutorialCTAState(false);
     Bar->SetBackButtonTutorialCTAState(false);
-    // Home is the way to a tutorial elsewhere; one that waits here or in the chest's menu needs no way out.
-    using enum EMenuType;
-    if (TargetMenu != EMT_None && TargetMenu != EMT_ChestPurchaseMenu && TargetMenu != EMT_MainStoreMenu) {
+    if (TargetMenu != EMenuType::EMT_None && TargetMenu != EMenuType::EMT_ChestPurchaseMenu) {
         Bar->SetHomeButtonTutorialCTAState(true);
     }
 }

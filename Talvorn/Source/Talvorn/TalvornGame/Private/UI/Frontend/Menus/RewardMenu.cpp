@@ -262,9 +262,7 @@ void URewardMenu::OnRewardPanelFinishClicked(UMenuButton*) {
 }
 
 void URewardMenu::OnTutorialProgressChanged() {
-    // After the chest comes the look round the store, and after that the third place; either starts in the store.
-    const ETutorialType Tutorial = GetTutorialManager()->GetCurrentTutorialType();
-    if (Tutorial != ETutorialType::ViewStore && Tutorial != ETutorialType::SlotThirdCharacter) return;
+    if (GetTutorialManager()->GetCurrentTutorialType() != ETutorialType::SlotThirdCharacter) return;
     HideLoadingScreen();
     SetInputEnabled(true, TutorialGate);
     GetMenuManager()->GoBackToMenu(EMenuType::EMT_MainStoreMenu);
