@@ -1,5 +1,6 @@
 #include "UI/Frontend/Menus/MPHubMenu.h"
 
+#include "App/PerformanceSystem.h"
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
 #include "GameConstants.h"
@@ -44,6 +45,7 @@ void UMPHubMenu::NativeConstruct() {
                                                    {this, [this] { GetMenuManager()->TransitionToPrevMenu(); }});
     }
     BindTabs();
+    UPerformanceSystem::ForceGarbageCollect();
     PostAddedToViewport();
 }
 
