@@ -14,6 +14,7 @@
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/TabBar.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/MessageDialog.h"
 #include "UI/Panels.h"
 #include "UI/Services/UIAssetManager.h"
 #include "World/World.h"
@@ -146,7 +147,7 @@ void UMPHubMenu::ButtonClicked(EMenuType MenuType) {
             return;
         }
         case EMenuType::EMT_MPActivityLogMenu:
-            GetPopupManager()->ShowOKPopup({}, FText::FromString("Activity Log is currently unavailable."));
+            FMessageDialog::Open(EAppMsgType::Ok, FText::FromString("Activity Log is currently unavailable."));
             return;
         default: GetMenuManager()->TransitionToMenu(MenuType);
     }
