@@ -192,6 +192,8 @@ M.EventButton = {
   },
 }
 
+local shown_prizes = 2
+
 local steps = { "VeryEasy", "Easy", "MediumEasy", "Medium", "MediumHard", "Hard", "VeryHard", "Expert" }
 local step_of = {}
 for index, name in ipairs(steps) do step_of[name] = index end
@@ -232,7 +234,9 @@ M.DifficultyButton = {
     end,
     SetRewards = function(self, rewards)
       self.Prizes:ClearChildren()
-      for _, reward in ipairs(rewards) do
+      -- A table that may give any gear of the game lists it all: the tile shows its first prizes.
+      for index = 1, math.min(#rewards, shown_prizes) do
+        local reward = rewards[index]
         local tile = self:CreateChild("/Game/UI/Items/RewardItem")
         self.Prizes:AddChild(tile)
         tile:SetData(reward)
