@@ -11,6 +11,7 @@
 #include "Object/ObjectHeap.h"
 #include "Online/LocalStore.h"
 #include "OrvexIntegration.h"
+#include "Platform/Window.h"
 #include "UI/GameViewportClient.h"
 #include "World/Engine.h"
 #include "World/GameInstance.h"
@@ -152,14 +153,6 @@ int FindTapPoint(lua_State* L) {
     return 2;
 }
 
-int Touch(lua_State* L) {
-    const lua_Integer Finger = luaL_checkinteger(L, 1);
-    luaL_argcheck(L, Finger >= 0 && Finger < NumTouchSlots, 1, "no such finger");
-    const FVector2D Position{static_cast<float>(luaL_checknumber(L, 2)), static_cast<float>(luaL_checknumber(L, 3))};
-    GEngine->InputTouch(static_cast<int32>(Finger), Position, lua_toboolean(L, 4));
-    return 0;
-}
-
 /// "\b" is the backspace key, "\n" Enter and "\27" Escape; the rest is typed as it stands.
 int TypeText(lua_State* L) {
     UGameViewportClient* Viewport = GEngine->GetGameViewport();
@@ -274,7 +267,6 @@ void FScenario::DefineCommands(lua_State* L) {
         {"actors", FindActors},
         {"widget", FindWidget},
         {"tap_point", FindTapPoint},
-        {"touch", Touch},
         {"type_text", TypeText},
         {"console", Console},
         {"count_objects", CountObjects},
@@ -282,6 +274,7 @@ void FScenario::DefineCommands(lua_State* L) {
         {"wall_seconds", GetWallSeconds},
     };
     for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);
+    Define<&FScenario::Touch>(L, "touch");
     Define<&FScenario::GetSwitch>(L, "switch");
     Define<&FScenario::Seed>(L, "seed");
     Define<&FScenario::Screenshot>(L, "screenshot");
@@ -300,6 +293,18 @@ void FScenario::DefineCommands(lua_State* L) {
 }
 
 /// With a default count, the switch is a count too: a whole number above 0, or the run is told its switches are wrong.
+int FScenario::Touch(lua_State* L) {
+    const lua_Integer Finger = luaL_checkinteger(L, 1);
+    luaL_argcheck(L, Finger >= 0 && Finger < NumTouchSlots, 1, "no such finger");
+    const FVector2D Position{static_cast<float>(luaL_checknumber(L, 2)), static_cast<float>(luaL_checknumber(L, 3))};
+    if (FWindow* Window = m_Loop.GetWindow(); Window && Finger == 0) {
+        Window->QueueMouse(*GEngine, Position, lua_toboolean(L, 4));
+    } else {
+        GEngine->InputTouch(static_cast<int32>(Finger), Position, lua_toboolean(L, 4));
+    }
+    return 0;
+}
+
 int FScenario::GetSwitch(lua_State* L) {
     const char* Key = luaL_checkstring(L, 1);
     const std::optional<FString> Value = FCommandLine::GetValue(Key);

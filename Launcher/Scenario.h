@@ -45,6 +45,8 @@ private:
     template <FCommand Command>
     void Define(lua_State* L, const char* Name);
 
+    /// In a window the first finger is the mouse: its touches reach the game through the window's events.
+    int Touch(lua_State* L);
     int GetSwitch(lua_State* L);
     int Seed(lua_State* L);
     int Screenshot(lua_State* L);

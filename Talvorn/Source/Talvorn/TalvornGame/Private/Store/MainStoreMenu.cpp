@@ -428,7 +428,9 @@ void UMainStoreMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
     if (!Bar) return;
     Bar->SetHomeButtonTutorialCTAState(false);
     Bar->SetBackButtonTutorialCTAState(false);
-    if (TargetMenu != EMenuType::EMT_None && TargetMenu != EMenuType::EMT_ChestPurchaseMenu) {
+    // Home is the way to a tutorial elsewhere; one that waits here or in the chest's menu needs no way out.
+    using enum EMenuType;
+    if (TargetMenu != EMT_None && TargetMenu != EMT_ChestPurchaseMenu && TargetMenu != EMT_MainStoreMenu) {
         Bar->SetHomeButtonTutorialCTAState(true);
     }
 }
