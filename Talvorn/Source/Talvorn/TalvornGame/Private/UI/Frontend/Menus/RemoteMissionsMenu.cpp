@@ -142,6 +142,7 @@ void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply)
         const FRemoteMission& Mission = Entry->MissionSlotData->MissionInfo;
         Game->m_AnalyticsManager->SetOperationInfo(Mission.uniqueKey, SlotNumToComplete, Mission.DurationMinutes,
                                                    Mission.MinThreatLevel);
+        Game->m_AnalyticsManager->m_OperationCharacter = Entry->CharacterSlotData->CurrentCharacter;
         Game->m_AnalyticsManager->RecordOperationEnd();
     }
     UPopupManager& Popups = *GetPopupManager();
