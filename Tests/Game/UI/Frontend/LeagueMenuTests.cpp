@@ -1,4 +1,5 @@
 #include "Catalogue/CharacterCardData.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -406,9 +407,10 @@ TEST_F(LeagueMenus, TheRaidManagementLaysOutTheChosenListUnderOneRunningCountdow
     EXPECT_EQ(Countdowns(), 0u) << "once the menu is gone";
 }
 
-TEST_F(LeagueMenus, AnEnemysHealthShowsAsAWholePercentAndFillsItsBar) {
+TEST_F(LeagueMenus, AnEnemyShowsItsHealthAsAWholePercentAndTheThreatOfItsCharacter) {
     auto* Menu = Open<UMenuBase>(EMenuType::EMT_MainMenu);
     auto* Health = NewObject<UTextBlock>(Menu);
+    auto* Threat = NewObject<UTextBlock>(Menu);
     auto* Bar = NewObject<UProgressBar>(Menu);
     const std::pair<float, const char*> Cases[] = {
         {0.456f, "46 percent health left"},
@@ -416,11 +418,24 @@ TEST_F(LeagueMenus, AnEnemysHealthShowsAsAWholePercentAndFillsItsBar) {
         {0.0f, " 0 percent health left"},
     };
     for (const auto& [Left, Text] : Cases) {
-        LeagueRaidTexts::ShowEnemyFacts(*Menu, FLeagueRaidEnemyData{.HealthPercent = Left}, nullptr, nullptr, Health,
+        LeagueRaidTexts::ShowEnemyFacts(*Menu, FLeagueRaidEnemyData{.HealthPercent = Left}, nullptr, Threat, Health,
                                         Bar);
         EXPECT_EQ(Health->GetText().ToString(), Text) << Left;
         EXPECT_FLOAT_EQ(Bar->GetPercent(), Left);
+        EXPECT_EQ(Threat->GetText().ToString(), "THREAT: 0") << "no enemy";
     }
+
+    // The threat is the character's at the enemy's level and stars: what its fight adds does not count.
+    FLeagueRaidEnemyData Enemy;
+    Enemy.AIData.AICharacterID = "Morvath_A";
+    Enemy.AIData.CharacterLevel = 10;
+    Enemy.AIData.StarRating = 2;
+    const int32 Plain = Game().m_CharacterLibrary->CreateAICharacterCardData(Enemy.AIData)->ThreatValue;
+    ASSERT_GT(Plain, 0);
+    Enemy.AIData.AdditionalAttack = 900;
+    Enemy.AIData.AdditionalHealth = 9000;
+    LeagueRaidTexts::ShowEnemyFacts(*Menu, Enemy, nullptr, Threat, Health, Bar);
+    EXPECT_EQ(Threat->GetText().ToString(), fmt::format("THREAT: {}", Plain));
 }
 
 TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
