@@ -88,8 +88,25 @@ TEST_F(Operations, AMemberOfATeamLeavesItsTeamsAndCannotJoinOneWhileAway) {
     };
     EXPECT_EQ(SetTeam().Status, 400) << "away";
     Backend.AdvanceClock(FTimespan::FromMinutes(16));
-    ASSERT_TRUE(End("end_remote_mission").IsOk());
-    EXPECT_TRUE(SetTeam().IsOk()) << "back";
+    EXPECT_TRUE(SetTeam().IsOk()) << "back, though not yet collected";
+    EXPECT_TRUE(End("end_remote_mission").IsOk());
+}
+
+TEST_F(Operations, ACharacterBackFromAnOperationMayGoOnTheNextBeforeTheFirstIsCollected) {
+    ASSERT_TRUE(Start(0).IsOk());
+    Backend.AdvanceClock(FTimespan::FromMinutes(15));
+    const FTestReply Again = Start(1, "Escort");
+    ASSERT_TRUE(Again.IsOk()) << WriteJson(Again.Body);
+    const FJsonArray Slots = this->Slots();
+    EXPECT_EQ(Slots.at(0)["CharacterID"].AsString(), "Tarnex_A") << "the first still waits to be collected";
+    EXPECT_EQ(Slots.at(1)["CharacterID"].AsString(), "Tarnex_A");
+    Arrange([](FCall& Call) { Call.Profile()["accountLevel"] = 5; });
+    EXPECT_EQ(Start(2, "Patrol").Status, 400) << "but not while the second runs";
+
+    const FTestReply Collected = End("end_remote_mission");
+    ASSERT_TRUE(Collected.IsOk());
+    EXPECT_TRUE(Collected["missionResults"]["CompletedMission"].AsBool());
+    EXPECT_EQ(this->Slots().at(1)["MissionID"].AsString(), "Escort") << "collecting the first leaves the second";
 }
 
 TEST_F(Operations, AnUpgradedSpeedShortensTheOperationAsTheGameComputesIt) {
@@ -178,6 +195,35 @@ TEST_F(Operations, EndingEarlyCountsTheMinutesOfTheWholeSecondsLeft) {
         const FTestReply Ended = End("end_remote_mission_early");
         ASSERT_TRUE(Ended.IsOk()) << Case.SecondsLeft;
         EXPECT_EQ(Gems - Held("HardCurrency") + GemsWon(Ended), Case.Price) << Case.SecondsLeft << " s left";
+    }
+}
+
+TEST_F(Operations, EndingEarlyNeverCostsMoreThanTheTapAgreedTo) {
+    // 241 s left is five minutes here; a game whose estimate of this clock runs a second ahead showed four.
+    const struct {
+        FJsonValue Agreed;
+        int64 Paid;
+    } Cases[] = {{4, -1}, {"4", -1}, {5, 5}, {6, 5}, {FJsonValue(), 5}};
+    for (const auto& Case : Cases) {
+        Arrange([&](FCall& Call) {
+            Call.Profile()["remoteMissionData"]["MissionSlots"][0] =
+                FJsonObject{{"CharacterID", "Tarnex_A"},
+                            {"MissionID", "Escort"},
+                            {"EndTime", (Backend.Now() + FTimespan::FromSeconds(241)).ToIso8601()},
+                            {"Locked", false}};
+        });
+        const FString Before = Snapshot();
+        const int64 Gems = Held("HardCurrency");
+        FJsonObject Arguments{{"slotIndex", 0}};
+        if (!Case.Agreed.IsNull()) Arguments.Set("price", Case.Agreed);
+        const FTestReply Ended = Player.Invoke("end_remote_mission_early", Arguments);
+        if (Case.Paid < 0) {
+            EXPECT_EQ(Ended.Status, 400) << WriteJson(Case.Agreed);
+            EXPECT_EQ(Snapshot(), Before) << WriteJson(Case.Agreed);
+            continue;
+        }
+        ASSERT_TRUE(Ended.IsOk()) << WriteJson(Case.Agreed);
+        EXPECT_EQ(Gems - Held("HardCurrency") + GemsWon(Ended), Case.Paid) << WriteJson(Case.Agreed);
     }
 }
 

@@ -1,28 +1,24 @@
 -- switches: -seed=2 -skiptutorials
 -- A new player's operations, by taps from the main menu: the first upgrade of the track for the price the store popup
 -- shows; a member of the team sent on the shortest operation, brought back once its time is up, with the experience
--- and the rewards it earned; another sent and called back early for the price the popup shows at the tap; and the
--- day's operation mission claimed in the objectives. Each step asks the back end once.
+-- and the rewards it earned; another sent and called back early for the price the popup shows at the tap; then in the
+-- objectives the day's operation mission and login, and the achievement of the first operation, each paying what the
+-- reward menu shows, and the badges falling. Each step asks the back end once.
 local Menus = require "Lib.Menus"
+local Objectives = require "Lib.Objectives"
 
 local profile = function() return game:GetPlayerProfile() end
 local function coins() return profile():GetCurrencyAmount "SoftCurrency" end
 local function gems() return profile():GetCurrencyAmount "HardCurrency" end
 
 local shots = 0
-local function shot(name)
+--- Numbered in the order they are taken.
+local function numbered(name)
   shots = shots + 1
-  screenshot(("%02d_%s"):format(shots, name))
+  return ("%02d_%s"):format(shots, name)
 end
-
---- Runs the action, and checks that it asked the back end exactly once.
-local function once(name, action, what)
-  local before = count_calls(name)
-  action()
-  wait_until(function() return count_calls(name) >= before + 1 end, 10, what or name)
-  wait(0.5)
-  assert(count_calls(name) == before + 1, name .. " was sent more than once")
-end
+local function shot(name) screenshot(numbered(name)) end
+local once = Menus.Once
 
 local function slot_state(menu, index) return tostring(menu.menuData.RemoteMissionEntries[index].State) end
 
@@ -138,29 +134,38 @@ local won = collected "second"
 assert(gems_before - gems() + won == shown,
   ("the early end cost %d gems, and the popup said %d"):format(gems_before - gems() + won, shown))
 
--- The day's operation mission, which these ends have completed.
+-- The objectives: the day's operation mission, which these ends have completed, and the login; then the achievement
+-- of the first operation.
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
-Menus.Tap "mObjectivesButton"
-local objectives = Menus.WaitFor "ObjectivesMenu"
-local row = wait_until(function()
-  local list = objectives.DailyScrollBox
-  for index = 0, list:GetChildrenCount() - 1 do
-    local entry = list:GetChildAt(index)
-    if entry.Data and entry.Data.completionData.name == "CompleteRemoteMissions" then return entry end
-  end
-end, 10, "the operation's daily mission")
-assert(tostring(row.Data.completionData.state) == "Complete", "the ended operations did not complete the mission")
+local objectives = Objectives.Open()
 wait(0.5)
 shot "objectives"
-once("claim_daily_mission_rewards", function() Menus.Tap(row.ClaimButton.mBtn) end, "the claim")
-local rewards = Menus.WaitFor "RewardMenu"
-wait(0.5)
-shot "claim_rewards"
-Menus.Tap(rewards.mFinishBtn.mBtn)
-Menus.WaitFor "ObjectivesMenu"
-Menus.Tap "mHomeBtn"
-Menus.WaitFor "MainMenu"
+assert(Objectives.State(objectives.DailyScrollBox, "CompleteRemoteMissions") == "Complete",
+  "the ended operations did not complete the mission")
+local claimable = objectives.Data.NumNewDailyObjectives
+assert(claimable >= 2, "the operations and the login wait to be claimed")
+Objectives.Badge(objectives, "DailyBtn", claimable)
+for _, mission in ipairs { "CompleteRemoteMissions", "Login" } do
+  objectives = Objectives.Claim(objectives, "DailyScrollBox", mission, "claim_daily_mission_rewards",
+    numbered("claim_" .. mission))
+  assert(Objectives.State(objectives.DailyScrollBox, mission) == "Claimed", mission .. " is claimed")
+  claimable = claimable - 1
+  assert(objectives.Data.NumNewDailyObjectives == claimable, "the daily badge falls by one")
+  Objectives.Badge(objectives, "DailyBtn", claimable)
+end
+shot "objectives_claimed"
+
+Objectives.ShowTab(objectives, "AchievementsBtn")
+shot "achievements"
+local achievements = objectives.Data.NumNewAchievements
+Objectives.Badge(objectives, "AchievementsBtn", achievements)
+objectives = Objectives.Claim(objectives, "AchievementsScrollBox", "CompleteRemoteMissions",
+  "claim_achievement_rewards", numbered "claim_achievement")
+assert(objectives.Data.NumNewAchievements == achievements - 1, "the achievements' badge falls by one")
+Objectives.Badge(objectives, "AchievementsBtn", achievements - 1)
+shot "achievements_claimed"
+Objectives.Leave()
 
 -- The character select, which no button opens, for the first slot: the fighters free to go.
 local slot = NewObject(game, { Class = "URemoteMissionsCharacterSelectCachedState", SlotNumber = 0 })
@@ -171,4 +176,5 @@ wait(0.5)
 shot "character_select"
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
-print(("operations ended=%d claimed=%d soft=%d"):format(ended, count_calls "claim_daily_mission_rewards", coins()))
+print(("operations ended=%d claimed=%d soft=%d"):format(ended,
+  count_calls "claim_daily_mission_rewards" + count_calls "claim_achievement_rewards", coins()))

@@ -57,6 +57,15 @@ function Menus.TapUntil(path, condition, what)
   end, 30, what or path)
 end
 
+--- Runs the action, and checks that it asked the back end's function of that name exactly once.
+function Menus.Once(name, action, what)
+  local before = count_calls(name)
+  action()
+  wait_until(function() return count_calls(name) >= before + 1 end, 10, what or name)
+  wait(0.5)
+  assert(count_calls(name) == before + 1, ("%s was sent %d times"):format(name, count_calls(name) - before))
+end
+
 --- Drags the scroll area sideways until the widget can be tapped.
 function Menus.ScrollTo(target, area)
   for _ = 1, 8 do

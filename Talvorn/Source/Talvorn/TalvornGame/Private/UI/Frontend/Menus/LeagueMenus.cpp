@@ -123,6 +123,7 @@ REFLECT(ULeaguePlaceholderMenu) {
 REFLECT(ULeagueArmoryMenu) {}
 REFLECT(ULeagueStoreMenu) {}
 REFLECT(FLeagueWarsMenuData) {}
+REFLECT(FLeagueArmoryMenuData) {}
 
 REFLECT(ULeagueWarsMenu) {
     FUNCTIONS(FillOutTestData);

@@ -352,7 +352,8 @@ REFLECT(ULeagueRaidManagementMenu) {
 }
 
 REFLECT(ULeagueRaidLogMenu) {
-    FIELDS(RaidLogEntryBlueprint, EnemyDragPad, EnemyNameText, EnemyThreatText, EnemyHealthText, EnemyHealthProgressBar,
-           ScoreLogBox, CurrentScoreText, RewardsButton, RewardsButtonText, RaidButton, RaidButtonText);
+    FIELDS(RaidLogEntryBlueprint, tempCharData, EnemyDragPad, EnemyNameText, EnemyThreatText, EnemyHealthText,
+           EnemyHealthProgressBar, ScoreLogBox, CurrentScoreText, RewardsButton, RewardsButtonText, RaidButton,
+           RaidButtonText);
     FUNCTIONS(OnRaidButtonClicked);
 }

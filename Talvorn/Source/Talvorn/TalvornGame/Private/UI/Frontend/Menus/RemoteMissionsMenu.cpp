@@ -111,20 +111,25 @@ void URemoteMissionsMenu::OfferEarlyCompletion(int32 SlotNum, URemoteMissionEntr
     Data->EntryData = &Entry;
     Data->MissionSlot = *Slot;
     Popup->SetData(Data);
-    Popup->OnConfirmedCallback = {this, &ThisClass::CompleteMission};
+    Popup->OnConfirmedCallback = {this,
+                                  [this](int32 Slot, bool bEarly, int32 Agreed) { RequestEnd(Slot, bEarly, Agreed); }};
     Popups.AddPopupToQueue(Popup);
 }
 
 void URemoteMissionsMenu::CompleteMission(int32 slotNum, bool endEarly) {
-    if (!FindEntry(slotNum)) return;
-    SlotNumToComplete = slotNum;
+    RequestEnd(slotNum, endEarly, std::nullopt);
+}
+
+void URemoteMissionsMenu::RequestEnd(int32 SlotNum, bool bEarly, std::optional<int32> AgreedPrice) {
+    if (!FindEntry(SlotNum)) return;
+    SlotNumToComplete = SlotNum;
     ShowLoadingScreen();
     SetInputEnabled(false, CompletingGate);
     URemoteMissionManager& Missions = *GetPlayerProfile()->GetRemoteMissionManager();
-    if (endEarly)
-        Missions.EndMissionEarly(slotNum, {this, &ThisClass::OnMissionEnded});
+    if (bEarly)
+        Missions.EndMissionEarly(SlotNum, {this, &ThisClass::OnMissionEnded}, AgreedPrice);
     else
-        Missions.EndMission(slotNum, {this, &ThisClass::OnMissionEnded});
+        Missions.EndMission(SlotNum, {this, &ThisClass::OnMissionEnded});
 }
 
 void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply) {

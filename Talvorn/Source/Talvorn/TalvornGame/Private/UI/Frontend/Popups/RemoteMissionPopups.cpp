@@ -145,7 +145,6 @@ void URemoteMissionBuyCompletionPopup::UpdateTimeRemaining() {
 
 void URemoteMissionBuyCompletionPopup::OnConfirmed() {
     if (!Data || !CurrentPrice || IsClosing()) return;
-    UpdatePrice();
     const UPlayerProfile* Profile = GetPlayerProfile();
     if (!Profile || !Profile->CanAfford(CurrentPrice)) {
         UPopupManager& Popups = *GetPopupManager();
@@ -158,9 +157,10 @@ void URemoteMissionBuyCompletionPopup::OnConfirmed() {
         Game->m_AnalyticsManager->SetOperationRush(CurrentPrice->CurrencyType, CurrentPrice->Amount, Left.GetMinutes());
     }
     const int32 Slot = Data->SlotNum;
+    const int32 Agreed = CurrentPrice->Amount;
     const auto Confirmed = OnConfirmedCallback;
     CloseMenu();
-    Confirmed.ExecuteIfBound(Slot, true);
+    Confirmed.ExecuteIfBound(Slot, true, Agreed);
 }
 
 void URemoteMissionBuyCompletionPopup::StopTimer() {

@@ -19,6 +19,8 @@ public:
     void OnDifficultyButtonClicked2() { SetCurrentDifficulty(ERaidDifficulty::Difficulty3); }
     void SetCurrentDifficulty(ERaidDifficulty inDifficulty);
     AMenuCharacterViewer* GetBossViewer() const { return bossMesh; }
+    /// The enemies shown are those of this data, from the next rebuild of the panels.
+    FLeagueRaidManagementMenuData& GetManagementData() { return ManagementData; }
 
     TSubclassOf<URaidEnemySetupEntry> RaidSubBossSetupBluePrint;
     TSubclassOf<URaidEnemySetupEntry> RaidBossSetupBluePrint;
@@ -61,6 +63,8 @@ public:
     void OnRaidButtonClicked();
 
     TSubclassOf<URaidLogEntry> RaidLogEntryBlueprint;
+    /// Not used.
+    TObjectPtr<UCharacterCardData> tempCharData;
     TObjectPtr<UDragPad> EnemyDragPad;
     TObjectPtr<UTextBlock> EnemyNameText;
     TObjectPtr<UTextBlock> EnemyThreatText;

@@ -41,6 +41,8 @@ protected:
 private:
     URemoteMissionEntryData* FindEntry(int32 SlotNum) const;
     void OfferEarlyCompletion(int32 SlotNum, URemoteMissionEntryData& Entry);
+    /// Early for no more than the agreed price, when one is given.
+    void RequestEnd(int32 SlotNum, bool bEarly, std::optional<int32> AgreedPrice);
     void OnMissionEnded(const FEndRemoteMissionResponse& Reply);
     void BuyUpgrade();
 };
