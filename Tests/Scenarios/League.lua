@@ -1,7 +1,7 @@
 -- switches: -skiptutorials -cheats
 -- The league screens by taps against the local back end: the seeded leagues, a private one found by its tag and
--- joined, the hub and the roster as a member; then a league of the player's own, led. The settings, armory and wars
--- menus, which no button opens, are opened through the menu manager.
+-- applied to, a public one joined, the hub and the roster as a member; then a league of the player's own, led. The
+-- settings, armory, wars and mercenary selection menus, which no button opens, are opened through the menu manager.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
@@ -146,6 +146,8 @@ local available = perks:GetAvailablePoints()
 Menus.Tap "PerkButton"
 wait_until(function() return perks:GetAvailablePoints() == available - 1 end, 10, "the point spent")
 assert(perks:GetSelectedTabIndex() == 1 and widget("PerkTreeOverlay.2"):IsVisible(), "the same tree after a spend")
+assert(rows "PerkTreeOverlay" == 3 and not widget("PerkTreeOverlay.1"):IsVisible()
+  and not widget("PerkTreeOverlay.3"):IsVisible(), "of the three trees, the second alone")
 screenshot("league_perks_spent")
 Menus.Tap "ResetButton"
 wait_until(function() return perks:GetAvailablePoints() == available end, 10, "the reset")
@@ -282,6 +284,20 @@ assert(text_of "AvailablePointsText.MyTextBlock" ~= before_coins, "the coins are
 screenshot("league_upgrades_leader")
 back "LeagueHubMenu"
 
+-- The mercenary selection, which no button opens, offers the player's characters, the first already in slot 0; a tap
+-- lends the tapped one from slot 0 and goes back to the hub.
+open "MercSelectionMenu"
+wait_until(function() return rows "UMercSelectionMenu.CardBox" > 0 end, 5, "the player's characters")
+screenshot("league_mercenary_selection")
+local lends = count_calls "set_mercenary"
+Menus.Tap "UMercSelectionMenu.CardBox.1.1"
+Menus.WaitFor "LeagueHubMenu"
+assert(count_calls "set_mercenary" == lends + 1, "the pick is sent")
+Menus.Tap "MercenariesButton"
+Menus.WaitFor "MercMenu"
+wait_until(function() return rows "MercSlot0" == 1 end, 5, "the back end keeps the lent character in slot 0")
+back "LeagueHubMenu"
+
 -- ---- The raid, led: the second difficulty, the first sub-boss, and its log
 
 Menus.Tap "RaidButton"
@@ -377,16 +393,6 @@ assert(widget("mPreferredLanguageComboBox"):GetSelectedOption() == "French", "a 
 assert(not widget "Options", "the list closes")
 screenshot("league_settings")
 back "MainMenu"
-
--- The selection offers the player's characters, the first already in slot 0; a tap sends it and goes back, whatever
--- the back end says to a player in no league.
-open "MercSelectionMenu"
-wait_until(function() return rows "UMercSelectionMenu.CardBox" > 0 end, 5, "the player's characters")
-screenshot("league_mercenary_selection")
-local lends = count_calls "set_mercenary"
-Menus.Tap "UMercSelectionMenu.CardBox.1.1"
-Menus.WaitFor "MainMenu"
-assert(count_calls "set_mercenary" == lends + 1, "the pick is sent")
 
 for _, name in ipairs { "LeagueArmoryMenu", "LeagueWarsMenu" } do
   open(name)

@@ -173,4 +173,24 @@ M.RaidLogEntry = {
   },
 }
 
+--- A character lent to the league: its card, class, threat value, and what lending it has brought.
+M.MercenaryEntry = {
+  Extends = "UMercenaryEntry",
+  Tree = ui.Card { Height = 60, Padding = { space.M, space.XS },
+    ui.Row { Spacing = space.M,
+      ui.Image { "mCardImage", Size = { 36, 48 }, Align = "Middle" },
+      ui.Image { "mBGImage", Size = 28, Align = "Middle" },
+      ui.Strong { "mNameText", Fill = 1, Align = "Middle" },
+      ui.Label { "mTVText", Width = 110, Align = "Middle", Color = color.Gold },
+      ui.Label { "mEarnedText", Width = 130, Align = "Middle" },
+      ui.Label { "mHiredText", Width = 100, Align = "Middle" },
+    },
+  },
+  Events = {
+    OnInitialized = function(self)
+      self:SetReferences(self.mCardImage, self.mBGImage, self.mNameText, self.mTVText, self.mEarnedText, self.mHiredText)
+    end,
+  },
+}
+
 return M

@@ -7,7 +7,7 @@ local function text(key) return ui.L("League", key) end
 
 local function slot(index)
   return ui.Column { Spacing = space.S, Fill = 1,
-    ui.Card { Height = 300,
+    ui.Card { Height = 230,
       ui.Image { Icon = "Person", Size = 96, Align = "Center", Color = ui.Alpha(color.Muted, 0.35) },
       ui.Overlay { "MercSlot" .. index, Align = "Center" },
     },
@@ -17,6 +17,7 @@ end
 
 return {
   Extends = "UMercMenu",
+  MercenaryEntryBlueprint = "/Game/UI/Leagues/MercenaryEntry",
   Tree = ui.Screen {
     ui.Panel {
       ui.Column { Spacing = space.M,
@@ -26,7 +27,7 @@ return {
           ui.Button { "LeagueMercenariesButton", Kind = "Neutral", Text = text "LeagueMercenaries", Height = 48 },
         },
         ui.Overlay { Fill = 1,
-          ui.Column { "MyMercenariesBox", ui.Row { Fill = 1, Spacing = space.L, slot(0), slot(1), slot(2) } },
+          ui.Column { "MyMercenariesBox", Spacing = space.XS, ui.Row { Spacing = space.L, slot(0), slot(1), slot(2) } },
           ui.Row { "CardBox", Spacing = space.M, HAlign = "Center", VAlign = "Top" },
         },
       },

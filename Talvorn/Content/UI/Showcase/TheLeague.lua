@@ -1,6 +1,7 @@
--- The league's rows and controls: a search result, a member and an applicant, a raid enemy and its log line, the
--- crest picker's tiles and the language box.
+-- The league's rows and controls: a search result, a member, an applicant and a lent mercenary, a raid enemy and its
+-- log line, the crest picker's tiles and the language box.
 local ui = require "UI.Theme"
+local S = require "UI.Store.Samples"
 
 local function rows(name) return ui.Column { name, Spacing = ui.Space.S } end
 
@@ -40,6 +41,9 @@ return require "UI.Showcase.Page" {
     say(member.LastOnlineText, "Dec 28, 2026, 9:00:00 PM")
     member.CheckedInCheckbox:SetIsChecked(true)
     say(add("Members", "PendingEntry").ProfileNameText, "Quenby")
+    S.Add(self, "Members", "/Game/UI/Leagues/MercenaryEntry", NewObject(self, { Class = "UCharacterCardData",
+      Name = "Solenne_A", BaseCharacterName = "Solenne", CharacterClass = "Magic", CharacterTier = "Gold",
+      ThreatValue = 1450 }))
 
     for _, crest in ipairs { "veyric_icon", "auridan_icon", "grinnet_icon" } do
       add("Crests", "IconContainer"):SetIconName(crest)

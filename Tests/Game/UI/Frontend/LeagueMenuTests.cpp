@@ -1,3 +1,5 @@
+#include "Catalogue/CharacterCardData.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -6,15 +8,20 @@
 #include "UI/Button.h"
 #include "UI/EditableText.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/LeagueCards.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"
 #include "UI/Frontend/Menus/LeagueMenus.h"
 #include "UI/Frontend/Menus/LeagueProgressMenus.h"
 #include "UI/Frontend/Menus/LeagueRaidMenus.h"
+#include "UI/Frontend/Popups/ItemSelectPopup.h"
 #include "UI/MessageDialog.h"
 #include "UI/Panels.h"
 #include "UI/ProgressBar.h"
 #include "UI/Scene/MenuCharacterViewer.h"
 #include "UI/ScrollBox.h"
+#include "UI/Services/UIUtilities.h"
 #include "UI/TextBlock.h"
 #include "World/Engine.h"
 
@@ -320,6 +327,199 @@ TEST_F(LeagueMenus, TheMercenaryMenuOpensAsManySlotsAsTheLeaguesLevelGives) {
                 << "level " << Level << ", slot " << Slot;
             EXPECT_EQ(Menu->MercChangeButtons[Slot]->GetIsEnabled(), bOpen) << "level " << Level << ", slot " << Slot;
         }
+    }
+}
+
+TEST_F(LeagueMenus, TheRaidManagementLaysOutTheChosenListUnderOneRunningCountdown) {
+    Found("Test Raiders");
+    auto* Menu = Open<ULeagueRaidManagementMenu>(EMenuType::EMT_LeagueRaidManagementMenu);
+    const auto Countdowns = [&] {
+        size_t Running = 0;
+        for (const auto& Countdown : Menu->GetUIUtilities()->GetCountdownTimers())
+            Running += Countdown->OwningMenuType == EMenuType::EMT_LeagueRaidManagementMenu &&
+                       Game().GetTimerManager().IsTimerActive(Countdown->TimerHandle);
+        return Running;
+    };
+    using FEnemy = std::shared_ptr<FLeagueRaidEnemyData>;
+    const auto Shown = [&] {
+        std::vector<std::vector<FEnemy>> Rows;
+        for (UWidget* Row : Menu->RaidEnemyBox->GetAllChildren()) {
+            Rows.emplace_back();
+            for (UWidget* Entry : Cast<UPanelWidget>(Row)->GetAllChildren())
+                Rows.back().push_back(Cast<URaidEnemySetupEntry>(Entry)->GetData());
+        }
+        return Rows;
+    };
+    const auto Boss = [&]() -> FEnemy {
+        const auto* Entry = Cast<URaidEnemySetupEntry>(Menu->RaidBossBox->GetChildAt(0));
+        return Entry ? Entry->GetData() : nullptr;
+    };
+    EXPECT_EQ(Countdowns(), 1u);
+
+    // Each button shows its difficulty and that difficulty's own list.
+    FLeagueRaidManagementMenuData& Data = Menu->GetManagementData();
+    ASSERT_EQ(Data.EnemyLists.size(), 3u);
+    const struct {
+        void (ULeagueRaidManagementMenu::*Click)();
+        size_t List;
+        const char* Text;
+    } Buttons[] = {
+        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked0, 0, "Current Difficulty: Difficulty1"},
+        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked1, 1, "Current Difficulty: Difficulty2"},
+        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked2, 2, "Current Difficulty: Difficulty3"},
+    };
+    for (const auto& Button : Buttons) {
+        (Menu->*Button.Click)();
+        EXPECT_EQ(Menu->CurrentDifficultyText->GetText().ToString(), Button.Text);
+        const auto& List = Data.EnemyLists[Button.List];
+        EXPECT_EQ(Shown(), (std::vector<std::vector<FEnemy>>{{List[0], List[1]}, {List[2], List[3]}})) << Button.Text;
+        EXPECT_EQ(Boss(), List[4]) << Button.Text;
+        EXPECT_EQ(Countdowns(), 1u) << "after the rebuild for " << Button.Text;
+    }
+
+    // The sample template is four sub-bosses and the boss; rows are taken from the whole list, the boss included.
+    const std::vector<FEnemy> Template = Data.EnemyLists[0];
+    const FEnemy &S1 = Template[0], &S2 = Template[1], &S3 = Template[2], &S4 = Template[3], &King = Template[4];
+    const struct {
+        const char* Name;
+        std::vector<FEnemy> List;
+        std::vector<std::vector<FEnemy>> Rows;
+        FEnemy Boss;
+    } Cases[] = {
+        {"four and a boss", Template, {{S1, S2}, {S3, S4}}, King},
+        {"three and a boss", {S1, S2, S3, King}, {{S1, S2}, {S3, King}}, King},
+        {"no boss", {S1, S2, S3, S4}, {{S1, S2}, {S3, S4}}, nullptr},
+        {"the boss alone", {King}, {}, King},
+    };
+    for (const auto& Case : Cases) {
+        Data.EnemyLists[0] = Case.List;
+        Menu->OnDifficultyButtonClicked0();
+        EXPECT_EQ(Shown(), Case.Rows) << Case.Name;
+        EXPECT_EQ(Boss(), Case.Boss) << Case.Name;
+        EXPECT_EQ(Menu->GetBossViewer() != nullptr, Case.Boss != nullptr) << Case.Name;
+        EXPECT_EQ(Countdowns(), 1u) << Case.Name;
+    }
+
+    Menu->RefreshOnlineData();
+    RunUntil([&] { return Menu->GetBuildState() == EMenuBuildState::Ready; });
+    EXPECT_EQ(Countdowns(), 1u) << "after a refresh";
+    Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+    EXPECT_EQ(Countdowns(), 0u) << "once the menu is gone";
+}
+
+TEST_F(LeagueMenus, AnEnemyShowsItsHealthAsAWholePercentAndTheThreatOfItsCharacter) {
+    auto* Menu = Open<UMenuBase>(EMenuType::EMT_MainMenu);
+    auto* Health = NewObject<UTextBlock>(Menu);
+    auto* Threat = NewObject<UTextBlock>(Menu);
+    auto* Bar = NewObject<UProgressBar>(Menu);
+    const std::pair<float, const char*> Cases[] = {
+        {0.456f, "46 percent health left"},
+        {1.0f, "100 percent health left"},
+        {0.0f, " 0 percent health left"},
+    };
+    for (const auto& [Left, Text] : Cases) {
+        LeagueRaidTexts::ShowEnemyFacts(*Menu, FLeagueRaidEnemyData{.HealthPercent = Left}, nullptr, Threat, Health,
+                                        Bar);
+        EXPECT_EQ(Health->GetText().ToString(), Text) << Left;
+        EXPECT_FLOAT_EQ(Bar->GetPercent(), Left);
+        EXPECT_EQ(Threat->GetText().ToString(), "THREAT: 0") << "no enemy";
+    }
+
+    // The threat is the character's at the enemy's level and stars: what its fight adds does not count.
+    FLeagueRaidEnemyData Enemy;
+    Enemy.AIData.AICharacterID = "Morvath_A";
+    Enemy.AIData.CharacterLevel = 10;
+    Enemy.AIData.StarRating = 2;
+    const int32 Plain = Game().m_CharacterLibrary->CreateAICharacterCardData(Enemy.AIData)->ThreatValue;
+    ASSERT_GT(Plain, 0);
+    Enemy.AIData.AdditionalAttack = 900;
+    Enemy.AIData.AdditionalHealth = 9000;
+    LeagueRaidTexts::ShowEnemyFacts(*Menu, Enemy, nullptr, Threat, Health, Bar);
+    EXPECT_EQ(Threat->GetText().ToString(), fmt::format("THREAT: {}", Plain));
+}
+
+TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
+    Found("Test Wardens");
+    Profile().GetLeagueManager()->PlayerLeague.ProgressionData.server_data.MercenaryUpgradeLevel = 2;
+    Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+    auto* Menu = Open<UMercMenu>(EMenuType::EMT_MercMenu);
+    std::vector<UCharacterCardData*> Cards;
+    const auto Shown = [&] {
+        std::vector<UItemData*> Slots;
+        for (UOverlay* Slot : Menu->MercSlots) {
+            const auto* Card = Cast<UItemBase>(Slot->GetChildAt(0));
+            Slots.push_back(Card ? Card->GetData() : nullptr);
+            EXPECT_LE(Slot->GetChildrenCount(), 1) << "one card a slot";
+        }
+        return Slots;
+    };
+    // The menu acts at once, before the back end has answered.
+    const struct {
+        void (UMercMenu::*Change)();
+        size_t Card;
+        std::array<int32, 2> SlotOfCard;
+    } Steps[] = {
+        {&UMercMenu::OnMercChangeButtonClicked0, 0, {0, -1}},
+        {&UMercMenu::OnMercChangeButtonClicked1, 1, {0, 1}},
+        {&UMercMenu::OnMercChangeButtonClicked1, 0, {1, -1}},
+        {&UMercMenu::OnMercChangeButtonClicked0, 1, {1, 0}},
+    };
+    int32 Step = 0;
+    for (const auto& Pick : Steps) {
+        (Menu->*Pick.Change)();
+        auto* Popup = Cast<UItemSelectPopup>(Game().GetPopupMgr()->GetPopupQueue().back());
+        ASSERT_NE(Popup, nullptr);
+        ASSERT_GE(Popup->mData.size(), 2u);
+        Cards = {Cast<UCharacterCardData>(Popup->mData[0].Get()), Cast<UCharacterCardData>(Popup->mData[1].Get())};
+        Popup->mOnItemSelected.ExecuteIfBound(Popup->mData[Pick.Card]);
+        std::vector<UItemData*> Expected(3, nullptr);
+        for (size_t Card = 0; Card < 2; ++Card) {
+            const int32 Slot = Pick.SlotOfCard[Card];
+            EXPECT_EQ(Cards[Card]->MercenaryInfo->CurrentMercSlot, Slot) << "step " << Step << ", card " << Card;
+            if (Slot >= 0) Expected[size_t(Slot)] = Cards[Card];
+        }
+        EXPECT_EQ(Shown(), Expected) << "step " << Step;
+        std::vector<UItemData*> Lines;
+        for (UWidget* Line : Menu->MyMercenariesBox->GetAllChildren()) {
+            if (const auto* Entry = Cast<UMercenaryEntry>(Line)) Lines.push_back(Entry->GetData());
+        }
+        std::erase(Expected, nullptr);
+        EXPECT_EQ(Lines, Expected) << "step " << Step << ": a line for each lent character, in slot order";
+        ++Step;
+    }
+    Game().GetPopupMgr()->ClearPopupQueue();
+}
+
+TEST_F(LeagueMenus, TheHubZoomsBackInOnlyFromTheSubMenusItZoomsOutTo) {
+    Found("Test Wardens");
+    UMenuManager& Menus = *Game().GetMenuMgr();
+    const struct {
+        const char* Name;
+        void (ULeagueHubMenu::*Leave)();
+        EMenuType SubMenu;
+        bool bZooms;
+    } Cases[] = {
+        {"mercenaries", &ULeagueHubMenu::OnMercButtonClicked, EMenuType::EMT_MercMenu, true},
+        {"perks", &ULeagueHubMenu::OnPerksButtonClicked, EMenuType::EMT_PerksMenu, true},
+        {"roster", &ULeagueHubMenu::OnRosterButtonClicked, EMenuType::EMT_LeagueRosterMenu, false},
+    };
+    for (const auto& Case : Cases) {
+        auto* Hub = Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+        (Hub->*Case.Leave)();
+        RunUntil([&] {
+            const UMenuBase* Menu = Menus.GetCurrentMenu();
+            return Menu && Menu->GetMenuType() == Case.SubMenu && Menu->GetBuildState() == EMenuBuildState::Ready;
+        });
+        Menus.TransitionToPrevMenu();
+        float Largest = 0;
+        ULeagueHubMenu* Back = nullptr;
+        RunUntil([&] {
+            Back = Cast<ULeagueHubMenu>(Menus.GetCurrentMenu());
+            if (Back) Largest = std::max(Largest, Back->RenderScale.X);
+            return Back && Back->GetBuildState() == EMenuBuildState::Ready;
+        });
+        EXPECT_EQ(Largest > 1.1f, Case.bZooms) << Case.Name << ": the largest scale was " << Largest;
+        EXPECT_FLOAT_EQ(Back->RenderScale.X, 1.0f) << Case.Name;
     }
 }
 

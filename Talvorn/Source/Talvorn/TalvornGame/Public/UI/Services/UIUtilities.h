@@ -45,6 +45,8 @@ public:
     std::shared_ptr<FCountdownTimer> AddCountdownTimer(FDateTime Expiration, UTextBlock* TextBlock,
                                                        EMenuType OwningMenuType);
     void RemoveCountdownTimers(EMenuType MenuType);
+    /// Those that run, in the order they were added.
+    const std::vector<std::shared_ptr<FCountdownTimer>>& GetCountdownTimers() const { return CountdownTimers; }
 
     /// Null outside the frontend, and when the spawn point or the viewer's class is missing.
     AMenuCharacterViewer* SpawnCharacterViewer(UCharacterVisualTemplate* VisualTemplate, ECharacterMeshType MeshType,

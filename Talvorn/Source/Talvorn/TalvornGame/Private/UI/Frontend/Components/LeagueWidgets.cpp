@@ -71,8 +71,8 @@ void ULeagueIconPopupIconContainer::OnClick() {
 // ---- Applicant
 
 void ULeaguePendingEntry::NativeConstruct() {
-    BindClick(AcceptButton, this, [this] { AcceptDelegate.ExecuteIfBound(this); });
-    BindClick(RejectButton, this, [this] { RejectDelegate.ExecuteIfBound(this); });
+    BindClick(AcceptButton, this, &ThisClass::OnAcceptClick);
+    BindClick(RejectButton, this, &ThisClass::OnRejectClick);
     Super::NativeConstruct();
 }
 
@@ -84,7 +84,7 @@ void ULeaguePendingEntry::FillOutEntry() {
 
 void ULeagueRosterEntry::NativeConstruct() {
     Super::NativeConstruct();
-    BindClick(EditButton, this, [this] { ClickDelegate.ExecuteIfBound(this); });
+    BindClick(EditButton, this, &ThisClass::OnEditClick);
     FillOutEntry();
 }
 

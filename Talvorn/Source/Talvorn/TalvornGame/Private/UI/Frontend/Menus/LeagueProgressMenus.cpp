@@ -12,6 +12,7 @@
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CurrencyRewardTag.h"
 #include "UI/Frontend/Components/ItemBase.h"
+#include "UI/Frontend/Components/LeagueCards.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"
 #include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
@@ -271,28 +272,34 @@ void ULeagueUpgradesMenu::FillTrack(const FTrack& Track) {
 
 void ULeagueUpgradesMenu::Buy(
     const char* Name, void (UOnlineGameData::*Upgrade)(UOnlineGameData::TCompletion<const FLeagueUpgradeResult&>),
-    int32 Level, size_t Count) {
-    if (Level < 0 || static_cast<size_t>(Level) + 1 >= Count || !m_Buying.empty()) return;
+    int32 FLeagueUpgradeMenuData::*Level, size_t Count) {
+    const int32 Current = UpgradesData.*Level;
+    if (Current < 0 || static_cast<size_t>(Current) + 1 >= Count || !m_Buying.empty()) return;
     m_Buying = Name;
     Fill();
-    (GetOnlineGameData()->*Upgrade)({this, [this](bool, const FLeagueUpgradeResult&) {
+    (GetOnlineGameData()->*Upgrade)({this, [this, Level](bool, const FLeagueUpgradeResult& Result) {
                                          m_Buying.clear();
-                                         // The coins have changed too: the whole menu is asked for again.
+                                         // The level the league holds now, bought or not; then the coins, which have
+                                         // changed too, with the whole menu asked for again.
+                                         UpgradesData.*Level = Result.NewLevel;
+                                         Fill();
                                          RefreshOnlineData();
                                      }});
 }
 
 void ULeagueUpgradesMenu::OnUpgradeArmoryClicked() {
-    Buy("armory", &UOnlineGameData::UpgradeArmory, UpgradesData.ArmoryLevel, UpgradesData.ArmoryUpgradeList.size());
+    Buy("armory", &UOnlineGameData::UpgradeArmory, &FLeagueUpgradeMenuData::ArmoryLevel,
+        UpgradesData.ArmoryUpgradeList.size());
 }
 
 void ULeagueUpgradesMenu::OnUpgradeMercenaryClicked() {
-    Buy("mercenaries", &UOnlineGameData::UpgradeMercenaries, UpgradesData.MercenaryLevel,
+    Buy("mercenaries", &UOnlineGameData::UpgradeMercenaries, &FLeagueUpgradeMenuData::MercenaryLevel,
         UpgradesData.MercenaryUpgradeList.size());
 }
 
 void ULeagueUpgradesMenu::OnUpgradePerksClicked() {
-    Buy("perks", &UOnlineGameData::UpgradePerks, UpgradesData.PerkLevel, UpgradesData.PerkUpgradeList.size());
+    Buy("perks", &UOnlineGameData::UpgradePerks, &FLeagueUpgradeMenuData::PerkLevel,
+        UpgradesData.PerkUpgradeList.size());
 }
 
 // ---- Mercenaries
@@ -336,6 +343,22 @@ void UMercMenu::Redraw() {
             Widget->HAlign = EHorizontalAlignment::Center;
             Widget->VAlign = EVerticalAlignment::Center;
             MercSlots[Slot]->AddChild(Widget);
+        }
+    }
+    if (MyMercenariesBox) {
+        for (UWidget* Line : MyMercenariesBox->GetAllChildren()) {
+            if (Line->IsA<UMercenaryEntry>()) MyMercenariesBox->RemoveChild(Line);
+        }
+        for (int32 Slot = 0; Slot < std::ssize(MercSlots); ++Slot) {
+            for (UCharacterCardData* Card : mData.CharacterCollection) {
+                if (!Card || !Card->MercenaryInfo || Card->MercenaryInfo->CurrentMercSlot != Slot) continue;
+                auto* Line = MercenaryEntryBlueprint
+                                 ? CreateWidget<UMercenaryEntry>(Game, MercenaryEntryBlueprint.Get())
+                                 : nullptr;
+                if (!Line) continue;
+                MyMercenariesBox->AddChild(Line);
+                Line->SetData(Card);
+            }
         }
     }
     if (CardBox) {
@@ -479,7 +502,8 @@ REFLECT(ULeagueUpgradesMenu) {
 
 REFLECT(UMercMenu) {
     FIELDS(MyMercenariesButton, LeagueMercenariesButton, MyMercenariesBox, MercChangeButton0, MercChangeButton1,
-           MercChangeButton2, MercChangeButtons, CardBox, MercSlot0, MercSlot1, MercSlot2, MercSlots);
+           MercChangeButton2, MercChangeButtons, CardBox, MercSlot0, MercSlot1, MercSlot2, MercSlots,
+           MercenaryEntryBlueprint);
     FUNCTIONS(OnMyMercenariesButtonClicked, OnLeagueMercenariesButtonClicked, OnMercChangeButtonClicked0,
               OnMercChangeButtonClicked1, OnMercChangeButtonClicked2, GetSelectedMercSlot);
 }

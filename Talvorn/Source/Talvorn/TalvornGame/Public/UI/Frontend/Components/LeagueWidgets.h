@@ -88,6 +88,9 @@ protected:
     void NativeConstruct() override;
 
 private:
+    void OnAcceptClick() { AcceptDelegate.ExecuteIfBound(this); }
+    void OnRejectClick() { RejectDelegate.ExecuteIfBound(this); }
+
     std::shared_ptr<FLeagueMemberData> m_Data;
 };
 
@@ -115,6 +118,8 @@ protected:
     void NativeConstruct() override;
 
 private:
+    void OnEditClick() { ClickDelegate.ExecuteIfBound(this); }
+
     std::shared_ptr<FLeagueMemberData> m_Data;
 };
 

@@ -49,6 +49,11 @@ struct FLeagueWarsMenuData {
     DECLARE_STRUCT(FLeagueWarsMenuData)
 };
 
+/// What the armory will show; it has nothing yet.
+struct FLeagueArmoryMenuData {
+    DECLARE_STRUCT(FLeagueArmoryMenuData)
+};
+
 /// The wars between leagues, of which there are none yet.
 class ULeagueWarsMenu : public ULeaguePlaceholderMenu {
     DECLARE_CLASS(ULeagueWarsMenu, ULeaguePlaceholderMenu)

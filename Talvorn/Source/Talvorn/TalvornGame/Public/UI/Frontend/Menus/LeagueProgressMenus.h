@@ -7,6 +7,7 @@
 class UCharacterCardData;
 class UCurrencyRewardTag;
 class UItemData;
+class UMercenaryEntry;
 class UOverlay;
 class UPerkTree;
 class UProgressBar;
@@ -89,9 +90,10 @@ private:
     struct FTrack;
     void Fill();
     void FillTrack(const FTrack& Track);
+    /// Level names the track's level in the menu data, which takes the level that the reply brings.
     void Buy(const char* Name,
-             void (UOnlineGameData::*Upgrade)(UOnlineGameData::TCompletion<const FLeagueUpgradeResult&>), int32 Level,
-             size_t Count);
+             void (UOnlineGameData::*Upgrade)(UOnlineGameData::TCompletion<const FLeagueUpgradeResult&>),
+             int32 FLeagueUpgradeMenuData::*Level, size_t Count);
 
     FLeagueUpgradeMenuData UpgradesData;
     /// The upgrade whose reply is awaited.
@@ -121,6 +123,8 @@ public:
     TObjectPtr<UOverlay> MercSlot1;
     TObjectPtr<UOverlay> MercSlot2;
     std::vector<TObjectPtr<UOverlay>> MercSlots;
+    /// Under the slots, a line for each lent character with what it has earned.
+    TSubclassOf<UMercenaryEntry> MercenaryEntryBlueprint;
 
 protected:
     void NativeConstruct() override;

@@ -19,6 +19,8 @@ public:
     void OnDifficultyButtonClicked2() { SetCurrentDifficulty(ERaidDifficulty::Difficulty3); }
     void SetCurrentDifficulty(ERaidDifficulty inDifficulty);
     AMenuCharacterViewer* GetBossViewer() const { return bossMesh; }
+    /// The enemies shown are those of this data, from the next rebuild of the panels.
+    FLeagueRaidManagementMenuData& GetManagementData() { return ManagementData; }
 
     TSubclassOf<URaidEnemySetupEntry> RaidSubBossSetupBluePrint;
     TSubclassOf<URaidEnemySetupEntry> RaidBossSetupBluePrint;
@@ -61,6 +63,8 @@ public:
     void OnRaidButtonClicked();
 
     TSubclassOf<URaidLogEntry> RaidLogEntryBlueprint;
+    /// Not used.
+    TObjectPtr<UCharacterCardData> tempCharData;
     TObjectPtr<UDragPad> EnemyDragPad;
     TObjectPtr<UTextBlock> EnemyNameText;
     TObjectPtr<UTextBlock> EnemyThreatText;
@@ -143,4 +147,6 @@ namespace LeagueRaidTexts {
 /// The name, threat and health of a raid enemy, as the raid screens show them.
 void ShowEnemyFacts(const UMenuBase& Menu, const FLeagueRaidEnemyData& Enemy, UTextBlock* Name, UTextBlock* Threat,
                     UTextBlock* Health, UProgressBar* HealthBar);
+/// The enemy's threat value as the raid screens show it; 0 for no enemy.
+int32 ThreatOf(const UMenuBase& Menu, const FAIData& AI);
 }  // namespace LeagueRaidTexts
