@@ -88,7 +88,8 @@ bool String::lessThan(const Value* other) const {
 
 String::String(std::string_view text) : size_(text.size()) {
     char* bytes = reinterpret_cast<char*>(this + 1);
-    std::memcpy(bytes, text.data(), text.size());
+    // An empty view may have no bytes at all to copy from.
+    if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
     bytes[text.size()] = '\0';
 }
 
