@@ -5,6 +5,8 @@ find_package(fmt REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# A yardstick for the compact decoder in talvorn-bench; nothing else links it.
+find_package(msgpackc-cxx CONFIG REQUIRED NAMES msgpack)
 
 pkg_check_modules(Avro REQUIRED IMPORTED_TARGET avro-c)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

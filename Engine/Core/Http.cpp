@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <thread>
 
 #include "Core/Application.h"
@@ -23,6 +24,7 @@ class FTransfer {
 public:
     explicit FTransfer(const FHttpRequest& Request) {
         ++TransfersUnderWay;
+        if (Request.bGameWaits) m_Wait.emplace();
         [[maybe_unused]] static const CURLcode Initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
         m_Multi = curl_multi_init();
         m_Easy = curl_easy_init();
@@ -106,7 +108,7 @@ private:
     CURL* m_Easy = nullptr;
     curl_slist* m_Headers = nullptr;
     FHttpResponse m_Response;
-    FOutsideWait m_Wait;
+    std::optional<FOutsideWait> m_Wait;
 };
 
 }  // namespace

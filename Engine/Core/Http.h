@@ -9,6 +9,9 @@ struct FHttpRequest {
     FString Body{};
     /// For the whole exchange.
     float TimeoutSeconds = 30;
+    /// Whether the game waits for the reply, so that a run without a window keeps to real time while the request is
+    /// under way (`FOutsideWait`). A request sent in the background, whose reply no game time-out races, says false.
+    bool bGameWaits = true;
 };
 
 struct FHttpResponse {

@@ -88,8 +88,25 @@ TEST_F(Operations, AMemberOfATeamLeavesItsTeamsAndCannotJoinOneWhileAway) {
     };
     EXPECT_EQ(SetTeam().Status, 400) << "away";
     Backend.AdvanceClock(FTimespan::FromMinutes(16));
-    ASSERT_TRUE(End("end_remote_mission").IsOk());
-    EXPECT_TRUE(SetTeam().IsOk()) << "back";
+    EXPECT_TRUE(SetTeam().IsOk()) << "back, though not yet collected";
+    EXPECT_TRUE(End("end_remote_mission").IsOk());
+}
+
+TEST_F(Operations, ACharacterBackFromAnOperationMayGoOnTheNextBeforeTheFirstIsCollected) {
+    ASSERT_TRUE(Start(0).IsOk());
+    Backend.AdvanceClock(FTimespan::FromMinutes(15));
+    const FTestReply Again = Start(1, "Escort");
+    ASSERT_TRUE(Again.IsOk()) << WriteJson(Again.Body);
+    const FJsonArray Slots = this->Slots();
+    EXPECT_EQ(Slots.at(0)["CharacterID"].AsString(), "Tarnex_A") << "the first still waits to be collected";
+    EXPECT_EQ(Slots.at(1)["CharacterID"].AsString(), "Tarnex_A");
+    Arrange([](FCall& Call) { Call.Profile()["accountLevel"] = 5; });
+    EXPECT_EQ(Start(2, "Patrol").Status, 400) << "but not while the second runs";
+
+    const FTestReply Collected = End("end_remote_mission");
+    ASSERT_TRUE(Collected.IsOk());
+    EXPECT_TRUE(Collected["missionResults"]["CompletedMission"].AsBool());
+    EXPECT_EQ(this->Slots().at(1)["MissionID"].AsString(), "Escort") << "collecting the first leaves the second";
 }
 
 TEST_F(Operations, AnUpgradedSpeedShortensTheOperationAsTheGameComputesIt) {
@@ -100,6 +117,35 @@ TEST_F(Operations, AnUpgradedSpeedShortensTheOperationAsTheGameComputesIt) {
     EXPECT_EQ(Slot["MissionID"].AsString(), "Patrol");
     const FDateTime End = *FDateTime::ParseIso8601(Slot["EndTime"].AsString());
     EXPECT_NEAR((End - Noon).GetTotalSeconds(), 15 * 60 / 1.1, 0.01);
+}
+
+TEST_F(Operations, AnEndThatBreaksARuleIsRefusedAndChangesNothing) {
+    ASSERT_TRUE(Start(0, "Escort").IsOk());
+    SetBalances(100000, 0);
+    const struct {
+        const char* What;
+        const char* Function;
+        FJsonValue Slot;
+    } Cases[] = {
+        {"still under way", "end_remote_mission", 0},
+        {"an empty slot", "end_remote_mission", 1},
+        {"a locked slot", "end_remote_mission", 2},
+        {"a slot past the last", "end_remote_mission", 3},
+        {"a negative slot", "end_remote_mission_early", -1},
+        {"no slot", "end_remote_mission_early", FJsonValue()},
+        {"not a number", "end_remote_mission_early", "first"},
+        {"too few gems", "end_remote_mission_early", 0},
+        {"an empty slot", "end_remote_mission_early", 1},
+    };
+    const FString Before = Snapshot();
+    for (const auto& Case : Cases) {
+        FJsonObject Arguments;
+        if (!Case.Slot.IsNull()) Arguments.Set("slotIndex", Case.Slot);
+        const FTestReply Reply = Player.Invoke(Case.Function, Arguments);
+        EXPECT_GE(Reply.Status, 400) << Case.Function << ": " << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.Function << ": " << Case.What;
+    }
 }
 
 TEST_F(Operations, AnEndedOperationPaysOnceAndFreesTheSlot) {
@@ -178,6 +224,35 @@ TEST_F(Operations, EndingEarlyCountsTheMinutesOfTheWholeSecondsLeft) {
         const FTestReply Ended = End("end_remote_mission_early");
         ASSERT_TRUE(Ended.IsOk()) << Case.SecondsLeft;
         EXPECT_EQ(Gems - Held("HardCurrency") + GemsWon(Ended), Case.Price) << Case.SecondsLeft << " s left";
+    }
+}
+
+TEST_F(Operations, EndingEarlyNeverCostsMoreThanTheTapAgreedTo) {
+    // 241 s left is five minutes here; a game whose estimate of this clock runs a second ahead showed four.
+    const struct {
+        FJsonValue Agreed;
+        int64 Paid;
+    } Cases[] = {{4, -1}, {"4", -1}, {5, 5}, {6, 5}, {FJsonValue(), 5}};
+    for (const auto& Case : Cases) {
+        Arrange([&](FCall& Call) {
+            Call.Profile()["remoteMissionData"]["MissionSlots"][0] =
+                FJsonObject{{"CharacterID", "Tarnex_A"},
+                            {"MissionID", "Escort"},
+                            {"EndTime", (Backend.Now() + FTimespan::FromSeconds(241)).ToIso8601()},
+                            {"Locked", false}};
+        });
+        const FString Before = Snapshot();
+        const int64 Gems = Held("HardCurrency");
+        FJsonObject Arguments{{"slotIndex", 0}};
+        if (!Case.Agreed.IsNull()) Arguments.Set("price", Case.Agreed);
+        const FTestReply Ended = Player.Invoke("end_remote_mission_early", Arguments);
+        if (Case.Paid < 0) {
+            EXPECT_EQ(Ended.Status, 400) << WriteJson(Case.Agreed);
+            EXPECT_EQ(Snapshot(), Before) << WriteJson(Case.Agreed);
+            continue;
+        }
+        ASSERT_TRUE(Ended.IsOk()) << WriteJson(Case.Agreed);
+        EXPECT_EQ(Gems - Held("HardCurrency") + GemsWon(Ended), Case.Paid) << WriteJson(Case.Agreed);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ServerFunction.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <future>
 
 #include "Backend/Wire.h"
+#include "Frame/FrontDoor.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/Mutator.h"
 #include "Support/Client/Values.h"
@@ -135,23 +137,137 @@ TEST_F(ServerFunctionTest, BadRequestsAreAnsweredAndServingGoesOn) {
     EXPECT_TRUE(Earn(1).IsOk());
 }
 
-TEST_F(ServerFunctionTest, HalfSentRequestsHoldUpNobodyElse) {
-    std::vector<int> Slow;
-    for (int32 Index = 0; Index < 20; ++Index) {
-        Slow.push_back(::socket(AF_INET, SOCK_STREAM, 0));
-        sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Backend.GetPort()))};
+/// A raw connection to the back end from an address of the loopback network, which stands for another machine.
+struct FRawPeer {
+    FRawPeer(int32 Port, const char* From) : Socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in Address{.sin_family = AF_INET};
+        ::inet_pton(AF_INET, From, &Address.sin_addr);
+        EXPECT_EQ(::bind(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0) << From;
+        Address.sin_port = htons(uint16(Port));
         Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::connect(Slow.back(), reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
-        const std::string_view Half = "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Len";
-        ASSERT_EQ(::send(Slow.back(), Half.data(), Half.size(), 0), ssize_t(Half.size()));
+        EXPECT_EQ(::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0) << From;
+        const timeval Patience{.tv_sec = 10, .tv_usec = 0};
+        ::setsockopt(Socket, SOL_SOCKET, SO_RCVTIMEO, &Patience, sizeof Patience);
+    }
+    FRawPeer(FRawPeer&& Other) noexcept : Socket(std::exchange(Other.Socket, -1)) {}
+    ~FRawPeer() {
+        if (Socket >= 0) ::close(Socket);
+    }
+
+    void Send(std::string_view Bytes) const {
+        EXPECT_EQ(::send(Socket, Bytes.data(), Bytes.size(), MSG_NOSIGNAL), ssize_t(Bytes.size()));
+    }
+    /// What has come by the time the server closes, or has sent up to `Until`.
+    FString Receive(std::string_view Until = {}) const {
+        FString Received;
+        char Buffer[4096];
+        while (Until.empty() || Received.find(Until) == FString::npos) {
+            const ssize_t Count = ::recv(Socket, Buffer, sizeof Buffer, 0);
+            if (Count <= 0) break;
+            Received.append(Buffer, size_t(Count));
+        }
+        return Received;
+    }
+    /// Whether the server has neither answered nor hung up yet.
+    bool IsWaiting() const {
+        char Byte = 0;
+        return ::recv(Socket, &Byte, 1, MSG_DONTWAIT) == -1 && errno == EAGAIN;
+    }
+
+    int Socket;
+};
+
+constexpr std::string_view HalfSent = "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Len";
+
+TEST_F(ServerFunctionTest, ListensOnLoopbackOnly) {
+    ifaddrs* First = nullptr;
+    ASSERT_EQ(::getifaddrs(&First), 0);
+    std::optional<in_addr> Outside;
+    for (const ifaddrs* Interface = First; Interface && !Outside; Interface = Interface->ifa_next) {
+        if (!Interface->ifa_addr || Interface->ifa_addr->sa_family != AF_INET) continue;
+        const in_addr Address = reinterpret_cast<const sockaddr_in*>(Interface->ifa_addr)->sin_addr;
+        if ((ntohl(Address.s_addr) >> 24) != 127) Outside = Address;
+    }
+    ::freeifaddrs(First);
+    if (!Outside) GTEST_SKIP() << "this machine has no address outside loopback";
+
+    const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Backend.GetPort())), .sin_addr = *Outside};
+    EXPECT_NE(::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+    EXPECT_EQ(errno, ECONNREFUSED);
+    ::close(Socket);
+}
+
+TEST_F(ServerFunctionTest, HalfSentRequestsHoldUpNobodyElse) {
+    // More of them than the server has threads, from several peers.
+    std::vector<FRawPeer> Slow;
+    for (const char* From : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        for (int32 Index = 0; Index < 30; ++Index) Slow.emplace_back(Backend.GetPort(), From).Send(HalfSent);
     }
     EXPECT_TRUE(Earn(1).IsOk());
     // None of them had been given up on yet, so the request did not wait for one to be.
-    for (const int Socket : Slow) {
-        char Byte = 0;
-        EXPECT_EQ(::recv(Socket, &Byte, 1, MSG_DONTWAIT), -1);
-        ::close(Socket);
+    EXPECT_EQ(std::ranges::count_if(Slow, &FRawPeer::IsWaiting), ssize_t(Slow.size()));
+}
+
+TEST_F(ServerFunctionTest, APeerHoldsOnlySoManyConnectionsAndEachOnlyUntilItsDeadline) {
+    constexpr const char* Greedy = "127.0.0.6";
+    std::vector<FRawPeer> Held;
+    for (size_t Index = 0; Index < FFrontDoor::MaxConnectionsPerPeer; ++Index)
+        Held.emplace_back(Backend.GetPort(), Greedy).Send(HalfSent);
+    EXPECT_THAT(FRawPeer(Backend.GetPort(), Greedy).Receive(), testing::StartsWith("HTTP/1.1 429 "));
+    EXPECT_TRUE(Earn(1).IsOk()) << "other peers are served";
+
+    for (const FRawPeer& Peer : Held) EXPECT_THAT(Peer.Receive(), testing::StartsWith("HTTP/1.1 408 "));
+    // Once they have hung up, the peer is served again (here refused for want of a key).
+    Held.clear();
+    PumpUntil(
+        [&] {
+            const FRawPeer Again(Backend.GetPort(), Greedy);
+            Again.Send("GET /health/time HTTP/1.1\r\nHost: here\r\n\r\n");
+            return Again.Receive().starts_with("HTTP/1.1 401 ");
+        },
+        [] {});
+}
+
+TEST_F(ServerFunctionTest, AMalformedHeadIsAnsweredAsSoonAsItIsKnown) {
+    const struct {
+        const char* What;
+        FString Sent;
+        int32 Status;
+    } Cases[] = {
+        {"bytes of another protocol", FromHex("16 03 01 00 a5 01 00 00"), 400},
+        {"a request line without a version", "GET /health/time\r\n", 400},
+        {"a method that is no word", "GE(T /health/time HTTP/1.1", 400},
+        {"a header without a colon", "GET /health/time HTTP/1.1\r\nHost here\r\n", 400},
+        {"a length that is no number", "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Length: ten\r\n\r\n", 400},
+        {"a body of unknown length", "PUT /ssc/invoke/test_earn HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
+        {"a body too large", "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Length: 9999999999\r\n\r\n", 413},
+        {"a head too large", "GET /health/time HTTP/1.1\r\nX-Padding: " + FString(20000, 'a'), 431},
+    };
+    for (const auto& Case : Cases) {
+        // The connection stays open, so an answer that waited for the deadline would be a 408.
+        const FRawPeer Peer(Backend.GetPort(), "127.0.0.7");
+        Peer.Send(Case.Sent);
+        const FString Reply = Peer.Receive();
+        EXPECT_THAT(Reply, testing::StartsWith(fmt::format("HTTP/1.1 {} ", Case.Status))) << Case.What;
+        EXPECT_THAT(Reply, testing::HasSubstr("application/x-zq-binary")) << Case.What;
     }
+    EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(ServerFunctionTest, ABodyThatWaitsToBeAskedForIsAskedForOnce) {
+    const FString Body = Compact(Tree("{'amount':5}").get());
+    FString Head = fmt::format("PUT /ssc/invoke/test_earn HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n",
+                               Body.size());
+    for (const auto& [Name, Value] : Player.Headers) Head += fmt::format("{}: {}\r\n", Name, Value);
+    const FRawPeer Peer(Backend.GetPort(), "127.0.0.1");
+    Peer.Send(Head + "\r\n");
+    EXPECT_EQ(Peer.Receive("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    Peer.Send(Body);
+    const FString Reply = Peer.Receive();
+    EXPECT_THAT(Reply, testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(Reply, testing::Not(testing::HasSubstr("100 Continue")));
+    EXPECT_EQ(Gold(), 5);
 }
 
 TEST_F(ServerFunctionTest, FaultsStrikeTheChosenRequests) {

@@ -1,28 +1,24 @@
 -- switches: -seed=2 -skiptutorials
 -- A new player's operations, by taps from the main menu: the first upgrade of the track for the price the store popup
 -- shows; a member of the team sent on the shortest operation, brought back once its time is up, with the experience
--- and the rewards it earned; another sent and called back early for the price the popup shows at the tap; and the
--- day's operation mission claimed in the objectives. Each step asks the back end once.
+-- and the rewards it earned; another sent and called back early for the price the popup shows at the tap; then in the
+-- objectives the day's operation mission and login, and the achievement of the first operation, each paying what the
+-- reward menu shows, and the badges falling. Each step asks the back end once.
 local Menus = require "Lib.Menus"
+local Objectives = require "Lib.Objectives"
 
 local profile = function() return game:GetPlayerProfile() end
 local function coins() return profile():GetCurrencyAmount "SoftCurrency" end
 local function gems() return profile():GetCurrencyAmount "HardCurrency" end
 
 local shots = 0
-local function shot(name)
+--- Numbered in the order they are taken.
+local function numbered(name)
   shots = shots + 1
-  screenshot(("%02d_%s"):format(shots, name))
+  return ("%02d_%s"):format(shots, name)
 end
-
---- Runs the action, and checks that it asked the back end exactly once.
-local function once(name, action, what)
-  local before = count_calls(name)
-  action()
-  wait_until(function() return count_calls(name) >= before + 1 end, 10, what or name)
-  wait(0.5)
-  assert(count_calls(name) == before + 1, name .. " was sent more than once")
-end
+local function shot(name) screenshot(numbered(name)) end
+local once = Menus.Once
 
 local function slot_state(menu, index) return tostring(menu.menuData.RemoteMissionEntries[index].State) end
 
@@ -67,9 +63,11 @@ local function send(entry, what)
   Menus.Tap(select.Missions:GetChildAt(0))
   wait_until(function() return tap_point "URemoteMissionConfirmPopup.ConfirmButton" end, 5, "the confirmation")
   shot(what .. "_confirm")
+  local held = { coins(), gems() }
   once("start_remote_mission", function() tap "URemoteMissionConfirmPopup.ConfirmButton" end, what)
   menu = Menus.WaitFor "RemoteMissionsMenu"
   wait_until(function() return slot_state(menu, 1) == "Started" end, 10, what .. " under way")
+  assert(coins() == held[1] and gems() == held[2], what .. ": sending a character costs nothing")
   for _, team_type in ipairs { "Singleplayer", "Multiplayer" } do
     for _, member in ipairs(profile():GetTeam(team_type)) do
       assert(tostring(member) ~= id, id .. " is still in the team " .. team_type)
@@ -88,18 +86,21 @@ end
 
 local ended = 0
 
---- The complete popup: the experience bar of the character, and the rewards. Gives the gems it paid.
+--- The complete popup: the experience bar of the character, and the rewards. Gives what it shows, by currency.
 local function collected(what)
   ended = ended + 1
   wait_until(function() return tap_point "URemoteMissionCompletePopup.ConfirmButton" end, 10, what .. " popup")
   local popup = widget "URemoteMissionCompletePopup"
   assert(popup.mData.CharacterData, what .. ": no experience shown")
   assert(popup.mData.CharacterData.EarnedXP > 0, what .. ": no experience earned")
-  local won = 0
+  local won = { SoftCurrency = 0, HardCurrency = 0 }
   for _, item in ipairs(popup.mData.RewardItems) do
     local currency = item.CurrencyInfo
-    if currency and tostring(currency.CurrencyType) == "HardCurrency" then won = won + currency.Amount end
+    if currency and won[tostring(currency.CurrencyType)] then
+      won[tostring(currency.CurrencyType)] = won[tostring(currency.CurrencyType)] + currency.Amount
+    end
   end
+  assert(won.SoftCurrency > 0, what .. ": the operation paid no coins")
   wait(1.5)
   shot(what .. "_complete")
   tap "URemoteMissionCompletePopup.ConfirmButton"
@@ -111,16 +112,18 @@ end
 -- The first operation runs its course.
 local first = send(1, "first")
 local first_level, first_xp = level_of(first)
-local coins_before = coins()
+local coins_before, gems_before = coins(), gems()
 advance_clock(16 * 60)
 wait_until(function() return slot_state(menu, 1) == "Completed" end, 10, "the operation's end")
 wait(0.5)
 shot "first_done"
 once("end_remote_mission", function() Menus.Tap "Slot1" end, "the collection")
-collected "first"
+local won = collected "first"
 local now_level, now_xp = level_of(first)
 assert(now_level > first_level or now_xp > first_xp, first .. " gained no experience")
-assert(coins() > coins_before, "the operation paid no coins")
+assert(coins() - coins_before == won.SoftCurrency and gems() - gems_before == won.HardCurrency,
+  ("the operation paid %d coins and %d gems, and the popup showed %d and %d"):format(coins() - coins_before,
+    gems() - gems_before, won.SoftCurrency, won.HardCurrency))
 
 -- The second is called back early, for the price that the popup shows at the tap.
 send(2, "second")
@@ -130,37 +133,47 @@ wait_until(function() return tap_point "URemoteMissionBuyCompletionPopup.mPurcha
 wait(1.2)
 shot "end_early_popup"
 local popup = widget "URemoteMissionBuyCompletionPopup"
-local gems_before = gems()
+coins_before, gems_before = coins(), gems()
 local shown = popup:GetPrice().Amount
 assert(shown > 0, "ending early has a price")
 once("end_remote_mission_early", function() tap "URemoteMissionBuyCompletionPopup.mPurchaseBtn" end, "the early end")
-local won = collected "second"
-assert(gems_before - gems() + won == shown,
-  ("the early end cost %d gems, and the popup said %d"):format(gems_before - gems() + won, shown))
+won = collected "second"
+local cost = gems_before - gems() + won.HardCurrency
+assert(cost == shown, ("the early end cost %d gems, and the popup said %d"):format(cost, shown))
+assert(coins() - coins_before == won.SoftCurrency, "the early end paid the coins that the popup showed")
 
--- The day's operation mission, which these ends have completed.
+-- The objectives: the day's operation mission, which these ends have completed, and the login; then the achievement
+-- of the first operation.
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
-Menus.Tap "mObjectivesButton"
-local objectives = Menus.WaitFor "ObjectivesMenu"
-local row = wait_until(function()
-  local list = objectives.DailyScrollBox
-  for index = 0, list:GetChildrenCount() - 1 do
-    local entry = list:GetChildAt(index)
-    if entry.Data and entry.Data.completionData.name == "CompleteRemoteMissions" then return entry end
-  end
-end, 10, "the operation's daily mission")
-assert(tostring(row.Data.completionData.state) == "Complete", "the ended operations did not complete the mission")
+local objectives = Objectives.Open()
 wait(0.5)
 shot "objectives"
-once("claim_daily_mission_rewards", function() Menus.Tap(row.ClaimButton.mBtn) end, "the claim")
-local rewards = Menus.WaitFor "RewardMenu"
-wait(0.5)
-shot "claim_rewards"
-Menus.Tap(rewards.mFinishBtn.mBtn)
-Menus.WaitFor "ObjectivesMenu"
-Menus.Tap "mHomeBtn"
-Menus.WaitFor "MainMenu"
+assert(Objectives.State(objectives.DailyScrollBox, "CompleteRemoteMissions") == "Complete",
+  "the ended operations did not complete the mission")
+local claimable = objectives.Data.NumNewDailyObjectives
+assert(claimable >= 2, "the operations and the login wait to be claimed")
+Objectives.Badge(objectives, "DailyBtn", claimable)
+for _, mission in ipairs { "CompleteRemoteMissions", "Login" } do
+  objectives = Objectives.Claim(objectives, "DailyScrollBox", mission, "claim_daily_mission_rewards",
+    numbered("claim_" .. mission))
+  assert(Objectives.State(objectives.DailyScrollBox, mission) == "Claimed", mission .. " is claimed")
+  claimable = claimable - 1
+  assert(objectives.Data.NumNewDailyObjectives == claimable, "the daily badge falls by one")
+  Objectives.Badge(objectives, "DailyBtn", claimable)
+end
+shot "objectives_claimed"
+
+Objectives.ShowTab(objectives, "AchievementsBtn")
+shot "achievements"
+local achievements = objectives.Data.NumNewAchievements
+Objectives.Badge(objectives, "AchievementsBtn", achievements)
+objectives = Objectives.Claim(objectives, "AchievementsScrollBox", "CompleteRemoteMissions",
+  "claim_achievement_rewards", numbered "claim_achievement")
+assert(objectives.Data.NumNewAchievements == achievements - 1, "the achievements' badge falls by one")
+Objectives.Badge(objectives, "AchievementsBtn", achievements - 1)
+shot "achievements_claimed"
+Objectives.Leave()
 
 -- The character select, which no button opens, for the first slot: the fighters free to go.
 local slot = NewObject(game, { Class = "URemoteMissionsCharacterSelectCachedState", SlotNumber = 0 })
@@ -171,4 +184,5 @@ wait(0.5)
 shot "character_select"
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
-print(("operations ended=%d claimed=%d soft=%d"):format(ended, count_calls "claim_daily_mission_rewards", coins()))
+print(("operations ended=%d claimed=%d soft=%d"):format(ended,
+  count_calls "claim_daily_mission_rewards" + count_calls "claim_achievement_rewards", coins()))

@@ -170,6 +170,18 @@ wait(0.3)
 local projected = xp:GetPotentialLevel()
 assert(projected >= level, "the projection never falls")
 screenshot("xp_picked")
+--- Opens the popup of what is picked, looks at it, and closes it with the pick unchanged.
+local function look_at_picked(button, popup, what, picked)
+  local count = #picked()
+  Menus.Tap(button)
+  wait_until(function() return tap_point(popup .. ".DoneButton") end, 5, "the popup of the " .. what)
+  wait(0.3)
+  screenshot("committed_" .. what .. "_popup")
+  tap(popup .. ".DoneButton")
+  wait_until(function() return not tap_point(popup .. ".DoneButton") end, 5, "that popup to close")
+  assert(#picked() == count, "closing the popup keeps the pick")
+end
+look_at_picked("PickedButton", "UCommittedXPPopup", "xp", function() return xp.mXPBreakdownArr end)
 once("use_xp_consumable", function() Menus.Tap "mExecuteXPBtn" end)
 assert(record_of("Amarael_A").level == projected, "the capsules bring the level projected")
 Menus.Tap "mCancelXPBtn"
@@ -229,7 +241,8 @@ local rows = upgrade:GetGearRows()
 assert(#rows >= 2, "the Head list has the starter pieces")
 for _, row in ipairs(rows) do
   local piece = row:GetData()
-  assert(#piece.coreEffects > 0, "each row reads its piece's effects")
+  assert(#piece.coreEffects > 0, "each piece has an effect")
+  assert(row.Effects:GetChildrenCount() == #piece.coreEffects + #piece.randomEffects, "each row shows its piece's effects")
 end
 screenshot("upgrade_gear_list")
 local function worn() return tostring(record_of("Amarael_A").gearSlots.Head or "") end
@@ -270,13 +283,20 @@ Menus.Tap(grid:GetChildAt(0).mButton)
 Menus.Tap(grid:GetChildAt(1).mButton)
 wait(0.3)
 screenshot("gear_roster_ticked")
+look_at_picked("CommittedButton", "UCommittedGearPopup", "gear", function() return roster.mGearBreakdownDataArr end)
 local points_before = piece_record().points + piece_record().level * 100000
+-- The level the menu foresees, or none when the points stay below the next one.
+local foreseen = tonumber(tostring(widget("LevelNext"):GetText()):match "(%d+)") or piece_record().level
+local foreseen_bar = widget("PointsBar"):GetPercent()
 local material = profile:GetCurrencyAmount "ModMaterial"
 Menus.Tap "mExecuteUpgradeBtn"
 amount, currency, before = buy("breakdown_gear", "gear_feed")
 assert(amount > 0, "feeding has a price")
 paid(amount, currency, before, "the feeding")
 assert(piece_record().points + piece_record().level * 100000 > points_before, "the piece gained points or a level")
+assert(piece_record().level == foreseen, ("the piece reached level %d, not the %d foreseen"):format(piece_record().level,
+  foreseen))
+assert(math.abs(widget("PointsBar"):GetPercent() - foreseen_bar) < 1e-3, "the points bar stands where it was foreseen")
 -- This seed's feed leaves ModMaterial behind, and the popup says how much.
 wait_until(function() return tap_point "UModMaterialPopup.OKButton" end, 5, "the ModMaterial popup")
 assert(profile:GetCurrencyAmount "ModMaterial" > material, "the feed left no ModMaterial")

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "apiframework/Encoder.h"
+#include "apiframework/NodePool.h"
 
 namespace apiframework {
 namespace {
@@ -64,25 +65,27 @@ void write(const Value* value, JsonWriter& writer) {
 class TreeBuilder : public rapidjson::BaseReaderHandler<Utf8, TreeBuilder> {
 public:
     bool Null() { return add(nullptr); }
-    bool Bool(bool value) { return add(std::make_unique<apiframework::Bool>(value)); }
+    bool Bool(bool value) { return add(nodes_.make<apiframework::Bool>(value)); }
     bool Int(int value) { return Int64(value); }
     bool Uint(unsigned value) { return Int64(value); }
-    bool Int64(std::int64_t value) { return add(std::make_unique<Integer>(value)); }
+    bool Int64(std::int64_t value) { return add(nodes_.make<Integer>(value)); }
     bool Uint64(std::uint64_t value) {
         const bool fits = value <= std::numeric_limits<std::int64_t>::max();
         return fits ? Int64(static_cast<std::int64_t>(value)) : Double(static_cast<double>(value));
     }
-    bool Double(double value) { return add(std::make_unique<apiframework::Double>(value)); }
-    bool String(const char* text, rapidjson::SizeType, bool) { return add(apiframework::String::create(text)); }
+    bool Double(double value) { return add(nodes_.make<apiframework::Double>(value)); }
+    bool String(const char* text, rapidjson::SizeType, bool) {
+        return add(nodes_.make<apiframework::String>(std::string_view(text)));
+    }
 
     bool StartObject() { return open(nullptr); }
     bool Key(const char* text, rapidjson::SizeType, bool) {
         open_.back().entries.push_back({text, nullptr});
         return true;
     }
-    bool EndObject(rapidjson::SizeType) { return close(std::make_unique<Map>(std::move(open_.back().entries))); }
+    bool EndObject(rapidjson::SizeType) { return close(nodes_.make<Map>(std::move(open_.back().entries))); }
 
-    bool StartArray() { return open(std::make_unique<List>()); }
+    bool StartArray() { return open(nodes_.make<List>()); }
     bool EndArray(rapidjson::SizeType) { return close(std::move(open_.back().list)); }
 
     ValuePtr takeRoot() { return std::move(root_); }
@@ -115,6 +118,7 @@ private:
         return true;
     }
 
+    NodePool nodes_;
     vector<Container> open_;
     ValuePtr root_;
 };

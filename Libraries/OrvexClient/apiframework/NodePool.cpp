@@ -1,24 +1,41 @@
 #include "apiframework/NodePool.h"
 
+#include <algorithm>
 #include <atomic>
+#include <new>
 
 #include "apiframework/Memory.h"
 
 namespace apiframework {
 
 // Every node stands behind a pointer to its block, which is null when the node has its memory to itself.
-struct NodePool::Block : HookAllocated {
-    /// Small, so that a node that is kept holds on to little else.
-    static constexpr std::size_t kCapacity = 1000;
+struct NodePool::Block {
+    /// The first block of a pool is small, so that a node kept from a small tree holds on to little else; each
+    /// further one is twice the size of the one before, up to the largest, so a large tree costs few allocations.
+    static constexpr std::size_t kFirstCapacity = 1000;
+    static constexpr std::size_t kLargestCapacity = 32 * 1024;
+
+    static Block* make(std::size_t capacity) {
+        return ::new (allocateOrThrow(sizeof(Block) + capacity)) Block(capacity);
+    }
+
+    explicit Block(std::size_t capacity) : capacity(capacity) {}
 
     /// Frees the block when that settles the balance.
     void addToBalance(int change) noexcept {
-        if (balance.fetch_add(change, std::memory_order_acq_rel) + change == 0) delete this;
+        if (balance.fetch_add(change, std::memory_order_acq_rel) + change == 0) {
+            this->~Block();
+            deallocate(this);
+        }
     }
 
     /// Nodes made less nodes deleted. The pool adds its count only as it leaves, so until then this cannot return to 0.
     std::atomic<int> balance = 0;
-    alignas(Block*) std::byte bytes[kCapacity];
+    /// A multiple of the nodes' alignment, so the room after the header is aligned for them too.
+    std::size_t capacity;
+
+    /// The room for nodes, which follows the block's header.
+    std::byte* bytes() { return reinterpret_cast<std::byte*>(this + 1); }
 };
 
 void* NodePool::allocateSingle(std::size_t size) {
@@ -36,11 +53,13 @@ void NodePool::release(void* node) noexcept {
 
 void* NodePool::nextPlace(std::size_t size) {
     size += sizeof(Block*);
-    if (!block_ || usedBytes_ + size > Block::kCapacity) {
+    if (!block_ || usedBytes_ + size > block_->capacity) {
+        const std::size_t capacity =
+            block_ ? std::min(2 * block_->capacity, Block::kLargestCapacity) : Block::kFirstCapacity;
         leaveBlock();
-        block_ = new Block;
+        block_ = Block::make(std::max(capacity, size));
     }
-    void* header = block_->bytes + usedBytes_;
+    void* header = block_->bytes() + usedBytes_;
     usedBytes_ += size;
     return ::new (header) Block*(block_) + 1;
 }

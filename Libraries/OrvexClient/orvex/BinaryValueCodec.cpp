@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "apiframework/NodePool.h"
 
@@ -100,10 +102,20 @@ private:
         return bytes;
     }
 
+    /// Numbers are big-endian. Reads 0 past the end, and fails the reader.
     template <class Number>
     Number take() {
-        std::uint64_t bits = 0;
-        for (const char byte : takeBytes(sizeof(Number))) bits = bits << 8 | static_cast<std::uint8_t>(byte);
+        using Bits = std::make_unsigned_t<Number>;
+        if (sizeof(Number) > remaining()) {
+            failed_ = true;
+            return 0;
+        }
+        Bits bits;
+        std::memcpy(&bits, rest_.data(), sizeof(Number));
+        rest_.remove_prefix(sizeof(Number));
+        if constexpr (sizeof(Number) == 2) bits = __builtin_bswap16(bits);
+        if constexpr (sizeof(Number) == 4) bits = __builtin_bswap32(bits);
+        if constexpr (sizeof(Number) == 8) bits = __builtin_bswap64(bits);
         return static_cast<Number>(bits);
     }
 

@@ -1,22 +1,23 @@
 #include "Frame/HttpServer.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "Backend/Wire.h"
 #include "Frame/Faults.h"
+#include "Frame/FrontDoor.h"
 #include "Frame/Service.h"
 #include "orvex/BinaryValueCodec.h"
 
 namespace {
 
-constexpr size_t MaxBodyBytes = 8 << 20;
-/// A thread serves a connection from its first byte on. A game has up to eight requests out at once, a test may stall
-/// them all, and slow or half-sent requests hold a thread until they are cut off.
+/// A thread serves a request only once it has come whole. A game has up to eight requests out at once, and a test may
+/// stall them all.
 constexpr size_t ThreadCount = 64;
-/// On loopback a request arrives at once; a peer that pauses longer is cut off, so that it cannot hold a thread.
-constexpr int ReadTimeoutMilliseconds = 1000;
-constexpr int ListenBacklog = 128;
 
 /// The profanity stand-in, which answers in that service's own form.
 constexpr std::string_view ProfanityPath = "/profanity";
@@ -60,43 +61,92 @@ void BreakConnection(httplib::Response& Response) {
     Response.set_content_provider(1, CompactType, [](size_t, size_t, httplib::DataSink&) { return false; });
 }
 
+/// A request that has come whole, read from memory, and answered on its connection.
+class FArrivedStream final : public httplib::Stream {
+public:
+    explicit FArrivedStream(const FArrivedRequest& Request) : m_Request(Request) {}
+
+    bool is_readable() const override { return m_Read < m_Request.Bytes.size(); }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* Into, size_t Size) override {
+        const size_t Count = std::min(Size, m_Request.Bytes.size() - m_Read);
+        std::memcpy(Into, m_Request.Bytes.data() + m_Read, Count);
+        m_Read += Count;
+        return ssize_t(Count);
+    }
+
+    ssize_t write(const char* From, size_t Size) override {
+        for (size_t Sent = 0; Sent < Size;) {
+            const ssize_t Count = ::send(m_Request.Socket, From + Sent, Size - Sent, MSG_NOSIGNAL);
+            if (Count <= 0) return -1;
+            Sent += size_t(Count);
+        }
+        return ssize_t(Size);
+    }
+
+    void get_remote_ip_and_port(std::string& Ip, int& Port) const override {
+        Ip = m_Request.PeerAddress;
+        Port = m_Request.PeerPort;
+    }
+
+    void get_local_ip_and_port(std::string& Ip, int& Port) const override {
+        sockaddr_in Address{};
+        socklen_t Length = sizeof Address;
+        ::getsockname(m_Request.Socket, reinterpret_cast<sockaddr*>(&Address), &Length);
+        char Text[INET_ADDRSTRLEN] = {};
+        Ip = ::inet_ntop(AF_INET, &Address.sin_addr, Text, sizeof Text) ? Text : "";
+        Port = ntohs(Address.sin_port);
+    }
+
+    socket_t socket() const override { return m_Request.Socket; }
+
+private:
+    const FArrivedRequest& m_Request;
+    size_t m_Read = 0;
+};
+
 }  // namespace
 
+/// The library's routing and replies, for requests that the front door has read whole.
+class FHttpServer::FRequestServer final : public httplib::Server {
+public:
+    void Serve(httplib::Stream& Stream) {
+        bool bClosed = false;
+        process_request(Stream, true, bClosed, nullptr);
+    }
+};
+
 FHttpServer::FHttpServer(FService& Service, FFaults& Faults, int32 Port)
-    : m_Service(Service), m_Faults(Faults), m_Server(std::make_unique<httplib::Server>()) {
-    int Listener = -1;
-    m_Server->set_socket_options([&Listener](socket_t Socket) {
-        // Not the library's default, which would let a second back end share the port unnoticed.
-        const int On = 1;
-        ::setsockopt(Socket, SOL_SOCKET, SO_REUSEADDR, &On, sizeof On);
-        Listener = Socket;
-    });
+    : m_Service(Service), m_Faults(Faults), m_Server(std::make_unique<FRequestServer>()) {
     Configure();
-
-    m_Port = Port == 0 ? m_Server->bind_to_any_port(Host) : m_Server->bind_to_port(Host, Port) ? Port : -1;
-    if (m_Port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", Host, Port));
-    // The library queues only five connections; the sixth of a burst would have to try again a second later.
-    ::listen(Listener, ListenBacklog);
-
-    m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
-    // Until it runs, `stop` would do nothing.
-    while (!m_Server->is_running()) std::this_thread::yield();
+    m_Door = std::make_unique<FFrontDoor>(
+        Host, Port, ThreadCount, std::bind_front(&FHttpServer::Serve, this), [](int32 Status, const FString& Reason) {
+            httplib::Response Response;
+            WriteReply(FServiceReply::FromRefusal({Reason, EServerError::InvalidData, Status}), {}, Response);
+            return std::pair(Response.get_header_value("Content-Type"), Response.body);
+        });
 }
 
 FHttpServer::~FHttpServer() {
-    m_Server->stop();
+    m_Door->StopTaking();
+    // A stalled request holds its thread until then.
     m_Faults.Clear();
-    m_Thread.join();
+    m_Door.reset();
+}
+
+int32 FHttpServer::GetPort() const {
+    return m_Door->GetPort();
+}
+
+void FHttpServer::Serve(FArrivedRequest Request) {
+    FArrivedStream Stream(Request);
+    m_Server->Serve(Stream);
+    ::close(Request.Socket);
 }
 
 void FHttpServer::Configure() {
-    m_Server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(ThreadCount).release(); };
-    m_Server->set_payload_max_length(MaxBodyBytes);
-    m_Server->set_read_timeout(std::chrono::milliseconds(ReadTimeoutMilliseconds));
-    // Without it every request waits 40 ms for an acknowledgement.
-    m_Server->set_tcp_nodelay(true);
-    // An idle connection would hold a thread, and `stop`, for seconds; on loopback a new one costs next to nothing.
-    m_Server->set_keep_alive_max_count(1);
+    m_Server->set_payload_max_length(FFrontDoor::MaxBodyBytes);
 
     const httplib::Server::Handler Handler = std::bind_front(&FHttpServer::Handle, this);
     m_Server->Get(".*", Handler).Post(".*", Handler).Put(".*", Handler).Delete(".*", Handler);

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 #include "Core/CoreTypes.h"
 
 class FFaults;
+class FFrontDoor;
 class FService;
+struct FArrivedRequest;
 
 namespace httplib {
 struct Request;
 struct Response;
-class Server;
 }  // namespace httplib
 
 /// Carries the service over HTTP on loopback, from its construction to its destruction.
@@ -24,16 +24,18 @@ public:
     /// Finishes the requests under way.
     ~FHttpServer();
 
-    int32 GetPort() const { return m_Port; }
+    int32 GetPort() const;
 
 private:
+    class FRequestServer;
+
     void Configure();
+    void Serve(FArrivedRequest Request);
     void Handle(const httplib::Request& Request, httplib::Response& Response);
     void Dispatch(const httplib::Request& Request, httplib::Response& Response);
 
     FService& m_Service;
     FFaults& m_Faults;
-    std::unique_ptr<httplib::Server> m_Server;
-    int32 m_Port = 0;
-    std::thread m_Thread;
+    std::unique_ptr<FRequestServer> m_Server;
+    std::unique_ptr<FFrontDoor> m_Door;
 };

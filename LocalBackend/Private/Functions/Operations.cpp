@@ -70,13 +70,10 @@ void TakeOffTeams(FCall& Call, const FString& Id) {
     }
 }
 
-bool IsRunning(FCall& Call, const FDocument& Slot) {
-    return !Slot["MissionID"].Text().empty() && Call.Now < Slot["EndTime"].Date();
-}
-
-/// What calling it back early costs: the minutes left, rounded up, of the whole seconds left, as the game shows it.
+/// What calling it back early costs: the minutes left, rounded up, of the whole seconds left, so that a fraction of a
+/// second never makes a minute more.
 int64 MinutesLeft(FCall& Call, const FDocument& Slot) {
-    if (!IsRunning(Call, Slot)) return 0;
+    if (!IsOperationUnderWay(Call, Slot)) return 0;
     const double Seconds = std::floor((Slot["EndTime"].Date() - Call.Now).GetTotalSeconds());
     return static_cast<int64>(std::ceil(Seconds / 60.0));
 }
@@ -161,14 +158,17 @@ SERVER_FUNCTION(start_remote_mission) {
 }
 
 SERVER_FUNCTION(end_remote_mission) {
-    return End(Call,
-               [&](const FDocument& Slot) { Require(!IsRunning(Call, Slot), "That operation is still under way."); });
+    return End(Call, [&](const FDocument& Slot) {
+        Require(!IsOperationUnderWay(Call, Slot), "That operation is still under way.");
+    });
 }
 
 SERVER_FUNCTION(end_remote_mission_early) {
     return End(Call, [&](const FDocument& Slot) {
         const FJsonValue& PerMinute = Rules(Call)["EndEarlyPricePerMinute"];
         const int64 Price = PerMinute["Amount"].AsInteger() * MinutesLeft(Call, Slot);
+        // The game prices the offer on its estimate of this clock. What it showed at the tap is the most it pays.
+        Require(Price <= Call.Args["price"].IntOr(Price, 0, INT64_MAX), "Ending it now costs more than was agreed.");
         if (Price > 0) Spend(Call, PerMinute["CurrencyType"].AsString(), Price);
     });
 }

@@ -10,9 +10,13 @@ FJsonObject EmptyMissionSlot() {
     return {{"CharacterID", ""}, {"MissionID", ""}, {"Locked", false}};
 }
 
+bool IsOperationUnderWay(FCall& Call, const FDocument& Slot) {
+    return !Slot["MissionID"].Text().empty() && Call.Now < Slot["EndTime"].Date();
+}
+
 bool IsAwayOnOperation(FCall& Call, const FString& Id) {
     for (const FDocument& Slot : MissionSlots(Call).Children()) {
-        if (Slot["CharacterID"].Text() == Id) return true;
+        if (Slot["CharacterID"].Text() == Id && (Slot["Locked"].Bool() || IsOperationUnderWay(Call, Slot))) return true;
     }
     return false;
 }

@@ -8,5 +8,8 @@
 /// before they existed gains them.
 FDocument MissionSlots(FCall& Call);
 FJsonObject EmptyMissionSlot();
-/// Whether a slot holds the character: from the start of its operation until it is collected.
+/// Whether the slot's operation has not yet come to its end.
+bool IsOperationUnderWay(FCall& Call, const FDocument& Slot);
+/// Whether a slot holds the character while its operation runs, or while the slot is locked. Once the time is up the
+/// character is free for a team or the next operation, though what it earned waits in the slot to be collected.
 bool IsAwayOnOperation(FCall& Call, const FString& Id);

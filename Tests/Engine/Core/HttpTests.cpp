@@ -53,6 +53,15 @@ TEST_F(Http, CompletesOnceFromTheTickerEvenIfTheCompletionBlocks) {
     EXPECT_FALSE(FOutsideWait::IsAnyOutstanding());
 }
 
+TEST_F(Http, ARequestInTheBackgroundLetsAHeadlessRunStepOnButIsFinishedAtTheEnd) {
+    bool bCompleted = false;
+    SendHttpRequest({.Url = Url + "/echo", .Verb = "PUT", .bGameWaits = false},
+                    [&](const FHttpResponse& Response) { bCompleted = Response.Status == 418; });
+    EXPECT_FALSE(FOutsideWait::IsAnyOutstanding());
+    EXPECT_TRUE(FinishHttpRequests(30));
+    EXPECT_TRUE(bCompleted);
+}
+
 TEST_F(Http, WhatIsUnderWayAtTheEndIsGivenItsTimeAndNoMore) {
     int32 Completed = 0;
     for (int Request = 0; Request < 3; ++Request)

@@ -9,7 +9,8 @@ return {
     ui.Overlay {
       ui.Image { "mXPBackground", Opacity = 0.25, Margin = -2 },
       ui.Image { "mXPImage", Margin = 8 },
-      ui.Label { "Size", FontSize = 12, Align = "TopLeft", Margin = 4, Color = ui.Color.Text },
+      -- Top right: the lists put their check box on the top left corner.
+      ui.Label { "Size", FontSize = 12, Align = "TopRight", Margin = 4, Color = ui.Color.Text },
       ui.TextWidget(ui.Number { "mQtyTxt", FontSize = 22, Outline = true, Align = "BottomRight", Margin = 2 }),
     },
   } },

@@ -132,7 +132,12 @@ return {
       },
     },
   },
-  Animations = { ui.Anim { "GearListIn", ui.SlideIn("GearListPanel", "X", -60) } },
+  Animations = {
+    ui.Anim { "GearListIn", ui.SlideIn("GearListPanel", "X", -60) },
+    -- The new stars come down onto the old ones; then the menu shows what the promotion brought.
+    ui.Anim { "StarsIn", ui.Slam("mStarRating", 0.45),
+      OnFinished = function(self) self:RefreshOnlineData() end },
+  },
   Events = {
     OnInitialized = function(self)
       for index, name in ipairs(slots) do self[name]:SetSlotType(slot_types[index]) end
@@ -169,10 +174,9 @@ return {
       self.StunResistance:SetText(percent(stun_resist))
     end,
     SetGearCount = function(self, count) self.GearCountText:SetText(("%d / 5"):format(count)) end,
-    -- The stars light up one after another; then the menu shows what the promotion brought.
     AnimateStarRating = function(self, stars)
       self.mStarRating:SetStarInfo(stars[#stars] + 1, true)
-      self:RefreshOnlineData()
+      self:QueueAnimation(self.StarsIn)
     end,
     InitGearListOn = function(self) show_gear_list(self, true) end,
     InitGearListOff = function(self) show_gear_list(self, false) end,

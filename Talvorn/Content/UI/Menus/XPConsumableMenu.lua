@@ -64,10 +64,11 @@ return {
   Events = {
     SetPagePipCount = page.count,
     SetCurrentPipIndex = page.show,
-    SetCurrentXPData = function(self, level, potential, now, next)
+    SetCurrentXPData = function(self, level, potential, _, next)
       self.LevelNow:SetText(tostring(level))
       self.LevelNext:SetText(tostring(potential))
-      self.XPBar:SetPercent(potential > level and next or now)
+      -- The projection, which is the level as it stands while nothing is picked.
+      self.XPBar:SetPercent(next)
     end,
     SetStatNumbers = function(self, threat, next_threat, health, next_health, damage, next_damage)
       for name, value in pairs { ThreatNow = threat, ThreatNext = next_threat, HealthNow = health,

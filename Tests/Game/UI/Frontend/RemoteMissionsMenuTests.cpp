@@ -3,6 +3,7 @@
 #include "Profile/PlayerProfile.h"
 #include "Progression/RemoteMissionManager.h"
 #include "Store/Price.h"
+#include "Support/Engine/RecordingAnalytics.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
@@ -61,6 +62,7 @@ protected:
         return Free.front().ID;
     }
 
+    FRecordedAnalytics Analytics;
     TObjectPtr<URemoteMissionsMenu> Menu;
 };
 
@@ -126,6 +128,27 @@ TEST_F(Operations, EndingEarlyIsOfferedForThePriceOfTheMinutesLeftAndNeverSentWh
     EXPECT_TRUE(Missions.IsCharacterOnMission(Tarnex));
 }
 
+TEST_F(Operations, AnEarlyEndCostsNoMoreThanThePopupShowedAtTheTap) {
+    StartPatrol();
+    Menu->OnSlotClicked(0);
+    const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
+    ASSERT_FALSE(Queue.empty());
+    auto* Popup = Cast<URemoteMissionBuyCompletionPopup>(Queue.back().Get());
+    ASSERT_TRUE(Popup);
+    RunUntil([&] { return Popup->GetPrice() != nullptr; });
+    // The game's estimate of the server's clock runs ahead of it, as it may by a fraction at a minute's turn: the
+    // back end sees more time left than the popup priced.
+    Backend.AdvanceClock(FTimespan::FromSeconds(-90));
+    const int32 Gems = Profile().GetCurrency(ECurrencyType::HardCurrency);
+    Popup->OnConfirmed();
+    RunUntil([&] {
+        return Backend.CountRequests("/ssc/invoke/end_remote_mission_early") == 1 && Menu->GetInputGates().empty();
+    });
+    EXPECT_EQ(Profile().GetCurrency(ECurrencyType::HardCurrency), Gems) << "refused rather than charged more";
+    EXPECT_EQ(URemoteMissionManager::GetSlotState(Profile().GetRemoteMissionManager()->GetSlots().at(0)),
+              ERemoteMissionState::Started);
+}
+
 TEST_F(Operations, ACollectionShowsTheExperienceFromTheOldCardToTheNewAndThePayCoinsFirst) {
     const FName Tarnex = StartPatrol();
     const int32 LevelBefore = Profile().GetCharacterRecord(Tarnex).level;
@@ -148,6 +171,10 @@ TEST_F(Operations, ACollectionShowsTheExperienceFromTheOldCardToTheNewAndThePayC
     ASSERT_TRUE(First) << "the coins come first";
     EXPECT_EQ(First->CurrencyInfo.CurrencyType, ECurrencyType::SoftCurrency);
     EXPECT_EQ(First->CurrencyInfo.Amount, Profile().GetSoftCurrency() - Coins);
+    const auto Ended = Analytics.Provider().Named("gm.sp.operation.operation_end");
+    ASSERT_EQ(Ended.size(), 1u);
+    EXPECT_EQ(FRecordingAnalyticsProvider::Find(Ended[0], "character_id"), Tarnex.ToString());
+    EXPECT_EQ(FRecordingAnalyticsProvider::Find(Ended[0], "operation_id"), "Patrol");
 
     const int32 Loads = Backend.CountRequests("/ssc/invoke/end_remote_mission_early");
     Popup->OnConfirmed();
@@ -156,6 +183,25 @@ TEST_F(Operations, ACollectionShowsTheExperienceFromTheOldCardToTheNewAndThePayC
                Menu->menuData->RemoteMissionEntries[0]->State == ERemoteMissionState::Unassigned;
     });
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/end_remote_mission_early"), Loads) << "nothing sent again";
+}
+
+TEST_F(Operations, ACharacterWhoseOperationIsOverIsOfferedAndTheBackEndLetsItGo) {
+    SetProgress(
+        "{'teamSets': {'Singleplayer': ['Pirouel_A'], 'Multiplayer': ['Amarael_A', 'Pirouel_A'], "
+        "'LeagueRaid': ['Amarael_A', 'Pirouel_A']}, 'remoteMissionData.MissionSlots': [{'CharacterID': 'Tarnex_A', "
+        "'MissionID': 'Patrol', 'EndTime': '2000-01-01T00:00:00.000Z', 'Locked': false}]}");
+    URemoteMissionManager& Missions = *Profile().GetRemoteMissionManager();
+    const std::vector<FCharacterRecord> Free = Missions.GetAvailableCharacters();
+    ASSERT_EQ(Free.size(), 1u);
+    EXPECT_EQ(Free.front().ID, FName("Tarnex_A")) << "still in a slot, but back";
+    ASSERT_FALSE(Missions.GetAvailableMissions("Tarnex_A", 1000).empty());
+
+    std::optional<EOrvexResult> Started;
+    Missions.StartMission(1, "Patrol", "Tarnex_A", {[&](EOrvexResult Result) { Started = Result; }});
+    RunUntil([&] { return Started.has_value(); });
+    EXPECT_EQ(*Started, EOrvexResult::Success);
+    EXPECT_EQ(Missions.GetSlots().at(1).CharacterID, FName("Tarnex_A"));
+    EXPECT_TRUE(Missions.GetAvailableCharacters().empty()) << "away now";
 }
 
 TEST_F(Operations, TheCharacterSelectListsTheFreeAndSendsTheTappedOneToTheOperationsForItsSlot) {

@@ -8,6 +8,7 @@ return require "UI.Text.TextTable" {
   RandomEffects = "Random effects",
   Reroll = "Reroll",
   RerollLocked = "Unlocks at a higher level",
+  RerollLockedAt = "Unlocks at level {level}",
   SetBonus = "Set bonus",
   ChestContents = "May contain",
   ModMaterialTitle = "Mod material",

@@ -48,11 +48,12 @@ FTimespan URemoteMissionManager::GetMissionTimeRemaining(const FRemoteMissionSlo
 
 FCurrencyAmount URemoteMissionManager::GetCostToEndMissionEarly(const FRemoteMissionSlot& Slot) const {
     FCurrencyAmount Cost = GetGlobalGameData().RemoteMissionData.EndEarlyPricePerMinute;
-    // The back end's rule: the minutes left, rounded up, of the whole seconds left. Whole seconds keep the game's
-    // estimate of the server clock, a fraction of a second off, from asking a minute more just after a start.
-    const double Seconds = Slot.CharacterID.IsNone() ? 0.0 : GetMissionTimeRemaining(Slot).GetTotalSeconds();
-    const double Minutes = std::ceil(std::floor(std::max(Seconds, 0.0)) / 60.0);
-    Cost.Amount = int32(std::clamp<double>(double(Cost.Amount) * Minutes, 0, INT32_MAX));
+    // Every minute begun is paid. The back end, the judge, never charges more than the tap agreed to.
+    const double Minutes = Slot.CharacterID.IsNone()
+                               ? 0.0
+                               : double(GetMissionTimeRemaining(Slot).GetTicks()) / double(FTimespan::TicksPerMinute);
+    const float Begun = std::ceil(static_cast<float>(Minutes));
+    Cost.Amount = Begun > 0.0f ? int32(std::clamp<double>(double(Cost.Amount) * Begun, 0, INT32_MAX)) : 0;
     return Cost;
 }
 
@@ -108,7 +109,8 @@ FTimespan URemoteMissionManager::GetMissionDuration(FName MissionID) const {
     if (MissionID.IsNone()) return FTimespan::Zero();
     const FTimespan Base = FTimespan::FromMinutes(FindMissionDefinition(MissionID.ToString()).DurationMinutes);
     const float Factor = 1.0f / (GetTotalUpgradeBonus(ERemoteMissionUpgradeType::CompletionSpeed) + 1.0f);
-    return Factor == 1.0f ? Base : Base * Factor;
+    // In single precision and truncated to whole ticks, as the back end works out the end.
+    return Factor == 1.0f ? Base : FTimespan(static_cast<int64>(static_cast<float>(Base.GetTicks()) * Factor));
 }
 
 bool URemoteMissionManager::IsCharacterOnMission(FName CharacterId) const {
@@ -159,15 +161,19 @@ void URemoteMissionManager::PurchaseUpgrade(FOnOrvexResponse OnComplete) {
 }
 
 void URemoteMissionManager::EndMission(int32 SlotIndex, FOnRemoteMissionEnded OnComplete) {
-    RequestEnd("end_remote_mission", SlotIndex, std::move(OnComplete));
+    RequestEnd("end_remote_mission", SlotIndex, std::nullopt, std::move(OnComplete));
 }
 
-void URemoteMissionManager::EndMissionEarly(int32 SlotIndex, FOnRemoteMissionEnded OnComplete) {
-    RequestEnd("end_remote_mission_early", SlotIndex, std::move(OnComplete));
+void URemoteMissionManager::EndMissionEarly(int32 SlotIndex, FOnRemoteMissionEnded OnComplete,
+                                            std::optional<int32> AgreedPrice) {
+    RequestEnd("end_remote_mission_early", SlotIndex, AgreedPrice, std::move(OnComplete));
 }
 
-void URemoteMissionManager::RequestEnd(const FString& Function, int32 SlotIndex, FOnRemoteMissionEnded OnComplete) {
-    CallGet(Function, {{"slotIndex", std::to_string(SlotIndex)}}, [=, this](const FOrvexResponse& Response) {
+void URemoteMissionManager::RequestEnd(const FString& Function, int32 SlotIndex, std::optional<int32> AgreedPrice,
+                                       FOnRemoteMissionEnded OnComplete) {
+    std::vector<std::pair<FString, FString>> Arguments{{"slotIndex", std::to_string(SlotIndex)}};
+    if (AgreedPrice) Arguments.emplace_back("price", std::to_string(*AgreedPrice));
+    CallGet(Function, Arguments, [=, this](const FOrvexResponse& Response) {
         FEndRemoteMissionResponse Results;
         if (Response.IsSuccess()) {
             std::erase(m_slotIndicesBroadcastedAsComplete, SlotIndex);

@@ -65,7 +65,9 @@ public:
 
     void StartMission(int32 SlotIndex, const FString& MissionID, FName CharacterId, FOnRemoteMissionStarted OnComplete);
     void EndMission(int32 SlotIndex, FOnRemoteMissionEnded OnComplete);
-    void EndMissionEarly(int32 SlotIndex, FOnRemoteMissionEnded OnComplete);
+    /// With the price that the player agreed to, the back end refuses rather than charge more.
+    void EndMissionEarly(int32 SlotIndex, FOnRemoteMissionEnded OnComplete,
+                         std::optional<int32> AgreedPrice = std::nullopt);
     void PurchaseUpgrade(FOnOrvexResponse OnComplete);
 
     void Tick(float DeltaTime) override;
@@ -75,7 +77,8 @@ public:
     FString DefaultUIDataPath;
 
 private:
-    void RequestEnd(const FString& Function, int32 SlotIndex, FOnRemoteMissionEnded OnComplete);
+    void RequestEnd(const FString& Function, int32 SlotIndex, std::optional<int32> AgreedPrice,
+                    FOnRemoteMissionEnded OnComplete);
 
     std::vector<int32> m_slotIndicesBroadcastedAsComplete;
     std::vector<FRemoteMissionSlot> m_slots;

@@ -77,6 +77,8 @@ void FPlenxUpload::Flush(const std::optional<FString>& EndpointUrl) {
                        {"Accept", "*/*"},
                        {"x-brimle-ticket", State.Ticket}};
     Request.Body = std::move(Body);
+    // The queue keeps what arrives meanwhile for the next batch, and nothing in the game waits for the reply.
+    Request.bGameWaits = false;
     SendHttpRequest(Request, [Weak = std::weak_ptr(m_State)](const FHttpResponse& Response) {
         if (const std::shared_ptr<FState> Alive = Weak.lock()) Alive->OnProcessRequestComplete(Response);
     });

@@ -94,7 +94,10 @@ void URandomEffectDescription::SetRerollEnabled(bool inEnabled, bool canAfford, 
 }
 
 void URandomEffectDescription::SetUnlockLevel(int32 Level) {
-    if (mAvailableLevelTxt) mAvailableLevelTxt->SetText(Level > 0 ? FText::AsNumber(Level) : FText());
+    if (!mAvailableLevelTxt) return;
+    mAvailableLevelTxt->SetText(
+        Level > 0 ? FText::Format(GetGameText("Gear", "RerollLockedAt"), FFormatNamedArguments{{"level", Level}})
+                  : GetGameText("Gear", "RerollLocked"));
 }
 
 void URandomEffectDescription::OnRerollClicked() {

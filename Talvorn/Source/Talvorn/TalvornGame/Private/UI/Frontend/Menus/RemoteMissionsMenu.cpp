@@ -111,20 +111,25 @@ void URemoteMissionsMenu::OfferEarlyCompletion(int32 SlotNum, URemoteMissionEntr
     Data->EntryData = &Entry;
     Data->MissionSlot = *Slot;
     Popup->SetData(Data);
-    Popup->OnConfirmedCallback = {this, &ThisClass::CompleteMission};
+    Popup->OnConfirmedCallback = {this,
+                                  [this](int32 Slot, bool bEarly, int32 Agreed) { RequestEnd(Slot, bEarly, Agreed); }};
     Popups.AddPopupToQueue(Popup);
 }
 
 void URemoteMissionsMenu::CompleteMission(int32 slotNum, bool endEarly) {
-    if (!FindEntry(slotNum)) return;
-    SlotNumToComplete = slotNum;
+    RequestEnd(slotNum, endEarly, std::nullopt);
+}
+
+void URemoteMissionsMenu::RequestEnd(int32 SlotNum, bool bEarly, std::optional<int32> AgreedPrice) {
+    if (!FindEntry(SlotNum)) return;
+    SlotNumToComplete = SlotNum;
     ShowLoadingScreen();
     SetInputEnabled(false, CompletingGate);
     URemoteMissionManager& Missions = *GetPlayerProfile()->GetRemoteMissionManager();
-    if (endEarly)
-        Missions.EndMissionEarly(slotNum, {this, &ThisClass::OnMissionEnded});
+    if (bEarly)
+        Missions.EndMissionEarly(SlotNum, {this, &ThisClass::OnMissionEnded}, AgreedPrice);
     else
-        Missions.EndMission(slotNum, {this, &ThisClass::OnMissionEnded});
+        Missions.EndMission(SlotNum, {this, &ThisClass::OnMissionEnded});
 }
 
 void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply) {
@@ -137,6 +142,7 @@ void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply)
         const FRemoteMission& Mission = Entry->MissionSlotData->MissionInfo;
         Game->m_AnalyticsManager->SetOperationInfo(Mission.uniqueKey, SlotNumToComplete, Mission.DurationMinutes,
                                                    Mission.MinThreatLevel);
+        Game->m_AnalyticsManager->m_OperationCharacter = Entry->CharacterSlotData->CurrentCharacter;
         Game->m_AnalyticsManager->RecordOperationEnd();
     }
     UPopupManager& Popups = *GetPopupManager();
@@ -152,12 +158,9 @@ void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply)
         Data->CharacterData->EarnedXP = Reply.XPReward;
     }
     // The soft currency comes first, then the rest in the reply's order.
-    FResolvedRewards Paid;
-    if (Reply.SoftCurrencyReward > 0) {
-        auto* Coins = NewObject<UReward_FixedCurrency>();
-        Coins->CurrencyReward = {ECurrencyType::SoftCurrency, Reply.SoftCurrencyReward};
-        Paid.push_back(Coins);
-    }
+    auto* Coins = NewObject<UReward_FixedCurrency>();
+    Coins->CurrencyReward = {ECurrencyType::SoftCurrency, Reply.SoftCurrencyReward};
+    FResolvedRewards Paid{Coins};
     Paid.insert(Paid.end(), Reply.AdditionalRewards.begin(), Reply.AdditionalRewards.end());
     for (const UResolvedReward* Reward : Paid)
         if (UItemData* Card = Reward ? GetOnlineGameData()->CreateRewardItemData(Reward) : nullptr)

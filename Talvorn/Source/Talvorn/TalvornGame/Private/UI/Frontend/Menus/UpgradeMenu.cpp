@@ -736,9 +736,11 @@ REFLECT(UUpgradeMenu) {
            mCachedStarRating, mCurStarRating, mStarRating, mUpgradeMenuData, ShardCountBox, mLevelDataBox, mDragPad,
            mHeadGearSlot, mTorsoGearSlot, mArmsGearSlot, mLegsGearSlot, mEquipmentGearSlot, mGearSlotList, mClassImg,
            mXPProgressBar, mLevelXPSwitcher, mTalentEntry0, mTalentEntry1, mTalentEntry2, mTalentEntry3, mTalentEntry4,
-           mSkillEntry0, mSkillEntry1, mSkillEntry2, mSkillEntry3, mMesh, mCard, mGearRows);
+           mSkillEntry0, mSkillEntry1, mSkillEntry2, mSkillEntry3, mGearSlots, mMesh, mCachedRotation, mCard,
+           mGearRows);
     FUNCTIONS(OnStarIncreaseClick, OnStarIncreaseAttemptComplete, OnPromoteSequenceComplete, UpdateStarRating,
               UpdateStatFields, SetGearList, DismissGearList, SaveGear, OnGearSetAttemptComplete, OnTabSelected,
-              OnPanelDismissed, OnTalentSlotUnlockComplete, OnTalentSelectionComplete, OnSkillUpgradeComplete,
-              OnXPConsumableBtnClick, GetSpawnedMenuCharacter, GetMenuData, GetGearRows, IsGearListShown);
+              OnPanelDismissed, OnTalentSlotUnlockComplete, OnTalentRerollComplete, OnTalentSelectionComplete,
+              OnSkillUpgradeComplete, OnXPConsumableBtnClick, GetSpawnedMenuCharacter, GetMenuData, GetGearRows,
+              IsGearListShown);
 }

@@ -94,6 +94,7 @@ void URemoteMissionConfirmPopup::OnStarted(EOrvexResult Result) {
     if (UTalvornGameInstance* Game = GetTalvornGameInstance(); Game && Game->m_AnalyticsManager) {
         Game->m_AnalyticsManager->SetOperationInfo(Mission.uniqueKey, mData->SlotNum, Mission.DurationMinutes,
                                                    Mission.MinThreatLevel);
+        Game->m_AnalyticsManager->m_OperationCharacter = mData->EntryData->CharacterSlotData->CurrentCharacter;
         Game->m_AnalyticsManager->RecordOperationStart();
     }
 }
@@ -145,7 +146,6 @@ void URemoteMissionBuyCompletionPopup::UpdateTimeRemaining() {
 
 void URemoteMissionBuyCompletionPopup::OnConfirmed() {
     if (!Data || !CurrentPrice || IsClosing()) return;
-    UpdatePrice();
     const UPlayerProfile* Profile = GetPlayerProfile();
     if (!Profile || !Profile->CanAfford(CurrentPrice)) {
         UPopupManager& Popups = *GetPopupManager();
@@ -158,9 +158,10 @@ void URemoteMissionBuyCompletionPopup::OnConfirmed() {
         Game->m_AnalyticsManager->SetOperationRush(CurrentPrice->CurrencyType, CurrentPrice->Amount, Left.GetMinutes());
     }
     const int32 Slot = Data->SlotNum;
+    const int32 Agreed = CurrentPrice->Amount;
     const auto Confirmed = OnConfirmedCallback;
     CloseMenu();
-    Confirmed.ExecuteIfBound(Slot, true);
+    Confirmed.ExecuteIfBound(Slot, true, Agreed);
 }
 
 void URemoteMissionBuyCompletionPopup::StopTimer() {

@@ -53,8 +53,8 @@ public:
     FRemoteMissionSlot MissionSlot;
 };
 
-/// Offers to end a running operation at once. The price falls by the minute, and is worked out again every second,
-/// so that the button shows what the back end will charge for a tap now.
+/// Offers to end a running operation at once. The price falls by the minute, and is worked out again every second.
+/// A tap agrees to the price shown, and the back end, whose clock the game only estimates, charges no more.
 class URemoteMissionBuyCompletionPopup : public UPopupBase {
     DECLARE_CLASS(URemoteMissionBuyCompletionPopup, UPopupBase)
 public:
@@ -73,8 +73,8 @@ public:
 
     TObjectPtr<URemoteMissionBuyCompletionPopupData> Data;
     TObjectPtr<UCurrencyPrice> CurrentPrice;
-    /// The slot, and whether it is ended early.
-    TDelegate<void(int32, bool)> OnConfirmedCallback;
+    /// The slot, whether it is ended early, and the price shown at the tap.
+    TDelegate<void(int32, bool, int32)> OnConfirmedCallback;
 
 protected:
     void NativeConstruct() override;

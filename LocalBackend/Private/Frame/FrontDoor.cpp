@@ -1,0 +1,322 @@
+#include "Frame/FrontDoor.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Core/Strings.h"
+
+namespace {
+
+constexpr int ListenBacklog = 128;
+/// A reply may wait this long for the peer to read it.
+constexpr int SendTimeoutSeconds = 5;
+
+bool IsTokenCharacter(char Character) {
+    return std::isalnum(static_cast<unsigned char>(Character)) ||
+           std::string_view("!#$%&'*+-.^_`|~").find(Character) != std::string_view::npos;
+}
+
+bool IsToken(std::string_view Text) {
+    return std::ranges::all_of(Text, IsTokenCharacter);
+}
+
+/// Tabs are allowed in a header's value; other control characters nowhere in a head.
+bool HasControlCharacter(std::string_view Line) {
+    return std::ranges::any_of(Line, [](char Character) {
+        const auto Byte = static_cast<unsigned char>(Character);
+        return (Byte < 0x20 && Byte != '\t') || Byte == 0x7f;
+    });
+}
+
+bool IsRequestLine(std::string_view Line) {
+    const size_t First = Line.find(' ');
+    const size_t Second = First == Line.npos ? Line.npos : Line.find(' ', First + 1);
+    if (Second == Line.npos || First == 0 || Second == First + 1) return false;
+    const std::string_view Version = Line.substr(Second + 1);
+    return IsToken(Line.substr(0, First)) && (Version == "HTTP/1.1" || Version == "HTTP/1.0");
+}
+
+std::string_view ReasonPhrase(int32 Status) {
+    switch (Status) {
+        case 400: return "Bad Request";
+        case 408: return "Request Timeout";
+        case 411: return "Length Required";
+        case 413: return "Payload Too Large";
+        case 417: return "Expectation Failed";
+        case 429: return "Too Many Requests";
+        case 431: return "Request Header Fields Too Large";
+        default: return "Error";
+    }
+}
+
+void SetBlocking(int Socket, bool bBlocking) {
+    const int Flags = ::fcntl(Socket, F_GETFL);
+    ::fcntl(Socket, F_SETFL, bBlocking ? Flags & ~O_NONBLOCK : Flags | O_NONBLOCK);
+}
+
+}  // namespace
+
+FArrival FArrival::Inspect(std::string_view Bytes) {
+    const auto Refuse = [](int32 Status, std::string_view Reason) {
+        return FArrival{.State = EState::Refused, .Status = Status, .Reason = FString(Reason)};
+    };
+    FArrival Arrival;
+    std::optional<size_t> ContentLength;
+    for (size_t Start = 0; Start <= FFrontDoor::MaxHeadBytes;) {
+        const size_t End = Bytes.find('\n', Start);
+        std::string_view Line = Bytes.substr(Start, End == Bytes.npos ? Bytes.npos : End - Start);
+        if (Line.ends_with('\r')) Line.remove_suffix(1);
+        if (HasControlCharacter(Line)) return Refuse(400, "The request's head holds a control character.");
+
+        if (End == Bytes.npos) {
+            // What has come of a line must already be able to begin a good one.
+            const std::string_view Name = Line.substr(0, Line.find(Start == 0 ? ' ' : ':'));
+            if (!IsToken(Name)) return Refuse(400, "The request's head is malformed.");
+            if (Bytes.size() > FFrontDoor::MaxHeadBytes) break;
+            return Arrival;
+        }
+
+        if (Start == 0) {
+            if (!IsRequestLine(Line)) return Refuse(400, "The request line is malformed.");
+        } else if (Line.empty()) {
+            Arrival.HeadLength = End + 1;
+            Arrival.BodyLength = ContentLength.value_or(0);
+            if (Arrival.BodyLength > FFrontDoor::MaxBodyBytes) return Refuse(413, "The request's body is too large.");
+            if (Bytes.size() >= End + 1 + Arrival.BodyLength) Arrival.State = EState::Whole;
+            return Arrival;
+        } else {
+            const size_t Colon = Line.find(':');
+            const std::string_view Name = Line.substr(0, Colon);
+            if (Colon == Line.npos || Name.empty() || !IsToken(Name)) return Refuse(400, "A header is malformed.");
+            const FString Value = Trim(FString(Line.substr(Colon + 1)));
+            if (EqualsIgnoreCase(FString(Name), "Content-Length")) {
+                const std::optional<int64> Length =
+                    IsToken(Value) && std::ranges::all_of(Value, ::isdigit) ? ParseInt64(Value) : std::nullopt;
+                if (!Length || (ContentLength && *ContentLength != size_t(*Length)))
+                    return Refuse(400, "The body's length is malformed.");
+                ContentLength = size_t(*Length);
+            } else if (EqualsIgnoreCase(FString(Name), "Transfer-Encoding")) {
+                return Refuse(411, "A body must come with its length.");
+            } else if (EqualsIgnoreCase(FString(Name), "Expect")) {
+                if (!EqualsIgnoreCase(Value, "100-continue")) return Refuse(417, "Only 100-continue can be expected.");
+                Arrival.bExpectsContinue = true;
+            }
+        }
+        Start = End + 1;
+    }
+    return Refuse(431, "The request's head is too large.");
+}
+
+struct FFrontDoor::FConnection {
+    int Socket = -1;
+    FString PeerAddress;
+    int32 PeerPort = 0;
+    FString Bytes;
+    FClock::time_point Deadline;
+    enum class EStage {
+        Arriving,
+        /// Answered, and waiting for the peer to stop sending, so that the answer is not lost in a reset.
+        Answered,
+        /// Closed by the peer, or waited out: to be closed here.
+        Over,
+        /// The handler has the socket now.
+        HandedOn,
+    };
+
+    EStage Stage = EStage::Arriving;
+    /// Once the head has come.
+    std::optional<FArrival> Head;
+};
+
+FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal)
+    : m_Handler(std::move(Handler)),
+      m_WriteRefusal(std::move(WriteRefusal)),
+      m_Pool(std::make_unique<httplib::ThreadPool>(ThreadCount)) {
+    m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // Without it, a restarted back end could not have its port again for a minute. Not SO_REUSEPORT, which would let
+    // a second back end share the port unnoticed.
+    const int On = 1;
+    ::setsockopt(m_Listener, SOL_SOCKET, SO_REUSEADDR, &On, sizeof On);
+    sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Port))};
+    ::inet_pton(AF_INET, Host, &Address.sin_addr);
+    socklen_t Length = sizeof Address;
+    if (m_Listener < 0 || ::bind(m_Listener, reinterpret_cast<sockaddr*>(&Address), Length) != 0 ||
+        ::listen(m_Listener, ListenBacklog) != 0 ||
+        ::getsockname(m_Listener, reinterpret_cast<sockaddr*>(&Address), &Length) != 0 || ::pipe2(m_Wake, O_CLOEXEC)) {
+        if (m_Listener >= 0) ::close(m_Listener);
+        m_Pool->shutdown();
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", Host, Port));
+    }
+    m_Port = ntohs(Address.sin_port);
+    m_Thread = std::thread([this] { Run(); });
+}
+
+FFrontDoor::~FFrontDoor() {
+    StopTaking();
+    m_Pool->shutdown();
+    for (const int Pipe : m_Wake) ::close(Pipe);
+}
+
+void FFrontDoor::StopTaking() {
+    if (!m_Thread.joinable()) return;
+    [[maybe_unused]] const ssize_t Written = ::write(m_Wake[1], "x", 1);
+    m_Thread.join();
+}
+
+void FFrontDoor::Run() {
+    std::vector<pollfd> Watched;
+    while (true) {
+        Watched.assign({{.fd = m_Wake[0], .events = POLLIN}, {.fd = m_Listener, .events = POLLIN}});
+        FClock::time_point Soonest = FClock::time_point::max();
+        for (const auto& [Socket, Connection] : m_Connections) {
+            Watched.push_back({.fd = Socket, .events = POLLIN});
+            Soonest = std::min(Soonest, Connection.Deadline);
+        }
+        const auto Wait = std::chrono::ceil<std::chrono::milliseconds>(Soonest - FClock::now());
+        ::poll(Watched.data(), Watched.size(),
+               Soonest == FClock::time_point::max() ? -1 : int(std::max<int64>(Wait.count(), 0)));
+        if (Watched[0].revents) break;
+        if (Watched[1].revents) Accept();
+        for (auto Watch = Watched.begin() + 2; Watch != Watched.end(); ++Watch) {
+            if (Watch->revents) Read(m_Connections.at(Watch->fd));
+        }
+        const FClock::time_point Now = FClock::now();
+        for (auto& [Socket, Connection] : m_Connections) {
+            if (Connection.Deadline > Now) continue;
+            if (Connection.Stage == FConnection::EStage::Arriving) {
+                Answer(Connection, 408, "The request did not come in time.");
+            } else if (Connection.Stage == FConnection::EStage::Answered) {
+                Connection.Stage = FConnection::EStage::Over;
+            }
+        }
+        std::erase_if(m_Connections, [this](const auto& Entry) {
+            const FConnection& Connection = Entry.second;
+            if (Connection.Stage == FConnection::EStage::Over) Close(Connection.Socket, Connection.PeerAddress);
+            return Connection.Stage == FConnection::EStage::Over || Connection.Stage == FConnection::EStage::HandedOn;
+        });
+    }
+    for (const auto& [Socket, Connection] : m_Connections) Close(Socket, Connection.PeerAddress);
+    m_Connections.clear();
+    ::close(m_Listener);
+}
+
+void FFrontDoor::Accept() {
+    while (true) {
+        sockaddr_in Peer{};
+        socklen_t Length = sizeof Peer;
+        const int Socket =
+            ::accept4(m_Listener, reinterpret_cast<sockaddr*>(&Peer), &Length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (Socket < 0) return;
+        char Text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &Peer.sin_addr, Text, sizeof Text);
+        const FString Address = Text;
+        // Without it every reply waits 40 ms for an acknowledgement.
+        const int On = 1;
+        ::setsockopt(Socket, IPPROTO_TCP, TCP_NODELAY, &On, sizeof On);
+
+        bool bTooMany = false;
+        {
+            const std::scoped_lock Lock(m_PeersLock);
+            bTooMany = m_OpenByPeer[Address] >= MaxConnectionsPerPeer;
+            if (!bTooMany) ++m_OpenByPeer[Address];
+        }
+        FConnection Connection{.Socket = Socket,
+                               .PeerAddress = Address,
+                               .PeerPort = ntohs(Peer.sin_port),
+                               .Deadline = FClock::now() + ArrivalDeadline};
+        if (bTooMany) {
+            // It is not counted, so it is not kept either: the answer goes out, and the connection is closed.
+            Answer(Connection, 429, "This peer holds too many connections.");
+            ::close(Socket);
+            continue;
+        }
+        m_Connections.emplace(Socket, std::move(Connection));
+    }
+}
+
+void FFrontDoor::Read(FConnection& Connection) {
+    char Buffer[64 << 10];
+    while (true) {
+        const ssize_t Count = ::recv(Connection.Socket, Buffer, sizeof Buffer, 0);
+        if (Count == 0 || (Count < 0 && errno != EAGAIN && errno != EINTR)) {
+            Connection.Stage = FConnection::EStage::Over;
+            return;
+        }
+        if (Count < 0) break;
+        // What comes after the answer is only waited out.
+        if (Connection.Stage == FConnection::EStage::Arriving) Connection.Bytes.append(Buffer, size_t(Count));
+    }
+    if (Connection.Stage != FConnection::EStage::Arriving) return;
+
+    if (!Connection.Head) {
+        const FArrival Arrival = FArrival::Inspect(Connection.Bytes);
+        if (Arrival.State == FArrival::EState::Refused) return Answer(Connection, Arrival.Status, Arrival.Reason);
+        if (!Arrival.HeadLength) return;
+        Connection.Head = Arrival;
+        if (Arrival.bExpectsContinue && Arrival.State != FArrival::EState::Whole) {
+            constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+            ::send(Connection.Socket, Continue.data(), Continue.size(), MSG_NOSIGNAL);
+        }
+    }
+    if (Connection.Bytes.size() >= *Connection.Head->HeadLength + Connection.Head->BodyLength) HandOn(Connection);
+}
+
+void FFrontDoor::Answer(FConnection& Connection, int32 Status, const FString& Reason) {
+    const auto [Type, Body] = m_WriteRefusal(Status, Reason);
+    const FString Reply = fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+        "Connection: close\r\n\r\n{}",
+        Status, ReasonPhrase(Status), Type, Body.size(), Body);
+    ::send(Connection.Socket, Reply.data(), Reply.size(), MSG_NOSIGNAL);
+    ::shutdown(Connection.Socket, SHUT_WR);
+    Connection.Stage = FConnection::EStage::Answered;
+    Connection.Bytes.clear();
+    Connection.Deadline = FClock::now() + ArrivalDeadline;
+}
+
+void FFrontDoor::HandOn(FConnection& Connection) {
+    FArrivedRequest Request{.Socket = Connection.Socket,
+                            .Bytes = std::move(Connection.Bytes),
+                            .PeerAddress = Connection.PeerAddress,
+                            .PeerPort = Connection.PeerPort};
+    // Already answered here; the library would answer it again.
+    if (Connection.Head->bExpectsContinue) {
+        const size_t HeadLength = *Connection.Head->HeadLength;
+        for (size_t Start = Request.Bytes.find('\n') + 1; Start < HeadLength;) {
+            const size_t Length = Request.Bytes.find('\n', Start) + 1 - Start;
+            if (!EqualsIgnoreCase(Request.Bytes.substr(Start, 7), "Expect:")) {
+                Start += Length;
+                continue;
+            }
+            Request.Bytes.erase(Start, Length);
+            break;
+        }
+    }
+    SetBlocking(Request.Socket, true);
+    const timeval SendTimeout{.tv_sec = SendTimeoutSeconds, .tv_usec = 0};
+    ::setsockopt(Request.Socket, SOL_SOCKET, SO_SNDTIMEO, &SendTimeout, sizeof SendTimeout);
+    // From here on the handler owns the socket, and closes it.
+    Connection.Stage = FConnection::EStage::HandedOn;
+    m_Pool->enqueue([this, Request = std::move(Request)]() mutable {
+        const FString Peer = Request.PeerAddress;
+        m_Handler(std::move(Request));
+        const std::scoped_lock Lock(m_PeersLock);
+        if (--m_OpenByPeer[Peer] == 0) m_OpenByPeer.erase(Peer);
+    });
+}
+
+void FFrontDoor::Close(int Socket, const FString& Peer) {
+    if (Socket >= 0) ::close(Socket);
+    const std::scoped_lock Lock(m_PeersLock);
+    if (--m_OpenByPeer[Peer] == 0) m_OpenByPeer.erase(Peer);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "Core/CoreTypes.h"
+
+namespace httplib {
+class TaskQueue;
+}
+
+/// A request that has arrived whole: its bytes, and the connection on which to answer.
+struct FArrivedRequest {
+    int Socket = -1;
+    FString Bytes;
+    FString PeerAddress;
+    int32 PeerPort = 0;
+};
+
+/// How much of a request has come, and whether it can be served. Reads only what has arrived, so that a malformed head
+/// is known as soon as its first wrong byte is there.
+struct FArrival {
+    enum class EState { Partial, Whole, Refused };
+
+    static FArrival Inspect(std::string_view Bytes);
+
+    EState State = EState::Partial;
+    /// Refused: the status to answer with, and why.
+    int32 Status = 0;
+    FString Reason;
+    /// Whole, or Partial once the head is there: where the head ends, and the length of the body.
+    std::optional<size_t> HeadLength;
+    size_t BodyLength = 0;
+    bool bExpectsContinue = false;
+};
+
+/// Takes connections on loopback, and hands each request on only once it has come whole, so that no thread waits on
+/// a slow peer. One thread reads every connection; a peer holds at most `MaxConnectionsPerPeer` at once, each request
+/// must have come within `ArrivalDeadline` of its connection, and what is malformed is answered at once.
+class FFrontDoor {
+public:
+    using FHandler = std::function<void(FArrivedRequest)>;
+    /// The content type and body of a refusal with that status and reason.
+    using FRefusalWriter = std::function<std::pair<FString, FString>(int32 Status, const FString& Reason)>;
+
+    /// More than a game has out at once (eight), with room for tests that stall many.
+    static constexpr size_t MaxConnectionsPerPeer = 32;
+    static constexpr auto ArrivalDeadline = std::chrono::seconds(2);
+    static constexpr size_t MaxHeadBytes = 16 << 10;
+    static constexpr size_t MaxBodyBytes = 8 << 20;
+
+    /// Throws `std::runtime_error` when the port cannot be had. Handler runs on a thread of the pool, and must close
+    /// the socket.
+    FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal);
+    /// Finishes the requests under way.
+    ~FFrontDoor();
+
+    /// Stops taking connections, and drops those that have not come whole.
+    void StopTaking();
+
+    int32 GetPort() const { return m_Port; }
+
+private:
+    using FClock = std::chrono::steady_clock;
+    struct FConnection;
+
+    void Run();
+    void Accept();
+    void Read(FConnection& Connection);
+    void Answer(FConnection& Connection, int32 Status, const FString& Reason);
+    void HandOn(FConnection& Connection);
+    void Close(int Socket, const FString& Peer);
+
+    FHandler m_Handler;
+    FRefusalWriter m_WriteRefusal;
+    std::unique_ptr<httplib::TaskQueue> m_Pool;
+    int m_Listener = -1;
+    int m_Wake[2] = {-1, -1};
+    int32 m_Port = 0;
+    std::map<int, FConnection> m_Connections;
+    std::mutex m_PeersLock;
+    std::map<FString, size_t> m_OpenByPeer;
+    std::thread m_Thread;
+};

@@ -1,0 +1,83 @@
+-- The objectives menu, by taps: its tabs, its rows, and claims, whose rewards the reward menu shows.
+local Menus = require "Lib.Menus"
+
+local Objectives = {}
+
+local currencies = { "SoftCurrency", "HardCurrency" }
+
+local function balance(currency) return game:GetPlayerProfile():GetCurrencyAmount(currency) end
+
+--- From the main menu.
+function Objectives.Open()
+  Menus.Tap "mObjectivesButton"
+  return Menus.WaitFor "ObjectivesMenu"
+end
+
+--- Back to the main menu.
+function Objectives.Leave()
+  Menus.Tap "mHomeBtn"
+  Menus.WaitFor "MainMenu"
+end
+
+--- The row of an objective on the list that is shown.
+function Objectives.Row(list, name)
+  return wait_until(function()
+    for index = 0, list:GetChildrenCount() - 1 do
+      local entry = list:GetChildAt(index)
+      if entry.Data and entry.Data.completionData.name == name then return entry end
+    end
+  end, 10, name)
+end
+
+function Objectives.State(list, name) return tostring(Objectives.Row(list, name).Data.completionData.state) end
+
+--- Opens a tab by its button.
+function Objectives.ShowTab(menu, tab)
+  Menus.Tap(menu.mTabBar:GetTabBtnByName(tab).mBtn)
+  wait_until(function() return menu:GetCurrentTab() == tab end, 5, tab)
+  wait(0.5)
+end
+
+--- The number on a tab's badge, which its data must also give; 0 when the badge is hidden.
+function Objectives.Badge(menu, tab, count)
+  local badge = menu.mTabBar:GetTabBtnByName(tab):GetNotificationIcon()
+  local shown = badge:IsVisible() and tonumber(tostring(badge.mNumberTxt:GetText())) or 0
+  assert(shown == count, ("the badge of %s shows %d, and the menu counts %d"):format(tab, shown, count))
+  return shown
+end
+
+--- Claims by the row's button on the menu's list of that name: the server is asked once, the reward menu shows what
+--- it paid, and the balances rose by exactly the currencies shown there. Finishes the reward menu, and gives the
+--- objectives menu it comes back to, on the same tab, and what the reward menu showed, by currency.
+function Objectives.Claim(menu, list, name, call, shot)
+  local before = {}
+  for _, currency in ipairs(currencies) do before[currency] = balance(currency) end
+  local row, tab = Objectives.Row(menu[list], name), menu:GetCurrentTab()
+  Menus.Once(call, function() Menus.Tap(row.ClaimButton.mBtn) end, name)
+  local rewards = Menus.WaitFor "RewardMenu"
+  local shown = {}
+  for _, item in ipairs(rewards.mMenuCachedState.ItemDataArr) do
+    local currency = item.CurrencyInfo
+    if currency then
+      local kind = tostring(currency.CurrencyType)
+      shown[kind] = (shown[kind] or 0) + currency.Amount
+    end
+  end
+  assert(next(shown), name .. ": the reward menu shows no currency")
+  for _, currency in ipairs(currencies) do
+    local rose = balance(currency) - before[currency]
+    assert(rose == (shown[currency] or 0),
+      ("%s: %s rose by %d, and the reward menu shows %d"):format(name, currency, rose, shown[currency] or 0))
+  end
+  wait(0.5)
+  screenshot(shot)
+  Menus.Tap(rewards.mFinishBtn.mBtn)
+  menu = Menus.WaitFor "ObjectivesMenu"
+  wait(0.5)
+  assert(menu:GetCurrentTab() == tab, "the menu comes back on its tab")
+  -- Claimed, or an achievement on to its next tier.
+  assert(Objectives.State(menu[list], name) ~= "Complete", name .. " can still be claimed")
+  return menu, shown
+end
+
+return Objectives
