@@ -67,7 +67,12 @@ M.MissionSlot = {
     ui.Frame { "Rim", Width = 360, Height = 236, Padding = 0,
       ui.Overlay {
         ui.Image { "Picture", Fit = "Cover", Opacity = 0.55 },
-        ui.Column { Margin = space.M, Spacing = space.S,
+        -- A free slot has no operation yet: the edit team and the operation select choose one.
+        ui.Column { "Empty", Align = "Center", Spacing = space.XS, Shown = false,
+          ui.Icon("Clock", 56, { Align = "Center", Color = color.Faint }),
+          ui.Label { Justify = "Center", Text = text "NoMission" },
+        },
+        ui.Column { "Details", Margin = space.M, Spacing = space.S,
           ui.Row { Spacing = space.S,
             ui.Heading { "Name", Fill = 1, Outline = true },
             ui.Pill { "StatePill", ui.Label { "StateText", Color = color.Text } },
@@ -104,6 +109,10 @@ M.MissionSlot = {
         Selectable = color.Azure, Assigned = color.Accent, Completed = color.Good,
       }
       local closed = state == "Locked" or state == "Disabled"
+      local free = state == "Unassigned"
+      self.Empty:SetShown(free)
+      self.Details:SetShown(not free)
+      self.Picture:SetShown(not free)
       self.Rim:SetBoxStyle(ui.Style.Frame(tints[state]))
       self.StateText:SetText(text(words[state]))
       self.Shade:SetShown(closed)
