@@ -108,6 +108,7 @@ void UMenuManager::ReplaceCurrentMenu(const FMenuHistory& Next) {
     UMenuBase* Leaving = CurMenu;
     m_LeavingMenu = Leaving;
     m_NextMenu = Next;
+    m_LeftMenuType = Leaving->GetMenuType();
     Leaving->BuildOffCompleteDelegate = {this, &UMenuManager::OnMenuLeft};
     OnMenuTransitionStarted.Broadcast(Leaving->GetMenuType());
     if (Leaving->HasBuiltOff()) {
