@@ -27,6 +27,8 @@ public:
     void SetSeed(uint64 Seed);
 
     UEngine& GetEngine() const { return *m_Engine; }
+    /// Null for a headless run.
+    FWindow* GetWindow() const { return m_Window; }
 
 private:
     using FClock = std::chrono::steady_clock;

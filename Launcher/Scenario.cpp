@@ -11,6 +11,7 @@
 #include "Object/ObjectHeap.h"
 #include "Online/LocalStore.h"
 #include "OrvexIntegration.h"
+#include "Platform/Window.h"
 #include "UI/GameViewportClient.h"
 #include "World/Engine.h"
 #include "World/GameInstance.h"
@@ -331,10 +332,13 @@ int FScenario::Touch(lua_State* L) {
     luaL_argcheck(L, Finger >= 0 && Finger < NumTouchSlots, 1, "no such finger");
     const FVector2D Position{static_cast<float>(luaL_checknumber(L, 2)), static_cast<float>(luaL_checknumber(L, 3))};
     const bool bDown = lua_toboolean(L, 4);
-    if (!m_Alert) {
+    if (m_Alert) {
+        if (!bDown) m_AlertAnswer = m_Alert->FindButton(Position);
+    } else if (FWindow* Window = m_Loop.GetWindow(); Window && Finger == 0) {
+        // In a window the first finger is the mouse: its touches reach the game through the window's events.
+        Window->QueueMouse(*GEngine, Position, bDown);
+    } else {
         GEngine->InputTouch(static_cast<int32>(Finger), Position, bDown);
-    } else if (!bDown) {
-        m_AlertAnswer = m_Alert->FindButton(Position);
     }
     return 0;
 }

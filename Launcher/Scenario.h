@@ -52,6 +52,7 @@ private:
     void Define(lua_State* L, const char* Name);
 
     int FindTapPoint(lua_State* L);
+    /// In a window the first finger is the mouse: its touches reach the game through the window's events.
     int Touch(lua_State* L);
     int GetAlert(lua_State* L);
     int GetSwitch(lua_State* L);

@@ -17,6 +17,8 @@ struct FWindow::FParts {
     FConsoleLine Console;
     /// A message box has taken events, among them perhaps the release of a finger.
     bool bMissedEvents = false;
+    /// The left button, as the queued mouse events leave it.
+    bool bQueuedMouseDown = false;
 };
 
 namespace {
@@ -96,6 +98,35 @@ void FWindow::PumpEvents(UEngine& Engine) {
         if (!m_Parts->Console.Handle(Event, Engine)) m_Parts->Input.Handle(Event, Engine, Size, Area);
     }
     m_Parts->Speakers->Update();
+}
+
+void FWindow::QueueMouse(const UEngine& Engine, FVector2D Position, bool bDown) {
+    const SDL_Rect Area = FitInto(GetWindowSize(m_Parts->Window.get()), Engine.GetViewportSize());
+    const float Scale = static_cast<float>(Area.w) / Engine.GetViewportSize().X;
+    const int X = Area.x + RoundToInt(Position.X * Scale), Y = Area.y + RoundToInt(Position.Y * Scale);
+    const Uint32 WindowId = SDL_GetWindowID(m_Parts->Window.get());
+
+    SDL_Event Motion{};
+    Motion.motion = {.type = SDL_MOUSEMOTION,
+                     .timestamp = SDL_GetTicks(),
+                     .windowID = WindowId,
+                     .which = 0,
+                     .state = m_Parts->bQueuedMouseDown ? Uint32{SDL_BUTTON_LMASK} : 0,
+                     .x = X,
+                     .y = Y};
+    SDL_PushEvent(&Motion);
+    if (std::exchange(m_Parts->bQueuedMouseDown, bDown) == bDown) return;
+    SDL_Event Button{};
+    Button.button = {.type = Uint32(bDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                     .timestamp = SDL_GetTicks(),
+                     .windowID = WindowId,
+                     .which = 0,
+                     .button = SDL_BUTTON_LEFT,
+                     .state = Uint8(bDown ? SDL_PRESSED : SDL_RELEASED),
+                     .clicks = 1,
+                     .x = X,
+                     .y = Y};
+    SDL_PushEvent(&Button);
 }
 
 void FWindow::Draw(const UEngine& Engine) {

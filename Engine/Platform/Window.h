@@ -21,6 +21,9 @@ public:
 
     /// Hands the engine what has happened since the last call. Closing the window asks for an exit.
     void PumpEvents(UEngine& Engine);
+    /// Queues what the mouse does when it moves to a point of the viewport and its left button is then down or up,
+    /// in the window's own coordinates, so that the next PumpEvents hands it on as it would a person's.
+    void QueueMouse(const UEngine& Engine, FVector2D Position, bool bDown);
     /// Draws and shows a frame; this may wait for the display.
     void Draw(const UEngine& Engine);
 

@@ -64,6 +64,7 @@ protected:
     void Initialize() override;
     void NativeDestruct() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     void PaintContents(IPainter& Painter, const FPaintState& State) override;
     void Click() override;
 

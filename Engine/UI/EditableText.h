@@ -27,6 +27,7 @@ public:
 
 protected:
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     void PaintSelf(IPainter& Painter, const FPaintState& State) override;
     FString GetShownText() const override;
     bool IsTouchable() const override { return true; }

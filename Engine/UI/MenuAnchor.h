@@ -30,6 +30,7 @@ public:
 
 protected:
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     void NativeDestruct() override;
 
 private:

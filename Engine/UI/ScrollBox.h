@@ -36,6 +36,7 @@ public:
 
 protected:
     void Animate(float DeltaSeconds) override;
+    bool CanTick() const override { return true; }
     void ArrangeChildren(const FLayoutPass& Pass, const FRect& Area) override;
     void PaintContents(IPainter& Painter, const FPaintState& State) override;
     bool IsTouchable() const override { return true; }

@@ -16,6 +16,7 @@ public:
 
 protected:
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     FVector2D MeasureContent(const FLayoutPass& Pass, float AvailableWidth) override;
     void PaintSelf(IPainter& Painter, const FPaintState& State) override;
 

@@ -57,6 +57,7 @@ protected:
     void NativeConstruct() override;
     void NativeDestruct() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     void Animate(float DeltaSeconds) override;
     /// A user widget is SelfHitTestInvisible at first; made Visible, its whole rectangle takes touches.
     bool IsTouchable() const override { return true; }

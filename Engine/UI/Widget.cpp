@@ -50,17 +50,31 @@ bool UWidget::HasKeyboardFocus() const {
 }
 
 void UWidget::EnsureInitialized() {
-    if (!std::exchange(m_bInitialized, true)) Initialize();
+    if (std::exchange(m_bInitialized, true)) return;
+    if (CanTick()) CountTickers(1);
+    Initialize();
+}
+
+void UWidget::SetContainer(UWidget* Container) {
+    UWidget* const Previous = GetContainer();
+    if (Previous == Container) return;
+    if (Previous) Previous->CountTickers(-m_Tickers);
+    m_Container = Container;
+    if (Container) Container->CountTickers(m_Tickers);
+}
+
+void UWidget::CountTickers(int32 Change) {
+    for (UWidget* Widget = this; Widget && Change != 0; Widget = Widget->GetContainer()) Widget->m_Tickers += Change;
 }
 
 void UWidget::Adopt(UWidget& Content) {
-    Content.m_Container = this;
+    Content.SetContainer(this);
     Content.EnsureInitialized();
     if (m_bLive) Content.JoinLiveTree();
 }
 
 void UWidget::Abandon(UWidget& Content) {
-    Content.m_Container = nullptr;
+    if (Content.GetContainer() == this) Content.SetContainer(nullptr);
     Content.LeaveLiveTree();
 }
 
@@ -94,8 +108,10 @@ void UWidget::LeaveLiveTree() {
 }
 
 void UWidget::TickTree(float DeltaSeconds, bool bAncestorsShown) {
-    if (m_bLive) Animate(DeltaSeconds);
-    if (m_bLive && bAncestorsShown && IsVisible()) NativeTick(m_Geometry, DeltaSeconds);
+    // What is not live has no live contents either.
+    if (!m_bLive || (m_bInitialized && m_Tickers == 0)) return;
+    Animate(DeltaSeconds);
+    if (bAncestorsShown && IsVisible()) NativeTick(m_Geometry, DeltaSeconds);
     // One stack for the whole walk, since a copy of the contents for every widget every frame costs more than the
     // ticks. Each level reads its own stretch by index, as the levels below it may grow the vector.
     static thread_local std::vector<UWidget*> Pending;
@@ -108,7 +124,7 @@ void UWidget::TickTree(float DeltaSeconds, bool bAncestorsShown) {
     } Truncate{Begin};
     for (size_t Index = Begin; Index < End; ++Index) {
         UWidget* Content = Pending[Index];
-        if (Content->GetContainer() != this) continue;
+        if (Content->GetContainer() != this || (Content->m_bInitialized && Content->m_Tickers == 0)) continue;
         Content->TickTree(DeltaSeconds, bAncestorsShown && IsVisible() && ShowsContent(*Content));
     }
 }

@@ -163,6 +163,9 @@ protected:
     virtual void NativeTick(const FGeometry& MyGeometry, float InDeltaTime);
     /// Runs while the widget is live, even when hidden, so that whatever waits for an animation is never stranded.
     virtual void Animate(float DeltaSeconds);
+    /// True for a class that overrides `NativeTick` or `Animate`. The frame's walk passes over every part of the tree
+    /// without such a widget.
+    virtual bool CanTick() const { return false; }
 
     /// The size of the content, without the margin.
     virtual FVector2D MeasureContent(const FLayoutPass& Pass, float AvailableWidth);
@@ -188,6 +191,9 @@ private:
     void JoinLiveTree();
     void LeaveLiveTree();
     void TickTree(float DeltaSeconds, bool bAncestorsShown);
+    void SetContainer(UWidget* Container);
+    /// Adds to the count of this widget and of every one above it.
+    void CountTickers(int32 Change);
     /// A copy, for walks during which the tree may change.
     std::vector<UWidget*> CopyContents() const;
 
@@ -197,6 +203,9 @@ private:
     bool m_bInViewport = false;
     bool m_bLive = false;
     bool m_bConstructed = false;
+    /// How many widgets that can tick there are in this widget's part of the tree, itself included once initialized.
+    /// A widget that leaves its container without being abandoned is still counted there, which only costs a visit.
+    int32 m_Tickers = 0;
 
     FGeometry m_Geometry;
     FRect m_Placement;

@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "Resources/EventIngestion.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/Mutator.h"
 #include "Support/Client/Values.h"
@@ -145,6 +146,19 @@ TEST_F(EventIngestionTest, TurnsAwayWhatIsNoUploadOfTheGame) {
     };
     for (const auto& Case : Cases) EXPECT_EQ(Case.Send(*this).first, Case.Status) << Case.What;
     EXPECT_TRUE(Backend.GetReceivedEvents().empty());
+}
+
+TEST_F(EventIngestionTest, KeepsOnlyTheLatestRecords) {
+    std::vector<FString> Parts;
+    for (int64 Time = 0; Time <= int64(FEventIngestion::MaxKept); ++Time)
+        Parts.push_back(FRecordBytes(OutOfEnergyId).HeaderA(1, Time).Game().Get());
+    ASSERT_EQ(Post(EventRequestBody(Parts)).first, 200);
+    Post(EventRequestBody({FRecordBytes(OutOfEnergyId).HeaderA(1, -1).Game().Get()}));
+
+    const std::vector<FReceivedEvent> Received = Backend.GetReceivedEvents();
+    ASSERT_EQ(Received.size(), FEventIngestion::MaxKept);
+    EXPECT_EQ(Received.front().Fields["event_time_utc"].AsInteger(), 2);
+    EXPECT_EQ(Received.back().Fields["event_time_utc"].AsInteger(), -1);
 }
 
 TEST_F(EventIngestionTest, AReplyLostOnTheWayStillKeepsTheRecords) {

@@ -1,6 +1,7 @@
 -- switches: -fights=24 -replay -skiptutorials
 -- Auto-play fights for the seeds -seed=N (1), N+1, ..., -fights=K (1) of them, with a line for each.
--- With -replay every fight is played twice, and must give the same line.
+-- With -replay every fight is played twice, and must give the same line. With -cards=N the teams are drawn from the
+-- roster's first N cards.
 local Fight = require "Lib.Fight"
 local RandomFight = require "Lib.RandomFight"
 

@@ -157,6 +157,18 @@ read_popup "Amarael's reveal"
 expect_lit("mFinishBtn", "finish lit")
 Menus.Tap "mFinishBtn"
 Menus.WaitFor "MainStoreMenu"
+
+-- Finish lands in the store, for a look round it that ends on the chests' tab.
+assert(read_popup "store tour popup" == 2, "the store's tour has two pages")
+local function home_lit() return widget("mHomeBtnHint"):IsOnScreen() end
+assert(not home_lit(), "home lit while the store's tour waits in the store")
+local chests = widget("mMainStoreTabBar"):GetTabBtnByName "ChestsBtn"
+wait_until(function() return chests.Call:IsOnScreen() end, 10, "chests tab lit")
+wait(0.5)
+shot "chests_tab_lit"
+Menus.Tap(chests)
+wait_until(function() return tutorials():GetCurrentTutorialType() == "SlotThirdCharacter" end, 10, "the tour's end")
+wait_until(home_lit, 10, "home lit for the third place")
 wait(1.2)
 shot "store_after_chest"
 local amarael_owned = false
@@ -335,7 +347,7 @@ end
 shot "home"
 
 expect_calls({
-  start_tutorial_battle = 3, complete_tutorial_battle = 2, go_to_next_tutorial = 6, complete_dynamic_tutorial = 5,
+  start_tutorial_battle = 3, complete_tutorial_battle = 2, go_to_next_tutorial = 7, complete_dynamic_tutorial = 5,
   set_team = 1, restart_ftue = 0,
 }, "at the end")
 local progress = tutorials().CurrentProgress

@@ -99,8 +99,20 @@ end
 
 Menus.Boot()
 local begins, completes = count "begin_item_purchase", count "complete_item_purchase"
-Menus.Tap "mStoreButton"
-store()
+-- How long the player waits from the tap on the tile until the store takes taps: on the machine's clock, and in game
+-- time, which is what the menus' animations take.
+wait_until(function() return tap_point "mStoreButton" end, 30, "the store's tile")
+local tapped, game_seconds = wall_seconds(), 0
+tap "mStoreButton"
+local function usable()
+  local tabs = Menus.Ready "MainStoreMenu" and widget "mMainStoreTabBar"
+  return tabs and tap_point(tabs:GetTabBtnByName("ChestsBtn").mBtn)
+end
+while not usable() do
+  assert(wall_seconds() - tapped < 30, "the store did not open")
+  game_seconds = game_seconds + coroutine.yield()
+end
+print(("store usable %.2f s after the tap (game time %.2f s)"):format(wall_seconds() - tapped, game_seconds))
 wait(0.5)
 assert(widget("mMainStoreTabBar"):GetCurrentlyHighlightedTabIndex() == 0, "the offers come first")
 screenshot "store_offers"

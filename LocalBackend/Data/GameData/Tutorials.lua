@@ -71,6 +71,16 @@ return {
       },
     }),
 
+    -- Back in the store after the chest, a first look round it: the tour ends when the player opens the chests.
+    menus("ViewStore", "MenuTutorialBase", "EMT_MainStoreMenu", { "Store" }, {
+      Popups = {
+        on("EMT_MainStoreMenu", says(
+          "This is the store. Offers come and go, credits and shards wait on their own tabs.",
+          "Chests are where new fighters come from. Open the chests, and see what else is there.")),
+      },
+      Steps = { step "Store_ChestTab" },
+    }),
+
     menus("SlotThirdCharacter", "MenuTutorialBase", "EMT_EditTeamMenu", { "Campaign" }, {
       StartingPopup = says(
         "Amarael has come to join us, and a team of three goes further.",

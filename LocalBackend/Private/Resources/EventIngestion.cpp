@@ -202,12 +202,13 @@ FEventIngestion::FReply FEventIngestion::Serve(const FServiceRequest& Request) {
     if (!Errors.empty()) Fields.Set("Errors", std::move(Errors));
     const std::lock_guard Guard(m_Lock);
     std::ranges::move(Decoded, std::back_inserter(m_Received));
+    if (m_Received.size() > MaxKept) m_Received.erase(m_Received.begin(), m_Received.end() - MaxKept);
     return {HttpStatus::Ok, Reply};
 }
 
 std::vector<FReceivedEvent> FEventIngestion::GetReceived() const {
     const std::lock_guard Guard(m_Lock);
-    return m_Received;
+    return {m_Received.begin(), m_Received.end()};
 }
 
 std::variant<FReceivedEvent, FString> FEventIngestion::Decode(std::string_view Part) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -13,6 +14,9 @@ struct FServiceRequest;
 /// answer. It keeps what it decodes in memory, for tests and scenarios to read; it logs no record.
 class FEventIngestion {
 public:
+    /// The latest records kept, so that a long run's memory stays flat.
+    static constexpr size_t MaxKept = 1000;
+
     struct FReply {
         int32 Status = 200;
         FJsonValue Body;
@@ -26,6 +30,7 @@ public:
     bool Handles(std::string_view Path) const;
     /// Any thread.
     FReply Serve(const FServiceRequest& Request);
+    /// The latest `MaxKept`, in arrival order.
     std::vector<FReceivedEvent> GetReceived() const;
 
     /// The id of a schema: the 64-bit fingerprint of its canonical form, as the records carry it.
@@ -41,5 +46,5 @@ private:
     FString m_Path;
     FString m_Ticket;
     mutable std::mutex m_Lock;
-    std::vector<FReceivedEvent> m_Received;
+    std::deque<FReceivedEvent> m_Received;
 };

@@ -74,6 +74,29 @@ TEST_F(WidgetTree, TicksOnlyWhatIsOnScreen) {
     }
 }
 
+TEST_F(WidgetTree, AWidgetThatTicksIsReachedWhereverItJoinsATreeOfPlainOnes) {
+    Show(R"({'Class': 'UOverlay', 'Name': 'Outer', 'Children': [{'Class': 'UTextBlock'},
+        {'Class': 'UOverlay', 'Name': 'Inner', 'Children': [{'Class': 'UTextBlock'}]}]})");
+    auto* Probe = NewObject<UProbeWidget>();
+    auto* Offstage = NewObject<UOverlay>();
+    Offstage->AddChild(Probe);
+    const auto TicksOf = [&] {
+        Probe->Ticks = 0;
+        Viewport->Tick(0.1f);
+        return Probe->Ticks;
+    };
+
+    Find<UPanelWidget>("Inner")->AddChild(Offstage);
+    EXPECT_EQ(TicksOf(), 1) << "under two plain panels";
+    Find<UPanelWidget>("Outer")->AddChild(Probe);
+    EXPECT_EQ(TicksOf(), 1) << "moved up a level";
+    Offstage->RemoveFromParent();
+    Offstage->AddChild(Probe);
+    EXPECT_EQ(TicksOf(), 0) << "taken away";
+    Find<UPanelWidget>("Inner")->InsertChildAt(0, Offstage);
+    EXPECT_EQ(TicksOf(), 1) << "back with its panel";
+}
+
 TEST_F(WidgetTree, ALayoutIsBoundByNameAndWiredToItsScript) {
     UProbeWidget* Other = ShowDialog();
     UProbeWidget* Dialog = ShowDialog();

@@ -55,10 +55,12 @@ local function team_threat(team)
   return sum
 end
 
+-- The cards that teams are drawn from: the whole roster but the thugs, or its first -cards=N.
 local CARDS = {}
 for _, key in ipairs(Roster.Keys) do
   if not Roster.IsThug(key) then CARDS[#CARDS + 1] = key end
 end
+for index = switch("cards", #CARDS) + 1, #CARDS do CARDS[index] = nil end
 
 --- Two teams of the same size, of any cards, whose threats lie within a tenth of each other: levels are moved, one
 --- at a time, until they do.

@@ -41,6 +41,7 @@ FTestFight::FTestFight(const FTestFightSetup& Setup) : FOfflineGame(Setup.GameDa
     GEngine->LoadMap(Setup.Map);
     const auto IsReady = [&] { return Mode().bCombatStarted && Hero().AreAssetsLoaded() && Foe().AreAssetsLoaded(); };
     RunUntil(IsReady);
+    if (!Setup.bOpponentsWait) return;
     for (ACombatCharacter* Opponent : Mode().AllAI) Opponent->AICombatDefinition.InitialAttackDelay = Never;
     Foe().GetActiveCombatComponent()->ResetState();
 }

@@ -20,6 +20,8 @@ struct FTestFightSetup {
     std::function<void()> Prepare{};
     /// A name or a path.
     FString Map = "DebugFight";
+    /// Whether the opponents hold back their first attack until the test lets them.
+    bool bOpponentsWait = true;
 };
 
 /// A real fight on the offline game, run up to the moment that combat starts.

@@ -33,7 +33,7 @@ return {
       ui.Switcher { "StoreTabs", Align = "Center",
         tabs("mMainStoreTabBar", {
           { ID = "SpecialOffersBtn", Text = text "Offers" },
-          { ID = "ChestsBtn", Text = text "Chests" },
+          { ID = "ChestsBtn", Text = text "Chests", TutorialButtonType = "Store_ChestTab" },
           { ID = "CreditsBtn", Text = text "Credits" },
           { ID = "ShardsBtn", Text = text "Shards" },
         }),

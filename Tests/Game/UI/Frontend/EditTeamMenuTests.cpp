@@ -75,9 +75,9 @@ protected:
 class SlottingTutorial : public TEditTeamMenu<FOnlineGameFixture> {
 protected:
     void SetUp() override {
-        // Past the chest, which brought Amarael.
+        // Past the chest, which brought Amarael, and the look round the store.
         Start(
-            "{'playerFTUEProgress': {'tutorialIndex': 3, 'bCompleted': false}, "
+            "{'playerFTUEProgress': {'tutorialIndex': 4, 'bCompleted': false}, "
             "'collection.characterArr.Amarael_A.starRating': 1}");
         RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_MainMenu; });
         Open(2);

@@ -309,8 +309,8 @@ void UMainStoreMenu::ConfirmPurchase(UItemData& Item) {
     if (!Popup) return;
     auto* Data = NewObject<UStorePopupData>();
     Data->Price = Item.StoreItemData->Price;
-    Data->NameText = GetUIAssetManager()->GetItemTitleText(&Item);
-    Data->DescriptionText = GetUIAssetManager()->GetItemDisplayName(&Item);
+    Data->NameText = Item.GetDisplayText();
+    Data->DescriptionText = GetUIAssetManager()->GetItemTitleText(&Item);
     Popup->SetStorePopupData(Data);
     const TObjectPtr<UItemData> Bought = &Item;
     Popup->OnPurchaseConfirmed.Add(this, [this, Bought] { BeginPurchase(Bought); });
@@ -428,7 +428,9 @@ void UMainStoreMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
     if (!Bar) return;
     Bar->SetHomeButtonTutorialCTAState(false);
     Bar->SetBackButtonTutorialCTAState(false);
-    if (TargetMenu != EMenuType::EMT_None && TargetMenu != EMenuType::EMT_ChestPurchaseMenu) {
+    // Home is the way to a tutorial elsewhere; one that waits here or in the chest's menu needs no way out.
+    using enum EMenuType;
+    if (TargetMenu != EMT_None && TargetMenu != EMT_ChestPurchaseMenu && TargetMenu != EMT_MainStoreMenu) {
         Bar->SetHomeButtonTutorialCTAState(true);
     }
 }

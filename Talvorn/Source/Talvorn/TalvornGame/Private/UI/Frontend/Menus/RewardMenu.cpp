@@ -262,7 +262,9 @@ void URewardMenu::OnRewardPanelFinishClicked(UMenuButton*) {
 }
 
 void URewardMenu::OnTutorialProgressChanged() {
-    if (GetTutorialManager()->GetCurrentTutorialType() != ETutorialType::SlotThirdCharacter) return;
+    // After the chest comes the look round the store, and after that the third place; either starts in the store.
+    const ETutorialType Tutorial = GetTutorialManager()->GetCurrentTutorialType();
+    if (Tutorial != ETutorialType::ViewStore && Tutorial != ETutorialType::SlotThirdCharacter) return;
     HideLoadingScreen();
     SetInputEnabled(true, TutorialGate);
     GetMenuManager()->GoBackToMenu(EMenuType::EMT_MainStoreMenu);
