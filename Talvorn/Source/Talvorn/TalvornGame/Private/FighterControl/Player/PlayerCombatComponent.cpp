@@ -120,18 +120,9 @@ void UPlayerCombatComponent::OnLeaveState(EPlayerState NewState) {
     switch (CombatState) {
         case TagAttack: Fighter.SetHiddenWithProps(false); break;
         case DashBackAttack: DashBackDelayRemaining = DashBackwardMoveDelay; break;
-
-        case DefensiveSpecial:
-            if (auto* Special = Cast<UCombatAttackSpecial>(Fighter.GetCurrentAttack())) Special->AttemptToEndSpecial();
-            [[fallthrough]];
-        case SpecialAttack:
-        case SpecialThrow:
-            if (NewState != SpecialThrow) Fighter.EndSpecialAttack(CurrentSpecialType);
-            if (NewState != SpecialRecovery) ResetProps();
-            break;
-        case SpecialRecovery: ResetProps(); break;
         default: break;
     }
+    LeaveSpecialState(SpecialStateOf(CombatState), SpecialStateOf(NewState), {});
 
     if (const FChain* Chain = FindChain(CombatState); Chain && !IsIn(Chain->Recovery) && NewState != Chain->Window) {
         ComboWindowRemaining = 0.0f;
@@ -156,14 +147,13 @@ void UPlayerCombatComponent::OnEnterState(EPlayerState OldState) {
         case DashAttack:
         case DashBackAttack:
         case TagOut: CountMove(); break;
-        case SpecialAttack:
-        case SpecialThrow: Fighter.SetPerfectBlockWindow(false); break;
         case Blocking:
             PendingSpecial = EAttack::None;
             bPerfectBlock = IsEnemy(&ACombatCharacter::IsInPerfectBlockWindow);
             break;
         default: break;
     }
+    EnterSpecialState(SpecialStateOf(CombatState));
     EnterRingState(RingStateOf(CombatState));
 }
 

@@ -185,7 +185,6 @@ private:
 
     EPlayerState CombatState = EPlayerState::Inactive;
     EIdleMove IdleMoveMode = EIdleMove::Standing;
-    ECombatAttackType CurrentSpecialType = ECombatAttackType::None;
     bool bPerfectBlock = false;
 
     /// The gestures of the running chain, and those made since its last hit began.
