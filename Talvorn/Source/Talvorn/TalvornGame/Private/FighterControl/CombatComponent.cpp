@@ -207,10 +207,6 @@ void UCombatComponent::StartVulnerableWindow(float Time) {
         GetTimerManager().SetTimer(VulnerableTimer, {this, [this] { CombatFlags.VulnerableWindow = false; }}, Time);
 }
 
-void UCombatComponent::SetPerfectBlockWindow(bool bOpen) {
-    CombatFlags.PerfectBlockWindow = bOpen && (IsPerformingComboAttack() || IsPerformingSpecialAttack());
-}
-
 void UCombatComponent::AppendGestureSuffix(FString& AttackName, EInputGestures Gesture) {
     switch (Gesture) {
         case EInputGestures::Gesture_Tap: AttackName += "_T"; break;

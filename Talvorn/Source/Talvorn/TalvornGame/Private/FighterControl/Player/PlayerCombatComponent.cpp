@@ -149,7 +149,7 @@ void UPlayerCombatComponent::OnEnterState(EPlayerState OldState) {
         case TagOut: CountMove(); break;
         case Blocking:
             PendingSpecial = EAttack::None;
-            bPerfectBlock = IsEnemy(&ACombatCharacter::IsInPerfectBlockWindow);
+            DecidePerfectBlock();
             break;
         default: break;
     }

@@ -155,6 +155,8 @@ private:
     void ChangeState(EPlayerState NewState);
     void OnLeaveState(EPlayerState NewState);
     void OnEnterState(EPlayerState OldState);
+    /// A block that begins while the enemy's perfect-block window is open is perfect.
+    void DecidePerfectBlock();
     /// Tells the analytics manager of an attack, back dash or tag-out just entered.
     void CountMove() const;
     void CountDashBackAttack() const;
