@@ -292,6 +292,19 @@ protected:
     void EnterRingState(ERingState State);
     /// Moves on from a state whose montage is over, or that has none.
     virtual void OnMontageOver() {}
+    /// Moves on from a ring state whose montage is over, through the side's own ChangeState: out of the ring the
+    /// fighter goes inactive, a knock-out lies down, and a fighter who tagged in stands idle. False for another state.
+    template <class EState, class FChangeState>
+    bool EndRingState(EState State, FChangeState&& ChangeState) {
+        switch (RingStateOf(State)) {
+            case ERingState::TagOut:
+            case ERingState::ForcedOut:
+            case ERingState::RingOut: ChangeState(EState::Inactive); return true;
+            case ERingState::KOStart: ChangeState(EState::KnockedOut); return true;
+            case ERingState::TagIn: ReturnToIdle(); return true;
+            default: return false;
+        }
+    }
 
     // ---- The states of a special
 

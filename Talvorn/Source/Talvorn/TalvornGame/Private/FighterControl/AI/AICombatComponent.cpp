@@ -218,6 +218,7 @@ void UAICombatComponent::OnAnimationFinished(UAnimMontage*, bool) {
 }
 
 void UAICombatComponent::OnMontageOver() {
+    if (EndRingState(AIState, [this](EAIState Next) { ChangeState(Next); })) return;
     switch (AIState) {
         case HitReact: return GetFighter().AttemptToPlayGetUp() > 0.0f ? ChangeState(GettingUp) : ReturnToIdle();
         case GettingUp: AttackDelayRemaining = 0.0f; return ReturnToIdle();
@@ -229,13 +230,7 @@ void UAICombatComponent::OnMontageOver() {
         case TagAttack:
         case ComboAttack:
         case SpecialRecovery:
-        case ScriptedAction:
-        case TagIn: return ReturnToIdle();
-
-        case TagOut:
-        case ForcedOut:
-        case RingOut: return ChangeState(Inactive);
-        case KOStart: return ChangeState(KnockedOut);
+        case ScriptedAction: return ReturnToIdle();
 
         case SpecialThrow:
         case Throwing:

@@ -238,14 +238,10 @@ void UPlayerCombatComponent::OnMontageOver() {
         return ReturnToIdle();
     }
 
+    if (EndRingState(CombatState, [this](EPlayerState Next) { ChangeState(Next); })) return;
     switch (CombatState) {
-        case TagOut:
-        case ForcedOut:
-        case RingOut: return ChangeState(Inactive);
-        case KOStart: return ChangeState(KnockedOut);
         case HitReact: return GetFighter().AttemptToPlayGetUp() > 0.0f ? ChangeState(GettingUp) : ReturnToIdle();
         case BlockHitReact: return ChangeState(Blocking);
-        case TagIn:
         case GettingUp:
         case Dashing:
         case SpecialRecovery: return ReturnToIdle();
