@@ -840,12 +840,9 @@ private:
     void LoadAssetGroup(EAssetGroup Group, std::vector<FStringAssetReference> References, std::function<void()> Apply);
     void LoadResources(EAssetGroup Group, const std::vector<FResourceDefinition*>& Resources);
     void LoadBody();
-    void LoadAnimations();
     void LoadProjectileTemplates();
     void LoadTraits();
     void LoadAttacks();
-    void LoadGrunts();
-    std::vector<FTraitParticleDefinition> GetAllTraits() const;
     void AddAttack(size_t Stance, ECombatAttackType Type, UCombatAttackBase* AttackObject);
     void InitializeAttacks();
     void SpawnProps();
