@@ -18,6 +18,7 @@
 #include "World/World.h"
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -139,10 +140,7 @@ int FindWidget(lua_State* L) {
     return 1;
 }
 
-int FindTapPoint(lua_State* L) {
-    UWidget* Widget = ToWidget(L);
-    const FTapTarget Target =
-        Widget ? GEngine->GetGameViewport()->FindTapPoint(*Widget) : FTapTarget{.Problem = "there is no such widget"};
+void PushTapPoint(lua_State* L, const FTapTarget& Target) {
     if (Target.Point) {
         lua_pushnumber(L, Target.Point->X);
         lua_pushnumber(L, Target.Point->Y);
@@ -150,8 +148,10 @@ int FindTapPoint(lua_State* L) {
         lua_pushnil(L);
         lua_pushstring(L, Target.Problem.c_str());
     }
-    return 2;
 }
+
+/// "Alert.Button1" is the first button of the alert that the game waits at.
+constexpr std::string_view AlertButtonPrefix = "Alert.Button";
 
 /// "\b" is the backspace key, "\n" Enter and "\27" Escape; the rest is typed as it stands.
 int TypeText(lua_State* L) {
@@ -232,11 +232,13 @@ bool FScenario::OrderFaultSwitch(FLocalBackend& Backend) {
 }
 
 void FScenario::Resume(float SecondsPassed) {
-    PushObject(m_Thread, GEngine->GetGameInstance());
+    PushObject(m_Thread, GEngine ? GEngine->GetGameInstance() : nullptr);
     lua_setglobal(m_Thread, "game");
     lua_pushnumber(m_Thread, SecondsPassed);
     int ResultCount = 0;
+    m_bRunning = true;
     const int Status = lua_resume(m_Thread, nullptr, 1, &ResultCount);
+    m_bRunning = false;
     if (Status == LUA_YIELD) return lua_pop(m_Thread, ResultCount);
 
     m_bOver = true;
@@ -247,7 +249,22 @@ void FScenario::Resume(float SecondsPassed) {
         LogError("The scenario failed: {}", lua_tostring(L, -1));
         if (m_Options.ShotsDir) SaveScreenshot("failure");
     }
-    FApp::RequestExit(Status == LUA_OK ? ExitSuccess : m_bBadSwitch ? ExitBadInput : ExitFailure);
+    // A run that ends while the game waits at an alert ends as an unanswered alert does.
+    FApp::RequestExit(m_Alert            ? FPlatformServices::UnansweredAlertStatus
+                      : Status == LUA_OK ? ExitSuccess
+                      : m_bBadSwitch     ? ExitBadInput
+                                         : ExitFailure);
+}
+
+std::optional<size_t> FScenario::Answer(const FString& Title, const FString& Message,
+                                        const std::vector<FString>& Buttons) {
+    // An alert that the script's own command brought up cannot wait for the script.
+    if (m_bRunning || m_bOver || m_Alert) return std::nullopt;
+    m_Alert = FMessageBox{Title, Message, Buttons};
+    // The game stands still, and the script's frames go by.
+    while (!m_AlertAnswer && !m_bOver && !FApp::GetExitRequest()) Resume(FGameLoop::StepSeconds);
+    m_Alert.reset();
+    return std::exchange(m_AlertAnswer, std::nullopt);
 }
 
 template <FScenario::FCommand Command>
@@ -266,7 +283,6 @@ void FScenario::DefineCommands(lua_State* L) {
         {"map_name", GetMapName},
         {"actors", FindActors},
         {"widget", FindWidget},
-        {"tap_point", FindTapPoint},
         {"type_text", TypeText},
         {"console", Console},
         {"count_objects", CountObjects},
@@ -274,7 +290,9 @@ void FScenario::DefineCommands(lua_State* L) {
         {"wall_seconds", GetWallSeconds},
     };
     for (const auto& [Name, Function] : Commands) lua_register(L, Name, Function);
+    Define<&FScenario::FindTapPoint>(L, "tap_point");
     Define<&FScenario::Touch>(L, "touch");
+    Define<&FScenario::GetAlert>(L, "alert");
     Define<&FScenario::GetSwitch>(L, "switch");
     Define<&FScenario::Seed>(L, "seed");
     Define<&FScenario::Screenshot>(L, "screenshot");
@@ -292,19 +310,48 @@ void FScenario::DefineCommands(lua_State* L) {
     CallProtected(L, 0, 0);
 }
 
-/// With a default count, the switch is a count too: a whole number above 0, or the run is told its switches are wrong.
+int FScenario::FindTapPoint(lua_State* L) {
+    if (m_Alert) {
+        // Only the alert's buttons can be tapped while it is up.
+        const std::string_view Name = lua_type(L, 1) == LUA_TSTRING ? lua_tostring(L, 1) : "";
+        const std::optional<int64> Number =
+            Name.starts_with(AlertButtonPrefix) ? ParseInt64(Name.substr(AlertButtonPrefix.size())) : std::nullopt;
+        const std::optional<FVector2D> Center =
+            Number && *Number > 0 ? m_Alert->GetButtonCenter(size_t(*Number - 1)) : std::nullopt;
+        PushTapPoint(L, {.Point = Center, .Problem = "the game waits at an alert"});
+        return 2;
+    }
+    UWidget* Widget = ToWidget(L);
+    PushTapPoint(L, Widget ? GEngine->GetGameViewport()->FindTapPoint(*Widget)
+                           : FTapTarget{.Problem = "there is no such widget"});
+    return 2;
+}
+
 int FScenario::Touch(lua_State* L) {
     const lua_Integer Finger = luaL_checkinteger(L, 1);
     luaL_argcheck(L, Finger >= 0 && Finger < NumTouchSlots, 1, "no such finger");
     const FVector2D Position{static_cast<float>(luaL_checknumber(L, 2)), static_cast<float>(luaL_checknumber(L, 3))};
-    if (FWindow* Window = m_Loop.GetWindow(); Window && Finger == 0) {
-        Window->QueueMouse(*GEngine, Position, lua_toboolean(L, 4));
+    const bool bDown = lua_toboolean(L, 4);
+    if (m_Alert) {
+        if (!bDown) m_AlertAnswer = m_Alert->FindButton(Position);
+    } else if (FWindow* Window = m_Loop.GetWindow(); Window && Finger == 0) {
+        // In a window the first finger is the mouse: its touches reach the game through the window's events.
+        Window->QueueMouse(*GEngine, Position, bDown);
     } else {
-        GEngine->InputTouch(static_cast<int32>(Finger), Position, lua_toboolean(L, 4));
+        GEngine->InputTouch(static_cast<int32>(Finger), Position, bDown);
     }
     return 0;
 }
 
+/// The title and message of the alert that the game waits at, or nothing.
+int FScenario::GetAlert(lua_State* L) {
+    if (!m_Alert) return 0;
+    lua_pushstring(L, m_Alert->Title.c_str());
+    lua_pushstring(L, m_Alert->Message.c_str());
+    return 2;
+}
+
+/// With a default count, the switch is a count too: a whole number above 0, or the run is told its switches are wrong.
 int FScenario::GetSwitch(lua_State* L) {
     const char* Key = luaL_checkstring(L, 1);
     const std::optional<FString> Value = FCommandLine::GetValue(Key);

@@ -2,8 +2,10 @@
 
 #include <atomic>
 
+#include "Core/Application.h"
 #include "Core/Clock.h"
 #include "Options.h"
+#include "Platform/MessageBox.h"
 #include "Platform/Screenshot.h"
 #include "Script/Lua.h"
 
@@ -23,8 +25,9 @@ private:
     std::atomic<int64> m_ShiftTicks = 0;
 };
 
-/// A Lua coroutine that plays the game as a person does. docs/scenarios.md lists what it can call.
-class FScenario {
+/// A Lua coroutine that plays the game as a person does. docs/scenarios.md lists what it can call. While the game
+/// stands still at a blocking alert, the script goes on, and answers it with a tap.
+class FScenario final : public IAlertAnswerer {
 public:
     /// Null, with the reason logged, when the file cannot be read or compiled. There is no back end to hand in
     /// when the game talks to a server elsewhere.
@@ -36,6 +39,9 @@ public:
     void Resume(float SecondsPassed);
     bool IsOver() const { return m_bOver; }
 
+    std::optional<size_t> Answer(const FString& Title, const FString& Message,
+                                 const std::vector<FString>& Buttons) override;
+
 private:
     using FCommand = int (FScenario::*)(lua_State*);
 
@@ -45,8 +51,10 @@ private:
     template <FCommand Command>
     void Define(lua_State* L, const char* Name);
 
+    int FindTapPoint(lua_State* L);
     /// In a window the first finger is the mouse: its touches reach the game through the window's events.
     int Touch(lua_State* L);
+    int GetAlert(lua_State* L);
     int GetSwitch(lua_State* L);
     int Seed(lua_State* L);
     int Screenshot(lua_State* L);
@@ -72,5 +80,10 @@ private:
     lua_State* m_Thread = nullptr;
     std::optional<FLuaReference> m_ThreadAnchor;
     bool m_bOver = false;
+    bool m_bRunning = false;
     bool m_bBadSwitch = false;
+    /// The blocking alert that the game waits at, and the button chosen.
+    std::optional<FMessageBox> m_Alert;
+    std::optional<size_t> m_AlertAnswer;
+    TServiceOverride<IAlertAnswerer> m_AlertOverride{*this};
 };

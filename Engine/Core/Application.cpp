@@ -56,9 +56,10 @@ FString FApp::GetReleaseBundlePrefix() {
     return GetConfigString("Engine", "Packaging", "ReleaseBundlePrefix").value_or(FString());
 }
 
-void FPlatformServices::ShowAlert(const FString& Title, const FString& Message, const FString&) {
+void FPlatformServices::ShowAlert(const FString& Title, const FString& Message, const FString& Button) {
     LogWarning("{}: {}", Title, Message);
-    FApp::RequestExit(UnansweredAlertStatus);
+    IAlertAnswerer* Answerer = TServiceOverride<IAlertAnswerer>::Current();
+    if (!Answerer || !Answerer->Answer(Title, Message, {Button})) FApp::RequestExit(UnansweredAlertStatus);
 }
 
 void FPlatformServices::ShowInformation(const FString& Title, const FString& Message) {
@@ -67,7 +68,8 @@ void FPlatformServices::ShowInformation(const FString& Title, const FString& Mes
 
 bool FPlatformServices::AskYesNo(const FString& Title, const FString& Message) {
     LogWarning("{}: {}", Title, Message);
-    return false;
+    IAlertAnswerer* Answerer = TServiceOverride<IAlertAnswerer>::Current();
+    return Answerer && Answerer->Answer(Title, Message, {"Yes", "No"}) == 0u;
 }
 
 bool FPlatformServices::HasNetworkConnection() const {

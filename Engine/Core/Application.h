@@ -49,6 +49,17 @@ private:
     static inline int32 s_Count = 0;
 };
 
+/// Someone other than a person who answers the blocking alerts of the device: a script that plays the game. While it
+/// is installed (with a `TServiceOverride<IAlertAnswerer>`), every alert of the platform, in a window or without,
+/// waits for its answer.
+class IAlertAnswerer {
+public:
+    virtual ~IAlertAnswerer() = default;
+    /// Blocks until one of the buttons is chosen, and gives its index; nothing when no answer will come.
+    virtual std::optional<size_t> Answer(const FString& Title, const FString& Message,
+                                         const std::vector<FString>& Buttons) = 0;
+};
+
 /// What the game asks of the device. The bodies here serve a process without a window; the platform layer and tests
 /// derive from it, and install theirs with a `TServiceOverride<FPlatformServices>`.
 class FPlatformServices {
@@ -58,12 +69,12 @@ public:
 
     virtual ~FPlatformServices() = default;
 
-    /// Blocks until the one button is pressed. Here: logs the text and asks for an exit, so a loop around an alert must
-    /// also end on `FApp::GetExitRequest`.
+    /// Blocks until the one button is pressed. Here: logs the text and, unless an `IAlertAnswerer` answers, asks for an
+    /// exit, so a loop around an alert must also end on `FApp::GetExitRequest`.
     virtual void ShowAlert(const FString& Title, const FString& Message, const FString& Button);
     /// Blocks until OK is pressed. Here: logs "Title: Message" and goes on, since it asks nothing.
     virtual void ShowInformation(const FString& Title, const FString& Message);
-    /// Blocks until the player answers. Here: logs the text, and answers no.
+    /// Blocks until the player answers. Here: logs the text, and answers no unless an `IAlertAnswerer` answers.
     virtual bool AskYesNo(const FString& Title, const FString& Message);
     /// True with any interface that is up, loopback included.
     virtual bool HasNetworkConnection() const;

@@ -17,6 +17,8 @@ public:
 
     /// The innermost override, or else Default.
     static TService& CurrentOr(TService& Default) { return s_Current ? *s_Current : Default; }
+    /// The innermost override, if there is one.
+    static TService* Current() { return s_Current; }
 
 private:
     static inline TService* s_Current = nullptr;

@@ -136,9 +136,10 @@ void FCanvas::Clear(const FLinearColor& Color) {
 }
 
 void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture, bool bAdditive) {
-    const bool bOpaque =
-        !Texture && std::ranges::all_of(Triangles, [](const auto& Vertex) { return Vertex.Color[3] == 255; });
-    Submit(Triangles, Texture, bAdditive ? SDL_BLENDMODE_ADD : bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (Texture || bAdditive) return Submit(Triangles, Texture, bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    for (const FRun& Run : SplitByOpacity(Triangles, false))
+        Submit(Triangles.subspan(Run.First, Run.Count), nullptr,
+               Run.bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void FCanvas::Draw(const FDrawList& List, const FPictureSource& FindPicture) {

@@ -29,6 +29,7 @@ FCanvasPainter::FCanvasPainter(FCanvas& Canvas, FTextureCache& Textures, FFonts&
 }
 
 FCanvasPainter::~FCanvasPainter() {
+    SubmitShapes();
     SDL_RenderSetClipRect(&m_Canvas.GetRenderer(), nullptr);
 }
 
@@ -42,16 +43,25 @@ void FCanvasPainter::SetState(const FPaintState& State) {
     const FTransform2D& Map = m_State.Transform;
     m_Scale = std::max(0.01f, std::sqrt(std::abs(Map.XX * Map.YY - Map.XY * Map.YX)));
 
-    SDL_Rect Clip{};
+    std::optional<SDL_Rect> Clip;
     if (State.Clip) {
-        Clip.x = RoundToInt(State.Clip->X * m_BaseScale);
-        Clip.y = RoundToInt(State.Clip->Y * m_BaseScale);
-        Clip.w = RoundToInt((State.Clip->X + State.Clip->Width) * m_BaseScale) - Clip.x;
-        Clip.h = RoundToInt((State.Clip->Y + State.Clip->Height) * m_BaseScale) - Clip.y;
+        Clip.emplace();
+        Clip->x = RoundToInt(State.Clip->X * m_BaseScale);
+        Clip->y = RoundToInt(State.Clip->Y * m_BaseScale);
+        Clip->w = RoundToInt((State.Clip->X + State.Clip->Width) * m_BaseScale) - Clip->x;
+        Clip->h = RoundToInt((State.Clip->Y + State.Clip->Height) * m_BaseScale) - Clip->y;
         // To SDL, an empty rectangle means that nothing is clipped.
-        if (SDL_RectEmpty(&Clip)) m_State.Tint.A = 0;
+        if (SDL_RectEmpty(&*Clip)) m_State.Tint.A = 0;
     }
-    SDL_RenderSetClipRect(&m_Canvas.GetRenderer(), State.Clip ? &Clip : nullptr);
+    // The shapes so far share one draw until the clip changes; a new transform or tint is in their corners already.
+    const auto SameClip = [](const SDL_Rect& A, const SDL_Rect& B) {
+        return A.x == B.x && A.y == B.y && A.w == B.w && A.h == B.h;
+    };
+    if (Clip.has_value() == m_Clip.has_value() && (!Clip || SameClip(*Clip, *m_Clip)) && m_bClipSet) return;
+    SubmitShapes();
+    m_Clip = Clip;
+    m_bClipSet = true;
+    SDL_RenderSetClipRect(&m_Canvas.GetRenderer(), Clip ? &*Clip : nullptr);
 }
 
 FDrawVertex FCanvasPainter::MakeVertex(FVector2D Point, const FLinearColor& Color) const {
@@ -110,7 +120,7 @@ void FCanvasPainter::DrawBox(const FRect& Rect, const FBoxStyle& Style) {
         AddBand(Inner, Outer);
         AddBand(Outer, Faded(Trace(Edge)));
     }
-    Flush();
+    EndShape();
 }
 
 void FCanvasPainter::DrawBoxShadow(const FRect& Rect, const FBoxStyle& Style) {
@@ -152,7 +162,7 @@ void FCanvasPainter::DrawPolygon(std::span<const FVector2D> Points, const FLinea
     }
     AddFan(Inner);
     AddBand(Inner, Outer);
-    Flush();
+    EndShape();
 }
 
 void FCanvasPainter::DrawArc(FVector2D Center, float Radius, float Thickness, float StartDegrees, float SweepDegrees,
@@ -175,7 +185,7 @@ void FCanvasPainter::DrawArc(FVector2D Center, float Radius, float Thickness, fl
     AddBand(Faded(Trace(Hole - Edge)), Inner, false);
     AddBand(Inner, Outer, false);
     AddBand(Outer, Faded(Trace(Radius + Edge)), false);
-    Flush();
+    EndShape();
 }
 
 void FCanvasPainter::DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint,
@@ -215,6 +225,7 @@ void FCanvasPainter::DrawLine(std::string_view Text, FVector2D Position, const F
 void FCanvasPainter::DrawTexture(SDL_Texture* Texture, const FRect& Rect, const FLinearColor& Color,
                                  FVector2D PixelOffset, const FRect& Region) {
     if (!Texture) return;
+    SubmitShapes();
     const auto Corner = [&](float U, float V) {
         const FDrawVertex Vertex = MakeVertex(Rect.GetPosition() + Rect.GetSize() * FVector2D{U, V}, Color);
         return FDrawVertex{Vertex.X + PixelOffset.X, Vertex.Y + PixelOffset.Y, Vertex.Color,
@@ -247,7 +258,12 @@ void FCanvasPainter::AddBand(const FContour& Inner, const FContour& Outer, bool 
     }
 }
 
-void FCanvasPainter::Flush() {
-    if (m_State.Tint.A > 0) m_Canvas.Draw(m_Triangles);
+void FCanvasPainter::EndShape() {
+    if (m_State.Tint.A > 0) m_Shapes.insert(m_Shapes.end(), m_Triangles.begin(), m_Triangles.end());
     m_Triangles.clear();
+}
+
+void FCanvasPainter::SubmitShapes() {
+    m_Canvas.Draw(m_Shapes);
+    m_Shapes.clear();
 }

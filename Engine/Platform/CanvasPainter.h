@@ -41,7 +41,11 @@ private:
     /// Around the mean of its points.
     void AddFan(const FContour& Contour);
     void AddBand(const FContour& Inner, const FContour& Outer, bool bClosed = true);
-    void Flush();
+    /// Keeps the shape just traced for the next draw, unless it is hidden.
+    void EndShape();
+    /// Draws the shapes kept since the last draw, in one call where their colours allow. Pictures and text are
+    /// textures of their own, so they and a change of the clip end a run of shapes.
+    void SubmitShapes();
 
     FCanvas& m_Canvas;
     FTextureCache& m_Textures;
@@ -52,5 +56,10 @@ private:
     FPaintState m_State;
     /// The pixels that one unit of the drawing calls covers.
     float m_Scale = 1;
+    /// Of the shape being traced.
     std::vector<FDrawVertex> m_Triangles;
+    std::vector<FDrawVertex> m_Shapes;
+    /// What the renderer clips to, in pixels, once it is set.
+    std::optional<SDL_Rect> m_Clip;
+    bool m_bClipSet = false;
 };

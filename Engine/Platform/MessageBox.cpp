@@ -62,3 +62,8 @@ std::optional<size_t> FMessageBox::FindButton(FVector2D Point) const {
         if (PlaceButton(Index, Buttons.size()).Contains(Point)) return Index;
     return std::nullopt;
 }
+
+std::optional<FVector2D> FMessageBox::GetButtonCenter(size_t Index) const {
+    if (Index >= Buttons.size()) return std::nullopt;
+    return PlaceButton(Index, Buttons.size()).GetCenter();
+}

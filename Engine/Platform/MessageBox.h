@@ -8,6 +8,8 @@ struct FMessageBox {
     void Paint(IPainter& Painter) const;
     /// The index of the button at a point of the reference layout.
     std::optional<size_t> FindButton(FVector2D Point) const;
+    /// The middle of a button in the reference layout, if there is such a button.
+    std::optional<FVector2D> GetButtonCenter(size_t Index) const;
 
     FString Title;
     FString Message;

@@ -137,7 +137,7 @@ void FWindow::Draw(const UEngine& Engine) {
 
 void FWindow::ShowAlert(const FString& Title, const FString& Message, const FString& Button) {
     LogWarning("{}: {}", Title, Message);
-    Ask({Title, Message, {Button}});
+    if (!Ask({Title, Message, {Button}})) FApp::RequestExit(UnansweredAlertStatus);
 }
 
 void FWindow::ShowInformation(const FString& Title, const FString& Message) {
@@ -151,6 +151,11 @@ bool FWindow::AskYesNo(const FString& Title, const FString& Message) {
 
 std::optional<size_t> FWindow::Ask(const FMessageBox& Box) {
     m_Parts->bMissedEvents = true;
+    if (IAlertAnswerer* Answerer = TServiceOverride<IAlertAnswerer>::Current()) {
+        m_Parts->Renderer->Draw(Box, FitInto(GetPixelSize(m_Parts->Device.get()), StartingSize));
+        SDL_RenderPresent(m_Parts->Device.get());
+        return Answerer->Answer(Box.Title, Box.Message, Box.Buttons);
+    }
     while (!FApp::GetExitRequest()) {
         m_Parts->Renderer->Draw(Box, FitInto(GetPixelSize(m_Parts->Device.get()), StartingSize));
         SDL_RenderPresent(m_Parts->Device.get());

@@ -54,6 +54,19 @@ TEST_F(AccountTest, NeedsTheKeyAlwaysAndTheTokenAfterLogin) {
     for (const char* Path : Private) EXPECT_EQ(Other.Send("get", Path).Status, 401) << Path;
 }
 
+TEST_F(AccountTest, ASignInThatSpeaksSqlIsOnlyAName) {
+    for (const char* DeviceId : {"x' OR '1'='1", "x'); DELETE FROM accounts; --"}) {
+        FTestPlayer Sly(Backend.GetUrl());
+        ASSERT_TRUE(Sly.SignIn(DeviceId).IsOk()) << DeviceId;
+        EXPECT_NE(Sly.GetAccountId(), Player.GetAccountId()) << DeviceId;
+        FTestPlayer Again(Backend.GetUrl());
+        ASSERT_TRUE(Again.SignIn(DeviceId).IsOk()) << DeviceId;
+        EXPECT_EQ(Again.GetAccountId(), Sly.GetAccountId()) << DeviceId;
+    }
+    EXPECT_TRUE(Player.FetchProfile().IsObject()) << "every account is still there";
+    EXPECT_TRUE(Other.Invoke("get_online_game_data").IsOk());
+}
+
 TEST_F(AccountTest, APlayerWritesOnlyTheirOwnSettingsAndSeesNobodysLogins) {
     const FString Profile = "/profiles/" + Player.GetAccountId();
     const FJsonObject Settings = {{"displayName", "Ada"}};

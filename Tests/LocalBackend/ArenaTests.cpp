@@ -100,6 +100,45 @@ TEST_F(Arena, AFightTakesAPipOfEachFighterAndItsReportMovesTheRatingOnce) {
     EXPECT_EQ(Rating(), 0) << "a loss takes half an award, never below none";
 }
 
+TEST_F(Arena, ACallThatBreaksARuleIsRefusedAndChangesNothing) {
+    const FTestReply First = Visit();
+    std::set<FString> OnOffer;
+    for (const FJsonValue& Team : First["matchedOpponents"].AsArray()) OnOffer.insert(Team["AccountID"].AsString());
+    FString NotOffered;
+    const FTestReply Board = Leaders("group.arenaSeasonID=" + First["participant"]["data"]["arenaSeasonID"].AsString());
+    for (const FJsonValue& Leader : Board["leaders"].AsArray()) {
+        const FString Owner = Leader["object"]["owner"]["profile"]["account_id"].AsString();
+        if (!OnOffer.contains(Owner) && Owner != Player.GetAccountId()) NotOffered = Owner;
+    }
+    ASSERT_FALSE(NotOffered.empty());
+    const auto Read = [this] { return Visit().Body; };
+    const auto Start = [](const FString& Opponent) { return FJsonObject{{"opponentAccountID", Opponent}}; };
+
+    ExpectEachRefused(
+        {{"unknown team", "start_arena_battle", Start("0123")},
+         {"a team not on offer", "start_arena_battle", Start(NotOffered)},
+         {"no opponent named", "start_arena_battle", {}},
+         {"never started", "complete_arena_battle", {{"matchSummary", FJsonObject{{"bPlayerWon", true}}}}},
+         {"pips full", "recharge_arena_pips", {{"characterID", "Tarnex_A"}}},
+         {"not owned", "recharge_arena_pips", {{"characterID", "Morvath_A"}}},
+         {"unknown character", "recharge_arena_pips", {{"characterID", "Nobody"}}}},
+        Read);
+
+    Arrange([](FCall& Call) {
+        Call.Profile()["lastPipResetTime"] = Call.Now;
+        Call.Profile()["collection"]["currencies"]["HardCurrency"] = 9;
+        for (const FDocument& Character : Call.Profile()["collection"]["characterArr"].Children()) {
+            Character["mpPipCount"] = 0;
+        }
+        Call.Profile()["collection"]["characterArr"]["Amarael_A"]["mpPipCount"] = 1;
+        Call.Profile()["collection"]["characterArr"]["Pirouel_A"]["pipRefillsPurchasedToday"] = 3;
+    });
+    ExpectEachRefused({{"a fighter without pips", "start_arena_battle", Start(*OnOffer.begin())},
+                       {"three recharges a day", "recharge_arena_pips", {{"characterID", "Pirouel_A"}}},
+                       {"too poor for a recharge", "recharge_arena_pips", {{"characterID", "Tarnex_A"}}}},
+                      Read);
+}
+
 TEST_F(Arena, PipsAreRechargedForAPriceAFewTimesADayAndAllComeBackADayAfterTheirReset) {
     Visit();
     EXPECT_FALSE(Recharge("Tarnex_A").IsOk()) << "full";

@@ -128,6 +128,49 @@ TEST_F(Challenge, BattlesGoInOrderAndTheLastCompletesTheRun) {
         << "a second run pays the repeat table";
 }
 
+TEST_F(Challenge, ACallThatBreaksARuleIsRefusedAndChangesNothing) {
+    Create();
+    const auto Read = [this] { return Player.Invoke("get_active_challenge_progression_datas").Body; };
+    const auto With = [this](FJsonObject Which, const char* Key, FJsonValue Value) {
+        Which.Set(Key, std::move(Value));
+        return Which;
+    };
+    const FJsonObject Summary{{"bPlayerWon", true}};
+    ExpectEachRefused(
+        {
+            {"challenge over", "start_challenge_battle", With(Battle(0), "challengeID", Over)},
+            {"unknown challenge", "start_challenge_battle", With(Battle(0), "challengeID", "0123")},
+            {"no such difficulty", "start_challenge_battle", Battle(0, 3)},
+            {"heroic locked", "start_challenge_battle", Battle(0, 1)},
+            {"not the next battle", "start_challenge_battle", Battle(1)},
+            {"another battle's name", "start_challenge_battle", With(Battle(0), "battleName", "MorvathTrial2")},
+            {"no difficulty", "start_challenge_battle", {{"challengeID", Running}}},
+            {"never started", "complete_challenge_battle", With(Battle(0), "matchSummary", Summary)},
+            {"completions left", "purchase_challenge_reset", {{"ChallengeID", Running}, {"Difficulty", "Normal"}}},
+            {"unknown difficulty", "purchase_challenge_reset", {{"ChallengeID", Running}, {"Difficulty", "Easy"}}},
+            {"another template",
+             "create_challenge_progression_data",
+             {{"challengeID", Running}, {"challengeTemplateID", "X"}}},
+        },
+        Read);
+
+    Arrange([](FCall& Call) {
+        Call.Profile()["energyData"] = FJsonObject{{"lastKnownAmount", 4}, {"lastChangeTime", Call.Now.ToIso8601()}};
+    });
+    ExpectEachRefused({{"too little energy", "start_challenge_battle", Battle(0)}}, Read);
+
+    SetBalances(2500, 19);
+    Arrange([](FCall& Call) {
+        Call.Profile()["energyData"]["lastKnownAmount"] = 60;
+        Call.Document("challenges")["challengeProgressionDatas"].Children().at(
+            0)["perDifficultyProgressionDatas"][size_t{0}]["completionsAvailable"] = 0;
+    });
+    ExpectEachRefused(
+        {{"no completions left", "start_challenge_battle", Battle(0)},
+         {"too poor for a reset", "purchase_challenge_reset", {{"ChallengeID", Running}, {"Difficulty", "Normal"}}}},
+        Read);
+}
+
 TEST_F(Challenge, AStartOrAReportSentAgainPaysOnce) {
     Create();
     Backend.InjectFault({.Path = "/ssc/invoke/start_challenge_battle", .Kind = EFault::DropReply});

@@ -119,6 +119,35 @@ TEST_F(Operations, AnUpgradedSpeedShortensTheOperationAsTheGameComputesIt) {
     EXPECT_NEAR((End - Noon).GetTotalSeconds(), 15 * 60 / 1.1, 0.01);
 }
 
+TEST_F(Operations, AnEndThatBreaksARuleIsRefusedAndChangesNothing) {
+    ASSERT_TRUE(Start(0, "Escort").IsOk());
+    SetBalances(100000, 0);
+    const struct {
+        const char* What;
+        const char* Function;
+        FJsonValue Slot;
+    } Cases[] = {
+        {"still under way", "end_remote_mission", 0},
+        {"an empty slot", "end_remote_mission", 1},
+        {"a locked slot", "end_remote_mission", 2},
+        {"a slot past the last", "end_remote_mission", 3},
+        {"a negative slot", "end_remote_mission_early", -1},
+        {"no slot", "end_remote_mission_early", FJsonValue()},
+        {"not a number", "end_remote_mission_early", "first"},
+        {"too few gems", "end_remote_mission_early", 0},
+        {"an empty slot", "end_remote_mission_early", 1},
+    };
+    const FString Before = Snapshot();
+    for (const auto& Case : Cases) {
+        FJsonObject Arguments;
+        if (!Case.Slot.IsNull()) Arguments.Set("slotIndex", Case.Slot);
+        const FTestReply Reply = Player.Invoke(Case.Function, Arguments);
+        EXPECT_GE(Reply.Status, 400) << Case.Function << ": " << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.Function << ": " << Case.What;
+    }
+}
+
 TEST_F(Operations, AnEndedOperationPaysOnceAndFreesTheSlot) {
     ASSERT_TRUE(Start(0).IsOk());
     const FString Before = Snapshot();

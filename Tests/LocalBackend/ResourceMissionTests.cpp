@@ -100,6 +100,43 @@ TEST_F(ResourceMission, DifficultiesOpenInTurnAndTheFirstWinPaysTheFirstTimeTabl
     EXPECT_EQ(Held("HardCurrency"), Gems + 4 + 8 + 2) << "a repeat pays once over";
 }
 
+TEST_F(ResourceMission, ACallThatBreaksARuleIsRefusedAndChangesNothing) {
+    Play(0);
+    const auto Read = [this] { return Player.Invoke("get_resource_missions_progression_data").Body; };
+    const auto Reported = [this](int32 Difficulty) {
+        FJsonObject Which = Battle(Difficulty);
+        Which.Set("matchSummary", FJsonObject{{"bPlayerWon", true}});
+        return Which;
+    };
+    ExpectEachRefused(
+        {{"locked", "start_resource_mission_battle", Battle(2)},
+         {"another day", "start_resource_mission_battle", Battle(0, (Today + 1) % 7)},
+         {"no such difficulty", "start_resource_mission_battle", Battle(8)},
+         {"no day named", "start_resource_mission_battle", {{"difficulty", 0}}},
+         {"never won", "simulate_resource_mission_battle", Battle(1)},
+         {"never started", "complete_resource_mission_battle", Reported(1)},
+         {"attempts left", "purchase_resource_mission_retries", {{"dayOfTheWeek", Today}}},
+         {"another day's attempts", "purchase_resource_mission_retries", {{"dayOfTheWeek", (Today + 1) % 7}}}},
+        Read);
+
+    Arrange([](FCall& Call) {
+        Call.Profile()["energyData"] = FJsonObject{{"lastKnownAmount", 1}, {"lastChangeTime", Call.Now.ToIso8601()}};
+    });
+    ExpectEachRefused({{"too little energy", "start_resource_mission_battle", Battle(1)}}, Read);
+
+    Refuel();
+    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["SimKey"] = 0; });
+    ExpectEachRefused({{"no sim key", "simulate_resource_mission_battle", Battle(0)}}, Read);
+
+    SetBalances(0, 9);
+    Arrange([this](FCall& Call) {
+        Call.Document("resource_missions")["resourceMissionProgressionDatas"][size_t(Today)]["numRetries"] = 0;
+    });
+    ExpectEachRefused({{"no attempts left", "start_resource_mission_battle", Battle(0)},
+                       {"too poor for attempts", "purchase_resource_mission_retries", {{"dayOfTheWeek", Today}}}},
+                      Read);
+}
+
 TEST_F(ResourceMission, UsedUpAttemptsAreBoughtBackAtRisingPrices) {
     Play(0);
     EXPECT_FALSE(Buy().IsOk()) << "attempts left";

@@ -1,6 +1,7 @@
 #include "ServerFunction.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -177,6 +178,25 @@ struct FRawPeer {
 };
 
 constexpr std::string_view HalfSent = "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Len";
+
+TEST_F(ServerFunctionTest, ListensOnLoopbackOnly) {
+    ifaddrs* First = nullptr;
+    ASSERT_EQ(::getifaddrs(&First), 0);
+    std::optional<in_addr> Outside;
+    for (const ifaddrs* Interface = First; Interface && !Outside; Interface = Interface->ifa_next) {
+        if (!Interface->ifa_addr || Interface->ifa_addr->sa_family != AF_INET) continue;
+        const in_addr Address = reinterpret_cast<const sockaddr_in*>(Interface->ifa_addr)->sin_addr;
+        if ((ntohl(Address.s_addr) >> 24) != 127) Outside = Address;
+    }
+    ::freeifaddrs(First);
+    if (!Outside) GTEST_SKIP() << "this machine has no address outside loopback";
+
+    const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Backend.GetPort())), .sin_addr = *Outside};
+    EXPECT_NE(::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+    EXPECT_EQ(errno, ECONNREFUSED);
+    ::close(Socket);
+}
 
 TEST_F(ServerFunctionTest, HalfSentRequestsHoldUpNobodyElse) {
     // More of them than the server has threads, from several peers.

@@ -53,6 +53,7 @@ TEST_F(Tutorial, AFightIsPaidOnceAndMustBeReportedBeforeTheSequenceMovesOn) {
     EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 3);
     EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 4);
     EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 5);
+    EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 6);
     const FTestReply Over = Player.Invoke("go_to_next_tutorial");
     EXPECT_TRUE(Over["bCompleted"].AsBool());
     EXPECT_EQ(Progress(), Over.Body);
@@ -102,7 +103,7 @@ TEST_F(TutorialCheat, SettingTheSequenceCompletedEndsItWithOrWithoutTheDynamicTu
     ASSERT_TRUE(Ordered.IsOk());
     EXPECT_EQ(Ordered["account_id"].AsString(), Player.GetAccountId()) << "the whole profile record";
     EXPECT_EQ(WriteJson(Ordered["server_data"]["playerFTUEProgress"]),
-              R"({"bCompleted":true,"completedTutorials":[],"tutorialIndex":6})");
+              R"({"bCompleted":true,"completedTutorials":[],"tutorialIndex":7})");
     EXPECT_FALSE(Player.Invoke("start_tutorial_battle").IsOk());
 
     Player.Invoke("complete_dynamic_tutorial", {{"tutorialType", 9}});  // EquipGear
@@ -132,7 +133,7 @@ TEST(TutorialsSkipped, NewPlayersStartWithTheSequenceAndItsTeamDoneButOlderProfi
     const FJsonValue Profile = Player.FetchProfile();
     EXPECT_EQ(WriteJson(Profile["playerFTUEProgress"]),
               R"({"bCompleted":true,"completedTutorials":["ViewDailyLoginMenu","UnlockCharacterFromShards",)"
-              R"("PromoteCharacterStarRating","EquipGear","ViewUpgradeMenu"],"tutorialIndex":6})");
+              R"("PromoteCharacterStarRating","EquipGear","ViewUpgradeMenu"],"tutorialIndex":7})");
     for (const char* Team : {"Singleplayer", "Multiplayer", "LeagueRaid"})
         EXPECT_EQ(WriteJson(Profile["teamSets"][Team]), R"(["Amarael_A","Pirouel_A","Tarnex_A"])") << Team;
     EXPECT_EQ(Profile["collection"]["characterArr"]["Amarael_A"]["starRating"].AsInteger(), 1) << "the chest's";

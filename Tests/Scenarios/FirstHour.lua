@@ -160,13 +160,15 @@ Menus.WaitFor "MainStoreMenu"
 
 -- Finish lands in the store, for a look round it that ends on the chests' tab.
 assert(read_popup "store tour popup" == 2, "the store's tour has two pages")
-assert(not Tutorials.Lit "mHomeBtn", "home lit while the store's tour waits in the store")
+local function home_lit() return widget("mHomeBtnHint"):IsOnScreen() end
+assert(not home_lit(), "home lit while the store's tour waits in the store")
 local chests = widget("mMainStoreTabBar"):GetTabBtnByName "ChestsBtn"
 wait_until(function() return chests.Call:IsOnScreen() end, 10, "chests tab lit")
 wait(0.5)
 shot "chests_tab_lit"
 Menus.Tap(chests)
 wait_until(function() return tutorials():GetCurrentTutorialType() == "SlotThirdCharacter" end, 10, "the tour's end")
+wait_until(home_lit, 10, "home lit for the third place")
 wait(1.2)
 shot "store_after_chest"
 local amarael_owned = false

@@ -47,7 +47,8 @@ end
 --- Starts the fight of the pre-fight menu, and quits it from the pause menu.
 local function start_and_quit(call)
   local calls = count_calls(call)
-  Menus.WaitFor "PreFightMenu"
+  local pre_fight = Menus.WaitFor "PreFightMenu"
+  local cost, before = pre_fight.Data.EnergyCost, energy()
   Menus.Tap "FightButton"
   Fight.Start()
   assert(count_calls(call) == calls + 1, call .. " was not sent exactly once")
@@ -56,6 +57,8 @@ local function start_and_quit(call)
   Menus.WaitFor "PauseMenu"
   Menus.Tap "QuitButton"
   Menus.Tap "Button2"
+  -- A fight that was quit has been paid for all the same.
+  wait_until(function() return before - energy() == cost end, 30, ("the start's %d energy"):format(cost))
 end
 
 local function hard_currency() return profile():GetCurrencyAmount("HardCurrency") end

@@ -63,9 +63,11 @@ local function send(entry, what)
   Menus.Tap(select.Missions:GetChildAt(0))
   wait_until(function() return tap_point "URemoteMissionConfirmPopup.ConfirmButton" end, 5, "the confirmation")
   shot(what .. "_confirm")
+  local held = { coins(), gems() }
   once("start_remote_mission", function() tap "URemoteMissionConfirmPopup.ConfirmButton" end, what)
   menu = Menus.WaitFor "RemoteMissionsMenu"
   wait_until(function() return slot_state(menu, 1) == "Started" end, 10, what .. " under way")
+  assert(coins() == held[1] and gems() == held[2], what .. ": sending a character costs nothing")
   for _, team_type in ipairs { "Singleplayer", "Multiplayer" } do
     for _, member in ipairs(profile():GetTeam(team_type)) do
       assert(tostring(member) ~= id, id .. " is still in the team " .. team_type)
@@ -84,18 +86,21 @@ end
 
 local ended = 0
 
---- The complete popup: the experience bar of the character, and the rewards. Gives the gems it paid.
+--- The complete popup: the experience bar of the character, and the rewards. Gives what it shows, by currency.
 local function collected(what)
   ended = ended + 1
   wait_until(function() return tap_point "URemoteMissionCompletePopup.ConfirmButton" end, 10, what .. " popup")
   local popup = widget "URemoteMissionCompletePopup"
   assert(popup.mData.CharacterData, what .. ": no experience shown")
   assert(popup.mData.CharacterData.EarnedXP > 0, what .. ": no experience earned")
-  local won = 0
+  local won = { SoftCurrency = 0, HardCurrency = 0 }
   for _, item in ipairs(popup.mData.RewardItems) do
     local currency = item.CurrencyInfo
-    if currency and tostring(currency.CurrencyType) == "HardCurrency" then won = won + currency.Amount end
+    if currency and won[tostring(currency.CurrencyType)] then
+      won[tostring(currency.CurrencyType)] = won[tostring(currency.CurrencyType)] + currency.Amount
+    end
   end
+  assert(won.SoftCurrency > 0, what .. ": the operation paid no coins")
   wait(1.5)
   shot(what .. "_complete")
   tap "URemoteMissionCompletePopup.ConfirmButton"
@@ -107,16 +112,18 @@ end
 -- The first operation runs its course.
 local first = send(1, "first")
 local first_level, first_xp = level_of(first)
-local coins_before = coins()
+local coins_before, gems_before = coins(), gems()
 advance_clock(16 * 60)
 wait_until(function() return slot_state(menu, 1) == "Completed" end, 10, "the operation's end")
 wait(0.5)
 shot "first_done"
 once("end_remote_mission", function() Menus.Tap "Slot1" end, "the collection")
-collected "first"
+local won = collected "first"
 local now_level, now_xp = level_of(first)
 assert(now_level > first_level or now_xp > first_xp, first .. " gained no experience")
-assert(coins() > coins_before, "the operation paid no coins")
+assert(coins() - coins_before == won.SoftCurrency and gems() - gems_before == won.HardCurrency,
+  ("the operation paid %d coins and %d gems, and the popup showed %d and %d"):format(coins() - coins_before,
+    gems() - gems_before, won.SoftCurrency, won.HardCurrency))
 
 -- The second is called back early, for the price that the popup shows at the tap.
 send(2, "second")
@@ -126,13 +133,14 @@ wait_until(function() return tap_point "URemoteMissionBuyCompletionPopup.mPurcha
 wait(1.2)
 shot "end_early_popup"
 local popup = widget "URemoteMissionBuyCompletionPopup"
-local gems_before = gems()
+coins_before, gems_before = coins(), gems()
 local shown = popup:GetPrice().Amount
 assert(shown > 0, "ending early has a price")
 once("end_remote_mission_early", function() tap "URemoteMissionBuyCompletionPopup.mPurchaseBtn" end, "the early end")
-local won = collected "second"
-assert(gems_before - gems() + won == shown,
-  ("the early end cost %d gems, and the popup said %d"):format(gems_before - gems() + won, shown))
+won = collected "second"
+local cost = gems_before - gems() + won.HardCurrency
+assert(cost == shown, ("the early end cost %d gems, and the popup said %d"):format(cost, shown))
+assert(coins() - coins_before == won.SoftCurrency, "the early end paid the coins that the popup showed")
 
 -- The objectives: the day's operation mission, which these ends have completed, and the login; then the achievement
 -- of the first operation.

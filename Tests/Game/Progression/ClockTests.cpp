@@ -28,15 +28,22 @@ protected:
     TServiceOverride<IClock> ClockOverride{DeviceClock};
 };
 
-TEST_P(MovedClock, PipsComeBackADayAfterTheirReset) {
+TEST_P(MovedClock, PipsComeBackADayAfterTheirResetAndThatIsAnnouncedOnce) {
+    UArenaManager& Arena = *Profile().GetArenaManager();
     Data().GlobalGameData.ArenaData.MaxPips = 5;
     SetProgress(fmt::format("{{'lastPipResetTime': '{}'}}", In(FTimespan::FromHours(-20))));
+    int32 Announcements = 0;
+    Arena.OnArenaPipsReset.Add([&] { ++Announcements; });
     FCharacterRecord Tired;
     Tired.mpPipCount = 1;
     Pass(239);
-    EXPECT_EQ(Profile().GetArenaManager()->GetCharacterPipCount(Tired), 1);
+    EXPECT_EQ(Arena.GetCharacterPipCount(Tired), 1);
+    EXPECT_EQ(Announcements, 0);
     Pass(2);
-    EXPECT_EQ(Profile().GetArenaManager()->GetCharacterPipCount(Tired), 5);
+    EXPECT_EQ(Arena.GetCharacterPipCount(Tired), 5);
+    EXPECT_EQ(Announcements, 1);
+    Pass(60 * 30);
+    EXPECT_EQ(Announcements, 1) << "once for each reset";
 }
 
 TEST_P(MovedClock, DailyMissionsAndTheWeekdayTurnAtThePlayersMidnight) {

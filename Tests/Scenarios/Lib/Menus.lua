@@ -2,12 +2,13 @@
 local Menus = {}
 
 -- A run with a mishap ordered answers the server's error as a player does, with Retry, whatever it waits for; so
--- too a notice with a single button, as the boot screen's after a refused login.
+-- too a notice with a single button, as the boot screen's after a refused login, and the device's alert at start-up.
 if switch "fault" then
   local wait_until_plainly = wait_until
   -- luacheck: globals wait_until
   function wait_until(condition, seconds, what)
     return wait_until_plainly(function()
+      if tap_point "Alert.Button1" then tap "Alert.Button1" end
       if tap_point "UServerErrorPopup.mCloseBtn" then tap "UServerErrorPopup.mCloseBtn" end
       if tap_point "UGenericPopup.Button1" and not tap_point "UGenericPopup.Button2" then tap "UGenericPopup.Button1" end
       return condition()

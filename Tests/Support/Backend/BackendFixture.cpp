@@ -59,3 +59,15 @@ FTestReply FTestPlayer::SendBytes(std::string_view Verb, std::string_view Path, 
 FJsonValue FTestPlayer::FetchProfile() {
     return Send("get", "/profiles/" + m_AccountId)["server_data"];
 }
+
+void FBackendFixture::ExpectEachRefused(const std::vector<FRefusedCall>& Calls,
+                                        const std::function<FJsonValue()>& Read) {
+    const auto State = [&] { return WriteJson(FJsonArray{Player.FetchProfile(), Read ? Read() : FJsonValue()}); };
+    const FString Before = State();
+    for (const FRefusedCall& Call : Calls) {
+        const FTestReply Reply = Player.Invoke(Call.Function, Call.Arguments);
+        EXPECT_TRUE(Reply.Status >= 400 && Reply.Status < 500) << Call.What << ": " << Reply.Status;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Call.What << ": " << Reply.Status;
+        EXPECT_EQ(State(), Before) << Call.What;
+    }
+}

@@ -90,6 +90,13 @@ private:
     apiframework::Logger m_Logger{apiframework::LogLevel::Error};
 };
 
+/// A call that the back end must turn down.
+struct FRefusedCall {
+    const char* What;
+    const char* Function;
+    FJsonObject Arguments;
+};
+
 /// A back end whose clock stands at noon, and a new player who is signed in to it.
 class FBackendFixture : public testing::Test {
 protected:
@@ -109,6 +116,9 @@ protected:
             Call.Profile()["collection"]["currencies"]["HardCurrency"] = Gems;
         });
     }
+
+    /// Each call is refused with a plain client error and leaves the profile, and what Read gives, as they were.
+    void ExpectEachRefused(const std::vector<FRefusedCall>& Calls, const std::function<FJsonValue()>& Read = {});
 
     FLocalBackendSettings WithDefaults(FLocalBackendSettings Settings) {
         if (!Settings.FixedTime) Settings.FixedTime = Noon;

@@ -64,9 +64,11 @@ return {
     end,
     SetCurrentUpgradeLevel = function(self, level)
       self.Level:SetText(FormatText("{0} / {1}", level, levels))
+      -- By the pip's ERemoteMissionUpgradeLevelPipState.
+      local tints = { Earned = color.Cyan, Next = color.Accent, Unearned = color.Line }
       for index = 1, levels do
-        local tint = index <= level and color.Cyan or index == level + 1 and color.Accent or color.Line
-        self["Pip" .. index]:SetBoxStyle { Color = tint, CornerRadius = 9 }
+        local state = index <= level and "Earned" or index == level + 1 and "Next" or "Unearned"
+        self["Pip" .. index]:SetBoxStyle { Color = tints[state], CornerRadius = 9 }
       end
     end,
     SetCurrentUpgradeBonuses = function(self, bonuses)

@@ -67,7 +67,12 @@ M.MissionSlot = {
     ui.Frame { "Rim", Width = 360, Height = 236, Padding = 0,
       ui.Overlay {
         ui.Image { "Picture", Fit = "Cover", Opacity = 0.55 },
-        ui.Column { Margin = space.M, Spacing = space.S,
+        -- A free slot has no operation yet: the edit team and the operation select choose one.
+        ui.Column { "Empty", Align = "Center", Spacing = space.XS, Shown = false,
+          ui.Icon("Clock", 56, { Align = "Center", Color = color.Faint }),
+          ui.Label { Justify = "Center", Text = text "NoMission" },
+        },
+        ui.Column { "Details", Margin = space.M, Spacing = space.S,
           ui.Row { Spacing = space.S,
             ui.Heading { "Name", Fill = 1, Outline = true },
             ui.Pill { "StatePill", ui.Label { "StateText", Color = color.Text } },
@@ -104,6 +109,10 @@ M.MissionSlot = {
         Selectable = color.Azure, Assigned = color.Accent, Completed = color.Good,
       }
       local closed = state == "Locked" or state == "Disabled"
+      local free = state == "Unassigned"
+      self.Empty:SetShown(free)
+      self.Details:SetShown(not free)
+      self.Picture:SetShown(not free)
       self.Rim:SetBoxStyle(ui.Style.Frame(tints[state]))
       self.StateText:SetText(text(words[state]))
       self.Shade:SetShown(closed)
@@ -192,6 +201,8 @@ M.EventButton = {
   },
 }
 
+local shown_prizes = 2
+
 local steps = { "VeryEasy", "Easy", "MediumEasy", "Medium", "MediumHard", "Hard", "VeryHard", "Expert" }
 local step_of = {}
 for index, name in ipairs(steps) do step_of[name] = index end
@@ -232,7 +243,9 @@ M.DifficultyButton = {
     end,
     SetRewards = function(self, rewards)
       self.Prizes:ClearChildren()
-      for _, reward in ipairs(rewards) do
+      -- A table that may give any gear of the game lists it all: the tile shows its first prizes.
+      for index = 1, math.min(#rewards, shown_prizes) do
+        local reward = rewards[index]
         local tile = self:CreateChild("/Game/UI/Items/RewardItem")
         self.Prizes:AddChild(tile)
         tile:SetData(reward)

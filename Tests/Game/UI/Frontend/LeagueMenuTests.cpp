@@ -1,4 +1,5 @@
 #include "Catalogue/CharacterCardData.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -358,18 +359,22 @@ TEST_F(LeagueMenus, TheRaidManagementLaysOutTheChosenListUnderOneRunningCountdow
     // Each button shows its difficulty and that difficulty's own list.
     FLeagueRaidManagementMenuData& Data = Menu->GetManagementData();
     ASSERT_EQ(Data.EnemyLists.size(), 3u);
-    const std::pair<void (ULeagueRaidManagementMenu::*)(), const char*> Buttons[] = {
-        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked0, "Current Difficulty: Difficulty1"},
-        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked1, "Current Difficulty: Difficulty2"},
-        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked2, "Current Difficulty: Difficulty3"},
+    const struct {
+        void (ULeagueRaidManagementMenu::*Click)();
+        size_t List;
+        const char* Text;
+    } Buttons[] = {
+        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked0, 0, "Current Difficulty: Difficulty1"},
+        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked1, 1, "Current Difficulty: Difficulty2"},
+        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked2, 2, "Current Difficulty: Difficulty3"},
     };
-    for (size_t Index = 0; Index < std::size(Buttons); ++Index) {
-        (Menu->*Buttons[Index].first)();
-        EXPECT_EQ(Menu->CurrentDifficultyText->GetText().ToString(), Buttons[Index].second);
-        const auto& List = Data.EnemyLists[Index];
-        EXPECT_EQ(Shown(), (std::vector<std::vector<FEnemy>>{{List[0], List[1]}, {List[2], List[3]}})) << Index;
-        EXPECT_EQ(Boss(), List[4]) << Index;
-        EXPECT_EQ(Countdowns(), 1u) << "after rebuild " << Index;
+    for (const auto& Button : Buttons) {
+        (Menu->*Button.Click)();
+        EXPECT_EQ(Menu->CurrentDifficultyText->GetText().ToString(), Button.Text);
+        const auto& List = Data.EnemyLists[Button.List];
+        EXPECT_EQ(Shown(), (std::vector<std::vector<FEnemy>>{{List[0], List[1]}, {List[2], List[3]}})) << Button.Text;
+        EXPECT_EQ(Boss(), List[4]) << Button.Text;
+        EXPECT_EQ(Countdowns(), 1u) << "after the rebuild for " << Button.Text;
     }
 
     // The sample template is four sub-bosses and the boss; rows are taken from the whole list, the boss included.
@@ -402,9 +407,10 @@ TEST_F(LeagueMenus, TheRaidManagementLaysOutTheChosenListUnderOneRunningCountdow
     EXPECT_EQ(Countdowns(), 0u) << "once the menu is gone";
 }
 
-TEST_F(LeagueMenus, AnEnemysHealthShowsAsAWholePercentAndFillsItsBar) {
+TEST_F(LeagueMenus, AnEnemyShowsItsHealthAsAWholePercentAndTheThreatOfItsCharacter) {
     auto* Menu = Open<UMenuBase>(EMenuType::EMT_MainMenu);
     auto* Health = NewObject<UTextBlock>(Menu);
+    auto* Threat = NewObject<UTextBlock>(Menu);
     auto* Bar = NewObject<UProgressBar>(Menu);
     const std::pair<float, const char*> Cases[] = {
         {0.456f, "46 percent health left"},
@@ -412,11 +418,24 @@ TEST_F(LeagueMenus, AnEnemysHealthShowsAsAWholePercentAndFillsItsBar) {
         {0.0f, " 0 percent health left"},
     };
     for (const auto& [Left, Text] : Cases) {
-        LeagueRaidTexts::ShowEnemyFacts(*Menu, FLeagueRaidEnemyData{.HealthPercent = Left}, nullptr, nullptr, Health,
+        LeagueRaidTexts::ShowEnemyFacts(*Menu, FLeagueRaidEnemyData{.HealthPercent = Left}, nullptr, Threat, Health,
                                         Bar);
         EXPECT_EQ(Health->GetText().ToString(), Text) << Left;
         EXPECT_FLOAT_EQ(Bar->GetPercent(), Left);
+        EXPECT_EQ(Threat->GetText().ToString(), "THREAT: 0") << "no enemy";
     }
+
+    // The threat is the character's at the enemy's level and stars: what its fight adds does not count.
+    FLeagueRaidEnemyData Enemy;
+    Enemy.AIData.AICharacterID = "Morvath_A";
+    Enemy.AIData.CharacterLevel = 10;
+    Enemy.AIData.StarRating = 2;
+    const int32 Plain = Game().m_CharacterLibrary->CreateAICharacterCardData(Enemy.AIData)->ThreatValue;
+    ASSERT_GT(Plain, 0);
+    Enemy.AIData.AdditionalAttack = 900;
+    Enemy.AIData.AdditionalHealth = 9000;
+    LeagueRaidTexts::ShowEnemyFacts(*Menu, Enemy, nullptr, Threat, Health, Bar);
+    EXPECT_EQ(Threat->GetText().ToString(), fmt::format("THREAT: {}", Plain));
 }
 
 TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
@@ -445,16 +464,17 @@ TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
         {&UMercMenu::OnMercChangeButtonClicked1, 0, {1, -1}},
         {&UMercMenu::OnMercChangeButtonClicked0, 1, {1, 0}},
     };
-    for (size_t Step = 0; Step < std::size(Steps); ++Step) {
-        (Menu->*Steps[Step].Change)();
+    int32 Step = 0;
+    for (const auto& Pick : Steps) {
+        (Menu->*Pick.Change)();
         auto* Popup = Cast<UItemSelectPopup>(Game().GetPopupMgr()->GetPopupQueue().back());
         ASSERT_NE(Popup, nullptr);
         ASSERT_GE(Popup->mData.size(), 2u);
         Cards = {Cast<UCharacterCardData>(Popup->mData[0].Get()), Cast<UCharacterCardData>(Popup->mData[1].Get())};
-        Popup->mOnItemSelected.ExecuteIfBound(Popup->mData[Steps[Step].Card]);
+        Popup->mOnItemSelected.ExecuteIfBound(Popup->mData[Pick.Card]);
         std::vector<UItemData*> Expected(3, nullptr);
         for (size_t Card = 0; Card < 2; ++Card) {
-            const int32 Slot = Steps[Step].SlotOfCard[Card];
+            const int32 Slot = Pick.SlotOfCard[Card];
             EXPECT_EQ(Cards[Card]->MercenaryInfo->CurrentMercSlot, Slot) << "step " << Step << ", card " << Card;
             if (Slot >= 0) Expected[size_t(Slot)] = Cards[Card];
         }
@@ -465,8 +485,42 @@ TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
         }
         std::erase(Expected, nullptr);
         EXPECT_EQ(Lines, Expected) << "step " << Step << ": a line for each lent character, in slot order";
+        ++Step;
     }
     Game().GetPopupMgr()->ClearPopupQueue();
+}
+
+TEST_F(LeagueMenus, TheHubZoomsBackInOnlyFromTheSubMenusItZoomsOutTo) {
+    Found("Test Wardens");
+    UMenuManager& Menus = *Game().GetMenuMgr();
+    const struct {
+        const char* Name;
+        void (ULeagueHubMenu::*Leave)();
+        EMenuType SubMenu;
+        bool bZooms;
+    } Cases[] = {
+        {"mercenaries", &ULeagueHubMenu::OnMercButtonClicked, EMenuType::EMT_MercMenu, true},
+        {"perks", &ULeagueHubMenu::OnPerksButtonClicked, EMenuType::EMT_PerksMenu, true},
+        {"roster", &ULeagueHubMenu::OnRosterButtonClicked, EMenuType::EMT_LeagueRosterMenu, false},
+    };
+    for (const auto& Case : Cases) {
+        auto* Hub = Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+        (Hub->*Case.Leave)();
+        RunUntil([&] {
+            const UMenuBase* Menu = Menus.GetCurrentMenu();
+            return Menu && Menu->GetMenuType() == Case.SubMenu && Menu->GetBuildState() == EMenuBuildState::Ready;
+        });
+        Menus.TransitionToPrevMenu();
+        float Largest = 0;
+        ULeagueHubMenu* Back = nullptr;
+        RunUntil([&] {
+            Back = Cast<ULeagueHubMenu>(Menus.GetCurrentMenu());
+            if (Back) Largest = std::max(Largest, Back->RenderScale.X);
+            return Back && Back->GetBuildState() == EMenuBuildState::Ready;
+        });
+        EXPECT_EQ(Largest > 1.1f, Case.bZooms) << Case.Name << ": the largest scale was " << Largest;
+        EXPECT_FLOAT_EQ(Back->RenderScale.X, 1.0f) << Case.Name;
+    }
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include "Progression/ArenaManager.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/TabBar.h"
 #include "UI/Frontend/Menus/MPHubMenu.h"
+#include "UI/Frontend/Popups/GenericPopup.h"
 #include "UI/Image.h"
+#include "UI/MessageDialog.h"
 #include "UI/Panels.h"
 #include "UI/TextBlock.h"
 
@@ -105,6 +108,41 @@ TEST_F(MPHubMenuShown, TheFightButtonFindsOpponentsFirstWhenNoneAreOnOffer) {
     });
     EXPECT_EQ(Arena.GetCurrentOpponents().size(), 3u);
     EXPECT_TRUE(Cast<UPreFightMenuCachedState_Arena>(Game().GetMenuMgr()->GetCurrentMenu()->mMenuCachedState.Get()));
+}
+
+TEST_F(MPHubMenuShown, TheActivityLogIsOnlyAMessage) {
+    Open();
+    Menu->ButtonClicked(EMenuType::EMT_MPActivityLogMenu);
+    RunUntil([] { return !FMessageDialog::GetOpenDialogs().empty(); });
+    const std::vector<UMessageDialog*> Dialogs = FMessageDialog::GetOpenDialogs();
+    ASSERT_EQ(Dialogs.size(), 1u);
+    EXPECT_EQ(Dialogs[0]->mMessageText->GetText().ToString(), "Activity Log is currently unavailable.");
+    EXPECT_TRUE(Game().GetPopupMgr()->GetPopupQueue().empty());
+    EXPECT_EQ(Game().GetMenuMgr()->GetCurrentMenu(), Menu.Get());
+    Dialogs[0]->Dismiss();
+}
+
+TEST_F(MPHubMenuShown, TheSwitchesCloseTheArenaAndItsStore) {
+    FOrvexEnvironment& Environment = GameData().m_PrivateImp->OrvexEnvironment;
+    Environment.DisableArenaMode = Environment.DisableAllStores = true;
+    GEngine->LoadMap("Frontend");
+    UMenuManager& Menus = *Game().GetMenuMgr();
+    Menus.TransitionToMenu(EMenuType::EMT_ResourceMissionsMenu);
+    RunUntil(
+        [&] { return Menus.GetCurrentMenu() && Menus.GetCurrentMenu()->GetBuildState() == EMenuBuildState::Ready; });
+    Menus.TransitionToMenu(EMenuType::EMT_MPHubMenu);
+    const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
+    RunUntil([&] {
+        Menu = Cast<UMPHubMenu>(Menus.GetCurrentMenu());
+        return Menu && Menu->GetBuildState() == EMenuBuildState::Ready && !Queue.empty();
+    });
+    EXPECT_FALSE(Menu->GetWidgetFromName("StoreButton")->GetIsEnabled());
+    auto* Popup = Cast<UGenericPopup>(Queue[0].Get());
+    ASSERT_TRUE(Popup);
+    Popup->OnButton1();
+    RunUntil([&] {
+        return Menus.GetCurrentMenu() && Menus.GetCurrentMenu()->GetMenuType() == EMenuType::EMT_ResourceMissionsMenu;
+    });
 }
 
 TEST_F(MPHubMenuShown, AnEndedSeasonShowsNoTimeLeft) {

@@ -3,6 +3,7 @@
 #include "Profile/PlayerProfile.h"
 #include "Progression/RemoteMissionManager.h"
 #include "Store/Price.h"
+#include "Support/Engine/RecordingAnalytics.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupBase.h"
@@ -61,6 +62,7 @@ protected:
         return Free.front().ID;
     }
 
+    FRecordedAnalytics Analytics;
     TObjectPtr<URemoteMissionsMenu> Menu;
 };
 
@@ -169,6 +171,10 @@ TEST_F(Operations, ACollectionShowsTheExperienceFromTheOldCardToTheNewAndThePayC
     ASSERT_TRUE(First) << "the coins come first";
     EXPECT_EQ(First->CurrencyInfo.CurrencyType, ECurrencyType::SoftCurrency);
     EXPECT_EQ(First->CurrencyInfo.Amount, Profile().GetSoftCurrency() - Coins);
+    const auto Ended = Analytics.Provider().Named("gm.sp.operation.operation_end");
+    ASSERT_EQ(Ended.size(), 1u);
+    EXPECT_EQ(FRecordingAnalyticsProvider::Find(Ended[0], "character_id"), Tarnex.ToString());
+    EXPECT_EQ(FRecordingAnalyticsProvider::Find(Ended[0], "operation_id"), "Patrol");
 
     const int32 Loads = Backend.CountRequests("/ssc/invoke/end_remote_mission_early");
     Popup->OnConfirmed();

@@ -51,16 +51,40 @@ TEST_F(UIAssets, MissingTextsAreEmpty) {
     EXPECT_TRUE(Assets.GetCharacterClassText(ECharacterCardClasses::None).IsEmpty());
 }
 
-TEST_F(UIAssets, NamesShardsAndGearAfterTheirCharacter) {
+TEST_F(UIAssets, NamesWhatIsBoughtAndTitlesShardsAndGearAfterTheirCharacter) {
     auto* Shards = NewObject<UCharacterShardData>();
-    EXPECT_TRUE(Assets.GetItemDisplayName(Shards).IsEmpty());
+    EXPECT_TRUE(Assets.GetItemTitleText(Shards).IsEmpty());
+    EXPECT_TRUE(Shards->GetDisplayText().IsEmpty());
     Shards->CharacterName = "Amarael_A";
-    EXPECT_EQ(Assets.GetItemDisplayName(Shards).ToString(), "Dawnwarden Amarael Shards");
-
     auto* Gear = NewObject<UGearCardData>();
     Gear->CharacterName = "Zelkor_X";
     Gear->SlotType = EGearSlotType::Arms;
-    EXPECT_EQ(Assets.GetItemDisplayName(Gear).ToString(), "Zelkor Gauntlets") << "a character without a legend";
+    auto* Pack = NewObject<UCurrencyPackData>();
+    Pack->DataAssetRef = "/Game/UI/Assets/Store/GemHeap";
+    auto* Chest = NewObject<UChestData>();
+    Chest->DataAssetRef = "/Game/UI/Assets/Store/BronzeChest";
+    auto* Offer = NewObject<USpecialOfferData>();
+    Offer->DataAssetRef = "/Game/UI/Assets/Store/StarterBundle";
+    auto* Lost = NewObject<UChestData>();
+    Lost->DataAssetRef = "/Game/UI/Assets/Store/NoSuchChest";
+
+    const struct {
+        const UItemData* Item;
+        const char* Name;
+        const char* Title;
+    } Cases[] = {
+        {Shards, "Amarael", "Dawnwarden Amarael Shards"},
+        {Gear, "Zelkor", "Zelkor Gauntlets"},  // a character without a legend
+        {Pack, "Heap of Gems", ""},
+        {Chest, "Bronze Chest", ""},
+        {Offer, "Starter Bundle", ""},
+        {Lost, "", ""},
+        {NewObject<UItemData>(), "", ""},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(Case.Item->GetDisplayText().ToString(), Case.Name) << Case.Name;
+        EXPECT_EQ(Assets.GetItemTitleText(Case.Item).ToString(), Case.Title) << Case.Name;
+    }
     EXPECT_EQ(Assets.CreateItemWidget(NewObject<UItemData>(), &Assets), nullptr);
 }
 

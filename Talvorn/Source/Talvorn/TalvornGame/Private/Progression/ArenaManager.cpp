@@ -36,7 +36,7 @@ REFLECT(FCompleteArenaBattleResponse) {
 }
 
 REFLECT(UArenaManager) {
-    FIELDS(m_leaderboardParticipants, m_seasonParticpant, m_currentOpponents);
+    FIELDS(m_leaderboardParticipants, m_seasonParticpant, m_currentOpponents, m_lastPipResetBroadcastTime);
 }
 
 namespace {
@@ -78,10 +78,26 @@ UCurrencyPrice* UArenaManager::GetPipRechargeCost() const {
     return GetArenaGlobalData().PipRechargeCostPerCharacter;
 }
 
+FDateTime UArenaManager::GetLastPipResetTime() const {
+    return FOrvexValueUtils::GetDateTime(GetServerData(), "lastPipResetTime");
+}
+
 int32 UArenaManager::GetCharacterPipCount(const FCharacterRecord& Record) const {
-    const FTimespan SinceReset =
-        GetOrvexServerTime() - FOrvexValueUtils::GetDateTime(GetServerData(), "lastPipResetTime");
+    const FTimespan SinceReset = GetOrvexServerTime() - GetLastPipResetTime();
     return SinceReset <= FTimespan::FromDays(1) ? Record.mpPipCount : GetMaxPips();
+}
+
+void UArenaManager::Tick(float) {
+    if (!IsOnlineReady()) return;
+    bool bClockKnown = false;
+    const FDateTime Now = GetOrvexServerTime(&bClockKnown);
+    if (!bClockKnown) return;
+
+    // The pips are back once their reset is more than a day old, whatever the records say; each return is told once.
+    const FDateTime PipsBack = GetLastPipResetTime() + FTimespan::FromDays(1);
+    if (Now <= PipsBack || m_lastPipResetBroadcastTime > PipsBack) return;
+    m_lastPipResetBroadcastTime = Now;
+    OnArenaPipsReset.Broadcast();
 }
 
 void UArenaManager::RechargeArenaPips(FName CharacterID, FOnOrvexResponse OnComplete) {

@@ -109,7 +109,8 @@ FTimespan URemoteMissionManager::GetMissionDuration(FName MissionID) const {
     if (MissionID.IsNone()) return FTimespan::Zero();
     const FTimespan Base = FTimespan::FromMinutes(FindMissionDefinition(MissionID.ToString()).DurationMinutes);
     const float Factor = 1.0f / (GetTotalUpgradeBonus(ERemoteMissionUpgradeType::CompletionSpeed) + 1.0f);
-    return Factor == 1.0f ? Base : Base * Factor;
+    // In single precision and truncated to whole ticks, as the back end works out the end.
+    return Factor == 1.0f ? Base : FTimespan(static_cast<int64>(static_cast<float>(Base.GetTicks()) * Factor));
 }
 
 bool URemoteMissionManager::IsCharacterOnMission(FName CharacterId) const {

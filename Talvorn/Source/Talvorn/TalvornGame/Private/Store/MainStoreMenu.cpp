@@ -309,8 +309,8 @@ void UMainStoreMenu::ConfirmPurchase(UItemData& Item) {
     if (!Popup) return;
     auto* Data = NewObject<UStorePopupData>();
     Data->Price = Item.StoreItemData->Price;
-    Data->NameText = GetUIAssetManager()->GetItemTitleText(&Item);
-    Data->DescriptionText = GetUIAssetManager()->GetItemDisplayName(&Item);
+    Data->NameText = Item.GetDisplayText();
+    Data->DescriptionText = GetUIAssetManager()->GetItemTitleText(&Item);
     Popup->SetStorePopupData(Data);
     const TObjectPtr<UItemData> Bought = &Item;
     Popup->OnPurchaseConfirmed.Add(this, [this, Bought] { BeginPurchase(Bought); });

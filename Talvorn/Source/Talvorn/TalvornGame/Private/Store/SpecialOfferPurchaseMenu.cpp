@@ -93,7 +93,7 @@ void USpecialOfferPurchaseMenu::OnPurchaseClick(UMenuButton*) {
     if (!Popup) return;
     auto* Data = NewObject<UStorePopupData>();
     Data->Price = Price;
-    Data->NameText = GetUIAssetManager()->GetItemTitleText(mSpecialOfferData);
+    Data->NameText = mSpecialOfferData->GetDisplayText();
     Data->DescriptionText = mTitleTxtLine2->GetText();
     Popup->SetStorePopupData(Data);
     Popup->OnPurchaseConfirmed.Add(this, &USpecialOfferPurchaseMenu::Confirm);

@@ -18,6 +18,9 @@ DECLARE_ENUM(EStoreItemSize, Medium, Large);
 class UItemData : public UObject {
     DECLARE_CLASS(UItemData, UObject)
 public:
+    /// What the item is called where it is bought: empty unless a kind says.
+    virtual FText GetDisplayText() const { return {}; }
+
     /// The character's or gear's key; for a store item the name of its asset.
     FName Name;
 
@@ -32,6 +35,9 @@ public:
 class UCharacterShardData : public UItemData {
     DECLARE_CLASS(UCharacterShardData, UItemData)
 public:
+    /// The character's name.
+    FText GetDisplayText() const override;
+
     FName CharacterName;
     /// The name of the character's EBaseCharacterType value.
     FName BaseCharacterName;
@@ -63,6 +69,9 @@ struct FCurrencyPackReward {
 class UCurrencyPackData : public UItemData {
     DECLARE_CLASS(UCurrencyPackData, UItemData)
 public:
+    /// The first line of its asset's title.
+    FText GetDisplayText() const override;
+
     FCurrencyPackReward CurrencyReward;
     EStoreItemSize ItemSize = EStoreItemSize::Medium;
     TAssetPtr<UCurrencyPackDataAsset> DataAssetRef;
@@ -100,6 +109,9 @@ public:
 class UGearCardData : public UItemData {
     DECLARE_CLASS(UGearCardData, UItemData)
 public:
+    /// The name of the character that it is made for.
+    FText GetDisplayText() const override;
+
     FName GUID;
     EGearRarity Rarity = EGearRarity::Common;
     EGearSlotType SlotType = EGearSlotType::Head;
@@ -118,6 +130,9 @@ public:
 class UChestData : public UItemData {
     DECLARE_CLASS(UChestData, UItemData)
 public:
+    /// Its asset's title.
+    FText GetDisplayText() const override;
+
     TAssetPtr<UChestDataAsset> DataAssetRef;
     FName LootTableName;
 };
@@ -125,6 +140,9 @@ public:
 class USpecialOfferData : public UItemData {
     DECLARE_CLASS(USpecialOfferData, UItemData)
 public:
+    /// The first line of its asset's title.
+    FText GetDisplayText() const override;
+
     TAssetPtr<USpecialOfferDataAsset> DataAssetRef;
     FName LootTableName;
     /// On the server clock.

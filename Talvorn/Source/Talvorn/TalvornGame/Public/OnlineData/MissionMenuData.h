@@ -114,11 +114,11 @@ DECLARE_ENUM(EObjectiveType, Achievement, DailyMission, League);
 struct FObjectiveData {
     DECLARE_STRUCT(FObjectiveData)
     /// The name of the achievement or daily mission.
-    FString name;
-    FText title;
-    FText desc;
+    FString name = "DEBUG TITLE";
+    FText title = FText::FromString("DEBUG TITLE");
+    FText desc = FText::FromString("DEBUG DESC");
     int32 numCompleted = 0;
-    int32 numRequired = 0;
+    int32 numRequired = 5;
     EObjectiveState state = EObjectiveState::Incomplete;
     EObjectiveType type = EObjectiveType::Achievement;
     std::vector<TObjectPtr<UItemData>> RewardsData;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Combat/CharacterDefinition.h"
+#include "Core/Ticker.h"
 #include "OrvexLeaderboard.h"
 #include "Profile/ProfileRecords.h"
 #include "Profile/Records/ArenaRecords.h"
@@ -66,7 +67,7 @@ using FOnArenaBattleStarted = TDelegate<void(const FStartArenaBattleResponse&)>;
 using FOnArenaBattleCompleted = TDelegate<void(const FCompleteArenaBattleResponse&)>;
 
 /// The arena, where the player fights copies of other players' teams: its seasons, opponents and pips.
-class UArenaManager : public UProgressionManager {
+class UArenaManager : public UProgressionManager, public FTickableObject {
     DECLARE_CLASS(UArenaManager, UProgressionManager)
 public:
     // Each is null when there is none.
@@ -96,18 +97,23 @@ public:
     void RechargeArenaPips(FName CharacterID, FOnOrvexResponse OnComplete);
 
     TEvent<FName /*CharacterID*/, int32 /*Pips*/> OnArenaPipsChanged;
-    /// Never fires: the daily reset shows in GetCharacterPipCount alone.
+    /// When the pips come back, a day after their last reset: once for each reset.
     TEvent<> OnArenaPipsReset;
+
+    void Tick(float DeltaTime) override;
 
     std::vector<FArenaLeaderboardParticipant> m_leaderboardParticipants;
     FArenaSeasonParticipant m_seasonParticpant;
     std::vector<FMultiplayerOpponentRecord> m_currentOpponents;
+    /// Server time of the last OnArenaPipsReset.
+    FDateTime m_lastPipResetBroadcastTime;
     int32 m_seasonRank = 0;
     /// 1 at the top, 0 at the bottom.
     float m_seasonPercentile = 0.0f;
     int32 m_numLeaderboardParticipants = 0;
 
 private:
+    FDateTime GetLastPipResetTime() const;
     void RequestLeaderboard(FOnOrvexResponse OnComplete);
     void StoreLeaderboard(const std::vector<FOrvexObjectLeaderboardEntry>& Entries, int32 Total);
     bool IsPlayersEntry(const FOrvexObjectLeaderboardEntry& Entry) const;

@@ -270,7 +270,7 @@ FText UUIAssetManager::GetCharacterClassText(ECharacterCardClasses Class) const 
     return OwningGameInstance->GetText(TextTable::General, ValueAt(Keys, Class));
 }
 
-FText UUIAssetManager::GetItemDisplayName(const UItemData* Data) const {
+FText UUIAssetManager::GetItemTitleText(const UItemData* Data) const {
     if (const UCharacterShardData* Shards = Cast<UCharacterShardData>(Data)) {
         return MakeCharacterItemName(Shards->CharacterName,
                                      OwningGameInstance->GetText(TextTable::ItemDescriptors, TextKey::CharacterShards));
@@ -281,23 +281,6 @@ FText UUIAssetManager::GetItemDisplayName(const UItemData* Data) const {
                                      OwningGameInstance->GetText(TextTable::Gear, ValueAt(Keys, Gear->SlotType)));
     }
     return {};
-}
-
-FText UUIAssetManager::GetItemTitleText(const UItemData* Data) const {
-    const auto TitleOf = [](const auto& Asset, auto Member) { return Asset ? Asset->*Member : FText(); };
-    if (const auto* Pack = Cast<UCurrencyPackData>(Data)) {
-        return TitleOf(Pack->DataAssetRef.LoadSynchronous(), &UCurrencyPackDataAsset::TitleLine1);
-    }
-    if (const auto* Chest = Cast<UChestData>(Data)) {
-        return TitleOf(Chest->DataAssetRef.LoadSynchronous(), &UChestDataAsset::Title);
-    }
-    if (const auto* Offer = Cast<USpecialOfferData>(Data)) {
-        return TitleOf(Offer->DataAssetRef.LoadSynchronous(), &USpecialOfferDataAsset::TitleLine1);
-    }
-    FName Character;
-    if (const auto* Shards = Cast<UCharacterShardData>(Data)) Character = Shards->CharacterName;
-    if (const auto* Gear = Cast<UGearCardData>(Data)) Character = Gear->CharacterName;
-    return Character.IsNone() ? FText() : OwningGameInstance->m_CharacterLibrary->GetCharacterDisplayName(Character);
 }
 
 FText UUIAssetManager::MakeCharacterItemName(FName CharacterName, const FText& Suffix) const {

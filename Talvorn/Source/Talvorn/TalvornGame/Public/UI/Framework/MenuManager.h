@@ -43,6 +43,8 @@ public:
     /// Null between some transitions, and still the closing menu during others.
     UMenuBase* GetCurrentMenu() const { return CurMenu; }
     EMenuType GetCurrentMenuType() const;
+    /// The menu that was closed for the current one; EMT_None when none was open, as on entering the frontend.
+    EMenuType GetLeftMenuType() const { return m_LeftMenuType; }
     UPersistentMenu* GetPersistentMenu() const { return PersistentMenu; }
     /// False for a menu that has no layout.
     bool HasMenu(EMenuType Type) const { return !GetMenuClass(Type).IsNull(); }
@@ -191,6 +193,7 @@ private:
     /// The menu that a transition is waiting for to build off, and what follows it.
     TObjectPtr<UMenuBase> m_LeavingMenu;
     FMenuHistory m_NextMenu;
+    EMenuType m_LeftMenuType = EMenuType::EMT_None;
     /// However many transitions are asked of a closing menu, it enters the history once.
     TWeakObjectPtr<UMenuBase> m_LastPushedMenu;
     TObjectPtr<UPersistentMenu> PersistentMenu;

@@ -49,10 +49,7 @@ public:
     FText GetMPTierName(int32 Position) const;
     FText GetTierText(ECharacterCardTiers Tier) const;
     FText GetCharacterClassText(ECharacterCardClasses Class) const;
-    /// Only shards and gear have one.
-    FText GetItemDisplayName(const UItemData* Data) const;
-    /// What a purchase is called: a pack's first title line, a chest's or an offer's title, the character of shards
-    /// or gear. Empty for anything else, or without its asset.
+    /// What shards or gear are, after their character: "Dawnwarden Amarael Shards". Empty for other kinds.
     FText GetItemTitleText(const UItemData* Data) const;
 
     /// The card's unseen gear, and one more when it has the shards for its next star.

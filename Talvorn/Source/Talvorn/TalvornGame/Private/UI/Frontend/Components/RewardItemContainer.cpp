@@ -27,7 +27,7 @@ FRewardLook DescribeReward(const UItemData& Item) {
         return DescribeCharacter(Game, Shards->CharacterName, "Shards", Shards->Quantity);
     }
     if (const auto* Gear = Cast<UGearCardData>(&Item)) {
-        return {Assets.GetGearSlotDefaultTexture(Gear->SlotType), "Gear", Assets.GetItemDisplayName(Gear), 0};
+        return {Assets.GetGearSlotDefaultTexture(Gear->SlotType), "Gear", Assets.GetItemTitleText(Gear), 0};
     }
     if (const auto* Capsule = Cast<UXPCardData>(&Item)) {
         return {Assets.GetXPClassImage(Capsule->CharacterClass), "XP", {}, Capsule->Quantity};

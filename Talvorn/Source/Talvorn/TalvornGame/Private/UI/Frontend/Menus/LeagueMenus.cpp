@@ -353,7 +353,8 @@ void ULeagueHubMenu::BeginBuildOn() {
     static constexpr EMenuType SubMenus[] = {
         EMenuType::EMT_LeagueArmoryMenu, EMenuType::EMT_LeagueRaidMenu, EMenuType::EMT_LeagueRaidManagementMenu,
         EMenuType::EMT_LeagueWarsMenu,   EMenuType::EMT_MercMenu,       EMenuType::EMT_PerksMenu};
-    if (std::ranges::find(SubMenus, GetMenuManager()->GetCurrentMenuType()) != std::end(SubMenus))
+    // The current menu is the hub itself by now: what counts is the menu that was left for it.
+    if (std::ranges::find(SubMenus, GetMenuManager()->GetLeftMenuType()) != std::end(SubMenus))
         Transition.Play(*this, 1.25f, 1.0f);
     Super::BeginBuildOn();
 }

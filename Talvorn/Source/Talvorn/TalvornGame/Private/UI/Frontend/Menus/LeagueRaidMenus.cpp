@@ -41,8 +41,18 @@ void LeagueRaidTexts::ShowEnemyFacts(const UMenuBase& Menu, const FLeagueRaidEne
     SetText(Name, Enemy.AIData.AICharacterID.IsNone() ? FString() : Enemy.AIData.AICharacterID.ToString());
     SetText(Health, fmt::format("{:2.0f} percent health left", Enemy.HealthPercent * 100));
     if (HealthBar) HealthBar->SetPercent(Enemy.HealthPercent);
-    const UCharacterCardData* Card = Enemy.AIData.AICharacterID.IsNone() ? nullptr : CardOf(Menu, Enemy.AIData);
-    SetText(Threat, fmt::format("THREAT: {}", Card ? Card->ThreatValue : 0));
+    SetText(Threat, fmt::format("THREAT: {}", ThreatOf(Menu, Enemy.AIData)));
+}
+
+int32 LeagueRaidTexts::ThreatOf(const UMenuBase& Menu, const FAIData& AI) {
+    const UTalvornGameInstance* Game = Menu.GetTalvornGameInstance();
+    const UCharacterLibrary* Library = Game ? Game->m_CharacterLibrary.Get() : nullptr;
+    if (!Library || AI.AICharacterID.IsNone()) return 0;
+    // The character at the enemy's level and stars with the enemy's skills; what a fight adds to it does not count.
+    const FCharacterBaseStats& BaseStats = Library->GetCharacterBaseStats(AI.AICharacterID);
+    FCharacterEffectSources Sources{.GearSet = BaseStats.GearSet};
+    UCharacterLibrary::CopyAISkillLevels(Sources, AI);
+    return Library->CalculateThreatValue(BaseStats, AI.CharacterLevel, AI.StarRating, Sources);
 }
 
 // ---- Raid management

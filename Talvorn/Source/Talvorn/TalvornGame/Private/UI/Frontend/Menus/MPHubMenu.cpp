@@ -1,5 +1,6 @@
 #include "UI/Frontend/Menus/MPHubMenu.h"
 
+#include "App/PerformanceSystem.h"
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
 #include "GameConstants.h"
@@ -13,6 +14,7 @@
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/TabBar.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/MessageDialog.h"
 #include "UI/Panels.h"
 #include "UI/Services/UIAssetManager.h"
 #include "World/World.h"
@@ -44,6 +46,7 @@ void UMPHubMenu::NativeConstruct() {
                                                    {this, [this] { GetMenuManager()->TransitionToPrevMenu(); }});
     }
     BindTabs();
+    UPerformanceSystem::ForceGarbageCollect();
     PostAddedToViewport();
 }
 
@@ -144,7 +147,7 @@ void UMPHubMenu::ButtonClicked(EMenuType MenuType) {
             return;
         }
         case EMenuType::EMT_MPActivityLogMenu:
-            GetPopupManager()->ShowOKPopup({}, FText::FromString("Activity Log is currently unavailable."));
+            FMessageDialog::Open(EAppMsgType::Ok, FText::FromString("Activity Log is currently unavailable."));
             return;
         default: GetMenuManager()->TransitionToMenu(MenuType);
     }

@@ -142,6 +142,7 @@ void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply)
         const FRemoteMission& Mission = Entry->MissionSlotData->MissionInfo;
         Game->m_AnalyticsManager->SetOperationInfo(Mission.uniqueKey, SlotNumToComplete, Mission.DurationMinutes,
                                                    Mission.MinThreatLevel);
+        Game->m_AnalyticsManager->m_OperationCharacter = Entry->CharacterSlotData->CurrentCharacter;
         Game->m_AnalyticsManager->RecordOperationEnd();
     }
     UPopupManager& Popups = *GetPopupManager();
@@ -157,12 +158,9 @@ void URemoteMissionsMenu::OnMissionEnded(const FEndRemoteMissionResponse& Reply)
         Data->CharacterData->EarnedXP = Reply.XPReward;
     }
     // The soft currency comes first, then the rest in the reply's order.
-    FResolvedRewards Paid;
-    if (Reply.SoftCurrencyReward > 0) {
-        auto* Coins = NewObject<UReward_FixedCurrency>();
-        Coins->CurrencyReward = {ECurrencyType::SoftCurrency, Reply.SoftCurrencyReward};
-        Paid.push_back(Coins);
-    }
+    auto* Coins = NewObject<UReward_FixedCurrency>();
+    Coins->CurrencyReward = {ECurrencyType::SoftCurrency, Reply.SoftCurrencyReward};
+    FResolvedRewards Paid{Coins};
     Paid.insert(Paid.end(), Reply.AdditionalRewards.begin(), Reply.AdditionalRewards.end());
     for (const UResolvedReward* Reward : Paid)
         if (UItemData* Card = Reward ? GetOnlineGameData()->CreateRewardItemData(Reward) : nullptr)

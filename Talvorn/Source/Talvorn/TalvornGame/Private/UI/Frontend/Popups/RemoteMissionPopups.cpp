@@ -94,6 +94,7 @@ void URemoteMissionConfirmPopup::OnStarted(EOrvexResult Result) {
     if (UTalvornGameInstance* Game = GetTalvornGameInstance(); Game && Game->m_AnalyticsManager) {
         Game->m_AnalyticsManager->SetOperationInfo(Mission.uniqueKey, mData->SlotNum, Mission.DurationMinutes,
                                                    Mission.MinThreatLevel);
+        Game->m_AnalyticsManager->m_OperationCharacter = mData->EntryData->CharacterSlotData->CurrentCharacter;
         Game->m_AnalyticsManager->RecordOperationStart();
     }
 }

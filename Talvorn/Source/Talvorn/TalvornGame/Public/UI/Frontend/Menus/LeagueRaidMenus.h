@@ -147,4 +147,6 @@ namespace LeagueRaidTexts {
 /// The name, threat and health of a raid enemy, as the raid screens show them.
 void ShowEnemyFacts(const UMenuBase& Menu, const FLeagueRaidEnemyData& Enemy, UTextBlock* Name, UTextBlock* Threat,
                     UTextBlock* Health, UProgressBar* HealthBar);
+/// The enemy's threat value as the raid screens show it; 0 for no enemy.
+int32 ThreatOf(const UMenuBase& Menu, const FAIData& AI);
 }  // namespace LeagueRaidTexts

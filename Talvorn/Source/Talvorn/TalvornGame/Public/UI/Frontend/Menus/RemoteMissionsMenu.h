@@ -7,6 +7,8 @@ class USoundCue;
 struct FEndRemoteMissionResponse;
 
 DECLARE_ENUM(ERemoteMissionUpgradeButtonState, Enabled, Hidden);
+/// How the menu's script shows each pip of the upgrade track: bought, the one on offer, or still ahead.
+DECLARE_ENUM(ERemoteMissionUpgradeLevelPipState, Earned, Unearned, Next);
 
 /// The operation slots with their timers, and the upgrade track. A free slot leads to the edit team, which picks the
 /// character; a running one offers to finish early; a finished one is collected with a tap.
