@@ -58,9 +58,9 @@ TEST(ValueReaders, ADateOfTheWrongKindIsNow) {
 TEST(Value, OrdersWithinAKindAndDatesLatestFirst) {
     const Integer one(1), two(2);
     const Double three(3);
-    const String ascii("z"), accented("\xC3\xA9");
+    const auto ascii = String::create("z"), accented = String::create("\xC3\xA9");
     const Datetime early(100), late(200);
-    EXPECT_TRUE(one.lessThan(&two) && ascii.lessThan(&accented) && late.lessThan(&early));
+    EXPECT_TRUE(one.lessThan(&two) && ascii->lessThan(accented.get()) && late.lessThan(&early));
     EXPECT_FALSE(two.lessThan(&one) || early.lessThan(&late) || one.lessThan(&three) || one.lessThan(nullptr));
     EXPECT_EQ(early.difference(late), -100);
 }

@@ -49,7 +49,7 @@ void write(const Value* value, JsonWriter& writer) {
         for (const ValuePtr& element : *elements) write(element.get(), writer);
         writer.EndArray();
     } else if (const auto* text = valueAs<String>(value)) {
-        writer.String(text->value().c_str());
+        writer.String(text->c_str());
     } else if (const auto* integer = valueAs<Integer>(value)) {
         writer.Int64(integer->value());
     } else if (const auto* flag = valueAs<Bool>(value)) {
@@ -74,52 +74,63 @@ public:
         return fits ? Int64(static_cast<std::int64_t>(value)) : Double(static_cast<double>(value));
     }
     bool Double(double value) { return add(nodes_.make<apiframework::Double>(value)); }
-    bool String(const char* text, rapidjson::SizeType, bool) {
-        return add(nodes_.make<apiframework::String>(std::string_view(text)));
-    }
+    bool String(const char* text, rapidjson::SizeType, bool) { return add(nodes_.makeString(text)); }
 
-    bool StartObject() { return open(nullptr); }
+    bool StartObject() { return open(true); }
     bool Key(const char* text, rapidjson::SizeType, bool) {
-        open_.back().entries.push_back({text, nullptr});
+        members_.emplace_back(text, nullptr);
         return true;
     }
-    bool EndObject(rapidjson::SizeType) { return close(nodes_.make<Map>(std::move(open_.back().entries))); }
+    bool EndObject(rapidjson::SizeType count) {
+        vector<Map::Entry> entries;
+        entries.reserve(count);
+        const auto first = members_.end() - count;
+        entries.insert(entries.end(), std::make_move_iterator(first), std::make_move_iterator(members_.end()));
+        members_.erase(first, members_.end());
+        return close(nodes_.make<Map>(std::move(entries)));
+    }
 
-    bool StartArray() { return open(nodes_.make<List>()); }
-    bool EndArray(rapidjson::SizeType) { return close(std::move(open_.back().list)); }
+    bool StartArray() { return open(false); }
+    bool EndArray(rapidjson::SizeType count) {
+        auto list = nodes_.make<List>();
+        list->reserve(count);
+        const auto first = elements_.end() - count;
+        for (auto element = first; element != elements_.end(); ++element) list->add(std::move(*element));
+        elements_.erase(first, elements_.end());
+        return close(std::move(list));
+    }
 
     ValuePtr takeRoot() { return std::move(root_); }
 
 private:
-    /// An array while `list` is set, otherwise an object.
-    struct Container {
-        ListPtr list;
-        vector<Map::Entry> entries;
-    };
-
-    bool open(ListPtr list) {
-        open_.push_back({std::move(list), {}});
-        return open_.size() <= kMaxNestingDepth;
+    bool open(bool isObject) {
+        openObjects_.push_back(isObject);
+        return openObjects_.size() <= kMaxNestingDepth;
     }
 
     bool close(ValuePtr container) {
-        open_.pop_back();
+        openObjects_.pop_back();
         return add(std::move(container));
     }
 
     bool add(ValuePtr value) {
-        if (open_.empty()) {
+        if (openObjects_.empty()) {
             root_ = std::move(value);
-        } else if (open_.back().list) {
-            open_.back().list->add(std::move(value));
+        } else if (openObjects_.back()) {
+            members_.back().value = std::move(value);
         } else {
-            open_.back().entries.back().value = std::move(value);
+            elements_.push_back(std::move(value));
         }
         return true;
     }
 
     NodePool nodes_;
-    vector<Container> open_;
+    /// Whether each open container is an object rather than an array, innermost last.
+    vector<bool> openObjects_;
+    /// The members and elements of all open containers, innermost last, so that each container is made at its end,
+    /// at its final size.
+    vector<Map::Entry> members_;
+    vector<ValuePtr> elements_;
     ValuePtr root_;
 };
 

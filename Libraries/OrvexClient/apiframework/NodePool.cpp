@@ -5,6 +5,7 @@
 #include <new>
 
 #include "apiframework/Memory.h"
+#include "apiframework/Value.h"
 
 namespace apiframework {
 
@@ -37,6 +38,15 @@ struct NodePool::Block {
     /// The room for nodes, which follows the block's header.
     std::byte* bytes() { return reinterpret_cast<std::byte*>(this + 1); }
 };
+
+std::unique_ptr<String> NodePool::makeString(std::string_view text) {
+    // Rounded up so that the next node is aligned too.
+    const std::size_t size = (String::nodeSize(text.size()) + alignof(Block*) - 1) / alignof(Block*) * alignof(Block*);
+    if (size > Block::kFirstCapacity / 4) return String::create(text);
+    auto* node = ::new (nextPlace(size)) String(text);
+    ++nodeCount_;
+    return std::unique_ptr<String>(node);
+}
 
 void* NodePool::allocateSingle(std::size_t size) {
     return ::new (allocateOrThrow(sizeof(Block*) + size)) Block*(nullptr) + 1;

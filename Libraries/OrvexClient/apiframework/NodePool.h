@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
+#include <type_traits>
 
 namespace apiframework {
+
+class String;
 
 /// Carves the nodes of one decoded tree out of a few blocks: a call to the allocator for each would be most of the
 /// time that decoding takes. Such a node is owned and deleted like any other, on any thread, and may outlive the pool;
@@ -18,10 +22,14 @@ public:
     template <class Kind, class... Args>
     std::unique_ptr<Kind> make(Args&&... args) {
         static_assert(alignof(Kind) == alignof(Block*));
+        static_assert(!std::is_same_v<Kind, String>, "a text needs room for its bytes: makeString");
         auto* node = ::new (nextPlace(sizeof(Kind))) Kind(std::forward<Args>(args)...);
         ++nodeCount_;
         return std::unique_ptr<Kind>(node);
     }
+
+    /// A text node, placed in the pool unless it is long.
+    std::unique_ptr<String> makeString(std::string_view text);
 
     /// The memory of a node that is made without a pool.
     static void* allocateSingle(std::size_t size);

@@ -1,5 +1,7 @@
 #include "apiframework/Value.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -84,12 +86,19 @@ bool String::lessThan(const Value* other) const {
     return isBelow(*this, other);
 }
 
+String::String(std::string_view text) : size_(text.size()) {
+    char* bytes = reinterpret_cast<char*>(this + 1);
+    // An empty view may have no bytes at all to copy from.
+    if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
+    bytes[text.size()] = '\0';
+}
+
 std::unique_ptr<String> String::create(std::string_view text) {
-    return std::make_unique<String>(text);
+    return std::unique_ptr<String>(::new (Value::operator new(nodeSize(text.size()))) String(text));
 }
 
 string String::fromValue(const Value* value) {
-    if (const auto* text = valueAs<String>(value)) return text->value_.c_str();
+    if (const auto* text = valueAs<String>(value)) return text->c_str();
 
     FormatBuffer buffer;
     if (const auto* integer = valueAs<Integer>(value)) buffer.format("%lld", static_cast<long long>(integer->value()));

@@ -113,15 +113,22 @@ private:
     bool value_;
 };
 
-/// Any bytes, NUL included.
-class String final : public ValueKind<String, ValueType::String> {
+/// Any bytes, NUL included. The bytes live in the node itself, after a NUL of their own, so that a text costs one
+/// allocation, or a place in a decoder's pool, rather than two.
+class String final : public Value {
 public:
-    String() = default;
-    explicit String(std::string_view text) : value_(text) {}
-    String(const char* bytes, std::size_t count) : value_(bytes, count) {}
+    static constexpr ValueType kType = ValueType::String;
 
-    const string& value() const { return value_; }
+    String(const String&) = delete;
+    String& operator=(const String&) = delete;
+
+    ValueType type() const override { return kType; }
+    ValuePtr clone() const override { return create(value()); }
     bool lessThan(const Value* other) const override;
+
+    std::string_view value() const { return {bytes(), size_}; }
+    /// The bytes followed by a NUL.
+    const char* c_str() const { return bytes(); }
 
     static std::unique_ptr<String> create(std::string_view text);
 
@@ -129,7 +136,17 @@ public:
     static string fromValue(const Value* value);
 
 private:
-    string value_;
+    friend class NodePool;
+
+    /// The room that a node of a text of that many bytes takes.
+    static constexpr std::size_t nodeSize(std::size_t count) { return sizeof(String) + count + 1; }
+
+    /// Only in room of `nodeSize(text.size())` bytes.
+    explicit String(std::string_view text);
+
+    const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
+
+    std::size_t size_;
 };
 
 /// Seconds since 1970-01-01 UTC.

@@ -81,7 +81,7 @@ public:
             case kFloat: return nodes_.make<Double>(std::bit_cast<float>(take<std::uint32_t>()));
             case kDouble: return nodes_.make<Double>(std::bit_cast<double>(take<std::uint64_t>()));
             case kDatetime: return nodes_.make<Datetime>(take<std::uint32_t>());
-            case kString8: case kString16: case kString32: return nodes_.make<String>(readBlock(tag - kString8));
+            case kString8: case kString16: case kString32: return nodes_.makeString(readBlock(tag - kString8));
             case kBinary8: case kBinary16: case kBinary32: return readBinary(tag - kBinary8);
             case kList8: case kList16: case kList32: return readList(readCount(tag - kList8, depth), depth + 1);
             case kMap8: case kMap16: case kMap32: return readMap(readCount(tag - kMap8, depth), depth + 1);

@@ -146,6 +146,13 @@ end
 local function marked(name) return function() return Tutorials.Lit(name) end end
 local function card_lit(path) return Tutorials.Lit(path .. ".mCard") end
 
+--- The store's chests tab, which its tour lights.
+local function chests_tab()
+  local tabs = widget "mMainStoreTabBar"
+  return tabs and tabs:IsOnScreen() and tabs:GetTabBtnByName "ChestsBtn"
+end
+local function tab_lit(button) return button.Call:IsOnScreen() end
+
 -- What a player taps for each call, and what shows it when that is not the widget's own mark. They run against the
 -- road, since an earlier mark may still be lit for a reason of its own: the selected place of a team has the look of
 -- a call.
@@ -156,6 +163,7 @@ local CALLS = {
   { "UStorePopup.mPurchaseBtn" },
   { "mPurchaseSingleBtn" },
   { "mStoreButton" },
+  { chests_tab, tab_lit },
   { "FightButton", marked "FightCall" },
   { "mCloseBtn" },
   { Tutorials.NewCard, card_lit },

@@ -7,12 +7,16 @@ local function rows(name) return ui.Column { name, Spacing = ui.Space.S } end
 
 return require "UI.Showcase.Page" {
   Title = "League",
-  Body = ui.Row { Spacing = ui.Space.L,
-    ui.Column { Fill = 1.4, Spacing = ui.Space.S, rows "Listed", rows "Members" },
-    ui.Column { Fill = 1, Spacing = ui.Space.S,
-      ui.Row { "Crests", Spacing = ui.Space.S },
-      ui.ComboBox { "Language", DefaultOptions = { "English", "Japanese", "French", "Korean" }, SelectedOption = "French" },
-      rows "Raid",
+  Body = ui.Column { Spacing = ui.Space.S,
+    rows "Listed",
+    ui.Row { Spacing = ui.Space.L,
+      ui.Column { Fill = 1.4, Spacing = ui.Space.S, rows "Members" },
+      ui.Column { Fill = 1, Spacing = ui.Space.S,
+        ui.Row { "Crests", Spacing = ui.Space.S },
+        ui.ComboBox { "Language", DefaultOptions = { "English", "Japanese", "French", "Korean" },
+          SelectedOption = "French" },
+        rows "Raid",
+      },
     },
   },
   Fill = function(self)

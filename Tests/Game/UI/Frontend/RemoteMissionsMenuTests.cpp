@@ -62,6 +62,15 @@ protected:
         return Free.front().ID;
     }
 
+    /// Taps the running first slot, and gives its end-early popup once it shows a price.
+    URemoteMissionBuyCompletionPopup* OfferEarlyEnd() {
+        Menu->OnSlotClicked(0);
+        const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
+        auto* Popup = Queue.empty() ? nullptr : Cast<URemoteMissionBuyCompletionPopup>(Queue.back().Get());
+        if (Popup) RunUntil([&] { return Popup->GetPrice() != nullptr; });
+        return Popup;
+    }
+
     FRecordedAnalytics Analytics;
     TObjectPtr<URemoteMissionsMenu> Menu;
 };
@@ -108,12 +117,8 @@ TEST_F(Operations, OnlyAFreeSlotOfTheListLeadsToTheEditTeam) {
 TEST_F(Operations, EndingEarlyIsOfferedForThePriceOfTheMinutesLeftAndNeverSentWhenTooDear) {
     URemoteMissionManager& Missions = *Profile().GetRemoteMissionManager();
     const FName Tarnex = StartPatrol();
-    Menu->OnSlotClicked(0);
-    const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
-    ASSERT_FALSE(Queue.empty());
-    auto* Popup = Cast<URemoteMissionBuyCompletionPopup>(Queue.back().Get());
+    URemoteMissionBuyCompletionPopup* Popup = OfferEarlyEnd();
     ASSERT_TRUE(Popup);
-    RunUntil([&] { return Popup->GetPrice() != nullptr; });
     UCurrencyPrice* Price = Popup->GetPrice();
     EXPECT_EQ(Price->CurrencyType, ECurrencyType::HardCurrency);
     EXPECT_EQ(Price->Amount, Missions.GetCostToEndMissionEarly(Missions.GetSlots().at(0)).Amount);
@@ -130,12 +135,8 @@ TEST_F(Operations, EndingEarlyIsOfferedForThePriceOfTheMinutesLeftAndNeverSentWh
 
 TEST_F(Operations, AnEarlyEndCostsNoMoreThanThePopupShowedAtTheTap) {
     StartPatrol();
-    Menu->OnSlotClicked(0);
-    const auto& Queue = Game().GetPopupMgr()->GetPopupQueue();
-    ASSERT_FALSE(Queue.empty());
-    auto* Popup = Cast<URemoteMissionBuyCompletionPopup>(Queue.back().Get());
+    URemoteMissionBuyCompletionPopup* Popup = OfferEarlyEnd();
     ASSERT_TRUE(Popup);
-    RunUntil([&] { return Popup->GetPrice() != nullptr; });
     // The game's estimate of the server's clock runs ahead of it, as it may by a fraction at a minute's turn: the
     // back end sees more time left than the popup priced.
     Backend.AdvanceClock(FTimespan::FromSeconds(-90));

@@ -43,6 +43,7 @@ FMenuHistory UMenuManager::GetPrevMenuHistory() const {
 void UMenuManager::EnterFrontend() {
     bInFrontend = true;
     CurMenu = nullptr;
+    m_LeftMenuType = EMT_None;
     if (GetPrevMenuHistory().menuType == EMT_None) return TransitionToMenu(DefaultFirstMenu);
     BuildPersistentMenu();
     const FMenuHistory Previous = PopHistory();
@@ -141,6 +142,7 @@ void UMenuManager::ResetHistory() {
     FrontendPrevMenuStack.clear();
     DefaultFirstMenu = EMT_BootupMenu;
     CurMenu = nullptr;
+    m_LeftMenuType = EMT_None;
 }
 
 // ---- Loading

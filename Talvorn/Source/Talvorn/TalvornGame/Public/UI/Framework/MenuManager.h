@@ -43,7 +43,7 @@ public:
     /// Null between some transitions, and still the closing menu during others.
     UMenuBase* GetCurrentMenu() const { return CurMenu; }
     EMenuType GetCurrentMenuType() const;
-    /// The menu that was closed for the current one; EMT_None when none was open.
+    /// The menu that was closed for the current one; EMT_None when none was open, as on entering the frontend.
     EMenuType GetLeftMenuType() const { return m_LeftMenuType; }
     UPersistentMenu* GetPersistentMenu() const { return PersistentMenu; }
     /// False for a menu that has no layout.
