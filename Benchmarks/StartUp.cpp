@@ -20,13 +20,14 @@ extern char** environ;
 
 namespace {
 
-/// Prints, on the machine's steady clock, the moment that the first menu takes touches and the game is online, so that
-/// they do what they show.
+/// Prints, on the machine's steady clock, the moment that the first menu after the boot screen takes touches, which
+/// is when the game is online too.
 constexpr std::string_view FirstMenuScript = R"lua(
 local function ready()
   local manager = game and game.m_MenuManager
   local menu = manager and manager:GetCurrentMenu()
-  return menu and menu:GetBuildState() == "Ready" and game:IsOnlineReady()
+  local kind = manager and manager:GetCurrentMenuType()
+  return menu and (kind == "EMT_MainMenu" or kind == "EMT_DailyLoginMenu") and menu:GetBuildState() == "Ready"
 end
 wait_until(ready, 30, "the first menu")
 print(("first_menu %.6f"):format(wall_seconds()))

@@ -4,6 +4,7 @@
 #include "Core/DeviceProfiles.h"
 #include "Core/Modules.h"
 #include "Core/Random.h"
+#include "Core/Ticker.h"
 #include "Options.h"
 #include "Platform/Fonts.h"
 #include "Platform/Window.h"
@@ -74,7 +75,14 @@ void FGameLoop::OnPreLoadMap() {
 }
 
 float FGameLoop::WaitForNextFrame(float Interval) {
-    if (Interval > 0) std::this_thread::sleep_for(FSeconds(Interval) - (FClock::now() - m_FrameStart));
+    const FClock::time_point Due = m_FrameStart + std::chrono::duration_cast<FClock::duration>(FSeconds(Interval));
+    constexpr auto Slice = std::chrono::milliseconds(1);
+    while (FOutsideWait::IsAnyOutstanding() && FClock::now() + Slice < Due) {
+        GetBetweenFramesTicker().Tick(0);
+        std::this_thread::sleep_for(Slice);
+    }
+    // Without a window, frames wait only for the outside world.
+    if (m_Window || FOutsideWait::IsAnyOutstanding()) std::this_thread::sleep_until(Due);
     const FClock::time_point Now = FClock::now();
     return FSeconds(Now - std::exchange(m_FrameStart, Now)).count();
 }

@@ -70,3 +70,8 @@ FTicker& GetCoreTicker() {
     static TImmortal<FTicker> Ticker;
     return *Ticker;
 }
+
+FTicker& GetBetweenFramesTicker() {
+    static TImmortal<FTicker> Ticker;
+    return *Ticker;
+}

@@ -55,3 +55,7 @@ private:
 
 /// The ticker that the frame drives, on the game thread.
 FTicker& GetCoreTicker();
+/// What waits on the outside world, driven between frames too: while the frame loop waits for its next frame with an
+/// `FOutsideWait` outstanding, it ticks this about every millisecond, with no time passed. A reply is then handled as
+/// it comes, and what it leads to is sent at once, instead of at the next frame.
+FTicker& GetBetweenFramesTicker();

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "Core/Clock.h"
 #include "IntegrationFixture.h"
 #include "OrvexTrafficLog.h"
@@ -97,6 +99,20 @@ TEST_F(Requests, OnlySoManyRunAtOnce) {
     EXPECT_EQ(CountRequests("/ssc/invoke/third"), 0);
     Server.ReleaseStalled();
     RunUntil([&] { return Third.Completions > 0; });
+}
+
+TEST_F(Requests, AChainOfCallsRunsBetweenFramesWithoutWaitingForOne) {
+    Server.On("GET /ssc/invoke/first", 200, "{}");
+    Server.On("GET /ssc/invoke/second", 200, "{}");
+    const FOutcome* Second = nullptr;
+    Plugin().InvokeServerCodeGet("first", [&](const FOrvexResponse&) { Second = &Invoke("second"); });
+    // What the frame loop does while it waits for its next frame with a request out.
+    for (int32 Waited = 0; Waited < 2000 && !(Second && Second->Completions > 0); ++Waited) {
+        GetBetweenFramesTicker().Tick(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(Second);
+    EXPECT_EQ(Second->Completions, 1);
 }
 
 TEST_F(Requests, ShutdownFailsWhatRunsAndDropsWhatIsQueuedOrHeld) {

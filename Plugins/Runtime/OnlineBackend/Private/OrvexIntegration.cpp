@@ -23,9 +23,14 @@ UOrvexIntegration& UOrvexIntegration::Get() {
     return *FModuleManager::LoadModule<UOrvexIntegration>(ModuleName);
 }
 
-UOrvexIntegration::UOrvexIntegration() = default;
+UOrvexIntegration::UOrvexIntegration()
+    : m_BetweenFrames(GetBetweenFramesTicker().AddTicker([this](float) {
+          Tick(0);
+          return true;
+      })) {}
 
 UOrvexIntegration::~UOrvexIntegration() {
+    GetBetweenFramesTicker().RemoveTicker(m_BetweenFrames);
     if (m_Connection) m_Connection->Close();
 }
 

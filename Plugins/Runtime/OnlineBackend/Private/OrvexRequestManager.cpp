@@ -29,6 +29,11 @@ void FOrvexRequestManager::update() {
     while (const FOrvexRequestEntryPtr Entry = TakeFinishedTransfer()) Route(Entry);
     m_Transport.update();
     while (!m_Finished.empty()) PopFront(m_Finished)->m_Request->invokeCallback();
+    // What the completions asked for goes out now, not at the next update.
+    if (!m_Waiting.empty()) {
+        StartWaiting();
+        m_Transport.update();
+    }
     AdvanceShutdown();
     if (m_Waiting.empty() && m_Running.empty()) m_OutsideWait.reset();
 }

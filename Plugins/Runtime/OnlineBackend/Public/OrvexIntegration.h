@@ -203,6 +203,8 @@ private:
     /// Shared with the calls that are on the stack, since a callback of theirs may shut the plug-in down.
     std::shared_ptr<FOrvexConnection> m_Connection;
     std::vector<FOrvexPendingTask> m_PendingTasks;
+    /// Replies are handled as they come, between frames too.
+    FDelegateHandle m_BetweenFrames;
     FString m_ClientAPIKey;
     bool bStartupInProgress = false;
     FTimespan m_ServerTimeOffset;

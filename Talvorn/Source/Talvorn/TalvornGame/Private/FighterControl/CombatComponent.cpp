@@ -1,5 +1,6 @@
 #include "FighterControl/CombatComponent.h"
 
+#include "Combat/CombatAttack.h"
 #include "Combat/DamageTypes.h"
 #include "Combat/FightHUD.h"
 #include "Combat/Fighter/CombatCharacter.h"
@@ -131,6 +132,34 @@ void UCombatComponent::EnterRingState(ERingState State) {
     }
 }
 
+// ---- The states of a special
+
+void UCombatComponent::LeaveSpecialState(ESpecialState State, ESpecialState Next, FSpecialEndRules Rules) {
+    ACombatCharacter& Fighter = GetFighter();
+    switch (State) {
+        case ESpecialState::Defensive:
+            if (auto* Special = Cast<UCombatAttackSpecial>(Fighter.GetCurrentAttack())) Special->AttemptToEndSpecial();
+            if (Next != ESpecialState::Throw || Rules.bEndDefensiveIntoThrow)
+                Fighter.EndSpecialAttack(CurrentSpecialType);
+            return ResetProps();
+        case ESpecialState::Attack:
+            if (Next == ESpecialState::Throw) {
+                if (!Rules.bKeepPropsIntoThrow) ResetProps();
+                return;
+            }
+            Fighter.EndSpecialAttack(CurrentSpecialType);
+            if (Next != ESpecialState::Recovery) ResetProps();
+            return;
+        case ESpecialState::Throw: Fighter.EndSpecialAttack(CurrentSpecialType); return ResetProps();
+        case ESpecialState::Recovery: return ResetProps();
+        case ESpecialState::None: return;
+    }
+}
+
+void UCombatComponent::EnterSpecialState(ESpecialState State) {
+    if (State == ESpecialState::Attack || State == ESpecialState::Throw) GetFighter().SetPerfectBlockWindow(false);
+}
+
 // ---- What the fighter may do
 
 bool UCombatComponent::CanBlock() const {
@@ -176,10 +205,6 @@ void UCombatComponent::StartVulnerableWindow(float Time) {
     GetTimerManager().ClearTimer(VulnerableTimer);
     if (Time > 0.0f)
         GetTimerManager().SetTimer(VulnerableTimer, {this, [this] { CombatFlags.VulnerableWindow = false; }}, Time);
-}
-
-void UCombatComponent::SetPerfectBlockWindow(bool bOpen) {
-    CombatFlags.PerfectBlockWindow = bOpen && (IsPerformingComboAttack() || IsPerformingSpecialAttack());
 }
 
 void UCombatComponent::AppendGestureSuffix(FString& AttackName, EInputGestures Gesture) {

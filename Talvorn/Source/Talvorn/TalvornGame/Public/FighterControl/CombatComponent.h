@@ -292,6 +292,49 @@ protected:
     void EnterRingState(ERingState State);
     /// Moves on from a state whose montage is over, or that has none.
     virtual void OnMontageOver() {}
+    /// Moves on from a ring state whose montage is over, through the side's own ChangeState: out of the ring the
+    /// fighter goes inactive, a knock-out lies down, and a fighter who tagged in stands idle. False for another state.
+    template <class EState, class FChangeState>
+    bool EndRingState(EState State, FChangeState&& ChangeState) {
+        switch (RingStateOf(State)) {
+            case ERingState::TagOut:
+            case ERingState::ForcedOut:
+            case ERingState::RingOut: ChangeState(EState::Inactive); return true;
+            case ERingState::KOStart: ChangeState(EState::KnockedOut); return true;
+            case ERingState::TagIn: ReturnToIdle(); return true;
+            default: return false;
+        }
+    }
+
+    // ---- The states of a special
+
+    /// A special, a defensive special, the recovery after a special and the throw a special turns into: each side's
+    /// state machine has a state of each name, and ends the special the same way.
+    enum class ESpecialState { None, Attack, Defensive, Recovery, Throw };
+
+    template <class EState>
+    static ESpecialState SpecialStateOf(EState State) {
+        switch (State) {
+            case EState::SpecialAttack: return ESpecialState::Attack;
+            case EState::DefensiveSpecial: return ESpecialState::Defensive;
+            case EState::SpecialRecovery: return ESpecialState::Recovery;
+            case EState::SpecialThrow: return ESpecialState::Throw;
+            default: return ESpecialState::None;
+        }
+    }
+    /// Where the two sides part ways as a special gives way to its throw.
+    struct FSpecialEndRules {
+        /// The props a special holds stay with it into its throw.
+        bool bKeepPropsIntoThrow = false;
+        /// A defensive special ends as it turns into a throw, and so ends again when the throw does.
+        bool bEndDefensiveIntoThrow = false;
+    };
+    /// The shared work as the fighter leaves a state of its special for Next: a defensive special's end event, the
+    /// end of the special unless it goes on in its recovery or its throw, and the props put back.
+    void LeaveSpecialState(ESpecialState State, ESpecialState Next, FSpecialEndRules Rules);
+    /// The shared work as the fighter enters a state of its special: a special or its throw closes the perfect-block
+    /// window.
+    void EnterSpecialState(ESpecialState State);
 
     ACombatCharacter& GetFighter() const { return *GetOwnerFighter(); }
     void ResetProps();
@@ -306,6 +349,8 @@ protected:
     bool PlayGetUpAfterThrow(bool bVictim);
 
     float DashBackDelayRemaining = 0.0f;
+    /// The special or super being performed.
+    ECombatAttackType CurrentSpecialType = ECombatAttackType::None;
     /// Since a super move's knock-out, which the loop follows after SuperKnockOutDelay.
     float KODelayElapsed = 0.0f;
     FThrowDefinition CurrentThrow;

@@ -47,6 +47,29 @@ void AppendEntries(std::vector<FResourceDefinition*>& Resources, FTable& Table) 
     for (FResourceDefinition& Entry : Table) Resources.push_back(&Entry);
 }
 
+std::vector<FResourceDefinition*> ListAnimations(ACombatCharacter& Fighter) {
+    std::vector<FResourceDefinition*> Resources;
+    AppendEntries(Resources, Fighter.HitReactAnims.Reactions);
+    AppendEntries(Resources, Fighter.HitReactAnims.BlockReactions);
+    AppendEntries(Resources, Fighter.HitReactAnims.GetUps);
+    AppendEntries(Resources, Fighter.MiscAnims.MiscAnims);
+    return Resources;
+}
+
+std::vector<FResourceDefinition*> ListGrunts(ACombatCharacter& Fighter) {
+    std::vector<FResourceDefinition*> Resources;
+    AppendEntries(Resources, Fighter.CharacterGruntTable);
+    return Resources;
+}
+
+/// The fighter's own traits, then its looks'.
+std::vector<FTraitParticleDefinition> ListTraits(const ACombatCharacter& Fighter) {
+    std::vector<FTraitParticleDefinition> Traits = Fighter.TraitParticleDefs;
+    if (Fighter.VisualTemplate)
+        std::ranges::copy(Fighter.VisualTemplate->TraitParticleDefs, std::back_inserter(Traits));
+    return Traits;
+}
+
 }  // namespace
 
 void ACombatCharacter::PostSpawnInitialization() {
@@ -54,12 +77,12 @@ void ACombatCharacter::PostSpawnInitialization() {
 
     m_LoadedGroups.reset();
     LoadBody();
-    LoadAnimations();
+    LoadResources(EAssetGroup::Anims, ListAnimations(*this));
     SpawnProps();
     LoadProjectileTemplates();
     LoadTraits();
     LoadAttacks();
-    LoadGrunts();
+    LoadResources(EAssetGroup::Grunts, ListGrunts(*this));
     Super::PostSpawnInitialization();
 }
 
@@ -103,21 +126,6 @@ void ACombatCharacter::LoadBody() {
                    [this] { LoadedAnimBluePrint = AnimBluePrint.LoadSynchronous(); });
 }
 
-void ACombatCharacter::LoadAnimations() {
-    std::vector<FResourceDefinition*> Resources;
-    AppendEntries(Resources, HitReactAnims.Reactions);
-    AppendEntries(Resources, HitReactAnims.BlockReactions);
-    AppendEntries(Resources, HitReactAnims.GetUps);
-    AppendEntries(Resources, MiscAnims.MiscAnims);
-    LoadResources(EAssetGroup::Anims, Resources);
-}
-
-void ACombatCharacter::LoadGrunts() {
-    std::vector<FResourceDefinition*> Resources;
-    AppendEntries(Resources, CharacterGruntTable);
-    LoadResources(EAssetGroup::Grunts, Resources);
-}
-
 void ACombatCharacter::LoadProjectileTemplates() {
     const std::vector<TAssetPtr<UCombatProjectileTemplate>> Templates =
         ProjectileTemplates.Get(VisualVariant).Templates;
@@ -131,15 +139,10 @@ void ACombatCharacter::LoadProjectileTemplates() {
     });
 }
 
-std::vector<FTraitParticleDefinition> ACombatCharacter::GetAllTraits() const {
-    std::vector<FTraitParticleDefinition> Traits = TraitParticleDefs;
-    if (VisualTemplate) std::ranges::copy(VisualTemplate->TraitParticleDefs, std::back_inserter(Traits));
-    return Traits;
-}
-
 void ACombatCharacter::LoadTraits() {
     std::vector<FStringAssetReference> Systems;
-    for (const FTraitParticleDefinition& Trait : GetAllTraits()) Systems.push_back(Trait.PartSystem.Get(VisualVariant));
+    for (const FTraitParticleDefinition& Trait : ListTraits(*this))
+        Systems.push_back(Trait.PartSystem.Get(VisualVariant));
     LoadAssetGroup(EAssetGroup::Traits, Systems, [this, Systems] {
         for (const TAssetPtr<UParticleSystem> System : Systems)
             TraitParticleSystems.push_back(System.LoadSynchronous());
@@ -194,7 +197,7 @@ void ACombatCharacter::OnAssetsLoaded() {
     RefreshMaterial();
     FitPropsToBody();
 
-    const std::vector<FTraitParticleDefinition> Traits = GetAllTraits();
+    const std::vector<FTraitParticleDefinition> Traits = ListTraits(*this);
     for (size_t Index = 0; Index < Traits.size(); ++Index) {
         FParticleSystemAttachData Effect;
         Effect.PartSystem = ValueAt(TraitParticleSystems, Index);

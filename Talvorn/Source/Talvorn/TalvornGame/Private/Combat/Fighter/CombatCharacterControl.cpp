@@ -252,47 +252,43 @@ void ACombatCharacter::SetInputDelay(float Seconds) {
     GetActiveCombatComponent()->StartVulnerableWindow(Seconds);
 }
 
-// Each kind of mini-game has a start of its own for its notify; all of them go the same way.
-
-bool ACombatCharacter::StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Game) {
-    return GetActiveCombatComponent()->StartMiniGame(Init, Game);
-}
+// Each kind of mini-game has a start of its own for its notify; all of them go the same way, to the active component.
 
 bool ACombatCharacter::StartCinemaMiniGame(const FMinigameInitProperties& Init) {
-    return StartMiniGame(Init, FMashMinigameProperties{});
+    return GetActiveCombatComponent()->StartMiniGame(Init, FMashMinigameProperties{});
 }
 
 bool ACombatCharacter::StartMultiStabMiniGame(const FMinigameInitProperties& Init,
                                               const FMultiStabMinigameProperties& Game) {
-    return StartMiniGame(Init, Game);
+    return GetActiveCombatComponent()->StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
                                                    const FMultiSwipeStabMinigameProperties& Game) {
-    return StartMiniGame(Init, Game);
+    return GetActiveCombatComponent()->StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartMultiSelectMiniGame(const FMinigameInitProperties& Init,
                                                 const FMultiSelectMinigameProperties& Game) {
-    return StartMiniGame(Init, Game);
+    return GetActiveCombatComponent()->StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartSlotMachineMiniGame(const FMinigameInitProperties& Init,
                                                 const FSlotMachineMinigameProperties& Game) {
-    return StartMiniGame(Init, Game);
+    return GetActiveCombatComponent()->StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartAccuracyMeterMiniGame(const FMinigameInitProperties& Init,
                                                   const FAccuracyMeterMinigameProperties& Game) {
-    return StartMiniGame(Init, Game);
+    return GetActiveCombatComponent()->StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartHoldNChargeMiniGame(const FMinigameInitProperties& Init,
                                                 const FHoldNChargeMinigameProperties& Game) {
-    return StartMiniGame(Init, Game);
+    return GetActiveCombatComponent()->StartMiniGame(Init, Game);
 }
 
 bool ACombatCharacter::StartHazardPlacementMiniGame(const FMinigameInitProperties& Init,
                                                     const FHazardPlacementMinigameProperties& Game) {
-    return StartMiniGame(Init, Game);
+    return GetActiveCombatComponent()->StartMiniGame(Init, Game);
 }

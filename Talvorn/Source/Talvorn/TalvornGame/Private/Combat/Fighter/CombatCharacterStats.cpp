@@ -214,14 +214,6 @@ float ACombatCharacter::GetDefense(const FCombatHit& Hit) const {
     return Clamp(Total, GetGlobalData().DefenseMinCap, GetGlobalData().DefenseMaxCap);
 }
 
-float ACombatCharacter::GetBlockDamageReduction(const FCombatHit& Hit, bool bPerfectBlock) const {
-    const float AgainstSpecial = bPerfectBlock ? SpecialAttackPerfectBlockReduction : SpecialAttackBlockReduction;
-    const float AgainstOthers = bPerfectBlock ? NormalAttackPerfectBlockReduction : NormalAttackBlockReduction;
-    const float Base = Hit.Attacker && Hit.Attacker->IsPerformingSpecialAttack() ? AgainstSpecial : AgainstOthers;
-    return Clamp(Base + SumBuffs(*this, &FBuff::GetBlockMitigation, Hit), GetGlobalData().BlockReductionMinCap,
-                 GetGlobalData().BlockReductionMaxCap);
-}
-
 float ACombatCharacter::GetUnhittableChance(const FCombatHit& Hit) const {
     return SumBuffs(*this, &FBuff::GetUnhittableChance, Hit);
 }

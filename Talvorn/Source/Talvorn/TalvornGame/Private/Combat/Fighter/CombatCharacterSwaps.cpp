@@ -40,7 +40,7 @@ bool ACombatCharacter::ForceToSwapIn() {
     return IsActiveInFight() && GetActiveCombatComponent()->ForceToSwapIn();
 }
 
-bool ACombatCharacter::IsSwapPending() const {
+bool ACombatCharacter::CanAcceptInput() const {
     return GetActiveCombatComponent()->IsSwapPending();
 }
 

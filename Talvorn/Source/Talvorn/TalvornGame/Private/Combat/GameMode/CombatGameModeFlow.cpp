@@ -109,7 +109,7 @@ void ACombatGameMode::StartAutoSwap(float MinTime, float MaxTime) {
 void ACombatGameMode::CountDownToAutoSwap(float Elapsed) {
     if (AutoSwapTimeRemaining > 0.0f) {
         if ((AutoSwapTimeRemaining -= Elapsed) > 0.0f) return;
-    } else if (CurrentPlayerCharacter->IsSwapPending()) {
+    } else if (CurrentPlayerCharacter->CanAcceptInput()) {
         return;
     }
 

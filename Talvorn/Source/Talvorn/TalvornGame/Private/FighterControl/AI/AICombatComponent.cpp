@@ -117,21 +117,13 @@ void UAICombatComponent::LeaveState(EAIState NewState) {
             break;
 
         case SpecialAttack:
-        case SpecialThrow:
-            AttackDelayRemaining = GetNextAttackDelay();
-            if (NewState == SpecialThrow) break;
-            Fighter.EndSpecialAttack(CurrentSpecialType);
-            if (NewState != SpecialRecovery) ResetProps();
-            break;
-        case DefensiveSpecial:
-            if (auto* Special = Cast<UCombatAttackSpecial>(Fighter.GetCurrentAttack())) Special->AttemptToEndSpecial();
-            Fighter.EndSpecialAttack(CurrentSpecialType);
-            [[fallthrough]];
-        case SpecialRecovery: ResetProps(); break;
+        case SpecialThrow: AttackDelayRemaining = GetNextAttackDelay(); break;
 
         case TagIn: TimeInRing = 0.0f; break;
         default: break;
     }
+    LeaveSpecialState(SpecialStateOf(AIState), SpecialStateOf(NewState),
+                      {.bKeepPropsIntoThrow = true, .bEndDefensiveIntoThrow = true});
 }
 
 void UAICombatComponent::EnterState() {
@@ -153,15 +145,17 @@ void UAICombatComponent::EnterState() {
         case JumpAttack:
         case LowAttack:
         case TagAttack: ComboHitCount = 1; break;
-        case ComboAttack: Fighter.NotifyBuffsComboStarted(); [[fallthrough]];
-        case SpecialAttack:
-        case SpecialThrow: Fighter.SetPerfectBlockWindow(false); break;
+        case ComboAttack:
+            Fighter.NotifyBuffsComboStarted();
+            Fighter.SetPerfectBlockWindow(false);
+            break;
 
         case TagIn: OnEnteredRing(); break;
         case TagOut: Fighter.OnSwappedOut(); break;
         case KOStart: BlockRequested = false; break;
         default: break;
     }
+    EnterSpecialState(SpecialStateOf(AIState));
     EnterRingState(RingStateOf(AIState));
 }
 
@@ -224,6 +218,7 @@ void UAICombatComponent::OnAnimationFinished(UAnimMontage*, bool) {
 }
 
 void UAICombatComponent::OnMontageOver() {
+    if (EndRingState(AIState, [this](EAIState Next) { ChangeState(Next); })) return;
     switch (AIState) {
         case HitReact: return GetFighter().AttemptToPlayGetUp() > 0.0f ? ChangeState(GettingUp) : ReturnToIdle();
         case GettingUp: AttackDelayRemaining = 0.0f; return ReturnToIdle();
@@ -235,13 +230,7 @@ void UAICombatComponent::OnMontageOver() {
         case TagAttack:
         case ComboAttack:
         case SpecialRecovery:
-        case ScriptedAction:
-        case TagIn: return ReturnToIdle();
-
-        case TagOut:
-        case ForcedOut:
-        case RingOut: return ChangeState(Inactive);
-        case KOStart: return ChangeState(KnockedOut);
+        case ScriptedAction: return ReturnToIdle();
 
         case SpecialThrow:
         case Throwing:

@@ -129,17 +129,6 @@ void UAICombatComponent::UpdateDefensiveSpecial() {
 
 // ---- Being hit
 
-void UAICombatComponent::ModifyIncomingDamage(const FCombatHit& Hit, FCombatDamageCalculation& Calculation) {
-    const bool bBlocking = IsBlocking() || (BlockRequested && IsGettingUp());
-    if (!bBlocking || Hit.Event.GetDamageType().BypassesBlock || Hit.Event.Unblockable) {
-        return Calculation.ResetReductionStageA();
-    }
-
-    const bool bPerfect = FRand() <= BehaviorDefinition.AIPerfectBlockChance;
-    Calculation.SetReductionStageA("Block", DamageMask::Block, GetFighter().GetBlockDamageReduction(Hit, bPerfect));
-    if (IFightHUD* HUD = GetFightHUD(); HUD && bPerfect) HUD->ShowPerfectBlockMessage(GetFighter().IsPlayerCharacter());
-}
-
 bool UAICombatComponent::PlayHitReaction(const FCombatHit& Hit) {
     if (!CanPlayHitReaction(Hit) || GetFighter().PlayHitReact(Hit.Event.ReactionType, 1.0f) <= 0.0f) return false;
     if (Hit.Attacker) CombatFlags.BlockLockedOut = Hit.Attacker->AllowsHitLock(Hit);

@@ -90,12 +90,6 @@ void UAnimNotify_SetInputDelay::NotifyFighter(ACombatCharacter& Fighter) {
     Fighter.SetInputDelay(InputDelay);
 }
 
-REFLECT(UAnimNotify_PerfectBlock) {}
-
-void UAnimNotify_PerfectBlock::NotifyFighter(ACombatCharacter& Fighter) {
-    Fighter.SetPerfectBlockWindow(true);
-}
-
 REFLECT(UAnimNotify_ClearComboStunned) {
     FIELDS(NormalInputDelay);
 }

@@ -120,18 +120,9 @@ void UPlayerCombatComponent::OnLeaveState(EPlayerState NewState) {
     switch (CombatState) {
         case TagAttack: Fighter.SetHiddenWithProps(false); break;
         case DashBackAttack: DashBackDelayRemaining = DashBackwardMoveDelay; break;
-
-        case DefensiveSpecial:
-            if (auto* Special = Cast<UCombatAttackSpecial>(Fighter.GetCurrentAttack())) Special->AttemptToEndSpecial();
-            [[fallthrough]];
-        case SpecialAttack:
-        case SpecialThrow:
-            if (NewState != SpecialThrow) Fighter.EndSpecialAttack(CurrentSpecialType);
-            if (NewState != SpecialRecovery) ResetProps();
-            break;
-        case SpecialRecovery: ResetProps(); break;
         default: break;
     }
+    LeaveSpecialState(SpecialStateOf(CombatState), SpecialStateOf(NewState), {});
 
     if (const FChain* Chain = FindChain(CombatState); Chain && !IsIn(Chain->Recovery) && NewState != Chain->Window) {
         ComboWindowRemaining = 0.0f;
@@ -156,14 +147,13 @@ void UPlayerCombatComponent::OnEnterState(EPlayerState OldState) {
         case DashAttack:
         case DashBackAttack:
         case TagOut: CountMove(); break;
-        case SpecialAttack:
-        case SpecialThrow: Fighter.SetPerfectBlockWindow(false); break;
         case Blocking:
             PendingSpecial = EAttack::None;
-            bPerfectBlock = IsEnemy(&ACombatCharacter::IsInPerfectBlockWindow);
+            DecidePerfectBlock();
             break;
         default: break;
     }
+    EnterSpecialState(SpecialStateOf(CombatState));
     EnterRingState(RingStateOf(CombatState));
 }
 
@@ -248,14 +238,10 @@ void UPlayerCombatComponent::OnMontageOver() {
         return ReturnToIdle();
     }
 
+    if (EndRingState(CombatState, [this](EPlayerState Next) { ChangeState(Next); })) return;
     switch (CombatState) {
-        case TagOut:
-        case ForcedOut:
-        case RingOut: return ChangeState(Inactive);
-        case KOStart: return ChangeState(KnockedOut);
         case HitReact: return GetFighter().AttemptToPlayGetUp() > 0.0f ? ChangeState(GettingUp) : ReturnToIdle();
         case BlockHitReact: return ChangeState(Blocking);
-        case TagIn:
         case GettingUp:
         case Dashing:
         case SpecialRecovery: return ReturnToIdle();

@@ -29,15 +29,6 @@ bool UPlayerCombatComponent::TryBlock() {
     return true;
 }
 
-void UPlayerCombatComponent::ModifyIncomingDamage(const FCombatHit& Hit, FCombatDamageCalculation& Calculation) {
-    if (!IsBlocking() || Hit.Event.GetDamageType().BypassesBlock || Hit.Event.Unblockable) {
-        return Calculation.ResetReductionStageA();
-    }
-    Calculation.SetReductionStageA("Block", DamageMask::Block,
-                                   GetFighter().GetBlockDamageReduction(Hit, bPerfectBlock));
-    if (std::exchange(bPerfectBlock, false)) GetFightHUD()->ShowPerfectBlockMessage(true);
-}
-
 // ---- Being hit
 
 bool UPlayerCombatComponent::CanBeInterrupted(const FCombatHit&) const {

@@ -125,10 +125,10 @@ EPortraitActiveState UUMGHUDPortraitButton::ChooseActiveState(const ACombatChara
     }
     const bool bAvailable = !GetFight()->bCombatStarted || (InRing.CanSwap() && Fighter.CanSwap());
     if (IsPlayer) {
-        if (Fighter.IsSwapPending()) return Queued;
+        if (Fighter.CanAcceptInput()) return Queued;
         return SwapDisabled ? Disabled : bAvailable ? Active : InActive;
     }
-    if (Fighter.IsSwapPending()) return bCompact ? AIQueued4x : AIQueued;
+    if (Fighter.CanAcceptInput()) return bCompact ? AIQueued4x : AIQueued;
     if (SwapDisabled || !bAvailable) return bCompact ? AIInActive4x : AIInActive;
     return bCompact ? AIActive4x : AIActive;
 }
@@ -156,7 +156,7 @@ void UUMGHUDPortraitButton::UpdateSwapStates(const ACombatCharacter& Fighter, co
         mSwapCooldown->SetPercent(Fighter.IsActiveTeamCharacter() ? 0.0f : bBarred ? 1.0f : Cooldown);
     }
     using enum EPortraitFlashingState;
-    const bool bIsNext = InRing.IsSwapPending() && InRing.GetSwapTarget() == &Fighter;
+    const bool bIsNext = InRing.CanAcceptInput() && InRing.GetSwapTarget() == &Fighter;
     if (Change(FlashingState, bIsNext ? SwapQueued : HasDOT(Fighter) || Fighter.HasActiveHOT() ? DOT_HOT : None)) {
         SetFlashingState(FlashingState);
     }

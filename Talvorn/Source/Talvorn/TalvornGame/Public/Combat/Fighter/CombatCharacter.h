@@ -37,7 +37,6 @@ struct FCharacterGlobalData;
 struct FCombatDamageCalculation;
 struct FHazardPlacementMinigameProperties;
 struct FHoldNChargeMinigameProperties;
-struct FMiniGameProperties;
 struct FMinigameInitProperties;
 struct FMultiSelectMinigameProperties;
 struct FMultiStabMinigameProperties;
@@ -196,7 +195,6 @@ public:
     /// Opens the vulnerable window without ending the attack.
     void SetInputDelay(float Seconds);
     /// Plays the mini-game of that kind for the current attack, on the HUD.
-    bool StartMiniGame(const FMinigameInitProperties& Init, const FMiniGameProperties& Game);
     bool StartCinemaMiniGame(const FMinigameInitProperties& Init);
     bool StartMultiStabMiniGame(const FMinigameInitProperties& Init, const FMultiStabMinigameProperties& Game);
     bool StartMultiSwipeStabMiniGame(const FMinigameInitProperties& Init,
@@ -476,7 +474,8 @@ public:
     bool AttemptTagAttackSwap(ACombatCharacter* InNewCharacter, bool Force);
     bool ForceToSwapOut();
     bool ForceToSwapIn();
-    bool IsSwapPending() const;
+    /// True while a swap waits on the active component for the fighter's moment.
+    bool CanAcceptInput() const;
     ACombatCharacter* GetSwapTarget() const;
     int32 GetSwapPriority() const;
     /// -1 without a teammate.
@@ -841,12 +840,9 @@ private:
     void LoadAssetGroup(EAssetGroup Group, std::vector<FStringAssetReference> References, std::function<void()> Apply);
     void LoadResources(EAssetGroup Group, const std::vector<FResourceDefinition*>& Resources);
     void LoadBody();
-    void LoadAnimations();
     void LoadProjectileTemplates();
     void LoadTraits();
     void LoadAttacks();
-    void LoadGrunts();
-    std::vector<FTraitParticleDefinition> GetAllTraits() const;
     void AddAttack(size_t Stance, ECombatAttackType Type, UCombatAttackBase* AttackObject);
     void InitializeAttacks();
     void SpawnProps();

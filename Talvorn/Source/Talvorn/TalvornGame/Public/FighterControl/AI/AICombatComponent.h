@@ -202,7 +202,6 @@ private:
     void OnThrowPartOver();
 
     EAIState AIState = EAIState::Inactive;
-    ECombatAttackType CurrentSpecialType = ECombatAttackType::None;
     EIdleMove IdleMoveMode = EIdleMove::Standing;
     /// An attack may start once this has run down.
     float AttackDelayRemaining = 0.0f;

@@ -155,6 +155,8 @@ private:
     void ChangeState(EPlayerState NewState);
     void OnLeaveState(EPlayerState NewState);
     void OnEnterState(EPlayerState OldState);
+    /// A block that begins while the enemy's perfect-block window is open is perfect.
+    void DecidePerfectBlock();
     /// Tells the analytics manager of an attack, back dash or tag-out just entered.
     void CountMove() const;
     void CountDashBackAttack() const;
@@ -185,7 +187,6 @@ private:
 
     EPlayerState CombatState = EPlayerState::Inactive;
     EIdleMove IdleMoveMode = EIdleMove::Standing;
-    ECombatAttackType CurrentSpecialType = ECombatAttackType::None;
     bool bPerfectBlock = false;
 
     /// The gestures of the running chain, and those made since its last hit began.
