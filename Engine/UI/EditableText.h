@@ -30,6 +30,7 @@ protected:
     bool CanTick() const override { return true; }
     void PaintSelf(IPainter& Painter, const FPaintState& State) override;
     FString GetShownText() const override;
+    bool MayShortenLines() const override { return false; }
     bool IsTouchable() const override { return true; }
 
 private:

@@ -34,6 +34,21 @@ size_t FindLetterBreak(ITextMeasurer& Measurer, std::string_view Text, const FFo
     return LeftCharacters(Text, Letters).size();
 }
 
+constexpr std::string_view Ellipsis = "\u2026";
+
+/// The most letters at the start of Text that fit in Width with an ellipsis after them, and the ellipsis; the ellipsis
+/// alone when not even one letter does.
+FString ShortenWithEllipsis(ITextMeasurer& Measurer, std::string_view Text, const FFontStyle& Font, float Width) {
+    for (int32 Letters = CountCharacters(Text) - 1; Letters > 0; --Letters) {
+        FString Kept = LeftCharacters(Text, Letters);
+        // The letters that stay lose the spaces at their end.
+        while (!Kept.empty() && Kept.back() == ' ') Kept.pop_back();
+        Kept += Ellipsis;
+        if (Measurer.MeasureText(Kept, Font) <= Width) return Kept;
+    }
+    return FString(Ellipsis);
+}
+
 }  // namespace
 
 FString UTextBlock::GetShownText() const {
@@ -79,13 +94,21 @@ void UTextBlock::ArrangeContent(const FLayoutPass& Pass) {
                             m_Fitted.Source == GetShownText() && m_Fitted.Measurer == &Pass.Text;
     m_FittedRoom = Room;
     m_FittedFromSize = Font.Size;
+    // A line shortened for the room before is set whole again for another.
+    if (!bUnchanged) m_Fitted.Measurer = nullptr;
 
     for (float Size = bUnchanged ? m_Fitted.Font.Size : Font.Size;; Size = std::floor(Size * 0.95f)) {
         const FParagraph& Paragraph = Typeset(Pass.Text, m_Fitted, Size, Room.X);
         const bool bFits = Paragraph.Size.X <= Room.X + RoundingSlack &&
                            (Paragraph.Lines.size() == 1 || Paragraph.Size.Y <= Room.Y + RoundingSlack);
-        if (bFits || Size <= SmallestFontSize) return;
+        if (bFits) return;
+        if (Size <= SmallestFontSize) break;
     }
+    if (m_Fitted.Lines.size() != 1 || !MayShortenLines()) return;
+    FLine& Line = m_Fitted.Lines.front();
+    Line.Text = ShortenWithEllipsis(Pass.Text, Line.Text, m_Fitted.Font, Room.X + RoundingSlack);
+    Line.Width = Pass.Text.MeasureText(Line.Text, m_Fitted.Font);
+    m_Fitted.Size.X = Line.Width;
 }
 
 FVector2D UTextBlock::GetLineStart(size_t Index) const {

@@ -7,7 +7,8 @@ DECLARE_ENUM(ETextJustify, Left, Center, Right);
 /// What happens to a word that is wider than a line: it stays whole, or it is broken between two letters.
 DECLARE_ENUM(ETextWrappingPolicy, DefaultWrapping, AllowPerCharacterWrapping);
 
-/// Text in the widget's colour, centred vertically. Text that does not fit its room is set smaller instead of cut off.
+/// Text in the widget's colour, centred vertically. Text that does not fit its room is set smaller instead of cut off;
+/// a single line that is still too wide at the smallest size ends in an ellipsis after the last letters that fit.
 class UTextBlock : public UWidget {
     DECLARE_CLASS(UTextBlock, UWidget)
 public:
@@ -33,6 +34,8 @@ protected:
     void ArrangeContent(const FLayoutPass& Pass) override;
     void PaintSelf(IPainter& Painter, const FPaintState& State) override;
     virtual FString GetShownText() const;
+    /// Whether a line too wide for its room may end in an ellipsis; a line being typed into shows its end instead.
+    virtual bool MayShortenLines() const { return true; }
     /// Where the last line ends, at the height of its middle.
     FVector2D GetEndOfText() const;
 

@@ -100,6 +100,26 @@ TEST_F(WidgetLayout, TextWrapsOrShrinksButIsNeverCutOff) {
     EXPECT_EQ(Painter.Lines.back().Size, 20) << "it grows back";
 }
 
+TEST_F(WidgetLayout, ALineTooWideAtTheSmallestSizeEndsInAnEllipsis) {
+    // At the smallest size, 9, a letter is 4.5 wide: 22 of them fit in 100.
+    Show(R"({'Class': 'UVerticalBox', 'Name': 'Box', 'Width': 100, 'VAlign': 'Top', 'Children': [
+        {'Class': 'UTextBlock', 'Name': 'Name', 'Text': 'abcdefghijklmnopqrst wxyz'},
+        {'Class': 'UEditableText', 'Name': 'Typed', 'Text': 'abcdefghijklmnopqrstuvwxyz'}]})");
+    FTextRecorder Painter;
+    Viewport->Paint(Painter);
+    ASSERT_EQ(Painter.Lines.size(), 2u);
+    EXPECT_EQ(Painter.Lines[0].Text, "abcdefghijklmnopqrst\u2026") << "the space before the cut goes too";
+    EXPECT_EQ(Painter.Lines[0].Size, 9);
+    EXPECT_EQ(Find<UTextBlock>("Name")->GetText().ToString(), "abcdefghijklmnopqrst wxyz") << "only the drawing is cut";
+    EXPECT_EQ(Painter.Lines[1].Text, "abcdefghijklmnopqrstuvwxyz") << "a line being typed shows its end";
+
+    // Given room, it is whole again.
+    Find("Box")->Width = 200;
+    Painter.Lines.clear();
+    Viewport->Paint(Painter);
+    EXPECT_EQ(Painter.Lines[0].Text, "abcdefghijklmnopqrst wxyz");
+}
+
 TEST_F(WidgetLayout, APictureKnowsItsSize) {
     const std::pair<const char*, FVector2D> Cases[] = {
         {R"(<svg stroke-width="3" width="40" height='30'/>)", {40, 30}},

@@ -2,6 +2,7 @@
 
 #include "App/PerformanceSystem.h"
 #include "Combat/GameMode/CombatGameMode.h"
+#include "Core/Random.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Support/Engine/RecordingAnalytics.h"
 #include "Support/Game/OnlineGame.h"
@@ -35,9 +36,13 @@ protected:
         EXPECT_TRUE(GEngine->LoadMap(*Map));
         TObjectPtr<ACombatGameMode> Fight = Engine->World().GetAuthGameMode<ACombatGameMode>();
         Engine->RunUntil([&] { return Fight->bCombatStarted; });
+        // From here the fight plays the same way every time. Left to the dice, auto-play now and then wins with plain
+        // blows alone, which count as no move.
+        SeedRandom(FightSeed);
         return Fight;
     }
 
+    static constexpr uint64 FightSeed = 1;
     FRecordedAnalytics Recorded;
 };
 

@@ -34,7 +34,8 @@ protected:
         const int32 Before = Backend.CountRequests(fmt::format("/ssc/invoke/{}", Function));
         EXPECT_TRUE(GEngine->Exec(Line)) << Line;
         RunUntil([&] { return Backend.CountRequests(fmt::format("/ssc/invoke/{}", Function)) > Before; });
-        Engine->Run(0.2f);
+        // The back end counts a request when it arrives, and keeps its arguments once it has served it.
+        RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
         return Backend.GetLastArguments(Function);
     }
     static FString Newest() {
@@ -143,8 +144,7 @@ TEST_F(Cheats, LeagueCommandsOutsideALeagueSendOnlyTheCoins) {
 }
 
 TEST_F(Cheats, ACreatedLeagueIsPublicOpenAndTakesTheCheckInAndTheCoins) {
-    GEngine->Exec("CheatAddAllCurrency 100000");
-    Engine->Run(0.5f);
+    Send("CheatAddAllCurrency 100000", "add_all_currency_cheat");
     const FJsonValue Created = Send("CreateLeague Ours", "create_league");
     EXPECT_EQ(Created["league_name"].AsString(), "Ours");
     const FJsonValue& Settings = Created["server_data"];

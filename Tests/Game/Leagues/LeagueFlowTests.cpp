@@ -203,6 +203,26 @@ TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
     EXPECT_EQ(Applicants.size(), 1u) << "the kicked bot is no applicant";
 }
 
+TEST_F(FLeagueFlowTest, TheLateReplyOfAnOlderQueryDoesNotUndoANewerOne) {
+    FLeagueCreateData Data{.Name = "Ours", .IconName = "LeagueIcon_02", .LanguageName = "English"};
+    ASSERT_TRUE(std::get<0>(Await<const FLeagueCreateResult&>(
+        [&](UOnlineGameData::TCompletion<const FLeagueCreateResult&> Done) { Online().CreateLeague(Data, Done); })));
+    const FString Id = Leagues().GetLeagueID();
+
+    // The first query of the profile waits on the back end; every later one is answered at once, with another name.
+    Backend.InjectFault({.Path = "/ssc/invoke/get_league_profile", .Kind = EFault::Stall});
+    WillReply("get_league_profile", fmt::format("{{'Data': {{'id': '{}', 'name': 'Renamed'}}, 'Members': []}}", Id),
+              FFault::Always);
+    Leagues().SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
+    Leagues().RequestSync({});
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Leagues().PlayerLeague.Data.name, "Renamed");
+
+    Backend.ClearFaults();
+    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+    EXPECT_EQ(Leagues().PlayerLeague.Data.name, "Renamed") << "the first query's reply came last, and is older";
+}
+
 TEST_F(FLeagueFlowTest, AFoundersRaidFightWearsItsEnemyDownAndItsFallMovesTheRaidOn) {
     FLeagueCreateData Data{.Name = "Raiders", .IconName = "LeagueIcon_02", .LanguageName = "English"};
     ASSERT_TRUE(std::get<0>(Await<const FLeagueCreateResult&>(

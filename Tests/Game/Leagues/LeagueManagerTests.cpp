@@ -183,7 +183,8 @@ TEST_F(FLeagueManagerTest, AProfileSyncBringsTheRaidsWithTheirDamageSorted) {
     const auto Sent = [&] { return Requests("get_league_profile") + Requests("get_raid_instances"); };
     const int32 SentBefore = Sent();
     EXPECT_EQ(Sync(), EOrvexResult::Success);
-    // The first answer sends the step still waiting once more; its late answer is stored and answers nobody.
+    // The first answer sends the step still waiting once more, and only that newest query of it is stored and ends
+    // the sync.
     RunUntil([&] { return Sent() - SentBefore == 3; });
     EXPECT_EQ(Leagues().PlayerLeague.Data.name, "Ours");
     EXPECT_EQ(Leagues().GetLeagueCoins(), 500);

@@ -62,7 +62,7 @@ return {
           ui.Row { Spacing = space.M,
             ui.CheckBox { "SelectAll", OnCheckStateChanged = "OnSelectAllChecked" },
             ui.Label { Text = text("General", "SelectAll"), Fill = 1 },
-            ui.Widget("/Game/UI/Components/Toggle", { "mAscendingSortToggleBtn", mButtonText = text("Sorts", "Ascending") }),
+            ui.Widget("/Game/UI/Components/SortOrderToggle", { "mAscendingSortToggleBtn" }),
             ui.TextWidget(ui.Caption { "mSortOrderText" }),
           },
           ui.Widget("/Game/UI/Components/SwipedList", { "mScrollingPagedGearList", Fill = 1 }),

@@ -124,7 +124,7 @@ return {
       ui.Column { Spacing = space.S,
         ui.Row { Spacing = space.M,
           ui.Title { Text = text "GearList", Fill = 1 },
-          ui.Widget("/Game/UI/Components/Toggle", { "mAscendingSortToggleBtn", mButtonText = ui.L("Sorts", "Ascending") }),
+          ui.Widget("/Game/UI/Components/SortOrderToggle", { "mAscendingSortToggleBtn" }),
           ui.TextWidget(ui.Caption { "mSortOrderText", VAlign = "Center" }),
           ui.Button { "CloseGearList", Kind = "Neutral", Icon = "Close", OnClicked = "DismissGearList" },
         },

@@ -52,7 +52,7 @@ return {
             ui.Image { "mXPClassIcon", Size = 28 },
             ui.CheckBox { "SelectAll", OnCheckStateChanged = "OnSelectAllChecked" },
             ui.TextWidget(ui.Label { "mSelectAllClassTxt", Fill = 1 }),
-            ui.Widget("/Game/UI/Components/Toggle", { "mAscendingSortToggleBtn", mButtonText = ui.L("Sorts", "Ascending") }),
+            ui.Widget("/Game/UI/Components/SortOrderToggle", { "mAscendingSortToggleBtn" }),
             ui.TextWidget(ui.Caption { "mSortOrderText" }),
           },
           ui.Widget("/Game/UI/Components/PagedList", { "mPagedXPList", Fill = 1, mNumRowsPerPage = 2, mNumColsPerPage = 4 }),

@@ -61,25 +61,33 @@ void ULeagueManager::RequestSync(FOrvexResponseDelegate OnComplete) {
     RunNextSync();
 }
 
-FLeagueSyncStepComplete ULeagueManager::MakeStepCompletion() {
-    return [Self = TWeakObjectPtr<ThisClass>(this)](const FOrvexResponse& Response, ELeagueSyncType Step) {
-        if (Self.IsValid()) Self->OnSyncStepComplete(Response, Step);
+FLeagueSyncStepComplete ULeagueManager::MakeStepCompletion(ELeagueSyncType Step) {
+    // A step sent again while its earlier query is unanswered is reported by the newest query alone.
+    return [Self = TWeakObjectPtr<ThisClass>(this), Query = ++m_SyncQueriesSent[Step]](const FOrvexResponse& Response,
+                                                                                       ELeagueSyncType Answered) {
+        if (Self.IsValid() && Self->m_SyncQueriesSent[Answered] == Query) Self->OnSyncStepComplete(Response, Answered);
     };
 }
 
+bool ULeagueManager::IsNewestQuery(ELeagueSyncType Step, uint32 Query) const {
+    const auto Found = m_QueriesSent.find(Step);
+    return Found != m_QueriesSent.end() && Found->second == Query;
+}
+
 void ULeagueManager::RunNextSync() {
-    const FLeagueSyncStepComplete OnStep = MakeStepCompletion();
     for (const ELeagueSyncType Step : StepOrder) {
         if (!IsQueued(*SyncQueue, Step)) continue;
+        const FLeagueSyncStepComplete OnStep = MakeStepCompletion(Step);
         switch (Step) {
             case ELeagueSyncType::AssignedLeagues: RequestLeaguesForPlayer(OnStep); break;
             case ELeagueSyncType::LeagueProfile: RequestLeagueProfile(OnStep); break;
             case ELeagueSyncType::LeagueData: RequestLeagueData(OnStep); break;
             case ELeagueSyncType::Roster:
-                RequestLeagueRoster(PlayerLeague.Data.id, [Self = TWeakObjectPtr<ThisClass>(this), OnStep](
+                RequestLeagueRoster(PlayerLeague.Data.id, [Self = TWeakObjectPtr<ThisClass>(this), OnStep,
+                                                           Query = NextQuery(Step)](
                                                               const FOrvexResponse& Response,
                                                               std::vector<FOrvexLeagueMember> Members, float) {
-                    if (Self.IsValid() && Response.IsSuccess()) {
+                    if (Self.IsValid() && Response.IsSuccess() && Self->IsNewestQuery(ELeagueSyncType::Roster, Query)) {
                         Self->PlayerLeague.Members = std::move(Members);
                     }
                     OnStep(Response, ELeagueSyncType::Roster);
@@ -93,7 +101,7 @@ void ULeagueManager::RunNextSync() {
 }
 
 void ULeagueManager::OnSyncStepComplete(const FOrvexResponse& Response, ELeagueSyncType Step) {
-    // A step that was sent twice answers twice; only its first answer counts.
+    // A step answered once more after the sync that sent it ended counts for nothing.
     if (!IsQueued(*SyncQueue, Step)) return;
     std::erase(*SyncQueue, Step);
     if (!Response.IsSuccess() && !m_SyncFailure) m_SyncFailure = Detached(Response);
@@ -111,12 +119,14 @@ void ULeagueManager::OnSyncStepComplete(const FOrvexResponse& Response, ELeagueS
 
 void ULeagueManager::RequestLeaguesForPlayer(FLeagueSyncStepComplete OnComplete) {
     Query("get_leagues_for_player", {},
-          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete](const FOrvexResponse& Response) {
-              if (Self.IsValid()) Self->AdoptLeagueFromRosters(Response, OnComplete);
+          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete,
+           Sent = NextQuery(ELeagueSyncType::AssignedLeagues)](const FOrvexResponse& Response) {
+              if (Self.IsValid()) Self->AdoptLeagueFromRosters(Response, Sent, OnComplete);
           });
 }
 
-void ULeagueManager::AdoptLeagueFromRosters(const FOrvexResponse& LeaguesReply, FLeagueSyncStepComplete OnComplete) {
+void ULeagueManager::AdoptLeagueFromRosters(const FOrvexResponse& LeaguesReply, uint32 Query,
+                                            FLeagueSyncStepComplete OnComplete) {
     std::vector<FOrvexLeague> Leagues;
     ConvertJsonArrayToStructs(LeaguesReply.GetJsonValue().AsArray(), Leagues);
     if (!LeaguesReply.IsSuccess() || Leagues.empty()) return OnComplete(LeaguesReply, ELeagueSyncType::AssignedLeagues);
@@ -131,12 +141,13 @@ void ULeagueManager::AdoptLeagueFromRosters(const FOrvexResponse& LeaguesReply, 
     const FString AccountId = Profile ? Profile->GetAccountId() : FString();
     for (const FOrvexLeague& League : Leagues) {
         RequestLeagueRoster(
-            League.id, [Self = TWeakObjectPtr<ThisClass>(this), Lookup, League, AccountId, OnComplete](
+            League.id, [Self = TWeakObjectPtr<ThisClass>(this), Lookup, League, AccountId, Query, OnComplete](
                            const FOrvexResponse& Response, std::vector<FOrvexLeagueMember> Members, float) {
                 const bool bActive = std::ranges::any_of(Members, [&](const FOrvexLeagueMember& Member) {
                     return Member.account_id == AccountId && Member.status == LeagueNames::ActiveStatus;
                 });
-                if (Self.IsValid() && Response.IsSuccess() && !Lookup->bAdopted && bActive) {
+                if (Self.IsValid() && Response.IsSuccess() && !Lookup->bAdopted && bActive &&
+                    Self->IsNewestQuery(ELeagueSyncType::AssignedLeagues, Query)) {
                     Self->PlayerLeague = FLeagueProfile{.Data = League, .Members = std::move(Members)};
                     Lookup->bAdopted = true;
                 }
@@ -147,8 +158,9 @@ void ULeagueManager::AdoptLeagueFromRosters(const FOrvexResponse& LeaguesReply, 
 
 void ULeagueManager::RequestLeagueProfile(FLeagueSyncStepComplete OnComplete) {
     Query("get_league_profile", {{"league_id", PlayerLeague.Data.id}},
-          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete](const FOrvexResponse& Response) {
-              if (Self.IsValid() && Response.IsSuccess())
+          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete,
+           Sent = NextQuery(ELeagueSyncType::LeagueProfile)](const FOrvexResponse& Response) {
+              if (Self.IsValid() && Response.IsSuccess() && Self->IsNewestQuery(ELeagueSyncType::LeagueProfile, Sent))
                   Self->PlayerLeague = ParseLeagueProfile(Response.GetJsonValue());
               OnComplete(Response, ELeagueSyncType::LeagueProfile);
           });
@@ -156,8 +168,9 @@ void ULeagueManager::RequestLeagueProfile(FLeagueSyncStepComplete OnComplete) {
 
 void ULeagueManager::RequestLeagueData(FLeagueSyncStepComplete OnComplete) {
     Query("get_league_data", {{"league_id", PlayerLeague.Data.id}},
-          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete](const FOrvexResponse& Response) {
-              if (Self.IsValid() && Response.IsSuccess()) {
+          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete,
+           Sent = NextQuery(ELeagueSyncType::LeagueData)](const FOrvexResponse& Response) {
+              if (Self.IsValid() && Response.IsSuccess() && Self->IsNewestQuery(ELeagueSyncType::LeagueData, Sent)) {
                   Self->PlayerLeague.Data = FromJson<FOrvexLeague>(Response.GetJsonValue().AsObject());
               }
               OnComplete(Response, ELeagueSyncType::LeagueData);
@@ -179,8 +192,9 @@ void ULeagueManager::RequestLeagueRoster(const FString& LeagueId, FLeagueRosterC
 
 void ULeagueManager::RequestLeagueProgression(FLeagueSyncStepComplete OnComplete) {
     Query("get_league_progression", {{"league_id", PlayerLeague.Data.id}},
-          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete](const FOrvexResponse& Response) {
-              if (Self.IsValid() && Response.IsSuccess()) {
+          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete,
+           Sent = NextQuery(ELeagueSyncType::Progression)](const FOrvexResponse& Response) {
+              if (Self.IsValid() && Response.IsSuccess() && Self->IsNewestQuery(ELeagueSyncType::Progression, Sent)) {
                   Self->PlayerLeague.ProgressionData = FromJson<FLeagueProgression>(Response.GetJsonValue().AsObject());
               }
               OnComplete(Response, ELeagueSyncType::Progression);
@@ -189,25 +203,28 @@ void ULeagueManager::RequestLeagueProgression(FLeagueSyncStepComplete OnComplete
 
 void ULeagueManager::RequestJoinableLeagues(FLeagueSyncStepComplete OnComplete) {
     JoinableLeagues.clear();
-    Query("get_joinable_leagues", {{"league_id", FString()}},
-          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete](const FOrvexResponse& Response) {
-              if (Self.IsValid() && Response.IsSuccess()) {
-                  std::vector<FLeagueProfile> Leagues;
-                  const FJsonValue Reply = Response.GetJsonValue();
-                  for (const FJsonValue& League : Reply.AsArray()) {
-                      Leagues.push_back(ParseLeagueProfile(League));
-                  }
-                  Self->JoinableLeagues = std::move(Leagues);
-              }
-              OnComplete(Response, ELeagueSyncType::JoinableLeagues);
-          });
+    Query(
+        "get_joinable_leagues", {{"league_id", FString()}},
+        [Self = TWeakObjectPtr<ThisClass>(this), OnComplete,
+         Sent = NextQuery(ELeagueSyncType::JoinableLeagues)](const FOrvexResponse& Response) {
+            if (Self.IsValid() && Response.IsSuccess() && Self->IsNewestQuery(ELeagueSyncType::JoinableLeagues, Sent)) {
+                std::vector<FLeagueProfile> Leagues;
+                const FJsonValue Reply = Response.GetJsonValue();
+                for (const FJsonValue& League : Reply.AsArray()) {
+                    Leagues.push_back(ParseLeagueProfile(League));
+                }
+                Self->JoinableLeagues = std::move(Leagues);
+            }
+            OnComplete(Response, ELeagueSyncType::JoinableLeagues);
+        });
 }
 
 void ULeagueManager::RequestRaidInstances(FLeagueSyncStepComplete OnComplete) {
     RaidInstances.clear();
     Query("get_raid_instances", {{"league_id", PlayerLeague.Data.id}},
-          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete](const FOrvexResponse& Response) {
-              if (Self.IsValid() && Response.IsSuccess()) {
+          [Self = TWeakObjectPtr<ThisClass>(this), OnComplete,
+           Sent = NextQuery(ELeagueSyncType::RaidInstances)](const FOrvexResponse& Response) {
+              if (Self.IsValid() && Response.IsSuccess() && Self->IsNewestQuery(ELeagueSyncType::RaidInstances, Sent)) {
                   std::vector<FLeagueRaidInstance> Instances;
                   ConvertJsonArrayToStructs(Response.GetJsonValue()["raid_instances"].AsArray(), Instances);
                   SortByDamage(Instances);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "Leagues/LeagueRecords.h"
 #include "OrvexResponse.h"
 
@@ -181,7 +183,8 @@ private:
     void OnLoginSucceeded(const FOnLoginResponse& Response);
     /// The downloaded league tuning, when there is one.
     void CopyLeagueTuning();
-    FLeagueSyncStepComplete MakeStepCompletion();
+    /// The completion of the sync's query of that step, which it sends next.
+    FLeagueSyncStepComplete MakeStepCompletion(ELeagueSyncType Step);
     void Act(const FString& Function, FJsonObject Body, std::function<void(const FOrvexResponse&)> OnSuccess,
              FOrvexResponseDelegate OnComplete);
     /// Runs the sync, then completes with the action's own response.
@@ -191,11 +194,19 @@ private:
     void StoreRaidInstance(const FJsonValue& Record);
     const FOrvexLeagueMember* FindLocalMember() const;
     const UOnlineGameDataManager* GetGameData() const;
-    void AdoptLeagueFromRosters(const FOrvexResponse& LeaguesReply, FLeagueSyncStepComplete OnComplete);
+    void AdoptLeagueFromRosters(const FOrvexResponse& LeaguesReply, uint32 Query, FLeagueSyncStepComplete OnComplete);
+    /// Numbers a query of that step, for `IsNewestQuery`.
+    uint32 NextQuery(ELeagueSyncType Step) { return ++m_QueriesSent[Step]; }
+    /// Whether no query of that step was sent after this one. Only the newest query's reply is stored: an older one
+    /// that comes late holds what the back end knew before, and would undo what the newer reply brought.
+    bool IsNewestQuery(ELeagueSyncType Step, uint32 Query) const;
 
     std::shared_ptr<std::vector<ELeagueSyncType>> SyncQueue = std::make_shared<std::vector<ELeagueSyncType>>();
     std::vector<FOrvexResponseDelegate> SyncCompletions;
     FDelegateHandle m_LoginHandle;
     /// The first failed step of the sync that is running.
     std::optional<FOrvexResponse> m_SyncFailure;
+    std::map<ELeagueSyncType, uint32> m_QueriesSent;
+    /// The same count for the queries that the sync sent: only the newest of a step reports it to the sync.
+    std::map<ELeagueSyncType, uint32> m_SyncQueriesSent;
 };
