@@ -1,8 +1,10 @@
 #include "ServerFunction.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -227,6 +229,26 @@ TEST_F(ServerFunctionTest, APeerHoldsOnlySoManyConnectionsAndEachOnlyUntilItsDea
             return Again.Receive().starts_with("HTTP/1.1 401 ");
         },
         [] {});
+}
+
+TEST_F(ServerFunctionTest, APeerIsTurnedAwayAtOnceWhileTheServerHasNoDescriptorLeft) {
+    // Only the lowest free descriptor is left, and the peer's own socket takes it.
+    const int Free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(Free, 0);
+    ::close(Free);
+    rlimit Saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &Saved), 0);
+    FString Reply;
+    {
+        rlimit Scarce = Saved;
+        Scarce.rlim_cur = rlim_t(Free) + 1;
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &Scarce), 0);
+        const std::unique_ptr<rlimit, void (*)(rlimit*)> Restore(
+            &Saved, [](rlimit* Limit) { ::setrlimit(RLIMIT_NOFILE, Limit); });
+        Reply = FRawPeer(Backend.GetPort(), "127.0.0.8").Receive();
+    }
+    EXPECT_THAT(Reply, testing::StartsWith("HTTP/1.1 503 "));
+    EXPECT_TRUE(Earn(1).IsOk()) << "served again once there is room";
 }
 
 TEST_F(ServerFunctionTest, AMalformedHeadIsAnsweredAsSoonAsItIsKnown) {

@@ -55,6 +55,7 @@ std::string_view ReasonPhrase(int32 Status) {
         case 417: return "Expectation Failed";
         case 429: return "Too Many Requests";
         case 431: return "Request Header Fields Too Large";
+        case 503: return "Service Unavailable";
         default: return "Error";
     }
 }
@@ -158,6 +159,7 @@ FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandle
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}", Host, Port));
     }
     m_Port = ntohs(Address.sin_port);
+    m_Spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     m_Thread = std::thread([this] { Run(); });
 }
 
@@ -165,6 +167,7 @@ FFrontDoor::~FFrontDoor() {
     StopTaking();
     m_Pool->shutdown();
     for (const int Pipe : m_Wake) ::close(Pipe);
+    if (m_Spare >= 0) ::close(m_Spare);
 }
 
 void FFrontDoor::StopTaking() {
@@ -216,7 +219,10 @@ void FFrontDoor::Accept() {
         socklen_t Length = sizeof Peer;
         const int Socket =
             ::accept4(m_Listener, reinterpret_cast<sockaddr*>(&Peer), &Length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (Socket < 0) return;
+        if (Socket < 0) {
+            if (errno == EMFILE || errno == ENFILE) TurnAwayForWantOfDescriptors();
+            return;
+        }
         char Text[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &Peer.sin_addr, Text, sizeof Text);
         const FString Address = Text;
@@ -242,6 +248,22 @@ void FFrontDoor::Accept() {
         }
         m_Connections.emplace(Socket, std::move(Connection));
     }
+}
+
+void FFrontDoor::TurnAwayForWantOfDescriptors() {
+    // The peer would wait unanswered, and the listener would stay readable and keep this thread spinning: the spare
+    // descriptor makes room to take the connection, answer it and close it.
+    if (m_Spare < 0) return;
+    ::close(m_Spare);
+    sockaddr_in Peer{};
+    socklen_t Length = sizeof Peer;
+    const int Socket = ::accept4(m_Listener, reinterpret_cast<sockaddr*>(&Peer), &Length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (Socket >= 0) {
+        FConnection Connection{.Socket = Socket};
+        Answer(Connection, 503, "The back end has no room for another connection.");
+        ::close(Socket);
+    }
+    m_Spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
 void FFrontDoor::Read(FConnection& Connection) {
