@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "Backend/Wire.h"
 #include "Frame/FrontDoor.h"
@@ -249,6 +251,39 @@ TEST_F(ServerFunctionTest, APeerIsTurnedAwayAtOnceWhileTheServerHasNoDescriptorL
     }
     EXPECT_THAT(Reply, testing::StartsWith("HTTP/1.1 503 "));
     EXPECT_TRUE(Earn(1).IsOk()) << "served again once there is room";
+}
+
+TEST_F(ServerFunctionTest, AReaderThatTricklesIsGivenUpOnInsteadOfHoldingItsReplyForever) {
+    // Far more than the sockets between them hold, so that the reply waits on its reader.
+    const FString Profile = "/profiles/" + Player.GetAccountId();
+    const FString Big = Compact(Tree("{'data':{'big':'" + FString(6 << 20, 'a') + "'}}").get());
+    ASSERT_EQ(Player.SendBytes("put", Profile, Big).Status, 200);
+
+    const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int Small = 4096;
+    ::setsockopt(Socket, SOL_SOCKET, SO_RCVBUF, &Small, sizeof Small);
+    sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Backend.GetPort()))};
+    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+    FString Head = fmt::format("GET {} HTTP/1.1\r\n", Profile);
+    for (const auto& [Name, Value] : Player.Headers) Head += fmt::format("{}: {}\r\n", Name, Value);
+    Head += "\r\n";
+    ASSERT_EQ(::send(Socket, Head.data(), Head.size(), MSG_NOSIGNAL), ssize_t(Head.size()));
+
+    // A kilobyte every 20 ms would take two minutes for the whole reply.
+    const auto Start = std::chrono::steady_clock::now();
+    const auto Waited = [&] { return std::chrono::steady_clock::now() - Start; };
+    size_t Read = 0;
+    char Buffer[1024];
+    for (ssize_t Count = 0;
+         (Count = ::recv(Socket, Buffer, sizeof Buffer, 0)) > 0 && Waited() < std::chrono::seconds(15);) {
+        Read += size_t(Count);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::close(Socket);
+    EXPECT_LT(Waited(), std::chrono::seconds(15)) << "still sending after " << Read << " bytes";
+    EXPECT_LT(Read, Big.size());
+    EXPECT_TRUE(Earn(1).IsOk());
 }
 
 TEST_F(ServerFunctionTest, AMalformedHeadIsAnsweredAsSoonAsItIsKnown) {

@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int ListenBacklog = 128;
-/// A reply may wait this long for the peer to read it.
-constexpr int SendTimeoutSeconds = 5;
 
 bool IsTokenCharacter(char Character) {
     return std::isalnum(static_cast<unsigned char>(Character)) ||
@@ -325,8 +323,6 @@ void FFrontDoor::HandOn(FConnection& Connection) {
         }
     }
     SetBlocking(Request.Socket, true);
-    const timeval SendTimeout{.tv_sec = SendTimeoutSeconds, .tv_usec = 0};
-    ::setsockopt(Request.Socket, SOL_SOCKET, SO_SNDTIMEO, &SendTimeout, sizeof SendTimeout);
     // From here on the handler owns the socket, and closes it.
     Connection.Stage = FConnection::EStage::HandedOn;
     m_Pool->enqueue([this, Request = std::move(Request)]() mutable {
