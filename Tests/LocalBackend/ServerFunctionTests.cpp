@@ -300,6 +300,8 @@ TEST_F(ServerFunctionTest, AMalformedHeadIsAnsweredAsSoonAsItIsKnown) {
         {"a body of unknown length", "PUT /ssc/invoke/test_earn HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
         {"a body too large", "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Length: 9999999999\r\n\r\n", 413},
         {"a head too large", "GET /health/time HTTP/1.1\r\nX-Padding: " + FString(20000, 'a'), 431},
+        {"a header line longer than one is read",
+         "GET /health/time HTTP/1.1\r\nX-Padding: " + FString(9000, 'a') + "\r\n\r\n", 431},
     };
     for (const auto& Case : Cases) {
         // The connection stays open, so an answer that waited for the deadline would be a 408.

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int ListenBacklog = 128;
+/// The longest header line, with its line end, that the HTTP library reads: a longer one is too large a head.
+constexpr size_t MaxHeaderLineBytes = CPPHTTPLIB_HEADER_MAX_LENGTH;
 
 bool IsTokenCharacter(char Character) {
     return std::isalnum(static_cast<unsigned char>(Character)) ||
@@ -76,6 +78,8 @@ FArrival FArrival::Inspect(std::string_view Bytes) {
         std::string_view Line = Bytes.substr(Start, End == Bytes.npos ? Bytes.npos : End - Start);
         if (Line.ends_with('\r')) Line.remove_suffix(1);
         if (HasControlCharacter(Line)) return Refuse(400, "The request's head holds a control character.");
+        if (Start > 0 && (End == Bytes.npos ? Bytes.size() : End + 1) - Start > MaxHeaderLineBytes)
+            return Refuse(431, "A header of the request is too large.");
 
         if (End == Bytes.npos) {
             // What has come of a line must already be able to begin a good one.
