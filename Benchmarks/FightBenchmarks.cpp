@@ -22,7 +22,9 @@ FTestFightSetup Teams(std::initializer_list<FName> Players, std::initializer_lis
     return Setup;
 }
 
+// The first is of the roster's first six cards only, to compare a frame's cost with the later cards'.
 const FTestFightSetup Fights[] = {
+    Teams({"Morvath_A", "Veyric_A", "Silvane_A"}, {"Zelkor_A", "Drummok_A", "Veyric_B"}),
     Teams({"Veyric_A", "Silvane_A", "Tarnex_A"}, {"Cobrin_A", "Halvek_A", "Quessa_A"}),
     Teams({"Amarael_A", "Kitrel_A", "Velmarr_A"}, {"Pirouel_A", "Solenne_A", "Morvath_A"}),
     Teams({"Brakkus_B", "Grinnet_A", "Lorrin_A"}, {"Zelkor_A", "Drummok_A", "Bogrin_A"}),
@@ -53,6 +55,6 @@ void AutoPlayedFight(benchmark::State& state) {
     state.counters["x_real_time"] =
         benchmark::Counter(double(Frames) * FTestEngine::FrameTime, benchmark::Counter::kIsRate);
 }
-BENCHMARK(AutoPlayedFight)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AutoPlayedFight)->DenseRange(0, std::size(Fights) - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -124,7 +124,7 @@ void UWidget::TickTree(float DeltaSeconds, bool bAncestorsShown) {
     } Truncate{Begin};
     for (size_t Index = Begin; Index < End; ++Index) {
         UWidget* Content = Pending[Index];
-        if (Content->GetContainer() != this || (Content->m_bInitialized && Content->m_Tickers == 0)) continue;
+        if ((Content->m_bInitialized && Content->m_Tickers == 0) || Content->GetContainer() != this) continue;
         Content->TickTree(DeltaSeconds, bAncestorsShown && IsVisible() && ShowsContent(*Content));
     }
 }

@@ -198,14 +198,15 @@ private:
     std::vector<UWidget*> CopyContents() const;
 
     TWeakObjectPtr<UWidget> m_Container;
-    int32 m_ZOrder = 0;
+    /// How many widgets that can tick there are in this widget's part of the tree, itself included once initialized.
+    /// A widget that leaves its container without being abandoned is still counted there, which only costs a visit.
+    /// Beside the container and the flag, as the frame's walk reads the three together.
+    int32 m_Tickers = 0;
     bool m_bInitialized = false;
+    int32 m_ZOrder = 0;
     bool m_bInViewport = false;
     bool m_bLive = false;
     bool m_bConstructed = false;
-    /// How many widgets that can tick there are in this widget's part of the tree, itself included once initialized.
-    /// A widget that leaves its container without being abandoned is still counted there, which only costs a visit.
-    int32 m_Tickers = 0;
 
     FGeometry m_Geometry;
     FRect m_Placement;

@@ -167,6 +167,18 @@ void AActor::AdoptComponent(UActorComponent* Component) {
     if (Component->m_Owner == this) return;
     Component->m_Owner = this;
     m_OwnedComponents.push_back(Component);
+    m_ComponentsByClass.clear();
+}
+
+const std::vector<TWeakObjectPtr<UActorComponent>>& AActor::ComponentsOfClass(const UClass* Class) const {
+    for (const FComponentsOfClass& Known : m_ComponentsByClass) {
+        if (Known.Class == Class) return Known.Components;
+    }
+    FComponentsOfClass& Found = m_ComponentsByClass.emplace_back(FComponentsOfClass{Class, {}});
+    for (const TObjectPtr<UActorComponent>& Component : m_OwnedComponents) {
+        if (Component && Component->IsA(Class)) Found.Components.emplace_back(Component.Get());
+    }
+    return Found.Components;
 }
 
 void AActor::RemoveDefaultSubobject(UActorComponent* Component) {

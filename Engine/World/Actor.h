@@ -47,15 +47,27 @@ public:
     template <class T = UActorComponent>
     std::vector<T*> GetComponents() const {
         std::vector<T*> Found;
-        for (const auto& Component : m_OwnedComponents) {
-            if (T* Match = Cast<T>(Component.Get())) Found.push_back(Match);
+        for (const auto& Component : ComponentsOfClass(T::StaticClass())) {
+            if (UActorComponent* Present = Component.Get()) Found.push_back(static_cast<T*>(Present));
         }
         return Found;
     }
     /// Visits the present components in creation order, skipping those that are destroyed on the way.
     template <class T, class FVisit>
     void ForEachComponent(FVisit&& Visit) const {
-        for (T* Component : GetComponents<T>()) {
+        // One stack for every walk, which may be nested: the rules ask a fighter's buffs many times a frame.
+        static thread_local std::vector<UActorComponent*> Pending;
+        const size_t Begin = Pending.size();
+        for (const auto& Component : ComponentsOfClass(T::StaticClass())) {
+            if (UActorComponent* Present = Component.Get()) Pending.push_back(Present);
+        }
+        const size_t End = Pending.size();
+        const struct FTruncate {
+            size_t Size;
+            ~FTruncate() { Pending.resize(Size); }
+        } Truncate{Begin};
+        for (size_t Index = Begin; Index < End; ++Index) {
+            T* Component = static_cast<T*>(Pending[Index]);
             if (!Component->IsBeingDestroyed()) Visit(*Component);
         }
     }
@@ -152,7 +164,17 @@ private:
     void TickTimelines(float DeltaSeconds);
     void TearDown(EEndPlayReason Reason);
 
+    /// The owned components of a class, in creation order, kept until the next change to them. The reference lasts
+    /// until the next call.
+    const std::vector<TWeakObjectPtr<UActorComponent>>& ComponentsOfClass(const UClass* Class) const;
+
     std::vector<TObjectPtr<UActorComponent>> m_OwnedComponents;
+    struct FComponentsOfClass {
+        const UClass* Class;
+        std::vector<TWeakObjectPtr<UActorComponent>> Components;
+    };
+    /// Emptied whenever a component joins or leaves.
+    mutable std::vector<FComponentsOfClass> m_ComponentsByClass;
     std::vector<std::shared_ptr<FTimeline>> m_Timelines;
     TWeakObjectPtr<UWorld> m_World;
     TWeakObjectPtr<ULevel> m_Level;

@@ -146,9 +146,10 @@ TEST_F(StoreLibrary, RefreshesAtTheServersMidnight) {
     Game().GetTimerManager().Tick(static_cast<float>(Wait.GetTotalSeconds()) - Margin);
     Engine->Step();
     EXPECT_EQ(Backend.CountRequests(RefreshPath), 0);
+    // The platform's price query may still be updating the stores from the login: wait for the refresh's own update.
+    bUpdated = false;
     Game().GetTimerManager().Tick(2 * Margin);
-    RunUntil([&] { return bUpdated; });
-    EXPECT_EQ(Backend.CountRequests(RefreshPath), 1);
+    RunUntil([&] { return Backend.CountRequests(RefreshPath) == 1 && bUpdated; });
     EXPECT_FALSE(Backend.GetLastArguments("refresh_stores")["force_refresh"].AsBool(true));
 }
 
