@@ -1,12 +1,16 @@
 #include "ServerFunction.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include "Backend/Wire.h"
 #include "Frame/FrontDoor.h"
@@ -229,6 +233,59 @@ TEST_F(ServerFunctionTest, APeerHoldsOnlySoManyConnectionsAndEachOnlyUntilItsDea
         [] {});
 }
 
+TEST_F(ServerFunctionTest, APeerIsTurnedAwayAtOnceWhileTheServerHasNoDescriptorLeft) {
+    // Only the lowest free descriptor is left, and the peer's own socket takes it.
+    const int Free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(Free, 0);
+    ::close(Free);
+    rlimit Saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &Saved), 0);
+    FString Reply;
+    {
+        rlimit Scarce = Saved;
+        Scarce.rlim_cur = rlim_t(Free) + 1;
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &Scarce), 0);
+        const std::unique_ptr<rlimit, void (*)(rlimit*)> Restore(
+            &Saved, [](rlimit* Limit) { ::setrlimit(RLIMIT_NOFILE, Limit); });
+        Reply = FRawPeer(Backend.GetPort(), "127.0.0.8").Receive();
+    }
+    EXPECT_THAT(Reply, testing::StartsWith("HTTP/1.1 503 "));
+    EXPECT_TRUE(Earn(1).IsOk()) << "served again once there is room";
+}
+
+TEST_F(ServerFunctionTest, AReaderThatTricklesIsGivenUpOnInsteadOfHoldingItsReplyForever) {
+    // Far more than the sockets between them hold, so that the reply waits on its reader.
+    const FString Profile = "/profiles/" + Player.GetAccountId();
+    const FString Big = Compact(Tree("{'data':{'big':'" + FString(6 << 20, 'a') + "'}}").get());
+    ASSERT_EQ(Player.SendBytes("put", Profile, Big).Status, 200);
+
+    const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int Small = 4096;
+    ::setsockopt(Socket, SOL_SOCKET, SO_RCVBUF, &Small, sizeof Small);
+    sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Backend.GetPort()))};
+    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+    FString Head = fmt::format("GET {} HTTP/1.1\r\n", Profile);
+    for (const auto& [Name, Value] : Player.Headers) Head += fmt::format("{}: {}\r\n", Name, Value);
+    Head += "\r\n";
+    ASSERT_EQ(::send(Socket, Head.data(), Head.size(), MSG_NOSIGNAL), ssize_t(Head.size()));
+
+    // A kilobyte every 20 ms would take two minutes for the whole reply.
+    const auto Start = std::chrono::steady_clock::now();
+    const auto Waited = [&] { return std::chrono::steady_clock::now() - Start; };
+    size_t Read = 0;
+    char Buffer[1024];
+    for (ssize_t Count = 0;
+         (Count = ::recv(Socket, Buffer, sizeof Buffer, 0)) > 0 && Waited() < std::chrono::seconds(15);) {
+        Read += size_t(Count);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::close(Socket);
+    EXPECT_LT(Waited(), std::chrono::seconds(15)) << "still sending after " << Read << " bytes";
+    EXPECT_LT(Read, Big.size());
+    EXPECT_TRUE(Earn(1).IsOk());
+}
+
 TEST_F(ServerFunctionTest, AMalformedHeadIsAnsweredAsSoonAsItIsKnown) {
     const struct {
         const char* What;
@@ -243,6 +300,8 @@ TEST_F(ServerFunctionTest, AMalformedHeadIsAnsweredAsSoonAsItIsKnown) {
         {"a body of unknown length", "PUT /ssc/invoke/test_earn HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411},
         {"a body too large", "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Length: 9999999999\r\n\r\n", 413},
         {"a head too large", "GET /health/time HTTP/1.1\r\nX-Padding: " + FString(20000, 'a'), 431},
+        {"a header line longer than one is read",
+         "GET /health/time HTTP/1.1\r\nX-Padding: " + FString(9000, 'a') + "\r\n\r\n", 431},
     };
     for (const auto& Case : Cases) {
         // The connection stays open, so an answer that waited for the deadline would be a 408.

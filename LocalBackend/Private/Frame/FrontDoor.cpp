@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int ListenBacklog = 128;
-/// A reply may wait this long for the peer to read it.
-constexpr int SendTimeoutSeconds = 5;
+/// The longest header line, with its line end, that the HTTP library reads: a longer one is too large a head.
+constexpr size_t MaxHeaderLineBytes = CPPHTTPLIB_HEADER_MAX_LENGTH;
 
 bool IsTokenCharacter(char Character) {
     return std::isalnum(static_cast<unsigned char>(Character)) ||
@@ -55,6 +55,7 @@ std::string_view ReasonPhrase(int32 Status) {
         case 417: return "Expectation Failed";
         case 429: return "Too Many Requests";
         case 431: return "Request Header Fields Too Large";
+        case 503: return "Service Unavailable";
         default: return "Error";
     }
 }
@@ -77,6 +78,8 @@ FArrival FArrival::Inspect(std::string_view Bytes) {
         std::string_view Line = Bytes.substr(Start, End == Bytes.npos ? Bytes.npos : End - Start);
         if (Line.ends_with('\r')) Line.remove_suffix(1);
         if (HasControlCharacter(Line)) return Refuse(400, "The request's head holds a control character.");
+        if (Start > 0 && (End == Bytes.npos ? Bytes.size() : End + 1) - Start > MaxHeaderLineBytes)
+            return Refuse(431, "A header of the request is too large.");
 
         if (End == Bytes.npos) {
             // What has come of a line must already be able to begin a good one.
@@ -158,6 +161,7 @@ FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandle
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}", Host, Port));
     }
     m_Port = ntohs(Address.sin_port);
+    m_Spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     m_Thread = std::thread([this] { Run(); });
 }
 
@@ -165,6 +169,7 @@ FFrontDoor::~FFrontDoor() {
     StopTaking();
     m_Pool->shutdown();
     for (const int Pipe : m_Wake) ::close(Pipe);
+    if (m_Spare >= 0) ::close(m_Spare);
 }
 
 void FFrontDoor::StopTaking() {
@@ -216,7 +221,10 @@ void FFrontDoor::Accept() {
         socklen_t Length = sizeof Peer;
         const int Socket =
             ::accept4(m_Listener, reinterpret_cast<sockaddr*>(&Peer), &Length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (Socket < 0) return;
+        if (Socket < 0) {
+            if (errno == EMFILE || errno == ENFILE) TurnAwayForWantOfDescriptors();
+            return;
+        }
         char Text[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &Peer.sin_addr, Text, sizeof Text);
         const FString Address = Text;
@@ -242,6 +250,22 @@ void FFrontDoor::Accept() {
         }
         m_Connections.emplace(Socket, std::move(Connection));
     }
+}
+
+void FFrontDoor::TurnAwayForWantOfDescriptors() {
+    // The peer would wait unanswered, and the listener would stay readable and keep this thread spinning: the spare
+    // descriptor makes room to take the connection, answer it and close it.
+    if (m_Spare < 0) return;
+    ::close(m_Spare);
+    sockaddr_in Peer{};
+    socklen_t Length = sizeof Peer;
+    const int Socket = ::accept4(m_Listener, reinterpret_cast<sockaddr*>(&Peer), &Length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (Socket >= 0) {
+        FConnection Connection{.Socket = Socket};
+        Answer(Connection, 503, "The back end has no room for another connection.");
+        ::close(Socket);
+    }
+    m_Spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
 void FFrontDoor::Read(FConnection& Connection) {
@@ -303,8 +327,6 @@ void FFrontDoor::HandOn(FConnection& Connection) {
         }
     }
     SetBlocking(Request.Socket, true);
-    const timeval SendTimeout{.tv_sec = SendTimeoutSeconds, .tv_usec = 0};
-    ::setsockopt(Request.Socket, SOL_SOCKET, SO_SNDTIMEO, &SendTimeout, sizeof SendTimeout);
     // From here on the handler owns the socket, and closes it.
     Connection.Stage = FConnection::EStage::HandedOn;
     m_Pool->enqueue([this, Request = std::move(Request)]() mutable {

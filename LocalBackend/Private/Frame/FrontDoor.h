@@ -69,6 +69,7 @@ private:
 
     void Run();
     void Accept();
+    void TurnAwayForWantOfDescriptors();
     void Read(FConnection& Connection);
     void Answer(FConnection& Connection, int32 Status, const FString& Reason);
     void HandOn(FConnection& Connection);
@@ -78,6 +79,8 @@ private:
     FRefusalWriter m_WriteRefusal;
     std::unique_ptr<httplib::TaskQueue> m_Pool;
     int m_Listener = -1;
+    /// Held in reserve, so that a peer can still be turned away while the process has no descriptor left.
+    int m_Spare = -1;
     int m_Wake[2] = {-1, -1};
     int32 m_Port = 0;
     std::map<int, FConnection> m_Connections;

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,6 +19,10 @@ namespace {
 /// A thread serves a request only once it has come whole. A game has up to eight requests out at once, and a test may
 /// stall them all.
 constexpr size_t ThreadCount = 64;
+
+/// How long a reply may take to be read, from its first byte on: a peer that reads slowly, or not at all, holds a
+/// worker no longer than this.
+constexpr auto ReplyPatience = std::chrono::seconds(5);
 
 /// The profanity stand-in, which answers in that service's own form.
 constexpr std::string_view ProfanityPath = "/profanity";
@@ -77,13 +82,27 @@ public:
     }
 
     ssize_t write(const char* From, size_t Size) override {
+        using FClock = std::chrono::steady_clock;
+        if (!m_Deadline) m_Deadline = FClock::now() + ReplyPatience;
         for (size_t Sent = 0; Sent < Size;) {
-            const ssize_t Count = ::send(m_Request.Socket, From + Sent, Size - Sent, MSG_NOSIGNAL);
-            if (Count <= 0) return -1;
-            Sent += size_t(Count);
+            const ssize_t Count = ::send(m_Request.Socket, From + Sent, Size - Sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (Count > 0) {
+                Sent += size_t(Count);
+                continue;
+            }
+            const auto Left = std::chrono::ceil<std::chrono::milliseconds>(*m_Deadline - FClock::now());
+            if (Count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || Left.count() <= 0) {
+                m_bAbandoned = true;
+                return -1;
+            }
+            pollfd Watch{.fd = m_Request.Socket, .events = POLLOUT};
+            ::poll(&Watch, 1, int(Left.count()));
         }
         return ssize_t(Size);
     }
+
+    /// Whether the peer was given up on before the reply had gone.
+    bool IsAbandoned() const { return m_bAbandoned; }
 
     void get_remote_ip_and_port(std::string& Ip, int& Port) const override {
         Ip = m_Request.PeerAddress;
@@ -104,6 +123,8 @@ public:
 private:
     const FArrivedRequest& m_Request;
     size_t m_Read = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_Deadline;
+    bool m_bAbandoned = false;
 };
 
 }  // namespace
@@ -142,6 +163,11 @@ int32 FHttpServer::GetPort() const {
 void FHttpServer::Serve(FArrivedRequest Request) {
     FArrivedStream Stream(Request);
     m_Server->Serve(Stream);
+    if (Stream.IsAbandoned()) {
+        // What the peer has not read would otherwise still go out, slowly, after the close.
+        const linger Reset{.l_onoff = 1, .l_linger = 0};
+        ::setsockopt(Request.Socket, SOL_SOCKET, SO_LINGER, &Reset, sizeof Reset);
+    }
     ::close(Request.Socket);
 }
 
