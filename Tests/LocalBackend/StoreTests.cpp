@@ -195,6 +195,7 @@ TEST_F(Store, RealMoneyPaysForATransactionThatThePlatformIssuedForThatProductOnc
     Receipts.Issue("t-pouch", "talvorn.gempouch");
     Receipts.Issue("t-card", "talvorn.monthlygems");
     Receipts.Issue("t-other", "talvorn.gempouch");
+    Receipts.Issue("t-heap", "talvorn.gemchest");
     FTestPlayer Other(Backend.GetUrl());
     Other.SignIn("device-2");
 
@@ -217,6 +218,7 @@ TEST_F(Store, RealMoneyPaysForATransactionThatThePlatformIssuedForThatProductOnc
         {"used again for another item", &Player, "GemChest", "t-pouch", Disabled, 0},
         {"without a transaction", &Player, "GemPouch", "", Disabled, 0},
         {"another valid one", &Other, "GemPouch", "t-other", Success, 100},
+        {"a pack with a promotion, which is part of its amount", &Player, "GemChest", "t-heap", Success, 650},
     };
     FJsonValue FirstReceipt;
     for (const auto& Case : Cases) {

@@ -20,6 +20,7 @@ local function forMoney(key, consumable)
   return { __type = "IAPPrice", IAPKey = key, Consumability = consumable and "EC_Consumable" or "EC_NonConsumable" }
 end
 
+-- A pack pays all of `amount`; `promoted`, when given, is the part of it that a promotion adds.
 local function pays(currency, amount, promoted)
   return {
     CurrencyType = currency,
@@ -62,7 +63,7 @@ return {
   item("StoreCurrencyPackData", "GemPouch", 10, forMoney("talvorn.gempouch", true),
     { Rewards = { pays("HardCurrency", 100) }, UIData = look "GemPouch" }),
   item("StoreCurrencyPackData", "GemChest", 11, forMoney("talvorn.gemchest", true),
-    { Rewards = { pays("HardCurrency", 550, 650) }, UIData = look "GemHeap" }),
+    { Rewards = { pays("HardCurrency", 650, 100) }, UIData = look "GemHeap" }),
   item("StoreCurrencyPackData", "CoinSack", 12, make.Price("HardCurrency", 30),
     { Rewards = { pays("SoftCurrency", 3000) }, UIData = look "CoinSack" }),
   -- Pays on the day it is bought, and at the first sign-in of each day after, for a month.

@@ -54,9 +54,8 @@ void FLoot::GrantAccountXP(int64 Amount) {
 }
 
 void FLoot::GrantCurrencyPackReward(const FJsonValue& Reward) {
-    const bool bPromoted = Reward["bUseSpecialPromotionAmount"].AsBool();
-    GrantCurrency(Reward["CurrencyType"].AsString(),
-                  Reward[bPromoted ? "SpecialPromotionAmount" : "Amount"].AsInteger());
+    // A promotion is the part of the amount that the pack gives beyond its usual size: the amount is all of it.
+    GrantCurrency(Reward["CurrencyType"].AsString(), Reward["Amount"].AsInteger());
 }
 
 void FLoot::GrantCurrency(const FString& Currency, int64 Amount) {
