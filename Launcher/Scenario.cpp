@@ -8,6 +8,7 @@
 #include "Core/TimerManager.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
+#include "Object/Assets.h"
 #include "Object/ObjectHeap.h"
 #include "Online/LocalStore.h"
 #include "OrvexIntegration.h"
@@ -118,10 +119,13 @@ int FindActors(lua_State* L) {
     return 1;
 }
 
+/// The objects left apart from the assets that content keeps in memory, then those.
 int CountObjects(lua_State* L) {
     FObjectHeap::CollectGarbage();
-    lua_pushinteger(L, FObjectHeap::GetLiveObjectCount());
-    return 1;
+    const int32 Kept = CountKeptAssetObjects();
+    lua_pushinteger(L, FObjectHeap::GetLiveObjectCount() - Kept);
+    lua_pushinteger(L, Kept);
+    return 2;
 }
 
 /// Seconds on a steady clock of the machine, for what game time cannot show: how long a player really waits.

@@ -80,8 +80,9 @@ UOnlineGameDataManager* UOnlineGameDataManager::LoadOrCreate() {
 
 void UOnlineGameDataManager::SaveToSlot() {
     Version = CurrentVersion;
-    // A cache that cannot be written only costs the next start a longer download.
-    Super::SaveToSlot(SlotName);
+    // A cache that cannot be written only costs the next start a longer download, and so the game does not wait
+    // for it.
+    Super::SaveToSlotInBackground(SlotName);
 }
 
 void UOnlineGameDataManager::RequestRefresh(FOnLoaded OnLoaded) {
