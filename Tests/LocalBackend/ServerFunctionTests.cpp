@@ -5,9 +5,11 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -312,6 +314,55 @@ TEST_F(ServerFunctionTest, AMalformedHeadIsAnsweredAsSoonAsItIsKnown) {
         EXPECT_THAT(Reply, testing::HasSubstr("application/x-zq-binary")) << Case.What;
     }
     EXPECT_EQ(Gold(), 0);
+}
+
+TEST_F(ServerFunctionTest, APeerThatNeverStopsSendingIsAnsweredWithoutWaitingForItToStop) {
+    // Far more than any request may hold, as fast as the peer can: the back end keeps no more of it than a request may
+    // take, and answers without waiting for the sending to stop.
+    constexpr size_t Flood = size_t(512) << 20;
+    FString Lines;
+    while (Lines.size() < (1 << 20)) Lines += "X-Padding: aaaaaaaa\r\n";
+    const struct {
+        const char* What;
+        FString Start, Repeated;
+        int32 Status;
+    } Cases[] = {
+        {"a line that never ends", "GET /health/time HTTP/1.1\r\nX-Padding: ", FString(1 << 20, 'a'), 431},
+        {"lines that never end", "GET /health/time HTTP/1.1\r\n", Lines, 431},
+        // Served as soon as its body is there (and refused, for want of a key), whatever follows.
+        {"a body that goes on beyond its length", "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Length: 5\r\n\r\n",
+         FString(1 << 20, 'a'), 401},
+    };
+    for (const auto& Case : Cases) {
+        const FRawPeer Peer(Backend.GetPort(), "127.0.0.9");
+        const timeval Patience{.tv_sec = 10, .tv_usec = 0};
+        ::setsockopt(Peer.Socket, SOL_SOCKET, SO_SNDTIMEO, &Patience, sizeof Patience);
+        std::atomic<size_t> Sent = 0;
+        std::atomic<bool> bStop = false;
+        std::thread Sender([&] {
+            Peer.Send(Case.Start);
+            // From a file, which costs the sender less than the reader.
+            const FTemporaryDirectory Folder;
+            FString Many;
+            while (Many.size() < (16 << 20)) Many += Case.Repeated;
+            Folder.Write("flood", Many);
+            const int File = ::open((Folder.Path() / "flood").c_str(), O_RDONLY | O_CLOEXEC);
+            while (!bStop && Sent < Flood) {
+                off_t Offset = 0;
+                const ssize_t Count = ::sendfile(Peer.Socket, File, &Offset, Many.size());
+                if (Count <= 0) break;
+                Sent += size_t(Count);
+            }
+            ::close(File);
+        });
+        const FString Reply = Peer.Receive("\r\n\r\n");
+        const size_t SentByThen = Sent;
+        bStop = true;
+        Sender.join();
+        EXPECT_THAT(Reply, testing::StartsWith(fmt::format("HTTP/1.1 {} ", Case.Status))) << Case.What;
+        EXPECT_LT(SentByThen, Flood) << Case.What << ": answered only once the peer had stopped";
+    }
+    EXPECT_TRUE(Earn(1).IsOk());
 }
 
 TEST_F(ServerFunctionTest, ABodyThatWaitsToBeAskedForIsAskedForOnce) {
