@@ -96,7 +96,7 @@ void UOnlineGameDataManager::RequestRefresh(FOnLoaded OnLoaded) {
 }
 
 void UOnlineGameDataManager::OnGetOnlineGameDataComplete(const FOrvexResponse& Response, const FOnLoaded& OnLoaded) {
-    const FJsonValue Reply = Response.GetJsonValue();
+    FJsonValue Reply = Response.GetJsonValue();
     if (!Response.IsSuccess() || !Reply.IsObject()) {
         // A frame later, because a restart lets the request fail just before it takes over.
         GetCoreTicker().Post([Self = TObjectPtr<ThisClass>(this), OnLoaded] { Self->OfferRetry(OnLoaded); });
@@ -104,7 +104,7 @@ void UOnlineGameDataManager::OnGetOnlineGameDataComplete(const FOrvexResponse& R
     }
 
     const FOnlineDataContainerDiff Diff =
-        FGetOnlineDataContainerResponse::FromReply(Reply.AsObject()).m_OnlineDataContainerDiff;
+        FGetOnlineDataContainerResponse::FromReply(std::move(Reply)).m_OnlineDataContainerDiff;
     MergeNewRecords(m_OnlineDataContainer, Diff.m_NewOnlineDataContainer);
     RemoveDeletedRecords(m_OnlineDataContainer, Diff.m_DeletedOnlineDataContainer);
     RebuildTypedData(*m_PrivateImp, m_OnlineDataContainer);
