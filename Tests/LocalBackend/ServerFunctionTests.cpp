@@ -455,20 +455,31 @@ TEST(SampleData, IsReadFromLuaAndItsDatesFollowTheClock) {
     Folder.Write("Shared/Costs.lua", "return { 1, 2.0 }");
     Folder.Write("Offers.lua", "return { ends = Today(2), costs = require 'Shared.Costs', byLevel = Map{ 'a' } }");
     Folder.Write("Broken.lua", "return { io.open }");
-    FTestBackend Backend({.SampleDataDirectory = Folder.Path(), .FixedTime = FDateTime(2030, 6, 15, 12)});
-    const auto Read = [&](const char* Name) {
+    // The game data that the index names is read ahead as the back end starts.
+    Folder.Write("GameData/Index.lua", "return { m_Offers = 'Offers', m_Broken = 'Broken', m_None = {} }");
+    const FLocalBackendSettings Settings{.SampleDataDirectory = Folder.Path(), .FixedTime = FDateTime(2030, 6, 15, 12)};
+    const auto Read = [](FTestBackend& Backend, const char* Name) {
         FString Text;
         Backend.Transact("", [&](FCall& Call) { Text = Replace(WriteJson(Call.Data(Name)), "\"", "'"); });
         return Text;
     };
 
-    EXPECT_THAT([&] { Read("Broken"); },
+    FTestBackend Backend(Settings);
+    EXPECT_THAT([&] { Read(Backend, "Broken"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Broken.lua:1")));
-    EXPECT_EQ(Read("Offers"), "{'byLevel':{'1':'a'},'costs':[1,2.0],'ends':'2030-06-17T00:00:00.000Z'}");
+    EXPECT_EQ(Read(Backend, "Offers"), "{'byLevel':{'1':'a'},'costs':[1,2.0],'ends':'2030-06-17T00:00:00.000Z'}");
 
     Backend.EditData("Offers", [](FJsonValue& Offers) { Offers = Offers["ends"]; });
     Backend.AdvanceClock(FTimespan::FromDays(1));
-    EXPECT_EQ(Read("Offers"), "'2030-06-18T00:00:00.000Z'");
+    EXPECT_EQ(Read(Backend, "Offers"), "'2030-06-18T00:00:00.000Z'");
+
+    // Neither an edit nor a new day is missed by what was read ahead before them.
+    FTestBackend Edited(Settings);
+    Edited.EditData("Offers", [](FJsonValue& Offers) { Offers = Offers["ends"]; });
+    EXPECT_EQ(Read(Edited, "Offers"), "'2030-06-17T00:00:00.000Z'");
+    FTestBackend NextDay(Settings);
+    NextDay.AdvanceClock(FTimespan::FromDays(1));
+    EXPECT_THAT(Read(NextDay, "Offers"), testing::HasSubstr("'ends':'2030-06-18T00:00:00.000Z'"));
 }
 
 }  // namespace
