@@ -141,12 +141,16 @@ std::vector<UWidgetAnimation*> UUserWidget::GetPlayingAnimations() const {
 
 void UUserWidget::Animate(float DeltaSeconds) {
     if (m_Playing.empty()) return;
-    // All move before any reports, so an animation that a listener starts begins at its start.
+    // All move before any reports, so an animation that a listener starts begins at its start. Moving runs no game
+    // code, so the list stays as it is meanwhile but for the finished ones.
     std::vector<UWidgetAnimation*> Finished;
-    for (UWidgetAnimation* Animation : GetPlayingAnimations()) {
+    for (size_t Index = 0; Index < m_Playing.size();) {
+        UWidgetAnimation* Animation = m_Playing[Index].Get();
         if (Animation->Advance(DeltaSeconds)) {
-            std::erase(m_Playing, Animation);
+            m_Playing.erase(m_Playing.begin() + static_cast<ptrdiff_t>(Index));
             Finished.push_back(Animation);
+        } else {
+            ++Index;
         }
         Animation->ApplyTo(*this);
     }

@@ -51,7 +51,9 @@ bool UWidget::HasKeyboardFocus() const {
 
 void UWidget::EnsureInitialized() {
     if (std::exchange(m_bInitialized, true)) return;
-    CountTickers(CanTick() ? 1 : 0, CanAnimate() ? 1 : 0);
+    m_bTicksItself = CanTick();
+    m_bAnimatesItself = CanAnimate();
+    CountTickers(m_bTicksItself ? 1 : 0, m_bAnimatesItself ? 1 : 0);
     Initialize();
 }
 
@@ -126,6 +128,10 @@ void UWidget::TickTree(float DeltaSeconds, bool bAncestorsShown) {
     Animate(DeltaSeconds);
     const bool bShown = bAncestorsShown && IsVisible();
     if (bShown) NativeTick(m_Geometry, DeltaSeconds);
+    // Nothing below has work when all of it is this widget's own.
+    if (m_bInitialized && m_Tickers == int32(m_bTicksItself) &&
+        m_Animators == int32(m_bAnimatesItself) + int32(m_bAnimating))
+        return;
     // One stack for the whole walk, since a copy of the contents for every widget every frame costs more than the
     // ticks. Each level reads its own stretch by index, as the levels below it may grow the vector.
     static thread_local std::vector<UWidget*> Pending;

@@ -212,6 +212,9 @@ private:
     int32 m_Tickers = 0;
     int32 m_Animators = 0;
     bool m_bInitialized = false;
+    /// This widget's own part of the two counts.
+    bool m_bTicksItself = false;
+    bool m_bAnimatesItself = false;
     bool m_bAnimating = false;
     int32 m_ZOrder = 0;
     bool m_bInViewport = false;

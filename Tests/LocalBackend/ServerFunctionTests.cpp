@@ -236,10 +236,28 @@ TEST_F(ServerFunctionTest, APeerHoldsOnlySoManyConnectionsAndEachOnlyUntilItsDea
 }
 
 TEST_F(ServerFunctionTest, APeerIsTurnedAwayAtOnceWhileTheServerHasNoDescriptorLeft) {
-    // Only the lowest free descriptor is left, and the peer's own socket takes it.
-    const int Free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(Free, 0);
-    ::close(Free);
+    // The back end reads its game data ahead on a thread that opens files: a call that takes that data waits for it.
+    ASSERT_TRUE(Player.Invoke("get_online_game_data").IsOk());
+    // Only one descriptor is left, above all those in use, and the peer's own socket takes it. The holes below it,
+    // where files were opened and closed, are filled until the test ends.
+    int Highest = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        Highest = std::max(Highest, std::stoi(Entry.path().filename().string()));
+    std::vector<int> Holes;
+    int Free = -1;
+    while (Free < 0) {
+        const int Descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(Descriptor, 0);
+        if (Descriptor < Highest) {
+            Holes.push_back(Descriptor);
+        } else {
+            ::close(Descriptor);
+            Free = Descriptor;
+        }
+    }
+    const std::unique_ptr<std::vector<int>, void (*)(std::vector<int>*)> Fill(&Holes, [](std::vector<int>* Held) {
+        for (const int Descriptor : *Held) ::close(Descriptor);
+    });
     rlimit Saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &Saved), 0);
     FString Reply;
