@@ -236,10 +236,28 @@ TEST_F(ServerFunctionTest, APeerHoldsOnlySoManyConnectionsAndEachOnlyUntilItsDea
 }
 
 TEST_F(ServerFunctionTest, APeerIsTurnedAwayAtOnceWhileTheServerHasNoDescriptorLeft) {
-    // Only the lowest free descriptor is left, and the peer's own socket takes it.
-    const int Free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(Free, 0);
-    ::close(Free);
+    // The back end reads its game data ahead on a thread that opens files: a call that takes that data waits for it.
+    ASSERT_TRUE(Player.Invoke("get_online_game_data").IsOk());
+    // Only one descriptor is left, above all those in use, and the peer's own socket takes it. The holes below it,
+    // where files were opened and closed, are filled until the test ends.
+    int Highest = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        Highest = std::max(Highest, std::stoi(Entry.path().filename().string()));
+    std::vector<int> Holes;
+    int Free = -1;
+    while (Free < 0) {
+        const int Descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(Descriptor, 0);
+        if (Descriptor < Highest) {
+            Holes.push_back(Descriptor);
+        } else {
+            ::close(Descriptor);
+            Free = Descriptor;
+        }
+    }
+    const std::unique_ptr<std::vector<int>, void (*)(std::vector<int>*)> Fill(&Holes, [](std::vector<int>* Held) {
+        for (const int Descriptor : *Held) ::close(Descriptor);
+    });
     rlimit Saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &Saved), 0);
     FString Reply;
@@ -437,20 +455,31 @@ TEST(SampleData, IsReadFromLuaAndItsDatesFollowTheClock) {
     Folder.Write("Shared/Costs.lua", "return { 1, 2.0 }");
     Folder.Write("Offers.lua", "return { ends = Today(2), costs = require 'Shared.Costs', byLevel = Map{ 'a' } }");
     Folder.Write("Broken.lua", "return { io.open }");
-    FTestBackend Backend({.SampleDataDirectory = Folder.Path(), .FixedTime = FDateTime(2030, 6, 15, 12)});
-    const auto Read = [&](const char* Name) {
+    // The game data that the index names is read ahead as the back end starts.
+    Folder.Write("GameData/Index.lua", "return { m_Offers = 'Offers', m_Broken = 'Broken', m_None = {} }");
+    const FLocalBackendSettings Settings{.SampleDataDirectory = Folder.Path(), .FixedTime = FDateTime(2030, 6, 15, 12)};
+    const auto Read = [](FTestBackend& Backend, const char* Name) {
         FString Text;
         Backend.Transact("", [&](FCall& Call) { Text = Replace(WriteJson(Call.Data(Name)), "\"", "'"); });
         return Text;
     };
 
-    EXPECT_THAT([&] { Read("Broken"); },
+    FTestBackend Backend(Settings);
+    EXPECT_THAT([&] { Read(Backend, "Broken"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Broken.lua:1")));
-    EXPECT_EQ(Read("Offers"), "{'byLevel':{'1':'a'},'costs':[1,2.0],'ends':'2030-06-17T00:00:00.000Z'}");
+    EXPECT_EQ(Read(Backend, "Offers"), "{'byLevel':{'1':'a'},'costs':[1,2.0],'ends':'2030-06-17T00:00:00.000Z'}");
 
     Backend.EditData("Offers", [](FJsonValue& Offers) { Offers = Offers["ends"]; });
     Backend.AdvanceClock(FTimespan::FromDays(1));
-    EXPECT_EQ(Read("Offers"), "'2030-06-18T00:00:00.000Z'");
+    EXPECT_EQ(Read(Backend, "Offers"), "'2030-06-18T00:00:00.000Z'");
+
+    // Neither an edit nor a new day is missed by what was read ahead before them.
+    FTestBackend Edited(Settings);
+    Edited.EditData("Offers", [](FJsonValue& Offers) { Offers = Offers["ends"]; });
+    EXPECT_EQ(Read(Edited, "Offers"), "'2030-06-17T00:00:00.000Z'");
+    FTestBackend NextDay(Settings);
+    NextDay.AdvanceClock(FTimespan::FromDays(1));
+    EXPECT_THAT(Read(NextDay, "Offers"), testing::HasSubstr("'ends':'2030-06-18T00:00:00.000Z'"));
 }
 
 }  // namespace

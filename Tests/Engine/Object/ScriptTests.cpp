@@ -140,6 +140,17 @@ TEST(Scripts, CallingByNameFindsBothKindsAndDelegatesReachScripts) {
     EXPECT_TRUE(NewScripted()->CallFunction("GetTotal")->IsNull());
 }
 
+TEST(Scripts, MembersMeanTheSameToEveryObjectOfAClassWhichKeepsItsOwnState) {
+    // Fields are spelled exactly; then an object's own state, its variables, its functions and events.
+    constexpr std::string_view Once = "10 nil default function function function nil";
+    const std::string Expected = fmt::format("{} {} mine 5 1 13", Once, Once);
+    for (int Round = 0; Round < 2; ++Round) {
+        const TObjectPtr<USampleNode> Node = NewScripted(), Other = NewScripted();
+        EXPECT_EQ(Node->CallFunction("Members", FJsonArray{MakeHandle(Other.Get())}).value_or(nullptr).AsString(),
+                  Expected);
+    }
+}
+
 TEST(Scripts, HoldObjectsWeaklyAndAnErrorEndsOnlyTheCall) {
     const TObjectPtr<USampleNode> Node = NewScripted();
     const TWeakObjectPtr<USampleNode> Other = NewObject<USampleNode>();
