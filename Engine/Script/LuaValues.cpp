@@ -88,14 +88,11 @@ private:
 
     FJsonObject ReadMembers(int Table) {
         FJsonObject Members;
-        PushSortedKeys(L, Table);
-        const int Keys = lua_gettop(L);
-        for (lua_Integer Position = 1; lua_rawgeti(L, Keys, Position) != LUA_TNIL; ++Position) {
+        ForEachSortedKey(L, Table, [&] {
             lua_pushvalue(L, -1);
             lua_rawget(L, Table);
             if (lua_isstring(L, -2)) Members.Append(lua_tostring(L, -2), Read(-1));
-            lua_settop(L, Keys);
-        }
+        });
         return Members;
     }
 
