@@ -90,36 +90,12 @@ private:
 
     /// Numbers first, then names, each in order, as `pairs` visits them. Other keys name no member.
     FJsonObject ReadMembers(int Table) {
-        // A name stays valid while the table holds it, and nothing writes to the table meanwhile.
-        using FKey = std::tuple<bool, lua_Number, std::string_view, std::optional<lua_Integer>>;
-        std::vector<FKey> Keys;
-        for (lua_pushnil(L); lua_next(L, Table); lua_pop(L, 1)) {
-            if (lua_type(L, -2) == LUA_TSTRING) {
-                size_t Length = 0;
-                const char* Name = lua_tolstring(L, -2, &Length);
-                Keys.emplace_back(true, 0, std::string_view(Name, Length), std::nullopt);
-            } else if (lua_type(L, -2) == LUA_TNUMBER) {
-                const auto Whole = lua_isinteger(L, -2) ? std::optional(lua_tointeger(L, -2)) : std::nullopt;
-                Keys.emplace_back(false, lua_tonumber(L, -2), std::string_view(), Whole);
-            }
-        }
-        std::ranges::sort(Keys);
-
         FJsonObject Members;
-        const int Top = lua_gettop(L);
-        for (const auto& [bName, Number, Name, Whole] : Keys) {
-            if (bName) {
-                lua_pushlstring(L, Name.data(), Name.size());
-            } else if (Whole) {
-                lua_pushinteger(L, *Whole);
-            } else {
-                lua_pushnumber(L, Number);
-            }
+        ForEachSortedKey(L, Table, [&] {
             lua_pushvalue(L, -1);
             lua_rawget(L, Table);
-            Members.Append(lua_tostring(L, -2), Read(-1));
-            lua_settop(L, Top);
-        }
+            if (lua_isstring(L, -2)) Members.Append(lua_tostring(L, -2), Read(-1));
+        });
         return Members;
     }
 
