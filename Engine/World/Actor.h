@@ -73,8 +73,8 @@ public:
     }
     template <class T>
     T* FindComponentByClass() const {
-        for (const auto& Component : m_OwnedComponents) {
-            if (T* Match = Cast<T>(Component.Get())) return Match;
+        for (const auto& Component : ComponentsOfClass(T::StaticClass())) {
+            if (UActorComponent* Present = Component.Get()) return static_cast<T*>(Present);
         }
         return nullptr;
     }

@@ -65,6 +65,9 @@ private:
     class FShapePainter;
 
     void AddSky(const ASky& Sky);
+    /// The first row of pixels from which every row down is hidden under the opaque scenery, and the sky need not be
+    /// painted.
+    int32 FindSkyline() const;
     FVector RotateToView(FVector Direction) const;
     FVector ToView(FVector Location) const { return RotateToView(Location - m_Location); }
     bool IsInSight(FVector ViewCenter, float Radius) const;
