@@ -4,6 +4,7 @@
 #include "Core/DeviceProfiles.h"
 #include "Core/Modules.h"
 #include "Core/Random.h"
+#include "Core/SaveSlots.h"
 #include "Core/Ticker.h"
 #include "Options.h"
 #include "Platform/Fonts.h"
@@ -26,6 +27,8 @@ FGameLoop::~FGameLoop() {
     LogFrameTimes();
     if (GEngine) m_Engine->Shutdown();
     FModuleManager::UnloadAllModules();
+    // Before the user folder is let go.
+    FinishSavingSlots();
 }
 
 void FGameLoop::Start(const FOptions& Options) {
@@ -44,6 +47,8 @@ void FGameLoop::Start(const FOptions& Options) {
     }
     if (!m_Engine->Init()) return FApp::RequestExit(ExitFailure);
     m_Engine->GetGameViewport()->SetTextMeasurer(&m_Fonts);
+    // What the start asked of the outside world goes out before the map loads, and is worked on while it does.
+    GetBetweenFramesTicker().Tick(0);
     if (!FApp::GetExitRequest() && !m_Engine->LoadMap(Url)) FApp::RequestExit(ExitFailure);
 }
 

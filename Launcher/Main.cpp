@@ -15,6 +15,7 @@
 #include "WebPurifyIntegration.h"
 
 #include <fstream>
+#include <future>
 
 namespace {
 
@@ -26,23 +27,32 @@ FString GetAnalyticsSetting(const FString& Key) {
     return FAnalytics::GetDefaultConfigurationDelegate()(Key, false);
 }
 
-/// Unless the game has been given a server, starts one and points the game at it. Gives the exit status when it cannot
-/// start. It takes what the local store sold for real.
-std::optional<int32> StartLocalBackend(const FOptions& Options, const FLocalStore& Store,
-                                       std::optional<FLocalBackend>& Backend) {
-    if (Options.bBare || !UOrvexIntegration::ReadDomainSetting().empty()) return std::nullopt;
+/// Unless the game has been given a server, starts one on a thread of its own: it gets ready while the window opens.
+/// It takes what the local store sold for real.
+std::future<std::unique_ptr<FLocalBackend>> StartLocalBackend(const FOptions& Options, const FLocalStore& Store) {
+    if (Options.bBare || !UOrvexIntegration::ReadDomainSetting().empty()) return {};
+    FLocalBackendSettings Settings{
+        .ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
+        .ProfanityApiKey = FWebPurifyIntegrationModule::GetServiceApiKey(),
+        .DataDirectory = FPaths::UserDir() / "Backend",
+        .Seed = Options.Seed,
+        .bNewPlayersSkipTutorials = Options.bSkipTutorials,
+        .CheckReceipt = [&Store](const FString& Transaction,
+                                 const FString& Product) { return Store.WasIssued(Transaction, Product); },
+        .bDevelopment = Options.bCheats,
+        .EventTitle = GetAnalyticsSetting("PlenxTitle"),
+        .EventTicket = GetAnalyticsSetting("PlenxTicket")};
+    return std::async(std::launch::async,
+                      [Settings = std::move(Settings)] { return std::make_unique<FLocalBackend>(Settings); });
+}
+
+/// Waits for the back end that `StartLocalBackend` started, and points the game at it. Gives the exit status when it
+/// could not start.
+std::optional<int32> ConnectLocalBackend(std::future<std::unique_ptr<FLocalBackend>> Starting,
+                                         std::unique_ptr<FLocalBackend>& Backend) {
+    if (!Starting.valid()) return std::nullopt;
     try {
-        Backend.emplace(FLocalBackendSettings{
-            .ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
-            .ProfanityApiKey = FWebPurifyIntegrationModule::GetServiceApiKey(),
-            .DataDirectory = FPaths::UserDir() / "Backend",
-            .Seed = Options.Seed,
-            .bNewPlayersSkipTutorials = Options.bSkipTutorials,
-            .CheckReceipt = [&Store](const FString& Transaction,
-                                     const FString& Product) { return Store.WasIssued(Transaction, Product); },
-            .bDevelopment = Options.bCheats,
-            .EventTitle = GetAnalyticsSetting("PlenxTitle"),
-            .EventTicket = GetAnalyticsSetting("PlenxTicket")});
+        Backend = Starting.get();
     } catch (const FFolderInUse& Error) {
         LogError("The local back end cannot start: {}", Error.what());
         return ExitBadInput;
@@ -79,21 +89,22 @@ int32 Run(const FOptions& Options) {
         LogError("-skiptutorials needs the local back end, and OrvexDomain= names another server.");
         return ExitBadInput;
     }
-    FFonts Fonts;
-    const std::unique_ptr<FWindow> Window = Options.bHeadless ? nullptr : FWindow::Open("Talvorn", Fonts);
-    if (!Options.bHeadless && !Window) return ExitBadInput;
-
     // Real money is pretend money here.
     FLocalStore Store(FLocalStore::ReadProducts(FPaths::ConfigDir() / "LocalStore.ini"),
                       FPaths::UserDir() / "LocalStore.json");
     const TServiceOverride<FOnlineStore> StoreOverride(Store);
+    std::future<std::unique_ptr<FLocalBackend>> StartingBackend = StartLocalBackend(Options, Store);
 
-    std::optional<FLocalBackend> Backend;
-    if (const std::optional<int32> Failed = StartLocalBackend(Options, Store, Backend)) return *Failed;
+    FFonts Fonts;
+    const std::unique_ptr<FWindow> Window = Options.bHeadless ? nullptr : FWindow::Open("Talvorn", Fonts);
+    std::unique_ptr<FLocalBackend> Backend;
+    const std::optional<int32> Failed = ConnectLocalBackend(std::move(StartingBackend), Backend);
+    if (!Options.bHeadless && !Window) return ExitBadInput;
+    if (Failed) return *Failed;
 
     FGameLoop Loop(Fonts, Window.get());
     const std::unique_ptr<FScenario> Scenario =
-        Options.Script ? FScenario::Load(Options, Loop, Fonts, Backend ? &*Backend : nullptr, Store) : nullptr;
+        Options.Script ? FScenario::Load(Options, Loop, Fonts, Backend.get(), Store) : nullptr;
     if (Options.Script && !Scenario) return ExitBadInput;
 
     // A player's game goes on after a mistake in the content; a run that nobody watches must not hide it.

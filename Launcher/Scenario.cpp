@@ -8,6 +8,7 @@
 #include "Core/TimerManager.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
+#include "Object/Assets.h"
 #include "Object/ObjectHeap.h"
 #include "Online/LocalStore.h"
 #include "OrvexIntegration.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr const char* OrvexSettingsSection = "/Script/OrvexIntegration.OrvexSettings";
 constexpr int32 StallPastTimeOutMilliseconds = 1000;
 constexpr const char* MishapKinds = "refused, server_error, stall or reply_lost";
+/// A wait of game time is over when less than this is left of it.
+constexpr double ShortestWait = 1e-4;
 
 /// A fault of that kind, for any request yet; nothing for a kind that there is not.
 std::optional<FFault> MakeMishap(std::string_view Kind) {
@@ -47,22 +50,21 @@ std::optional<FFault> MakeMishap(std::string_view Kind) {
     return Fault;
 }
 
-/// The commands that take time. Each yield is a frame, and gives back its length.
+/// The commands that take time. A wait hands the driver what it waits for, a span of game time or a condition, and
+/// goes on with the seconds that passed; a condition's wait also with its first true result, or with what went wrong.
+/// Whatever else yields waits for a frame.
 constexpr std::string_view Prelude = R"lua(
 function wait(seconds)
-  local left = seconds or 0
-  repeat left = left - coroutine.yield() until left < 1e-4
+  coroutine.yield(seconds or 0)
 end
 
 function wait_until(condition, seconds, what)
+  if type(condition) ~= "function" then error("wait_until needs a function", 2) end
   seconds = seconds or 10
-  local left = seconds
-  while true do
-    local result = condition()
-    if result then return result end
-    if left <= 0 then error(("waited %g s in vain for %s"):format(seconds, what or "a condition"), 2) end
-    left = left - coroutine.yield()
-  end
+  local _, result, problem = coroutine.yield(seconds, condition)
+  if result then return result end
+  if problem then error(problem, 0) end
+  error(("waited %g s in vain for %s"):format(seconds, what or "a condition"), 2)
 end
 
 function tap(target)
@@ -117,10 +119,13 @@ int FindActors(lua_State* L) {
     return 1;
 }
 
+/// The objects left apart from the assets that content keeps in memory, then those.
 int CountObjects(lua_State* L) {
     FObjectHeap::CollectGarbage();
-    lua_pushinteger(L, FObjectHeap::GetLiveObjectCount());
-    return 1;
+    const int32 Kept = CountKeptAssetObjects();
+    lua_pushinteger(L, FObjectHeap::GetLiveObjectCount() - Kept);
+    lua_pushinteger(L, Kept);
+    return 2;
 }
 
 /// Seconds on a steady clock of the machine, for what game time cannot show: how long a player really waits.
@@ -232,15 +237,90 @@ bool FScenario::OrderFaultSwitch(FLocalBackend& Backend) {
 }
 
 void FScenario::Resume(float SecondsPassed) {
+    if (m_bOver) return;
     PushObject(m_Thread, GEngine ? GEngine->GetGameInstance() : nullptr);
     lua_setglobal(m_Thread, "game");
-    lua_pushnumber(m_Thread, SecondsPassed);
-    int ResultCount = 0;
-    m_bRunning = true;
-    const int Status = lua_resume(m_Thread, nullptr, 1, &ResultCount);
-    m_bRunning = false;
-    if (Status == LUA_YIELD) return lua_pop(m_Thread, ResultCount);
+    if (m_Waits.empty()) {
+        lua_pushnumber(m_Thread, SecondsPassed);
+        return Run({m_Thread, 1});
+    }
+    FWait& Wait = m_Waits.back();
+    Wait.Left -= SecondsPassed;
+    Wait.Passed += SecondsPassed;
+    if (Wait.Condition != LUA_NOREF) return Run(Ask());
+    if (Wait.Left < ShortestWait) Run(EndWait(nullptr, 0));
+}
 
+void FScenario::Run(FTurn Turn) {
+    lua_State* L = GetContentLua();
+    while (Turn.Thread) {
+        int ResultCount = 0;
+        m_bRunning = true;
+        const int Status = lua_resume(Turn.Thread, nullptr, Turn.ArgumentCount, &ResultCount);
+        m_bRunning = false;
+        if (Status == LUA_YIELD) {
+            const FLuaStackGuard Guard(L);
+            lua_checkstack(L, ResultCount);
+            lua_xmove(Turn.Thread, L, ResultCount);
+            const int First = lua_gettop(L) - ResultCount + 1;
+            FWait Wait{Turn.Thread, ResultCount > 0 ? lua_tonumber(L, First) : 0};
+            if (ResultCount > 1 && lua_isfunction(L, First + 1)) {
+                lua_pushvalue(L, First + 1);
+                Wait.Condition = luaL_ref(L, LUA_REGISTRYINDEX);
+            }
+            m_Waits.push_back(Wait);
+            // A condition is asked at once, before any frame passes.
+            Turn = Wait.Condition == LUA_NOREF ? FTurn{} : Ask();
+        } else if (Turn.Thread == m_Thread) {
+            return End(Status);
+        } else {
+            Turn = Conclude(Turn.Thread, Status, ResultCount);
+        }
+    }
+}
+
+FScenario::FTurn FScenario::Ask() {
+    if (m_FreeProbes.empty()) {
+        lua_State* L = GetContentLua();
+        m_FreeProbes.push_back(lua_newthread(L));
+        m_ProbeAnchors.emplace_back(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_State* Probe = m_FreeProbes.back();
+    m_FreeProbes.pop_back();
+    lua_rawgeti(Probe, LUA_REGISTRYINDEX, m_Waits.back().Condition);
+    return {Probe, 0};
+}
+
+FScenario::FTurn FScenario::Conclude(lua_State* Probe, int Status, int ResultCount) {
+    FTurn Next;
+    if (Status != LUA_OK) {
+        lua_State* L = GetContentLua();
+        lua_pushnil(L);
+        luaL_traceback(L, Probe, lua_tostring(Probe, -1), 0);
+        lua_resetthread(Probe);
+        Next = EndWait(L, 2);
+    } else if (ResultCount > 0 && lua_toboolean(Probe, -ResultCount)) {
+        lua_pop(Probe, ResultCount - 1);
+        Next = EndWait(Probe, 1);
+    } else if (m_Waits.back().Left <= 0) {
+        Next = EndWait(nullptr, 0);
+    }
+    lua_settop(Probe, 0);
+    m_FreeProbes.push_back(Probe);
+    return Next;
+}
+
+FScenario::FTurn FScenario::EndWait(lua_State* From, int ValueCount) {
+    const FWait Wait = m_Waits.back();
+    m_Waits.pop_back();
+    if (Wait.Condition != LUA_NOREF) luaL_unref(GetContentLua(), LUA_REGISTRYINDEX, Wait.Condition);
+    lua_pushnumber(Wait.Thread, Wait.Passed);
+    if (ValueCount > 0) lua_xmove(From, Wait.Thread, ValueCount);
+    return {Wait.Thread, ValueCount + 1};
+}
+
+void FScenario::End(int Status) {
     m_bOver = true;
     if (Status != LUA_OK) {
         lua_State* L = GetContentLua();

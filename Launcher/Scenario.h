@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 
 #include "Core/Application.h"
 #include "Core/Clock.h"
@@ -35,7 +36,8 @@ public:
                                            FLocalBackend* Backend, FLocalStore& Store);
     FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend, FLocalStore& Store);
 
-    /// Runs the script up to its next wait. Its end, or its failure, asks for an exit.
+    /// Lets a frame pass for what the script waits for, and runs it up to its next wait when that is over. Its
+    /// end, or its failure, asks for an exit.
     void Resume(float SecondsPassed);
     bool IsOver() const { return m_bOver; }
 
@@ -44,6 +46,33 @@ public:
 
 private:
     using FCommand = int (FScenario::*)(lua_State*);
+
+    /// What a coroutine of the script waits for: game time to pass, or a condition to hold. A condition is asked
+    /// once a frame, in a coroutine of its own, so that a frame of waiting resumes nothing unless it holds; one that
+    /// waits in turn, as a tap does, stacks its own wait above.
+    struct FWait {
+        lua_State* Thread;
+        double Left;
+        double Passed = 0;
+        /// A reference to the condition, or none for a span of time.
+        int Condition = LUA_NOREF;
+    };
+    /// A coroutine to resume, with that many values on its stack.
+    struct FTurn {
+        lua_State* Thread = nullptr;
+        int ArgumentCount = 0;
+    };
+
+    /// Resumes coroutines until all of them wait for a later frame, or the script ends.
+    void Run(FTurn Turn);
+    /// Asks the condition of the innermost wait.
+    FTurn Ask();
+    /// What the condition's coroutine gave: the waiting coroutine goes on if it holds, failed, or its time is up.
+    FTurn Conclude(lua_State* Probe, int Status, int ResultCount);
+    /// The innermost wait is over: its coroutine goes on with the seconds that passed, and that many values moved
+    /// from the top of another stack.
+    FTurn EndWait(lua_State* From, int ValueCount);
+    void End(int Status);
 
     static bool OrderFaultSwitch(FLocalBackend& Backend);
 
@@ -79,6 +108,11 @@ private:
     FScreenshotCamera m_Camera;
     lua_State* m_Thread = nullptr;
     std::optional<FLuaReference> m_ThreadAnchor;
+    /// The innermost last. Each wait but that one has its condition asked by the coroutine above it.
+    std::vector<FWait> m_Waits;
+    /// The coroutines made to ask conditions, and those of them that are free.
+    std::deque<FLuaReference> m_ProbeAnchors;
+    std::vector<lua_State*> m_FreeProbes;
     bool m_bOver = false;
     bool m_bRunning = false;
     bool m_bBadSwitch = false;

@@ -1,6 +1,7 @@
 #include "Core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<FFileStamp> GetFileStamp(const std::filesystem::path& Path) {
+    struct stat Status {};
+    if (::stat(Path.c_str(), &Status) != 0) return std::nullopt;
+    const auto Nanoseconds = [](const timespec& Time) { return int64(Time.tv_sec) * 1'000'000'000 + Time.tv_nsec; };
+    return FFileStamp{Nanoseconds(Status.st_mtim), Nanoseconds(Status.st_ctim), int64(Status.st_size),
+                      uint64(Status.st_ino)};
+}
 
 std::optional<FString> ReadFile(const std::filesystem::path& Path) {
     std::error_code Error;

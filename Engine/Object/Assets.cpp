@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "Core/Files.h"
 #include "Core/Immortal.h"
 #include "Core/Paths.h"
 #include "Core/Strings.h"
 #include "Object/Object.h"
+#include "Object/ObjectHeap.h"
 #include "Script/ScriptAssets.h"
 
 namespace fs = std::filesystem;
@@ -19,8 +21,12 @@ constexpr std::string_view IndexName = "Index";
 struct FAsset {
     /// What its file gave: a class, the description of an object, or null when it is missing or broken.
     FJsonValue Source;
+    /// The script that gave it, or the picture that it is, as it was when read.
+    FString File;
+    std::optional<FFileStamp> PictureStamp;
     TWeakObjectPtr<UObject> Object;
-    TObjectPtr<UObject> KeptUntilNextMap;
+    /// Held for as long as its file stays the same, so that the next map that needs it finds it made.
+    TObjectPtr<UObject> Kept;
     bool bBeingCreated = false;
 };
 
@@ -54,26 +60,43 @@ FString IndexOf(const FString& Folder) {
 }
 
 /// An asset is a file of its own, or an entry in the index of its folder or of one above.
-FJsonValue ReadSource(const FString& Path) {
-    if (Path.ends_with(IndexOf(""))) return {};
-    if (FindFile(Path, ".lua")) return ReadScriptAsset(Path, {}, Path);
+void ReadSource(const FString& Path, FAsset& Asset) {
+    if (Path.ends_with(IndexOf(""))) return;
+    if (FindFile(Path, ".lua")) {
+        Asset.File = Path;
+        Asset.Source = ReadScriptAsset(Path, {}, Path);
+        return;
+    }
     if (const std::optional<fs::path> Picture = FindFile(Path, ".svg")) {
-        return FJsonObject{{"Class", "UTexture2D"}, {"Svg", ReadFile(*Picture).value_or("")}};
+        Asset.PictureStamp = GetFileStamp(*Picture);
+        Asset.Source = FJsonObject{{"Class", "UTexture2D"}, {"Svg", ReadFile(*Picture).value_or("")}};
+        return;
     }
     for (size_t Slash = Path.rfind('/'); Slash != 0 && Slash != Path.npos; Slash = Path.rfind('/', Slash - 1)) {
         const FString Index = IndexOf(Path.substr(0, Slash));
         if (!FindFile(Index, ".lua")) continue;
-        if (FJsonValue Source = ReadScriptAsset(Index, Path.substr(Slash + 1), Path); !Source.IsNull()) return Source;
+        if (FJsonValue Source = ReadScriptAsset(Index, Path.substr(Slash + 1), Path); !Source.IsNull()) {
+            Asset.File = Index;
+            Asset.Source = std::move(Source);
+            return;
+        }
     }
-    return {};
 }
 
 FAsset& FindAsset(const FString& Path) {
     // The entry exists while its file is read, so an asset that names itself finds nothing instead of recursing.
     const auto [Entry, bNew] = GetContent().Assets.try_emplace(Path);
     FAsset& Asset = Entry->second;
-    if (bNew) Asset.Source = ReadSource(Path);
+    if (bNew) ReadSource(Path, Asset);
     return Asset;
+}
+
+/// Whether the asset must be read again: its file changed, or there was nothing to read, which there may be now.
+bool IsOutdated(const FString& Path, const FAsset& Asset, const std::set<FString>& ChangedScripts) {
+    if (Asset.Source.IsNull()) return true;
+    if (!Asset.File.empty()) return ChangedScripts.contains(Asset.File);
+    const std::optional<fs::path> Picture = FindFile(Path, ".svg");
+    return !Picture || GetFileStamp(*Picture) != Asset.PictureStamp;
 }
 
 void CreateAssetObject(const FString& Path, FAsset& Asset) {
@@ -143,8 +166,27 @@ bool IsAssetLoaded(std::string_view Path) {
     return Found != GetContent().Assets.end() && Found->second.Object;
 }
 
-void ReleaseUnusedAssets() {
-    for (auto& [Path, Asset] : GetContent().Assets) Asset.KeptUntilNextMap.Reset();
+void ReleaseChangedAssets() {
+    const std::set<FString> ChangedScripts = ForgetChangedScripts();
+    std::erase_if(GetContent().Assets, [&](const auto& Entry) {
+        const auto& [Path, Asset] = Entry;
+        return !Asset.bBeingCreated && IsOutdated(Path, Asset, ChangedScripts);
+    });
+}
+
+void ReleaseAllAssets() {
+    for (auto& [Path, Asset] : GetContent().Assets) Asset.Kept.Reset();
+}
+
+int32 CountKeptAssetObjects() {
+    std::unordered_set<const UObject*> Kept;
+    for (const auto& [Path, Asset] : GetContent().Assets) {
+        if (Asset.Kept) Kept.insert(Asset.Kept.Get());
+    }
+    return int32(std::ranges::count_if(FObjectHeap::GetObjectsOfClass(UObject::StaticClass()), [&](UObject* Object) {
+        while (UObject* Outer = Object->GetOuter()) Object = Outer;
+        return Kept.contains(Object);
+    }));
 }
 
 TEvent<const FStringAssetReference&>& OnSoftReferenceFilled() {
@@ -172,7 +214,7 @@ UObject* FStringAssetReference::LoadObject() const {
     const FString Path = NormalizePath(m_Path);
     FAsset& Asset = FindAsset(Path);
     if (!Asset.Object && Asset.Source.IsObject()) CreateAssetObject(Path, Asset);
-    return Asset.KeptUntilNextMap = Asset.Object;
+    return Asset.Kept = Asset.Object;
 }
 
 UClass* FStringAssetReference::LoadClass() const {

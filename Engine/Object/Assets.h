@@ -14,8 +14,14 @@ std::vector<FString> ListAssets(std::string_view Folder, bool bRecursive = true)
 std::vector<FString> ListContentPaths(std::string_view Folder, bool bRecursive = true);
 /// Whether the object of that path is in memory. Reads no file.
 bool IsAssetLoaded(std::string_view Path);
-/// Lets go of the loaded assets, so that those which nothing else holds are freed.
-void ReleaseUnusedAssets();
+/// Assets stay in memory once loaded, for as long as their files stay the same. This lets go of those whose files
+/// changed, or appeared, since they were read, so that they are read again when next needed. Loading an asset meanwhile
+/// gives the object that is kept.
+void ReleaseChangedAssets();
+/// Lets go of all the loaded assets, so that those which nothing else holds are freed.
+void ReleaseAllAssets();
+/// The live objects that are kept assets or their parts: objects that outlive a map because the content keeps them.
+int32 CountKeptAssetObjects();
 
 /// Tells of each path that content puts into an asset reference. Nothing loads those until they are needed, so this is
 /// how a check of the content finds the dangling ones.

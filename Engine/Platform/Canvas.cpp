@@ -117,7 +117,8 @@ std::vector<FRun> SplitByOpacity(std::span<const FDrawVertex> Triangles, bool bA
 
 }  // namespace
 
-FCanvas::FCanvas(SDL_Renderer& Renderer) : m_Renderer(Renderer), m_FlushDriver(FindFlushDriver(Renderer)) {}
+FCanvas::FCanvas(SDL_Renderer& Renderer)
+    : m_Renderer(Renderer), m_bSoftware(IsSoftware(Renderer)), m_FlushDriver(FindFlushDriver(Renderer)) {}
 
 TSdlPtr<SDL_Surface> CreateSurface(int Width, int Height) {
     return TSdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, PixelFormat));
@@ -143,28 +144,37 @@ void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture,
 }
 
 void FCanvas::Draw(const FDrawList& List, const FPictureSource& FindPicture) {
-    const bool bSoftware = IsSoftware(m_Renderer);
-    for (const auto& [Style, First, Count] : List.Batches) {
-        const auto Triangles = std::span(List.Vertices).subspan(First, Count);
-        if (Style.Picture) {
-            if (SDL_Texture* Picture = FindPicture ? FindPicture(*Style.Picture, ShownSize(Triangles)) : nullptr)
-                Draw(Triangles, Picture, Style.bAdditive);
+    for (const FDrawList::FBatch& Batch : List.Batches) {
+        const auto Triangles = std::span(List.Vertices).subspan(Batch.First, Batch.Count);
+        if (!Batch.Bottom) {
+            Draw(Triangles, Batch.Style, FindPicture);
             continue;
         }
-        SDL_Texture* Texture = Style.bAtlas ? GetAtlas() : nullptr;
-        const auto Paint = [&](std::span<const FDrawVertex> Run, SDL_BlendMode Blend) {
-            if (Texture && bSoftware)
-                Submit(SplitLargeTriangles(Run), Texture, Blend);
-            else
-                Submit(Run, Texture, Blend);
-        };
-        if (Style.bAdditive) {
-            Paint(Triangles, SDL_BLENDMODE_ADD);
-            continue;
-        }
-        for (const FRun& Run : SplitByOpacity(Triangles, Style.bAtlas))
-            Paint(Triangles.subspan(Run.First, Run.Count), Run.bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect Area;
+        SDL_RenderGetViewport(&m_Renderer, &Area);
+        const SDL_Rect Above{0, 0, Area.w, std::min(*Batch.Bottom, Area.h)};
+        SDL_RenderSetClipRect(&m_Renderer, &Above);
+        Draw(Triangles, Batch.Style, FindPicture);
+        SDL_RenderSetClipRect(&m_Renderer, nullptr);
     }
+}
+
+void FCanvas::Draw(std::span<const FDrawVertex> Triangles, const FDrawStyle& Style, const FPictureSource& FindPicture) {
+    if (Style.Picture) {
+        if (SDL_Texture* Picture = FindPicture ? FindPicture(*Style.Picture, ShownSize(Triangles)) : nullptr)
+            Draw(Triangles, Picture, Style.bAdditive);
+        return;
+    }
+    SDL_Texture* Texture = Style.bAtlas ? GetAtlas() : nullptr;
+    const auto Paint = [&](std::span<const FDrawVertex> Run, SDL_BlendMode Blend) {
+        if (Texture && m_bSoftware)
+            Submit(SplitLargeTriangles(Run), Texture, Blend);
+        else
+            Submit(Run, Texture, Blend);
+    };
+    if (Style.bAdditive) return Paint(Triangles, SDL_BLENDMODE_ADD);
+    for (const FRun& Run : SplitByOpacity(Triangles, Style.bAtlas))
+        Paint(Triangles.subspan(Run.First, Run.Count), Run.bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void FCanvas::Flush() {

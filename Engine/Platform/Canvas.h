@@ -28,10 +28,12 @@ public:
     TSdlPtr<SDL_Surface> PaintSupersampled(int Width, int Height, const std::function<void(FVector2D Size)>& Paint);
 
 private:
+    void Draw(std::span<const FDrawVertex> Triangles, const FDrawStyle& Style, const FPictureSource& FindPicture);
     SDL_Texture* GetAtlas();
     void Submit(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture, SDL_BlendMode Blend);
 
     SDL_Renderer& m_Renderer;
+    bool m_bSoftware;
     void (*m_FlushDriver)() = nullptr;
     TSdlPtr<SDL_Texture> m_Atlas;
 };

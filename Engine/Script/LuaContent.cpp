@@ -1,6 +1,9 @@
 // The content state: its files, its modules, and the assets that they describe.
 
+#include <set>
+
 #include "Core/Files.h"
+#include "Core/Immortal.h"
 #include "Core/Random.h"
 #include "Core/Strings.h"
 #include "Core/Text.h"
@@ -12,6 +15,30 @@ namespace {
 
 /// In the registry: what each file returned, or false while it runs and when it gave nothing.
 constexpr const char* FilesKey = "ContentFiles";
+
+/// What the content state knows of the files it ran, so that it can forget those which changed since.
+struct FFileRecords {
+    /// As each file was when it ran.
+    std::unordered_map<FString, std::optional<FFileStamp>> Stamps;
+    /// The files that required each one, and so hold what it returned.
+    std::unordered_map<FString, std::set<FString>> RequiredBy;
+    /// The files running now, or whose entries are being generated, innermost last.
+    std::vector<FString> Reading;
+};
+
+FFileRecords& GetFileRecords() {
+    static TImmortal<FFileRecords> Records;
+    return *Records;
+}
+
+/// Counts as reading a file for as long as it lives: whatever is required meanwhile is what the file depends on.
+class FReadingFile {
+public:
+    explicit FReadingFile(const FString& Path) { GetFileRecords().Reading.push_back(Path); }
+    ~FReadingFile() { GetFileRecords().Reading.pop_back(); }
+    FReadingFile(const FReadingFile&) = delete;
+    FReadingFile& operator=(const FReadingFile&) = delete;
+};
 
 /// `require "UI.Theme"` is "/Game/UI/Theme"; an asset path will do as well.
 int Require(lua_State* L) {
@@ -68,8 +95,12 @@ lua_State* CreateContentLua() {
 /// Pushes the file's result, unless it fails.
 bool RunFile(lua_State* L, const FString& Path) {
     std::optional<std::filesystem::path> File = ResolveContentPath(Path);
-    const std::optional<FString> Text = File ? ReadFile(File->concat(".lua")) : std::nullopt;
+    if (File) File->concat(".lua");
+    // Taken before the read, so that a write that comes while it runs still counts as a change.
+    GetFileRecords().Stamps[Path] = File ? GetFileStamp(*File) : std::nullopt;
+    const std::optional<FString> Text = File ? ReadFile(*File) : std::nullopt;
     if (!Text) return false;
+    const FReadingFile Reading(Path);
 
     if (luaL_loadbufferx(L, Text->data(), Text->size(), ("@" + Path + ".lua").c_str(), "t") != LUA_OK) {
         ReportContentError("Script error", lua_tostring(L, -1));
@@ -95,6 +126,9 @@ lua_State* GetContentLua() {
 }
 
 void PushContentFile(lua_State* L, const FString& Path) {
+    if (const std::vector<FString>& Reading = GetFileRecords().Reading; !Reading.empty() && Reading.back() != Path) {
+        GetFileRecords().RequiredBy[Path].insert(Reading.back());
+    }
     luaL_getsubtable(L, LUA_REGISTRYINDEX, FilesKey);
     const int Files = lua_gettop(L);
     if (lua_getfield(L, Files, Path.c_str()) == LUA_TNIL) {
@@ -116,6 +150,7 @@ FJsonValue ReadScriptAsset(const FString& File, const FString& Entry, const FStr
     if (!Entry.empty() && lua_istable(L, -1)) {
         lua_pushstring(L, Entry.c_str());
         // An entry may be a function, so that a large family is generated only as far as it is used.
+        const FReadingFile Reading(File);
         if (lua_rawget(L, -2) == LUA_TFUNCTION && !CallProtected(L, 0, 1)) return {};
     }
     if (!lua_istable(L, -1) || !(HasMember(L, -1, "Class") || HasMember(L, -1, "Extends"))) return {};
@@ -133,4 +168,34 @@ std::vector<FString> ListScriptIndex(const FString& File) {
         if (lua_type(L, -2) == LUA_TSTRING) Names.emplace_back(lua_tostring(L, -2));
     }
     return Names;
+}
+
+std::set<FString> ForgetChangedScripts() {
+    FFileRecords& Records = GetFileRecords();
+    std::vector<FString> Changed;
+    for (const auto& [Path, Stamp] : Records.Stamps) {
+        std::optional<std::filesystem::path> File = ResolveContentPath(Path);
+        if ((File ? GetFileStamp(File->concat(".lua")) : std::nullopt) != Stamp) Changed.push_back(Path);
+    }
+
+    std::set<FString> Forgotten;
+    while (!Changed.empty()) {
+        const FString Path = std::move(Changed.back());
+        Changed.pop_back();
+        if (!Forgotten.insert(Path).second) continue;
+        if (const auto Requirers = Records.RequiredBy.find(Path); Requirers != Records.RequiredBy.end()) {
+            Changed.insert(Changed.end(), Requirers->second.begin(), Requirers->second.end());
+        }
+    }
+    if (Forgotten.empty()) return Forgotten;
+
+    lua_State* L = GetContentLua();
+    const FLuaStackGuard Guard(L);
+    luaL_getsubtable(L, LUA_REGISTRYINDEX, FilesKey);
+    for (const FString& Path : Forgotten) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, Path.c_str());
+        Records.Stamps.erase(Path);
+    }
+    return Forgotten;
 }

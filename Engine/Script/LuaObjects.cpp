@@ -1,8 +1,11 @@
 // How objects, classes and delegates behave in scripts.
 
+#include <array>
 #include <cctype>
 #include <new>
+#include <unordered_map>
 
+#include "Core/Immortal.h"
 #include "Core/Strings.h"
 #include "Object/Assets.h"
 #include "Object/Object.h"
@@ -85,9 +88,68 @@ UObject& CheckObject(lua_State* L, int Index) {
 }
 
 /// Scripts spell fields exactly, which leaves every other name to their own state.
-const FField* FindExactField(const UObject& Object, std::string_view Name) {
-    const FField* Field = Object.GetClass()->FindField(Name);
+const FField* FindExactField(const UClass& Class, std::string_view Name) {
+    const FField* Field = Class.FindField(Name);
     return Field && Field->Name == Name ? Field : nullptr;
+}
+
+/// What a name means in a class, apart from an object's own state, which comes before all but a field.
+struct FMember {
+    FName Name;
+    const FField* Field = nullptr;
+    bool bDelegate = false;
+    const FJsonValue* Variable = nullptr;
+    const FJsonValue* ScriptFunction = nullptr;
+    /// With the native class that it was found in.
+    const FFunction* NativeFunction = nullptr;
+    const UClass* NativeClass = nullptr;
+    /// An event that nobody defined.
+    bool bEvent = false;
+};
+
+struct FTextHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+
+/// Scripts read members by name many times a frame, so what each name means in each class is found once. Classes
+/// never change once made, nor go away.
+const FMember& LookUpMember(const UClass& Class, std::string_view Name) {
+    using FClassMembers = std::unordered_map<FString, FMember, FTextHash, std::equal_to<>>;
+    static TImmortal<std::unordered_map<const UClass*, FClassMembers>> Classes;
+
+    FClassMembers& Members = (*Classes)[&Class];
+    if (const auto Found = Members.find(Name); Found != Members.end()) return Found->second;
+
+    FMember Member{.Name = FName(Name), .Field = FindExactField(Class, Name)};
+    if (Member.Field) {
+        Member.bDelegate = dynamic_cast<const FDelegateType*>(&Member.Field->Type()) != nullptr;
+    } else if (!(Member.Variable = Class.FindScriptVariable(Name))) {
+        Member.ScriptFunction = Class.FindScriptFunctionValue(Member.Name);
+        const FFunction* Native = Member.ScriptFunction ? nullptr : Class.FindNativeFunction(Member.Name);
+        if (Native && Native->Name.ToString() == Name) {
+            Member.NativeFunction = Native;
+            Member.NativeClass = &Class;
+            while (Member.NativeClass->IsScriptClass()) Member.NativeClass = Member.NativeClass->GetSuperClass();
+        }
+        Member.bEvent = !Member.ScriptFunction && !Member.NativeFunction &&
+                        std::isupper(Name.empty() ? 0 : uint8(Name.front())) && Class.DeclaresEvent(Member.Name);
+    }
+    return Members.emplace(FString(Name), std::move(Member)).first->second;
+}
+
+/// The same few members are read over and over, by the same strings of the script's: the latest of them for each
+/// of a few slots is kept, and taken when class and spelling match.
+const FMember& FindMember(const UClass& Class, std::string_view Name) {
+    struct FRecent {
+        const UClass* Class = nullptr;
+        const FMember* Member = nullptr;
+    };
+    static std::array<FRecent, 64> Recent;
+    const uintptr_t Mixed =
+        (reinterpret_cast<uintptr_t>(&Class) >> 4) ^ (reinterpret_cast<uintptr_t>(Name.data()) >> 3);
+    FRecent& Entry = Recent[Mixed % Recent.size()];
+    if (Entry.Class != &Class || Entry.Member->Name.ToString() != Name) Entry = {&Class, &LookUpMember(Class, Name)};
+    return *Entry.Member;
 }
 
 /// The upvalues are the function and the class that it was found in. Called on a class, it runs on the default object.
@@ -103,16 +165,21 @@ int CallNative(lua_State* L) {
     return Return(L, Result);
 }
 
-/// Pushes the function that a name means in a class: a script's, a native one, or an event that nobody defined.
-bool PushFunction(lua_State* L, const UClass* Class, std::string_view Name) {
-    if (const FJsonValue* Scripted = Class->FindScriptFunctionValue(Name)) {
-        PushValue(L, *Scripted);
-    } else if (const FFunction* Native = Class->FindNativeFunction(Name); Native && Native->Name.ToString() == Name) {
-        while (Class->IsScriptClass()) Class = Class->GetSuperClass();
-        lua_pushlightuserdata(L, const_cast<FFunction*>(Native));
-        lua_pushlightuserdata(L, const_cast<UClass*>(Class));
-        lua_pushcclosure(L, CallNative, 2);
-    } else if (std::isupper(Name.empty() ? 0 : uint8(Name.front())) && Class->DeclaresEvent(Name)) {
+/// Pushes the function that a member is: a script's, a native one, or an event that nobody defined.
+bool PushFunction(lua_State* L, const FMember& Member) {
+    if (Member.ScriptFunction) {
+        PushValue(L, *Member.ScriptFunction);
+    } else if (Member.NativeFunction) {
+        // One closure for each, kept by the registry.
+        if (lua_rawgetp(L, LUA_REGISTRYINDEX, &Member) == LUA_TNIL) {
+            lua_pop(L, 1);
+            lua_pushlightuserdata(L, const_cast<FFunction*>(Member.NativeFunction));
+            lua_pushlightuserdata(L, const_cast<UClass*>(Member.NativeClass));
+            lua_pushcclosure(L, CallNative, 2);
+            lua_pushvalue(L, -1);
+            lua_rawsetp(L, LUA_REGISTRYINDEX, &Member);
+        }
+    } else if (Member.bEvent) {
         lua_pushcfunction(L, [](lua_State*) { return 0; });
     } else {
         return false;
@@ -123,26 +190,28 @@ bool PushFunction(lua_State* L, const UClass* Class, std::string_view Name) {
 int GetMember(lua_State* L) {
     UObject& Object = CheckObject(L, 1);
     const std::string_view Name = luaL_checkstring(L, 2);
+    const FMember& Member = FindMember(*Object.GetClass(), Name);
 
-    if (const FField* Field = FindExactField(Object, Name)) {
-        if (!dynamic_cast<const FDelegateType*>(&Field->Type())) {
-            return Return(L, Field->Type().Write(Field->In(&Object), EWriteTarget::Script));
-        }
-        PushUserdata(L, FLuaDelegate{&Object, Field});
+    if (Member.Field) {
+        if (!Member.bDelegate)
+            return Return(L, Member.Field->Type().Write(Member.Field->In(&Object), EWriteTarget::Script));
+        PushUserdata(L, FLuaDelegate{&Object, Member.Field});
         return 1;
     }
 
     lua_getiuservalue(L, 1, 1);
     const int State = lua_gettop(L);
-    if (lua_getfield(L, State, Name.data()) != LUA_TNIL) return 1;
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, State) != LUA_TNIL) return 1;
 
-    if (const FJsonValue* Default = Object.GetClass()->FindScriptVariable(Name)) {
+    if (Member.Variable) {
         const FJsonValue* Given = Object.GetScriptState().Variables.Find(Name);
-        PushValue(L, Given ? *Given : *Default);
-        lua_pushvalue(L, -1);
-        lua_setfield(L, State, Name.data());
-    } else if (!PushFunction(L, Object.GetClass(), Name)) {
-        PushObject(L, Object.FindScriptMember(Name));
+        PushValue(L, Given ? *Given : *Member.Variable);
+        lua_pushvalue(L, 2);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, State);
+    } else if (!PushFunction(L, Member)) {
+        PushObject(L, Object.FindScriptMember(Member.Name));
     }
     return 1;
 }
@@ -151,7 +220,7 @@ int SetMember(lua_State* L) {
     UObject& Object = CheckObject(L, 1);
     const char* Name = luaL_checkstring(L, 2);
 
-    if (const FField* Field = FindExactField(Object, Name)) {
+    if (const FField* Field = FindMember(*Object.GetClass(), Name).Field) {
         FFillContext Context(EFillSource::Script, &Object);
         Field->Type().Fill(Field->In(&Object), ToValue(L, 3), Context);
         RaiseProblems(L, Context, Name);
@@ -173,7 +242,7 @@ int ObjectToString(lua_State* L) {
 // ---- Classes
 
 int GetClassMember(lua_State* L) {
-    if (!PushFunction(L, CheckUserdata<FLuaClass>(L, 1).Class, luaL_checkstring(L, 2))) lua_pushnil(L);
+    if (!PushFunction(L, FindMember(*CheckUserdata<FLuaClass>(L, 1).Class, luaL_checkstring(L, 2)))) lua_pushnil(L);
     return 1;
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <set>
+
 #include "Core/Json.h"
 
 /// The asset that a Lua file returns, or that an index file lists under `Entry`: a class handle, or the description of
-/// an object. Null for anything else, such as a module; a broken file is logged too. Each file runs only once.
+/// an object. Null for anything else, such as a module; a broken file is logged too. Each file runs once, until it
+/// changes.
 FJsonValue ReadScriptAsset(const FString& File, const FString& Entry, const FString& AssetPath);
 /// The names in the table that an index file returns.
 std::vector<FString> ListScriptIndex(const FString& File);
+/// Forgets what the files that changed since they ran returned, and what the files that required them did, so that
+/// each runs again when it is next needed. Gives the paths of all that it forgot.
+std::set<FString> ForgetChangedScripts();

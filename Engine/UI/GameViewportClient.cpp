@@ -94,7 +94,19 @@ std::vector<UWidget*> UGameViewportClient::GetViewportWidgets() const {
 void UGameViewportClient::Tick(float DeltaSeconds) {
     if (m_ClickSuppression > 0) --m_ClickSuppression;
     if (const UWidget* Focus = GetKeyboardFocus(); Focus && !Focus->IsOnScreen()) m_Focus = nullptr;
-    for (UWidget* Widget : GetViewportWidgets()) Widget->TickTree(DeltaSeconds, ShowsViewportWidget(*Widget));
+    // Read by index, as a tick within a tick would grow the vector.
+    const size_t Begin = m_LayersToTick.size();
+    for (const TObjectPtr<UWidget>& Layer : m_Layers) m_LayersToTick.push_back(Layer.Get());
+    const size_t End = m_LayersToTick.size();
+    const struct FTruncate {
+        std::vector<UWidget*>& Layers;
+        size_t Size;
+        ~FTruncate() { Layers.resize(Size); }  // also when a script error unwinds the walk
+    } Truncate{m_LayersToTick, Begin};
+    for (size_t Index = Begin; Index < End; ++Index) {
+        UWidget* Widget = m_LayersToTick[Index];
+        Widget->TickTree(DeltaSeconds, ShowsViewportWidget(*Widget));
+    }
 }
 
 FLayoutPass UGameViewportClient::BeginLayoutPass() {

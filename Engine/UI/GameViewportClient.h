@@ -77,6 +77,8 @@ protected:
 
 private:
     std::vector<TObjectPtr<UWidget>> m_Layers;
+    /// The layers as each tick found them, since a tick may add or remove layers. Kept between frames for its room.
+    std::vector<UWidget*> m_LayersToTick;
     std::unique_ptr<FTouchRouter> m_Touches;
     TWeakObjectPtr<UWidget> m_Focus;
     TWeakObjectPtr<UWidget> m_Hovered;

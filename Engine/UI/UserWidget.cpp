@@ -23,6 +23,7 @@ UUserWidget::UUserWidget() {
 }
 
 void UUserWidget::Initialize() {
+    m_bScriptTicks = UUserWidget::CanTick();
     ForEachWidget([this](UWidget& Widget) {
         if (Widget.GetFName() != Widget.GetClass()->GetFName() &&
             m_NamedWidgets.emplace(Widget.GetFName(), &Widget).second)
@@ -96,7 +97,15 @@ void UUserWidget::NativeDestruct() {
 }
 
 void UUserWidget::NativeTick(const FGeometry&, float InDeltaTime) {
-    Tick(InDeltaTime);
+    if (m_bScriptTicks) Tick(InDeltaTime);
+}
+
+bool UUserWidget::CanTick() const {
+    return HasScriptFunction(Tick_Event.Name);
+}
+
+void UUserWidget::NotePlaying() {
+    SetAnimating(!m_Playing.empty());
 }
 
 UWidgetAnimation* UUserWidget::FindAnimation(FName Name) const {
@@ -112,10 +121,12 @@ void UUserWidget::PlayAnimation(UWidgetAnimation* Animation, float StartAtTime, 
     // The latest one goes last, and so wins where two move the same property.
     std::erase(m_Playing, Animation);
     m_Playing.emplace_back(Animation);
+    NotePlaying();
 }
 
 void UUserWidget::StopAnimation(UWidgetAnimation* Animation) {
     if (std::erase(m_Playing, Animation) > 0) Animation->m_bPlaying = false;
+    NotePlaying();
 }
 
 void UUserWidget::StopAllAnimations() {
@@ -130,15 +141,20 @@ std::vector<UWidgetAnimation*> UUserWidget::GetPlayingAnimations() const {
 
 void UUserWidget::Animate(float DeltaSeconds) {
     if (m_Playing.empty()) return;
-    // All move before any reports, so an animation that a listener starts begins at its start.
+    // All move before any reports, so an animation that a listener starts begins at its start. Moving runs no game
+    // code, so the list stays as it is meanwhile but for the finished ones.
     std::vector<UWidgetAnimation*> Finished;
-    for (UWidgetAnimation* Animation : GetPlayingAnimations()) {
+    for (size_t Index = 0; Index < m_Playing.size();) {
+        UWidgetAnimation* Animation = m_Playing[Index].Get();
         if (Animation->Advance(DeltaSeconds)) {
-            std::erase(m_Playing, Animation);
+            m_Playing.erase(m_Playing.begin() + static_cast<ptrdiff_t>(Index));
             Finished.push_back(Animation);
+        } else {
+            ++Index;
         }
         Animation->ApplyTo(*this);
     }
+    NotePlaying();
     for (UWidgetAnimation* Animation : Finished) Animation->OnAnimationFinished.Broadcast();
 }
 

@@ -57,7 +57,9 @@ protected:
     void NativeConstruct() override;
     void NativeDestruct() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
-    bool CanTick() const override { return true; }
+    /// True where the script has a Tick. A class that does work of its own in `NativeTick` says true too.
+    bool CanTick() const override;
+    /// Animates while any of its animations plays.
     void Animate(float DeltaSeconds) override;
     /// A user widget is SelfHitTestInvisible at first; made Visible, its whole rectangle takes touches.
     bool IsTouchable() const override { return true; }
@@ -67,8 +69,12 @@ private:
     void ReportMissingTargets(const UWidgetAnimation& Animation) const;
     void FillNamedSlots();
 
+    /// Tells the frame's walk whether any animation plays.
+    void NotePlaying();
+
     std::map<FName, TWeakObjectPtr<UWidget>> m_NamedWidgets;
     std::vector<TObjectPtr<UWidgetAnimation>> m_Playing;
+    bool m_bScriptTicks = false;
 };
 
 /// Creates and initialises a widget. Null when the class is null or is no T.

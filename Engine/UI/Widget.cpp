@@ -51,20 +51,31 @@ bool UWidget::HasKeyboardFocus() const {
 
 void UWidget::EnsureInitialized() {
     if (std::exchange(m_bInitialized, true)) return;
-    if (CanTick()) CountTickers(1);
+    m_bTicksItself = CanTick();
+    m_bAnimatesItself = CanAnimate();
+    CountTickers(m_bTicksItself ? 1 : 0, m_bAnimatesItself ? 1 : 0);
     Initialize();
+}
+
+void UWidget::SetAnimating(bool bAnimating) {
+    if (std::exchange(m_bAnimating, bAnimating) != bAnimating) CountTickers(0, bAnimating ? 1 : -1);
 }
 
 void UWidget::SetContainer(UWidget* Container) {
     UWidget* const Previous = GetContainer();
     if (Previous == Container) return;
-    if (Previous) Previous->CountTickers(-m_Tickers);
+    if (Previous) Previous->CountTickers(-m_Tickers, -m_Animators);
     m_Container = Container;
-    if (Container) Container->CountTickers(m_Tickers);
+    m_ContainerIdentity = Container;
+    if (Container) Container->CountTickers(m_Tickers, m_Animators);
 }
 
-void UWidget::CountTickers(int32 Change) {
-    for (UWidget* Widget = this; Widget && Change != 0; Widget = Widget->GetContainer()) Widget->m_Tickers += Change;
+void UWidget::CountTickers(int32 Tickers, int32 Animators) {
+    if (Tickers == 0 && Animators == 0) return;
+    for (UWidget* Widget = this; Widget; Widget = Widget->GetContainer()) {
+        Widget->m_Tickers += Tickers;
+        Widget->m_Animators += Animators;
+    }
 }
 
 void UWidget::Adopt(UWidget& Content) {
@@ -107,11 +118,21 @@ void UWidget::LeaveLiveTree() {
     }
 }
 
+bool UWidget::HasTickWork(bool bAncestorsShown) const {
+    // What is not counted yet may have anything below it.
+    return !m_bInitialized || m_Animators > 0 || (m_Tickers > 0 && bAncestorsShown && IsVisible());
+}
+
 void UWidget::TickTree(float DeltaSeconds, bool bAncestorsShown) {
     // What is not live has no live contents either.
-    if (!m_bLive || (m_bInitialized && m_Tickers == 0)) return;
+    if (!m_bLive || !HasTickWork(bAncestorsShown)) return;
     Animate(DeltaSeconds);
-    if (bAncestorsShown && IsVisible()) NativeTick(m_Geometry, DeltaSeconds);
+    const bool bShown = bAncestorsShown && IsVisible();
+    if (bShown) NativeTick(m_Geometry, DeltaSeconds);
+    // Nothing below has work when all of it is this widget's own.
+    if (m_bInitialized && m_Tickers == int32(m_bTicksItself) &&
+        m_Animators == int32(m_bAnimatesItself) + int32(m_bAnimating))
+        return;
     // One stack for the whole walk, since a copy of the contents for every widget every frame costs more than the
     // ticks. Each level reads its own stretch by index, as the levels below it may grow the vector.
     static thread_local std::vector<UWidget*> Pending;
@@ -122,9 +143,12 @@ void UWidget::TickTree(float DeltaSeconds, bool bAncestorsShown) {
         size_t Size;
         ~FTruncate() { Pending.resize(Size); }  // also when a script error unwinds the walk
     } Truncate{Begin};
+    // The ticks so far may have changed what is shown and what has work, so each content is asked as its turn comes.
     for (size_t Index = Begin; Index < End; ++Index) {
         UWidget* Content = Pending[Index];
-        if ((Content->m_bInitialized && Content->m_Tickers == 0) || Content->GetContainer() != this) continue;
+        if (Content->m_ContainerIdentity != this ||
+            (Content->m_bInitialized && Content->m_Tickers + Content->m_Animators == 0))
+            continue;
         Content->TickTree(DeltaSeconds, bAncestorsShown && IsVisible() && ShowsContent(*Content));
     }
 }

@@ -163,9 +163,14 @@ protected:
     virtual void NativeTick(const FGeometry& MyGeometry, float InDeltaTime);
     /// Runs while the widget is live, even when hidden, so that whatever waits for an animation is never stranded.
     virtual void Animate(float DeltaSeconds);
-    /// True for a class that overrides `NativeTick` or `Animate`. The frame's walk passes over every part of the tree
-    /// without such a widget.
+    /// True for a widget whose `NativeTick` has something to do, asked once as it is initialized. The frame's walk
+    /// passes over every part of the tree without such a widget, and over every part that is not shown.
     virtual bool CanTick() const { return false; }
+    /// True for a class whose `Animate` may have something to do, hidden or not. A widget whose animations come and
+    /// go says so with `SetAnimating` instead.
+    virtual bool CanAnimate() const { return false; }
+    /// Has `Animate` run from now on, even where the widget is hidden, or no more.
+    void SetAnimating(bool bAnimating);
 
     /// The size of the content, without the margin.
     virtual FVector2D MeasureContent(const FLayoutPass& Pass, float AvailableWidth);
@@ -191,18 +196,29 @@ private:
     void JoinLiveTree();
     void LeaveLiveTree();
     void TickTree(float DeltaSeconds, bool bAncestorsShown);
+    /// Whether the frame's walk has anything to do at this widget or below it.
+    bool HasTickWork(bool bAncestorsShown) const;
     void SetContainer(UWidget* Container);
-    /// Adds to the count of this widget and of every one above it.
-    void CountTickers(int32 Change);
+    /// Adds to the counts of this widget and of every one above it.
+    void CountTickers(int32 Tickers, int32 Animators);
     /// A copy, for walks during which the tree may change.
     std::vector<UWidget*> CopyContents() const;
 
     TWeakObjectPtr<UWidget> m_Container;
-    /// How many widgets that can tick there are in this widget's part of the tree, itself included once initialized.
-    /// A widget that leaves its container without being abandoned is still counted there, which only costs a visit.
-    /// Beside the container and the flag, as the frame's walk reads the three together.
+    /// The same, for telling whether a widget is still where the walk found it without reading the weak reference.
+    /// It is only ever compared, never followed.
+    const UWidget* m_ContainerIdentity = nullptr;
+    /// How many widgets in this widget's part of the tree, itself included, tick when shown (counted once initialized),
+    /// and how many animate whether shown or not. A widget that leaves its container without being abandoned is still
+    /// counted there, which only costs a visit. Beside the container and the flag, as the frame's walk reads them
+    /// together.
     int32 m_Tickers = 0;
+    int32 m_Animators = 0;
     bool m_bInitialized = false;
+    /// This widget's own part of the two counts.
+    bool m_bTicksItself = false;
+    bool m_bAnimatesItself = false;
+    bool m_bAnimating = false;
     int32 m_ZOrder = 0;
     bool m_bInViewport = false;
     bool m_bLive = false;

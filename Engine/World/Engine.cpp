@@ -81,7 +81,7 @@ void UEngine::Shutdown() {
     m_GameInstance.Reset();
     m_Viewport.Reset();
     GameSingleton.Reset();
-    ReleaseUnusedAssets();
+    ReleaseAllAssets();
     FObjectHeap::CollectGarbage();
     GEngine = nullptr;
     m_Self.Reset();
@@ -137,7 +137,7 @@ void UEngine::OpenMap(const UMap& Map, const FString& URL) {
     m_Viewport->RemoveAllViewportWidgets();
     OnPreLoadMap.Broadcast(Destination.Map);
     LeaveWorld(EEndPlayReason::LevelTransition);
-    ReleaseUnusedAssets();
+    ReleaseChangedAssets();
 
     m_World = NewObject<UWorld>(this);
     m_World->URL = Destination;

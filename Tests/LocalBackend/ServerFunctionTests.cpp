@@ -5,9 +5,11 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -234,10 +236,28 @@ TEST_F(ServerFunctionTest, APeerHoldsOnlySoManyConnectionsAndEachOnlyUntilItsDea
 }
 
 TEST_F(ServerFunctionTest, APeerIsTurnedAwayAtOnceWhileTheServerHasNoDescriptorLeft) {
-    // Only the lowest free descriptor is left, and the peer's own socket takes it.
-    const int Free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(Free, 0);
-    ::close(Free);
+    // The back end reads its game data ahead on a thread that opens files: a call that takes that data waits for it.
+    ASSERT_TRUE(Player.Invoke("get_online_game_data").IsOk());
+    // Only one descriptor is left, above all those in use, and the peer's own socket takes it. The holes below it,
+    // where files were opened and closed, are filled until the test ends.
+    int Highest = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        Highest = std::max(Highest, std::stoi(Entry.path().filename().string()));
+    std::vector<int> Holes;
+    int Free = -1;
+    while (Free < 0) {
+        const int Descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(Descriptor, 0);
+        if (Descriptor < Highest) {
+            Holes.push_back(Descriptor);
+        } else {
+            ::close(Descriptor);
+            Free = Descriptor;
+        }
+    }
+    const std::unique_ptr<std::vector<int>, void (*)(std::vector<int>*)> Fill(&Holes, [](std::vector<int>* Held) {
+        for (const int Descriptor : *Held) ::close(Descriptor);
+    });
     rlimit Saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &Saved), 0);
     FString Reply;
@@ -314,6 +334,55 @@ TEST_F(ServerFunctionTest, AMalformedHeadIsAnsweredAsSoonAsItIsKnown) {
     EXPECT_EQ(Gold(), 0);
 }
 
+TEST_F(ServerFunctionTest, APeerThatNeverStopsSendingIsAnsweredWithoutWaitingForItToStop) {
+    // Far more than any request may hold, as fast as the peer can: the back end keeps no more of it than a request may
+    // take, and answers without waiting for the sending to stop.
+    constexpr size_t Flood = size_t(512) << 20;
+    FString Lines;
+    while (Lines.size() < (1 << 20)) Lines += "X-Padding: aaaaaaaa\r\n";
+    const struct {
+        const char* What;
+        FString Start, Repeated;
+        int32 Status;
+    } Cases[] = {
+        {"a line that never ends", "GET /health/time HTTP/1.1\r\nX-Padding: ", FString(1 << 20, 'a'), 431},
+        {"lines that never end", "GET /health/time HTTP/1.1\r\n", Lines, 431},
+        // Served as soon as its body is there (and refused, for want of a key), whatever follows.
+        {"a body that goes on beyond its length", "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Length: 5\r\n\r\n",
+         FString(1 << 20, 'a'), 401},
+    };
+    for (const auto& Case : Cases) {
+        const FRawPeer Peer(Backend.GetPort(), "127.0.0.9");
+        const timeval Patience{.tv_sec = 10, .tv_usec = 0};
+        ::setsockopt(Peer.Socket, SOL_SOCKET, SO_SNDTIMEO, &Patience, sizeof Patience);
+        std::atomic<size_t> Sent = 0;
+        std::atomic<bool> bStop = false;
+        std::thread Sender([&] {
+            Peer.Send(Case.Start);
+            // From a file, which costs the sender less than the reader.
+            const FTemporaryDirectory Folder;
+            FString Many;
+            while (Many.size() < (16 << 20)) Many += Case.Repeated;
+            Folder.Write("flood", Many);
+            const int File = ::open((Folder.Path() / "flood").c_str(), O_RDONLY | O_CLOEXEC);
+            while (!bStop && Sent < Flood) {
+                off_t Offset = 0;
+                const ssize_t Count = ::sendfile(Peer.Socket, File, &Offset, Many.size());
+                if (Count <= 0) break;
+                Sent += size_t(Count);
+            }
+            ::close(File);
+        });
+        const FString Reply = Peer.Receive("\r\n\r\n");
+        const size_t SentByThen = Sent;
+        bStop = true;
+        Sender.join();
+        EXPECT_THAT(Reply, testing::StartsWith(fmt::format("HTTP/1.1 {} ", Case.Status))) << Case.What;
+        EXPECT_LT(SentByThen, Flood) << Case.What << ": answered only once the peer had stopped";
+    }
+    EXPECT_TRUE(Earn(1).IsOk());
+}
+
 TEST_F(ServerFunctionTest, ABodyThatWaitsToBeAskedForIsAskedForOnce) {
     const FString Body = Compact(Tree("{'amount':5}").get());
     FString Head = fmt::format("PUT /ssc/invoke/test_earn HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n",
@@ -386,20 +455,31 @@ TEST(SampleData, IsReadFromLuaAndItsDatesFollowTheClock) {
     Folder.Write("Shared/Costs.lua", "return { 1, 2.0 }");
     Folder.Write("Offers.lua", "return { ends = Today(2), costs = require 'Shared.Costs', byLevel = Map{ 'a' } }");
     Folder.Write("Broken.lua", "return { io.open }");
-    FTestBackend Backend({.SampleDataDirectory = Folder.Path(), .FixedTime = FDateTime(2030, 6, 15, 12)});
-    const auto Read = [&](const char* Name) {
+    // The game data that the index names is read ahead as the back end starts.
+    Folder.Write("GameData/Index.lua", "return { m_Offers = 'Offers', m_Broken = 'Broken', m_None = {} }");
+    const FLocalBackendSettings Settings{.SampleDataDirectory = Folder.Path(), .FixedTime = FDateTime(2030, 6, 15, 12)};
+    const auto Read = [](FTestBackend& Backend, const char* Name) {
         FString Text;
         Backend.Transact("", [&](FCall& Call) { Text = Replace(WriteJson(Call.Data(Name)), "\"", "'"); });
         return Text;
     };
 
-    EXPECT_THAT([&] { Read("Broken"); },
+    FTestBackend Backend(Settings);
+    EXPECT_THAT([&] { Read(Backend, "Broken"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Broken.lua:1")));
-    EXPECT_EQ(Read("Offers"), "{'byLevel':{'1':'a'},'costs':[1,2.0],'ends':'2030-06-17T00:00:00.000Z'}");
+    EXPECT_EQ(Read(Backend, "Offers"), "{'byLevel':{'1':'a'},'costs':[1,2.0],'ends':'2030-06-17T00:00:00.000Z'}");
 
     Backend.EditData("Offers", [](FJsonValue& Offers) { Offers = Offers["ends"]; });
     Backend.AdvanceClock(FTimespan::FromDays(1));
-    EXPECT_EQ(Read("Offers"), "'2030-06-18T00:00:00.000Z'");
+    EXPECT_EQ(Read(Backend, "Offers"), "'2030-06-18T00:00:00.000Z'");
+
+    // Neither an edit nor a new day is missed by what was read ahead before them.
+    FTestBackend Edited(Settings);
+    Edited.EditData("Offers", [](FJsonValue& Offers) { Offers = Offers["ends"]; });
+    EXPECT_EQ(Read(Edited, "Offers"), "'2030-06-17T00:00:00.000Z'");
+    FTestBackend NextDay(Settings);
+    NextDay.AdvanceClock(FTimespan::FromDays(1));
+    EXPECT_THAT(Read(NextDay, "Offers"), testing::HasSubstr("'ends':'2030-06-18T00:00:00.000Z'"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Rules/Loot.h"
 #include "Support/Backend/BackendFixture.h"
 
 namespace {
@@ -279,3 +280,27 @@ TEST_F(Store, AMonthlyCardPaysAtTheFirstLoginOfEachDayUntilItRunsOut) {
 }
 
 }  // namespace
+
+TEST_F(Store, ACharacterWonAgainComesAsTheShardsThatTheRevealShowsForItsTier) {
+    // The first entry of the shard table of each tier's growth, which the reveal shows.
+    const struct {
+        const char* Character;
+        int64 Shards;
+    } Cases[] = {{"Veyric_A", 10}, {"Drummok_A", 15}, {"Morvath_A", 20}, {"Zelkor_A", 40}};
+    for (const auto& Case : Cases) {
+        FJsonValue Rewards;
+        Arrange([&](FCall& Call) {
+            FLoot Loot(Call);
+            const FJsonObject Won{{"__type", "Reward_Character"}, {"CharacterName", Case.Character}};
+            Loot.Grant(Won);
+            Loot.Grant(Won);
+            Rewards = Loot.GetReceipt()["rewards"];
+        });
+        const FJsonValue Record = Player.FetchProfile()["collection"]["characterArr"][Case.Character];
+        EXPECT_GT(Record["starRating"].AsInteger(), 0) << Case.Character;
+        EXPECT_EQ(Record["shards"].AsInteger(), Case.Shards) << Case.Character;
+        ASSERT_EQ(Rewards.AsArray().size(), 2u) << Case.Character;
+        EXPECT_EQ(Rewards.AsArray()[1]["Amount"].AsInteger(), Case.Shards)
+            << Case.Character << ": the receipt says as much";
+    }
+}

@@ -37,7 +37,7 @@ struct FOutcome {
         return [this](const FOrvexResponse& Response, const auto&... Extra) {
             ++Completions;
             Result = Response.Result;
-            Json = Response.Json;
+            Json = Response.GetJson();
             (Keep(Extra), ...);
         };
     }

@@ -1,5 +1,7 @@
 // The plug-in against the real local back end.
 
+#include <thread>
+
 #include "Core/Config.h"
 #include "Core/ConsoleVariables.h"
 #include "Core/DeviceProfiles.h"
@@ -45,6 +47,18 @@ TEST_F(WithLocalBackend, TheEnvironmentCanSendTheGameToAnotherBackEnd) {
     Plugin().Initialize();
     EXPECT_EQ(LogIn().Result, EOrvexResult::Success);
     EXPECT_EQ(Newer.CountRequests("/auth"), 1);
+}
+
+TEST_F(WithLocalBackend, ARequestReachesTheBackEndAsItIsMadeNotAtTheNextTick) {
+    ASSERT_EQ(LogIn().Result, EOrvexResult::Success);
+    FOutcome& Outcome = NewOutcome();
+    Plugin().Relogin(MakeLogin(Outcome.Completion()));
+    // Without a tick, as while the game loads a map.
+    for (int32 Waited = 0; Waited < 2000 && Backend.CountRequests("/access") < 2; ++Waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(Backend.CountRequests("/access"), 2);
+    RunUntil([&] { return Outcome.Completions > 0; });
+    EXPECT_EQ(Outcome.Result, EOrvexResult::Success);
 }
 
 TEST_F(WithLocalBackend, SetsTheClockAndTheDeviceProfileBeforeAnyLogin) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 #include "Support/Client/Mutator.h"
 #include "Support/Client/Values.h"
@@ -105,6 +106,67 @@ TEST(CompactCodec, APartOfADecodedTreeOutlivesTheRest) {
     tree->set("a", "replaced");
     tree.reset();
     EXPECT_EQ(Show(part.get()), "[2]");
+}
+
+/// Both decoders, for what holds of either: each decodes its own encoding of the tree.
+const std::pair<const char*, ValuePtr (*)(const Value*)> kDecoders[] = {
+    {"compact", [](const Value* tree) { return OrvexEncoder().decodeString(Compact(tree)); }},
+    {"JSON", [](const Value* tree) { return JSONEncoder().decodeString(JSONEncoder().encodeToString(tree)); }},
+};
+
+TEST(DecodedTree, ItsPartsOutliveTheRestAndStillChange) {
+    const std::string longKey(40, 'k');
+    const ValuePtr source =
+        Tree("{'a':[" + Repeat("'text',", 500) + "1],'b':[2],'c':{'" + longKey + "':1,'short':2,'z':3}}");
+    for (const auto& [name, decode] : kDecoders) {
+        MapPtr tree = takeAs<Map>(decode(source.get()));
+        ASSERT_TRUE(tree) << name;
+        ListPtr list = takeAs<List>(tree->take("b"));
+        MapPtr map = takeAs<Map>(tree->take("c"));
+        tree->set("a", "replaced");
+        tree.reset();
+
+        for (int number = 3; number < 10; ++number) list->add(std::make_unique<Integer>(number));
+        list->remove(0);
+        for (int index = 0; index < 20; ++index) map->setInteger(std::to_string(index) + longKey, index);
+        map->take("short");
+        const Map copy(*map);
+        map.reset();
+        EXPECT_EQ(Show(list.get()), "[3,4,5,6,7,8,9]") << name;
+        ASSERT_EQ(copy.size(), 22u) << name;
+        EXPECT_EQ(copy.getInteger(longKey), 1) << name;
+        EXPECT_EQ(copy.getInteger("19" + longKey), 19) << name;
+        EXPECT_EQ(copy.begin()->key, "0" + longKey) << name;
+        EXPECT_EQ((copy.end() - 1)->key, "z") << name;
+    }
+}
+
+TEST(DecodedTree, ItsPartsMayBeDeletedOnSeveralThreads) {
+    constexpr int kThreads = 4;
+    constexpr int kPartsEach = 50;
+    Map source;
+    for (int index = 0; index < kThreads * kPartsEach; ++index) {
+        source.set("part" + std::to_string(index), Tree("{'a rather long key for a map':[1,'two'],'b':{}}"));
+    }
+    for (const auto& [name, decode] : kDecoders) {
+        MapPtr tree = takeAs<Map>(decode(&source));
+        ASSERT_TRUE(tree) << name;
+        vector<ValuePtr> parts;
+        for (int index = 0; index < kThreads * kPartsEach; ++index) {
+            parts.push_back(tree->take("part" + std::to_string(index)));
+        }
+        vector<std::thread> threads;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            threads.emplace_back([&parts, thread] {
+                for (int index = thread; index < kThreads * kPartsEach; index += kThreads) {
+                    EXPECT_EQ(Show(parts[index].get()), "{'a rather long key for a map':[1,'two'],'b':{}}");
+                    parts[index].reset();
+                }
+            });
+        }
+        tree.reset();
+        for (std::thread& thread : threads) thread.join();
+    }
 }
 
 TEST(CompactCodec, RefusesDamagedInput) {

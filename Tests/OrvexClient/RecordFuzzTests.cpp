@@ -47,7 +47,7 @@ void BuildUpdateAndCopy(Client& client, const Value* value) {
     ASSERT_EQ(record != nullptr, valueAs<Map>(value) != nullptr);
     if (!record) return;
     for (const auto& [key, entry] : Map::fromValue(value)) {
-        ASSERT_EQ(Compact(record->getRawData().get(key)), Compact(entry.get())) << key;
+        ASSERT_EQ(Compact(record->getRawData().get(key)), Compact(entry.get())) << key.view();
     }
 
     record->update(value, true, builder);

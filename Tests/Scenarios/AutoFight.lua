@@ -31,17 +31,22 @@ local function play(number)
   for _, opponent in ipairs(mode.AllAI) do fighters[#fighters + 1] = opponent end
   for victim, fighter in ipairs(fighters) do health[victim] = fighter.Health end
 
-  -- A hit is whatever costs a fighter health within one frame.
+  -- A hit is whatever costs a fighter health within one frame. The driver asks after every frame of the fight.
   local frames, hits, digest = 0, 0, 0xcbf29ce484222325
-  while not mode:IsCombatOver() do
-    assert(frames < MAX_FRAMES, ("the fight of seed %d does not end"):format(number))
-    wait()
+  local function over_after_frame()
     frames = frames + 1
     for victim, fighter in ipairs(fighters) do
-      local damage = health[victim] - fighter.Health
-      health[victim] = fighter.Health
+      local now = fighter.Health
+      local damage = health[victim] - now
+      health[victim] = now
       if damage > 0 then hits, digest = hits + 1, fold(digest, frames, victim, damage) end
     end
+    if mode:IsCombatOver() then return true end
+    if frames >= MAX_FRAMES then error(("the fight of seed %d does not end"):format(number)) end
+  end
+  if not mode:IsCombatOver() then
+    wait()
+    wait_until(over_after_frame, math.huge, "the knockout")
   end
   assert(hits > 0, "nobody was hit")
   local winner = mode.bPlayerWon and "player" or "opponent"
@@ -61,6 +66,7 @@ local first, baseline = tonumber(switch "seed" or 1), nil
 for number = first, first + switch("fights", 1) - 1 do
   local line, objects = play(number)
   print(line)
+  -- The count leaves out the assets that stay loaded for later fights, so it holds however many new cards a fight meets.
   baseline = baseline or objects
   assert(objects <= baseline, "objects outlive their fight")
   if switch "replay" then

@@ -4,13 +4,13 @@
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
--- Every frame of the run passes through the one yield, whose result is the frame's length: the game time played.
+-- Every wait of the run passes through the one yield, whose first result is the game time that it took.
 local played, yield = 0, coroutine.yield
 -- luacheck: push ignore 122
 function coroutine.yield(...)
-  local seconds = yield(...)
-  played = played + seconds
-  return seconds
+  local results = table.pack(yield(...))
+  played = played + results[1]
+  return table.unpack(results, 1, results.n)
 end
 -- luacheck: pop
 

@@ -177,6 +177,8 @@ local function look_at_picked(button, popup, what, picked)
   wait_until(function() return tap_point(popup .. ".DoneButton") end, 5, "the popup of the " .. what)
   wait(0.3)
   screenshot("committed_" .. what .. "_popup")
+  -- The arrows are the page bar's, which one page does without.
+  assert(not widget(popup .. ".mNavBarOverlay.NextPageButton"):IsOnScreen(), "one page shows no page arrows")
   tap(popup .. ".DoneButton")
   wait_until(function() return not tap_point(popup .. ".DoneButton") end, 5, "that popup to close")
   assert(#picked() == count, "closing the popup keeps the pick")
@@ -277,8 +279,25 @@ Menus.Tap(fed_row.mUpgradeBtn)
 local roster = Menus.WaitFor "GearRosterMenu"
 wait(0.5)
 screenshot("gear_roster")
+local level_text = tostring(widget("LevelNow"):GetText())
+assert(level_text == ("Level %d"):format(piece_record().level), "the piece's level, named as one: " .. level_text)
 local grid = roster.mScrollingPagedGearList.mGrid
 assert(grid:GetChildrenCount() >= 2, "the roster offers pieces to feed")
+-- Every piece takes the popup more than a page, which its arrows turn.
+Menus.Tap "SelectAll"
+wait(0.3)
+Menus.Tap "CommittedButton"
+wait_until(function() return tap_point "UCommittedGearPopup.DoneButton" end, 5, "the popup of every piece")
+local pages = widget "UCommittedGearPopup.mPagedGearList"
+assert(pages:GetPageCount() > 1, "every piece takes more than a page")
+tap "UCommittedGearPopup.NextPageButton"
+assert(pages:GetCurrentPageIndex() == 1, "the arrow turns the page")
+screenshot("committed_gear_popup_pages")
+tap "UCommittedGearPopup.DoneButton"
+wait_until(function() return not tap_point "UCommittedGearPopup.DoneButton" end, 5, "that popup to close")
+Menus.Tap "SelectAll"
+wait(0.3)
+assert(#roster.mGearBreakdownDataArr == 0, "unticking all leaves nothing to feed")
 Menus.Tap(grid:GetChildAt(0).mButton)
 Menus.Tap(grid:GetChildAt(1).mButton)
 wait(0.3)

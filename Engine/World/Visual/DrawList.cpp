@@ -52,8 +52,15 @@ FLinearColor Desaturate(const FLinearColor& Color, float Amount) {
 
 void FDrawList::Append(const FDrawStyle& Style, std::span<const FDrawVertex> Triangles) {
     if (Triangles.empty()) return;
-    if (Batches.empty() || Batches.back().Style != Style) Batches.push_back({Style, Vertices.size()});
+    if (Batches.empty() || Batches.back().Style != Style || Batches.back().Bottom)
+        Batches.push_back({Style, Vertices.size()});
     Batches.back().Count += Triangles.size();
+    Vertices.insert(Vertices.end(), Triangles.begin(), Triangles.end());
+}
+
+void FDrawList::AppendAbove(int32 Bottom, const FDrawStyle& Style, std::span<const FDrawVertex> Triangles) {
+    if (Triangles.empty() || Bottom <= 0) return;
+    Batches.push_back({Style, Vertices.size(), Triangles.size(), Bottom});
     Vertices.insert(Vertices.end(), Triangles.begin(), Triangles.end());
 }
 

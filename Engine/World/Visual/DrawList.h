@@ -4,6 +4,7 @@
 #include "Core/Math.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,9 +38,13 @@ struct FDrawList {
         FDrawStyle Style;
         size_t First = 0;
         size_t Count = 0;
+        /// Nothing is painted from this row of pixels down: what follows hides it.
+        std::optional<int32> Bottom;
     };
 
     void Append(const FDrawStyle& Style, std::span<const FDrawVertex> Triangles);
+    /// A batch of its own, painted only above that row.
+    void AppendAbove(int32 Bottom, const FDrawStyle& Style, std::span<const FDrawVertex> Triangles);
 
     std::vector<FDrawVertex> Vertices;
     std::vector<FBatch> Batches;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -13,10 +14,55 @@ namespace {
 constexpr float EffectBias = 40;
 constexpr float HighestShadowCaster = 500;
 
+/// How near a pixel's centre may come to an edge and still be taken as inside. The rasteriser rounds corners to a
+/// fraction of a pixel.
+constexpr float CoverageMargin = 1.f / 32;
+
+bool IsOpaque(const FDrawStyle& Style, const FDrawVertex& Vertex) {
+    return Vertex.Color[3] == 255 && (!Style.bAtlas || FSceneAtlas::IsOpaqueAt(Vertex.U, Vertex.V));
+}
+
+/// Where the row through Y enters and leaves the triangle, which spans that row.
+std::pair<float, float> SpanAt(float Y, const FDrawVertex& A, const FDrawVertex& B, const FDrawVertex& C) {
+    float Left = std::numeric_limits<float>::max(), Right = std::numeric_limits<float>::lowest();
+    for (const auto& [From, To] : {std::pair{&A, &B}, {&B, &C}, {&C, &A}}) {
+        // Both triangles along an edge compute the same point of it, from the same end.
+        const auto [Top, Bottom] = std::minmax(From, To, [](const FDrawVertex* P, const FDrawVertex* Q) {
+            return P->Y != Q->Y ? P->Y < Q->Y : P->X < Q->X;
+        });
+        if (Top->Y == Bottom->Y || Y < Top->Y || Y > Bottom->Y) continue;
+        const float X = Top->X + (Y - Top->Y) * (Bottom->X - Top->X) / (Bottom->Y - Top->Y);
+        Left = std::min(Left, X);
+        Right = std::max(Right, X);
+    }
+    return {Left, Right};
+}
+
+/// Whether a pixel's centre lies between From and To, or within the margin of either.
+bool HasCentreNear(float From, float To) {
+    return std::ceil(From - CoverageMargin - 0.5f) <= std::floor(To + CoverageMargin - 0.5f);
+}
+
+/// Whether the spans cover the centre of every pixel of a row of that width. Spans that meet are the two sides of one
+/// edge, and the rasteriser gives each pixel on it to one of them; where the edge was cut at a border, each side has
+/// its own rounding of the cut.
+bool CoversRow(std::vector<std::pair<float, float>>& Spans, float Width) {
+    constexpr float SameEdge = 1.f / 256;
+    std::ranges::sort(Spans);
+    float Reach = 0;
+    for (const auto& [Left, Right] : Spans) {
+        const bool bMeets = std::abs(Left - Reach) <= SameEdge;
+        if (!bMeets && Left > Reach - 2 * CoverageMargin && HasCentreNear(Reach, Left)) return false;
+        Reach = std::max(Reach, Right);
+    }
+    return Reach >= Width - 0.5f + CoverageMargin;
+}
+
 }  // namespace
 
-FSceneBuilder::FSceneBuilder(const FViewInfo& View, FVector2D Size)
-    : m_Location(View.Location),
+FSceneBuilder::FSceneBuilder(const FViewInfo& View, FVector2D Size, EPart Part)
+    : m_Part(Part),
+      m_Location(View.Location),
       m_Axes{View.Rotation.Vector(), View.Rotation.GetRightVector(), View.Rotation.GetUpVector()},
       m_Size(Size),
       m_FocalLength(Size.X / 2 / std::tan(DegreesToRadians(std::clamp(View.FOV, 1.f, 170.f)) / 2)) {}
@@ -42,7 +88,7 @@ void FSceneBuilder::AddWorld(const UWorld& World) {
 void FSceneBuilder::AddSky(const ASky& Sky) {
     m_Ambient = Sky.Ambient;
     m_Rim = Sky.Rim;
-    if (Sky.Bands.empty()) return;
+    if (Sky.Bands.empty() || !Keeps(EPass::Sky)) return;
 
     const float Pitch = std::asin(std::clamp(m_Axes[0].Z, -1.f, 1.f));
     float Below = m_Size.Y;
@@ -62,6 +108,7 @@ void FSceneBuilder::AddSky(const ASky& Sky) {
 }
 
 void FSceneBuilder::AddShadow(FVector Location, float Radius, float Opacity) {
+    if (!Keeps(EPass::Shadow)) return;
     const float Strength = Opacity * std::clamp(1 - Location.Z / HighestShadowCaster, 0.f, 1.f);
     const FVector Center = ToView({Location.X, Location.Y, 0});
     for (const float Size : {1.15f, 0.75f})
@@ -119,10 +166,58 @@ FDrawList FSceneBuilder::Finish() {
         m_Items, [](const FItem& A, const FItem& B) { return A.Pass != B.Pass ? A.Pass < B.Pass : A.Depth > B.Depth; });
     FDrawList List;
     List.Vertices.reserve(m_Triangles.size());
-    for (const FItem& Item : m_Items)
-        if (m_bShadows || Item.Pass != EPass::Shadow)
-            List.Append(Item.Style, std::span(m_Triangles).subspan(Item.First, Item.Count));
+    for (const FItem& Item : m_Items) {
+        if (!m_bShadows && Item.Pass == EPass::Shadow) continue;
+        const auto Triangles = std::span(m_Triangles).subspan(Item.First, Item.Count);
+        if (Item.Pass == EPass::Sky)
+            List.AppendAbove(FindSkyline(), Item.Style, Triangles);
+        else
+            List.Append(Item.Style, Triangles);
+    }
     return List;
+}
+
+int32 FSceneBuilder::FindSkyline() const {
+    struct FCover {
+        int32 FirstRow;
+        int32 LastRow;
+        const FDrawVertex* Corners;
+    };
+    const int32 Rows = CeilToInt(m_Size.Y);
+    std::vector<FCover> Covers;
+    // Only the scenery: the figures' triangles are many and small, and hide no whole row.
+    for (const FItem& Item : m_Items) {
+        if ((Item.Pass != EPass::Backdrop && Item.Pass != EPass::Ground) || Item.Style.bAdditive || Item.Style.Picture)
+            continue;
+        for (size_t First = Item.First; First + 2 < Item.First + Item.Count; First += 3) {
+            const FDrawVertex* Corners = &m_Triangles[First];
+            if (!std::all_of(Corners, Corners + 3,
+                             [&](const FDrawVertex& Corner) { return IsOpaque(Item.Style, Corner); }))
+                continue;
+            const auto [Top, Bottom] = std::minmax({Corners[0].Y, Corners[1].Y, Corners[2].Y});
+            const int32 FirstRow = std::max(0, CeilToInt(Top + CoverageMargin - 0.5f));
+            const int32 LastRow = std::min(Rows - 1, FloorToInt(Bottom - CoverageMargin - 0.5f));
+            if (FirstRow <= LastRow) Covers.push_back({FirstRow, LastRow, Corners});
+        }
+    }
+
+    // Row by row from the bottom, with the triangles that reach each.
+    std::ranges::sort(Covers, std::greater{}, &FCover::LastRow);
+    std::vector<const FCover*> Reaching;
+    std::vector<std::pair<float, float>> Spans;
+    auto Next = Covers.begin();
+    int32 Skyline = Rows;
+    for (; Skyline > 0; --Skyline) {
+        const int32 Row = Skyline - 1;
+        for (; Next != Covers.end() && Next->LastRow >= Row; ++Next) Reaching.push_back(&*Next);
+        std::erase_if(Reaching, [Row](const FCover* Cover) { return Cover->FirstRow > Row; });
+        Spans.clear();
+        for (const FCover* Cover : Reaching)
+            Spans.push_back(
+                SpanAt(static_cast<float>(Row) + 0.5f, Cover->Corners[0], Cover->Corners[1], Cover->Corners[2]));
+        if (!CoversRow(Spans, m_Size.X)) break;
+    }
+    return Skyline;
 }
 
 FVector FSceneBuilder::RotateToView(FVector Direction) const {
@@ -171,11 +266,28 @@ void FSceneBuilder::EmitCell(EAtlasCell Cell, FVector Center, FVector Right, FVe
     const auto Corner = [&, Packed = PackColor(Color)](float X, float Y) {
         return FViewVertex{Center + Right * X + Up * Y, Packed, FSceneAtlas::Locate(Cell, X, Y)};
     };
-    EmitTriangle(Corner(-1, -1), Corner(1, -1), Corner(1, 1));
-    EmitTriangle(Corner(-1, -1), Corner(1, 1), Corner(-1, 1));
+    const float Cut = FSceneAtlas::ClearBeyond(Cell) - 1;
+    // Seen at a slant, a cell is mapped onto the screen differently by different triangles.
+    const bool bFacing = Right.X == 0 && Up.X == 0;
+    if (Cut >= 1 || !bFacing) {
+        EmitTriangle(Corner(-1, -1), Corner(1, -1), Corner(1, 1));
+        EmitTriangle(Corner(-1, -1), Corner(1, 1), Corner(-1, 1));
+        return;
+    }
+    // Most of a glow's square is clear: only its corners are left out.
+    const std::array Outline{Corner(-Cut, -1), Corner(Cut, -1), Corner(1, -Cut), Corner(1, Cut),
+                             Corner(Cut, 1),   Corner(-Cut, 1), Corner(-1, Cut), Corner(-1, -Cut)};
+    for (size_t Index = 2; Index < Outline.size(); ++Index)
+        EmitTriangle(Outline[0], Outline[Index - 1], Outline[Index]);
+}
+
+bool FSceneBuilder::Keeps(EPass Pass) const {
+    const bool bBackground = Pass == EPass::Sky || Pass == EPass::Backdrop || Pass == EPass::Ground;
+    return m_Part == EPart::Whole || bBackground == (m_Part == EPart::Background);
 }
 
 void FSceneBuilder::EndItem(EPass Pass, float Depth, const FDrawStyle& Style) {
     const size_t First = m_Items.empty() ? 0 : m_Items.back().First + m_Items.back().Count;
+    if (!Keeps(Pass)) return m_Triangles.resize(First);
     if (First < m_Triangles.size()) m_Items.push_back({Pass, Depth, Style, First, m_Triangles.size() - First});
 }

@@ -96,6 +96,13 @@ bool CurlRequest::attach() {
     return curl_multi_add_handle(transport_->multi_, handle_) == CURLM_OK;
 }
 
+bool CurlRequest::isSent() const {
+    if (!handle_) return true;
+    long headerBytes = 0;
+    curl_easy_getinfo(handle_, CURLINFO_REQUEST_SIZE, &headerBytes);
+    return headerBytes > 0 && requestStream_.remaining() == 0;
+}
+
 void CurlRequest::complete(int result) {
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
@@ -173,6 +180,16 @@ void CurlTransport::update() {
         if (message->msg != CURLMSG_DONE) continue;
         const auto ended = std::ranges::find(inFlight_, message->easy_handle, &CurlRequest::getHandle);
         if (ended != inFlight_.end()) (*ended)->complete(message->data.result);
+    }
+}
+
+void CurlTransport::sendOut(std::chrono::milliseconds patience) {
+    const auto due = std::chrono::steady_clock::now() + patience;
+    update();
+    const auto isUnsent = [](const CurlRequest* transfer) { return !transfer->isSent(); };
+    while (std::ranges::any_of(inFlight_, isUnsent) && std::chrono::steady_clock::now() < due) {
+        curl_multi_poll(multi_, nullptr, 0, 1, nullptr);
+        update();
     }
 }
 

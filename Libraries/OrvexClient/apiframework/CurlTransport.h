@@ -20,6 +20,8 @@ public:
 
     /// The easy handle; null once the transfer has ended.
     void* getHandle() const { return handle_; }
+    /// Whether the whole request, body included, has gone out.
+    bool isSent() const;
 
 private:
     friend class CurlTransport;
@@ -54,6 +56,7 @@ public:
 
     std::unique_ptr<TransportRequest> createRequest(std::shared_ptr<BaseRequest> request) override;
     void update() override;
+    void sendOut(std::chrono::milliseconds patience) override;
 
     /// The time limit of each later transfer; 0 or less for none.
     void setTimeout(std::int64_t milliseconds) { timeout_ = milliseconds; }

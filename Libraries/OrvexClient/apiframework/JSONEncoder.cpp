@@ -78,25 +78,19 @@ public:
 
     bool StartObject() { return open(true); }
     bool Key(const char* text, rapidjson::SizeType, bool) {
-        members_.emplace_back(text, nullptr);
+        members_.emplace_back(nodes_, text, nullptr);
         return true;
     }
     bool EndObject(rapidjson::SizeType count) {
-        vector<Map::Entry> entries;
-        entries.reserve(count);
-        const auto first = members_.end() - count;
-        entries.insert(entries.end(), std::make_move_iterator(first), std::make_move_iterator(members_.end()));
-        members_.erase(first, members_.end());
-        return close(nodes_.make<Map>(std::move(entries)));
+        auto map = nodes_.makeMap(std::span(members_).last(count));
+        members_.erase(members_.end() - count, members_.end());
+        return close(std::move(map));
     }
 
     bool StartArray() { return open(false); }
     bool EndArray(rapidjson::SizeType count) {
-        auto list = nodes_.make<List>();
-        list->reserve(count);
-        const auto first = elements_.end() - count;
-        for (auto element = first; element != elements_.end(); ++element) list->add(std::move(*element));
-        elements_.erase(first, elements_.end());
+        auto list = nodes_.makeList(std::span(elements_).last(count));
+        elements_.resize(elements_.size() - count);
         return close(std::move(list));
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "apiframework/BaseRequest.h"
 #include "apiframework/Stream.h"
 
@@ -44,6 +46,9 @@ public:
     virtual std::unique_ptr<TransportRequest> createRequest(std::shared_ptr<BaseRequest> request) = 0;
     /// Never blocks.
     virtual void update() = 0;
+    /// Advances the transfers until each has handed its whole request to the network, waiting at most `patience`
+    /// for their sockets, so that the server works on them during whatever the caller does next.
+    virtual void sendOut(std::chrono::milliseconds /*patience*/) { update(); }
 };
 
 }  // namespace apiframework

@@ -27,14 +27,22 @@ bool isBelow(const Kind& self, const Value* other) {
     return sameKind && self.value() < sameKind->value();
 }
 
+/// Byte order, deciding by the first bytes where they differ, as they do for most keys of a map, without a call.
+bool isBefore(const MapKey& key, const MapKey& other) {
+    if (!key.empty() && !other.empty() && key.c_str()[0] != other.c_str()[0]) {
+        return static_cast<unsigned char>(key.c_str()[0]) < static_cast<unsigned char>(other.c_str()[0]);
+    }
+    return key.view() < other.view();
+}
+
 }  // namespace
 
 void* Value::operator new(std::size_t size) {
-    return NodePool::allocateSingle(size);
+    return allocateNode(size);
 }
 
 void Value::operator delete(void* node) noexcept {
-    NodePool::release(node);
+    releaseNode(node);
 }
 
 bool Value::lessThan(const Value*) const {
@@ -144,9 +152,20 @@ bool HiResDatetime::lessThan(const Value* other) const {
     return reading && reading->nanoseconds_ < nanoseconds_;
 }
 
+MapKey::MapKey(std::string_view text) : size_(text.size()) {
+    char* bytes = isLong() ? long_ = static_cast<char*>(allocateNode(text.size() + 1)) : inline_;
+    if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
+    bytes[text.size()] = '\0';
+}
+
 List::List(const List& other) : ValueKind(other) {
     reserve(other.size());
     for (const ValuePtr& element : other) add(cloneValue(element.get()));
+}
+
+List::~List() {
+    ReleaseBatch batch;
+    releaseElements(batch);
 }
 
 ListPtr List::fromStrings(std::span<const string> texts) {
@@ -156,23 +175,32 @@ ListPtr List::fromStrings(std::span<const string> texts) {
     return list;
 }
 
-void List::remove(std::size_t index) {
-    elements_.erase(elements_.begin() + index);
+Map::Map(vector<Entry> entries) {
+    entries_.reserve(entries.size());
+    for (Entry& entry : entries) entries_.emplace_back(std::move(entry));
+    putInOrder();
 }
 
-Map::Map(vector<Entry> entries) : entries_(std::move(entries)) {
-    const bool isInOrder = std::ranges::adjacent_find(entries_, std::greater_equal(), &Entry::key) == entries_.end();
+Map::Map(const Map& other) : ValueKind(other) {
+    entries_.reserve(other.size());
+    for (const auto& [key, value] : other) entries_.emplace_back(key.view(), cloneValue(value.get()));
+}
+
+Map::~Map() {
+    ReleaseBatch batch;
+    releaseEntries(batch);
+}
+
+void Map::putInOrder() {
+    const auto isNotBefore = [](const Entry& entry, const Entry& next) { return !isBefore(entry.key, next.key); };
+    const bool isInOrder = std::ranges::adjacent_find(entries_, isNotBefore) == entries_.end();
     if (isInOrder) return;
 
     // Reversed first, because `unique` keeps the first of equal keys and the last one given must stay.
     std::ranges::reverse(entries_);
     std::ranges::stable_sort(entries_, {}, &Entry::key);
-    entries_.erase(std::ranges::unique(entries_, {}, &Entry::key).begin(), entries_.end());
-}
-
-Map::Map(const Map& other) : ValueKind(other) {
-    entries_.reserve(other.size());
-    for (const auto& [key, value] : other) entries_.emplace_back(key, cloneValue(value.get()));
+    const auto repeated = std::ranges::unique(entries_, {}, &Entry::key);
+    entries_.erase(repeated.begin() - entries_.begin(), entries_.size());
 }
 
 const Map& Map::fromValue(const Value* value) {
@@ -184,7 +212,7 @@ const Map& Map::fromValue(const Value* value) {
 void Map::set(std::string_view key, ValuePtr value) {
     const std::size_t position = positionOf(key);
     if (!holdsKeyAt(position, key)) {
-        entries_.insert(entries_.begin() + position, Entry(key, std::move(value)));
+        entries_.insert(position, Entry(key, std::move(value)));
     } else if (entries_[position].value == value) {
         static_cast<void>(value.release());  // The entry owns this very object already.
     } else {
@@ -226,7 +254,7 @@ ValuePtr Map::take(std::string_view key) {
     const std::size_t position = positionOf(key);
     if (!holdsKeyAt(position, key)) return nullptr;
     ValuePtr value = std::move(entries_[position].value);
-    entries_.erase(entries_.begin() + position);
+    entries_.erase(position, position + 1);
     return value;
 }
 

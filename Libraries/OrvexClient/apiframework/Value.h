@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <compare>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <utility>
 
 #include "apiframework/Memory.h"
 
@@ -13,6 +17,13 @@ enum class ValueType : std::int32_t { Integer, Double, Bool, String, Map, List, 
 class Value;
 class Map;
 class List;
+class NodePool;
+class ReleaseBatch;
+
+/// Memory for a node, a map's key or the items of a map or list. Each such piece stands behind a word that names the
+/// pool block it was carved from, or null when it has memory of its own; `releaseNode` gives back either kind.
+void* allocateNode(std::size_t size);
+void releaseNode(void* node) noexcept;
 
 /// A tree has one owner; to share it is to clone it. An empty pointer is the tree's null.
 using ValuePtr = std::unique_ptr<Value>;
@@ -203,18 +214,177 @@ private:
     Bytes bytes_;
 };
 
+/// A map's key: any bytes, NUL included, followed by a NUL of their own. A short key keeps its bytes inside itself; a
+/// longer one keeps them in a decoder's pool or in memory of its own, and a copy always in memory of its own.
+class MapKey {
+public:
+    MapKey() { inline_[0] = '\0'; }
+    explicit MapKey(std::string_view text);
+    /// A long key's bytes go into the pool.
+    inline MapKey(NodePool& pool, std::string_view text);
+    MapKey(const MapKey& other) : MapKey(other.view()) {}
+    MapKey(MapKey&& other) noexcept : size_(other.size_) {
+        std::memcpy(inline_, other.inline_, kInlineRoom);
+        other.becomeEmpty();
+    }
+    MapKey& operator=(MapKey other) noexcept {
+        char bytes[kInlineRoom];
+        std::memcpy(bytes, inline_, kInlineRoom);
+        std::memcpy(inline_, other.inline_, kInlineRoom);
+        std::memcpy(other.inline_, bytes, kInlineRoom);
+        std::swap(size_, other.size_);
+        return *this;
+    }
+    ~MapKey() {
+        if (isLong()) releaseNode(long_);
+    }
+
+    std::string_view view() const { return {c_str(), size_}; }
+    operator std::string_view() const { return view(); }
+    /// The bytes followed by a NUL.
+    const char* c_str() const { return isLong() ? long_ : inline_; }
+    const char* data() const { return c_str(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    int compare(std::string_view text) const { return view().compare(text); }
+
+    friend bool operator==(const MapKey& key, const MapKey& other) { return key.view() == other.view(); }
+    friend bool operator==(const MapKey& key, std::string_view text) { return key.view() == text; }
+    friend std::strong_ordering operator<=>(const MapKey& key, const MapKey& other) {
+        return key.view() <=> other.view();
+    }
+    friend std::strong_ordering operator<=>(const MapKey& key, std::string_view text) { return key.view() <=> text; }
+
+private:
+    friend class Map;
+    friend class NodePool;
+
+    /// The room inside for bytes and their NUL.
+    static constexpr std::size_t kInlineRoom = 24;
+
+    /// Adopts the bytes of a long key that a pool has placed.
+    MapKey(char* bytes, std::size_t size) : long_(bytes), size_(size) {}
+
+    bool isLong() const { return size_ >= kInlineRoom; }
+    void becomeEmpty() {
+        size_ = 0;
+        inline_[0] = '\0';
+    }
+    /// The long key's memory, which the caller takes over, or null for a short key; the key is left empty.
+    char* releaseBytes() {
+        char* bytes = isLong() ? long_ : nullptr;
+        becomeEmpty();
+        return bytes;
+    }
+
+    union {
+        char inline_[kInlineRoom];
+        char* long_;
+    };
+    std::size_t size_ = 0;
+};
+
+/// The items of a map or a list, in room that a decoder's pool gave or in memory of their own. The room only ever
+/// grows into memory of its own.
+template <class T>
+class NodeArray {
+public:
+    NodeArray() = default;
+    NodeArray(const NodeArray&) = delete;
+    NodeArray(NodeArray&& other) noexcept
+        : items_(std::exchange(other.items_, nullptr)),
+          size_(std::exchange(other.size_, 0)),
+          capacity_(std::exchange(other.capacity_, 0)) {}
+    NodeArray& operator=(NodeArray other) noexcept {
+        std::swap(items_, other.items_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+        return *this;
+    }
+    ~NodeArray() { releaseNode(takeRoom()); }
+
+    /// Moves the items into room of `sizeof(T) * items.size()` bytes from `allocateNode` or a pool.
+    NodeArray(void* room, std::span<T> items) : items_(static_cast<T*>(room)), capacity_(items.size()) {
+        for (T& item : items) ::new (items_ + size_++) T(std::move(item));
+    }
+
+    T* begin() { return items_; }
+    T* end() { return items_ + size_; }
+    const T* begin() const { return items_; }
+    const T* end() const { return items_ + size_; }
+    std::size_t size() const { return size_; }
+    T& operator[](std::size_t index) { return items_[index]; }
+    const T& operator[](std::size_t index) const { return items_[index]; }
+
+    void reserve(std::size_t count) {
+        if (count > capacity_) moveTo(count);
+    }
+
+    template <class... Args>
+    T& emplace_back(Args&&... args) {
+        if (size_ == capacity_) moveTo(std::max<std::size_t>(4, 2 * capacity_));
+        return *::new (items_ + size_++) T(std::forward<Args>(args)...);
+    }
+
+    void insert(std::size_t position, T item) {
+        emplace_back(std::move(item));
+        std::rotate(items_ + position, end() - 1, end());
+    }
+
+    void erase(std::size_t first, std::size_t last) {
+        std::move(items_ + last, end(), items_ + first);
+        shrinkTo(size_ - (last - first));
+    }
+
+    void clear() { shrinkTo(0); }
+
+    /// Destroys the items and hands the room over, or null if there is none.
+    void* takeRoom() noexcept {
+        clear();
+        return forgetItems();
+    }
+
+    /// Hands the room over without destroying the items, which must hold nothing any more.
+    void* forgetItems() noexcept {
+        size_ = 0;
+        capacity_ = 0;
+        return std::exchange(items_, nullptr);
+    }
+
+private:
+    void shrinkTo(std::size_t size) noexcept {
+        while (size_ > size) items_[--size_].~T();
+    }
+
+    void moveTo(std::size_t capacity) {
+        T* items = static_cast<T*>(allocateNode(capacity * sizeof(T)));
+        for (std::size_t index = 0; index < size_; ++index) {
+            ::new (items + index) T(std::move(items_[index]));
+            items_[index].~T();
+        }
+        releaseNode(items_);
+        items_ = items;
+        capacity_ = capacity;
+    }
+
+    T* items_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 /// Owns its elements, which may be null.
 class List final : public ValueKind<List, ValueType::List> {
 public:
     List() = default;
     List(const List& other);
     List(List&&) = default;
+    ~List() override;
 
     /// A list of `String` values.
     static ListPtr fromStrings(std::span<const string> texts);
 
-    void add(ValuePtr value) { elements_.push_back(std::move(value)); }
-    void remove(std::size_t index);
+    void add(ValuePtr value) { elements_.emplace_back(std::move(value)); }
+    void remove(std::size_t index) { elements_.erase(index, index + 1); }
     void reserve(std::size_t count) { elements_.reserve(count); }
 
     /// The index must be below `size()`.
@@ -222,11 +392,17 @@ public:
     const Value* at(std::size_t index) const { return elements_[index].get(); }
 
     std::size_t size() const { return elements_.size(); }
-    auto begin() const { return elements_.begin(); }
-    auto end() const { return elements_.end(); }
+    const ValuePtr* begin() const { return elements_.begin(); }
+    const ValuePtr* end() const { return elements_.end(); }
 
 private:
-    vector<ValuePtr> elements_;
+    friend class NodePool;
+    friend class ReleaseBatch;
+
+    /// Destroys the elements, leaving the list empty.
+    void releaseElements(ReleaseBatch& batch) noexcept;
+
+    NodeArray<ValuePtr> elements_;
 };
 
 /// Owns its values, which may be null. Iterates in byte order of the keys: `for (const auto& [key, value] : map)`.
@@ -235,8 +411,11 @@ class Map final : public ValueKind<Map, ValueType::Map> {
 public:
     struct Entry {
         Entry(std::string_view key, ValuePtr value) : key(key), value(std::move(value)) {}
+        Entry(MapKey key, ValuePtr value) : key(std::move(key)), value(std::move(value)) {}
+        /// A long key's bytes go into the pool.
+        inline Entry(NodePool& pool, std::string_view key, ValuePtr value);
 
-        string key;
+        MapKey key;
         ValuePtr value;
     };
 
@@ -246,6 +425,7 @@ public:
     Map(const Map& other);
     Map(Map&&) = default;
     Map& operator=(Map&&) = default;
+    ~Map() override;
 
     /// The value as a map; null and every other kind read as an empty one.
     static const Map& fromValue(const Value* value);
@@ -275,15 +455,23 @@ public:
 
     void clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
+    const Entry* begin() const { return entries_.begin(); }
+    const Entry* end() const { return entries_.end(); }
 
 private:
+    friend class NodePool;
+    friend class ReleaseBatch;
+
+    /// Sorts entries given in any order by key, keeping the last of equal keys.
+    void putInOrder();
+    /// Destroys the entries, leaving the map empty.
+    void releaseEntries(ReleaseBatch& batch) noexcept;
+
     /// Where the key is, or would go.
     std::size_t positionOf(std::string_view key) const;
     bool holdsKeyAt(std::size_t position, std::string_view key) const;
 
-    vector<Entry> entries_;
+    NodeArray<Entry> entries_;
 };
 
 }  // namespace apiframework

@@ -29,9 +29,6 @@ enum Tag : std::uint8_t {
 
 constexpr std::int32_t kInternalServerError = 500;
 
-/// A container's count is only the sender's word, so room beyond this is made as the items really arrive.
-constexpr std::size_t kMaxReservedItems = 256;
-
 /// 0 to 3, for a number that needs 1, 2, 4 or 8 bytes.
 int widthStep(std::uint64_t number) {
     return (number > 0xFF) + (number > 0xFFFF) + (number > 0xFFFF'FFFF);
@@ -137,21 +134,30 @@ private:
         return 0;
     }
 
+    // A container's items wait on a stack shared by all open containers until the last has arrived, so that each
+    // container is made once, at its final size, however large a count the sender claims.
+
     ValuePtr readList(std::size_t count, int depth) {
-        auto list = nodes_.make<List>();
-        list->reserve(std::min(count, kMaxReservedItems));
-        for (; count > 0 && !failed_; --count) list->add(read(depth));
+        const std::size_t first = elements_.size();
+        for (; count > 0 && !failed_; --count) {
+            ValuePtr element = read(depth);
+            elements_.push_back(std::move(element));
+        }
+        auto list = nodes_.makeList(std::span(elements_).subspan(first));
+        elements_.resize(first);
         return list;
     }
 
     ValuePtr readMap(std::size_t count, int depth) {
-        vector<Map::Entry> entries;
-        entries.reserve(std::min(count, kMaxReservedItems));
+        const std::size_t first = members_.size();
         for (; count > 0 && !failed_; --count) {
             const std::string_view key = readKey();
-            entries.emplace_back(key, read(depth));
+            ValuePtr value = read(depth);
+            members_.emplace_back(nodes_, key, std::move(value));
         }
-        return nodes_.make<Map>(std::move(entries));
+        auto map = nodes_.makeMap(std::span(members_).subspan(first));
+        members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(first), members_.end());
+        return map;
     }
 
     std::string_view readKey() {
@@ -162,6 +168,8 @@ private:
     }
 
     apiframework::NodePool nodes_;
+    vector<Map::Entry> members_;
+    vector<ValuePtr> elements_;
     std::string_view rest_;
     bool failed_ = false;
 };

@@ -270,19 +270,27 @@ void FFrontDoor::TurnAwayForWantOfDescriptors() {
 
 void FFrontDoor::Read(FConnection& Connection) {
     char Buffer[64 << 10];
-    while (true) {
+    // The limits are checked as each buffer comes, so that a peer that keeps sending holds no more than a request may
+    // take, and this thread no longer than one buffer's read, whatever it sends.
+    while (Connection.Stage == FConnection::EStage::Arriving) {
         const ssize_t Count = ::recv(Connection.Socket, Buffer, sizeof Buffer, 0);
-        if (Count == 0 || (Count < 0 && errno != EAGAIN && errno != EINTR)) {
+        if (Count < 0 && (errno == EAGAIN || errno == EINTR)) return;
+        if (Count <= 0) {
             Connection.Stage = FConnection::EStage::Over;
             return;
         }
-        if (Count < 0) break;
-        // What comes after the answer is only waited out.
-        if (Connection.Stage == FConnection::EStage::Arriving) Connection.Bytes.append(Buffer, size_t(Count));
+        Connection.Bytes.append(Buffer, size_t(Count));
+        Take(Connection);
     }
-    if (Connection.Stage != FConnection::EStage::Arriving) return;
+    // What comes after the answer is only waited out, a buffer at each wake-up, until the peer stops or its deadline.
+    if (Connection.Stage != FConnection::EStage::Answered) return;
+    const ssize_t Count = ::recv(Connection.Socket, Buffer, sizeof Buffer, 0);
+    if (Count == 0 || (Count < 0 && errno != EAGAIN && errno != EINTR)) Connection.Stage = FConnection::EStage::Over;
+}
 
+void FFrontDoor::Take(FConnection& Connection) {
     if (!Connection.Head) {
+        // Until the head is there, a request too large to serve holds no more than the longest head.
         const FArrival Arrival = FArrival::Inspect(Connection.Bytes);
         if (Arrival.State == FArrival::EState::Refused) return Answer(Connection, Arrival.Status, Arrival.Reason);
         if (!Arrival.HeadLength) return;

@@ -71,6 +71,8 @@ private:
     void Accept();
     void TurnAwayForWantOfDescriptors();
     void Read(FConnection& Connection);
+    /// What the bytes that have come make of the request: answered, handed on, or waited for further.
+    void Take(FConnection& Connection);
     void Answer(FConnection& Connection, int32 Status, const FString& Reason);
     void HandOn(FConnection& Connection);
     void Close(int Socket, const FString& Peer);

@@ -88,16 +88,60 @@ void FSampleData::FCloser::operator()(lua_State* L) const {
 void FSampleData::SetToday(FDateTime Today) {
     if (Today == m_Today) return;
     m_Today = Today;
+    // What was read ahead has yesterday's dates.
+    if (m_ReadAhead) m_ReadAhead->Tables.wait();
+    m_ReadAhead.reset();
     m_Tables.clear();
     m_Lua.reset();
 }
 
 const FJsonValue& FSampleData::Get(std::string_view Name) {
     if (const auto Found = m_Tables.find(Name); Found != m_Tables.end()) return Found->second;
+    if (m_ReadAhead && m_ReadAhead->Names.contains(Name)) {
+        TakeReadAhead();
+        if (const auto Found = m_Tables.find(Name); Found != m_Tables.end()) return Found->second;
+    }
+    return Keep(Name, Read(Name));
+}
 
-    FJsonValue Table = Read(Name);
+FJsonValue& FSampleData::Keep(std::string_view Name, FJsonValue Table) {
     for (auto [Edit, End] = m_Edits.equal_range(Name); Edit != End; ++Edit) Edit->second(Table);
-    return m_Tables.emplace(Name, std::move(Table)).first->second;
+    return m_Tables.insert_or_assign(FString(Name), std::move(Table)).first->second;
+}
+
+void FSampleData::ReadAhead(std::string_view Index) {
+    FReadAhead Ahead;
+    const FJsonValue* Names = nullptr;
+    try {
+        Names = &Get(Index);
+    } catch (const std::runtime_error&) {
+        // Without an index there is nothing to read ahead, and the first call that needs it says so.
+        return;
+    }
+    for (const auto& [Key, Name] : Names->AsObject()) {
+        if (Name.IsString() && !m_Tables.contains(Name.AsString())) Ahead.Names.insert(Name.AsString());
+    }
+    Ahead.Tables = std::async(std::launch::async, [Directory = m_Directory, Today = m_Today, Names = Ahead.Names] {
+        FSampleData Reader(Directory);
+        Reader.m_Today = Today;
+        FTables Tables;
+        for (const FString& Name : Names) {
+            try {
+                Tables.emplace(Name, Reader.Read(Name));
+            } catch (const std::runtime_error&) {
+            }
+        }
+        return Tables;
+    });
+    m_ReadAhead = std::move(Ahead);
+}
+
+void FSampleData::TakeReadAhead() {
+    FTables Tables = m_ReadAhead->Tables.get();
+    m_ReadAhead.reset();
+    for (auto& [Name, Table] : Tables) {
+        if (!m_Tables.contains(Name)) Keep(Name, std::move(Table));
+    }
 }
 
 void FSampleData::AddEdit(std::string_view Name, std::function<void(FJsonValue&)> Edit) {

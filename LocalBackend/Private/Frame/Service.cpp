@@ -87,6 +87,8 @@ FService::FService(const FLocalBackendSettings& Settings)
       m_Dice(Settings.Seed.value_or(std::random_device()())) {
     // A wrong folder or a locked database should stop the start, not fail the first request.
     Transact([](FTransaction& Transaction) { Transaction.SampleData.Get("Environment"); });
+    // A new player's first call asks for all of it, while the game is still starting.
+    m_SampleData.ReadAhead("GameData.Index");
     m_Events =
         std::make_unique<FEventIngestion>(m_SampleData.Get("EventSchemas"), Settings.EventTitle, Settings.EventTicket);
 }

@@ -19,10 +19,6 @@ constexpr std::array SkillTables{"Special1UpgradeData", "Special2UpgradeData", "
                                  "PassiveUpgradeData", "SuperUpgradeData"};
 constexpr size_t PassiveSkill = 3;
 
-const FJsonValue& CharacterRules(FCall& Call) {
-    return Call.Data("GameData.Global")["CharacterData"];
-}
-
 /// The game data's base stats of the character that the call names; refuses an unknown one.
 const FJsonValue& BaseStats(FCall& Call, const FString& Id) {
     const FJsonValue& Base = FindRecord(Call.Data("GameData.Characters"), "uniqueKey", Id);

@@ -22,10 +22,6 @@ FJsonObject WithProfile(FCall& Call) {
     return {{"playerProfile", Call.ProfileRecord()}};
 }
 
-const FJsonValue& CharacterRules(FCall& Call) {
-    return Call.Data("GameData.Global")["CharacterData"];
-}
-
 bool IsPlayable(const FJsonValue& Character) {
     return Character["Class"].AsString() != "None";
 }

@@ -11,7 +11,10 @@ namespace {
 /// A table of sample data is a record's "data", unless it has a "unique_key" and so is a whole record.
 FJsonObject AsRecord(const FJsonValue& Table) {
     if (Table.AsObject().Has("unique_key")) return Table.AsObject();
-    return {{"unique_key", Table["uniqueKey"].AsString()}, {"data", Table}};
+    FJsonObject Record;
+    Record.Append("unique_key", Table["uniqueKey"].AsString());
+    Record.Append("data", Table);
+    return Record;
 }
 
 /// The files have no ids or dates. A ledger gives each record its id, and dates it anew whenever it has changed.
@@ -36,8 +39,8 @@ bool IsCurrent(const FArgument& Held, const FJsonObject& Record) {
 }
 
 void CompareRecord(FCall& Call, const FString& Kind, const FJsonValue& Table, const FArgument& Held, FDocument New) {
-    const FJsonObject Record = MakeRecord(Call, Kind, Table);
-    if (!IsCurrent(Held, Record)) New = Record;
+    FJsonObject Record = MakeRecord(Call, Kind, Table);
+    if (!IsCurrent(Held, Record)) New = std::move(Record);
 }
 
 void CompareList(FCall& Call, const FString& Kind, const FJsonArray& Tables, const FArgument& HeldList, FDocument New,
@@ -45,9 +48,10 @@ void CompareList(FCall& Call, const FString& Kind, const FJsonArray& Tables, con
     const std::vector<FArgument> Held = HeldList.IsGiven() ? HeldList.List() : std::vector<FArgument>();
     std::set<FString, FLessIgnoreCase> Keys;
     for (const FJsonValue& Table : Tables) {
-        const FJsonObject Record = MakeRecord(Call, Kind, Table);
+        FJsonObject Record = MakeRecord(Call, Kind, Table);
         Keys.insert(Record["unique_key"].AsString());
-        if (std::ranges::none_of(Held, [&](const FArgument& Old) { return IsCurrent(Old, Record); })) New.Add(Record);
+        if (std::ranges::none_of(Held, [&](const FArgument& Old) { return IsCurrent(Old, Record); }))
+            New.Add(std::move(Record));
     }
     for (const FArgument& Old : Held) {
         const FString Key = Old["unique_key"].TextOr("");
@@ -62,15 +66,20 @@ PUBLIC_SERVER_FUNCTION(get_online_game_data) {
     FJsonValue New = FJsonObject();
     FJsonValue Deleted = FJsonObject();
     for (const auto& [Kind, File] : Call.Data("GameData.Index").AsObject()) {
-        const FJsonValue Contents = File == FJsonValue("Environment") ? EnvironmentData(Call)
-                                    : File.IsString()                 ? Call.Data(File.AsString())
-                                                                      : File;
+        const bool bIsEnvironment = File == FJsonValue("Environment");
+        const FJsonValue Environment = bIsEnvironment ? EnvironmentData(Call) : FJsonValue();
+        const FJsonValue& Contents = bIsEnvironment ? Environment : File.IsString() ? Call.Data(File.AsString()) : File;
         if (Contents.IsArray()) {
             CompareList(Call, Kind, Contents.AsArray(), Held[Kind], FDocument(New)[Kind], FDocument(Deleted)[Kind]);
         } else {
             CompareRecord(Call, Kind, Contents, Held[Kind], FDocument(New)[Kind]);
         }
     }
-    return {{"m_OnlineDataContainerDiff",
-             FJsonObject{{"m_NewOnlineDataContainer", New}, {"m_DeletedOnlineDataContainer", Deleted}}}};
+    // Moved in, not listed: an initialiser list would copy all of it.
+    FJsonObject Diff;
+    Diff.Append("m_NewOnlineDataContainer", std::move(New));
+    Diff.Append("m_DeletedOnlineDataContainer", std::move(Deleted));
+    FJsonObject Reply;
+    Reply.Append("m_OnlineDataContainerDiff", std::move(Diff));
+    return Reply;
 }

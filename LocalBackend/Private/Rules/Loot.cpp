@@ -7,8 +7,14 @@
 namespace {
 
 constexpr std::array Rarities{"Common", "Rare", "Epic", "Legendary"};
-/// What winning a character comes to for a player who has it already.
-constexpr int64 ShardsForDuplicate = 15;
+
+/// What winning a character comes to for a player who has it already, as the reveal shows it: the first entry of the
+/// shard table of its tier's growth.
+int64 ShardsForDuplicate(FCall& Call, const FString& Id) {
+    const FJsonValue& Base = FindRecord(Call.Data("GameData.Characters"), "uniqueKey", Id);
+    return std::max<int64>(
+        ElementAt(CharacterRules(Call)["ShardGrowthTables"][Base["ShardGrowth"].AsString()], 0).AsInteger(), 0);
+}
 
 }  // namespace
 
@@ -95,8 +101,8 @@ void FLoot::GrantRandomShards(const FJsonValue& Entries) {
 
 void FLoot::GrantCharacter(const FString& Id) {
     if (CharacterOf(m_Call, Id)["starRating"].Int() > 0) {
-        return Grant(
-            FJsonObject{{"__type", "Reward_FixedShards"}, {"CharacterName", Id}, {"Amount", ShardsForDuplicate}});
+        return Grant(FJsonObject{
+            {"__type", "Reward_FixedShards"}, {"CharacterName", Id}, {"Amount", ShardsForDuplicate(m_Call, Id)}});
     }
     const FJsonValue& Base = FindRecord(m_Call.Data("GameData.Characters"), "uniqueKey", Id);
     SetStarRating(m_Call, Id, Base["StartingStarLevel"].AsInteger(1));

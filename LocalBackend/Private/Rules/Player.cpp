@@ -80,6 +80,10 @@ void AddAccountXP(FCall& Call, int64 Amount) {
     if (Level.Int() > LevelBefore) MissionSlots(Call);
 }
 
+const FJsonValue& CharacterRules(FCall& Call) {
+    return Call.Data("GameData.Global")["CharacterData"];
+}
+
 FDocument CharacterOf(FCall& Call, const FString& Id) {
     return Call.Profile()["collection"]["characterArr"][Id];
 }

@@ -22,6 +22,8 @@ void SpendPrice(FCall& Call, const FJsonValue& Price);
 int64 GetAccountLevel(FCall& Call);
 void AddAccountXP(FCall& Call, int64 Amount);
 
+/// The game data's rules for every character: shard growth, promotion prices and the like.
+const FJsonValue& CharacterRules(FCall& Call);
 /// A character's record, which does not exist until the player has the character or shards of it.
 FDocument CharacterOf(FCall& Call, const FString& Id);
 /// Refuses the call unless the player has the character unlocked.

@@ -24,6 +24,18 @@ return {
       if pcall(require, "/Test/../Content/Objects/Plain") then reached[#reached + 1] = "../Content/Objects/Plain" end
       return table.concat(reached, " ")
     end,
+    -- What names mean to one object, beside another of its class, and after it has set some of its own.
+    Members = function(self, other)
+      local seen = {}
+      local function see(value) seen[#seen + 1] = type(value) == "function" and "function" or tostring(value) end
+      for _, object in ipairs { self, other } do
+        see(object.Stats.Level) see(object.stats) see(object.Title) see(object.Add) see(object.Count)
+        see(object.Measure) see(object.Unheard)
+        if object == self then self.Title, self.Count, self.stats = "mine", 5, 1 end
+      end
+      see(self.Title) see(self.Count) see(self.stats) see(other:Add(1, 2))
+      return table.concat(seen, " ")
+    end,
     KeyOrder = function()
       local keys = {}
       for key in pairs { c = 1, a = 1, [2] = 1, b = 1, [1] = 1 } do keys[#keys + 1] = key end

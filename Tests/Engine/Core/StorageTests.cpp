@@ -31,6 +31,20 @@ TEST_F(Storage, ASlotIsPrivateAndKeepsEveryByte) {
     EXPECT_EQ(LoadDataFromSlot("Cache"), std::nullopt);
 }
 
+TEST_F(Storage, SlotsSavedInTheBackgroundKeepTheOrderOfEverySave) {
+    const auto Tree = [](int64 Number) { return FJsonValue(FJsonObject{{"n", Number}}); };
+    for (int64 Number = 1; Number <= 20; ++Number) SaveDataToSlotInBackground("Cache", Tree(Number));
+    EXPECT_EQ(LoadDataFromSlot("Cache"), WriteJson(Tree(20)));
+
+    SaveDataToSlotInBackground("Cache", Tree(21));
+    ASSERT_TRUE(SaveDataToSlot("Cache", Bytes));
+    EXPECT_EQ(LoadDataFromSlot("Cache"), Bytes);
+
+    SaveDataToSlotInBackground("Cache", Tree(22));
+    EXPECT_TRUE(DeleteSlot("Cache"));
+    EXPECT_EQ(LoadDataFromSlot("Cache"), std::nullopt);
+}
+
 TEST_F(Storage, ASlotCutOffOrChangedAtAnyByteIsAbsent) {
     SaveDataToSlot("Cache", Bytes);
     const FString File = ReadFile(UserDir.Path() / "Saves/Cache.sav").value();

@@ -6,6 +6,7 @@
 #include "Object/ObjectHeap.h"
 #include "Object/StreamableManager.h"
 #include "SampleTypes.h"
+#include "Support/Common/TemporaryDirectory.h"
 #include "Support/Engine/ContentErrors.h"
 
 using testing::ElementsAre;
@@ -32,6 +33,47 @@ TEST(Assets, AreFilledFromTheirFilesAndShared) {
     EXPECT_THAT(
         ListAssets("/Test/Objects/Family"),
         ElementsAre("/Test/Objects/Family/Level1", "/Test/Objects/Family/Level2", "/Test/Objects/Family/Table"));
+}
+
+TEST(Assets, StayLoadedUntilAFileTheyWereReadFromChanges) {
+    const FTemporaryDirectory Folder;
+    MountContent("Scratch", Folder.Path());
+    Folder.Write("Stats.lua", "return { Level = 1 }");
+    Folder.Write("Leveled.lua", R"(return { Class = "USampleNode", Stats = { Level = require("/Scratch/Stats").Level },
+      Children = { { Class = "USampleNode" } } })");
+    Folder.Write("Family/Index.lua", R"(return { Tinted = { Class = "USampleNode", Tint = "#ff0000" } })");
+
+    const TWeakObjectPtr<USampleNode> Leveled = LoadAsset<USampleNode>("/Scratch/Leveled");
+    const TWeakObjectPtr<USampleNode> Tinted = LoadAsset<USampleNode>("/Scratch/Family/Tinted");
+    ASSERT_TRUE(Leveled.IsValid() && Tinted.IsValid());
+    EXPECT_EQ(Leveled->Stats.Level, 1);
+    EXPECT_EQ(LoadAsset<USampleNode>("/Scratch/Later"), nullptr);
+    const int32 KeptBefore = CountKeptAssetObjects();
+    EXPECT_GE(KeptBefore, 3);  // Both assets and the part of one.
+    const TObjectPtr<USampleNode> Made = NewObject<USampleNode>();
+    EXPECT_EQ(CountKeptAssetObjects(), KeptBefore);
+
+    // Nothing else holds them, and nothing changed: a new map finds them as they were.
+    ReleaseChangedAssets();
+    FObjectHeap::CollectGarbage();
+    ASSERT_TRUE(Leveled.IsValid());
+    EXPECT_EQ(LoadAsset<USampleNode>("/Scratch/Leveled"), Leveled.Get());
+
+    // A module that an asset requires changes, and a file appears.
+    Folder.Write("Stats.lua", "return { Level = 22 }");
+    Folder.Write("Later.lua", R"(return { Class = "USampleNode" })");
+    ReleaseChangedAssets();
+    FObjectHeap::CollectGarbage();
+    EXPECT_FALSE(Leveled.IsValid());
+    EXPECT_EQ(LoadAsset<USampleNode>("/Scratch/Leveled")->Stats.Level, 22);
+    EXPECT_NE(LoadAsset<USampleNode>("/Scratch/Later"), nullptr);
+    ASSERT_TRUE(Tinted.IsValid());
+    EXPECT_EQ(LoadAsset<USampleNode>("/Scratch/Family/Tinted"), Tinted.Get());
+
+    // So does an index.
+    Folder.Write("Family/Index.lua", R"(return { Tinted = { Class = "USampleNode", Tint = "#00ff00" } })");
+    ReleaseChangedAssets();
+    EXPECT_EQ(LoadAsset<USampleNode>("/Scratch/Family/Tinted")->Tint, FLinearColor::Green);
 }
 
 TEST(Assets, NoPathLeavesTheContentRoot) {
@@ -96,6 +138,17 @@ TEST(Scripts, CallingByNameFindsBothKindsAndDelegatesReachScripts) {
     Node->OnPoked.Broadcast(2);
     EXPECT_EQ(Node->CallFunction("GetTotal")->AsInteger(), 7);
     EXPECT_TRUE(NewScripted()->CallFunction("GetTotal")->IsNull());
+}
+
+TEST(Scripts, MembersMeanTheSameToEveryObjectOfAClassWhichKeepsItsOwnState) {
+    // Fields are spelled exactly; then an object's own state, its variables, its functions and events.
+    constexpr std::string_view Once = "10 nil default function function function nil";
+    const std::string Expected = fmt::format("{} {} mine 5 1 13", Once, Once);
+    for (int Round = 0; Round < 2; ++Round) {
+        const TObjectPtr<USampleNode> Node = NewScripted(), Other = NewScripted();
+        EXPECT_EQ(Node->CallFunction("Members", FJsonArray{MakeHandle(Other.Get())}).value_or(nullptr).AsString(),
+                  Expected);
+    }
 }
 
 TEST(Scripts, HoldObjectsWeaklyAndAnErrorEndsOnlyTheCall) {

@@ -19,6 +19,7 @@ void UProbeWidget::NativeDestruct() {
 
 void UProbeWidget::NativeTick(const FGeometry&, float) {
     ++Ticks;
+    Ticked.push_back(GetName());
 }
 
 EReply UProbeWidget::NativeOnPointerDown(const FGeometry&, const FPointerEvent&) {
@@ -49,6 +50,7 @@ REFLECT(UProbeWidget) {
 WidgetTest::WidgetTest() {
     Viewport->MakeCurrent();
     UProbeWidget::Log.clear();
+    UProbeWidget::Ticked.clear();
 }
 
 WidgetTest::~WidgetTest() {

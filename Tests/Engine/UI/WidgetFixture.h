@@ -12,6 +12,8 @@ class UProbeWidget : public UUserWidget {
     DECLARE_CLASS(UProbeWidget, UUserWidget)
 public:
     static inline std::vector<FString> Log;
+    /// The names of the probes that ticked, in order.
+    static inline std::vector<FString> Ticked;
 
     EReply NativeOnPointerDown(const FGeometry& Geometry, const FPointerEvent& Event) override;
     UDragDropOperation* NativeOnDragDetected(const FGeometry& Geometry, const FPointerEvent& Event) override;
@@ -34,6 +36,7 @@ protected:
     void NativeConstruct() override;
     void NativeDestruct() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
 };
 
 class WidgetTest : public ::testing::Test {

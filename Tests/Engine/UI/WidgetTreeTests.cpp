@@ -97,6 +97,49 @@ TEST_F(WidgetTree, AWidgetThatTicksIsReachedWhereverItJoinsATreeOfPlainOnes) {
     EXPECT_EQ(TicksOf(), 1) << "back with its panel";
 }
 
+TEST_F(WidgetTree, TicksParentsBeforeChildrenAndSiblingsInOrderPastWidgetsThatDoNotTick) {
+    Show(R"({'Class': 'UProbeWidget', 'Name': 'A', 'Tree': {'Class': 'UVerticalBox', 'Children': [
+        {'Class': 'UUserWidget', 'Tree': {'Class': 'UProbeWidget', 'Name': 'B'}}, {'Class': 'UTextBlock'},
+        {'Class': 'UProbeWidget', 'Name': 'C', 'Tree': {'Class': 'UOverlay', 'Children': [
+            {'Class': 'UProbeWidget', 'Name': 'D'}]}}]}})");
+    Show("{'Class': 'UProbeWidget', 'Name': 'E'}", 1);
+    Show("{'Class': 'UProbeWidget', 'Name': 'Under'}", -1);
+    Viewport->Tick(0.1f);
+    EXPECT_EQ(UProbeWidget::Ticked, (FLog{"Under", "A", "B", "C", "D", "E"}));
+}
+
+TEST_F(WidgetTree, AnAnimationOfAWidgetThatDoesNotTickPlaysOnUnderHiddenPanelsWhereverItMoves) {
+    Show(R"({'Class': 'UOverlay', 'Children': [
+        {'Class': 'UOverlay', 'Name': 'Shelf', 'Visibility': 'Collapsed', 'Children': [
+            {'Class': 'UUserWidget', 'Name': 'Plain', 'Tree': {'Class': 'UTextBlock', 'Name': 'Message'},
+             'Animations': [{'Class': 'UWidgetAnimation', 'Name': 'Slide', 'Tracks': [{'Widget': 'Message',
+                'Property': 'X', 'Keys': [{'Time': 0, 'Value': 0}, {'Time': 1, 'Value': 100}]}]}]}]},
+        {'Class': 'UOverlay', 'Name': 'OtherShelf', 'Visibility': 'Hidden'}]})");
+    auto* Plain = Find<UUserWidget>("Plain");
+    UWidgetAnimation* Slide = Plain->FindAnimation("Slide");
+    int32 Finishes = 0;
+    Slide->OnAnimationFinished.Add([&] { ++Finishes; });
+    const auto Position = [&] { return Find("Message")->RenderTranslation.X; };
+
+    Viewport->Tick(0.25f);
+    Plain->Play(Slide);
+    Viewport->Tick(0.25f);
+    EXPECT_FLOAT_EQ(Position(), 25);
+    Find<UPanelWidget>("OtherShelf")->AddChild(Plain);
+    Viewport->Tick(0.5f);
+    EXPECT_FLOAT_EQ(Position(), 75) << "moved to another hidden panel";
+    Viewport->Tick(0.5f);
+    EXPECT_EQ(Finishes, 1);
+
+    Plain->PlayLooping(Slide);
+    Plain->StopAnimation(Slide);
+    Viewport->Tick(0.5f);
+    EXPECT_FLOAT_EQ(Position(), 0) << "stopped where it started";
+    Plain->Play(Slide);
+    Viewport->Tick(0.5f);
+    EXPECT_FLOAT_EQ(Position(), 50) << "played again after a stop";
+}
+
 TEST_F(WidgetTree, ALayoutIsBoundByNameAndWiredToItsScript) {
     UProbeWidget* Other = ShowDialog();
     UProbeWidget* Dialog = ShowDialog();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "Platform/Fonts.h"
 #include "Platform/Screenshot.h"
 #include "Support/Engine/TestEngine.h"
@@ -9,6 +11,7 @@
 #include "World/PlayerController.h"
 #include "World/Visual/Atmosphere.h"
 #include "World/Visual/MeshComponent.h"
+#include "World/Visual/SceneBuilder.h"
 
 namespace {
 
@@ -85,6 +88,97 @@ TEST_F(Drawing, CutsAHollowFloorThatRunsBehindTheCamera) {
     EXPECT_EQ(ColorOf({300, 0, 0}), "00FF00");
     EXPECT_EQ(ColorOf({600, 0, 0}), "0000FF");
     EXPECT_EQ(ColorOf({600, 200, 0}), "00FF00");
+}
+
+TEST_F(Drawing, LeavesOutOnlyTheSkyThatWholeRowsOfOpaqueSceneryHide) {
+    // Floors up to 9000 ahead, whose far edge lies 7 rows below the horizon; the second has a slot from 400 ahead on.
+    const std::vector<FVector2D> Whole{{-9000, 9000}, {9000, 9000}, {9000, -9000}, {-9000, -9000}};
+    const std::vector<FVector2D> Slotted{{-9000, 9000}, {9000, 9000}, {9000, -9000}, {100, -9000},
+                                         {100, -400},   {-100, -400}, {-100, -9000}, {-9000, -9000}};
+    const struct {
+        std::vector<FVector2D> Floor;
+        FLinearColor Color;
+        int32 Bottom;
+    } Cases[] = {
+        {Whole, FLinearColor::Green, 367},
+        {Slotted, FLinearColor::Green, 520},
+        // Not quite opaque, so the sky shows through it.
+        {Whole, FLinearColor::Green.WithAlpha(0.99f), 720},
+    };
+    for (const auto& Case : Cases) {
+        UStaticMeshComponent& Floor =
+            Place({.Rotation = {90, 0, 0}, .Points = Case.Floor, .Color = Case.Color, .Surface = ESurface::Flat}, {});
+        Floor.StaticMesh->Layer = ESceneLayer::Ground;
+        Capture();
+        FSceneBuilder Scene(GEngine->GetView(), {1280, 720});
+        Scene.AddWorld(Engine.World());
+        const FDrawList List = Scene.Finish();
+
+        ASSERT_FALSE(List.Batches.empty());
+        EXPECT_EQ(List.Batches.front().Bottom, Case.Bottom) << Case.Floor.size() << " " << Case.Color.A;
+        // The sky shows through the slot and over the horizon, and the floor in the rows left to it.
+        EXPECT_EQ(ColorAt({640, 300}), "0000FF");
+        EXPECT_EQ(ColorAt({0, 719}), "00FF00");
+        EXPECT_EQ(ColorOf({600, 0, 0}), Case.Floor.size() > 4 ? "0000FF" : "00FF00");
+        Floor.GetOwner()->Destroy();
+    }
+}
+
+TEST_F(Drawing, BuildsTheSameSceneInTwoPartsAsInOne) {
+    const auto PlaceOn = [&](ESceneLayer Layer, float Half, FLinearColor Color, FVector Location) {
+        UStaticMeshComponent& Component = Place(Square(Half, Color), Location);
+        Component.StaticMesh->Layer = Layer;
+        Component.StaticMesh->ShadowRadius = 30;
+        // The figures are lit by the sky, which only the background draws.
+        if (Layer == ESceneLayer::Solid) Component.StaticMesh->Shapes[0].Surface = ESurface::Matte;
+    };
+    for (ASky* Sky : Engine.World().GetActors<ASky>()) Sky->Ambient = {0.5f, 0.6f, 0.7f, 1};
+    PlaceOn(ESceneLayer::Backdrop, 900, FLinearColor::Red, {3000, 0, 400});
+    PlaceOn(ESceneLayer::Ground, 900, FLinearColor::Green, {2000, 0, 0});
+    PlaceOn(ESceneLayer::Solid, 40, FLinearColor::White, {500, 0, 100});
+    PlaceOn(ESceneLayer::Solid, 20, FLinearColor::Yellow, {400, 30, 100});
+    Engine.Step();
+    const auto Build = [](FSceneBuilder::EPart Part) {
+        FSceneBuilder Scene(GEngine->GetView(), {1280, 720}, Part);
+        Scene.AddWorld(*GEngine->GetWorld());
+        return Scene.Finish();
+    };
+    const FDrawList Whole = Build(FSceneBuilder::EPart::Whole);
+    const FDrawList Background = Build(FSceneBuilder::EPart::Background);
+    const FDrawList Foreground = Build(FSceneBuilder::EPart::Foreground);
+
+    std::vector<FDrawVertex> Parts = Background.Vertices;
+    Parts.insert(Parts.end(), Foreground.Vertices.begin(), Foreground.Vertices.end());
+    ASSERT_EQ(Parts.size(), Whole.Vertices.size());
+    EXPECT_FALSE(Background.Vertices.empty());
+    EXPECT_FALSE(Foreground.Vertices.empty());
+    EXPECT_EQ(std::memcmp(Parts.data(), Whole.Vertices.data(), Parts.size() * sizeof(FDrawVertex)), 0);
+    EXPECT_EQ(Background.Batches.front().Bottom, Whole.Batches.front().Bottom);
+}
+
+TEST(SceneAtlas, EachCellIsClearWhereverALookupBeyondItsOutlineCanReach) {
+    const std::vector<uint8> Pixels = FSceneAtlas::Paint();
+    // A lookup filters in the texels within one of it across and down.
+    constexpr float Texel = 2.f / (FSceneAtlas::CellSize * 0.96f);
+    for (const EAtlasCell Cell : {EAtlasCell::Glow, EAtlasCell::Disc, EAtlasCell::Ring, EAtlasCell::Star}) {
+        const float Outline = FSceneAtlas::ClearBeyond(Cell);
+        ASSERT_LT(Outline, 2);
+        int32 Checked = 0;
+        for (int32 Row = 0; Row < FSceneAtlas::Height; ++Row) {
+            for (int32 Column = 0; Column < FSceneAtlas::Width; ++Column) {
+                const FVector2D Centre{(static_cast<float>(Column) + 0.5f) / FSceneAtlas::Width,
+                                       (static_cast<float>(Row) + 0.5f) / FSceneAtlas::Height};
+                const FVector2D Origin = FSceneAtlas::Locate(Cell, 0, 0), Corner = FSceneAtlas::Locate(Cell, 1, -1);
+                const FVector2D At = (Centre - Origin) / (Corner - Origin);
+                if (std::abs(At.X) > 1 + Texel || std::abs(At.Y) > 1 + Texel) continue;
+                if (std::abs(At.X) + std::abs(At.Y) < Outline - 2 * Texel) continue;
+                ++Checked;
+                ASSERT_EQ(Pixels[(size_t{uint32(Row)} * FSceneAtlas::Width + Column) * 4 + 3], 0)
+                    << static_cast<int32>(Cell) << " at " << At.X << ", " << At.Y;
+            }
+        }
+        EXPECT_GT(Checked, 1000);
+    }
 }
 
 TEST_F(Drawing, ShowsMaterialParametersOnTheOneMeshThatHasThem) {

@@ -25,7 +25,8 @@ protected:
     }
 
     size_t CountParticles() const {
-        constexpr size_t VerticesPerParticle = 6;
+        // A glow is drawn as an octagon, its clear corners left out.
+        constexpr size_t VerticesPerParticle = 18;
         FSceneBuilder Scene({}, {1280, 720});
         Scene.AddWorld(Engine.World());
         return Scene.Finish().Vertices.size() / VerticesPerParticle;

@@ -166,6 +166,7 @@ TEST_F(CharacterLibrary, WeighsATeamByRank) {
 
 TEST_F(CharacterLibrary, LooksUpShardsExperienceAndPromotionsWithinTheirTables) {
     EXPECT_EQ(Library.GetShardsToUnlock("Hero"), 10 + 20);
+    EXPECT_EQ(Library.GetStarShardAmount("Hero"), 10) << "a second copy is worth the table's first entry";
     EXPECT_EQ(Library.GetShardsRequired(Hero, 3), 40);
     EXPECT_EQ(Library.GetShardsRequired(Hero, 4), -1);
     EXPECT_EQ(Library.GetShardsRequired(Hero, -1), -1);
@@ -176,6 +177,7 @@ TEST_F(CharacterLibrary, LooksUpShardsExperienceAndPromotionsWithinTheirTables) 
 
     Hero.ShardGrowth = EShardGrowth::Extreme;
     EXPECT_EQ(Library.GetShardsToUnlock("Hero"), -1);
+    EXPECT_EQ(Library.GetStarShardAmount("Hero"), -1);
     EXPECT_FALSE(Library.CanUnlockCharacter(Library.GetDefaultCharacterCardData("Hero"))) << "no price is not free";
     EXPECT_EQ(Library.GetCharacterCardData("Stranger", nullptr), nullptr);
 }

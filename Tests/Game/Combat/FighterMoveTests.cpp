@@ -11,23 +11,6 @@
 
 namespace {
 
-UAnimMontage* MakeMontage(float Length, float Travel = 0.0f) {
-    UAnimMontage* Montage = NewObject<UAnimMontage>();
-    Montage->Length = Length;
-    Montage->RootMotion = {{0.0f, 0.0f}, {Length / 2, Travel}};
-    return Montage;
-}
-
-FThrowDefinition MakeThrow(bool bTeleport) {
-    FThrowAnimDefinition Part;
-    Part.ThrowAnims.fill({MakeMontage(1.0f)});
-    FThrowDefinition Throw;
-    Throw.MaximumDistance = 100.0f;
-    Throw.InitiatorAnims = Throw.VictimAnimations = {Part};
-    Throw.ThrowPuppetMoveData = {.CharacterOffsetDistance = 125.0f, .Teleport = bTeleport};
-    return Throw;
-}
-
 class FighterMoves : public testing::Test {
 protected:
     float Separation() const { return Distance(Hero.GetActorLocation(), Foe.GetActorLocation()); }

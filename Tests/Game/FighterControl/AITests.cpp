@@ -3,6 +3,7 @@
 
 #include "ControlFixture.h"
 #include "Core/Random.h"
+#include "Effects/BuffComponent.h"
 
 using enum EAIState;
 
@@ -67,4 +68,41 @@ TEST(AI, AnswersEachAttackAsItsTuningSays) {
         Case.Swipe ? Fight.Swipe(*Case.Swipe) : Fight.Tap();
         Fight.RunUntil([&] { return Fight.FoeAI().GetState() == Case.Answer; }, 0.5f);
     }
+}
+
+namespace {
+
+/// Counts the ends of its fighter's specials, each by its type.
+class USpecialEndCounter : public UBuffComponent {
+    DECLARE_CLASS(USpecialEndCounter, UBuffComponent)
+public:
+    void OnSpecialEnded(ECombatAttackType Type) override {
+        Super::OnSpecialEnded(Type);
+        ++Ends[Type];
+    }
+    std::map<ECombatAttackType, int32> Ends;
+};
+
+}  // namespace
+
+REFLECT(USpecialEndCounter) {}
+
+TEST(AI, ADefensiveSpecialThatTurnsIntoAThrowEndsOnce) {
+    // The foe's first special is a held guard, which it raises against the hero's special.
+    FPlayedFight Fight({.Opponents = MakeTeam({"Solenne_A"})});
+    Fight.FoeAI().BehaviorDefinition.AIBlockChanceSpecialAttack = 1.0f;
+    const USpecialEndCounter& Counter = *Fight.Foe().AddBuff<USpecialEndCounter>({});
+    Fight.Mode().SetCurrentPower(true, 10.0f);
+    Fight.Mode().SetCurrentPower(false, 10.0f);
+    Fight.Step();
+
+    ASSERT_TRUE(Fight.Hero().AttemptSpecialMove(ECombatAttackType::SpecialAttack2));
+    ASSERT_EQ(Fight.FoeAI().GetState(), DefensiveSpecial);
+    FThrowDefinition Throw = MakeThrow();
+    Throw.MaximumDistance = 1000.0f;
+    ASSERT_TRUE(Fight.Foe().AttemptThrow(Throw));
+    EXPECT_EQ(Fight.FoeAI().GetState(), SpecialThrow);
+    Fight.RunUntil([&] { return !Fight.Foe().IsPerformingSpecialAttack(); }, 5.0f);
+
+    EXPECT_EQ(Counter.Ends, (std::map<ECombatAttackType, int32>{{ECombatAttackType::SpecialAttack1, 1}}));
 }

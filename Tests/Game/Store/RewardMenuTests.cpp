@@ -1,7 +1,9 @@
 #include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/ItemData.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/RewardMenuCharacterInfoPanel.h"
 #include "UI/Frontend/Menus/RewardMenu.h"
@@ -86,6 +88,22 @@ TEST_F(RewardMenu, CharactersAloneEndOnTheLastOneAndASecondCopyIsADuplicate) {
     URewardMenu& Owned = Open({Character("Amarael_A")}, {"Amarael_A"});
     WaitForButtons(Owned);
     EXPECT_TRUE(ShowsShards(Owned)) << "owned before the purchase";
+}
+
+TEST_F(RewardMenu, ADuplicateShowsTheShardsThatTheBackEndGivesForItsTier) {
+    // The first entry of the shard table of each tier's growth, as the back end gives them.
+    const struct {
+        const char* Character;
+        int32 Shards;
+    } Cases[] = {{"Veyric_A", 10}, {"Drummok_A", 15}, {"Morvath_A", 20}, {"Zelkor_A", 40}};
+    for (const auto& Case : Cases) {
+        URewardMenu& Menu = Open({Character(Case.Character)}, {Case.Character});
+        WaitForButtons(Menu);
+        const auto* Shown = Cast<UCharacterShardData>(
+            Cast<UItemBase>(Menu.mCharcterInfo->GetWidgetFromName("mShardRewardContainer"))->GetData());
+        ASSERT_TRUE(Shown) << Case.Character;
+        EXPECT_EQ(Shown->Quantity, Case.Shards) << Case.Character;
+    }
 }
 
 TEST_F(RewardMenu, PlacesTilesInOneRowUpToFiveItemsAndInRowsOfFiveBeyond) {

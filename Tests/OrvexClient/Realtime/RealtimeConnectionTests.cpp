@@ -167,6 +167,26 @@ TEST_F(RealtimeLink, ASessionFollowsItsPlayersSurvivesDamageAndHearsNothingAfter
     EXPECT_EQ(webSocket->received.back(), FromHex("07 00000007"));
 }
 
+TEST_F(RealtimeLink, AQuietLinkStillHearsWhatArrivesOnEitherSocket) {
+    udp.answering = true;
+    Connect();
+    Run([&] { return events.size() == 2; });
+    const auto session = Join();
+    std::vector<std::string> heard;
+    session->textListeners["test"] = [&](const string& text) { heard.emplace_back(text); };
+    // Long enough for both sockets to be looked at only now and then.
+    const auto quiet = std::chrono::steady_clock::now() + 2 * SocketPacer::kBusyFor;
+    Run([&] { return std::chrono::steady_clock::now() > quiet; });
+
+    udp.Send(FromHex("02 000A 00 00000007 02 0002 796F 01"));
+    Run([&] { return heard.size() == 1; });
+    Run([&] { return std::chrono::steady_clock::now() > quiet + 2 * SocketPacer::kBusyFor; });
+    Push(FromHex("00 00000007 02 0002 6869 01"));
+    Run([&] { return heard.size() == 2; });
+    EXPECT_THAT(heard, ElementsAre("yo", "hi"));
+    EXPECT_TRUE(realtime->isConnected());
+}
+
 TEST_F(RealtimeLink, ALinkThatAnswersNoPingIsNoticedAndResumedUnderItsId) {
     Connect();
     serving = false;

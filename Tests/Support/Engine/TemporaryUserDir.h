@@ -1,13 +1,18 @@
 #pragma once
 
 #include "Core/Paths.h"
+#include "Core/SaveSlots.h"
 #include "Support/Common/TemporaryDirectory.h"
 
 /// While it lives, saves and stored values go to a new, empty folder.
 class FTemporaryUserDir : public FTemporaryDirectory {
 public:
     FTemporaryUserDir() { FPaths::SetUserDir(Path()); }
-    ~FTemporaryUserDir() { FPaths::SetUserDir(m_Previous); }
+    ~FTemporaryUserDir() {
+        // Nothing may still be writing into the folder as it goes.
+        FinishSavingSlots();
+        FPaths::SetUserDir(m_Previous);
+    }
 
 private:
     std::filesystem::path m_Previous = FPaths::UserDir();

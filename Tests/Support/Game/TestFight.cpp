@@ -1,5 +1,6 @@
 #include "Support/Game/TestFight.h"
 
+#include "Animation/AnimMontage.h"
 #include "App/PersistentGameData.h"
 #include "FighterControl/CombatComponent.h"
 #include "UI/Framework/MenuManager.h"
@@ -11,6 +12,23 @@ namespace {
 constexpr float Never = 1e6f;
 
 }  // namespace
+
+UAnimMontage* MakeMontage(float Length, float Travel) {
+    UAnimMontage* Montage = NewObject<UAnimMontage>();
+    Montage->Length = Length;
+    Montage->RootMotion = {{0.0f, 0.0f}, {Length / 2, Travel}};
+    return Montage;
+}
+
+FThrowDefinition MakeThrow(bool bTeleport) {
+    FThrowAnimDefinition Part;
+    Part.ThrowAnims.fill({MakeMontage(1.0f)});
+    FThrowDefinition Throw;
+    Throw.MaximumDistance = 100.0f;
+    Throw.InitiatorAnims = Throw.VictimAnimations = {Part};
+    Throw.ThrowPuppetMoveData = {.CharacterOffsetDistance = 125.0f, .Teleport = bTeleport};
+    return Throw;
+}
 
 FCharacterDefinition MakeTestFighter(FName CharacterType) {
     FCharacterDefinition Fighter;

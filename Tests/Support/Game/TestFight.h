@@ -10,6 +10,11 @@ class UUMGHUD;
 /// whose AI neither attacks, blocks nor tags out by itself.
 FCharacterDefinition MakeTestFighter(FName CharacterType);
 
+/// A montage of that length whose root moves Travel forward by its middle.
+UAnimMontage* MakeMontage(float Length, float Travel = 0.0f);
+/// A throw of one part of a second for each side, within 100 of reach.
+FThrowDefinition MakeThrow(bool bTeleport = false);
+
 struct FTestFightSetup {
     std::vector<FCharacterDefinition> Players{MakeTestFighter("Amarael_A")};
     std::vector<FCharacterDefinition> Opponents{MakeTestFighter("BanditThug_A")};

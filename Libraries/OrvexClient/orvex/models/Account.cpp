@@ -35,7 +35,7 @@ void Account::resolve(ObjectBuilder& builder) {
     Model::resolve(builder);
     const FieldReader in = fields();
     if (const Map* value = in.map("identity")) identity = Identity(*value);
-    for (const auto& [name, value] : in.entries("opt_ins")) optIns[name] = Bool::fromValue(value.get());
+    for (const auto& [name, value] : in.entries("opt_ins")) optIns[string(name)] = Bool::fromValue(value.get());
     in.read("created_at", createdAt);
     in.read("updated_at", updatedAt);
     in.read("state", state);

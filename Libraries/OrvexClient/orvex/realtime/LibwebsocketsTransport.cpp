@@ -51,11 +51,15 @@ struct LibwebsocketsProtocol {
                                                                               : EventKind::Error);
                 break;
             case LWS_CALLBACK_CLIENT_ESTABLISHED:
+                transport->pacer_.noteTraffic();
                 transport->connectTime_.reset();
                 transport->events_.push_back({EventKind::Connected});
                 break;
             case LWS_CALLBACK_CLIENT_RECEIVE: transport->onReceive({static_cast<std::uint8_t*>(data), size}); break;
-            case LWS_CALLBACK_CLIENT_RECEIVE_PONG: transport->pingTime_.reset(); break;
+            case LWS_CALLBACK_CLIENT_RECEIVE_PONG:
+                transport->pacer_.noteTraffic();
+                transport->pingTime_.reset();
+                break;
             case LWS_CALLBACK_CLIENT_WRITEABLE: transport->onWriteable(); break;
             case LWS_CALLBACK_WSI_DESTROY:
                 transport->connection_ = nullptr;
@@ -183,13 +187,18 @@ void LibwebsocketsTransport::update() {
         if (!finishPendingCall()) return;
     }
 
-    if (context_) {
+    if (context_ && pacer_.isDue(isWorkUnderWay())) {
         inService_ = true;
         lws_service(context_, kDoNotWait);
         inService_ = false;
     }
     checkTimeouts();
     deliverEvents();
+}
+
+bool LibwebsocketsTransport::isWorkUnderWay() const {
+    return connectTime_ || pingPending_ || !sendQueue_.empty() || !receiveBuffer_.empty() ||
+           (connection_ && lws_partial_buffered(connection_));
 }
 
 void LibwebsocketsTransport::checkTimeouts() {
@@ -221,6 +230,7 @@ void LibwebsocketsTransport::deliverEvents() {
 void LibwebsocketsTransport::sendPing() {
     if (!isConnected()) return;
     pingPending_ = true;
+    pacer_.noteTraffic();
     if (!pingTime_) pingTime_ = clock_();
     lws_callback_on_writable(connection_);
 }
@@ -232,11 +242,13 @@ bool LibwebsocketsTransport::send(ByteSpan bytes) {
     }
     Bytes& padded = sendQueue_.emplace_back(LWS_PRE + bytes.size());
     std::ranges::copy(bytes, padded.begin() + LWS_PRE);
+    pacer_.noteTraffic();
     lws_callback_on_writable(connection_);
     return true;
 }
 
 void LibwebsocketsTransport::onReceive(ByteSpan fragment) {
+    pacer_.noteTraffic();
     pingTime_.reset();
     receiveBuffer_.insert(receiveBuffer_.end(), fragment.begin(), fragment.end());
     if (lws_remaining_packet_payload(connection_) == 0 && lws_is_final_fragment(connection_)) {

@@ -73,6 +73,8 @@ private:
     bool finishPendingCall();
     void createContext();
     void openConnection(const Target& target);
+    /// Whether the library has work under way that the next update must do.
+    bool isWorkUnderWay() const;
     void checkTimeouts();
     void deliverEvents();
 
@@ -99,6 +101,7 @@ private:
     /// When the oldest unanswered ping was asked for.
     std::optional<std::int64_t> pingTime_;
     bool pingPending_ = false;
+    SocketPacer pacer_;
 
     Bytes receiveBuffer_;
     /// Each payload stands behind the room that the library needs for its frame header.

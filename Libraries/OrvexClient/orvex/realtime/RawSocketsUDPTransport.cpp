@@ -46,13 +46,14 @@ void RawSocketsUDPTransport::disconnect() {
 }
 
 bool RawSocketsUDPTransport::send(ByteSpan bytes) {
+    pacer_.noteTraffic();
     if (::send(socket_, bytes.data(), bytes.size(), 0) >= 0) return true;
     logger_.error("RawSocketsUDPTransport::send - Failed to send data");
     return false;
 }
 
 void RawSocketsUDPTransport::update() {
-    if (socket_ == kNoSocket) return;
+    if (socket_ == kNoSocket || !pacer_.isDue(false)) return;
 
     // `poll` does the job of `select` without its limit on the descriptor's number.
     pollfd readable{.fd = socket_, .events = POLLIN};
@@ -64,6 +65,7 @@ void RawSocketsUDPTransport::update() {
     const ssize_t size = recv(socket_, datagram.data(), datagram.size(), 0);
     if (size < 0) return logger_.error("RawSocketsUDPTransport::update - recv failed");
     datagram.resize(static_cast<std::size_t>(size));
+    pacer_.noteTraffic();
     if (const auto callback = onMessage_) callback(datagram);
 }
 

@@ -21,6 +21,7 @@ private:
 
     apiframework::Logger& logger_;
     int socket_ = kNoSocket;
+    SocketPacer pacer_;
     function<void(Bytes&)> onMessage_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <span>
 
 #include "orvex/Types.h"
@@ -7,6 +8,29 @@
 namespace orvex {
 
 using ByteSpan = std::span<const std::uint8_t>;
+
+/// When to look at a socket that nothing is due on but what may arrive. Each look is a system call, and a game without
+/// a window runs many updates a millisecond: so while the link is busy, and for a while after its last traffic, every
+/// update looks, and once it is quiet only one every few milliseconds does.
+class SocketPacer {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kBusyFor = std::chrono::milliseconds(250);
+    static constexpr Clock::duration kQuietInterval = std::chrono::milliseconds(2);
+
+    /// Something was sent, or has arrived.
+    void noteTraffic() { lastTraffic_ = Clock::now(); }
+    /// `underWay` is work that cannot wait, such as a connection being opened or bytes still to be written.
+    bool isDue(bool underWay) {
+        const Clock::time_point now = Clock::now();
+        if (!underWay && now - lastTraffic_ >= kBusyFor && now - lastLook_ < kQuietInterval) return false;
+        lastLook_ = now;
+        return true;
+    }
+
+private:
+    Clock::time_point lastTraffic_{}, lastLook_{};
+};
 
 /// A polled WebSocket client. Its callbacks run inside `update` or `disconnect`, and may do anything to the transport,
 /// destroying it included.

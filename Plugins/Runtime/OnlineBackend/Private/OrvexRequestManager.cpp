@@ -23,6 +23,7 @@ FOrvexRequestManager::FOrvexRequestManager(apiframework::Transport& Transport) :
 }
 
 void FOrvexRequestManager::update() {
+    const bool bWasUpdating = std::exchange(m_bUpdating, true);
     // No iterator or local list is kept across a callback, since the callback may come back in here.
     StartWaiting();
     m_Transport.update();
@@ -30,16 +31,16 @@ void FOrvexRequestManager::update() {
     m_Transport.update();
     while (!m_Finished.empty()) PopFront(m_Finished)->m_Request->invokeCallback();
     // What the completions asked for goes out now, not at the next update.
-    if (!m_Waiting.empty()) {
-        StartWaiting();
-        m_Transport.update();
-    }
+    if (!m_Waiting.empty()) SendWaiting();
     AdvanceShutdown();
     if (m_Waiting.empty() && m_Running.empty()) m_OutsideWait.reset();
+    m_bUpdating = bWasUpdating;
 }
 
 void FOrvexRequestManager::send(std::shared_ptr<apiframework::BaseRequest> Request) {
     Enqueue(std::make_shared<FOrvexRequestEntry>(std::static_pointer_cast<orvex::Request>(std::move(Request))));
+    // Inside an update, the update sends it before it returns.
+    if (!m_bUpdating) SendWaiting();
 }
 
 void FOrvexRequestManager::shutdown(std::function<void()> OnShutDown) {
@@ -49,8 +50,12 @@ void FOrvexRequestManager::shutdown(std::function<void()> OnShutDown) {
 }
 
 void FOrvexRequestManager::SetAllowServerError(const orvex::Request* Request, bool bAllow) {
-    const auto Found = std::ranges::find(m_Waiting, Request, &FOrvexRequestEntry::GetRequest);
-    if (Found != m_Waiting.end()) (*Found)->m_bAllowServerError = bAllow;
+    // It may have gone out already, but it is routed only at the next update.
+    const auto Waiting = std::ranges::find(m_Waiting, Request, &FOrvexRequestEntry::GetRequest);
+    if (Waiting != m_Waiting.end()) (*Waiting)->m_bAllowServerError = bAllow;
+    const auto IsIt = [&](const FRunning& Run) { return Run.Entry->GetRequest() == Request; };
+    const auto Running = std::ranges::find_if(m_Running, IsIt);
+    if (Running != m_Running.end()) Running->Entry->m_bAllowServerError = bAllow;
 }
 
 void FOrvexRequestManager::Retry(const FOrvexRequestEntryPtr& Entry) {
@@ -86,6 +91,13 @@ void FOrvexRequestManager::StartWaiting() {
         if (m_bLogging) Entry->m_Request->getLogger().debug(DescribeRequest(*Entry, m_MaxRetries));
         m_Running.push_back({Entry, m_Transport.createRequest(Entry->m_Request)});
     }
+}
+
+void FOrvexRequestManager::SendWaiting() {
+    // The server works on the request while the game goes on with the frame, or loads a map.
+    constexpr std::chrono::milliseconds Patience(2);
+    StartWaiting();
+    m_Transport.sendOut(Patience);
 }
 
 FOrvexRequestEntryPtr FOrvexRequestManager::TakeFinishedTransfer() {

@@ -42,7 +42,7 @@ public:
     /// A status from 500 to 599.
     FHook OnServerFault;
 
-    /// For a request that has just been sent.
+    /// For a request that has just been sent, before the next update.
     void SetAllowServerError(const orvex::Request* Request, bool bAllow);
 
     // Each ends the hold, and does nothing for an entry that this manager does not hold.
@@ -62,6 +62,8 @@ private:
 
     void Enqueue(const FOrvexRequestEntryPtr& Entry);
     void StartWaiting();
+    /// Starts what waits, and hands it to the network.
+    void SendWaiting();
     FOrvexRequestEntryPtr TakeFinishedTransfer();
     void Route(const FOrvexRequestEntryPtr& Entry);
     const FHook* FindHook(const FOrvexRequestEntry& Entry) const;
@@ -78,6 +80,7 @@ private:
 
     EState m_State = EState::Running;
     std::function<void()> m_OnShutDown;
+    bool m_bUpdating = false;
     bool m_bLogging = false;
     int32 m_MaxRetries = 5;
     int32 m_MaxConcurrentRequests = 5;

@@ -6,8 +6,11 @@
 FOrvexResponse FOrvexResponse::FromRequest(orvex::Request* Request) {
     if (!Request) return Refusal();
     const EOrvexResult Error = std::min(static_cast<EOrvexResult>(Request->getErrorCode()), EOrvexResult::Undefined);
-    return {Request->isFailure() ? Error : EOrvexResult::Success,
-            FOrvexValueUtils::ToJsonText(Request->getResponseValue()), Request};
+    return {Request->isFailure() ? Error : EOrvexResult::Success, {}, Request};
+}
+
+FString FOrvexResponse::GetJson() const {
+    return Request ? FOrvexValueUtils::ToJsonText(Request->getResponseValue()) : Json;
 }
 
 apiframework::Value* FOrvexResponse::GetValue() const {

@@ -13,7 +13,7 @@ DECLARE_ENUM(EOrvexResult, Unspecified, InvalidData, DuplicateUsername, InvalidT
 /// runs.
 struct FOrvexResponse {
     EOrvexResult Result = EOrvexResult::Unspecified;
-    /// The reply; empty when there was none.
+    /// A text for a response without a request. Read the reply with `GetJson`.
     FString Json{};
     orvex::Request* Request = nullptr;
 
@@ -24,7 +24,9 @@ struct FOrvexResponse {
     bool IsSuccess() const { return Result == EOrvexResult::Success; }
     apiframework::Value* GetValue() const;
     orvex::ValueView GetValueView() const { return orvex::ValueView(GetValue()); }
-    /// The reply as a tree for `FillFromJson`, without the detour through `Json`.
+    /// The reply as JSON text, made when it is asked for (a reply can be large); empty when there was none.
+    FString GetJson() const;
+    /// The reply as a tree for `FillFromJson`, without the detour through the text.
     FJsonValue GetJsonValue() const;
     /// The back end's error message.
     FString GetMessage() const;

@@ -79,8 +79,8 @@ return {
     SetPagePipCount = page.count,
     SetCurrentPipIndex = page.show,
     SetCurrentGearData = function(self, level, potential, now, next, maxed)
-      self.LevelNow:SetText(tostring(level))
-      self.LevelNext:SetText(potential > level and ("> " .. potential) or "")
+      self.LevelNow:SetText(FormatText(text("Gear", "Level"), level))
+      self.LevelNext:SetText(potential > level and FormatText(text("Gear", "LevelAfterFeeding"), potential) or "")
       self.Maxed = maxed
       self.PointsBar:SetPercent(potential > 0 and next or now)
     end,

@@ -1,6 +1,6 @@
 local ui = require "UI.Theme"
 local Popup = require "UI.Framework.Popup"
-local light_pip = require "UI.Framework.Pips"
+local PageBar = require "UI.Framework.PageBar"
 
 -- The picked capsules; a tap on one drops it.
 return {
@@ -8,9 +8,9 @@ return {
   bUsesLoadingWidget = false,
   PipBluePrint = "/Game/UI/Components/CarouselDot",
   Tree = Popup { Title = ui.L("General", "PickedXP"), Width = 760,
-    ui.Widget("/Game/UI/Components/PagedList", { "mPagedXPList", mNumRowsPerPage = 2, mNumColsPerPage = 4 }),
-    ui.Overlay { "mNavBarOverlay", Align = "Center", ui.Row { "mPipContainer", Spacing = ui.Space.S } },
+    ui.Widget("/Game/UI/Components/PagedGrid", { "mPagedXPList", mNumRowsPerPage = 2, mNumColsPerPage = 4 }),
+    PageBar.Tree(),
     Buttons = { ui.Button { "DoneButton", Kind = "Primary", Text = ui.L("General", "OK"), OnClicked = "CloseClick" } },
   },
-  Events = { SetCurrentPipIndex = light_pip },
+  Events = { OnInitialized = PageBar.Turns "mPagedXPList", SetCurrentPipIndex = PageBar.Show },
 }

@@ -5,6 +5,8 @@ return require "UI.Text.TextTable" {
   Arms = "Gauntlets",
   Equipment = "Charm",
   Equipped = "Equipped",
+  Level = "Level {0}",
+  LevelAfterFeeding = "> {0}",
   RandomEffects = "Random effects",
   Reroll = "Reroll",
   RerollLocked = "Unlocks at a higher level",

@@ -153,12 +153,15 @@ FXPConsumableAmount UCharacterLibrary::GetXPConsumableAmount(EXPCurrencyAmount S
     return ValueAt(GetCharacterGlobalData().XPConsumableAmounts, Size);
 }
 
+const std::vector<int32>* UCharacterLibrary::GetShardGrowthTable(const FCharacterBaseStats& BaseStats) const {
+    const FShardGrowthData& Growth = GetCharacterGlobalData().ShardGrowthTables;
+    return ValueAt(std::array{&Growth.Fast, &Growth.Normal, &Growth.Slow, &Growth.VerySlow, &Growth.Extreme},
+                   BaseStats.ShardGrowth);
+}
+
 int32 UCharacterLibrary::GetShardsRequired(const FCharacterBaseStats& BaseStats, int32 StarRating) const {
     const FCharacterGlobalData& Global = GetCharacterGlobalData();
-    const FShardGrowthData& Growth = Global.ShardGrowthTables;
-    const std::vector<int32>* Table =
-        ValueAt(std::array{&Growth.Fast, &Growth.Normal, &Growth.Slow, &Growth.VerySlow, &Growth.Extreme},
-                BaseStats.ShardGrowth);
+    const std::vector<int32>* Table = GetShardGrowthTable(BaseStats);
     if (!Table || StarRating >= Global.MaxCharacterCardStarRating) return NoNextStar;
     if (StarRating != 0) return ValueAt(*Table, StarRating, NoNextStar);
 
@@ -170,6 +173,11 @@ int32 UCharacterLibrary::GetShardsRequired(const FCharacterBaseStats& BaseStats,
 
 int32 UCharacterLibrary::GetShardsToUnlock(FName CharacterId) const {
     return GetShardsRequired(GetCharacterBaseStats(CharacterId), 0);
+}
+
+int32 UCharacterLibrary::GetStarShardAmount(FName CharacterId) const {
+    const std::vector<int32>* Table = GetShardGrowthTable(GetCharacterBaseStats(CharacterId));
+    return Table ? ValueAt(*Table, 0, NoNextStar) : NoNextStar;
 }
 
 FShardProgress UCharacterLibrary::GetCharacterShardProgress(const UPlayerProfile* Profile, FName CharacterId) const {

@@ -139,8 +139,8 @@ void UCombatComponent::LeaveSpecialState(ESpecialState State, ESpecialState Next
     switch (State) {
         case ESpecialState::Defensive:
             if (auto* Special = Cast<UCombatAttackSpecial>(Fighter.GetCurrentAttack())) Special->AttemptToEndSpecial();
-            if (Next != ESpecialState::Throw || Rules.bEndDefensiveIntoThrow)
-                Fighter.EndSpecialAttack(CurrentSpecialType);
+            // A special that turns into its throw ends once, with the throw.
+            if (Next != ESpecialState::Throw) Fighter.EndSpecialAttack(CurrentSpecialType);
             return ResetProps();
         case ESpecialState::Attack:
             if (Next == ESpecialState::Throw) {

@@ -23,7 +23,7 @@ FJsonObject ServerDataOf(const FLeagueCreateData& Data) {
 }
 
 FOrvexResponse Detached(const FOrvexResponse& Response) {
-    return {Response.Result, Response.Json, nullptr};
+    return {Response.Result, Response.GetJson(), nullptr};
 }
 
 }  // namespace

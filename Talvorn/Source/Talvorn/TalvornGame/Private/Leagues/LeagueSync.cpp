@@ -24,7 +24,7 @@ void Query(const FString& Function, const FOrvexQueryArguments& Arguments, FOrve
 
 /// A response that outlives its request.
 FOrvexResponse Detached(const FOrvexResponse& Response) {
-    return {Response.Result, Response.Json, nullptr};
+    return {Response.Result, Response.GetJson(), nullptr};
 }
 
 void SortByDamage(std::vector<FLeagueRaidInstance>& Instances) {

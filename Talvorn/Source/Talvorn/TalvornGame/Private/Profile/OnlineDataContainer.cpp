@@ -57,9 +57,9 @@ FJsonValue FGetOnlineDataContainerRequest::ToBody() const {
     return Body;
 }
 
-FGetOnlineDataContainerResponse FGetOnlineDataContainerResponse::FromReply(const FJsonObject& Reply) {
-    FJsonValue Tree = Reply;
-    if (FJsonValue* NewRecords = FindMember(FindMember(&Tree, "m_OnlineDataContainerDiff"), "m_NewOnlineDataContainer"))
+FGetOnlineDataContainerResponse FGetOnlineDataContainerResponse::FromReply(FJsonValue Reply) {
+    if (FJsonValue* NewRecords =
+            FindMember(FindMember(&Reply, "m_OnlineDataContainerDiff"), "m_NewOnlineDataContainer"))
         EditRecords(*NewRecords, [](FJsonObject& Record) { Record.Set("root", Record); });
-    return FromJson<FGetOnlineDataContainerResponse>(Tree);
+    return FromJson<FGetOnlineDataContainerResponse>(Reply);
 }

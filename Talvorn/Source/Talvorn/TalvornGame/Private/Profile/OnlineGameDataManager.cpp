@@ -80,8 +80,9 @@ UOnlineGameDataManager* UOnlineGameDataManager::LoadOrCreate() {
 
 void UOnlineGameDataManager::SaveToSlot() {
     Version = CurrentVersion;
-    // A cache that cannot be written only costs the next start a longer download.
-    Super::SaveToSlot(SlotName);
+    // A cache that cannot be written only costs the next start a longer download, and so the game does not wait
+    // for it.
+    Super::SaveToSlotInBackground(SlotName);
 }
 
 void UOnlineGameDataManager::RequestRefresh(FOnLoaded OnLoaded) {
@@ -95,16 +96,16 @@ void UOnlineGameDataManager::RequestRefresh(FOnLoaded OnLoaded) {
 }
 
 void UOnlineGameDataManager::OnGetOnlineGameDataComplete(const FOrvexResponse& Response, const FOnLoaded& OnLoaded) {
-    const FJsonValue Reply = Response.GetJsonValue();
+    FJsonValue Reply = Response.GetJsonValue();
     if (!Response.IsSuccess() || !Reply.IsObject()) {
         // A frame later, because a restart lets the request fail just before it takes over.
         GetCoreTicker().Post([Self = TObjectPtr<ThisClass>(this), OnLoaded] { Self->OfferRetry(OnLoaded); });
         return;
     }
 
-    const FOnlineDataContainerDiff Diff =
-        FGetOnlineDataContainerResponse::FromReply(Reply.AsObject()).m_OnlineDataContainerDiff;
-    MergeNewRecords(m_OnlineDataContainer, Diff.m_NewOnlineDataContainer);
+    FOnlineDataContainerDiff Diff =
+        FGetOnlineDataContainerResponse::FromReply(std::move(Reply)).m_OnlineDataContainerDiff;
+    MergeNewRecords(m_OnlineDataContainer, std::move(Diff.m_NewOnlineDataContainer));
     RemoveDeletedRecords(m_OnlineDataContainer, Diff.m_DeletedOnlineDataContainer);
     RebuildTypedData(*m_PrivateImp, m_OnlineDataContainer);
     ApplyEnvironmentBuildNumber(*m_PrivateImp, m_OnlineDataContainer);
@@ -121,21 +122,21 @@ void UOnlineGameDataManager::OfferRetry(const FOnLoaded& OnLoaded) {
     if (IsStillWanted()) RequestRefresh(OnLoaded);
 }
 
-void UOnlineGameDataManager::MergeNewRecords(FOnlineDataContainer& Cached, const FOnlineDataContainer& Received) {
+void UOnlineGameDataManager::MergeNewRecords(FOnlineDataContainer& Cached, FOnlineDataContainer Received) {
     for (const auto Record : SingleRecords) {
-        if (!(Received.*Record).id.empty()) Cached.*Record = Received.*Record;
+        if (!(Received.*Record).id.empty()) Cached.*Record = std::move(Received.*Record);
     }
-    for (const auto List : RecordLists) MergeNewRecordsIntoArray(Received.*List, Cached.*List);
+    for (const auto List : RecordLists) MergeNewRecordsIntoArray(std::move(Received.*List), Cached.*List);
 }
 
-void UOnlineGameDataManager::MergeNewRecordsIntoArray(const FOnlineDataList& Received, FOnlineDataList& Cached) {
-    for (const FOnlineData& Record : Received) {
+void UOnlineGameDataManager::MergeNewRecordsIntoArray(FOnlineDataList Received, FOnlineDataList& Cached) {
+    for (FOnlineData& Record : Received) {
         if (Record.id.empty()) continue;
         const auto Match = std::ranges::find_if(Cached, [&](const FOnlineData& Old) { return Replaces(Record, Old); });
         if (Match != Cached.end()) {
-            *Match = Record;
+            *Match = std::move(Record);
         } else {
-            Cached.push_back(Record);
+            Cached.push_back(std::move(Record));
         }
     }
 }

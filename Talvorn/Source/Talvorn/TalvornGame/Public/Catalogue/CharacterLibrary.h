@@ -84,6 +84,8 @@ public:
     /// The shards for the next star, or at rating 0 for unlocking the character; -1 when there is no next star.
     int32 GetShardsRequired(const FCharacterBaseStats& BaseStats, int32 StarRating) const;
     int32 GetShardsToUnlock(FName CharacterId) const;
+    /// What a second copy of the character is worth: the first entry of its shard growth table; -1 without one.
+    int32 GetStarShardAmount(FName CharacterId) const;
     /// Both -1 when the profile has no record of the character.
     FShardProgress GetCharacterShardProgress(const UPlayerProfile* Profile, FName CharacterId) const;
     /// Null at the highest rating, and for tiers that cannot be promoted.
@@ -167,6 +169,8 @@ private:
     const UOnlineGameDataManager& GetGameData() const;
     static std::vector<FGearRecord> GetEquippedGear(const UPlayerProfile* Profile, FName CharacterId);
     void OnProfileUpdated(UPlayerProfile* Profile);
+    /// The table of the character's shard growth; null for a growth without one.
+    const std::vector<int32>* GetShardGrowthTable(const FCharacterBaseStats& BaseStats) const;
 
     enum class EUpgrade { None, Unlock, Promote };
     EUpgrade GetAvailableUpgrade(int32 StarRating, int32 Shards, int32 ShardsRequired) const;

@@ -326,8 +326,6 @@ protected:
     struct FSpecialEndRules {
         /// The props a special holds stay with it into its throw.
         bool bKeepPropsIntoThrow = false;
-        /// A defensive special ends as it turns into a throw, and so ends again when the throw does.
-        bool bEndDefensiveIntoThrow = false;
     };
     /// The shared work as the fighter leaves a state of its special for Next: a defensive special's end event, the
     /// end of the special unless it goes on in its recovery or its throw, and the props put back.

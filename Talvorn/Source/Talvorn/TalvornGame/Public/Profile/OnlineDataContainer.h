@@ -76,5 +76,5 @@ struct FGetOnlineDataContainerResponse {
     FOnlineDataContainerDiff m_OnlineDataContainerDiff;
 
     /// Also keeps each new record whole, in its `root`.
-    static FGetOnlineDataContainerResponse FromReply(const FJsonObject& Reply);
+    static FGetOnlineDataContainerResponse FromReply(FJsonValue Reply);
 };

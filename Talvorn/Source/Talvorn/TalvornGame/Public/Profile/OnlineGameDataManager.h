@@ -78,9 +78,9 @@ public:
 
     // The steps of a refresh.
 
-    static void MergeNewRecords(FOnlineDataContainer& Cached, const FOnlineDataContainer& Received);
+    static void MergeNewRecords(FOnlineDataContainer& Cached, FOnlineDataContainer Received);
     /// Records match by key, or by id when neither has a key. One that matches none is appended.
-    static void MergeNewRecordsIntoArray(const FOnlineDataList& Received, FOnlineDataList& Cached);
+    static void MergeNewRecordsIntoArray(FOnlineDataList Received, FOnlineDataList& Cached);
     /// Removes from the lists every record with the key or the id of a deleted one.
     static void RemoveDeletedRecords(FOnlineDataContainer& Cached, const FOnlineDataContainer& Deleted);
     static void RebuildTypedData(UOnlineGameDataManagerPrivateImp& Typed, const FOnlineDataContainer& Records);

@@ -93,7 +93,7 @@ protected:
     static std::shared_ptr<FBaseMessageActionResponse> MakeActionResponse(const FOrvexResponse& Response) {
         auto Reply = std::make_shared<TReply>(FromJson<TReply>(Response.GetJsonValue().AsObject()));
         Reply->Result = Response.Result;
-        Reply->ResponseText = Response.Json;
+        Reply->ResponseText = Response.GetJson();
         return Reply;
     }
 

@@ -54,6 +54,7 @@ protected:
     void NativeConstruct() override;
     void NativeDestruct() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     void OnTutorialStateChanged(EMenuType TargetMenu) override;
     void OnFadeInComplete() override {}
     void PostAddedToViewport() override;

@@ -19,6 +19,7 @@ public:
 protected:
     void NativeConstruct() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     void InitMenu(EMenuType Type, UMenuCachedState* State) override { Super::InitMenu(Type, State); }
 
 private:

@@ -122,8 +122,7 @@ void UAICombatComponent::LeaveState(EAIState NewState) {
         case TagIn: TimeInRing = 0.0f; break;
         default: break;
     }
-    LeaveSpecialState(SpecialStateOf(AIState), SpecialStateOf(NewState),
-                      {.bKeepPropsIntoThrow = true, .bEndDefensiveIntoThrow = true});
+    LeaveSpecialState(SpecialStateOf(AIState), SpecialStateOf(NewState), {.bKeepPropsIntoThrow = true});
 }
 
 void UAICombatComponent::EnterState() {

@@ -150,7 +150,8 @@ void UUMGHUDSpecialMoveButton::UpdateReadiness(const ACombatCharacter& Fighter) 
 }
 
 void UUMGHUDSpecialMoveButton::UpdateCost(const ACombatCharacter& Fighter) {
-    SpecialCostText->SetTextFromInt(Fighter.GetSpecialPowerCost(AttackType));
+    const int32 Cost = Fighter.GetSpecialPowerCost(AttackType);
+    if (std::exchange(ShownCost, Cost) != Cost) SpecialCostText->SetTextFromInt(Cost);
     if (!SpecialSkillHold) return;
     const bool bHeld = Fighter.IsSpecialMoveDefensive(AttackType);
     SpecialCostText->SetVisibility(bHeld ? EVisibility::Hidden : EVisibility::SelfHitTestInvisible);

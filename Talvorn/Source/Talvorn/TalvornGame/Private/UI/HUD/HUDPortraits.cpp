@@ -105,13 +105,16 @@ void UUMGHUDPortraitButton::UpdateStates() {
     if (!Fighter || !InRing) return;
     UpdateMultipleState();
     UpdateActiveState(*Fighter, *InRing);
-    UpdateHealthStates(*Fighter);
-    UpdateSwapStates(*Fighter, *InRing);
+    const FOverTime OverTime{HasDOT(*Fighter), Fighter->HasActiveHOT()};
+    UpdateHealthStates(*Fighter, OverTime);
+    UpdateSwapStates(*Fighter, *InRing, OverTime);
 }
 
 void UUMGHUDPortraitButton::UpdateMultipleState() {
-    const auto Standing = std::ranges::count_if(MyCharacters, IsStanding);
-    if (Standing > 1 && mPortraitCountTxt) mPortraitCountTxt->SetTextFromInt(static_cast<int32>(Standing));
+    const auto Standing = static_cast<int32>(std::ranges::count_if(MyCharacters, IsStanding));
+    if (Standing > 1 && mPortraitCountTxt && std::exchange(ShownCount, Standing) != Standing) {
+        mPortraitCountTxt->SetTextFromInt(Standing);
+    }
     if (Change(MultipleState, Standing > 1 ? EPortraitMultipleState::Multiple : EPortraitMultipleState::Single)) {
         SetMultipleState(MultipleState);
     }
@@ -141,15 +144,16 @@ void UUMGHUDPortraitButton::UpdateActiveState(const ACombatCharacter& Fighter, c
     SetActiveState(ActiveState, Previous);
 }
 
-void UUMGHUDPortraitButton::UpdateHealthStates(const ACombatCharacter& Fighter) {
+void UUMGHUDPortraitButton::UpdateHealthStates(const ACombatCharacter& Fighter, FOverTime OverTime) {
     if (Change(DamageState, GetDamageState(Fighter.GetHealthPercentage()))) SetDamageState(DamageState);
     if (!mCharacterHead) return;
     using enum ECharacterHeadStatusState;
     const bool bHurt = DamageState != EPortraitButtonDamageState::None;
-    mCharacterHead->SetStatusState(HasDOT(Fighter) ? DOT : Fighter.HasActiveHOT() ? Heal : bHurt ? Damaged : Default);
+    mCharacterHead->SetStatusState(OverTime.bDOT ? DOT : OverTime.bHOT ? Heal : bHurt ? Damaged : Default);
 }
 
-void UUMGHUDPortraitButton::UpdateSwapStates(const ACombatCharacter& Fighter, const ACombatCharacter& InRing) {
+void UUMGHUDPortraitButton::UpdateSwapStates(const ACombatCharacter& Fighter, const ACombatCharacter& InRing,
+                                             FOverTime OverTime) {
     if (mSwapCooldown) {
         const float Cooldown = InRing.SwapCooldown > 0 ? InRing.SwapCooldownRemaining / InRing.SwapCooldown : 0.0f;
         const bool bBarred = SwapDisabled || !Fighter.IsAlive();
@@ -157,7 +161,7 @@ void UUMGHUDPortraitButton::UpdateSwapStates(const ACombatCharacter& Fighter, co
     }
     using enum EPortraitFlashingState;
     const bool bIsNext = InRing.CanAcceptInput() && InRing.GetSwapTarget() == &Fighter;
-    if (Change(FlashingState, bIsNext ? SwapQueued : HasDOT(Fighter) || Fighter.HasActiveHOT() ? DOT_HOT : None)) {
+    if (Change(FlashingState, bIsNext ? SwapQueued : OverTime.bDOT || OverTime.bHOT ? DOT_HOT : None)) {
         SetFlashingState(FlashingState);
     }
 }

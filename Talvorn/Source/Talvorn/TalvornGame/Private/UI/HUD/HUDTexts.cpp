@@ -204,13 +204,14 @@ UUMGHUDTimerText::UUMGHUDTimerText() {
 }
 
 void UUMGHUDTimerText::ShowTime(int32 Seconds) {
+    ShownSeconds = Seconds;
     ShowText(AsClock(Seconds), FLinearColor::White);
 }
 
 void UUMGHUDTimerText::SetTime(int32 Seconds) {
     bLowTimeWarning |= Seconds <= LowTimeSeconds;
     if (bLowTimeWarning) PlayLowTimeWarning();
-    SetTextAndColor(AsClock(Seconds), FLinearColor::White);
+    if (std::exchange(ShownSeconds, Seconds) != Seconds) SetTextAndColor(AsClock(Seconds), FLinearColor::White);
 }
 
 // ---- The banner

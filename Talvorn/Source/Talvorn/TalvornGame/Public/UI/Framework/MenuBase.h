@@ -88,6 +88,7 @@ public:
 protected:
     void NativeConstruct() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
 
     // The life cycle, in order.
 

@@ -27,6 +27,7 @@ protected:
     /// With a life above 0 the slot leaves by itself after that long.
     void Occupy(float Life);
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
 
     /// The row that the slot is in, front first.
     virtual std::vector<UUMGHUDBuffSlot*> GetRow() const = 0;

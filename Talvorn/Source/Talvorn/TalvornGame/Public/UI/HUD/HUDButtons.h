@@ -31,6 +31,7 @@ public:
 protected:
     void Initialize() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
 };
 
 DECLARE_ENUM(ESpecialMoveButtonState, None, Active, Inactive, Locked, Queued);
@@ -83,12 +84,16 @@ public:
 protected:
     void Initialize() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
 
 private:
     void UpdateState();
     void UpdateReadiness(const ACombatCharacter& Fighter);
     void UpdateCost(const ACombatCharacter& Fighter);
     void UpdateTutorialHighlight(const ACombatCharacter& Fighter);
+
+    /// The cost that the text shows, so that it is formatted only when it changes.
+    std::optional<int32> ShownCost;
 };
 
 class UUMGHUDSpecialMoveButtonList : public UUMGHUDBase {

@@ -37,6 +37,7 @@ public:
 
 protected:
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
 
 private:
     enum class ETrailPhase { Resting, Delaying, Progressing };
@@ -69,6 +70,7 @@ public:
 
 protected:
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
 
 private:
     void SetActive(bool bNewActive);

@@ -90,10 +90,17 @@ private:
     void UpdateMultipleState();
     void UpdateActiveState(const ACombatCharacter& Fighter, const ACombatCharacter& InRing);
     EPortraitActiveState ChooseActiveState(const ACombatCharacter& Fighter, const ACombatCharacter& InRing) const;
-    void UpdateHealthStates(const ACombatCharacter& Fighter);
-    void UpdateSwapStates(const ACombatCharacter& Fighter, const ACombatCharacter& InRing);
+    /// Over time: whether the fighter bleeds and whether it heals.
+    struct FOverTime {
+        bool bDOT = false;
+        bool bHOT = false;
+    };
+    void UpdateHealthStates(const ACombatCharacter& Fighter, FOverTime OverTime);
+    void UpdateSwapStates(const ACombatCharacter& Fighter, const ACombatCharacter& InRing, FOverTime OverTime);
 
     EPortraitMultipleState MultipleState = EPortraitMultipleState::None;
+    /// The count that the text shows, so that it is formatted only when it changes.
+    std::optional<int32> ShownCount;
     EPortraitFlashingState FlashingState = EPortraitFlashingState::None;
 };
 

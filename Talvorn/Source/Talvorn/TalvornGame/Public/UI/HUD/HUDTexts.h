@@ -25,6 +25,7 @@ public:
 protected:
     void Initialize() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     virtual void OnLifetimeEnded() {}
     virtual void OnFadeEnded() {}
     UTextBlock* GetTextBlock() const;
@@ -120,6 +121,8 @@ public:
 
 private:
     bool bLowTimeWarning = false;
+    /// The seconds that the text shows, so that it is formatted only when they change.
+    std::optional<int32> ShownSeconds;
 };
 
 /// The banner that opens and closes a fight. Its script must end the opening with ShowHUD and the HUD's StartFight,

@@ -220,6 +220,7 @@ public:
 protected:
     void Initialize() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
 
 private:
     /// Null without a game.

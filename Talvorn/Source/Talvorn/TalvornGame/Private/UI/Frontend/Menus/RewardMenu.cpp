@@ -188,7 +188,7 @@ void URewardMenu::FillCharacterInfo(const UCharacterCardData& Card, bool bDuplic
     Data->TierText = Assets.GetTierText(Card.CharacterTier);
     Data->ThreatValue = Card.ThreatValue;
     Data->StarRating = Card.StarRating;
-    Data->ShardsToUnlock = Game.m_CharacterLibrary->GetShardsToUnlock(Card.Name);
+    Data->ShardsToUnlock = Game.m_CharacterLibrary->GetStarShardAmount(Card.Name);
     Data->Shards = Card.Shards;
     Data->ShardsToNextStar = Card.ShardsToNextStar;
     Data->bShowShardReward = bDuplicate;

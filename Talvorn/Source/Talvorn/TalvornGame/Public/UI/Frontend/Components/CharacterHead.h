@@ -32,6 +32,7 @@ public:
 protected:
     void NativeConstruct() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
 
 private:
     void LoadHead(bool bAsync);

@@ -31,4 +31,5 @@ public:
 protected:
     /// Screens are full of these, and none of them needs its script ticked.
     void NativeTick(const FGeometry&, float) override {}
+    bool CanTick() const override { return false; }
 };

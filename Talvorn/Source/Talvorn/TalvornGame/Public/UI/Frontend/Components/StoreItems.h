@@ -55,6 +55,7 @@ public:
 protected:
     void NativeConstruct() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     void FillOut() override;
     bool HasCooldown() const;
     void ShowCountdown(FTimespan Remaining);

@@ -38,6 +38,8 @@ protected:
     void BeginBuildOn() override;
     void BeginBuildOff() override;
     void Animate(float DeltaSeconds) override;
+    /// It watches its build animations, wherever they play.
+    bool CanAnimate() const override { return true; }
 
     TObjectPtr<UCommonPopupRoot> Root;
 

@@ -32,6 +32,7 @@ public:
 protected:
     void NativeConstruct() override;
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     EReply NativeOnPointerDown(const FGeometry& Geometry, const FPointerEvent& Event) override;
     EReply NativeOnPointerUp(const FGeometry& Geometry, const FPointerEvent& Event) override;
 

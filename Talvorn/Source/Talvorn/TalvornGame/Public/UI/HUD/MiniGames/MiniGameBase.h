@@ -45,6 +45,7 @@ protected:
     static constexpr int32 ZOrder = 1;
 
     void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
     void ReportProgress(float Value) const { m_OnUpdated.Call(Value); }
     void ReportScoreAndEnd();
     /// Reports the new count, and ends the game at MaxNumInputs.
