@@ -18,7 +18,11 @@ struct FLobbyListing {
     void AddPage(const orvex::PagedSharedPtrResult<orvex::Lobby>& Page, FOrvexResponse Response) {
         if (PagesGathered++ == 0) TotalPages = Page.totalPages;
         Lobbies.insert(Lobbies.end(), Page.items.begin(), Page.items.end());
-        if (!FirstFailure && !Response.IsSuccess()) FirstFailure = Response;
+        if (!FirstFailure && !Response.IsSuccess()) {
+            FirstFailure = Response;
+            // It is reported only after the later pages, when its request would be gone with all that it said.
+            if (Response.Request) FailedRequest = Response.Request->shared_from_this();
+        }
 
         if (PagesGathered < TotalPages) return RequestNextPage();
         OnComplete.Execute(FirstFailure.value_or(Response), WrapAll<UOrvexLobby>(Lobbies, Class));
@@ -33,6 +37,7 @@ struct FLobbyListing {
     int32 TotalPages = 0;
     std::vector<std::shared_ptr<orvex::Lobby>> Lobbies;
     std::optional<FOrvexResponse> FirstFailure;
+    std::shared_ptr<apiframework::BaseRequest> FailedRequest;
 };
 
 }  // namespace
