@@ -11,7 +11,8 @@ struct FLobbyListing {
     void RequestNextPage() {
         Service->listAllPaged(TemplateSlug, {.page = PagesGathered + 1},
                               [Listing = *this](const auto& Page, orvex::Request* Request) mutable {
-                                  Listing.AddPage(Page, ReportedResponse(Request));
+                                  // Taken out, so that the request's completion holds no request of its own.
+                                  FLobbyListing(std::move(Listing)).AddPage(Page, ReportedResponse(Request));
                               });
     }
 
