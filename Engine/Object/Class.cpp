@@ -125,7 +125,20 @@ UClass::UClass(FString Path, UClass* Base, FScript Script)
     : FStruct(Path, Base, nullptr, nullptr),
       m_Name(Path.substr(Path.rfind('/') + 1)),
       m_Construct(Base->m_Construct),
-      m_Script(std::move(Script)) {}
+      m_Script(std::move(Script)) {
+    // Classes never change once made, so each keeps every function it can call, its bases' included, for one look-up.
+    // Events are asked for every frame, and most are not defined: the mask answers most of those at once.
+    std::unordered_map<FName, const FJsonValue*> Functions;
+    if (Base->m_Script) {
+        for (const auto& [Key, Function] : Base->m_ScriptFunctions) Functions.emplace(Key, Function);
+    }
+    for (const auto& [Name, Function] : m_Script->Functions) Functions.insert_or_assign(Name, &Function);
+    for (const auto& [Name, Function] : Functions) {
+        m_ScriptFunctions.emplace_back(Name, Function);
+        m_ScriptFunctionMask |= MaskBit(Name);
+    }
+    std::ranges::sort(m_ScriptFunctions, {}, [](const auto& Entry) { return Entry.first.Hash(); });
+}
 
 bool UClass::IsAbstract() const {
     return !m_Construct || (!m_Script && GetMembers().bAbstract);
@@ -193,9 +206,10 @@ const FScriptFunction* UClass::FindScriptFunction(FName Name) const {
 }
 
 const FJsonValue* UClass::FindScriptFunctionValue(FName Name) const {
-    if (!m_Script) return nullptr;
-    const auto Found = m_Script->Functions.find(Name);
-    return Found == m_Script->Functions.end() ? GetSuperClass()->FindScriptFunctionValue(Name) : &Found->second;
+    if (!(m_ScriptFunctionMask & MaskBit(Name))) return nullptr;
+    const auto Found = std::ranges::lower_bound(m_ScriptFunctions, Name.Hash(), {},
+                                                [](const auto& Entry) { return Entry.first.Hash(); });
+    return Found != m_ScriptFunctions.end() && Found->first == Name ? Found->second : nullptr;
 }
 
 const FJsonValue* UClass::FindScriptVariable(std::string_view Name) const {

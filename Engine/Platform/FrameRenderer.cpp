@@ -13,13 +13,15 @@ void FFrameRenderer::Draw(const UEngine& Engine, const SDL_Rect& Area, const FCo
     const FVector2D Size{static_cast<float>(Area.w), static_cast<float>(Area.h)};
 
     if (const UWorld* World = Engine.GetWorld()) {
-        FSceneBuilder Scene(Engine.GetView(), Size);
-        Scene.AddWorld(*World);
-        m_Canvas.Draw(Scene.Finish(), [this](const UTexture2D& Picture, FVector2D Shown) {
-            return m_Textures.GetPicture(Picture, Shown);
-        });
-        // The world is painted while the widgets are laid out.
-        m_Canvas.Flush();
+        // The driver paints the background while the figures are built, and the figures while the widgets are laid out.
+        for (const auto Part : {FSceneBuilder::EPart::Background, FSceneBuilder::EPart::Foreground}) {
+            FSceneBuilder Scene(Engine.GetView(), Size, Part);
+            Scene.AddWorld(*World);
+            m_Canvas.Draw(Scene.Finish(), [this](const UTexture2D& Picture, FVector2D Shown) {
+                return m_Textures.GetPicture(Picture, Shown);
+            });
+            m_Canvas.Flush();
+        }
     }
     if (UGameViewportClient* Viewport = Engine.GetGameViewport()) {
         FCanvasPainter Painter(m_Canvas, m_Textures, m_Fonts, Size.X / Viewport->GetViewportSize().X);

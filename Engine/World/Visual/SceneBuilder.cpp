@@ -60,8 +60,9 @@ bool CoversRow(std::vector<std::pair<float, float>>& Spans, float Width) {
 
 }  // namespace
 
-FSceneBuilder::FSceneBuilder(const FViewInfo& View, FVector2D Size)
-    : m_Location(View.Location),
+FSceneBuilder::FSceneBuilder(const FViewInfo& View, FVector2D Size, EPart Part)
+    : m_Part(Part),
+      m_Location(View.Location),
       m_Axes{View.Rotation.Vector(), View.Rotation.GetRightVector(), View.Rotation.GetUpVector()},
       m_Size(Size),
       m_FocalLength(Size.X / 2 / std::tan(DegreesToRadians(std::clamp(View.FOV, 1.f, 170.f)) / 2)) {}
@@ -87,7 +88,7 @@ void FSceneBuilder::AddWorld(const UWorld& World) {
 void FSceneBuilder::AddSky(const ASky& Sky) {
     m_Ambient = Sky.Ambient;
     m_Rim = Sky.Rim;
-    if (Sky.Bands.empty()) return;
+    if (Sky.Bands.empty() || !Keeps(EPass::Sky)) return;
 
     const float Pitch = std::asin(std::clamp(m_Axes[0].Z, -1.f, 1.f));
     float Below = m_Size.Y;
@@ -107,6 +108,7 @@ void FSceneBuilder::AddSky(const ASky& Sky) {
 }
 
 void FSceneBuilder::AddShadow(FVector Location, float Radius, float Opacity) {
+    if (!Keeps(EPass::Shadow)) return;
     const float Strength = Opacity * std::clamp(1 - Location.Z / HighestShadowCaster, 0.f, 1.f);
     const FVector Center = ToView({Location.X, Location.Y, 0});
     for (const float Size : {1.15f, 0.75f})
@@ -279,7 +281,13 @@ void FSceneBuilder::EmitCell(EAtlasCell Cell, FVector Center, FVector Right, FVe
         EmitTriangle(Outline[0], Outline[Index - 1], Outline[Index]);
 }
 
+bool FSceneBuilder::Keeps(EPass Pass) const {
+    const bool bBackground = Pass == EPass::Sky || Pass == EPass::Backdrop || Pass == EPass::Ground;
+    return m_Part == EPart::Whole || bBackground == (m_Part == EPart::Background);
+}
+
 void FSceneBuilder::EndItem(EPass Pass, float Depth, const FDrawStyle& Style) {
     const size_t First = m_Items.empty() ? 0 : m_Items.back().First + m_Items.back().Count;
+    if (!Keeps(Pass)) return m_Triangles.resize(First);
     if (First < m_Triangles.size()) m_Items.push_back({Pass, Depth, Style, First, m_Triangles.size() - First});
 }

@@ -17,8 +17,12 @@ class FSceneBuilder {
 public:
     using FBoneLocator = std::function<FTransform(FName Bone)>;
 
+    /// The whole scene, or one of two parts painted one after the other: the background (the sky, the backdrop and the
+    /// ground) and the rest. The driver can paint the first while the second is being built.
+    enum class EPart { Whole, Background, Foreground };
+
     /// Size is in pixels.
-    FSceneBuilder(const FViewInfo& View, FVector2D Size);
+    FSceneBuilder(const FViewInfo& View, FVector2D Size, EPart Part = EPart::Whole);
 
     /// Adds the sky and every visible primitive.
     void AddWorld(const UWorld& World);
@@ -68,6 +72,7 @@ private:
     /// The first row of pixels from which every row down is hidden under the opaque scenery, and the sky need not be
     /// painted.
     int32 FindSkyline() const;
+    bool Keeps(EPass Pass) const;
     FVector RotateToView(FVector Direction) const;
     FVector ToView(FVector Location) const { return RotateToView(Location - m_Location); }
     bool IsInSight(FVector ViewCenter, float Radius) const;
@@ -84,6 +89,7 @@ private:
 
     static constexpr float NearPlane = 10;
 
+    EPart m_Part;
     FVector m_Location;
     std::array<FVector, 3> m_Axes;
     FVector2D m_Size;

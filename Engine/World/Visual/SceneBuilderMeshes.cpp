@@ -27,6 +27,12 @@ FLinearColor Overlaid(const FLinearColor& Color, const FLinearColor& Over, float
 /// Paints the shapes of one mesh, a bone at a time.
 class FSceneBuilder::FShapePainter {
 public:
+    static EPass PassOf(ESceneLayer Layer) {
+        return Layer == ESceneLayer::Solid    ? EPass::Solid
+               : Layer == ESceneLayer::Ground ? EPass::Ground
+                                              : EPass::Backdrop;
+    }
+
     FShapePainter(FSceneBuilder& Scene, const UMesh& Mesh, const FMaterialLook& Look, bool bScenery)
         : m_Scene(Scene), m_Layer(Mesh.Layer), m_Look(Look), m_bScenery(bScenery) {}
 
@@ -43,9 +49,7 @@ public:
         std::ranges::stable_sort(m_Order, std::greater{}, &FSortedShape::Depth);
 
         const float GroupDepth = DepthOf(Group.Shapes.front());
-        const EPass Pass = m_Layer == ESceneLayer::Solid    ? EPass::Solid
-                           : m_Layer == ESceneLayer::Ground ? EPass::Ground
-                                                            : EPass::Backdrop;
+        const EPass Pass = PassOf(m_Layer);
         for (const FSortedShape& Sorted : m_Order) m_Scene.EndItem(Pass, GroupDepth, Paint(*Sorted.Geometry));
     }
 
@@ -213,7 +217,7 @@ private:
 
 void FSceneBuilder::AddMesh(const UMesh& Mesh, const FBoneLocator& LocateBone, const FMaterialLook& Look,
                             bool bScenery) {
-    if (Look.Opacity * Look.Tint.A <= 0) return;
+    if (Look.Opacity * Look.Tint.A <= 0 || !Keeps(FShapePainter::PassOf(Mesh.Layer))) return;
     FShapePainter Painter(*this, Mesh, Look, bScenery);
     for (const FMeshGeometry::FGroup& Group : Mesh.GetGeometry().Groups)
         Painter.PaintGroup(Group, LocateBone(Group.Bone));

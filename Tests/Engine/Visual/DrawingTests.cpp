@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "Platform/Fonts.h"
 #include "Platform/Screenshot.h"
 #include "Support/Engine/TestEngine.h"
@@ -120,6 +122,38 @@ TEST_F(Drawing, LeavesOutOnlyTheSkyThatWholeRowsOfOpaqueSceneryHide) {
         EXPECT_EQ(ColorOf({600, 0, 0}), Case.Floor.size() > 4 ? "0000FF" : "00FF00");
         Floor.GetOwner()->Destroy();
     }
+}
+
+TEST_F(Drawing, BuildsTheSameSceneInTwoPartsAsInOne) {
+    const auto PlaceOn = [&](ESceneLayer Layer, float Half, FLinearColor Color, FVector Location) {
+        UStaticMeshComponent& Component = Place(Square(Half, Color), Location);
+        Component.StaticMesh->Layer = Layer;
+        Component.StaticMesh->ShadowRadius = 30;
+        // The figures are lit by the sky, which only the background draws.
+        if (Layer == ESceneLayer::Solid) Component.StaticMesh->Shapes[0].Surface = ESurface::Matte;
+    };
+    for (ASky* Sky : Engine.World().GetActors<ASky>()) Sky->Ambient = {0.5f, 0.6f, 0.7f, 1};
+    PlaceOn(ESceneLayer::Backdrop, 900, FLinearColor::Red, {3000, 0, 400});
+    PlaceOn(ESceneLayer::Ground, 900, FLinearColor::Green, {2000, 0, 0});
+    PlaceOn(ESceneLayer::Solid, 40, FLinearColor::White, {500, 0, 100});
+    PlaceOn(ESceneLayer::Solid, 20, FLinearColor::Yellow, {400, 30, 100});
+    Engine.Step();
+    const auto Build = [](FSceneBuilder::EPart Part) {
+        FSceneBuilder Scene(GEngine->GetView(), {1280, 720}, Part);
+        Scene.AddWorld(*GEngine->GetWorld());
+        return Scene.Finish();
+    };
+    const FDrawList Whole = Build(FSceneBuilder::EPart::Whole);
+    const FDrawList Background = Build(FSceneBuilder::EPart::Background);
+    const FDrawList Foreground = Build(FSceneBuilder::EPart::Foreground);
+
+    std::vector<FDrawVertex> Parts = Background.Vertices;
+    Parts.insert(Parts.end(), Foreground.Vertices.begin(), Foreground.Vertices.end());
+    ASSERT_EQ(Parts.size(), Whole.Vertices.size());
+    EXPECT_FALSE(Background.Vertices.empty());
+    EXPECT_FALSE(Foreground.Vertices.empty());
+    EXPECT_EQ(std::memcmp(Parts.data(), Whole.Vertices.data(), Parts.size() * sizeof(FDrawVertex)), 0);
+    EXPECT_EQ(Background.Batches.front().Bottom, Whole.Batches.front().Bottom);
 }
 
 TEST(SceneAtlas, EachCellIsClearWhereverALookupBeyondItsOutlineCanReach) {

@@ -17,5 +17,9 @@ bool UCombatAnimInstance::IsMirrored() const {
 }
 
 FName UCombatAnimInstance::GetLoopName() const {
-    return EnumName(IdleType);
+    // Asked every tick, so each value's name is made once.
+    static std::unordered_map<ECombatLoopingAnimType, FName> Names;
+    const auto [Known, bNew] = Names.try_emplace(IdleType);
+    if (bNew) Known->second = EnumName(IdleType);
+    return Known->second;
 }
