@@ -150,9 +150,13 @@ float UAnimInstance::Advance(float DeltaTime) {
 }
 
 UAnimSequenceBase* UAnimInstance::FindWantedLoop() const {
+    // Asked every tick, of a few entries: comparing names by identity beats the map's ordering by spelling.
+    const auto Find = [this](FName Name) {
+        return std::ranges::find(Loops, Name, [](const auto& Entry) { return Entry.first; });
+    };
     static const FName Idle = "Idle";
-    auto Found = Loops.find(GetLoopName());
-    if (Found == Loops.end()) Found = Loops.find(Idle);
+    auto Found = Find(GetLoopName());
+    if (Found == Loops.end()) Found = Find(Idle);
     return Found == Loops.end() ? nullptr : Found->second.Get();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Animation/AnimNotify.h"
 #include "Animation/SkeletalMeshComponent.h"
+#include "Core/Containers.h"
 
 namespace {
 
@@ -23,10 +24,11 @@ float GetEndTime(const UAnimNotifyState& Span, float Length) {
     return Clamp(Span.Until, GetStartTime(Span, Length), Length);
 }
 
-std::vector<FCue> CollectCues(const UAnimSequenceBase& Animation, float From, float To, bool bIncludeFrom) {
-    std::vector<FCue> Cues;
+/// The cues in time order, those at the same time by kind and then as the notifies stand.
+void CollectCues(TScratchList<FCue>& Cues, const UAnimSequenceBase& Animation, float From, float To,
+                 bool bIncludeFrom) {
     const auto Offer = [&](const FCue& Cue) {
-        if ((Cue.Time > From || (bIncludeFrom && Cue.Time == From)) && Cue.Time <= To) Cues.push_back(Cue);
+        if ((Cue.Time > From || (bIncludeFrom && Cue.Time == From)) && Cue.Time <= To) Cues.Add(Cue);
     };
     for (UAnimNotifyBase* Notify : Animation.Notifies) {
         if (!Notify) continue;
@@ -37,8 +39,14 @@ std::vector<FCue> CollectCues(const UAnimSequenceBase& Animation, float From, fl
             Offer({End, End > Start ? ECueKind::SpanEnd : ECueKind::EndOfEmptySpan, Notify});
         }
     }
-    std::ranges::stable_sort(Cues, {}, [](const FCue& Cue) { return std::pair(Cue.Time, Cue.Kind); });
-    return Cues;
+    // A step passes few cues: an insertion sort keeps equal ones in place and needs no buffer.
+    const auto Key = [](const FCue& Cue) { return std::pair(Cue.Time, Cue.Kind); };
+    for (size_t Index = 1; Index < Cues.Num(); ++Index) {
+        const FCue Cue = Cues[Index];
+        size_t Into = Index;
+        for (; Into > 0 && Key(Cue) < Key(Cues[Into - 1]); --Into) Cues[Into] = Cues[Into - 1];
+        Cues[Into] = Cue;
+    }
 }
 
 }  // namespace
@@ -48,15 +56,20 @@ FAnimPlayback::FAnimPlayback(UAnimSequenceBase& Animation, USkeletalMeshComponen
 
 void FAnimPlayback::AdvanceTo(float NewPosition) {
     if (m_bCancelled) return;
-    const std::vector<FCue> Cues = CollectCues(*m_Animation, m_Position, NewPosition, std::exchange(m_bAtStart, false));
+    TScratchList<FCue> Cues;
+    CollectCues(Cues, *m_Animation, m_Position, NewPosition, std::exchange(m_bAtStart, false));
     m_Position = NewPosition;
 
     const uint32 Breaks = m_Breaks;
-    for (const FCue& Cue : Cues) {
+    for (size_t Index = 0; Index < Cues.Num(); ++Index) {
+        const FCue Cue = Cues[Index];
         Fire(*Cue.Notify, Cue.Kind != ECueKind::Start, Cue.Time);
         if (m_Breaks != Breaks) return;
     }
-    for (const FOpenSpan& Open : std::vector(m_OpenSpans)) TickSpan(*Open.Span, NewPosition);
+    if (m_OpenSpans.empty()) return;
+    TScratchList<UAnimNotifyState*> Open;
+    for (const FOpenSpan& Span : m_OpenSpans) Open.Add(Span.Span);
+    for (size_t Index = 0; Index < Open.Num(); ++Index) TickSpan(*Open[Index], NewPosition);
 }
 
 void FAnimPlayback::Fire(UAnimNotifyBase& Notify, bool bIsEnd, float Time) {

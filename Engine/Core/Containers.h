@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <type_traits>
+#include <vector>
 
 #include "Core/CoreTypes.h"
 
@@ -58,3 +59,30 @@ template <class TContainer>
 void AddUnique(TContainer& Container, const typename TContainer::value_type& Value) {
     if (!HasElement(Container, Value)) Container.push_back(Value);
 }
+
+/// A list that lasts one call, kept in one vector per thread and element type, so that what runs every frame allocates
+/// nothing once the vector has grown. Lists nest: one made while another lives stands after it, and gives its room back
+/// when it goes, also when an error unwinds the call. Fill a list before anything makes another, and read it by index:
+/// a later list may move the elements.
+template <class T>
+class TScratchList {
+public:
+    TScratchList() : m_Begin(Elements().size()) {}
+    TScratchList(const TScratchList&) = delete;
+    TScratchList& operator=(const TScratchList&) = delete;
+    ~TScratchList() { Elements().erase(Elements().begin() + std::ptrdiff_t(m_Begin), Elements().end()); }
+
+    void Add(T Value) { Elements().push_back(std::move(Value)); }
+    size_t Num() const { return Elements().size() - m_Begin; }
+    T& operator[](size_t Index) const { return Elements()[m_Begin + Index]; }
+    T* begin() const { return Elements().data() + m_Begin; }
+    T* end() const { return Elements().data() + Elements().size(); }
+
+private:
+    static std::vector<T>& Elements() {
+        static thread_local std::vector<T> Shared;
+        return Shared;
+    }
+
+    size_t m_Begin;
+};

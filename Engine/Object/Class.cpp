@@ -125,7 +125,18 @@ UClass::UClass(FString Path, UClass* Base, FScript Script)
     : FStruct(Path, Base, nullptr, nullptr),
       m_Name(Path.substr(Path.rfind('/') + 1)),
       m_Construct(Base->m_Construct),
-      m_Script(std::move(Script)) {}
+      m_Script(std::move(Script)) {
+    // Classes never change once made, so each keeps every function it can call, its bases' included, for one look-up.
+    // Events are asked for every frame, and most are not defined: the mask answers most of those at once.
+    std::unordered_map<size_t, const FJsonValue*> Functions;
+    if (Base->m_Script) Functions.insert(Base->m_ScriptFunctions.begin(), Base->m_ScriptFunctions.end());
+    for (const auto& [Name, Function] : m_Script->Functions) Functions.insert_or_assign(Name.Hash(), &Function);
+    for (const auto& [Key, Function] : Functions) {
+        m_ScriptFunctions.emplace_back(Key, Function);
+        m_ScriptFunctionMask |= MaskBit(Key);
+    }
+    std::ranges::sort(m_ScriptFunctions);
+}
 
 bool UClass::IsAbstract() const {
     return !m_Construct || (!m_Script && GetMembers().bAbstract);
@@ -193,9 +204,11 @@ const FScriptFunction* UClass::FindScriptFunction(FName Name) const {
 }
 
 const FJsonValue* UClass::FindScriptFunctionValue(FName Name) const {
-    if (!m_Script) return nullptr;
-    const auto Found = m_Script->Functions.find(Name);
-    return Found == m_Script->Functions.end() ? GetSuperClass()->FindScriptFunctionValue(Name) : &Found->second;
+    const size_t Key = Name.Hash();
+    if (!(m_ScriptFunctionMask & MaskBit(Key))) return nullptr;
+    const auto Found =
+        std::ranges::lower_bound(m_ScriptFunctions, Key, {}, [](const auto& Entry) { return Entry.first; });
+    return Found != m_ScriptFunctions.end() && Found->first == Key ? Found->second : nullptr;
 }
 
 const FJsonValue* UClass::FindScriptVariable(std::string_view Name) const {

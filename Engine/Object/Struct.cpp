@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cctype>
 
+#include "Core/Immortal.h"
 #include "Core/Strings.h"
 #include "Object/Object.h"
 
@@ -34,14 +36,50 @@ const std::vector<FField>& FStruct::GetFields() const {
     return GetMembers().Fields;
 }
 
-const FField* FStruct::FindField(std::string_view Name) const {
-    const FField* Found = nullptr;
-    for (const FField& Field : GetFields()) {
-        if (Field.Name.size() != Name.size()) continue;
-        if (Field.Name == Name || ((!Found || Found->Name != Name) && EqualsIgnoreCase(Field.Name, Name)))
-            Found = &Field;
+namespace {
+
+struct FHashIgnoreCase {
+    size_t operator()(std::string_view Text) const {
+        size_t Hash = 0xcbf29ce484222325;
+        for (const char Letter : Text)
+            Hash = (Hash ^ size_t(std::tolower(static_cast<unsigned char>(Letter)))) * 0x100000001b3;
+        return Hash;
     }
-    return Found;
+};
+
+struct FEqualIgnoreCase {
+    bool operator()(std::string_view A, std::string_view B) const { return EqualsIgnoreCase(A, B); }
+};
+
+/// A type's fields by name. A name spelled as the field is wins; otherwise any spelling will do. Of two fields of one
+/// name, the later wins.
+struct FFieldIndex {
+    std::unordered_map<std::string_view, const FField*> Exact;
+    std::unordered_map<std::string_view, const FField*, FHashIgnoreCase, FEqualIgnoreCase> AnyCase;
+};
+
+/// Made on a type's first look-up, since filling from content looks up every key it is given. Types live for good.
+const FFieldIndex& GetFieldIndex(const FStruct& Type) {
+    static TImmortal<std::unordered_map<const FStruct*, FFieldIndex>> Indexes;
+    if (const auto Found = Indexes->find(&Type); Found != Indexes->end()) return Found->second;
+
+    const std::vector<FField>& Fields = Type.GetFields();
+    FFieldIndex& Index = (*Indexes)[&Type];
+    for (const FField& Field : Fields) {
+        Index.Exact.insert_or_assign(Field.Name, &Field);
+        Index.AnyCase.insert_or_assign(Field.Name, &Field);
+    }
+    return Index;
+}
+
+}  // namespace
+
+const FField* FStruct::FindField(std::string_view Name) const {
+    if (!m_Describe) return m_Base->FindField(Name);  // A script class adds no fields.
+    const FFieldIndex& Index = GetFieldIndex(*this);
+    if (const auto Found = Index.Exact.find(Name); Found != Index.Exact.end()) return Found->second;
+    const auto Found = Index.AnyCase.find(Name);
+    return Found == Index.AnyCase.end() ? nullptr : Found->second;
 }
 
 bool FStruct::Fill(void* Target, const FJsonValue& Value, FFillContext& Context) const {

@@ -2,6 +2,7 @@
 
 // For the few files that speak to Lua directly. Everything else reaches scripts through reflection.
 
+#include <functional>
 #include <lua.hpp>
 
 #include "Object/Type.h"
@@ -17,6 +18,8 @@ bool CallProtected(lua_State* L, int ArgumentCount, int ResultCount);
 void PushContentFile(lua_State* L, const FString& Path);
 /// Pushes a new list of the keys of a table: numbers, then strings, each in order, then the rest.
 void PushSortedKeys(lua_State* L, int Table);
+/// Calls `Visit` for each key in that order, with the key on top of the stack, which it may leave as it likes.
+void ForEachSortedKey(lua_State* L, int Table, const std::function<void()>& Visit);
 
 void PushValue(lua_State* L, const FJsonValue& Value);
 /// A table with the keys 1 to n becomes a list, one with `Extends` a class, and any other an object with sorted keys.

@@ -1,5 +1,6 @@
 // How objects, classes and delegates behave in scripts.
 
+#include <array>
 #include <cctype>
 #include <new>
 #include <unordered_map>
@@ -112,7 +113,7 @@ struct FTextHash : std::hash<std::string_view> {
 
 /// Scripts read members by name many times a frame, so what each name means in each class is found once. Classes
 /// never change once made, nor go away.
-const FMember& FindMember(const UClass& Class, std::string_view Name) {
+const FMember& LookUpMember(const UClass& Class, std::string_view Name) {
     using FClassMembers = std::unordered_map<FString, FMember, FTextHash, std::equal_to<>>;
     static TImmortal<std::unordered_map<const UClass*, FClassMembers>> Classes;
 
@@ -134,6 +135,21 @@ const FMember& FindMember(const UClass& Class, std::string_view Name) {
                         std::isupper(Name.empty() ? 0 : uint8(Name.front())) && Class.DeclaresEvent(Member.Name);
     }
     return Members.emplace(FString(Name), std::move(Member)).first->second;
+}
+
+/// The same few members are read over and over, by the same strings of the script's: the latest of them for each
+/// of a few slots is kept, and taken when class and spelling match.
+const FMember& FindMember(const UClass& Class, std::string_view Name) {
+    struct FRecent {
+        const UClass* Class = nullptr;
+        const FMember* Member = nullptr;
+    };
+    static std::array<FRecent, 64> Recent;
+    const uintptr_t Mixed =
+        (reinterpret_cast<uintptr_t>(&Class) >> 4) ^ (reinterpret_cast<uintptr_t>(Name.data()) >> 3);
+    FRecent& Entry = Recent[Mixed % Recent.size()];
+    if (Entry.Class != &Class || Entry.Member->Name.ToString() != Name) Entry = {&Class, &LookUpMember(Class, Name)};
+    return *Entry.Member;
 }
 
 /// The upvalues are the function and the class that it was found in. Called on a class, it runs on the default object.

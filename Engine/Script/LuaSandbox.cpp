@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "Core/Log.h"
@@ -77,32 +78,40 @@ bool CallProtected(lua_State* L, int ArgumentCount, int ResultCount) {
     return bSucceeded;
 }
 
-void PushSortedKeys(lua_State* L, int Table) {
+void ForEachSortedKey(lua_State* L, int Table, const std::function<void()>& Visit) {
     enum EKind { Number, String, Other };
-    std::vector<std::tuple<EKind, double, std::string_view, lua_Integer>> Order;
+    std::vector<std::tuple<EKind, double, std::string_view, int>> Order;
 
+    // Each key is kept on the stack, in the order that the table gives them, and then visited in order.
     Table = lua_absindex(L, Table);
-    lua_checkstack(L, 6);
-    lua_newtable(L);
-    const int Unsorted = lua_gettop(L);
+    const int Base = lua_gettop(L);
     for (lua_pushnil(L); lua_next(L, Table);) {
         lua_pop(L, 1);
-        const int Type = lua_type(L, -1);
-        const lua_Integer Slot = std::ssize(Order) + 1;
+        luaL_checkstack(L, 3, "too many keys");
+        const int Slot = lua_gettop(L);
+        const int Type = lua_type(L, Slot);
         if (Type == LUA_TSTRING) {
-            Order.emplace_back(String, 0, lua_tostring(L, -1), Slot);
+            Order.emplace_back(String, 0, lua_tostring(L, Slot), Slot);
         } else {
-            Order.emplace_back(Type == LUA_TNUMBER ? Number : Other, lua_tonumber(L, -1), "", Slot);
+            Order.emplace_back(Type == LUA_TNUMBER ? Number : Other, lua_tonumber(L, Slot), "", Slot);
         }
-        lua_pushvalue(L, -1);
-        lua_rawseti(L, Unsorted, Slot);
+        lua_pushvalue(L, Slot);
     }
     std::ranges::sort(Order);
 
-    lua_createtable(L, int(Order.size()), 0);
-    for (lua_Integer Position = 0; const auto& Key : Order) {
-        lua_rawgeti(L, Unsorted, std::get<3>(Key));
-        lua_rawseti(L, -2, ++Position);
+    const int Kept = lua_gettop(L);
+    for (const auto& Key : Order) {
+        lua_pushvalue(L, std::get<3>(Key));
+        Visit();
+        lua_settop(L, Kept);
     }
-    lua_remove(L, Unsorted);
+    lua_settop(L, Base);
+}
+
+void PushSortedKeys(lua_State* L, int Table) {
+    Table = lua_absindex(L, Table);
+    lua_newtable(L);
+    const int Keys = lua_gettop(L);
+    lua_Integer Position = 0;
+    ForEachSortedKey(L, Table, [&] { lua_rawseti(L, Keys, ++Position); });
 }

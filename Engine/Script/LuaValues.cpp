@@ -1,6 +1,8 @@
 // Lua values to and from the trees that reflection fills from and writes.
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "Object/Object.h"
 #include "Script/Lua.h"
@@ -86,16 +88,14 @@ private:
         return Items;
     }
 
+    /// Numbers first, then names, each in order, as `pairs` visits them. Other keys name no member.
     FJsonObject ReadMembers(int Table) {
         FJsonObject Members;
-        PushSortedKeys(L, Table);
-        const int Keys = lua_gettop(L);
-        for (lua_Integer Position = 1; lua_rawgeti(L, Keys, Position) != LUA_TNIL; ++Position) {
+        ForEachSortedKey(L, Table, [&] {
             lua_pushvalue(L, -1);
             lua_rawget(L, Table);
             if (lua_isstring(L, -2)) Members.Append(lua_tostring(L, -2), Read(-1));
-            lua_settop(L, Keys);
-        }
+        });
         return Members;
     }
 

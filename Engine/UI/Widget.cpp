@@ -66,6 +66,7 @@ void UWidget::SetContainer(UWidget* Container) {
     if (Previous == Container) return;
     if (Previous) Previous->CountTickers(-m_Tickers, -m_Animators);
     m_Container = Container;
+    m_ContainerIdentity = Container;
     if (Container) Container->CountTickers(m_Tickers, m_Animators);
 }
 
@@ -145,7 +146,7 @@ void UWidget::TickTree(float DeltaSeconds, bool bAncestorsShown) {
     // The ticks so far may have changed what is shown and what has work, so each content is asked as its turn comes.
     for (size_t Index = Begin; Index < End; ++Index) {
         UWidget* Content = Pending[Index];
-        if (Content->GetContainer() != this ||
+        if (Content->m_ContainerIdentity != this ||
             (Content->m_bInitialized && Content->m_Tickers + Content->m_Animators == 0))
             continue;
         Content->TickTree(DeltaSeconds, bAncestorsShown && IsVisible() && ShowsContent(*Content));

@@ -205,6 +205,9 @@ private:
     std::vector<UWidget*> CopyContents() const;
 
     TWeakObjectPtr<UWidget> m_Container;
+    /// The same, for telling whether a widget is still where the walk found it without reading the weak reference.
+    /// It is only ever compared, never followed.
+    const UWidget* m_ContainerIdentity = nullptr;
     /// How many widgets in this widget's part of the tree, itself included, tick when shown (counted once initialized),
     /// and how many animate whether shown or not. A widget that leaves its container without being abandoned is still
     /// counted there, which only costs a visit. Beside the container and the flag, as the frame's walk reads them

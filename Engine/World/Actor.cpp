@@ -1,5 +1,6 @@
 #include "World/Actor.h"
 
+#include "Core/Containers.h"
 #include "Core/TimerManager.h"
 #include "World/CameraActor.h"
 #include "World/Engine.h"
@@ -112,21 +113,12 @@ void AActor::TickActor(float WorldDelta) {
 }
 
 void AActor::TickComponents(ETickGroup Group, float WorldDelta) {
-    // The components due when the group starts, on one stack for every actor and group rather than a vector made for
-    // each of them every frame. Each call reads its own stretch by index, as a tick may tick another actor's group.
-    static thread_local std::vector<UActorComponent*> Due;
-    const size_t Begin = Due.size();
-    for (UActorComponent* Component : m_OwnedComponents) {
-        if (Component && Component->TickGroup == Group) Due.push_back(Component);
-    }
-    const size_t End = Due.size();
-    const struct FTruncate {
-        size_t Size;
-        ~FTruncate() { Due.resize(Size); }  // also when a script error unwinds the tick
-    } Truncate{Begin};
-    for (size_t Index = Begin; Index < End; ++Index) {
+    // The components due when the group starts. A tick may tick another actor's group.
+    TScratchList<UActorComponent*> Due;
+    for (UActorComponent* Component : ComponentsOfGroup(Group)) Due.Add(Component);
+    for (size_t Index = 0; Index < Due.Num(); ++Index) {
         UActorComponent* Component = Due[Index];
-        if (Component->IsRegistered() && Component->IsComponentTickEnabled()) {
+        if (!Component->IsDestroyed() && Component->IsRegistered() && Component->IsComponentTickEnabled()) {
             Component->TickComponent(WorldDelta * CustomTimeDilation);
         }
     }
@@ -151,7 +143,11 @@ void AActor::StopTimeline(FName TimelineName) {
 }
 
 void AActor::TickTimelines(float DeltaSeconds) {
-    for (const auto& Timeline : std::vector(m_Timelines)) {
+    if (m_Timelines.empty()) return;
+    TScratchList<std::shared_ptr<FTimeline>> Running;
+    for (const auto& Timeline : m_Timelines) Running.Add(Timeline);
+    for (size_t Index = 0; Index < Running.Num(); ++Index) {
+        FTimeline* Timeline = Running[Index].get();
         if (Timeline->bOver) continue;
         Timeline->Elapsed += DeltaSeconds;
         const bool bFinished = Timeline->Elapsed >= Timeline->Duration;
@@ -167,7 +163,22 @@ void AActor::AdoptComponent(UActorComponent* Component) {
     if (Component->m_Owner == this) return;
     Component->m_Owner = this;
     m_OwnedComponents.push_back(Component);
+    ForgetComponentLists();
+}
+
+void AActor::ForgetComponentLists() {
     m_ComponentsByClass.clear();
+    m_ComponentsByGroup.reset();
+}
+
+const std::vector<UActorComponent*>& AActor::ComponentsOfGroup(ETickGroup Group) const {
+    if (!m_ComponentsByGroup) {
+        auto& Groups = m_ComponentsByGroup.emplace();
+        for (UActorComponent* Component : m_OwnedComponents) {
+            if (Component) Groups[size_t(Component->TickGroup)].push_back(Component);
+        }
+    }
+    return (*m_ComponentsByGroup)[size_t(Group)];
 }
 
 const std::vector<TWeakObjectPtr<UActorComponent>>& AActor::ComponentsOfClass(const UClass* Class) const {

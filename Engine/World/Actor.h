@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Containers.h"
 #include "World/SceneComponent.h"
 
 class APawn;
@@ -55,18 +56,12 @@ public:
     /// Visits the present components in creation order, skipping those that are destroyed on the way.
     template <class T, class FVisit>
     void ForEachComponent(FVisit&& Visit) const {
-        // One stack for every walk, which may be nested: the rules ask a fighter's buffs many times a frame.
-        static thread_local std::vector<UActorComponent*> Pending;
-        const size_t Begin = Pending.size();
+        // The rules ask a fighter's buffs many times a frame, so the walk makes no vector of its own.
+        TScratchList<UActorComponent*> Pending;
         for (const auto& Component : ComponentsOfClass(T::StaticClass())) {
-            if (UActorComponent* Present = Component.Get()) Pending.push_back(Present);
+            if (UActorComponent* Present = Component.Get()) Pending.Add(Present);
         }
-        const size_t End = Pending.size();
-        const struct FTruncate {
-            size_t Size;
-            ~FTruncate() { Pending.resize(Size); }
-        } Truncate{Begin};
-        for (size_t Index = Begin; Index < End; ++Index) {
+        for (size_t Index = 0; Index < Pending.Num(); ++Index) {
             T* Component = static_cast<T*>(Pending[Index]);
             if (!Component->IsBeingDestroyed()) Visit(*Component);
         }
@@ -167,6 +162,10 @@ private:
     /// The owned components of a class, in creation order, kept until the next change to them. The reference lasts
     /// until the next call.
     const std::vector<TWeakObjectPtr<UActorComponent>>& ComponentsOfClass(const UClass* Class) const;
+    /// The owned components of a tick group, in creation order.
+    const std::vector<UActorComponent*>& ComponentsOfGroup(ETickGroup Group) const;
+    /// After a component joins or leaves.
+    void ForgetComponentLists();
 
     std::vector<TObjectPtr<UActorComponent>> m_OwnedComponents;
     struct FComponentsOfClass {
@@ -175,6 +174,7 @@ private:
     };
     /// Emptied whenever a component joins or leaves.
     mutable std::vector<FComponentsOfClass> m_ComponentsByClass;
+    mutable std::optional<std::array<std::vector<UActorComponent*>, 2>> m_ComponentsByGroup;
     std::vector<std::shared_ptr<FTimeline>> m_Timelines;
     TWeakObjectPtr<UWorld> m_World;
     TWeakObjectPtr<ULevel> m_Level;

@@ -51,7 +51,7 @@ void UActorComponent::TearDown(EEndPlayReason Reason) {
     m_bActive = false;
     if (AActor* Owner = GetOwner()) {
         std::erase_if(Owner->m_OwnedComponents, [this](const auto& Entry) { return Entry.Get() == this; });
-        Owner->m_ComponentsByClass.clear();
+        Owner->ForgetComponentLists();
     }
     MarkDestroyed();
 }

@@ -38,6 +38,7 @@ public:
     SCRIPT_EVENT(ReceiveTick, void(float DeltaTime));
     SCRIPT_EVENT(ReceiveEndPlay, void());
 
+    /// Read when the component joins its owner.
     ETickGroup TickGroup = ETickGroup::WithOwner;
 
 protected:

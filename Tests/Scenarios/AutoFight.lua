@@ -66,6 +66,7 @@ local first, baseline = tonumber(switch "seed" or 1), nil
 for number = first, first + switch("fights", 1) - 1 do
   local line, objects = play(number)
   print(line)
+  -- The count leaves out the assets that stay loaded for later fights, so it holds however many new cards a fight meets.
   baseline = baseline or objects
   assert(objects <= baseline, "objects outlive their fight")
   if switch "replay" then

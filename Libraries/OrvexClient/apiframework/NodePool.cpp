@@ -40,13 +40,13 @@ constinit SpareBlocks spareBlocks;
 
 }  // namespace
 
-// Every piece stands behind a pointer to its block, which is null when the piece has its memory to itself.
 struct NodePool::Block {
     /// The first block of a pool is small, so that a node kept from a small tree holds on to little else; each
     /// further one is twice the size of the one before, up to the largest, so a large tree costs few allocations.
     static constexpr std::size_t kFirstCapacity = 1000;
     static constexpr std::size_t kLargestCapacity = 32 * 1024;
     static_assert(kLargestPiece <= kFirstCapacity / 4);
+    static_assert(kHoldsNothing < alignof(std::atomic<int>), "the mark must not hide a bit of a block's address");
 
     static Block* make(std::size_t capacity) {
         void* memory = capacity == kLargestCapacity ? spareBlocks.take() : nullptr;
@@ -74,23 +74,22 @@ struct NodePool::Block {
 };
 
 void* allocateNode(std::size_t size) {
-    return ::new (allocateOrThrow(sizeof(void*) + size)) void*(nullptr) + 1;
+    return ::new (allocateOrThrow(sizeof(std::uintptr_t) + size)) std::uintptr_t(0) + 1;
 }
 
 void releaseNode(void* node) noexcept {
     if (!node) return;
-    auto** header = static_cast<NodePool::Block**>(node) - 1;
-    if (*header) {
-        (*header)->addToBalance(-1);
+    if (NodePool::Block* block = NodePool::blockOf(NodePool::headerOf(node))) {
+        block->addToBalance(-1);
     } else {
-        deallocate(header);
+        deallocate(&NodePool::headerOf(node));
     }
 }
 
 std::unique_ptr<String> NodePool::makeString(std::string_view text) {
     const std::size_t size = roundUp(String::nodeSize(text.size()));
     if (size > kLargestPiece) return String::create(text);
-    return std::unique_ptr<String>(::new (nextPlace(size)) String(text));
+    return std::unique_ptr<String>(::new (nextPlace(size, kHoldsNothing)) String(text));
 }
 
 MapPtr NodePool::makeMap(std::span<Map::Entry> entries) {
@@ -130,14 +129,14 @@ void NodePool::leaveBlock() noexcept {
 
 void ReleaseBatch::releaseElsewhere(void* piece) noexcept {
     if (!piece) return;
-    NodePool::Block** header = static_cast<NodePool::Block**>(piece) - 1;
-    if (!*header) return deallocate(header);
+    NodePool::Block* block = NodePool::blockOf(NodePool::headerOf(piece));
+    if (!block) return deallocate(&NodePool::headerOf(piece));
     flush();
-    block_ = *header;
+    block_ = block;
     count_ = 1;
 }
 
-void ReleaseBatch::destroy(Value* node) noexcept {
+void ReleaseBatch::destroyHolder(Value* node) noexcept {
     if (!node) return;
     // Only these kinds hold anything beyond their node; the kinds are final, so these calls are direct.
     switch (node->type()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -24,7 +25,11 @@ public:
     std::unique_ptr<Kind> make(Args&&... args) {
         static_assert(alignof(Kind) == alignof(Block*));
         static_assert(!std::is_same_v<Kind, String>, "a text needs room for its bytes: makeString");
-        auto* node = ::new (nextPlace(sizeof(Kind))) Kind(std::forward<Args>(args)...);
+        constexpr bool holdsNothing = std::is_same_v<Kind, Integer> || std::is_same_v<Kind, Double> ||
+                                      std::is_same_v<Kind, Bool> || std::is_same_v<Kind, Datetime> ||
+                                      std::is_same_v<Kind, HiResDatetime>;
+        auto* node =
+            ::new (nextPlace(sizeof(Kind), holdsNothing ? kHoldsNothing : 0)) Kind(std::forward<Args>(args)...);
         return std::unique_ptr<Kind>(node);
     }
 
@@ -51,12 +56,19 @@ private:
 
     /// Room in the pool, or memory of its own when it is large.
     void* room(std::size_t size);
+    /// The word before each piece: its block, or 0 when it has memory of its own. This bit marks a node that holds
+    /// nothing beyond itself, so that it is deleted without asking its kind.
+    static constexpr std::uintptr_t kHoldsNothing = 1;
+
+    static std::uintptr_t& headerOf(void* piece) { return static_cast<std::uintptr_t*>(piece)[-1]; }
+    static Block* blockOf(std::uintptr_t header) { return reinterpret_cast<Block*>(header & ~kHoldsNothing); }
+
     /// Room in the pool; `size` is a multiple of the nodes' alignment.
-    void* nextPlace(std::size_t size) {
-        size += sizeof(Block*);
+    void* nextPlace(std::size_t size, std::uintptr_t marks = 0) {
+        size += sizeof(std::uintptr_t);
         if (size > freeBytes_) startBlock(size);
-        auto** header = reinterpret_cast<Block**>(next_);
-        *header = block_;
+        auto* header = reinterpret_cast<std::uintptr_t*>(next_);
+        *header = reinterpret_cast<std::uintptr_t>(block_) | marks;
         next_ += size;
         freeBytes_ -= size;
         ++pieceCount_;
@@ -83,17 +95,25 @@ public:
 
     /// Memory from `allocateNode` or a pool; null is let through.
     void release(void* piece) noexcept {
-        if (piece && *(static_cast<NodePool::Block**>(piece) - 1) == block_ && block_) {
+        if (piece && block_ && NodePool::blockOf(NodePool::headerOf(piece)) == block_) {
             ++count_;
         } else {
             releaseElsewhere(piece);
         }
     }
+
     /// Deletes the node and everything under it; null is let through.
-    void destroy(Value* node) noexcept;
+    void destroy(Value* node) noexcept {
+        if (node && (NodePool::headerOf(node) & NodePool::kHoldsNothing)) {
+            release(node);
+        } else {
+            destroyHolder(node);
+        }
+    }
 
 private:
     void releaseElsewhere(void* piece) noexcept;
+    void destroyHolder(Value* node) noexcept;
     void flush() noexcept;
 
     NodePool::Block* block_ = nullptr;

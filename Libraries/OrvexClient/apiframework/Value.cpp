@@ -27,6 +27,14 @@ bool isBelow(const Kind& self, const Value* other) {
     return sameKind && self.value() < sameKind->value();
 }
 
+/// Byte order, deciding by the first bytes where they differ, as they do for most keys of a map, without a call.
+bool isBefore(const MapKey& key, const MapKey& other) {
+    if (!key.empty() && !other.empty() && key.c_str()[0] != other.c_str()[0]) {
+        return static_cast<unsigned char>(key.c_str()[0]) < static_cast<unsigned char>(other.c_str()[0]);
+    }
+    return key.view() < other.view();
+}
+
 }  // namespace
 
 void* Value::operator new(std::size_t size) {
@@ -184,7 +192,8 @@ Map::~Map() {
 }
 
 void Map::putInOrder() {
-    const bool isInOrder = std::ranges::adjacent_find(entries_, std::greater_equal(), &Entry::key) == entries_.end();
+    const auto isNotBefore = [](const Entry& entry, const Entry& next) { return !isBefore(entry.key, next.key); };
+    const bool isInOrder = std::ranges::adjacent_find(entries_, isNotBefore) == entries_.end();
     if (isInOrder) return;
 
     // Reversed first, because `unique` keeps the first of equal keys and the last one given must stay.

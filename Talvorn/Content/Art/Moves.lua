@@ -276,19 +276,28 @@ local function describe(moves, name, style)
   return assert(moves[name], "no such move: " .. name)(assert(Moves.Styles[style], "no such style"))
 end
 
-local function animation(class, move)
-  local result = { Class = class, Length = move[#move][1], Keys = Posing.Keys(move) }
-  if move.Travel then result.RootMotion = { { 0, 0 }, table.unpack(move.Travel) } end
-  return result
+-- Solving the poses is most of what reading a fighter costs, and the fighters of a style, their specials and their
+-- films share moves, so each move of a style is solved once. What this gives is shared: callers add to a copy.
+local solved = {}
+
+local function animation(class, moves, name, style)
+  local id = ("%s %s %s"):format(class, name, style)
+  if not solved[id] then
+    local move = describe(moves, name, style)
+    local result = { Class = class, Length = move[#move][1], Keys = Posing.Keys(move) }
+    if move.Travel then result.RootMotion = { { 0, 0 }, table.unpack(move.Travel) } end
+    if class == "UAnimMontage" then result.BlendIn, result.BlendOut = move.BlendIn or 0.06, move.BlendOut or 0.1 end
+    solved[id] = result
+  end
+  return solved[id]
 end
 
 function Moves.Montage(name, style, fields)
-  local move = describe(MONTAGES, name, style)
-  return Merge(animation("UAnimMontage", move), { BlendIn = move.BlendIn or 0.06, BlendOut = move.BlendOut or 0.1 }, fields)
+  return Merge(animation("UAnimMontage", MONTAGES, name, style), fields)
 end
 
 function Moves.Loop(name, style, fields)
-  return Merge(animation("UAnimSequence", describe(LOOPS, name, style)), fields)
+  return Merge(animation("UAnimSequence", LOOPS, name, style), fields)
 end
 
 function Moves.Timing(name, style)

@@ -23,17 +23,29 @@ local function cross(a, b) return { a[2] * b[3] - a[3] * b[2], a[3] * b[1] - a[1
 local function mix(a, p, b, q) return { a[1] * p + b[1] * q, a[2] * p + b[2] * q, a[3] * p + b[3] * q } end
 local function unit(a) return mix(a, 1 / math.max(math.sqrt(dot(a, a)), 1e-6), a, 0) end
 
--- A frame is its three axes.
-local function apply(frame, v) return mix(mix(frame[1], v[1], frame[2], v[2]), 1, frame[3], v[3]) end
-local function unapply(frame, v) return { dot(frame[1], v), dot(frame[2], v), dot(frame[3], v) } end
+-- A frame is its three axes. Solving makes many of them, so these work on numbers rather than on vectors: the same
+-- sums in the same order, without a table for each step.
+local function apply(frame, v)
+  local a, b, c, x, y, z = frame[1], frame[2], frame[3], v[1], v[2], v[3]
+  return { a[1] * x + b[1] * y + c[1] * z, a[2] * x + b[2] * y + c[2] * z, a[3] * x + b[3] * y + c[3] * z }
+end
+local function unapply(frame, v)
+  local a, b, c, x, y, z = frame[1], frame[2], frame[3], v[1], v[2], v[3]
+  return { a[1] * x + a[2] * y + a[3] * z, b[1] * x + b[2] * y + b[3] * z, c[1] * x + c[2] * y + c[3] * z }
+end
 local function compose(outer, inner) return { apply(outer, inner[1]), apply(outer, inner[2]), apply(outer, inner[3]) } end
 local function within(outer, frame) return { unapply(outer, frame[1]), unapply(outer, frame[2]), unapply(outer, frame[3]) } end
 
+-- Turns ahead { cos yaw, sin yaw, 0 } and up { 0, 0, 1 } by the pitch, then right { -sin yaw, cos yaw, 0 } and up by
+-- the roll. The products with 0 and 1 stay, so that zeros keep their signs.
 local function frameOf(angles)
   local pitch, yaw, roll = math.rad(angles[1]), math.rad(angles[2]), math.rad(angles[3])
-  local ahead, right, up = { math.cos(yaw), math.sin(yaw), 0 }, { -math.sin(yaw), math.cos(yaw), 0 }, { 0, 0, 1 }
-  ahead, up = mix(ahead, math.cos(pitch), up, math.sin(pitch)), mix(up, math.cos(pitch), ahead, -math.sin(pitch))
-  return { ahead, mix(right, math.cos(roll), up, -math.sin(roll)), mix(up, math.cos(roll), right, math.sin(roll)) }
+  local cy, sy, cp, sp, cr, sr = math.cos(yaw), math.sin(yaw), math.cos(pitch), math.sin(pitch), math.cos(roll),
+    math.sin(roll)
+  local u1, u2, u3 = 0 * cp + cy * -sp, 0 * cp + sy * -sp, 1 * cp + 0 * -sp
+  return { { cy * cp + 0 * sp, sy * cp + 0 * sp, 0 * cp + 1 * sp },
+    { -sy * cr + u1 * -sr, cy * cr + u2 * -sr, 0 * cr + u3 * -sr },
+    { u1 * cr + -sy * sr, u2 * cr + cy * sr, u3 * cr + 0 * sr } }
 end
 
 local function anglesOf(frame)
