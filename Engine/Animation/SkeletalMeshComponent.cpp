@@ -10,7 +10,7 @@ REFLECT(USkeletalMeshComponent) {
 
 void USkeletalMeshComponent::SetSkeletalMesh(USkeletalMesh* NewMesh) {
     SkeletalMesh = NewMesh;
-    m_BoneTransforms.clear();
+    ForgetPose();
 }
 
 const UMesh* USkeletalMeshComponent::GetMeshAsset() const {
@@ -35,7 +35,7 @@ void USkeletalMeshComponent::OnComponentDestroyed() {
 void USkeletalMeshComponent::ReplaceAnimator(UAnimInstance* NewAnimator) {
     UAnimInstance* Former = m_Animator;
     m_Animator = NewAnimator;
-    m_BoneTransforms.clear();
+    ForgetPose();
     if (Former) Former->Shutdown();
 }
 
@@ -80,9 +80,9 @@ bool USkeletalMeshComponent::IsPlaying() const {
 void USkeletalMeshComponent::TickComponent(float DeltaTime) {
     Super::TickComponent(DeltaTime);
     if (!m_Animator || (!AnimClass && m_bSingleStopped)) return;
-    m_BoneTransforms.clear();
+    ForgetPose();
     m_PendingRootMotion = m_Animator->Advance(AnimClass ? DeltaTime : DeltaTime * m_SinglePlayRate);
-    m_BoneTransforms.clear();
+    ForgetPose();
 }
 
 FVector USkeletalMeshComponent::ConsumeRootMotion() {
@@ -92,17 +92,32 @@ FVector USkeletalMeshComponent::ConsumeRootMotion() {
 
 void USkeletalMeshComponent::RefreshBoneTransforms() {
     m_PendingRootMotion = 0;
-    m_BoneTransforms.clear();
+    ForgetPose();
 }
 
 // ---- Bones
 
-const std::vector<FTransform>& USkeletalMeshComponent::GetBoneTransforms(const USkeleton& Skeleton) const {
-    if (m_BoneTransforms.size() != Skeleton.Bones.size()) {
-        m_BoneTransforms = Skeleton.ComputeBoneTransforms(m_Animator ? m_Animator->EvaluatePose(Skeleton)
-                                                                     : FPose(Skeleton.Bones.size()));
+void USkeletalMeshComponent::ForgetPose() const {
+    m_Pose.clear();
+}
+
+const FTransform& USkeletalMeshComponent::GetBoneTransform(const USkeleton& Skeleton, int32 Bone) const {
+    const size_t Count = Skeleton.Bones.size();
+    if (m_Pose.size() != Count) {
+        m_Pose = m_Animator ? m_Animator->EvaluatePose(Skeleton) : FPose(Count);
+        m_BoneTransforms.assign(Count, FTransform());
+        m_KnownBones.assign(Count, false);
     }
-    return m_BoneTransforms;
+    if (!m_KnownBones[Bone]) {
+        // A parent is listed before its children; one that is not counts as standing at the origin.
+        const FTransform Local = Skeleton.ComputeLocalTransform(m_Pose, size_t(Bone));
+        const int32 Parent = Skeleton.FindBone(Skeleton.Bones[Bone].Parent);
+        m_BoneTransforms[Bone] = Parent == INDEX_NONE ? Local
+                                 : Parent < Bone      ? Local * GetBoneTransform(Skeleton, Parent)
+                                                      : Local * FTransform();
+        m_KnownBones[Bone] = true;
+    }
+    return m_BoneTransforms[Bone];
 }
 
 FTransform USkeletalMeshComponent::GetSocketTransform(FName SocketName) const {
@@ -115,7 +130,7 @@ FTransform USkeletalMeshComponent::GetSocketTransform(FName SocketName) const {
     }
     const int32 Bone = Skeleton->FindBone(Socket ? Socket->Bone : SocketName);
     const FTransform OfBone =
-        Bone == INDEX_NONE ? GetComponentTransform() : GetBoneTransforms(*Skeleton)[Bone] * GetComponentTransform();
+        Bone == INDEX_NONE ? GetComponentTransform() : GetBoneTransform(*Skeleton, Bone) * GetComponentTransform();
     return Socket ? FTransform{Socket->Location, Socket->Rotation} * OfBone : OfBone;
 }
 

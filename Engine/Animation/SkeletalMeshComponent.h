@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Animation/Skeleton.h"
 #include "World/Visual/MeshComponent.h"
 
 class UAnimInstance;
 class UAnimSequenceBase;
 class USkeletalMesh;
-class USkeleton;
 
 /// A jointed figure. Its animation runs whether it is seen or not; the pose is worked out only when a bone is asked
 /// for. Without an AnimClass it plays single animations.
@@ -46,13 +46,18 @@ protected:
 
 private:
     void ReplaceAnimator(UAnimInstance* NewAnimator);
-    const std::vector<FTransform>& GetBoneTransforms(const USkeleton& Skeleton) const;
+    /// In the component's space.
+    const FTransform& GetBoneTransform(const USkeleton& Skeleton, int32 Bone) const;
+    void ForgetPose() const;
 
     /// An instance of AnimClass, or a plain one that plays the single animation.
     TObjectPtr<UAnimInstance> m_Animator;
     float m_SinglePlayRate = 1.0f;
     bool m_bSingleStopped = false;
     float m_PendingRootMotion = 0.0f;
-    /// In the component's space; empty when out of date.
+    /// The pose of this frame; empty when out of date. Its bones' transforms are worked out as they are asked for:
+    /// a frame asks for few of them.
+    mutable FPose m_Pose;
     mutable std::vector<FTransform> m_BoneTransforms;
+    mutable std::vector<bool> m_KnownBones;
 };

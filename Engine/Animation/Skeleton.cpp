@@ -52,15 +52,19 @@ FPose USkeleton::MirrorPose(const FPose& Pose) const {
     return Mirrored;
 }
 
+FTransform USkeleton::ComputeLocalTransform(const FPose& Pose, size_t Index) const {
+    const FBone& Bone = Bones[Index];
+    if (Bone.Rotation != FRotator()) {
+        return FTransform{Pose[Index].Offset, Pose[Index].Rotation} * FTransform{Bone.Location, Bone.Rotation};
+    }
+    return FTransform{Bone.Location + Pose[Index].Offset, Pose[Index].Rotation};
+}
+
 std::vector<FTransform> USkeleton::ComputeBoneTransforms(const FPose& Pose) const {
     std::vector<FTransform> Transforms(Bones.size());
     for (size_t Index = 0; Index < Bones.size(); ++Index) {
-        const FBone& Bone = Bones[Index];
-        FTransform Local{Bone.Location + Pose[Index].Offset, Pose[Index].Rotation};
-        if (Bone.Rotation != FRotator()) {
-            Local = FTransform{Pose[Index].Offset, Pose[Index].Rotation} * FTransform{Bone.Location, Bone.Rotation};
-        }
-        const int32 Parent = FindBone(Bone.Parent);
+        const FTransform Local = ComputeLocalTransform(Pose, Index);
+        const int32 Parent = FindBone(Bones[Index].Parent);
         Transforms[Index] = Parent == INDEX_NONE ? Local : Local * Transforms[Parent];
     }
     return Transforms;

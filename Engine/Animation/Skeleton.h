@@ -50,6 +50,8 @@ public:
     FPose MirrorPose(const FPose& Pose) const;
     /// Every bone's transform in the space of the whole figure.
     std::vector<FTransform> ComputeBoneTransforms(const FPose& Pose) const;
+    /// One bone's transform in its parent's space.
+    FTransform ComputeLocalTransform(const FPose& Pose, size_t Index) const;
 
     std::vector<FBone> Bones;
     std::vector<FSocket> Sockets;

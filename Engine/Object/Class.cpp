@@ -128,16 +128,14 @@ UClass::UClass(FString Path, UClass* Base, FScript Script)
       m_Script(std::move(Script)) {
     // Classes never change once made, so each keeps every function it can call, its bases' included, for one look-up.
     // Events are asked for every frame, and most are not defined: the mask answers most of those at once.
-    std::unordered_map<FName, const FJsonValue*> Functions;
-    if (Base->m_Script) {
-        for (const auto& [Key, Function] : Base->m_ScriptFunctions) Functions.emplace(Key, Function);
+    std::unordered_map<size_t, const FJsonValue*> Functions;
+    if (Base->m_Script) Functions.insert(Base->m_ScriptFunctions.begin(), Base->m_ScriptFunctions.end());
+    for (const auto& [Name, Function] : m_Script->Functions) Functions.insert_or_assign(Name.Hash(), &Function);
+    for (const auto& [Key, Function] : Functions) {
+        m_ScriptFunctions.emplace_back(Key, Function);
+        m_ScriptFunctionMask |= MaskBit(Key);
     }
-    for (const auto& [Name, Function] : m_Script->Functions) Functions.insert_or_assign(Name, &Function);
-    for (const auto& [Name, Function] : Functions) {
-        m_ScriptFunctions.emplace_back(Name, Function);
-        m_ScriptFunctionMask |= MaskBit(Name);
-    }
-    std::ranges::sort(m_ScriptFunctions, {}, [](const auto& Entry) { return Entry.first.Hash(); });
+    std::ranges::sort(m_ScriptFunctions);
 }
 
 bool UClass::IsAbstract() const {
@@ -206,10 +204,11 @@ const FScriptFunction* UClass::FindScriptFunction(FName Name) const {
 }
 
 const FJsonValue* UClass::FindScriptFunctionValue(FName Name) const {
-    if (!(m_ScriptFunctionMask & MaskBit(Name))) return nullptr;
-    const auto Found = std::ranges::lower_bound(m_ScriptFunctions, Name.Hash(), {},
-                                                [](const auto& Entry) { return Entry.first.Hash(); });
-    return Found != m_ScriptFunctions.end() && Found->first == Name ? Found->second : nullptr;
+    const size_t Key = Name.Hash();
+    if (!(m_ScriptFunctionMask & MaskBit(Key))) return nullptr;
+    const auto Found =
+        std::ranges::lower_bound(m_ScriptFunctions, Key, {}, [](const auto& Entry) { return Entry.first; });
+    return Found != m_ScriptFunctions.end() && Found->first == Key ? Found->second : nullptr;
 }
 
 const FJsonValue* UClass::FindScriptVariable(std::string_view Name) const {

@@ -148,11 +148,12 @@ private:
     FString m_Name;
     FConstruct m_Construct;
     std::optional<FScript> m_Script;
-    /// One bit for each name of the functions below, some shared.
-    static uint64 MaskBit(FName Name) { return uint64(1) << ((Name.Hash() >> 4) % 64); }
+    /// One bit for each name of the functions below, by its hash; some share one.
+    static uint64 MaskBit(size_t NameHash) { return uint64(1) << ((NameHash >> 4) % 64); }
 
-    /// The script's functions and its script bases', the nearest definition of each name, in the order of their hashes.
-    std::vector<std::pair<FName, const FJsonValue*>> m_ScriptFunctions;
+    /// The script's functions and its script bases', the nearest definition of each name, by the hash of the name:
+    /// the hashes of two names are the same only if the names are.
+    std::vector<std::pair<size_t, const FJsonValue*>> m_ScriptFunctions;
     uint64 m_ScriptFunctionMask = 0;
     mutable TObjectPtr<UObject> m_DefaultObject;
 };

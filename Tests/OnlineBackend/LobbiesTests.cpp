@@ -157,6 +157,22 @@ TEST_F(Lobbies, EveryPageIsListedAndAFailedOneIsReported) {
     EXPECT_EQ(List("global_chat").size(), 60u);
     EXPECT_THAT(List("unheard-of", EOrvexResult::InvalidData), ElementsAre());
 
+    // A page that fails between two that do not is reported when the last one has come, with what it said.
+    Backend.InjectFault({.Path = "/lobbies/all/global_chat", .Status = 404, .Skip = 1});
+    std::optional<size_t> Listed;
+    FString Message, Json;
+    Plugin().ListLobbies(UOrvexLobby::StaticClass(), "global_chat",
+                         [&](const FOrvexResponse& Response, const auto& Found) {
+                             EXPECT_FALSE(Response.IsSuccess());
+                             Message = Response.GetMessage();
+                             Json = Response.GetJson();
+                             Listed = Found.size();
+                         });
+    RunUntil([&] { return Listed.has_value(); });
+    EXPECT_EQ(*Listed, 35u);
+    EXPECT_EQ(Message, "A fault was injected.");
+    EXPECT_THAT(Json, testing::HasSubstr("A fault was injected."));
+
     const FOutcome& Made =
         Await([](auto Done) { Plugin().CreateLobby(UOrvexLobby::StaticClass(), "userlobby", "Ours", Done); });
     EXPECT_EQ(Cast<UOrvexLobby>(Made.Object)->GetName(), FName("Ours"));

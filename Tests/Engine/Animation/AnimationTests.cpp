@@ -3,6 +3,7 @@
 #include "Animation/MatineeActor.h"
 #include "Animation/SkeletalMeshActor.h"
 #include "Animation/SkeletalMeshComponent.h"
+#include "Animation/Skeleton.h"
 #include "Support/Engine/TestEngine.h"
 #include "World/CameraActor.h"
 #include "World/Character.h"
@@ -198,6 +199,32 @@ TEST_F(Animation, SocketsFollowThePoseAndItsMirrorImage) {
     EXPECT_TRUE(Held->GetActorLocation().Equals({20, 50, 100}, 0.01f)) << "it goes with the arm that is raised";
     EXPECT_TRUE(Mesh.GetSocketLocation("HandL").Equals({-20, 0, 50}, 0.01f));
     EXPECT_EQ(Mesh.GetSocketLocation("Tail"), Figure->GetActorLocation());
+}
+
+TEST_F(Animation, EachBoneStandsWhereTheWholeSkeletonPutsItInWhateverOrderItIsAskedFor) {
+    // A chain with turned rest poses, a bone listed before its parent, and a pose that moves the middle of the chain.
+    auto* Skeleton = NewObject<USkeleton>();
+    Skeleton->Bones = {{.Name = "Root"},
+                       {.Name = "Early", .Parent = "Lower", .Location = {5, 0, 0}},
+                       {.Name = "Upper", .Parent = "Root", .Location = {0, 10, 90}, .Rotation = {0, 30, 0}},
+                       {.Name = "Lower", .Parent = "Upper", .Location = {0, 0, -40}, .Rotation = {20, 0, 10}},
+                       {.Name = "Tip", .Parent = "Lower", .Location = {0, 0, -30}}};
+    auto* Mesh = NewObject<USkeletalMesh>();
+    Mesh->Skeleton = Skeleton;
+    const TObjectPtr<UAnimMontage> Bend = MakeMontage("Bend");
+    Bend->Keys = {{.Time = 0, .Rotations = {{"Upper", {45, 0, 0}}}, .Offsets = {{"Lower", {0, 3, 0}}}}};
+
+    USkeletalMeshComponent& Component = *Figure->GetMesh();
+    Component.SetSkeletalMesh(Mesh);
+    Figure->SetActorLocation({100, 200, 0});
+    Play(Bend);
+    Engine.Run(0.1f);
+
+    const std::vector<FTransform> Whole = Skeleton->ComputeBoneTransforms(Animator().EvaluatePose(*Skeleton));
+    for (const FName Bone : {"Tip", "Root", "Early", "Upper", "Lower"}) {
+        const FVector Expected = (Whole[size_t(Skeleton->FindBone(Bone))] * Component.GetComponentTransform()).Location;
+        EXPECT_TRUE(Component.GetSocketLocation(Bone).Equals(Expected, 1e-4f)) << Bone.ToString();
+    }
 }
 
 TEST_F(Animation, ASingleAnimationKeepsItsLastPose) {

@@ -11,14 +11,19 @@ struct FLobbyListing {
     void RequestNextPage() {
         Service->listAllPaged(TemplateSlug, {.page = PagesGathered + 1},
                               [Listing = *this](const auto& Page, orvex::Request* Request) mutable {
-                                  Listing.AddPage(Page, ReportedResponse(Request));
+                                  // Taken out, so that the request's completion holds no request of its own.
+                                  FLobbyListing(std::move(Listing)).AddPage(Page, ReportedResponse(Request));
                               });
     }
 
     void AddPage(const orvex::PagedSharedPtrResult<orvex::Lobby>& Page, FOrvexResponse Response) {
         if (PagesGathered++ == 0) TotalPages = Page.totalPages;
         Lobbies.insert(Lobbies.end(), Page.items.begin(), Page.items.end());
-        if (!FirstFailure && !Response.IsSuccess()) FirstFailure = Response;
+        if (!FirstFailure && !Response.IsSuccess()) {
+            FirstFailure = Response;
+            // It is reported only after the later pages, when its request would be gone with all that it said.
+            if (Response.Request) FailedRequest = Response.Request->shared_from_this();
+        }
 
         if (PagesGathered < TotalPages) return RequestNextPage();
         OnComplete.Execute(FirstFailure.value_or(Response), WrapAll<UOrvexLobby>(Lobbies, Class));
@@ -33,6 +38,7 @@ struct FLobbyListing {
     int32 TotalPages = 0;
     std::vector<std::shared_ptr<orvex::Lobby>> Lobbies;
     std::optional<FOrvexResponse> FirstFailure;
+    std::shared_ptr<apiframework::BaseRequest> FailedRequest;
 };
 
 }  // namespace

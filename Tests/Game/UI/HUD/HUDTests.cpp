@@ -63,6 +63,8 @@ TEST_F(HUD, ALayoutChosenDuringTheFightShowsAtOnceWithTheClockAndTheLesson) {
     EXPECT_EQ(Grip.mPauseButton->GetVisibility(), EVisibility::Hidden);
     EXPECT_FALSE(Grip.mPlayerBlockButton->IsVisible());
     EXPECT_TRUE(Grip.mTimerText->IsVisible());
+    Fight.Run(1.5f);
+    EXPECT_EQ(Grip.mTimerText->mText->GetText().ToString(), "0:28") << "the clock goes on";
 }
 
 TEST_F(HUD, PortraitsGroupOpponentsOfOneKindAndFollowSwaps) {
@@ -108,6 +110,11 @@ TEST_F(HUD, ASpecialsButtonAndItsMarkLightUpWithThePower) {
     EXPECT_FALSE(Mark->bActive);
     EXPECT_EQ(Button.SpecialButtonState, ESpecialMoveButtonState::Inactive);
     EXPECT_NEAR(Button.BGDInactiveBar->GetPercent(), 0.5f, 0.05f);
+    EXPECT_EQ(Button.SpecialCostText->GetText().ToString(), "4");
+    Fight.Hero().SetSpecialPowerCost(ESpecialAbilities::SPECIAL1, 3);
+    Fight.Step();
+    EXPECT_EQ(Button.SpecialCostText->GetText().ToString(), "3") << "the text follows the cost";
+    Fight.Hero().SetSpecialPowerCost(ESpecialAbilities::SPECIAL1, 4);
 
     Fight.Mode().SetCurrentPower(true, 4);
     Fight.RunUntil([&] { return Button.SpecialButtonState == ESpecialMoveButtonState::Active; });

@@ -1,6 +1,7 @@
 #include "Combat/CombatAnimInstance.h"
 
 #include "Combat/Fighter/BaseGameCharacter.h"
+#include "Core/Containers.h"
 
 REFLECT(UCombatAnimInstance) {
     FIELDS(IdleType, IdleLoopBlendRate, MirrorAnimations);
@@ -18,8 +19,15 @@ bool UCombatAnimInstance::IsMirrored() const {
 
 FName UCombatAnimInstance::GetLoopName() const {
     // Asked every tick, so each value's name is made once.
-    static std::unordered_map<ECombatLoopingAnimType, FName> Names;
-    const auto [Known, bNew] = Names.try_emplace(IdleType);
-    if (bNew) Known->second = EnumName(IdleType);
-    return Known->second;
+    static const std::vector<FName> Names = [] {
+        std::vector<FName> Made;
+        for (const ECombatLoopingAnimType Value : EnumValues<ECombatLoopingAnimType>()) {
+            if (EnumIndex(Value) < 0) continue;
+            if (EnumIndex(Value) >= std::ssize(Made)) Made.resize(size_t(EnumIndex(Value)) + 1);
+            Made[size_t(EnumIndex(Value))] = EnumName(Value);
+        }
+        return Made;
+    }();
+    const FName* Known = FindAt(Names, EnumIndex(IdleType));
+    return Known ? *Known : FName(EnumName(IdleType));
 }
