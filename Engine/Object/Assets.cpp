@@ -27,12 +27,16 @@ struct FAsset {
     TWeakObjectPtr<UObject> Object;
     /// Held for as long as its file stays the same, so that the next map that needs it finds it made.
     TObjectPtr<UObject> Kept;
+    /// The other assets that it was read or made with: a class it extends, an object it points to. It goes with them.
+    std::set<FString> Uses;
     bool bBeingCreated = false;
 };
 
 struct FContent {
     std::map<FString, fs::path> Mounts;
     std::unordered_map<FString, FAsset> Assets;
+    /// The assets being read or made now, innermost last.
+    std::vector<FString> Reading;
 };
 
 FContent& GetContent() {
@@ -83,11 +87,28 @@ void ReadSource(const FString& Path, FAsset& Asset) {
     }
 }
 
+/// Counts as reading or making an asset for as long as it lives: whatever asset is found meanwhile is one it uses.
+class FReadingAsset {
+public:
+    explicit FReadingAsset(const FString& Path) { GetContent().Reading.push_back(Path); }
+    ~FReadingAsset() { GetContent().Reading.pop_back(); }
+    FReadingAsset(const FReadingAsset&) = delete;
+    FReadingAsset& operator=(const FReadingAsset&) = delete;
+};
+
 FAsset& FindAsset(const FString& Path) {
+    FContent& Content = GetContent();
+    if (!Content.Reading.empty() && Content.Reading.back() != Path) {
+        if (const auto User = Content.Assets.find(Content.Reading.back()); User != Content.Assets.end())
+            User->second.Uses.insert(Path);
+    }
     // The entry exists while its file is read, so an asset that names itself finds nothing instead of recursing.
-    const auto [Entry, bNew] = GetContent().Assets.try_emplace(Path);
+    const auto [Entry, bNew] = Content.Assets.try_emplace(Path);
     FAsset& Asset = Entry->second;
-    if (bNew) ReadSource(Path, Asset);
+    if (bNew) {
+        const FReadingAsset Reading(Path);
+        ReadSource(Path, Asset);
+    }
     return Asset;
 }
 
@@ -102,6 +123,7 @@ bool IsOutdated(const FString& Path, const FAsset& Asset, const std::set<FString
 void CreateAssetObject(const FString& Path, FAsset& Asset) {
     if (std::exchange(Asset.bBeingCreated, true)) return ReportContentError(Path, "the asset refers to itself");
     FFillContext Context(EFillSource::Content);
+    const FReadingAsset Reading(Path);
     Asset.Object = CreateObject(UObject::StaticClass(), Asset.Source, Context, Path.substr(Path.rfind('/') + 1));
     Context.LogProblems(Path);
     Asset.bBeingCreated = false;
@@ -167,11 +189,38 @@ bool IsAssetLoaded(std::string_view Path) {
 }
 
 void ReleaseChangedAssets() {
-    const std::set<FString> ChangedScripts = ForgetChangedScripts();
-    std::erase_if(GetContent().Assets, [&](const auto& Entry) {
-        const auto& [Path, Asset] = Entry;
-        return !Asset.bBeingCreated && IsOutdated(Path, Asset, ChangedScripts);
-    });
+    auto& Assets = GetContent().Assets;
+    std::set<FString> Forgotten = ForgetChangedScripts();
+    std::set<FString> Outdated;
+    for (;;) {
+        for (const auto& [Path, Asset] : Assets) {
+            if (!Asset.bBeingCreated && IsOutdated(Path, Asset, Forgotten)) Outdated.insert(Path);
+        }
+        // What was read or made with an outdated asset holds the old one, and goes too, its script run again; a path
+        // that named nothing and still names nothing takes nothing with it.
+        std::set<FString> Gone;
+        for (const FString& Path : Outdated) {
+            if (!Assets.at(Path).Source.IsNull() || FindFile(Path, ".lua") || FindFile(Path, ".svg")) Gone.insert(Path);
+        }
+        for (bool bGrew = true; std::exchange(bGrew, false);) {
+            for (const auto& [Path, Asset] : Assets) {
+                if (Asset.bBeingCreated || Gone.contains(Path)) continue;
+                if (std::ranges::any_of(Asset.Uses, [&](const FString& Used) { return Gone.contains(Used); })) {
+                    Gone.insert(Path);
+                    bGrew = true;
+                }
+            }
+        }
+        std::set<FString> Forget;
+        for (const FString& Path : Gone) {
+            Outdated.insert(Path);
+            if (const FString& File = Assets.at(Path).File; !File.empty() && !Forgotten.contains(File))
+                Forget.insert(File);
+        }
+        if (Forget.empty()) break;
+        Forgotten.merge(ForgetChangedScripts(Forget));
+    }
+    std::erase_if(Assets, [&](const auto& Entry) { return Outdated.contains(Entry.first); });
 }
 
 void ReleaseAllAssets() {

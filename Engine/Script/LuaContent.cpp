@@ -170,9 +170,9 @@ std::vector<FString> ListScriptIndex(const FString& File) {
     return Names;
 }
 
-std::set<FString> ForgetChangedScripts() {
+std::set<FString> ForgetChangedScripts(const std::set<FString>& AlsoForget) {
     FFileRecords& Records = GetFileRecords();
-    std::vector<FString> Changed;
+    std::vector<FString> Changed(AlsoForget.begin(), AlsoForget.end());
     for (const auto& [Path, Stamp] : Records.Stamps) {
         std::optional<std::filesystem::path> File = ResolveContentPath(Path);
         if ((File ? GetFileStamp(File->concat(".lua")) : std::nullopt) != Stamp) Changed.push_back(Path);

@@ -11,5 +11,6 @@ FJsonValue ReadScriptAsset(const FString& File, const FString& Entry, const FStr
 /// The names in the table that an index file returns.
 std::vector<FString> ListScriptIndex(const FString& File);
 /// Forgets what the files that changed since they ran returned, and what the files that required them did, so that
-/// each runs again when it is next needed. Gives the paths of all that it forgot.
-std::set<FString> ForgetChangedScripts();
+/// each runs again when it is next needed; the same for those named, changed or not. Gives the paths of all that it
+/// forgot.
+std::set<FString> ForgetChangedScripts(const std::set<FString>& AlsoForget = {});

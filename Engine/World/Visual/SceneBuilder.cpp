@@ -266,19 +266,9 @@ void FSceneBuilder::EmitCell(EAtlasCell Cell, FVector Center, FVector Right, FVe
     const auto Corner = [&, Packed = PackColor(Color)](float X, float Y) {
         return FViewVertex{Center + Right * X + Up * Y, Packed, FSceneAtlas::Locate(Cell, X, Y)};
     };
-    const float Cut = FSceneAtlas::ClearBeyond(Cell) - 1;
-    // Seen at a slant, a cell is mapped onto the screen differently by different triangles.
-    const bool bFacing = Right.X == 0 && Up.X == 0;
-    if (Cut >= 1 || !bFacing) {
-        EmitTriangle(Corner(-1, -1), Corner(1, -1), Corner(1, 1));
-        EmitTriangle(Corner(-1, -1), Corner(1, 1), Corner(-1, 1));
-        return;
-    }
-    // Most of a glow's square is clear: only its corners are left out.
-    const std::array Outline{Corner(-Cut, -1), Corner(Cut, -1), Corner(1, -Cut), Corner(1, Cut),
-                             Corner(Cut, 1),   Corner(-Cut, 1), Corner(-1, Cut), Corner(-1, -Cut)};
-    for (size_t Index = 2; Index < Outline.size(); ++Index)
-        EmitTriangle(Outline[0], Outline[Index - 1], Outline[Index]);
+    // Two triangles only: the software renderer maps a cell cut into a fan of thin ones visibly differently.
+    EmitTriangle(Corner(-1, -1), Corner(1, -1), Corner(1, 1));
+    EmitTriangle(Corner(-1, -1), Corner(1, 1), Corner(-1, 1));
 }
 
 bool FSceneBuilder::Keeps(EPass Pass) const {

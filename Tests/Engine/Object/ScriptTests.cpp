@@ -76,6 +76,34 @@ TEST(Assets, StayLoadedUntilAFileTheyWereReadFromChanges) {
     EXPECT_EQ(LoadAsset<USampleNode>("/Scratch/Family/Tinted")->Tint, FLinearColor::Green);
 }
 
+TEST(Assets, GoWithTheAssetsTheyWereMadeWith) {
+    const FTemporaryDirectory Folder;
+    MountContent("Lineage", Folder.Path());
+    Folder.Write("Base.lua", R"(return { Extends = "USampleNode", Stats = { Level = 1 } })");
+    Folder.Write("ByPath.lua", R"(return { Extends = "/Lineage/Base" })");
+    Folder.Write("ByRequire.lua", R"(return { Extends = require("/Lineage/Base") })");
+    Folder.Write("Target.lua", R"(return { Class = "USampleNode", Tint = "#ff0000" })");
+    Folder.Write("Pointing.lua", R"(return { Class = "USampleNode", Next = "/Lineage/Target" })");
+    const auto LevelOf = [](const char* Path) { return NewObject<USampleNode>(nullptr, LoadClass(Path))->Stats.Level; };
+    // What they use is read first, so that reading them runs none of it.
+    EXPECT_EQ(LevelOf("/Lineage/Base"), 1);
+    EXPECT_EQ(LevelOf("/Lineage/ByPath"), 1);
+    EXPECT_EQ(LevelOf("/Lineage/ByRequire"), 1);
+    ASSERT_NE(LoadAsset<USampleNode>("/Lineage/Target"), nullptr);
+    ASSERT_NE(LoadAsset<USampleNode>("/Lineage/Pointing"), nullptr);
+
+    Folder.Write("Base.lua", R"(return { Extends = "USampleNode", Stats = { Level = 2 } })");
+    Folder.Write("Target.lua", R"(return { Class = "USampleNode", Tint = "#00ff00" })");
+    ReleaseChangedAssets();
+    EXPECT_EQ(LevelOf("/Lineage/ByPath"), 2);
+    EXPECT_EQ(LevelOf("/Lineage/ByRequire"), 2);
+    EXPECT_EQ(LevelOf("/Lineage/Base"), 2);
+    const USampleNode* Pointing = LoadAsset<USampleNode>("/Lineage/Pointing");
+    ASSERT_TRUE(Pointing && Pointing->Next);
+    EXPECT_EQ(Pointing->Next->Tint, FLinearColor::Green);
+    EXPECT_EQ(Pointing->Next, LoadAsset<USampleNode>("/Lineage/Target"));
+}
+
 TEST(Assets, NoPathLeavesTheContentRoot) {
     for (const char* Path : {"/Test/../Content/Objects/Plain", "/Test/Objects/../Objects/Plain", "Test/Objects/Plain",
                              "/etc/passwd", "/Test/Objects/Missing", "/", ""}) {

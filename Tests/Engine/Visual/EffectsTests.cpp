@@ -25,8 +25,7 @@ protected:
     }
 
     size_t CountParticles() const {
-        // A glow is drawn as an octagon, its clear corners left out.
-        constexpr size_t VerticesPerParticle = 18;
+        constexpr size_t VerticesPerParticle = 6;
         FSceneBuilder Scene({}, {1280, 720});
         Scene.AddWorld(Engine.World());
         return Scene.Finish().Vertices.size() / VerticesPerParticle;
