@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 static_assert(static_cast<int32>(EAtlasCell::White) < FSceneAtlas::Columns, "IsOpaqueAt counts on the first row");
 
@@ -51,18 +50,6 @@ FVector2D FSceneAtlas::Locate(EAtlasCell Cell, float X, float Y) {
     const int32 Index = static_cast<int32>(Cell);
     return {(static_cast<float>(Index % Columns) + 0.5f + X * UsedPart / 2) * CellSize / Width,
             (static_cast<float>(Index / Columns) + 0.5f - Y * UsedPart / 2) * CellSize / Height};
-}
-
-float FSceneAtlas::ClearBeyond(EAtlasCell Cell) {
-    // A linear lookup reaches one texel across and down, a little more than 1 / 120 of a cell's half.
-    constexpr float Filter = 0.02f;
-    switch (Cell) {
-        case EAtlasCell::Glow:
-        case EAtlasCell::Disc:
-        case EAtlasCell::Ring: return std::numbers::sqrt2_v<float> * (1 + Filter);
-        case EAtlasCell::Star: return 1 + 2 * Filter;
-        default: return 2;
-    }
 }
 
 std::vector<uint8> FSceneAtlas::Paint() {

@@ -20,9 +20,6 @@ struct FSceneAtlas {
     static FVector2D Locate(EAtlasCell Cell, float X, float Y);
     /// Whether every texel that a lookup at UV can filter in is opaque: the lit balls and White are.
     static bool IsOpaqueAt(float U, float V) { return U < 3.f / Columns && V < 0.5f; }
-    /// Where |X| + |Y| exceeds this, a cell is clear, and so is whatever a lookup there can filter in: the round cells
-    /// beyond their circle, and the star beyond its diamond. At 2 or more the whole square may show.
-    static float ClearBeyond(EAtlasCell Cell);
     /// Red, green, blue and alpha bytes, row by row.
     static std::vector<uint8> Paint();
 };

@@ -156,31 +156,6 @@ TEST_F(Drawing, BuildsTheSameSceneInTwoPartsAsInOne) {
     EXPECT_EQ(Background.Batches.front().Bottom, Whole.Batches.front().Bottom);
 }
 
-TEST(SceneAtlas, EachCellIsClearWhereverALookupBeyondItsOutlineCanReach) {
-    const std::vector<uint8> Pixels = FSceneAtlas::Paint();
-    // A lookup filters in the texels within one of it across and down.
-    constexpr float Texel = 2.f / (FSceneAtlas::CellSize * 0.96f);
-    for (const EAtlasCell Cell : {EAtlasCell::Glow, EAtlasCell::Disc, EAtlasCell::Ring, EAtlasCell::Star}) {
-        const float Outline = FSceneAtlas::ClearBeyond(Cell);
-        ASSERT_LT(Outline, 2);
-        int32 Checked = 0;
-        for (int32 Row = 0; Row < FSceneAtlas::Height; ++Row) {
-            for (int32 Column = 0; Column < FSceneAtlas::Width; ++Column) {
-                const FVector2D Centre{(static_cast<float>(Column) + 0.5f) / FSceneAtlas::Width,
-                                       (static_cast<float>(Row) + 0.5f) / FSceneAtlas::Height};
-                const FVector2D Origin = FSceneAtlas::Locate(Cell, 0, 0), Corner = FSceneAtlas::Locate(Cell, 1, -1);
-                const FVector2D At = (Centre - Origin) / (Corner - Origin);
-                if (std::abs(At.X) > 1 + Texel || std::abs(At.Y) > 1 + Texel) continue;
-                if (std::abs(At.X) + std::abs(At.Y) < Outline - 2 * Texel) continue;
-                ++Checked;
-                ASSERT_EQ(Pixels[(size_t{uint32(Row)} * FSceneAtlas::Width + Column) * 4 + 3], 0)
-                    << static_cast<int32>(Cell) << " at " << At.X << ", " << At.Y;
-            }
-        }
-        EXPECT_GT(Checked, 1000);
-    }
-}
-
 TEST_F(Drawing, ShowsMaterialParametersOnTheOneMeshThatHasThem) {
     auto* Shared = NewObject<UMaterial>();
     Shared->Vectors["Tint"] = FLinearColor::Green;
