@@ -1,5 +1,7 @@
 #include "UI/Widget.h"
 
+#include "Core/Containers.h"
+
 #include "UI/GameViewportClient.h"
 #include "UI/Panels.h"
 #include "UI/UserWidget.h"
@@ -133,18 +135,13 @@ void UWidget::TickTree(float DeltaSeconds, bool bAncestorsShown) {
     if (m_bInitialized && m_Tickers == int32(m_bTicksItself) &&
         m_Animators == int32(m_bAnimatesItself) + int32(m_bAnimating))
         return;
-    // One stack for the whole walk, since a copy of the contents for every widget every frame costs more than the
-    // ticks. Each level reads its own stretch by index, as the levels below it may grow the vector.
-    static thread_local std::vector<UWidget*> Pending;
-    const size_t Begin = Pending.size();
-    for (const TObjectPtr<UWidget>& Content : GetContents()) Pending.push_back(Content.Get());
-    const size_t End = Pending.size();
-    const struct FTruncate {
-        size_t Size;
-        ~FTruncate() { Pending.resize(Size); }  // also when a script error unwinds the walk
-    } Truncate{Begin};
+    // A scratch list rather than a copy of the contents for every widget every frame, which costs more than the
+    // ticks. It is read by index, as the levels below may move its elements.
+    TScratchList<UWidget*> Pending;
+    for (const TObjectPtr<UWidget>& Content : GetContents()) Pending.Add(Content.Get());
+    const size_t Count = Pending.Num();
     // The ticks so far may have changed what is shown and what has work, so each content is asked as its turn comes.
-    for (size_t Index = Begin; Index < End; ++Index) {
+    for (size_t Index = 0; Index < Count; ++Index) {
         UWidget* Content = Pending[Index];
         if (Content->m_ContainerIdentity != this ||
             (Content->m_bInitialized && Content->m_Tickers + Content->m_Animators == 0))
