@@ -12,12 +12,19 @@ struct FMessageBox;
 /// alerts are message boxes.
 class FWindow : public FPlatformServices {
 public:
-    /// Null, with the reason logged, when there is no display to open it on.
+    /// Null, with the reason logged, when there is no display to open it on. Its renderer may still be in the
+    /// making: the first use of the window waits for it.
     static std::unique_ptr<FWindow> Open(const FString& Title, FFonts& Fonts);
 
     struct FParts;
     explicit FWindow(std::unique_ptr<FParts> Parts);
     ~FWindow() override;
+
+    /// Waits until the renderer is made. False, with the reason logged, when it could not be; the window then
+    /// shows nothing and asks nothing.
+    bool FinishOpening();
+    /// The renderer is still in the making, so that a use of the window would wait.
+    bool IsOpening() const;
 
     /// Hands the engine what has happened since the last call. Closing the window asks for an exit.
     void PumpEvents(UEngine& Engine);
