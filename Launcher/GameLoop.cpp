@@ -76,7 +76,10 @@ void FGameLoop::OnPreLoadMap() {
     if (m_Seed) SeedRandom(*m_Seed);
     // The game's own listeners have run by now, so this frame, which stays up while the map loads, is its loading
     // screen.
-    if (m_Window) m_Window->Draw(*m_Engine);
+    if (m_Window) {
+        m_Window->Draw(*m_Engine);
+        m_Window->Show();
+    }
 }
 
 float FGameLoop::WaitForNextFrame(float Interval) {
