@@ -16,9 +16,10 @@ bool UBuffComponent::MatchesSourceDescription(const FGameModifierSourceDescripti
 }
 
 bool UBuffComponent::IsActive() const {
-    const ACombatCharacter* Owner = GetOwnerFighter();
-    if (SourceDescription.SourceType == EGameModifierSourceType::Passive && Owner && !Owner->GetPassivesEnabled()) {
-        return false;
+    // The rules ask this of every buff many times a frame: the owner is looked up only for a passive.
+    if (SourceDescription.SourceType == EGameModifierSourceType::Passive) {
+        const ACombatCharacter* Owner = GetOwnerFighter();
+        if (Owner && !Owner->GetPassivesEnabled()) return false;
     }
     return bTriggered || !HasPendingTriggers();
 }
