@@ -172,6 +172,13 @@ TEST_F(World, OnlyComponentsWhoseClassDoesSomethingInItsTickAreTicked) {
     Engine.Step();
     EXPECT_EQ(Scripted->CallFunction("GetTicks")->AsInteger(), 2);
     EXPECT_EQ(TakeNotes(), FNotes{"joined"});
+
+    // The same holds for actors: a native tick, or a script's.
+    AActor* Marker = Engine.World().SpawnActor<AActor>(LoadClass("/Test/Objects/TickingMarker"), {}, {});
+    auto* Recording = Engine.Spawn<ARecordingActor>();
+    Engine.Step();
+    EXPECT_EQ(Marker->CallFunction("GetTicks")->AsInteger(), 1);
+    EXPECT_GT(Recording->Time, 0);
 }
 
 TEST_F(World, DilationsApplyOnceToACappedStep) {
