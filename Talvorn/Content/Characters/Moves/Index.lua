@@ -21,10 +21,13 @@ for style in pairs(Moves.Styles) do
     assets[style .. "/Attacks/" .. name] = function() return Basics.AttackClass(attack, folder) end
   end
 
-  -- The loops are assets of their own, so that every animator of the style plays the same ones instead of making
-  -- its own at each fight.
+  -- The loops, and the montages as films play them (without a fighter's hits), are assets of their own, so that every
+  -- animator and film of the style plays the same ones instead of making its own at each fight.
   for _, name in ipairs(Moves.LoopNames) do
     assets[style .. "/Loops/" .. name] = function() return Moves.Loop(name, style) end
+  end
+  for _, name in ipairs(Moves.MontageNames) do
+    assets[style .. "/Films/" .. name] = function() return Moves.Montage(name, style) end
   end
   local function loop(name) return folder .. "Loops/" .. name end
   assets[style .. "/FightAnimator"] = function()
