@@ -59,6 +59,10 @@ float FGameLoop::Step() {
         return StepSeconds;
     }
 
+    if (!m_Window->FinishOpening()) {
+        FApp::RequestExit(ExitBadInput);
+        return 0;
+    }
     const float RateLimit = m_Engine->OverrideMaxTickRate;
     const float Elapsed = WaitForNextFrame(std::max(StepSeconds, RateLimit > 0 ? 1 / RateLimit : 0));
     m_Window->PumpEvents(*m_Engine);
@@ -75,8 +79,12 @@ void FGameLoop::SetSeed(uint64 Seed) {
 void FGameLoop::OnPreLoadMap() {
     if (m_Seed) SeedRandom(*m_Seed);
     // The game's own listeners have run by now, so this frame, which stays up while the map loads, is its loading
-    // screen.
-    if (m_Window) m_Window->Draw(*m_Engine);
+    // screen. The first map may load before the window can draw: the window has shown nothing yet, and the map is
+    // not kept waiting for it.
+    if (m_Window && !m_Window->IsOpening()) {
+        m_Window->Draw(*m_Engine);
+        m_Window->Show();
+    }
 }
 
 float FGameLoop::WaitForNextFrame(float Interval) {

@@ -7,10 +7,26 @@
 #include "Platform/WindowInput.h"
 #include "UI/GameViewportClient.h"
 
+#include <future>
+
+namespace {
+
+struct FMadeDevice {
+    TSdlPtr<SDL_Renderer> Device;
+    /// Why there is none.
+    FString Error;
+};
+
+}  // namespace
+
 struct FWindow::FParts {
     FSdlSubsystem Video{SDL_INIT_VIDEO};
     TSdlPtr<SDL_Window> Window;
     TSdlPtr<SDL_Renderer> Device;
+    /// Until the window is first used: its renderer, in the making.
+    std::future<FMadeDevice> MakingDevice;
+    FFonts* Fonts = nullptr;
+    /// Empty when the renderer could not be made.
     std::optional<FFrameRenderer> Renderer;
     std::optional<FSpeakers> Speakers;
     FWindowInput Input;
@@ -19,6 +35,8 @@ struct FWindow::FParts {
     bool bMissedEvents = false;
     /// The left button, as the queued mouse events leave it.
     bool bQueuedMouseDown = false;
+    /// A frame has been drawn and not yet shown.
+    bool bFrameToShow = false;
 };
 
 namespace {
@@ -62,6 +80,27 @@ std::optional<size_t> FindAnswer(const FMessageBox& Box, const SDL_Event& Event,
     return Box.FindButton((Point - WindowSize / 2) * Scale + StartingSize / 2);
 }
 
+FMadeDevice MakeDevice(SDL_Window* Window) {
+    FMadeDevice Made{TSdlPtr<SDL_Renderer>(SDL_CreateRenderer(Window, -1, SDL_RENDERER_PRESENTVSYNC)), {}};
+    if (!Made.Device) {
+        Made.Error = SDL_GetError();
+    } else if (SDL_GL_GetCurrentContext()) {
+        // An OpenGL context is current on one thread at a time; the renderer makes its own current again on the
+        // thread that draws with it.
+        SDL_GL_MakeCurrent(Window, nullptr);
+    }
+    return Made;
+}
+
+/// Making the renderer loads and starts the graphics driver, a good part of the start-up. SDL's renderer belongs to
+/// the main thread; but under X11, whose Xlib SDL starts thread-safe, an OpenGL context may be made on one thread and
+/// then used on another. There the renderer is made on a thread of its own while the main thread starts the engine,
+/// and nothing touches SDL's video meanwhile. Elsewhere it is made in line when the window is first used.
+std::launch WhereToMakeDevice() {
+    const char* Driver = SDL_GetCurrentVideoDriver();
+    return Driver && Driver == std::string_view("x11") ? std::launch::async : std::launch::deferred;
+}
+
 }  // namespace
 
 std::unique_ptr<FWindow> FWindow::Open(const FString& Title, FFonts& Fonts) {
@@ -76,21 +115,44 @@ std::unique_ptr<FWindow> FWindow::Open(const FString& Title, FFonts& Fonts) {
     Parts->Window.reset(SDL_CreateWindow(Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          RoundToInt(StartingSize.X), RoundToInt(StartingSize.Y),
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (Parts->Window) Parts->Device.reset(SDL_CreateRenderer(Parts->Window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!Parts->Device) {
+    if (!Parts->Window) {
         LogError("The window cannot be opened ({}). To run without one, use -headless.", SDL_GetError());
         return nullptr;
     }
-    Parts->Renderer.emplace(*Parts->Device, Fonts);
+    // Sound starts before the renderer is left to its thread, as it is an SDL subsystem too.
     Parts->Speakers.emplace();
+    Parts->Fonts = &Fonts;
+    Parts->MakingDevice = std::async(WhereToMakeDevice(), MakeDevice, Parts->Window.get());
     return std::make_unique<FWindow>(std::move(Parts));
 }
 
 FWindow::FWindow(std::unique_ptr<FParts> Parts) : m_Parts(std::move(Parts)) {}
 
-FWindow::~FWindow() = default;
+FWindow::~FWindow() {
+    // A renderer still in the making goes with the window.
+    FinishOpening();
+}
+
+bool FWindow::FinishOpening() {
+    if (m_Parts->MakingDevice.valid()) {
+        FMadeDevice Made = m_Parts->MakingDevice.get();
+        if (Made.Device) {
+            m_Parts->Device = std::move(Made.Device);
+            m_Parts->Renderer.emplace(*m_Parts->Device, *m_Parts->Fonts);
+        } else {
+            LogError("The window cannot be opened ({}). To run without one, use -headless.", Made.Error);
+        }
+    }
+    return m_Parts->Renderer.has_value();
+}
+
+bool FWindow::IsOpening() const {
+    const std::future<FMadeDevice>& Making = m_Parts->MakingDevice;
+    return Making.valid() && Making.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
 
 void FWindow::PumpEvents(UEngine& Engine) {
+    FinishOpening();
     if (std::exchange(m_Parts->bMissedEvents, false)) m_Parts->Input.ReleaseAll(Engine);
     const FVector2D Size = GetWindowSize(m_Parts->Window.get());
     const SDL_Rect Area = FitInto(Size, Engine.GetViewportSize());
@@ -101,6 +163,7 @@ void FWindow::PumpEvents(UEngine& Engine) {
 }
 
 void FWindow::QueueMouse(const UEngine& Engine, FVector2D Position, bool bDown) {
+    FinishOpening();
     const SDL_Rect Area = FitInto(GetWindowSize(m_Parts->Window.get()), Engine.GetViewportSize());
     const float Scale = static_cast<float>(Area.w) / Engine.GetViewportSize().X;
     const int X = Area.x + RoundToInt(Position.X * Scale), Y = Area.y + RoundToInt(Position.Y * Scale);
@@ -130,9 +193,18 @@ void FWindow::QueueMouse(const UEngine& Engine, FVector2D Position, bool bDown) 
 }
 
 void FWindow::Draw(const UEngine& Engine) {
+    if (!FinishOpening()) return;
+    // Without a graphics card the driver's threads paint the last frame during the game's tick of this one, and the
+    // present waits only for what is left of it.
+    Show();
     m_Parts->Renderer->Draw(Engine, FitInto(GetPixelSize(m_Parts->Device.get()), Engine.GetViewportSize()),
                             &m_Parts->Console);
-    SDL_RenderPresent(m_Parts->Device.get());
+    m_Parts->Renderer->Flush();
+    m_Parts->bFrameToShow = true;
+}
+
+void FWindow::Show() {
+    if (std::exchange(m_Parts->bFrameToShow, false)) SDL_RenderPresent(m_Parts->Device.get());
 }
 
 void FWindow::ShowAlert(const FString& Title, const FString& Message, const FString& Button) {
@@ -151,6 +223,8 @@ bool FWindow::AskYesNo(const FString& Title, const FString& Message) {
 
 std::optional<size_t> FWindow::Ask(const FMessageBox& Box) {
     m_Parts->bMissedEvents = true;
+    if (!FinishOpening()) return std::nullopt;
+    Show();
     if (IAlertAnswerer* Answerer = TServiceOverride<IAlertAnswerer>::Current()) {
         m_Parts->Renderer->Draw(Box, FitInto(GetPixelSize(m_Parts->Device.get()), StartingSize));
         SDL_RenderPresent(m_Parts->Device.get());
