@@ -23,10 +23,10 @@ local function fields(names)
   return table
 end
 
--- The content's own: objects, assets and texts. Its math.random draws from the game's dice and has no seed to set.
+-- The content's own: objects, assets, texts and the pose solver. Its math.random draws from the game's dice and has no seed to set.
 stds.content = {
   read_globals = {
-    "FormatText", "IsValid", "ListAssets", "LoadAsset", "LoadClass", "NewObject",
+    "FormatText", "IsValid", "ListAssets", "LoadAsset", "LoadClass", "NewObject", "SolvePose",
     math = { fields = fields(math_fields) },
   },
 }

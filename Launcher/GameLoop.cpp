@@ -81,7 +81,10 @@ void FGameLoop::OnPreLoadMap() {
     // The game's own listeners have run by now, so this frame, which stays up while the map loads, is its loading
     // screen. The first map may load before the window can draw: the window has shown nothing yet, and the map is
     // not kept waiting for it.
-    if (m_Window && !m_Window->IsOpening()) m_Window->Draw(*m_Engine);
+    if (m_Window && !m_Window->IsOpening()) {
+        m_Window->Draw(*m_Engine);
+        m_Window->Show();
+    }
 }
 
 float FGameLoop::WaitForNextFrame(float Interval) {

@@ -16,6 +16,8 @@ public:
     /// open console line go over everything.
     void Draw(const UEngine& Engine, const SDL_Rect& Area, const FConsoleLine* Console = nullptr);
     void Draw(const FMessageBox& Box, const SDL_Rect& Area);
+    /// Hands what has been drawn to the driver.
+    void Flush() { m_Canvas.Flush(); }
 
 private:
     FFonts& m_Fonts;

@@ -38,6 +38,8 @@ struct FWindow::FParts {
     bool bMissedEvents = false;
     /// The left button, as the queued mouse events leave it.
     bool bQueuedMouseDown = false;
+    /// A frame has been drawn and not yet shown.
+    bool bFrameToShow = false;
 };
 
 namespace {
@@ -206,9 +208,17 @@ void FWindow::QueueMouse(const UEngine& Engine, FVector2D Position, bool bDown) 
 
 void FWindow::Draw(const UEngine& Engine) {
     if (!FinishOpening()) return;
+    // Without a graphics card the driver's threads paint the last frame during the game's tick of this one, and the
+    // present waits only for what is left of it.
+    Show();
     m_Parts->Renderer->Draw(Engine, FitInto(GetPixelSize(m_Parts->Device.get()), Engine.GetViewportSize()),
                             &m_Parts->Console);
-    SDL_RenderPresent(m_Parts->Device.get());
+    m_Parts->Renderer->Flush();
+    m_Parts->bFrameToShow = true;
+}
+
+void FWindow::Show() {
+    if (std::exchange(m_Parts->bFrameToShow, false)) SDL_RenderPresent(m_Parts->Device.get());
 }
 
 void FWindow::ShowAlert(const FString& Title, const FString& Message, const FString& Button) {
@@ -228,6 +238,7 @@ bool FWindow::AskYesNo(const FString& Title, const FString& Message) {
 std::optional<size_t> FWindow::Ask(const FMessageBox& Box) {
     m_Parts->bMissedEvents = true;
     if (!FinishOpening()) return std::nullopt;
+    Show();
     if (IAlertAnswerer* Answerer = TServiceOverride<IAlertAnswerer>::Current()) {
         m_Parts->Renderer->Draw(Box, FitInto(GetPixelSize(m_Parts->Device.get()), StartingSize));
         SDL_RenderPresent(m_Parts->Device.get());

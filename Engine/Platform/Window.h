@@ -31,8 +31,11 @@ public:
     /// Queues what the mouse does when it moves to a point of the viewport and its left button is then down or up,
     /// in the window's own coordinates, so that the next PumpEvents hands it on as it would a person's.
     void QueueMouse(const UEngine& Engine, FVector2D Position, bool bDown);
-    /// Draws and shows a frame; this may wait for the display.
+    /// Draws a frame and hands it to the driver, which paints it while the game goes on; it is shown when the next
+    /// frame begins to be drawn, or by Show. Frames are shown in the order they were drawn, each of them.
     void Draw(const UEngine& Engine);
+    /// Shows the frame drawn last, if it is not yet shown; this may wait for the display.
+    void Show();
 
     void ShowAlert(const FString& Title, const FString& Message, const FString& Button) override;
     void ShowInformation(const FString& Title, const FString& Message) override;

@@ -80,6 +80,7 @@ lua_State* CreateContentLua() {
     lua_State* L = luaL_newstate();
     OpenSandbox(L);
     OpenObjectLibrary(L);
+    OpenPosingLibrary(L);
     lua_register(L, "require", Require);
     lua_register(L, "FormatText", FormatText);
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Support/Client/ClientFixture.h"
 #include "orvex/models/Account.h"
 #include "orvex/models/Achievement.h"
@@ -82,6 +84,24 @@ TEST_F(Records, ViewsAndPointersFollowTheRawData) {
     session->update(Tree("{'status':{'data':null}}").get(), false, builder);
     EXPECT_EQ(session->status->data, nullptr);
     EXPECT_EQ(session->status->environmentId, "p");
+}
+
+TEST_F(Records, TheRevisionMovesAtEveryChangeAndNoTwoRecordsShareOne) {
+    const auto profile = Build<Profile>("{'account_id':'a','server_data':{'level':1}}");
+    const auto other = Build<Profile>("{'account_id':'b','server_data':{'level':1}}");
+    std::set<std::uint64_t> seen{profile->revision(), other->revision()};
+    const auto moved = [&](const DataStore& record) { return seen.insert(record.revision()).second; };
+
+    Build<Profile>("{'account_id':'a','server_data':{'level':2}}");
+    EXPECT_TRUE(moved(*profile)) << "a reply";
+    profile->update(Tree("{'server_data.level':3}").get(), true, builder);
+    EXPECT_TRUE(moved(*profile)) << "a partial reply";
+    profile->getServerData()->set("level", std::make_unique<Integer>(4));
+    profile->markChanged();
+    EXPECT_TRUE(moved(*profile)) << "a local edit";
+    EXPECT_TRUE(moved(*profile->copy())) << "a copy";
+    other->copyInto(profile);
+    EXPECT_TRUE(moved(*profile)) << "copied over";
 }
 
 TEST_F(Records, AreCachedUnderTheKeyByWhichRepliesFindThem) {

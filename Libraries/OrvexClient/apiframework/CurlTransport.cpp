@@ -174,6 +174,8 @@ std::unique_ptr<TransportRequest> CurlTransport::createRequest(std::shared_ptr<B
 }
 
 void CurlTransport::update() {
+    // Every transfer that curl holds is in flight until it completes or is cancelled.
+    if (inFlight_.empty()) return;
     int ignored = 0;
     curl_multi_perform(multi_, &ignored);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &ignored)) {

@@ -12,6 +12,7 @@ void DataStore::update(const Value* newData, bool partial, ObjectBuilder& builde
         rawView.merge(newData);
     }
     resolve(builder);
+    markChanged();
 }
 
 Value* DataStore::getValue(std::string_view path) {

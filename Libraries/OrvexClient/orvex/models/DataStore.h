@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "orvex/models/FieldReader.h"
 
 namespace orvex {
@@ -19,6 +22,12 @@ public:
 
     const Map& getRawData() const { return rawData_; }
 
+    /// Moves at every update and at every `markChanged`, and no two records share a value: what a reader derived from
+    /// the record at one revision holds for as long as it reads that same revision, from this record or its successor.
+    uint64_t revision() const { return revision_; }
+    /// For a write through a view on the raw data, which the record cannot see by itself.
+    void markChanged() { revision_ = nextRevision(); }
+
     /// The raw entry at a dotted path, or null. It lasts until the next update.
     Value* getValue(std::string_view path);
     const Value* getValue(std::string_view path) const { return fields().value(path); }
@@ -28,7 +37,10 @@ protected:
     virtual void resolve(ObjectBuilder&) {}
 
     FieldReader fields() const { return FieldReader(&rawData_); }
-    void clearRawData() { rawData_.clear(); }
+    void clearRawData() {
+        rawData_.clear();
+        markChanged();
+    }
 
     template <class Self>
     std::shared_ptr<Self> sharedAs() {
@@ -36,7 +48,13 @@ protected:
     }
 
 private:
+    static uint64_t nextRevision() {
+        static std::atomic<uint64_t> last{0};
+        return ++last;
+    }
+
     Map rawData_;
+    uint64_t revision_ = nextRevision();
 };
 
 /// Makes a record that no cache holds, and fills it from the value.

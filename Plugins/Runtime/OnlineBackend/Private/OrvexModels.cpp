@@ -61,6 +61,14 @@ orvex::ValueView UOrvexModel::GetServerData() const {
     return ViewOf(m_Record ? m_Record->getServerData() : nullptr);
 }
 
+uint64 UOrvexModel::GetRevision() const {
+    return m_Record ? m_Record->revision() : 0;
+}
+
+void UOrvexModel::MarkEdited() {
+    if (m_Record) m_Record->markChanged();
+}
+
 FString UOrvexAccount::FindDeviceId(const orvex::Account& Account) {
     const orvex::List* Devices = orvex::valueAs<orvex::List>(Account.getValue("auth.uuid"));
     if (!Devices || Devices->size() == 0) return {};

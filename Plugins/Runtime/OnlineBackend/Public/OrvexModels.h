@@ -31,9 +31,15 @@ public:
     }
 
     FString GetId() const;
-    // An update of the record frees what these view: ask anew each time, and keep no view.
+    // An update of the record frees what these view: ask anew each time, and keep no view. A write through one
+    // calls `MarkEdited` after it.
     orvex::ValueView GetData() const;
     orvex::ValueView GetServerData() const;
+
+    /// Changes whenever the record or what it holds may have changed, and differs between records, so that what was
+    /// derived from the data may be kept as long as it stays the same. 0 without a record.
+    uint64 GetRevision() const;
+    void MarkEdited();
 
     /// Runs once, when the record has been set.
     virtual void OnRecordUpdated() {}

@@ -54,26 +54,32 @@ float UPlayerProfile::GetMusicVolume() const {
 
 void UPlayerProfile::SetShouldShowDamageText(bool bShow) {
     FOrvexValueUtils::SetBool(GetData(), DamageTextKey, bShow);
+    MarkEdited();
 }
 
 void UPlayerProfile::SetShouldChatPreview(bool bShow) {
     FOrvexValueUtils::SetBool(GetData(), ChatPreviewKey, bShow);
+    MarkEdited();
 }
 
 void UPlayerProfile::SetShouldShowPushNotifications(bool bShow) {
     FOrvexValueUtils::SetBool(GetData(), PushNotificationsKey, bShow);
+    MarkEdited();
 }
 
 void UPlayerProfile::SetMasterVolume(float Volume) {
     FOrvexValueUtils::SetFloat(GetData(), MasterVolumeKey, Volume);
+    MarkEdited();
 }
 
 void UPlayerProfile::SetMusicVolume(float Volume) {
     FOrvexValueUtils::SetFloat(GetData(), MusicVolumeKey, Volume);
+    MarkEdited();
 }
 
 void UPlayerProfile::SetDisplayName(const FString& DisplayName) {
     FOrvexValueUtils::SetString(GetData(), "displayName", DisplayName);
+    MarkEdited();
 }
 
 void UPlayerProfile::SaveProfileData(FOrvexResponseDelegate OnComplete) {

@@ -79,7 +79,8 @@ UCurrencyPrice* UArenaManager::GetPipRechargeCost() const {
 }
 
 FDateTime UArenaManager::GetLastPipResetTime() const {
-    return FOrvexValueUtils::GetDateTime(GetServerData(), "lastPipResetTime");
+    return m_LastPipResetTime.Get(
+        GetPlayerProfile(), [this] { return FOrvexValueUtils::GetDateTime(GetServerData(), "lastPipResetTime"); });
 }
 
 int32 UArenaManager::GetCharacterPipCount(const FCharacterRecord& Record) const {

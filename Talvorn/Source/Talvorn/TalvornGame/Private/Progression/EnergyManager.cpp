@@ -25,8 +25,14 @@ constexpr int32 DefaultMaxEnergy = 10;
 
 }  // namespace
 
+const FEnergySystemRecord& UEnergyManager::GetStoredEnergy() const {
+    return m_StoredEnergy.Get(GetPlayerProfile(), [this] {
+        return ConvertOrvexFieldToStruct<FEnergySystemRecord>(GetServerData(), "energyData");
+    });
+}
+
 float UEnergyManager::GetEnergyExact() const {
-    const auto Record = ConvertOrvexFieldToStruct<FEnergySystemRecord>(GetServerData(), "energyData");
+    const FEnergySystemRecord& Record = GetStoredEnergy();
     const float Room = std::max(0.0f, float(GetMaxEnergy()) - Record.lastKnownAmount);
     const float Hours = float((GetOrvexServerTime() - Record.lastChangeTime).GetTotalHours());
     const float Gain = Hours * float(GetGlobalGameData().EnergyManagerData.AccountChargeRate);

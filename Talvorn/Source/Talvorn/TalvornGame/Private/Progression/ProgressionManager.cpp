@@ -5,6 +5,10 @@
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/PlayerProfile.h"
 
+uint64 GetProfileRevision(const UPlayerProfile& Profile) {
+    return Profile.GetRevision();
+}
+
 REFLECT(FRewardsReceipt) {
     FIELDS(rewards);
 }

@@ -233,6 +233,7 @@ bool UTutorialManager::StoreProgress(const FOrvexResponse& Response) {
     CurrentProgress = FromJson<FPlayerFTUEProgress>(Progress);
     // These replies bring no profile, and the next run of its update hook would take the tutorial back a step.
     GetServerData().set("playerFTUEProgress", FOrvexValueUtils::JsonValueToValue(Progress));
+    if (UPlayerProfile* Profile = GetPlayerProfile()) Profile->MarkEdited();
     return true;
 }
 

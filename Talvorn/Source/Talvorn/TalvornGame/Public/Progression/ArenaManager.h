@@ -114,6 +114,7 @@ public:
 
 private:
     FDateTime GetLastPipResetTime() const;
+    mutable TProfileReading<FDateTime> m_LastPipResetTime;
     void RequestLeaderboard(FOnOrvexResponse OnComplete);
     void StoreLeaderboard(const std::vector<FOrvexObjectLeaderboardEntry>& Entries, int32 Total);
     bool IsPlayersEntry(const FOrvexObjectLeaderboardEntry& Entry) const;

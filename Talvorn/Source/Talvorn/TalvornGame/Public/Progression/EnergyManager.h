@@ -41,5 +41,9 @@ private:
     int32 GetNumRefillsToday() const;
     void ChangeEnergy(const FString& Function, FOnOrvexResponse OnComplete);
 
+    /// What the energy is worked out from at every frame.
+    const FEnergySystemRecord& GetStoredEnergy() const;
+
     int32 m_lastIntergerEnergyAmount = 0;
+    mutable TProfileReading<FEnergySystemRecord> m_StoredEnergy;
 };

@@ -1,11 +1,36 @@
 #pragma once
 
+#include <optional>
+
 #include "Progression/ServerReplies.h"
 
 class UOnlineGameDataManagerPrivateImp;
 class UPlayerProfile;
 class UTalvornGameInstance;
 struct FGlobalGameData;
+
+/// Changes whenever the profile may have changed, and differs between profiles.
+uint64 GetProfileRevision(const UPlayerProfile& Profile);
+
+/// What a manager read from its profile, read again only after the profile may have changed: by a reply, a local edit,
+/// or a new profile after a restart.
+template <class T>
+class TProfileReading {
+public:
+    template <class FRead>
+    const T& Get(const UPlayerProfile* Profile, FRead&& Read) {
+        const uint64 Revision = Profile ? GetProfileRevision(*Profile) : 0;
+        if (!m_Value || Revision != m_Revision) {
+            m_Value = Read();
+            m_Revision = Revision;
+        }
+        return *m_Value;
+    }
+
+private:
+    std::optional<T> m_Value;
+    uint64 m_Revision = 0;
+};
 
 /// The base of the managers of the game's features, with their one way to call the server.
 ///
