@@ -256,13 +256,13 @@ struct FHumanoid {
             lua_call(L, 1, 1);
             if (!lua_istable(L, -1)) luaL_error(L, "the humanoid's joint frame is not a list");
             const int Result = lua_gettop(L);
+            FNumber Angles[3];
             for (int Axis = 0; Axis < 3; ++Axis) {
                 lua_geti(L, Result, Axis + 1);
-                (Axis == 0   ? Entry.JointFrame.X
-                 : Axis == 1 ? Entry.JointFrame.Y
-                             : Entry.JointFrame.Z) = ToNumber(L, -1, "joint frame");
+                Angles[Axis] = ToNumber(L, -1, "joint frame");
                 lua_pop(L, 1);
             }
+            Entry.JointFrame = {Angles[0], Angles[1], Angles[2]};
             lua_settop(L, SidesTable);
         }
         lua_settop(L, SidesTable - 1);
