@@ -24,10 +24,11 @@ FModuleTable& Table() {
     return *Instance;
 }
 
-std::shared_ptr<IModuleInterface> FindLoaded(std::string_view Name) {
+/// Asked for every frame: no copy of the reference.
+const std::shared_ptr<IModuleInterface>* FindLoaded(std::string_view Name) {
     const auto Found = std::ranges::find_if(
         Table().Loaded, [Name](const FLoadedModule& Entry) { return EqualsIgnoreCase(Entry.Name, Name); });
-    return Found != Table().Loaded.end() ? Found->Module : nullptr;
+    return Found != Table().Loaded.end() ? &Found->Module : nullptr;
 }
 
 }  // namespace
@@ -48,12 +49,15 @@ IModuleInterface* FModuleManager::LoadModule(std::string_view Name) {
 }
 
 IModuleInterface* FModuleManager::GetModule(std::string_view Name) {
-    return FindLoaded(Name).get();
+    const std::shared_ptr<IModuleInterface>* Module = FindLoaded(Name);
+    return Module ? Module->get() : nullptr;
 }
 
 void FModuleManager::UnloadModule(std::string_view Name) {
-    const std::shared_ptr<IModuleInterface> Module = FindLoaded(Name);
-    if (!Module) return;
+    const std::shared_ptr<IModuleInterface>* Found = FindLoaded(Name);
+    if (!Found) return;
+    // Kept alive here, as its entry goes.
+    const std::shared_ptr<IModuleInterface> Module = *Found;
     Module->ShutdownModule();
     std::erase_if(Table().Loaded, [&](const FLoadedModule& Entry) { return Entry.Module == Module; });
 }

@@ -54,8 +54,9 @@ FStruct* MakeStruct(const char* Name, const FStruct* Base, FStruct::FDescribe De
     return GetRegistry().Make<FStruct>(Name, Base, Describe, Create);
 }
 
-UClass* MakeNativeClass(const char* Name, UClass* Base, FStruct::FDescribe Describe, UClass::FConstruct Construct) {
-    return GetRegistry().Make<UClass>(Name, Base, Describe, Construct);
+UClass* MakeNativeClass(const char* Name, UClass* Base, FStruct::FDescribe Describe, UClass::FConstruct Construct,
+                        bool bDeclaresTick) {
+    return GetRegistry().Make<UClass>(Name, Base, Describe, Construct, bDeclaresTick);
 }
 
 UClass* MakeScriptClass(const FString& Path, FJsonObject Description) {
@@ -118,8 +119,18 @@ const FScriptFunction* FindScriptFunction(const UObject* Object, FName Name) {
     return Object->GetClass()->FindScriptFunction(Name);
 }
 
-UClass::UClass(FString Name, UClass* Base, FDescribe Describe, FConstruct Construct)
-    : FStruct(Name, Base, Describe, nullptr), m_Name(Name.substr(1)), m_Construct(Construct) {}
+UClass::UClass(FString Name, UClass* Base, FDescribe Describe, FConstruct Construct, bool bDeclaresTick)
+    : FStruct(Name, Base, Describe, nullptr),
+      m_Name(Name.substr(1)),
+      m_Construct(Construct),
+      m_bDeclaresTick(bDeclaresTick) {}
+
+bool UClass::DeclaresTickBelow(const UClass* Root) const {
+    for (const UClass* Class = this; Class && Class != Root; Class = Class->GetSuperClass()) {
+        if (Class->m_bDeclaresTick) return true;
+    }
+    return false;
+}
 
 UClass::UClass(FString Path, UClass* Base, FScript Script)
     : FStruct(Path, Base, nullptr, nullptr),

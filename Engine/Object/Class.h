@@ -105,7 +105,7 @@ public:
         std::unordered_map<FName, FJsonValue> Functions;
     };
 
-    UClass(FString Name, UClass* Base, FDescribe Describe, FConstruct Construct);
+    UClass(FString Name, UClass* Base, FDescribe Describe, FConstruct Construct, bool bDeclaresTick = false);
     UClass(FString Path, UClass* Base, FScript Script);
 
     /// Without the prefix letter; a script class gives its asset's name.
@@ -113,6 +113,11 @@ public:
     FName GetFName() const { return m_Name; }
     UClass* GetSuperClass() const { return static_cast<UClass*>(const_cast<FStruct*>(m_Base)); }
     bool IsScriptClass() const { return m_Script.has_value(); }
+    /// Whether the C++ class itself, not a base, declares a `Tick` or a `TickComponent`: what may tick does more than
+    /// its bases' tick does. False for a script class.
+    bool DeclaresTick() const { return m_bDeclaresTick; }
+    /// Whether a native class from this one up to `Root`, `Root` left out, declares a tick.
+    bool DeclaresTickBelow(const UClass* Root) const;
     bool IsAbstract() const;
 
     using FStruct::IsChildOf;
@@ -147,6 +152,7 @@ private:
 
     FString m_Name;
     FConstruct m_Construct;
+    bool m_bDeclaresTick = false;
     std::optional<FScript> m_Script;
     /// One bit for each name of the functions below, by its hash; some share one.
     static uint64 MaskBit(size_t NameHash) { return uint64(1) << ((NameHash >> 4) % 64); }

@@ -8,8 +8,44 @@
 #include "Object/Class.h"
 #include "Object/TypeOf.h"
 
+template <class M>
+struct TMemberOwner {
+    using Type = void;
+};
+template <class C, class R, class... Params>
+struct TMemberOwner<R (C::*)(Params...)> {
+    using Type = C;
+};
+template <class C, class R, class... Params>
+struct TMemberOwner<R (C::*)(Params...) const> {
+    using Type = C;
+};
+
+/// Whether a class declares a `Tick` or `TickComponent` of its own rather than inheriting its base's: a tick that
+/// nothing overrides never needs to be called. A tick that can be called but not named (overloaded, a template) counts
+/// as declared. A friend of each class, so that a tick may be declared protected.
+template <class T>
+struct TOwnTick {
+    static consteval bool Declares() {
+        bool bOwn = false;
+        if constexpr (requires { &T::Tick; }) {
+            bOwn = std::is_same_v<typename TMemberOwner<decltype(&T::Tick)>::Type, T>;
+        } else if constexpr (requires(T & Object) { Object.Tick(0.0f); }) {
+            bOwn = true;
+        }
+        if constexpr (requires { &T::TickComponent; }) {
+            bOwn = bOwn || std::is_same_v<typename TMemberOwner<decltype(&T::TickComponent)>::Type, T>;
+        } else if constexpr (requires(T & Object) { Object.TickComponent(0.0f); }) {
+            bOwn = true;
+        }
+        return bOwn;
+    }
+};
+
 /// Opens the body of every class of objects.
 #define DECLARE_CLASS(Name, Base)                    \
+    friend struct TOwnTick<Name>;                    \
+                                                     \
 public:                                              \
     using ThisClass = Name;                          \
     using Super = Base;                              \
@@ -158,7 +194,8 @@ private:
 };
 
 FStruct* MakeStruct(const char* Name, const FStruct* Base, FStruct::FDescribe Describe, FStruct::FCreate Create);
-UClass* MakeNativeClass(const char* Name, UClass* Base, FStruct::FDescribe Describe, UClass::FConstruct Construct);
+UClass* MakeNativeClass(const char* Name, UClass* Base, FStruct::FDescribe Describe, UClass::FConstruct Construct,
+                        bool bDeclaresTick);
 /// Ends the program when `UObject` is not at the very start of a class.
 UObject* CheckLayout(void* Whole, UObject* Object);
 
@@ -176,12 +213,15 @@ FStruct* MakeDescription(const char* Name) {
             return {static_cast<void*>(new T()), +[](void* Value) { delete static_cast<T*>(Value); }};
         });
     } else if constexpr (std::is_abstract_v<T>) {
-        return MakeNativeClass(Name, static_cast<UClass*>(Base), &T::Describe, nullptr);
+        return MakeNativeClass(Name, static_cast<UClass*>(Base), &T::Describe, nullptr, TOwnTick<T>::Declares());
     } else {
-        return MakeNativeClass(Name, static_cast<UClass*>(Base), &T::Describe, [] {
-            T* Object = new T();
-            return CheckLayout(Object, Object);
-        });
+        return MakeNativeClass(
+            Name, static_cast<UClass*>(Base), &T::Describe,
+            [] {
+                T* Object = new T();
+                return CheckLayout(Object, Object);
+            },
+            TOwnTick<T>::Declares());
     }
 }
 

@@ -7,7 +7,7 @@
 #include "Platform/WindowInput.h"
 #include "UI/GameViewportClient.h"
 
-#include <future>
+#include <atomic>
 
 namespace {
 
@@ -23,8 +23,11 @@ struct FWindow::FParts {
     FSdlSubsystem Video{SDL_INIT_VIDEO};
     TSdlPtr<SDL_Window> Window;
     TSdlPtr<SDL_Renderer> Device;
-    /// Until the window is first used: its renderer, in the making.
-    std::future<FMadeDevice> MakingDevice;
+    /// Until the window is first used: the thread that makes its renderer, if there is one.
+    SDL_Thread* MakingThread = nullptr;
+    std::atomic<bool> bMade = false;
+    FMadeDevice Made;
+    bool bOpened = false;
     FFonts* Fonts = nullptr;
     /// Empty when the renderer could not be made.
     std::optional<FFrameRenderer> Renderer;
@@ -96,9 +99,16 @@ FMadeDevice MakeDevice(SDL_Window* Window) {
 /// the main thread; but under X11, whose Xlib SDL starts thread-safe, an OpenGL context may be made on one thread and
 /// then used on another. There the renderer is made on a thread of its own while the main thread starts the engine,
 /// and nothing touches SDL's video meanwhile. Elsewhere it is made in line when the window is first used.
-std::launch WhereToMakeDevice() {
+bool MakesDeviceOnAThread() {
     const char* Driver = SDL_GetCurrentVideoDriver();
-    return Driver && Driver == std::string_view("x11") ? std::launch::async : std::launch::deferred;
+    return Driver && Driver == std::string_view("x11");
+}
+
+int MakeDeviceOnAThread(void* Parts) {
+    FWindow::FParts& Window = *static_cast<FWindow::FParts*>(Parts);
+    Window.Made = MakeDevice(Window.Window.get());
+    Window.bMade = true;
+    return 0;
 }
 
 }  // namespace
@@ -122,7 +132,8 @@ std::unique_ptr<FWindow> FWindow::Open(const FString& Title, FFonts& Fonts) {
     // Sound starts before the renderer is left to its thread, as it is an SDL subsystem too.
     Parts->Speakers.emplace();
     Parts->Fonts = &Fonts;
-    Parts->MakingDevice = std::async(WhereToMakeDevice(), MakeDevice, Parts->Window.get());
+    // An SDL thread, whose thread-local data SDL frees when it ends.
+    if (MakesDeviceOnAThread()) Parts->MakingThread = SDL_CreateThread(&MakeDeviceOnAThread, "renderer", Parts.get());
     return std::make_unique<FWindow>(std::move(Parts));
 }
 
@@ -134,21 +145,24 @@ FWindow::~FWindow() {
 }
 
 bool FWindow::FinishOpening() {
-    if (m_Parts->MakingDevice.valid()) {
-        FMadeDevice Made = m_Parts->MakingDevice.get();
-        if (Made.Device) {
-            m_Parts->Device = std::move(Made.Device);
-            m_Parts->Renderer.emplace(*m_Parts->Device, *m_Parts->Fonts);
-        } else {
-            LogError("The window cannot be opened ({}). To run without one, use -headless.", Made.Error);
-        }
+    FParts& Parts = *m_Parts;
+    if (std::exchange(Parts.bOpened, true)) return Parts.Renderer.has_value();
+    if (Parts.MakingThread) {
+        SDL_WaitThread(std::exchange(Parts.MakingThread, nullptr), nullptr);
+    } else {
+        Parts.Made = MakeDevice(Parts.Window.get());
     }
-    return m_Parts->Renderer.has_value();
+    if (Parts.Made.Device) {
+        Parts.Device = std::move(Parts.Made.Device);
+        Parts.Renderer.emplace(*Parts.Device, *Parts.Fonts);
+    } else {
+        LogError("The window cannot be opened ({}). To run without one, use -headless.", Parts.Made.Error);
+    }
+    return Parts.Renderer.has_value();
 }
 
 bool FWindow::IsOpening() const {
-    const std::future<FMadeDevice>& Making = m_Parts->MakingDevice;
-    return Making.valid() && Making.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    return m_Parts->MakingThread && !m_Parts->bMade;
 }
 
 void FWindow::PumpEvents(UEngine& Engine) {

@@ -28,7 +28,7 @@ FJsonValue ToValue(lua_State* L, int Index, const FString& Origin = "script");
 /// The values from `First` to the top of the stack.
 FJsonArray ToValues(lua_State* L, int First);
 
-/// Registers `SolvePose(pose, humanoid)`, which turns a pose into the joint angles of an animation key.
+/// Registers `SolvePose(pose, humanoid[, key before])`, which turns a pose into the joint angles of an animation key.
 void OpenPosingLibrary(lua_State* L);
 
 /// Registers how objects, classes and delegates behave in scripts, and the global functions that give them.

@@ -85,6 +85,13 @@ FNumber Rad(FNumber A) {
 FNumber Deg(FNumber A) {
     return FNumber::Real(A.AsFloat() * (180.0 / std::numbers::pi));
 }
+/// `math.floor`: an integer where the float has one.
+FNumber Floor(FNumber A) {
+    if (A.bInteger) return A;
+    const double Floored = std::floor(A.Float);
+    constexpr double Limit = 9223372036854775808.0;
+    return Floored >= -Limit && Floored < Limit ? FNumber::Int(lua_Integer(Floored)) : FNumber::Real(Floored);
+}
 /// `x ^ 2`, which Lua works out as a product.
 FNumber Square(FNumber A) {
     return FNumber::Real(A.AsFloat() * A.AsFloat());
@@ -267,10 +274,37 @@ FVector3 JointAngles(const FFrame& Parent, const FFrame& Limb, const FSide& Side
     return AnglesOf(Within(Rest, Compose(Within(Parent, Limb), Rest)));
 }
 
-/// Pushes { Rotations = { bone = { pitch, yaw, roll } }, Offsets = { Hips = ... } } for the pose at `Pose`.
+/// Solved angles come out within half a turn of zero; each is moved next to the one in the key before. The bones are
+/// visited in the table's own order, and a list that two bones share is moved for each of them.
+void Unwrap(lua_State* L, int Turns, int PreviousKey) {
+    if (lua_getfield(L, PreviousKey, "Rotations") != LUA_TTABLE) luaL_error(L, "the key before has no rotations");
+    const int Previous = lua_gettop(L);
+    for (lua_pushnil(L); lua_next(L, Turns); lua_pop(L, 1)) {
+        if (lua_type(L, -2) == LUA_TSTRING && std::string_view(lua_tostring(L, -2)) == "Reference") continue;
+        const int Angles = lua_gettop(L);
+        lua_pushvalue(L, -2);
+        if (lua_gettable(L, Previous) != LUA_TTABLE) luaL_error(L, "the key before lacks a bone");
+        const int Before = lua_gettop(L);
+        for (int Axis = 1; lua_geti(L, Before, Axis) != LUA_TNIL; ++Axis) {
+            const FNumber Was = ToNumber(L, -1, "angle before");
+            lua_geti(L, Angles, Axis);
+            const FNumber Angle = ToNumber(L, -1, "angle");
+            lua_pop(L, 2);
+            PushNumber(L, Angle - 360_i * Floor((Angle - Was) / 360_i + 0.5_f));
+            lua_seti(L, Angles, Axis);
+        }
+        lua_settop(L, Angles);
+    }
+    lua_pop(L, 1);
+}
+
+/// Pushes { Rotations = { bone = { pitch, yaw, roll } }, Offsets = { Hips = ... } } for the pose at 1, with the
+/// humanoid at 2 and, if given, the key before at 3.
 int SolvePose(lua_State* L) {
     luaL_checktype(L, 1, LUA_TTABLE);
     luaL_checktype(L, 2, LUA_TTABLE);
+    const bool bUnwrap = !lua_isnoneornil(L, 3);
+    if (bUnwrap) luaL_checktype(L, 3, LUA_TTABLE);
     const int Pose = 1;
     const FHumanoid H(L, 2);
     const FNumber Bend = GetNumber(L, Pose, "Bend"), Twist = GetNumber(L, Pose, "Twist");
@@ -332,6 +366,7 @@ int SolvePose(lua_State* L) {
         SetVector(L, Turns, (Name + "Foot").c_str(),
                   AnglesOf(Within(Compose(Leg.Upper, FrameOf({Leg.Fold, 0_i, 0_i})), Sole)));
     }
+    if (bUnwrap) Unwrap(L, Turns, 3);
     lua_setfield(L, Result, "Rotations");
     lua_createtable(L, 0, 1);
     SetVector(L, lua_gettop(L), "Hips", Mix(PoseHips, 1_i, {0_i, 0_i, H.HipHeight}, -1_i));

@@ -50,6 +50,8 @@ void AActor::InitializeInLevel(ULevel& Level, const FVector& Location, const FRo
     m_Level = &Level;
     m_World = Level.GetWorld();
     Level.m_Actors.push_back(this);
+    const UClass* Class = GetClass();
+    m_bHasTick = Class->DeclaresTickBelow(StaticClass()) || Class->FindScriptFunctionValue(ReceiveTick_Event.Name);
     if (!RootComponent) RootComponent = CreateDefaultSubobject<USceneComponent>("Root");
     SetActorLocationAndRotation(Location, Rotation);
 }
@@ -106,16 +108,18 @@ void AActor::Tick(float DeltaSeconds) {
 }
 
 void AActor::TickActor(float WorldDelta) {
-    if (m_bTickEnabled) Tick(WorldDelta * CustomTimeDilation);
+    if (m_bTickEnabled && m_bHasTick) Tick(WorldDelta * CustomTimeDilation);
     TickTimelines(WorldDelta * CustomTimeDilation);
     TickComponents(ETickGroup::WithOwner, WorldDelta);
     if (m_LifeSpan > 0 && (m_LifeSpan -= WorldDelta) <= 0) Destroy();
 }
 
 void AActor::TickComponents(ETickGroup Group, float WorldDelta) {
+    const std::vector<UActorComponent*>& Members = ComponentsOfGroup(Group);
+    if (Members.empty()) return;
     // The components due when the group starts. A tick may tick another actor's group.
     TScratchList<UActorComponent*> Due;
-    for (UActorComponent* Component : ComponentsOfGroup(Group)) Due.Add(Component);
+    for (UActorComponent* Component : Members) Due.Add(Component);
     for (size_t Index = 0; Index < Due.Num(); ++Index) {
         UActorComponent* Component = Due[Index];
         if (!Component->IsDestroyed() && Component->IsRegistered() && Component->IsComponentTickEnabled()) {
@@ -175,7 +179,7 @@ const std::vector<UActorComponent*>& AActor::ComponentsOfGroup(ETickGroup Group)
     if (!m_ComponentsByGroup) {
         auto& Groups = m_ComponentsByGroup.emplace();
         for (UActorComponent* Component : m_OwnedComponents) {
-            if (Component) Groups[size_t(Component->TickGroup)].push_back(Component);
+            if (Component && Component->HasTick()) Groups[size_t(Component->TickGroup)].push_back(Component);
         }
     }
     return (*m_ComponentsByGroup)[size_t(Group)];

@@ -162,7 +162,7 @@ private:
     /// The owned components of a class, in creation order, kept until the next change to them. The reference lasts
     /// until the next call.
     const std::vector<TWeakObjectPtr<UActorComponent>>& ComponentsOfClass(const UClass* Class) const;
-    /// The owned components of a tick group, in creation order.
+    /// The owned components of a tick group that have a tick, in creation order.
     const std::vector<UActorComponent*>& ComponentsOfGroup(ETickGroup Group) const;
     /// After a component joins or leaves.
     void ForgetComponentLists();
@@ -182,6 +182,8 @@ private:
     TWeakObjectPtr<AActor> m_Instigator;
     float m_LifeSpan = 0.0f;
     bool m_bTickEnabled = true;
+    /// Whether the class does anything in Tick: see UActorComponent::HasTick.
+    bool m_bHasTick = true;
     bool m_bHasBegunPlay = false;
     bool m_bBeingDestroyed = false;
 };

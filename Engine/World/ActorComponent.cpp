@@ -68,6 +68,11 @@ void UActorComponent::BeginPlay() {
     ReceiveBeginPlay();
 }
 
+bool UActorComponent::HasTick() const {
+    const UClass* Class = GetClass();
+    return Class->DeclaresTickBelow(StaticClass()) || Class->FindScriptFunctionValue(ReceiveTick_Event.Name);
+}
+
 void UActorComponent::TickComponent(float DeltaTime) {
     ReceiveTick(DeltaTime);
 }

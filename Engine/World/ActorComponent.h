@@ -32,6 +32,9 @@ public:
     /// DeltaTime is the owner's time: dilated by the world and by the owner.
     virtual void TickComponent(float DeltaTime);
     void SetComponentTickEnabled(bool bEnabled) { m_bTickEnabled = bEnabled; }
+    /// Whether the component's class does anything in its tick: a native class below this one declares one, or its
+    /// script has ReceiveTick. A component whose class does nothing there is never ticked.
+    bool HasTick() const;
     bool IsComponentTickEnabled() const { return m_bTickEnabled; }
 
     SCRIPT_EVENT(ReceiveBeginPlay, void());

@@ -104,15 +104,20 @@ TEST_F(Requests, OnlySoManyRunAtOnce) {
 TEST_F(Requests, AChainOfCallsRunsBetweenFramesWithoutWaitingForOne) {
     Server.On("GET /ssc/invoke/first", 200, "{}");
     Server.On("GET /ssc/invoke/second", 200, "{}");
-    const FOutcome* Second = nullptr;
-    Plugin().InvokeServerCodeGet("first", [&](const FOrvexResponse&) { Second = &Invoke("second"); });
-    // What the frame loop does while it waits for its next frame with a request out.
-    for (int32 Waited = 0; Waited < 2000 && !(Second && Second->Completions > 0); ++Waited) {
-        GetBetweenFramesTicker().Tick(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // What a completion asks for waits for the plug-in's next tick, which must come between frames.
+    const std::function<void(FOutcome&)> Followers[] = {
+        [&](FOutcome& Second) { Plugin().InvokeServerCodeGet("second", Second.Completion()); },
+        [&](FOutcome& Second) { Plugin().StartupWithUUID("device-1", MakeLogin(Second.Completion())); }};
+    for (const auto& Follow : Followers) {
+        FOutcome& Second = NewOutcome();
+        Plugin().InvokeServerCodeGet("first", [&](const FOrvexResponse&) { Follow(Second); });
+        // What the frame loop does while it waits for its next frame with something of the outside world awaited.
+        for (int32 Waited = 0; Waited < 2000 && FOutsideWait::IsAnyOutstanding() && Second.Completions == 0; ++Waited) {
+            GetBetweenFramesTicker().Tick(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(Second.Completions, 1);
     }
-    ASSERT_TRUE(Second);
-    EXPECT_EQ(Second->Completions, 1);
 }
 
 TEST_F(Requests, ShutdownFailsWhatRunsAndDropsWhatIsQueuedOrHeld) {

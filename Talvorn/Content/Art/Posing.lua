@@ -21,8 +21,9 @@ local KEY_INTERVAL, MOST_STEPS = 0.07, 4
 -- The game solves a pose natively (`SolvePose`), as that is most of what reading a fighter costs: the hips lean, turn
 -- and tilt in that order, the chest bends and twists in two equal halves above them, each limb's upper bone points
 -- so that its hand or foot lands where the pose says with the elbow or knee toward a pole, and cloth and hair hang
--- and stream by the lean, the height of the hips and the wind. The humanoid gives the measures and the sides.
-local function solve(pose) return SolvePose(pose, Humanoid) end
+-- and stream by the lean, the height of the hips and the wind. The humanoid gives the measures and the sides. Given
+-- the key before, each angle is moved next to the one there, as solved angles come out within half a turn of zero.
+local function solve(pose, previous) return SolvePose(pose, Humanoid, previous) end
 
 function Posing.Blend(from, to, amount)
   local pose = {}
@@ -41,23 +42,12 @@ local EASING = {
   Out = function(t) return t * (2 - t) end,
 }
 
--- Solved angles come out within half a turn of zero; each is moved next to the one in the key before.
-local function unwrap(key, previous)
-  for bone, angles in next, key.Rotations do
-    if bone ~= "Reference" then
-      for axis, before in ipairs(previous.Rotations[bone]) do
-        angles[axis] = angles[axis] - 360 * math.floor((angles[axis] - before) / 360 + 0.5)
-      end
-    end
-  end
-end
-
 -- `timeline` lists { time, pose, easing on the way there }.
 function Posing.Keys(timeline)
   local keys = {}
   local function add(time, pose)
-    local key = Tables.Merge(solve(pose), { Time = time, Ease = "Linear" })
-    if #keys > 0 then unwrap(key, keys[#keys]) end
+    local key = solve(pose, keys[#keys])
+    key.Time, key.Ease = time, "Linear"
     table.insert(keys, key)
   end
   add(timeline[1][1], timeline[1][2])

@@ -54,7 +54,7 @@ end
 -- A key is { time, the name of a move }, with bLooping for a loop.
 local function moves(style, keys)
   return { Class = "UInterpTrackAnimControl", AnimSeqs = Tables.Map(keys, function(key)
-    local animation = key.bLooping and Moves.Loop(key[2], style) or Moves.Montage(key[2], style)
+    local animation = ("/Game/Characters/Moves/%s/%s/%s"):format(style, key.bLooping and "Loops" or "Films", key[2])
     return { StartTime = key[1], AnimSeq = animation, bLooping = key.bLooping }
   end) }
 end

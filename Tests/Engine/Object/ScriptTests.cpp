@@ -199,3 +199,53 @@ TEST(Scripts, AreSandboxedAndVisitKeysInOrder) {
     EXPECT_EQ(Escapes->AsString(), "");
     EXPECT_EQ(Scripted->CallFunction("KeyOrder").value_or(nullptr).AsString(), "1 2 a b c");
 }
+
+TEST(Scripts, SolvePoseMirrorsItsSidesFoldsLimbsTheirWayAndUnwrapsAgainstTheKeyBefore) {
+    const FTemporaryDirectory Folder;
+    MountContent("Scratch", Folder.Path());
+    Folder.Write("Posed.lua", R"(
+      local humanoid = {
+        HipHeight = 96, Waist = 8, Belly = 16, ShoulderWidth = 20, ShoulderHeight = 22, UpperArm = 29, ForeArm = 27,
+        HipWidth = 9, HipDrop = 4, Thigh = 43, Shin = 41,
+        Sides = { { Name = "Left", Sign = -1 }, { Name = "Right", Sign = 1 } },
+        JointFrame = function(side) return { -90, 90 * side.Sign, 0 } end,
+      }
+      local function pose(turn, wind)
+        return { Hips = { 0, 0, 90 }, Lean = 0, Turn = turn, Tilt = 0, Bend = 0, Twist = 0, Nod = 0, Look = turn,
+          Spin = 0, Wind = wind, LeftHand = { 20, -20, 110 }, RightHand = { 20, 20, 110 }, LeftElbow = 0,
+          RightElbow = 0, LeftFoot = { 0, -12, 0, 0, 0 }, RightFoot = { 0, 12, 0, 0, 0 } }
+      end
+      return { Extends = "USampleNode", Functions = {
+        Solve = function() return SolvePose(pose(0, 0), humanoid) end,
+        Unwrap = function()
+          local before = SolvePose(pose(0, 0), humanoid)
+          before.Rotations.Hips[2], before.Rotations.Reference[2] = 370, 370
+          return SolvePose(pose(20, 0), humanoid, before)
+        end,
+        Windless = function() return SolvePose(pose(0, nil), humanoid) end,
+      } })");
+    const TObjectPtr<USampleNode> Node = NewObject<USampleNode>(nullptr, LoadClass("/Scratch/Posed"));
+    ASSERT_TRUE(Node);
+
+    const FJsonValue Key = Node->CallFunction("Solve").value_or(nullptr);
+    const FJsonValue& Turns = Key["Rotations"];
+    for (const char* Limb : {"Shoulder", "ForeArm", "Hip", "Leg", "Foot"}) {
+        const FJsonArray& Left = Turns[fmt::format("Left{}", Limb)].AsArray();
+        const FJsonArray& Right = Turns[fmt::format("Right{}", Limb)].AsArray();
+        ASSERT_EQ(Left.size(), 3u) << Limb;
+        EXPECT_NEAR(Left[0].AsNumber(), Right[0].AsNumber(), 1e-9) << Limb;
+        EXPECT_NEAR(Left[1].AsNumber(), -Right[1].AsNumber(), 1e-9) << Limb;
+    }
+    EXPECT_GT(Turns["LeftForeArm"].AsArray()[0].AsNumber(), 1);  // Elbows fold forward,
+    EXPECT_LT(Turns["LeftLeg"].AsArray()[0].AsNumber(), -1);     // knees backward.
+    EXPECT_EQ(Key["Offsets"]["Hips"], (FJsonArray{int64(0), int64(0), int64(-6)}));
+
+    // An angle a turn away from the one before comes next to it; the whole figure's spin is left alone.
+    const FJsonValue Unwrapped = Node->CallFunction("Unwrap").value_or(nullptr);
+    EXPECT_EQ(Unwrapped["Rotations"]["Hips"].AsArray()[1], FJsonValue(int64(380)));
+    EXPECT_EQ(Unwrapped["Rotations"]["Reference"].AsArray()[1], FJsonValue(int64(0)));
+
+    const FExpectedContentErrors Errors;
+    EXPECT_TRUE(Node->CallFunction("Windless").value_or(true).IsNull());
+    EXPECT_THAT(Errors.Messages, ElementsAre(HasSubstr("the pose's Wind is not a number")));
+}

@@ -36,6 +36,25 @@ public:
 };
 REFLECT(UCallingComponent) {}
 
+class UInheritingComponent : public UCallingComponent {
+    DECLARE_CLASS(UInheritingComponent, UCallingComponent)
+};
+REFLECT(UInheritingComponent) {}
+
+class UHiddenTickComponent : public UActorComponent {
+    DECLARE_CLASS(UHiddenTickComponent, UActorComponent)
+protected:
+    void TickComponent(float) override {}
+};
+REFLECT(UHiddenTickComponent) {}
+
+class UTicklessComponent : public UActorComponent {
+    DECLARE_CLASS(UTicklessComponent, UActorComponent)
+public:
+    void Activate(bool) override {}
+};
+REFLECT(UTicklessComponent) {}
+
 class ARecordingActor : public AActor {
     DECLARE_CLASS(ARecordingActor, AActor)
 public:
@@ -125,6 +144,34 @@ TEST_F(World, AFrameRunsInOrderAndAPauseStopsOnlyTheWorld) {
     Engine.Player().SetPause(true);
     Engine.Step();
     EXPECT_EQ(TakeNotes(), (FNotes{"tickable", "game timer", "draw"}));
+}
+
+TEST_F(World, OnlyComponentsWhoseClassDoesSomethingInItsTickAreTicked) {
+    AActor* Owner = Engine.Spawn<AActor>();
+    const struct {
+        UClass* Class;
+        bool bTicks;
+    } Cases[] = {
+        {UActorComponent::StaticClass(), false},      {UTicklessComponent::StaticClass(), false},
+        {UCallingComponent::StaticClass(), true},     {UInheritingComponent::StaticClass(), true},
+        {UHiddenTickComponent::StaticClass(), true},  {LoadClass("/Test/Objects/TickingPart"), true},
+        {LoadClass("/Test/Objects/IdlePart"), false},
+    };
+    for (const auto& Case : Cases) {
+        ASSERT_TRUE(Case.Class);
+        auto* Component = NewObject<UActorComponent>(Owner, Case.Class);
+        Component->RegisterComponent();
+        EXPECT_EQ(Component->HasTick(), Case.bTicks) << Case.Class->GetName();
+    }
+
+    // A script's tick still runs, and a component that joins later is ticked from its first frame.
+    auto* Scripted = NewObject<UActorComponent>(Owner, LoadClass("/Test/Objects/TickingPart"));
+    Scripted->RegisterComponent();
+    Engine.Step();
+    AddComponent(Owner, Noting("joined"));
+    Engine.Step();
+    EXPECT_EQ(Scripted->CallFunction("GetTicks")->AsInteger(), 2);
+    EXPECT_EQ(TakeNotes(), FNotes{"joined"});
 }
 
 TEST_F(World, DilationsApplyOnceToACappedStep) {

@@ -89,9 +89,11 @@ void UOrvexIntegration::Shutdown() {
     }
     bStartupInProgress = false;
     m_PendingTasks.clear();
+    m_QueuedWait.reset();
 }
 
 void UOrvexIntegration::Tick(float) {
+    m_QueuedWait.reset();
     const std::shared_ptr<FOrvexConnection> Connection = m_Connection;
     if (!Connection) return;
     Connection->Update();
@@ -132,6 +134,7 @@ FString UOrvexIntegration::GetSDKVersion() const {
 
 void UOrvexIntegration::Queue(FOrvexPendingTask Task) {
     m_PendingTasks.push_back(std::move(Task));
+    if (!m_QueuedWait) m_QueuedWait.emplace();
 }
 
 void UOrvexIntegration::OnServerError(FOrvexRequestEntryPtr Entry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Application.h"
 #include "Core/Modules.h"
 #include "Core/Ticker.h"
 #include "OrvexDelegates.h"
@@ -183,7 +184,7 @@ private:
     using FOrvexPendingTask = std::function<void(orvex::Client&)>;
     enum class EVerb { Get, Post, Put };
 
-    /// Runs the task in the next tick.
+    /// Runs the task in the next tick, which comes between frames when the frame loop waits.
     void Queue(FOrvexPendingTask Task);
     void ListenToClient();
     void OnServerError(FOrvexRequestEntryPtr Entry);
@@ -203,6 +204,9 @@ private:
     /// Shared with the calls that are on the stack, since a callback of theirs may shut the plug-in down.
     std::shared_ptr<FOrvexConnection> m_Connection;
     std::vector<FOrvexPendingTask> m_PendingTasks;
+    /// Held from a task's queueing to the next tick, so that the frame loop ticks between frames meanwhile and a
+    /// request that a completion asks for leaves at once, instead of at the next frame.
+    std::optional<FOutsideWait> m_QueuedWait;
     /// Replies are handled as they come, between frames too.
     FDelegateHandle m_BetweenFrames;
     FString m_ClientAPIKey;

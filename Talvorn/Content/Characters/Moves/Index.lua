@@ -21,18 +21,24 @@ for style in pairs(Moves.Styles) do
     assets[style .. "/Attacks/" .. name] = function() return Basics.AttackClass(attack, folder) end
   end
 
+  -- The loops, and the montages as films play them (without a fighter's hits), are assets of their own, so that every
+  -- animator and film of the style plays the same ones instead of making its own at each fight.
+  for _, name in ipairs(Moves.LoopNames) do
+    assets[style .. "/Loops/" .. name] = function() return Moves.Loop(name, style) end
+  end
+  for _, name in ipairs(Moves.MontageNames) do
+    assets[style .. "/Films/" .. name] = function() return Moves.Montage(name, style) end
+  end
+  local function loop(name) return folder .. "Loops/" .. name end
   assets[style .. "/FightAnimator"] = function()
     local loops = {}
     for _, name in ipairs { "Idle", "WalkForward", "WalkBackward", "Stunned", "Blocking", "KnockedOut" } do
-      loops[name] = Moves.Loop(name, style)
+      loops[name] = loop(name)
     end
     return { Extends = "UCombatAnimInstance", Loops = loops }
   end
   assets[style .. "/MenuAnimator"] = function()
-    return {
-      Extends = "UFrontendAnimInstance",
-      Loops = { Idle = Moves.Loop("Stand", style), FaceOff = Moves.Loop("Idle", style) },
-    }
+    return { Extends = "UFrontendAnimInstance", Loops = { Idle = loop("Stand"), FaceOff = loop("Idle") } }
   end
 end
 

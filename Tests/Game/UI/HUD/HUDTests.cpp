@@ -1,5 +1,6 @@
 #include "Combat/DamageTypes.h"
 #include "Effects/BuffComponent.h"
+#include "Effects/DisablingBuffs.h"
 #include "Support/Engine/Touches.h"
 #include "Support/Game/TestFight.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
@@ -119,6 +120,16 @@ TEST_F(HUD, ASpecialsButtonAndItsMarkLightUpWithThePower) {
     Fight.Mode().SetCurrentPower(true, 4);
     Fight.RunUntil([&] { return Button.SpecialButtonState == ESpecialMoveButtonState::Active; });
     EXPECT_TRUE(Mark->bActive);
+
+    // Paid for but taken away: the bar shows what is left of the buff that takes it.
+    auto* Ban = Fight.Hero().AddBuff<UBuff_DisableAttacks>({EGameModifierSourceType::Passive});
+    Ban->AddAttackToDisable(ECombatAttackType::SpecialAttack1);
+    Ban->SetDuration(1.0f);
+    Fight.Run(0.25f);
+    EXPECT_EQ(Button.SpecialButtonState, ESpecialMoveButtonState::Locked);
+    EXPECT_NEAR(Button.BGDInactiveBar->GetPercent(), Ban->GetRemainingFraction(), 0.05f);
+    EXPECT_LT(Button.BGDInactiveBar->GetPercent(), 0.9f);
+    Fight.RunUntil([&] { return Button.SpecialButtonState == ESpecialMoveButtonState::Active; }, 2);
     Tap("mPlayerSpecialMoveButton1.SpecialButton");
     Fight.RunUntil([&] { return Fight.Hero().IsPerformingSpecialAttack(); }, 1);
 }

@@ -201,8 +201,12 @@ int32 UPlayerProfile::GetLoginCountForMonth() const {
 // ---- Level and tutorials
 
 int32 UPlayerProfile::GetAccountLevel() const {
-    const int32 Level = FOrvexValueUtils::GetInt(GetServerData(), "accountLevel");
-    return Level <= 0 ? 1 : std::min(Level, GetOnlineGameDataManager()->GetGlobalGameData().MaxAccountLevel);
+    return ClampAccountLevel(FOrvexValueUtils::GetInt(GetServerData(), "accountLevel"));
+}
+
+int32 UPlayerProfile::ClampAccountLevel(int32 StoredLevel) const {
+    return StoredLevel <= 0 ? 1
+                            : std::min(StoredLevel, GetOnlineGameDataManager()->GetGlobalGameData().MaxAccountLevel);
 }
 
 int32 UPlayerProfile::GetAccountXP() const {

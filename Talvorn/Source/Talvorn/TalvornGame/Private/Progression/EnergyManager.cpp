@@ -25,14 +25,15 @@ constexpr int32 DefaultMaxEnergy = 10;
 
 }  // namespace
 
-const FEnergySystemRecord& UEnergyManager::GetStoredEnergy() const {
+const UEnergyManager::FStoredEnergy& UEnergyManager::GetStoredEnergy() const {
     return m_StoredEnergy.Get(GetPlayerProfile(), [this] {
-        return ConvertOrvexFieldToStruct<FEnergySystemRecord>(GetServerData(), "energyData");
+        return FStoredEnergy{ConvertOrvexFieldToStruct<FEnergySystemRecord>(GetServerData(), "energyData"),
+                             FOrvexValueUtils::GetInt(GetServerData(), "accountLevel")};
     });
 }
 
 float UEnergyManager::GetEnergyExact() const {
-    const FEnergySystemRecord& Record = GetStoredEnergy();
+    const FEnergySystemRecord& Record = GetStoredEnergy().Record;
     const float Room = std::max(0.0f, float(GetMaxEnergy()) - Record.lastKnownAmount);
     const float Hours = float((GetOrvexServerTime() - Record.lastChangeTime).GetTotalHours());
     const float Gain = Hours * float(GetGlobalGameData().EnergyManagerData.AccountChargeRate);
@@ -46,7 +47,8 @@ int32 UEnergyManager::GetEnergy() const {
 int32 UEnergyManager::GetMaxEnergy() const {
     const std::vector<int32>& ByLevel = GetGlobalGameData().EnergyManagerData.MaxEnergyPerAccountLevel;
     if (ByLevel.empty()) return DefaultMaxEnergy;
-    return ByLevel[std::clamp(GetPlayerProfile()->GetAccountLevel(), 0, int32(ByLevel.size()) - 1)];
+    const int32 Level = GetPlayerProfile()->ClampAccountLevel(GetStoredEnergy().AccountLevel);
+    return ByLevel[std::clamp(Level, 0, int32(ByLevel.size()) - 1)];
 }
 
 FTimespan UEnergyManager::GetTimeToNextEnergy() const {

@@ -117,6 +117,8 @@ public:
 
     /// From 1 to the game data's highest level.
     int32 GetAccountLevel() const;
+    /// The account level for a level that the profile stores: from 1 up to the game data's maximum.
+    int32 ClampAccountLevel(int32 StoredLevel) const;
     int32 GetAccountXP() const;
     /// 1 for a level that the game data has no row for.
     int32 GetXPToNextLevel() const;

@@ -41,9 +41,13 @@ private:
     int32 GetNumRefillsToday() const;
     void ChangeEnergy(const FString& Function, FOnOrvexResponse OnComplete);
 
-    /// What the energy is worked out from at every frame.
-    const FEnergySystemRecord& GetStoredEnergy() const;
+    /// What the energy is worked out from at every frame, as the profile stores it.
+    struct FStoredEnergy {
+        FEnergySystemRecord Record;
+        int32 AccountLevel = 0;
+    };
+    const FStoredEnergy& GetStoredEnergy() const;
 
     int32 m_lastIntergerEnergyAmount = 0;
-    mutable TProfileReading<FEnergySystemRecord> m_StoredEnergy;
+    mutable TProfileReading<FStoredEnergy> m_StoredEnergy;
 };

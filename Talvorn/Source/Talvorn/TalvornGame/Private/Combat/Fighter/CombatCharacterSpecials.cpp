@@ -116,17 +116,27 @@ int32 ACombatCharacter::GetAttackPowerCost(ECombatAttackType Type) const {
 }
 
 bool ACombatCharacter::HasEnoughPowerForSpecialMove(ECombatAttackType SpecialMoveType) const {
+    return HasEnoughPowerToPay(SpecialMoveType, GetAttackPowerCost(SpecialMoveType));
+}
+
+bool ACombatCharacter::HasEnoughPowerToPay(ECombatAttackType Type, int32 AttackCost) const {
     const ACombatGameMode* GameMode = GetCombatGameMode();
-    return GameMode && IsSpecialMoveUnlocked(SpecialMoveType) &&
-           GameMode->HasEnoughPowerForSpecial(bIsPlayerCharacter, GetAttackPowerCost(SpecialMoveType));
+    return GameMode && IsSpecialMoveUnlocked(Type) &&
+           GameMode->HasEnoughPowerForSpecial(bIsPlayerCharacter, AttackCost);
 }
 
 float ACombatCharacter::GetPowerPercentage(ECombatAttackType SpecialMoveType) const {
-    const ACombatGameMode* GameMode = GetCombatGameMode();
-    if (!GameMode || !IsSpecialOrSuper(SpecialMoveType)) return 0.0f;
+    return IsSpecialOrSuper(SpecialMoveType)
+               ? GetPowerPercentageToPay(SpecialMoveType, GetAttackPowerCost(SpecialMoveType))
+               : 0.0f;
+}
 
-    const int32 Cost = SpecialMoveType == ECombatAttackType::SuperMove ? SpecialPowerCosts.Get(ESpecialAbilities::SUPER)
-                                                                       : GetAttackPowerCost(SpecialMoveType);
+float ACombatCharacter::GetPowerPercentageToPay(ECombatAttackType Type, int32 AttackCost) const {
+    const ACombatGameMode* GameMode = GetCombatGameMode();
+    if (!GameMode || !IsSpecialOrSuper(Type)) return 0.0f;
+
+    const int32 Cost =
+        Type == ECombatAttackType::SuperMove ? SpecialPowerCosts.Get(ESpecialAbilities::SUPER) : AttackCost;
     if (GameMode->HasEnoughPowerForSpecial(bIsPlayerCharacter, Cost)) return 1.0f;
     return Clamp(GameMode->GetCurrentPower(bIsPlayerCharacter) / Cost, 0.0f, MaxUnpaidPercentage);
 }
@@ -150,6 +160,17 @@ bool ACombatCharacter::IsSpecialMoveUnlocked(ECombatAttackType Type) const {
 
 bool ACombatCharacter::IsSpecialMoveReady(ECombatAttackType Type) const {
     return !IsAttackTypeDisabled(Type) && HasEnoughPowerForSpecialMove(Type) && !SpecialsOnCooldown();
+}
+
+FSpecialMoveReadiness ACombatCharacter::GetSpecialMoveReadiness(ECombatAttackType Type) const {
+    FSpecialMoveReadiness Readiness;
+    Readiness.bDisabled = IsAttackTypeDisabled(Type);
+    Readiness.Cost = GetSpecialPowerCost(Type);
+    const int32 AttackCost = IsSpecialMoveDefensive(Type) ? MinPowerCost : Readiness.Cost;
+    Readiness.bReady = !Readiness.bDisabled && HasEnoughPowerToPay(Type, AttackCost) && !SpecialsOnCooldown();
+    Readiness.Fraction =
+        Readiness.bDisabled ? GetAttackTypeDisabledFraction(Type) : GetPowerPercentageToPay(Type, AttackCost);
+    return Readiness;
 }
 
 bool ACombatCharacter::CanPerformSpecialMove(ECombatAttackType Type, FSpecialMoveContext Context) const {

@@ -117,11 +117,12 @@ void UUMGHUDSpecialMoveButton::UpdateState() {
     if (bWithheld || !Fighter->IsSpecialMoveUnlocked(AttackType)) return SetVisibility(EVisibility::Collapsed);
 
     SetVisibility(EVisibility::SelfHitTestInvisible);
-    UpdateReadiness(*Fighter);
+    const FSpecialMoveReadiness Readiness = Fighter->GetSpecialMoveReadiness(AttackType);
+    UpdateReadiness(*Fighter, Readiness);
     if (Change(SpecialButtonQueuedState, Fighter->IsSpecialQueued(AttackType))) {
         SetButtonQueuedState(SpecialButtonQueuedState);
     }
-    if (SpecialCostText && ShowCost) UpdateCost(*Fighter);
+    if (SpecialCostText && ShowCost) UpdateCost(*Fighter, Readiness.Cost);
     UpdateTutorialHighlight(*Fighter);
 }
 
@@ -137,20 +138,20 @@ void UUMGHUDSpecialMoveButton::UpdateTutorialHighlight(const ACombatCharacter& F
     }
 }
 
-void UUMGHUDSpecialMoveButton::UpdateReadiness(const ACombatCharacter& Fighter) {
+void UUMGHUDSpecialMoveButton::UpdateReadiness(const ACombatCharacter& Fighter,
+                                               const FSpecialMoveReadiness& Readiness) {
     ESpecialMoveButtonState State = ESpecialMoveButtonState::Active;
-    if (Fighter.IsAttackTypeDisabled(AttackType)) {
+    if (Readiness.bDisabled) {
         State = ESpecialMoveButtonState::Locked;
-        if (BGDInactiveBar) BGDInactiveBar->SetPercent(Fighter.GetAttackTypeDisabledFraction(AttackType));
-    } else if (!Fighter.IsSpecialMoveReady(AttackType) || Fighter.GetCurrentAttackType() == AttackType) {
+        if (BGDInactiveBar) BGDInactiveBar->SetPercent(Readiness.Fraction);
+    } else if (!Readiness.bReady || Fighter.GetCurrentAttackType() == AttackType) {
         State = ESpecialMoveButtonState::Inactive;
-        if (BGDInactiveBar) BGDInactiveBar->SetPercent(Fighter.GetPowerPercentage(AttackType));
+        if (BGDInactiveBar) BGDInactiveBar->SetPercent(Readiness.Fraction);
     }
     if (Change(SpecialButtonState, State)) SetButtonState(State);
 }
 
-void UUMGHUDSpecialMoveButton::UpdateCost(const ACombatCharacter& Fighter) {
-    const int32 Cost = Fighter.GetSpecialPowerCost(AttackType);
+void UUMGHUDSpecialMoveButton::UpdateCost(const ACombatCharacter& Fighter, int32 Cost) {
     if (std::exchange(ShownCost, Cost) != Cost) SpecialCostText->SetTextFromInt(Cost);
     if (!SpecialSkillHold) return;
     const bool bHeld = Fighter.IsSpecialMoveDefensive(AttackType);

@@ -62,6 +62,17 @@ struct FCombatProjectileTemplateArray {
 /// The skill slot behind a special or the super move; nothing for any other attack.
 std::optional<ESpecialAbilities> GetAbilityOfAttack(ECombatAttackType Type);
 
+/// What a special's button shows at every frame.
+struct FSpecialMoveReadiness {
+    bool bDisabled = false;
+    /// `IsSpecialMoveReady`.
+    bool bReady = false;
+    /// While disabled, what is left of the buff that disables it; else `GetPowerPercentage`.
+    float Fraction = 0.0f;
+    /// `GetSpecialPowerCost`.
+    int32 Cost = 0;
+};
+
 /// A fighter. It holds the body, the numbers and the rules of one character in a fight. What it is doing at the moment
 /// is known only to its active combat component, which the player's input or the AI drives.
 ///
@@ -262,6 +273,8 @@ public:
     bool IsSpecialMoveUnlocked(ECombatAttackType Type) const;
     /// Unlocked, affordable, not disabled and not on cooldown.
     bool IsSpecialMoveReady(ECombatAttackType Type) const;
+    /// What a special's button shows at every frame, with the buffs asked once for each answer.
+    FSpecialMoveReadiness GetSpecialMoveReadiness(ECombatAttackType Type) const;
     /// Ready, and both fighters' states allow it now.
     bool CanPerformSpecialMove(ECombatAttackType Type, FSpecialMoveContext Context = {}) const;
     bool AttemptSpecialMove(ECombatAttackType SpecialMoveType);
@@ -832,6 +845,9 @@ private:
     enum class EAssetGroup { Mesh, Material, AnimBlueprint, Anims, Projectiles, Traits, Attacks, Grunts, MAX };
 
     bool IsFightPaused() const;
+    // For a cost found already.
+    bool HasEnoughPowerToPay(ECombatAttackType Type, int32 AttackCost) const;
+    float GetPowerPercentageToPay(ECombatAttackType Type, int32 AttackCost) const;
     void ForEachProp(const std::function<void(IFighterProp&)>& Visit) const;
     void ForEachAnimatedProp(const std::function<void(ABaseGameCharacter&)>& Visit) const;
     void ForEachBuff(const std::function<void(UBuffComponent&)>& Visit) const;

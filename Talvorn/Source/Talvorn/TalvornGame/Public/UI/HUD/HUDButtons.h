@@ -3,6 +3,8 @@
 #include "Combat/CombatEnums.h"
 #include "UI/HUD/UMGHUDBase.h"
 
+struct FSpecialMoveReadiness;
+
 class UButton;
 class UFTUEHighlight;
 class UImage;
@@ -88,8 +90,8 @@ protected:
 
 private:
     void UpdateState();
-    void UpdateReadiness(const ACombatCharacter& Fighter);
-    void UpdateCost(const ACombatCharacter& Fighter);
+    void UpdateReadiness(const ACombatCharacter& Fighter, const FSpecialMoveReadiness& Readiness);
+    void UpdateCost(const ACombatCharacter& Fighter, int32 Cost);
     void UpdateTutorialHighlight(const ACombatCharacter& Fighter);
 
     /// The cost that the text shows, so that it is formatted only when it changes.

@@ -1,0 +1,6 @@
+return {
+  Extends = "UActorComponent",
+  Functions = {
+    GetTicks = function() return 0 end,
+  },
+}
