@@ -22,7 +22,8 @@ int64 GetMaxEnergy(FCall& Call) {
 double GetEnergy(FCall& Call) {
     const FDocument Record = Call.Profile()["energyData"];
     const double Stored = Record["lastKnownAmount"].Number();
-    const double Hours = (Call.Now - Record["lastChangeTime"].Date()).GetTotalHours();
+    // A change stored after now (the clock was set back) gives nothing back until its time comes, and takes nothing.
+    const double Hours = std::max((Call.Now - Record["lastChangeTime"].Date()).GetTotalHours(), 0.0);
     const double Room = std::max(static_cast<double>(GetMaxEnergy(Call)) - Stored, 0.0);
     return Stored + std::min(Hours * Tuning(Call)["AccountChargeRate"].AsNumber(), Room);
 }

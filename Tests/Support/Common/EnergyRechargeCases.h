@@ -24,7 +24,7 @@ inline const std::vector<FEnergyRechargeCase> EnergyRechargeCases = {
     {.Name = "RechargesByTheHour", .Stored = 10.5, .MinutesSinceChange = 30, .Energy = 12.5},
     {.Name = "StopsAtTheMaximum", .Stored = 0, .MinutesSinceChange = 600, .Energy = 20},
     {.Name = "AboveTheMaximumStaysAsItIs", .Stored = 25, .MinutesSinceChange = 300, .Energy = 25},
-    {.Name = "AChangeAfterNowTakesAway", .Stored = 10, .MinutesSinceChange = -30, .Energy = 8},
+    {.Name = "AChangeAfterNowTakesNothing", .Stored = 10, .MinutesSinceChange = -30, .Energy = 10},
     {.Name = "WithoutARecordItIsFull", .Stored = std::nullopt, .Energy = 20},
     {.Name = "WithoutARateNothingComesBack", .Stored = 2.5, .MinutesSinceChange = 600, .ChargeRate = 0, .Energy = 2.5},
     {.Name = "ALevelPastTheTableHasItsLastEntry",

@@ -35,7 +35,9 @@ const UEnergyManager::FStoredEnergy& UEnergyManager::GetStoredEnergy() const {
 float UEnergyManager::GetEnergyExact() const {
     const FEnergySystemRecord& Record = GetStoredEnergy().Record;
     const float Room = std::max(0.0f, float(GetMaxEnergy()) - Record.lastKnownAmount);
-    const float Hours = float((GetOrvexServerTime() - Record.lastChangeTime).GetTotalHours());
+    // The server's clock is only estimated here, and may come out a moment before the change it stored: energy that
+    // has not yet begun to come back is not taken away.
+    const float Hours = std::max(0.0f, float((GetOrvexServerTime() - Record.lastChangeTime).GetTotalHours()));
     const float Gain = Hours * float(GetGlobalGameData().EnergyManagerData.AccountChargeRate);
     return Record.lastKnownAmount + std::min(Gain, Room);
 }
