@@ -140,8 +140,8 @@ std::unique_ptr<FWindow> FWindow::Open(const FString& Title, FFonts& Fonts) {
 FWindow::FWindow(std::unique_ptr<FParts> Parts) : m_Parts(std::move(Parts)) {}
 
 FWindow::~FWindow() {
-    // A renderer still in the making goes with the window.
-    FinishOpening();
+    // A renderer still in the making goes with the window; none is made for a window that was never used.
+    if (m_Parts->MakingThread) SDL_WaitThread(std::exchange(m_Parts->MakingThread, nullptr), nullptr);
 }
 
 bool FWindow::FinishOpening() {
