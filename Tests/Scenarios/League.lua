@@ -329,10 +329,11 @@ assert(count_calls "start_raid_match" == 1, "one start")
 wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
 tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
 -- A raid enemy starts with what the league left of its health, so a won fight would fell it: the fight ends, lost,
--- once the team has hurt it, and the log keeps the enemy with the damage dealt.
+-- once the team has hurt it, and the log keeps the enemy with the damage dealt. The log shows whole percents, so
+-- the team deals at least one.
 wait_until(function()
   local foe = Fight.Foe()
-  return foe.Health < foe.HealthMax
+  return foe.Health <= foe.HealthMax * 0.99
 end, 120, "the enemy hurt")
 console "CheatLose"
 assert(mode:IsCombatOver(), "the fight is over")
