@@ -12,7 +12,7 @@ local aiByDifficulty = { "Easy", "Medium", "Hard", "VeryHard", "Expert" }
 function modes.Battle(row)
   local difficulties = row.difficulties or 1
   local step = row.step or 10
-  local function perDifficulty(row) return make.List(difficulties, row) end
+  local function perDifficulty(entry) return make.List(difficulties, entry) end
   return {
     BattleName = row.name,
     AI = make.List(#row.foes, function(place)
