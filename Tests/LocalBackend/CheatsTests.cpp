@@ -317,6 +317,7 @@ TEST_F(Cheats, ResourceMissionsOpenClearAndRenew) {
     const FString Mission = Today()["resourceMissionName"].AsString();
     const int64 Attempts = Today()["numRetries"].AsInteger();
     for (int64 Attempt = 0; Attempt < Attempts; ++Attempt) {
+        Player.Headers[RequestIdHeader] = fmt::format("simulation-{}", Attempt);
         ASSERT_TRUE(Player
                         .Invoke("simulate_resource_mission_battle", {{"dayOfTheWeek", int32(Noon.GetDayOfWeek())},
                                                                      {"difficulty", 0},
@@ -324,6 +325,7 @@ TEST_F(Cheats, ResourceMissionsOpenClearAndRenew) {
                                                                      {"battleName", Mission + "1"}})
                         .IsOk());
     }
+    Player.Headers.erase(RequestIdHeader);
     EXPECT_EQ(Today()["numRetries"].AsInteger(), 0);
     Player.Invoke("reset_resource_mission_retries_cheat");
     EXPECT_EQ(Today()["numRetries"].AsInteger(), Attempts);
