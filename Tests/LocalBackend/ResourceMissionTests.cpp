@@ -55,10 +55,12 @@ TEST_F(ResourceMission, ListsSevenDaysAndRenewsTodaysAttemptsOnItsFirstUse) {
     EXPECT_EQ(Record()["numRetries"].AsInteger(), 2) << "the same day";
 
     Player.Headers["local-utc-offset"] = "2";
+    EXPECT_EQ(Record((Today + 1) % 7)["numRetries"].AsInteger(), 0) << "today lasts until its end where it began";
+    Backend.AdvanceClock(FTimespan::FromHours(1));
     EXPECT_EQ(Record((Today + 1) % 7)["numRetries"].AsInteger(), 3) << "tomorrow has come in the east";
     EXPECT_EQ(Record()["numRetries"].AsInteger(), 2);
     Player.Headers.erase("local-utc-offset");
-    Backend.AdvanceClock(FTimespan::FromDays(7));
+    Backend.AdvanceClock(FTimespan::FromDays(7) - FTimespan::FromHours(1));
     EXPECT_EQ(Record()["numRetries"].AsInteger(), 3) << "a week on";
 }
 

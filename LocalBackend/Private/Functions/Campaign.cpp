@@ -95,7 +95,7 @@ public:
         Won["lastCompletionTime"] = m_Call.Now;
         Won["starRating"] = std::max(Won["starRating"].Int(), Stars);
         Won["retriesAvailable"] = GetDailyRetries(m_Call);
-        Won["lastRetryUpdateTime"] = m_Call.Today();
+        Won["lastRetryUpdateTime"] = PlayersToday(m_Call);
         if (!bFirst) return;
         const FDocument Way = Run(m_Campaign, m_Difficulty);
         if (GetIndex() + 1 < std::ssize(m_Campaign["BattleList"].AsArray())) {

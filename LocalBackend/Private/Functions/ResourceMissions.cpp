@@ -25,7 +25,7 @@ int64 GetMaxAttempts(FCall& Call) {
 }
 
 int64 GetToday(FCall& Call) {
-    return int64(Call.Today().GetDayOfWeek());
+    return int64(PlayersToday(Call).GetDayOfWeek());
 }
 
 /// The seven days of the player's records, with today's attempts renewed on its first use.
