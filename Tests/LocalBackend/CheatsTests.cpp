@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Support/Backend/BackendFixture.h"
 
 namespace {
@@ -75,6 +77,29 @@ TEST_F(Cheats, EveryCheatIsServedOnADevelopmentServer) {
         EXPECT_TRUE(Player.Invoke(Function, Arguments).IsOk()) << Function;
     const FTestReply Environment = Player.Send("get", "/objects/orvex-environment-info/unique/orvex-environment-info");
     EXPECT_TRUE(Environment["data"]["IsDevelopmentServer"].AsBool());
+}
+
+TEST_F(Cheats, ACheatThatChangesTheProfileAnswersWithTheProfileItself) {
+    const std::set<std::string_view> ProfileCheats = {"add_currency_cheat",
+                                                      "add_all_currency_cheat",
+                                                      "add_hero_shards_cheat",
+                                                      "add_all_hero_shards_cheat",
+                                                      "add_character_cheat",
+                                                      "add_all_characters_cheat",
+                                                      "add_all_gear_cheat",
+                                                      "add_xp_consumables_cheat",
+                                                      "refill_account_energy_cheat",
+                                                      "clear_account_energy_cheat",
+                                                      "set_profile_type_cheat",
+                                                      "recharge_all_arena_pips_cheat",
+                                                      "complete_all_daily_missions_cheat",
+                                                      "new_day_cheat"};
+    for (const auto& [Function, Arguments] : GatedCalls(Player)) {
+        if (!ProfileCheats.contains(Function)) continue;
+        const FTestReply Reply = Player.Invoke(Function, Arguments);
+        EXPECT_EQ(Reply["account_id"].AsString(), Player.GetAccountId()) << Function;
+        EXPECT_TRUE(Reply["server_data"]["collection"].IsObject()) << Function;
+    }
 }
 
 TEST_F(Cheats, AnotherPlayersAccountIsRefused) {
