@@ -24,7 +24,8 @@ inline const std::vector<FMissionLengthCase> MissionLengthCases = {
      .DurationMinutes = 60,
      .SpeedBonuses = {0.1, 0.1, 0.1},
      .Ticks = 27'692'307'692},
-    {.Name = "ADayAQuarterFaster", .DurationMinutes = 1440, .SpeedBonuses = {0.25}, .Ticks = 691'200'000'000},
+    {.Name = "AnHourAtDoubleSpeedIsHalfAnHour", .DurationMinutes = 60, .SpeedBonuses = {1.0}, .Ticks = 18'000'000'000},
+    {.Name = "ADayATenthFaster", .DurationMinutes = 1440, .SpeedBonuses = {0.1}, .Ticks = 785'454'545'454},
 };
 
 /// Names a case in a test's messages.
