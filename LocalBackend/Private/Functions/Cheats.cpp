@@ -8,6 +8,7 @@
 #include "Rules/League.h"
 #include "Rules/Loot.h"
 #include "Rules/Player.h"
+#include "Rules/Promotions.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -18,6 +19,8 @@ constexpr std::array<std::string_view, 6> XPSizes{"ExtraSmall", "Small",      "M
                                                   "Large",      "ExtraLarge", "ExtraExtraLarge"};
 constexpr std::array<std::string_view, 6> CardClasses{"Agility", "Magic", "Ultrakin", "Might", "Tech", "None"};
 constexpr size_t NumSkills = 5;
+/// A year.
+constexpr int64 MaxPromotionMinutes = 366 * 24 * 60;
 
 bool IsPlayable(const FJsonValue& Character) {
     return Character["Class"].AsString() != "None";
@@ -216,6 +219,19 @@ CHEAT_FUNCTION(give_league_coins) {
     League["progression"]["LeagueCoins"] += Coins;
     RefreshOwnRecord(Call, League);
     return ProgressionRecord(League);
+}
+
+/// Runs a promotion from now on, for a minute at least, on every player's stores.
+CHEAT_FUNCTION(start_promotion_cheat) {
+    const FString Template = Call.Args["template_key"].Text();
+    const int64 Minutes = std::clamp<int64>(Call.Args["minutes"].Int(), 1, MaxPromotionMinutes);
+    return StartPromotion(Call, Template, Minutes);
+}
+
+/// What the caller bought of the items that a running promotion names can be bought again.
+CHEAT_FUNCTION(reset_promotion_purchases_cheat) {
+    for (const FString& Item : PromotedItemNames(Call)) Call.Document("store")["stock"][Item].Remove();
+    return {{"playerProfile", Call.ProfileRecord()}};
 }
 
 CHEAT_FUNCTION(endpoint_test) {
