@@ -56,6 +56,23 @@ assert(held "HardCurrency" == hard + 1000, "hard currency")
 wait_until(function() return top_bar "SoftCurrency" == soft + 1000 and top_bar "HardCurrency" == hard + 1000 end, 10,
   "the top bar's new balances")
 
+-- A promotion of the sample data, for a minute at least: while it runs the gem pouch pays twice its gems, and its
+-- reset leaves the balances as they are.
+local function pouch_gems()
+  for _, item in ipairs(game.m_StoreItemLibrary.MainStoreItems) do
+    if item.uniqueKey == "GemPouch" then return item.Rewards[1].Amount end
+  end
+end
+assert(pouch_gems() == 100, "the gem pouch pays " .. tostring(pouch_gems()) .. " gems before the promotion")
+console "CheatPromotion GemWeekend 0"
+wait_until(function() return count_calls "start_promotion_cheat" == 1 end, 10, "the promotion")
+console "CheatRefreshStores"
+wait_until(function() return pouch_gems() == 200 end, 10, "the promoted gem pouch")
+console "CheatResetPromotionPurchases"
+wait_until(function() return count_calls "reset_promotion_purchases_cheat" == 1 end, 10, "the reset")
+wait(0.5)
+assert(held "SoftCurrency" == soft + 1000 and held "HardCurrency" == hard + 1000, "the reset changed the balances")
+
 -- A refused line runs nothing, and says which word it refused.
 local ok, problem = pcall(console, "CheatAddCurrency Gold 5")
 assert(not ok and problem:find "Gold", problem)
