@@ -11,10 +11,12 @@
 
 class FCall;
 
-/// One record that the event-ingestion stand-in decoded: its type, and its fields in schema order.
+/// One record that the event-ingestion stand-in decoded: its type, its fields in schema order, and the player whose
+/// upload brought it.
 struct FReceivedEvent {
     FString Type;
     FJsonValue Fields;
+    FString Sender;
 };
 
 /// Whether the platform's store issued this transaction for this product. It is asked on the back end's thread.
