@@ -90,6 +90,8 @@ public:
     /// "http://127.0.0.1:PORT"
     FString GetUrl() const;
     int32 GetPort() const;
+    /// "ws://127.0.0.1:PORT", the one server of the realtime cluster.
+    FString GetRealtimeUrl() const;
 
     // What follows is for tests; none of it can be reached over the wire.
 
