@@ -13,6 +13,9 @@ struct lws_context;
 
 /// Exchanges whole binary messages with WebSocket clients on loopback. It has no thread: its owner calls `Poll`, and
 /// the callbacks run in there. Only `Wake` may be called from another thread.
+///
+/// The socket library carries the bytes; the upgrade and the frames are read here, so that every rule of the protocol
+/// that a client may break is checked: a client's frame must be masked, a control frame short and whole.
 class FWebSocketServer {
 public:
     using FClientId = uint64;
@@ -24,7 +27,13 @@ public:
     static constexpr int32 MaxConnectionsPerPeer = 8;
 
     /// The close codes of the protocol that the server gives.
-    enum class ECloseCode : uint16 { Normal = 1000, GoingAway = 1001, ProtocolError = 1002, PolicyViolation = 1008 };
+    enum class ECloseCode : uint16 {
+        Normal = 1000,
+        GoingAway = 1001,
+        ProtocolError = 1002,
+        PolicyViolation = 1008,
+        MessageTooBig = 1009
+    };
 
     /// Port 0 picks a free one. Throws `std::runtime_error` when it cannot listen.
     explicit FWebSocketServer(int32 Port = 0);
@@ -62,18 +71,27 @@ private:
     struct FClient {
         lws* Socket = nullptr;
         FString Peer;
+        bool bUpgraded = false;
+        /// What has come and is not yet a whole head or frame.
+        FString Received;
+        /// The fragments of the message that is coming.
         FString Incoming;
+        bool bInMessage = false;
+        /// Whole frames, each behind the room that the library asks for.
         std::deque<FString> Outgoing;
         size_t QueuedBytes = 0;
-        bool bPingDue = false;
         bool bClosing = false;
+        bool bCloseSent = false;
         ECloseCode CloseCode = ECloseCode::Normal;
     };
 
-    /// These three tell whether the connection may stay.
+    /// These tell whether the socket may stay.
     bool Admit(FClientId Id, lws* Socket);
-    bool Receive(FClientId Id, std::string_view Fragment);
+    bool Receive(FClientId Id, std::string_view Bytes);
+    bool Upgrade(FClient& Client);
+    bool ReadFrames(FClientId Id, FClient& Client);
     bool WriteNext(FClientId Id);
+    void Queue(FClient& Client, uint8 Opcode, std::string_view Payload);
 
     lws_context* m_Context = nullptr;
     std::unique_ptr<FTicker> m_Ticker;

@@ -84,7 +84,7 @@ TEST_F(Realtime, APeerHoldsAtMost8ConnectionsAndEachMustSignInWithin10s) {
     std::vector<std::unique_ptr<FRealtimeProbe>> Held;
     for (int32 Count = 0; Count < FWebSocketServer::MaxConnectionsPerPeer; ++Count) Held.push_back(Connect());
     const auto Ninth = Connect();
-    EXPECT_EQ(Ninth->ReadCloseCode(), Code(ECloseCode::PolicyViolation)) << "the ninth connection of one peer";
+    EXPECT_FALSE(Ninth->IsUpgraded()) << "the ninth connection of one peer";
 
     Held.resize(FWebSocketServer::MaxConnectionsPerPeer / 2);
     EXPECT_TRUE(Held[0]->SignIn(Player));
@@ -102,9 +102,9 @@ TEST_F(Realtime, ASilentConnectionIsPingedAfter30sAndClosedAfter60s) {
     Backend.AdvanceClock(Seconds(31));
     EXPECT_TRUE(Silent->ReadPing()) << "after 31 s of silence";
     Talking->Say(Session, "still here");
+    EXPECT_EQ(Hear(*Talking, 1), std::vector<FString>{"still here"});
     Backend.AdvanceClock(Seconds(31));
     EXPECT_EQ(Silent->ReadCloseCode(), Code(ECloseCode::GoingAway)) << "after 62 s of silence";
-    EXPECT_EQ(Hear(*Talking, 1), std::vector<FString>{"still here"});
     Talking->Say(Session, "and here");
     EXPECT_EQ(Hear(*Talking, 1), std::vector<FString>{"and here"}) << "a connection that speaks stays";
 }
@@ -147,4 +147,25 @@ TEST_F(Realtime, APlayerSays3LinesASecondAtMostAndOthersHearThemMasked) {
         Speaker->Say(Session, Line);
     EXPECT_EQ(Hear(*Listener, 5),
               (std::vector<FString>{"line 0", "line 1", "line 2", "**** it, call **********", "end"}));
+}
+
+TEST_F(Realtime, AFrameThatBreaksTheProtocolClosesItsConnectionWith1002) {
+    orvex::JoinMessage Join;
+    Join.sessionKey = Commons;
+    Join.logicTypeName = "chat-lobby";
+    const struct {
+        const char* What;
+        std::function<void(FRealtimeProbe&)> Send;
+    } Cases[] = {
+        {"an unmasked frame", [&](FRealtimeProbe& Probe) { Probe.Send(Join, false); }},
+        {"a continuation of nothing", [&](FRealtimeProbe& Probe) { Probe.SendFrame("\x05", true, 0x0); }},
+        {"a control frame in pieces", [&](FRealtimeProbe& Probe) { Probe.SendFrame("", true, 0x9, false); }},
+    };
+    for (const auto& Case : Cases) {
+        const auto Probe = SignIn(Player);
+        Case.Send(*Probe);
+        EXPECT_EQ(Probe->ReadCloseCode(), Code(ECloseCode::ProtocolError)) << Case.What;
+    }
+    const auto Masked = SignIn(Player);
+    EXPECT_NE(Masked->Join(Commons), 0u) << "the same join, masked";
 }

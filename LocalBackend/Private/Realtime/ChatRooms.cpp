@@ -192,6 +192,8 @@ void FChatRooms::Join(FPlayer& Player, ByteBuffer& Message) {
     const FString LobbyId = ReadText(Message);
     if (Message.hasFailed()) return;
     if (Logic != "chat-lobby") return Send(Player, JoinResponse(0, LobbyId, {}));
+    // Seats whose time is up are free now, whether or not the deadlines have been looked at since.
+    ForgetLongLostPlayers();
     if (const auto Known = m_Rooms.find(LobbyId); Known != m_Rooms.end()) VacateOtherSeats(Player, Known->second);
     if (!HasPlaceIn(Player, LobbyId)) return Send(Player, JoinResponse(0, LobbyId, {}));
 

@@ -47,8 +47,8 @@ FRealtimeProbe::~FRealtimeProbe() {
     if (m_Socket >= 0) close(m_Socket);
 }
 
-void FRealtimeProbe::SendFrame(std::string_view Payload, bool bMasked) {
-    FString Frame(1, char(0x80 | OpcodeBinary));
+void FRealtimeProbe::SendFrame(std::string_view Payload, bool bMasked, uint8 Opcode, bool bFinal) {
+    FString Frame(1, char((bFinal ? 0x80 : 0) | Opcode));
     const char Mask = bMasked ? char(MaskBit) : 0;
     if (Payload.size() < 126) {
         Frame += char(Mask | char(Payload.size()));

@@ -26,7 +26,8 @@ public:
     /// The server took the upgrade.
     bool IsUpgraded() const { return m_bUpgraded; }
 
-    void SendFrame(std::string_view Payload, bool bMasked = true);
+    /// A binary frame unless told; whole unless told.
+    void SendFrame(std::string_view Payload, bool bMasked = true, uint8 Opcode = 0x2, bool bFinal = true);
     void Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked = true);
     /// Signs in as the player, and says whether the server took it.
     bool SignIn(const FTestPlayer& Player);
