@@ -190,6 +190,61 @@ TEST_F(League, ACheckInPaysOnceADay) {
     EXPECT_EQ(ProfileOf(Id)["ProgressionData"]["server_data"]["LeagueCoins"].AsInteger(), 1000);
 }
 
+TEST_F(League, TheDaysCheckInAndThePerkPointsGoWithThePlayerThroughEveryWayOut) {
+    const auto CheckIn = [&](const FString& Id) { return Player.Invoke("check_into_league", {{"leagueID", Id}}); };
+    const auto Coins = [&](const FString& Id) {
+        return ProfileOf(Id)["ProgressionData"]["server_data"]["LeagueCoins"].AsInteger();
+    };
+    const auto Join = [&] { ASSERT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk()); };
+    Join();
+    ASSERT_TRUE(CheckIn(FreeLeague).IsOk());
+    ASSERT_TRUE(Player.Invoke("spend_perk_point", {{"league_id", FreeLeague}, {"perk_id", "LeagueSharpness"}}).IsOk());
+    const int64 Paid = Coins(FreeLeague);
+    const FString Records = WriteJson(MemberIn(ProfileOf(FreeLeague), Player.GetAccountId())["server_data"]);
+
+    const struct {
+        const char* What;
+        std::function<FString()> Rejoin;
+    } Ways[] = {
+        {"leaving and joining again",
+         [&] {
+             EXPECT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+             Join();
+             return FString(FreeLeague);
+         }},
+        {"a kick and joining again",
+         [&] {
+             Arrange([&](FCall& Call) {
+                 Call.SharedDocument("leagues")["byId"][FreeLeague]["members"].FindBy(
+                     "account_id", FJsonValue(Player.GetAccountId()))["status"] = FJsonValue("INACTIVE");
+             });
+             Join();
+             return FString(FreeLeague);
+         }},
+        {"leaving for a league of one's own",
+         [&] {
+             EXPECT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+             return Create();
+         }},
+    };
+    for (const auto& Way : Ways) {
+        const FString Id = Way.Rejoin();
+        EXPECT_FALSE(CheckIn(Id).IsOk()) << Way.What;
+        if (Id == FreeLeague) {
+            EXPECT_EQ(Coins(Id), Paid) << Way.What;
+        }
+        EXPECT_EQ(WriteJson(MemberIn(ProfileOf(Id), Player.GetAccountId())["server_data"]), Records)
+            << Way.What << ": the check-in shows as done, and the perk points are where they were";
+    }
+
+    const FString Own = Player.FetchProfile()["leagueID"].AsString();
+    const int64 Gems = Held("HardCurrency");
+    ASSERT_TRUE(Player.Invoke("reset_perks", {{"league_id", Own}}).IsOk());
+    EXPECT_EQ(Held("HardCurrency"), Gems - 25) << "taking the points back is the reset that is paid for";
+    Backend.AdvanceClock(FTimespan::FromHours(24));
+    EXPECT_TRUE(CheckIn(Own).IsOk()) << "the next day";
+}
+
 TEST_F(League, RanksBoundWhatALeaderDoes) {
     const FString Id = Create();
     const FString Bot = Other(Id, "user");
