@@ -537,22 +537,54 @@ TEST_F(Raid, DamageWearsTheEnemyDownOnceAFightAndItsDefeatPaysAndMovesOn) {
             .IsOk())
         << "a second end of one start";
 
-    for (const FJsonValue& Damage : {FJsonValue(-50.0), FJsonValue("lots")}) {
-        ASSERT_TRUE(Start().IsOk());
-        const FTestReply Counted = End(Damage);
-        ASSERT_TRUE(Counted.IsOk()) << WriteJson(Counted.Body);
-        EXPECT_EQ(Records(Counted)[0]["TotalDamageDealt"].AsInteger(), 120) << WriteJson(Damage);
-    }
     ASSERT_TRUE(Start().IsOk());
     EXPECT_EQ(Start()["aiPlayerClientCharacters"].AsArray()[0]["Health"].AsInteger(), Health - 120)
         << "a start sent again";
 
     const int64 Coins = Held("SoftCurrency");
-    const FTestReply Felled = End(double(Health) * 10);
+    const FTestReply Felled = End(double(Health) + 50);
     ASSERT_TRUE(Felled.IsOk());
-    EXPECT_EQ(Records(Felled)[0]["TotalDamageDealt"].AsInteger(), Health) << "clamped to what was left";
+    EXPECT_EQ(Records(Felled)[0]["TotalDamageDealt"].AsInteger(), Health) << "the last blow's excess counts nothing";
     EXPECT_EQ(Felled["raidInstance"]["server_data"]["CurrentBattle"].AsString(), "RaidSubBoss_02");
     EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
+}
+
+TEST_F(Raid, AReportIsHeldToTheEnemysHealthAndToWhatTheTeamCouldDealInOneFight) {
+    ASSERT_TRUE(Select().IsOk());
+    FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    const int64 Health = Life(Started);
+    const struct {
+        const char* What;
+        FJsonValue Damage;
+    } Cases[] = {
+        {"the most a number holds", FJsonValue(double(INT32_MAX))},
+        {"ten times the enemy's health", FJsonValue(double(Health) * 10)},
+        {"a negative figure", FJsonValue(-50.0)},
+        {"no number", FJsonValue("lots")},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = End(Case.Damage);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+
+    // An enemy that no team could fell in one fight: the team's own strength is the bound.
+    Backend.EditData("GameData.Characters", [&](FJsonValue& Characters) {
+        for (FJsonValue& Character : Characters.EditArray()) Character.EditObject().Set("Health", int64(1) << 40);
+    });
+    ASSERT_TRUE(End(0.0).IsOk());
+    Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    double Attack = 0.0;
+    for (const FJsonValue& Fighter : Started["playerClientCharacters"].AsArray())
+        Attack += Fighter["Attack"].AsNumber();
+    EXPECT_FALSE(End(Attack * 1000).IsOk()) << "a thousand times the team's attack";
+    const FTestReply Fought = End(Attack * 10);
+    ASSERT_TRUE(Fought.IsOk()) << "ten times the team's attack";
+    EXPECT_FALSE(End(1.0).IsOk()) << "one report to a start";
 }
 
 TEST_F(Raid, TheFinalBossEndsTheRaid) {
