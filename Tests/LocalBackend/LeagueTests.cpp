@@ -180,6 +180,80 @@ TEST_F(League, JoiningEndsApplicationsAndIsPaidOnce) {
     EXPECT_EQ(Leagues.Body.AsArray()[0]["id"].AsString(), FreeLeague);
 }
 
+TEST_F(League, MadeUpLeadersSettleApplicationsAtTheNextLogin) {
+    const auto Joined = [&] {
+        return Player.Invoke("on_login")["LeagueResponse"]["JoinedLeague"]["Data"]["id"].AsString();
+    };
+    const auto Applications = [&] { return Player.Invoke("get_leagues_for_player").Body.AsArray().size(); };
+    const auto Listed = [&](const char* Id) {
+        const FTestReply Joinable = Player.Invoke("get_joinable_leagues");
+        for (const FJsonValue& Entry : Joinable.Body.AsArray()) {
+            if (Entry["Data"]["id"].AsString() == Id) {
+                return MemberIn(Entry, Player.GetAccountId())["status"].AsString() != "APPLIED";
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", ByApplication}}).IsOk());
+    ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", Private}}).IsOk());
+    EXPECT_EQ(Joined(), "") << "not in the same moment";
+    EXPECT_EQ(Applications(), 2u);
+    EXPECT_FALSE(Listed(ByApplication));
+
+    Backend.AdvanceClock(FTimespan::FromMinutes(1));
+    EXPECT_EQ(Joined(), Private) << "a league that takes a new player";
+    EXPECT_EQ(Applications(), 1u) << "the league that asks for level 10 refused, and the rest are ended";
+    EXPECT_TRUE(Listed(ByApplication)) << "the refusing league is found again";
+
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", Private}}).IsOk());
+    Arrange([](FCall& Call) { Call.Profile()["accountLevel"] = 10; });
+    ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", ByApplication}}).IsOk());
+    Backend.AdvanceClock(FTimespan::FromMinutes(1));
+    EXPECT_EQ(Joined(), ByApplication) << "at level 10";
+
+    // A league founded by a player is theirs to settle; an application left there lapses after a week.
+    FTestPlayer Other(Backend.GetUrl());
+    ASSERT_TRUE(Other.SignIn("device-2").IsOk());
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", ByApplication}}).IsOk());
+    const FString Own =
+        Player
+            .Invoke("create_league", {{"league_name", "Ours"},
+                                      {"recruitment_state", "open"},
+                                      {"server_data", Settings("ELV_Public", "ELJ_Application")}})["league"]["id"]
+            .AsString();
+    ASSERT_TRUE(Other.Invoke("apply_to_league", {{"league_id", Own}}).IsOk());
+    Backend.AdvanceClock(FTimespan::FromDays(6));
+    EXPECT_EQ(Other.Invoke("on_login")["LeagueResponse"]["JoinedLeague"]["Data"]["id"].AsString(), "");
+    EXPECT_EQ(Other.Invoke("get_leagues_for_player").Body.AsArray().size(), 1u) << "waiting on the leader";
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    Other.Invoke("on_login");
+    EXPECT_TRUE(Other.Invoke("get_leagues_for_player").Body.AsArray().empty()) << "lapsed";
+}
+
+TEST_F(League, AMadeUpOfficerHasARaidUnderWayForAMemberWhoJoins) {
+    const FTestReply Joined = Player.Invoke("join_league", {{"league_id", FreeLeague}});
+    ASSERT_TRUE(Joined.IsOk());
+    const FString Key = Joined["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"].AsString();
+    ASSERT_FALSE(Key.empty());
+    const FTestReply Instances = Player.Invoke("get_raid_instances", {{"league_id", FreeLeague}});
+    ASSERT_EQ(Instances["raid_instances"].AsArray().size(), 1u);
+    EXPECT_EQ(Instances["raid_instances"].AsArray()[0]["server_data"]["CurrentBattle"].AsString(), "RaidSubBoss_01");
+    EXPECT_TRUE(Player.Invoke("start_raid_match", {{"league_id", FreeLeague}, {"raid_instance_key", Key}}).IsOk())
+        << "a member fights it";
+
+    Arrange([&](FCall& Call) {
+        FDocument Progress = Call.SharedDocument("leagues")["byId"][FreeLeague]["progression"];
+        Progress["PreviousRaidInstanceKey"] = FJsonValue(Key);
+        Progress["CurrentRaidInstanceKey"] = FJsonValue("");
+    });
+    const FString Next = Player
+                             .Invoke("on_login")["LeagueResponse"]["JoinedLeague"]["ProgressionData"]["server_data"]
+                                                ["CurrentRaidInstanceKey"]
+                             .AsString();
+    EXPECT_FALSE(Next.empty()) << "the next raid begins at a later login";
+    EXPECT_NE(Next, Key);
+}
+
 TEST_F(League, ACheckInPaysOnceADay) {
     const FString Id = Create();
     ASSERT_TRUE(Player.Invoke("check_into_league", {{"leagueID", Id}}).IsOk());

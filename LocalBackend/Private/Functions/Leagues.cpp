@@ -1,6 +1,7 @@
 // Finding, founding, joining and running a league.
 
 #include "Rules/League.h"
+#include "Rules/LeagueLeaders.h"
 #include "Rules/Player.h"
 #include "ServerFunction.h"
 
@@ -71,14 +72,6 @@ void AddBots(FCall& Call, FDocument League) {
         Record.Set("status", FJsonValue(Statuses[Place]));
         Record.Set("is_idle", FJsonValue(true));
         League["members"].Add(std::move(Bot));
-    }
-}
-
-void EndApplications(FCall& Call) {
-    for (FDocument League : AllLeagues(Call).Children()) {
-        League["members"].RemoveIf([&](const FJsonValue& Member) {
-            return Member["account_id"].AsString() == Call.GetAccountId() && Member["status"].AsString() == "APPLIED";
-        });
     }
 }
 
@@ -176,6 +169,7 @@ SERVER_FUNCTION(join_league) {
     EndApplications(Call);
     AddPlayer(Call, League, "ACTIVE", "user");
     Call.Profile()["leagueID"] = League["id"];
+    StartRaidByOfficers(Call, League);
     return LeagueProfileRecord(Call, League);
 }
 

@@ -5,24 +5,14 @@
 #include "Rules/Battles.h"
 #include "Rules/League.h"
 #include "Rules/Player.h"
+#include "Rules/Raid.h"
 #include "Rules/RaidDamage.h"
 #include "Rules/Resends.h"
 #include "ServerFunction.h"
 
 namespace {
 
-constexpr const char* RaidTemplateKey = "TestRaidTemplate_01";
-constexpr int64 DifficultyCount = 3;
 constexpr int64 DefeatReward = 500;
-
-const FJsonValue& RaidTemplate(FCall& Call) {
-    return FindRecord(Call.Data("GameData.RaidTemplates"), "uniqueKey", RaidTemplateKey);
-}
-
-/// The template's battle of that type, or null.
-const FJsonValue& BattleOfType(FCall& Call, const FString& Type) {
-    return FindRecord(RaidTemplate(Call)["BattleList"], "BattleType", Type);
-}
 
 /// The type of the battle that follows, or empty after the last.
 FString NextBattleType(FCall& Call, const FString& Type) {
@@ -37,14 +27,6 @@ FString NextBattleType(FCall& Call, const FString& Type) {
 int64 EnemyHealth(FCall& Call, const FJsonValue& Battle) {
     const FString& Id = ElementAt(Battle["Definition"]["AI"], 0)["AICharacterID"].AsString();
     return FindRecord(Call.Data("GameData.Characters"), "uniqueKey", Id)["Health"].AsInteger();
-}
-
-FJsonObject NewFightRecord(FCall& Call, const FString& Type) {
-    FJsonArray Tactics;
-    for (const FJsonValue& Tactic : Call.Data("GameData.RaidTactics").AsArray()) {
-        Tactics.push_back(FJsonObject{{"TacticKey", Tactic["uniqueKey"]}, {"Level", int64(1)}});
-    }
-    return {{"BattleType", FJsonValue(Type)}, {"TacticRecords", std::move(Tactics)}, {"PlayerRecords", FJsonArray()}};
 }
 
 FDocument FightRecordOf(const FDocument& Instance, const FString& Type) {
@@ -97,22 +79,13 @@ SERVER_FUNCTION(select_raid_battle) {
     FDocument League = LeagueById(Call, Call.Args["league_id"].Text());
     RequireMember(Call, League, RankOfRole("officer"));
     const FString& Type = Call.Args["raid_battle_selection"].Text();
-    const int64 Difficulty = Call.Args["difficulty"].Int(0, DifficultyCount - 1);
+    const int64 Difficulty = Call.Args["difficulty"].Int(0, RaidDifficultyCount - 1);
     if (const auto Kept = ReplyToResend(Call, "select_raid_battle")) return *Kept;
     Require(Call.Args["raid_template_key"].Text() == RaidTemplateKey, "There is no such raid.");
     RequireFound(!BattleOfType(Call, Type).IsNull(), "The raid has no such battle.");
     Require(League["progression"]["CurrentRaidInstanceKey"].Text().empty(), "The league's raid is under way.");
 
-    const FString Key = NewId();
-    FDocument Instance = League["raids"][Key];
-    Instance = FJsonObject{{"id", FJsonValue(Key)},
-                           {"unique_key", FJsonValue(Key)},
-                           {"created_at", FJsonValue(Call.Now.ToIso8601())},
-                           {"server_data", FJsonObject{{"RaidTemplateKey", FJsonValue(RaidTemplateKey)},
-                                                       {"CurrentBattle", FJsonValue(Type)},
-                                                       {"Difficulty", FJsonValue(Difficulty)},
-                                                       {"FightRecords", FJsonArray{NewFightRecord(Call, Type)}}}}};
-    League["progression"]["CurrentRaidInstanceKey"] = FJsonValue(Key);
+    const FDocument Instance = BeginRaid(Call, League, Type, Difficulty);
     return KeepReply(Call, "select_raid_battle",
                      {{"progression", ProgressionRecord(League)}, {"raidInstance", Instance.Get()}});
 }

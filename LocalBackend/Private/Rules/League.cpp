@@ -125,6 +125,14 @@ FDocument AddPlayer(FCall& Call, const FDocument& League, const FString& Status,
     return MemberOf(League, Call.GetAccountId());
 }
 
+void EndApplications(FCall& Call) {
+    for (FDocument League : AllLeagues(Call).Children()) {
+        League["members"].RemoveIf([&](const FJsonValue& Member) {
+            return Member["account_id"].AsString() == Call.GetAccountId() && Member["status"].AsString() == "APPLIED";
+        });
+    }
+}
+
 void RefreshOwnRecord(FCall& Call, const FDocument& League) {
     FDocument Member = MemberOf(League, Call.GetAccountId());
     if (!Member.Exists()) return;
