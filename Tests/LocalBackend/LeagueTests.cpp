@@ -619,6 +619,10 @@ TEST_F(Raid, DamageWearsTheEnemyDownOnceAFightAndItsDefeatPaysAndMovesOn) {
     EXPECT_EQ(Records(Felled)[0]["TotalDamageDealt"].AsInteger(), Health) << "the last blow's excess counts nothing";
     EXPECT_EQ(Felled["raidInstance"]["server_data"]["CurrentBattle"].AsString(), "RaidSubBoss_02");
     EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
+    const FJsonArray& Paid = Felled["rewardsReceipt"]["rewards"].AsArray();
+    ASSERT_EQ(Paid.size(), 1u) << "the receipt shows the pay";
+    EXPECT_EQ(Paid[0]["CurrencyReward"]["Amount"].AsInteger(), 500);
+    EXPECT_TRUE(Ended["rewardsReceipt"]["rewards"].AsArray().empty()) << "a fight that fells nothing pays nothing";
 }
 
 TEST_F(Raid, AReportIsHeldToTheEnemysHealthAndToWhatTheTeamCouldDealInOneFight) {
