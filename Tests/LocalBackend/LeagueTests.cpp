@@ -207,11 +207,10 @@ TEST_F(League, MadeUpLeadersSettleApplicationsAtTheNextLogin) {
     };
     ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", ByApplication}}).IsOk());
     ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", Private}}).IsOk());
-    EXPECT_EQ(Joined(), "") << "not in the same moment";
     EXPECT_EQ(Applications(), 2u);
     EXPECT_FALSE(Listed(ByApplication));
+    EXPECT_TRUE(Player.FetchProfile()["leagueID"].AsString().empty()) << "until the next sign-in";
 
-    Backend.AdvanceClock(FTimespan::FromMinutes(1));
     EXPECT_EQ(Joined(), Private) << "a league that takes a new player";
     EXPECT_EQ(Applications(), 1u) << "the league that asks for level 10 refused, and the rest are ended";
     EXPECT_TRUE(Listed(ByApplication)) << "the refusing league is found again";
@@ -219,7 +218,6 @@ TEST_F(League, MadeUpLeadersSettleApplicationsAtTheNextLogin) {
     ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", Private}}).IsOk());
     Arrange([](FCall& Call) { Call.Profile()["accountLevel"] = 10; });
     ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", ByApplication}}).IsOk());
-    Backend.AdvanceClock(FTimespan::FromMinutes(1));
     EXPECT_EQ(Joined(), ByApplication) << "at level 10";
 
     // A league founded by a player is theirs to settle; an application left there lapses after a week.
@@ -632,6 +630,10 @@ TEST_F(Raid, DamageWearsTheEnemyDownOnceAFightAndItsDefeatPaysAndMovesOn) {
     EXPECT_EQ(Records(Felled)[0]["TotalDamageDealt"].AsInteger(), Health) << "the last blow's excess counts nothing";
     EXPECT_EQ(Felled["raidInstance"]["server_data"]["CurrentBattle"].AsString(), "RaidSubBoss_02");
     EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
+    const FJsonArray& Paid = Felled["rewardsReceipt"]["rewards"].AsArray();
+    ASSERT_EQ(Paid.size(), 1u) << "the receipt shows the pay";
+    EXPECT_EQ(Paid[0]["CurrencyReward"]["Amount"].AsInteger(), 500);
+    EXPECT_TRUE(Ended["rewardsReceipt"]["rewards"].AsArray().empty()) << "a fight that fells nothing pays nothing";
 }
 
 TEST_F(Raid, AReportIsHeldToTheEnemysHealthAndToWhatTheTeamCouldDealInOneFight) {

@@ -4,6 +4,7 @@
 
 #include "Rules/Battles.h"
 #include "Rules/League.h"
+#include "Rules/Loot.h"
 #include "Rules/Player.h"
 #include "Rules/Raid.h"
 #include "Rules/RaidDamage.h"
@@ -47,13 +48,16 @@ FDocument RunningRaid(FCall& Call, const FDocument& League) {
     return League["raids"][Key];
 }
 
-/// Pays those who hurt the fallen enemy: the caller at once, the others when they next come to the league.
-void PayForDefeat(FCall& Call, const FDocument& League, const FDocument& FightRecord) {
+/// Pays those who hurt the fallen enemy: the caller at once, on the fight's receipt, the others when they next come to
+/// the league.
+void PayForDefeat(FCall& Call, FLoot& Loot, const FDocument& League, const FDocument& FightRecord) {
     for (const FDocument& Record : FightRecord["PlayerRecords"].Children()) {
         if (Record["TotalDamageDealt"].Int() <= 0) continue;
         const FString& AccountId = Record["AccountID"].Text();
         if (AccountId == Call.GetAccountId()) {
-            AddCurrency(Call, "SoftCurrency", DefeatReward);
+            Loot.Grant(FJsonObject{
+                {"__type", "Reward_FixedCurrency"},
+                {"CurrencyReward", FJsonObject{{"CurrencyType", "SoftCurrency"}, {"Amount", DefeatReward}}}});
         } else {
             League["raidRewards"][AccountId] += DefeatReward;
         }
@@ -126,7 +130,8 @@ SERVER_FUNCTION(end_raid_match) {
     FMatch Match(Call, "raidMatch");
     // A resend after the raid moved on, or ended, is answered from what the first report left.
     if (Match.IsReported() && MayBeResend(Call) && League["raids"][InstanceKey].Exists()) {
-        return {{"raidInstance", League["raids"][InstanceKey].Get()}};
+        return {{"raidInstance", League["raids"][InstanceKey].Get()},
+                {"rewardsReceipt", Match.Result()["rewardsReceipt"].Get()}};
     }
     const FDocument Instance = RunningRaid(Call, League);
     const FString Type = Instance["server_data"]["CurrentBattle"].Text();
@@ -152,11 +157,13 @@ SERVER_FUNCTION(end_raid_match) {
     std::ranges::stable_sort(Records, std::greater{},
                              [](const FJsonValue& Record) { return Record["TotalDamageDealt"].AsInteger(); });
     FightRecord["PlayerRecords"] = FJsonValue(std::move(Records));
-    Match.Result() = FJsonObject{{"damage", FJsonValue(Damage)}};
-
+    FLoot Loot(Call);
     if (Life > 0 && DamageOn(FightRecord) >= Life) {
-        PayForDefeat(Call, League, FightRecord);
+        PayForDefeat(Call, Loot, League, FightRecord);
         Advance(Call, League, Instance);
     }
-    return {{"raidInstance", Instance.Get()}, {"playerProfile", Call.ProfileRecord()}};
+    Match.Result() = FJsonObject{{"damage", FJsonValue(Damage)}, {"rewardsReceipt", Loot.GetReceipt()}};
+    return {{"raidInstance", Instance.Get()},
+            {"playerProfile", Call.ProfileRecord()},
+            {"rewardsReceipt", Loot.GetReceipt()}};
 }

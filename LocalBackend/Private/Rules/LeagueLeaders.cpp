@@ -27,7 +27,7 @@ bool IsMadeUp(FCall& Call, const FDocument& Member) {
 void SettleApplications(FCall& Call) {
     for (FDocument League : AllLeagues(Call).Children()) {
         FDocument Application = MemberOf(League, Call.GetAccountId());
-        if (Application["status"].Text() != "APPLIED" || Application["status_changed_at"].Date() >= Call.Now) continue;
+        if (Application["status"].Text() != "APPLIED") continue;
         if (!IsMadeUp(Call, LeaderOf(League))) {
             if (Call.Now - Application["status_changed_at"].Date() >= ApplicationLifetime) Application.Remove();
         } else if (!LeagueOfPlayer(Call).Exists() && Admits(Call, League)) {

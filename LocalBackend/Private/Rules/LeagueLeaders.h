@@ -9,7 +9,7 @@
 /// A member who has no account on this server.
 bool IsMadeUp(FCall& Call, const FDocument& Member);
 
-/// Settles the player's applications that were sent before this call. A made-up leader admits the player when the
+/// Settles the player's applications, at their sign-in. A made-up leader admits the player when the
 /// league has room and the player reaches its "MinimumAccountLevel", and refuses them otherwise; one admission ends
 /// the other applications. An application that a real leader has left for a week lapses.
 void SettleApplications(FCall& Call);

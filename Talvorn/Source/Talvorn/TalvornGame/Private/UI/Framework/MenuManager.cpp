@@ -138,6 +138,14 @@ void UMenuManager::RemoveMenuFromHistory(EMenuType Type) {
     std::erase_if(GetHistory(), [Type](const FMenuHistory& Entry) { return Entry.menuType == Type; });
 }
 
+void UMenuManager::ReturnFromFightTo(EMenuType Type) {
+    // The frontend reopens the top of its history once the fight's level has closed.
+    if (!FrontendPrevMenuStack.empty()) FrontendPrevMenuStack.pop_back();
+    if (FrontendPrevMenuStack.empty() || FrontendPrevMenuStack.back().menuType != Type) {
+        FrontendPrevMenuStack.push_back({Type, nullptr});
+    }
+}
+
 void UMenuManager::ResetHistory() {
     InGamePrevMenuStack.clear();
     FrontendPrevMenuStack.clear();

@@ -65,6 +65,8 @@ public:
     void GoBackToMenu(EMenuType Type);
     void GoToMainMenu();
     void RemoveMenuFromHistory(EMenuType Type);
+    /// Called during a fight: the frontend then opens that menu, in place of the one that the fight was started from.
+    void ReturnFromFightTo(EMenuType Type);
     void ResetHistory();
     /// Leaves a current menu whose data did not load.
     void LeaveFailedMenu();
