@@ -60,13 +60,20 @@ assert(not widget("mBlockingLight"):IsOnScreen(), "the block button stays lit af
 
 attack("SpecialAttack1", withFullPower("mPlayerSpecialMoveButton1"), 0.62)
 attack("SpecialAttack2", withFullPower("mPlayerSpecialMoveButton2"), 0.6)
+-- The super spends a combo, whose counter must not come back with the HUD after the cinematic.
+wait_until(function()
+  Fight.Tap()
+  return widget("mPlayerComboMeter"):IsOnScreen()
+end, 20, "a combo on the counter")
 attack("SuperMove", withFullPower("mPlayerSuperMoveButton"), 1.3)
 -- Midway the super waits for a swipe up.
 wait_until(function()
   Fight.Swipe(0, -1)
   wait(0.2)
-  return not mode.bSuperCinematicPlaying
+  return Fight.Hero():IsIdle() and tap_point "mBlockButton"
 end, 10, "the end of the super")
+screenshot("AfterSuper")
+assert(not widget("mPlayerComboMeter"):IsOnScreen(), "the spent combo's counter is back after the super")
 
 local first = Fight.Hero()
 perform("a tag", function()
