@@ -6,10 +6,10 @@ local chapters = {
     Battles = {
       { Map = "Sunspire", Foes = { "BanditThug_A" } },
       { Map = "Thornwood", Foes = { "BanditThug_A", "NoxulonThug_A" } },
-      { Map = "Sunspire", Foes = { "VexilThug_A", "GuardThug_A", "Drummok_A" }, Type = "Boss" },
+      { Map = "Sunspire", Foes = { "VexilThug_A", "Halvek_A" }, Type = "Boss" },
       { Map = "Moonwell", Foes = { "BanditThug_A", "BruteThug_A", "Pirouel_A" } },
       { Map = "Moonwell", Foes = { "BanditThug_A", "Solenne_A", "Amarael_A" } },
-      { Map = "Moonwell", Foes = { "BruteThug_A", "Halvek_A", "Zelkor_A" }, Type = "Boss" },
+      { Map = "Moonwell", Foes = { "BruteThug_A", "Drummok_A", "Zelkor_A" }, Type = "Boss" },
     },
     CompletionReward = "CampaignComplete",
   },
