@@ -1,6 +1,6 @@
 -- switches: -seed=1 -cheats -skiptutorials
 -- A developer's way through the game by the console alone: money, the whole roster and its gear, the campaign opened,
--- a battle won and one lost by command, and every menu that the console can reach.
+-- a battle won and one lost by command (led by Velmarr on auto-play), and every menu that the console can reach.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
@@ -144,13 +144,26 @@ local heroic = chapters[#chapters].battleListByDifficulty[2].battleList
 local last = heroic[#heroic].progressionState
 assert(last ~= "Locked" and last ~= "Unlocked", "the map does not show the battle won: " .. last)
 
--- A second battle is lost by command, and leads back to the map.
+-- A second battle, led by Velmarr, whom only the cheats give, fights on auto-play until he has landed a special, and
+-- is then lost by command, which leads back to the map.
+console "SetSingleplayerTeam Velmarr_A Pirouel_A Tarnex_A"
+wait_until(function() return profile():GetTeam("Singleplayer")[1] == "Velmarr_A" end, 10, "Velmarr to lead the team")
 wait_until(function() return tap_point "StartButton" or tap_point "NextBattleButton" end, 10, "a way to the battle")
 if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
 Menus.Tap "StartButton"
 Menus.WaitFor "PreFightMenu"
 Menus.Tap "FightButton"
-Fight.Start()
+mode = Fight.Start()
+local velmarr = Fight.Hero()
+assert(velmarr.CharacterType == "Velmarr_A", "the fight is led by " .. tostring(velmarr.CharacterType))
+wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
+tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
+wait_until(function()
+  local stats = velmarr.MatchStats
+  return stats.TotalSpecial1Performed + stats.TotalSpecial2Performed + stats.TotalSpecial3Performed > 0
+end, 120, "Velmarr's special on auto-play")
+assert(velmarr.MatchStats.TotalDamageInflicted > 0 and not mode:IsCombatOver(), "Velmarr's special did no harm")
+screenshot "velmarr_auto"
 console "CheatLose"
 local defeat = wait_until(function() return widget "UMatchResultsPopup" end, 30, "the defeat")
 assert(not defeat.Data.bWin, "a loss shows as a win")
