@@ -262,6 +262,7 @@ TEST_F(AccountTest, LobbiesAreMadeFromPlayersTemplatesAndListedInPages) {
     for (const char* Name : {"A", "B", "C"}) EXPECT_EQ(Create("userlobby", Name), 200);
     const FJsonObject Large{{"template_slug", "userlobby"}, {"name", "Large"}, {"data", FString(5000, 'x')}};
     EXPECT_EQ(Player.Send("post", "/lobbies", Large).Status, 400);
+    for (const char* Shown : {"Bell\a", "Heck yes", "Bro\xC3"}) EXPECT_EQ(Create("userlobby", Shown), 400) << Shown;
 
     const FTestReply LastPage = Other.Send("get", "/lobbies/all/userlobby?page=2&count=2");
     EXPECT_EQ(LastPage["total_pages"].AsInteger(), 2);

@@ -82,15 +82,17 @@ TEST(WebSocketServer, AClientThatNeverReadsIsCutOffPast1MiBQueuedAndWhatItHeldIs
 
 TEST_F(Realtime, APeerHoldsAtMost8ConnectionsAndEachMustSignInWithin10s) {
     std::vector<std::unique_ptr<FRealtimeProbe>> Held;
-    for (int32 Count = 0; Count < FWebSocketServer::MaxConnectionsPerPeer; ++Count) Held.push_back(Connect());
+    for (int32 Count = 1; Count < FWebSocketServer::MaxConnectionsPerPeer; ++Count) Held.push_back(Connect());
+    for (const auto& Each : Held) ASSERT_TRUE(Each->IsUpgraded());
+    FRealtimeProbe NeverUpgraded(Backend.GetRealtimeUrl(), "GET / HTTP/1.1\r\nUpgrade: websocket\r\n");
     const auto Ninth = Connect();
-    EXPECT_FALSE(Ninth->IsUpgraded()) << "the ninth connection of one peer";
+    EXPECT_FALSE(Ninth->IsUpgraded()) << "the ninth connection of one peer, the eighth still in its head";
 
-    Held.resize(FWebSocketServer::MaxConnectionsPerPeer / 2);
     EXPECT_TRUE(Held[0]->SignIn(Player));
     Backend.AdvanceClock(FChatRooms::SignInDeadline + Seconds(1));
     for (size_t Index = 1; Index < Held.size(); ++Index)
         EXPECT_EQ(Held[Index]->ReadCloseCode(), Code(ECloseCode::PolicyViolation)) << "silent past 10 s, unsigned";
+    EXPECT_EQ(NeverUpgraded.ReadCloseCode(), FRealtimeProbe::ClosedWithoutCode) << "a head unfinished after 10 s";
     // The one that signed in is still there, and can join.
     EXPECT_NE(Held[0]->Join(Commons), 0u);
 }
@@ -168,4 +170,8 @@ TEST_F(Realtime, AFrameThatBreaksTheProtocolClosesItsConnectionWith1002) {
     }
     const auto Masked = SignIn(Player);
     EXPECT_NE(Masked->Join(Commons), 0u) << "the same join, masked";
+
+    FRealtimeProbe Keyless(Backend.GetRealtimeUrl(),
+                           "GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n");
+    EXPECT_THAT(Keyless.GetReplyHead(), testing::StartsWith("HTTP/1.1 400")) << "an upgrade without its key";
 }

@@ -26,6 +26,7 @@ constexpr size_t AccountIdBytes = 12;
 constexpr size_t HistoryLength = 50;
 constexpr size_t MaxChatBytes = 1000;
 const FTimespan ChatRateWindow = FTimespan::FromSeconds(1);
+const FTimespan TickInterval = FTimespan::FromSeconds(1);
 const FTimespan HalfKeepAlive(FChatRooms::KeepAlive.GetTicks() / 2);
 
 enum class ERefusalReason : uint16 { None, InvalidToken, Banned = 4 };
@@ -95,6 +96,10 @@ void FChatRooms::OnHeard(FClientId Client) {
 void FChatRooms::Tick() {
     using ECloseCode = FWebSocketServer::ECloseCode;
     const FDateTime Now = m_Service.Now();
+    // The deadlines are in seconds: looking more often, at every message, would only cost.
+    if (Now < m_NextTick) return;
+    m_NextTick = Now + TickInterval;
+
     for (auto& [Client, Connection] : m_Connections) {
         if (!FindPlayer(Client)) {
             if (Connection.OpenedAt + SignInDeadline < Now) m_Sockets.Close(Client, ECloseCode::PolicyViolation);
@@ -106,6 +111,9 @@ void FChatRooms::Tick() {
         }
     }
     ForgetLongLostPlayers();
+    std::erase_if(m_LinesSaid, [&](const auto& Entry) {
+        return Entry.second.empty() || Entry.second.back() + ChatRateWindow <= Now;
+    });
 }
 
 void FChatRooms::OnMessage(FClientId Client, const FString& Message) {

@@ -98,4 +98,5 @@ private:
     std::map<FClientId, FConnection> m_Connections;
     /// By account: when each of their lines of the last second was said.
     std::map<FString, std::deque<FDateTime>> m_LinesSaid;
+    FDateTime m_NextTick;
 };

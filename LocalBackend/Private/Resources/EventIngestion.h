@@ -19,6 +19,8 @@ public:
     /// The game sends at most 201 records at once. A batch of more is refused before any of it is decoded, so that
     /// what one upload holds in memory stays as small as its records.
     static constexpr size_t MaxRecordsPerBatch = 500;
+    /// A record's bytes are at most 512, behind its 22-byte separator and 8-byte schema id; the terminator ends it.
+    static constexpr size_t MaxBodyBytes = MaxRecordsPerBatch * (22 + 8 + 512) + 22;
 
     struct FReply {
         int32 Status = 200;

@@ -24,23 +24,33 @@ int32 PortOf(const FString& Url) {
 
 }  // namespace
 
-FRealtimeProbe::FRealtimeProbe(const FString& Url) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+FRealtimeProbe::FRealtimeProbe(const FString& Url, std::string_view Head) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(PortOf(Url)))};
     Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(m_Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address) != 0) return;
 
-    const FString Head = fmt::format(
+    const FString Upgrade = fmt::format(
         "GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
         "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
         "Sec-WebSocket-Protocol: orvex-realtime-protocol\r\n\r\n",
         PortOf(Url));
-    if (send(m_Socket, Head.data(), Head.size(), MSG_NOSIGNAL) != ssize_t(Head.size())) return;
+    const std::string_view Sent = Head.empty() ? std::string_view(Upgrade) : Head;
+    send(m_Socket, Sent.data(), Sent.size(), MSG_NOSIGNAL);
+}
+
+bool FRealtimeProbe::IsUpgraded() {
+    return GetReplyHead().starts_with("HTTP/1.1 101");
+}
+
+const FString& FRealtimeProbe::GetReplyHead() {
+    if (m_ReplyHead) return *m_ReplyHead;
     size_t End = FString::npos;
     while ((End = m_Received.find("\r\n\r\n")) == FString::npos) {
-        if (!Fill(m_Received.size() + 1)) return;
+        if (!Fill(m_Received.size() + 1)) return *(m_ReplyHead = FString());
     }
-    m_bUpgraded = m_Received.starts_with("HTTP/1.1 101");
+    m_ReplyHead = m_Received.substr(0, End + 4);
     m_Received.erase(0, End + 4);
+    return *m_ReplyHead;
 }
 
 FRealtimeProbe::~FRealtimeProbe() {
@@ -123,6 +133,7 @@ FJsonValue FRealtimeProbe::ReadCommand(std::string_view Command) {
 }
 
 int32 FRealtimeProbe::ReadCloseCode() {
+    GetReplyHead();
     for (std::optional<FFrame> Frame = ReadFrame(); Frame; Frame = ReadFrame()) {
         if (Frame->Opcode != OpcodeClose) continue;
         if (Frame->Payload.size() < 2) return ClosedWithoutCode;
@@ -140,7 +151,7 @@ bool FRealtimeProbe::ReadPing() {
 }
 
 std::optional<FRealtimeProbe::FFrame> FRealtimeProbe::ReadFrame() {
-    if (!Fill(2)) return std::nullopt;
+    if (!IsUpgraded() || !Fill(2)) return std::nullopt;
     size_t Length = uint8(m_Received[1]) & 0x7f;
     size_t HeadLength = 2;
     if (Length >= 126) {

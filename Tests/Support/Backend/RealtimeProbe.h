@@ -17,14 +17,16 @@ public:
     /// What `ReadCloseCode` gives for a connection that ended without a close frame.
     static constexpr int32 ClosedWithoutCode = 1006;
 
-    /// Connects to "ws://127.0.0.1:PORT" and asks to be upgraded.
-    explicit FRealtimeProbe(const FString& Url);
+    /// Connects to "ws://127.0.0.1:PORT" and asks to be upgraded, or sends that head instead.
+    explicit FRealtimeProbe(const FString& Url, std::string_view Head = {});
     ~FRealtimeProbe();
     FRealtimeProbe(const FRealtimeProbe&) = delete;
     FRealtimeProbe& operator=(const FRealtimeProbe&) = delete;
 
-    /// The server took the upgrade.
-    bool IsUpgraded() const { return m_bUpgraded; }
+    /// The server took the upgrade. Waits for its answer, the first time.
+    bool IsUpgraded();
+    /// The head of the server's answer to the upgrade; empty when none came.
+    const FString& GetReplyHead();
 
     /// A binary frame unless told; whole unless told.
     void SendFrame(std::string_view Payload, bool bMasked = true, uint8 Opcode = 0x2, bool bFinal = true);
@@ -55,5 +57,5 @@ private:
 
     int m_Socket = -1;
     FString m_Received;
-    bool m_bUpgraded = false;
+    std::optional<FString> m_ReplyHead;
 };
