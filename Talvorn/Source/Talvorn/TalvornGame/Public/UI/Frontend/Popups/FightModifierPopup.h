@@ -25,6 +25,10 @@ public:
     void SetData(UFightModifierPopupData* data);
     void FillOut();
     void OnClicked() { CloseMenu(); }
+    bool CancelPopup() override {
+        OnClicked();
+        return true;
+    }
 
     SCRIPT_EVENT(SetEntriesData, void(std::vector<TObjectPtr<UFightModifierEntryData>> entryData));
 

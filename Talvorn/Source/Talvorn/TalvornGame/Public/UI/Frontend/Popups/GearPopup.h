@@ -15,6 +15,10 @@ class UGearPopup : public UPopupBase {
     DECLARE_CLASS(UGearPopup, UPopupBase)
 public:
     void OnCloseClick() { CloseMenu(); }
+    bool CancelPopup() override {
+        OnCloseClick();
+        return true;
+    }
     void PostAddedToViewport() override { Super::PostAddedToViewport(); }
 
     TSubclassOf<UEffectDescription> EffectDescriptionBlueprint;

@@ -14,6 +14,10 @@ public:
     void FillOut();
     /// For the widget's script.
     void AddCharacter(UItemData* /*character*/) {}
+    bool CancelPopup() override {
+        CloseMenu();
+        return true;
+    }
 
     std::vector<TObjectPtr<UItemData>> mData;
     /// Told of the choice, when bound.

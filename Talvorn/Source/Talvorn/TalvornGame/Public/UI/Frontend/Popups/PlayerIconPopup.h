@@ -66,6 +66,10 @@ class UProfilePopup : public UCommonPopup {
     DECLARE_CLASS(UProfilePopup, UCommonPopup)
 public:
     void OnClickAreaClicked();
+    bool CancelPopup() override {
+        OnClickAreaClicked();
+        return true;
+    }
     void SetProfileData(std::shared_ptr<FProfilePopupData> Data);
     virtual std::shared_ptr<FProfilePopupData> GetProfileData() const { return m_Data; }
 

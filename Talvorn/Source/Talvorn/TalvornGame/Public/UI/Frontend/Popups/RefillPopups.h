@@ -38,6 +38,10 @@ public:
     void FillOut() override;
     void ConfirmClick();
     void CancelClick() { Finish(); }
+    bool CancelPopup() override {
+        CancelClick();
+        return true;
+    }
 
     SCRIPT_EVENT(SetRefillsData, void(int32 available, int32 max));
 
@@ -73,6 +77,10 @@ public:
     void FillOut() override;
     void OnConfirm();
     void OnCancel() { Finish(); }
+    bool CancelPopup() override {
+        OnCancel();
+        return true;
+    }
 
     SCRIPT_EVENT(SetDailyRefillsData, void(int32 available, int32 max));
     SCRIPT_EVENT(SetCharacterCardData, void(UCharacterCardData* data));
@@ -103,6 +111,10 @@ public:
     void FillOut() override;
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }
+    bool CancelPopup() override {
+        OnCancelled();
+        return true;
+    }
 
     SCRIPT_EVENT(SetDailyRefillsData, void(int32 available, int32 max));
     SCRIPT_EVENT(SetPrice, void(UCurrencyPrice* price));
@@ -131,6 +143,10 @@ public:
     void FillOut() override;
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }
+    bool CancelPopup() override {
+        OnCancelled();
+        return true;
+    }
 
     SCRIPT_EVENT(SetDailyRefillsData, void(int32 available, int32 max));
     SCRIPT_EVENT(SetPrice, void(UCurrencyPrice* price));

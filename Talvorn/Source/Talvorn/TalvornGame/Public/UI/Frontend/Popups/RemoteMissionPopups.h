@@ -29,6 +29,10 @@ public:
     void FillOut();
     void Confirm();
     void Cancel() { CloseMenu(); }
+    bool CancelPopup() override {
+        Cancel();
+        return true;
+    }
 
     SCRIPT_EVENT(SetCharacterName, void(FText name));
     SCRIPT_EVENT(SetEntryData, void(URemoteMissionEntryData* data));
@@ -65,6 +69,10 @@ public:
     /// Too dear: the not-enough-currency popup opens over this one, and nothing is sent.
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }
+    bool CancelPopup() override {
+        OnCancelled();
+        return true;
+    }
     UCurrencyPrice* GetPrice() const { return CurrentPrice; }
 
     SCRIPT_EVENT(SetEntryData, void(URemoteMissionEntryData* data));

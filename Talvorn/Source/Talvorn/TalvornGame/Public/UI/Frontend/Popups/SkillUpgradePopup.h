@@ -20,6 +20,10 @@ public:
     /// Asks for the not-enough-currency popup instead when the balance falls short.
     void OnPurchaseClick();
     void OnCancelClick() { CloseMenu(); }
+    bool CancelPopup() override {
+        OnCancelClick();
+        return true;
+    }
 
     /// Told whether the level was bought; a cancel tells nothing.
     TDelegate<void(bool)> OnResponse;
