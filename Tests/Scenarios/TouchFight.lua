@@ -47,6 +47,7 @@ touch(0, x, y, false)
 attack("SpecialAttack1", withFullPower("mPlayerSpecialMoveButton1"), 0.62)
 attack("SpecialAttack2", withFullPower("mPlayerSpecialMoveButton2"), 0.6)
 attack("SuperMove", withFullPower("mPlayerSuperMoveButton"), 1.3)
+assert(mode.bSuperCinematicPlaying, "the super plays no cinematic")
 -- Midway the super waits for a swipe up.
 wait_until(function()
   Fight.Swipe(0, -1)
