@@ -15,9 +15,9 @@ public:
     /// For the popup to run when it wants every queued popup dismissed. Bound only for the high-priority popup.
     FSimpleDelegate OnClearQueueRequest;
 
-    /// Escape while this popup is in front: does what its cancel or close button does, and gives whether it has one.
-    /// A popup that must be answered keeps this default, and stays.
-    virtual bool CancelPopup() { return false; }
+    /// Escape while this popup is in front: does what its cancel or close button does. A popup that must be answered
+    /// keeps this default, and stays.
+    virtual void CancelPopup() {}
 
 protected:
     void OnBuildOffComplete() override;

@@ -25,10 +25,7 @@ public:
     void SetData(UFightModifierPopupData* data);
     void FillOut();
     void OnClicked() { CloseMenu(); }
-    bool CancelPopup() override {
-        OnClicked();
-        return true;
-    }
+    void CancelPopup() override { OnClicked(); }
 
     SCRIPT_EVENT(SetEntriesData, void(std::vector<TObjectPtr<UFightModifierEntryData>> entryData));
 

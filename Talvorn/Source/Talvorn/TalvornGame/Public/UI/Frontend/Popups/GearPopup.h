@@ -15,10 +15,7 @@ class UGearPopup : public UPopupBase {
     DECLARE_CLASS(UGearPopup, UPopupBase)
 public:
     void OnCloseClick() { CloseMenu(); }
-    bool CancelPopup() override {
-        OnCloseClick();
-        return true;
-    }
+    void CancelPopup() override { OnCloseClick(); }
     void PostAddedToViewport() override { Super::PostAddedToViewport(); }
 
     TSubclassOf<UEffectDescription> EffectDescriptionBlueprint;

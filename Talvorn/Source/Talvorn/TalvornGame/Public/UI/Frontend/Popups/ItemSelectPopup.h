@@ -14,10 +14,7 @@ public:
     void FillOut();
     /// For the widget's script.
     void AddCharacter(UItemData* /*character*/) {}
-    bool CancelPopup() override {
-        CloseMenu();
-        return true;
-    }
+    void CancelPopup() override { CloseMenu(); }
 
     std::vector<TObjectPtr<UItemData>> mData;
     /// Told of the choice, when bound.

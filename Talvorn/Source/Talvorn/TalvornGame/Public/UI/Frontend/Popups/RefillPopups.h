@@ -38,10 +38,7 @@ public:
     void FillOut() override;
     void ConfirmClick();
     void CancelClick() { Finish(); }
-    bool CancelPopup() override {
-        CancelClick();
-        return true;
-    }
+    void CancelPopup() override { CancelClick(); }
 
     SCRIPT_EVENT(SetRefillsData, void(int32 available, int32 max));
 
@@ -77,10 +74,7 @@ public:
     void FillOut() override;
     void OnConfirm();
     void OnCancel() { Finish(); }
-    bool CancelPopup() override {
-        OnCancel();
-        return true;
-    }
+    void CancelPopup() override { OnCancel(); }
 
     SCRIPT_EVENT(SetDailyRefillsData, void(int32 available, int32 max));
     SCRIPT_EVENT(SetCharacterCardData, void(UCharacterCardData* data));
@@ -111,10 +105,7 @@ public:
     void FillOut() override;
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }
-    bool CancelPopup() override {
-        OnCancelled();
-        return true;
-    }
+    void CancelPopup() override { OnCancelled(); }
 
     SCRIPT_EVENT(SetDailyRefillsData, void(int32 available, int32 max));
     SCRIPT_EVENT(SetPrice, void(UCurrencyPrice* price));
@@ -143,10 +134,7 @@ public:
     void FillOut() override;
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }
-    bool CancelPopup() override {
-        OnCancelled();
-        return true;
-    }
+    void CancelPopup() override { OnCancelled(); }
 
     SCRIPT_EVENT(SetDailyRefillsData, void(int32 available, int32 max));
     SCRIPT_EVENT(SetPrice, void(UCurrencyPrice* price));

@@ -29,10 +29,7 @@ public:
     void FillOut();
     void Confirm();
     void Cancel() { CloseMenu(); }
-    bool CancelPopup() override {
-        Cancel();
-        return true;
-    }
+    void CancelPopup() override { Cancel(); }
 
     SCRIPT_EVENT(SetCharacterName, void(FText name));
     SCRIPT_EVENT(SetEntryData, void(URemoteMissionEntryData* data));
@@ -69,10 +66,7 @@ public:
     /// Too dear: the not-enough-currency popup opens over this one, and nothing is sent.
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }
-    bool CancelPopup() override {
-        OnCancelled();
-        return true;
-    }
+    void CancelPopup() override { OnCancelled(); }
     UCurrencyPrice* GetPrice() const { return CurrentPrice; }
 
     SCRIPT_EVENT(SetEntryData, void(URemoteMissionEntryData* data));
