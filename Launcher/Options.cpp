@@ -70,6 +70,7 @@ constexpr std::string_view Controls = R"(Controls (the mouse is a finger; a touc
   click                       tap: attack, or press a button
   drag left, right, up, down  swipe: dash, jump and low attacks
   hold Space or right button  two fingers down: block
+  Escape                      back, as the top bar's back button; cancel the popup in front; pause a fight
   ` (with -cheats)            the console: Enter runs a command, Up recalls the last, Escape closes it
 )";
 

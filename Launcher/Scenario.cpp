@@ -13,6 +13,7 @@
 #include "Online/LocalStore.h"
 #include "OrvexIntegration.h"
 #include "Platform/Window.h"
+#include "Script/ScriptAssets.h"
 #include "UI/GameViewportClient.h"
 #include "World/Engine.h"
 #include "World/GameInstance.h"
@@ -204,6 +205,9 @@ FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FL
     : m_Options(Options), m_Loop(Loop), m_Backend(Backend), m_Store(Store), m_Camera(Fonts) {
     lua_State* L = GetContentLua();
     const FLuaStackGuard Guard(L);
+    // The script and its libraries, named by their paths as given: a check of theirs must never read nothing.
+    const FString Folder = Options.Script->parent_path().string();
+    SetStrictReadSource("@" + (Folder.empty() ? Options.Script->string() : Folder + "/"));
     DefineCommands(L);
     m_Thread = lua_newthread(L);
     m_ThreadAnchor.emplace(L, -1);

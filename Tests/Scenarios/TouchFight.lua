@@ -66,6 +66,7 @@ wait_until(function()
   return widget("mPlayerComboMeter"):IsOnScreen()
 end, 20, "a combo on the counter")
 attack("SuperMove", withFullPower("mPlayerSuperMoveButton"), 1.3)
+assert(mode.bSuperCinematicPlaying, "the super plays no cinematic")
 -- Midway the super waits for a swipe up.
 wait_until(function()
   Fight.Swipe(0, -1)
