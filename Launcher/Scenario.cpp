@@ -347,6 +347,10 @@ std::optional<size_t> FScenario::Answer(const FString& Title, const FString& Mes
     return std::exchange(m_AlertAnswer, std::nullopt);
 }
 
+void FScenario::Record(const FString& Title, const FString& Message) {
+    m_UnreadMessageBox.emplace(Title, Message);
+}
+
 template <FScenario::FCommand Command>
 void FScenario::Define(lua_State* L, const char* Name) {
     const lua_CFunction Call = [](lua_State* Caller) {
@@ -373,6 +377,7 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::FindTapPoint>(L, "tap_point");
     Define<&FScenario::Touch>(L, "touch");
     Define<&FScenario::GetAlert>(L, "alert");
+    Define<&FScenario::GetMessageBox>(L, "message_box");
     Define<&FScenario::GetSwitch>(L, "switch");
     Define<&FScenario::Seed>(L, "seed");
     Define<&FScenario::Screenshot>(L, "screenshot");
@@ -428,6 +433,15 @@ int FScenario::GetAlert(lua_State* L) {
     if (!m_Alert) return 0;
     lua_pushstring(L, m_Alert->Title.c_str());
     lua_pushstring(L, m_Alert->Message.c_str());
+    return 2;
+}
+
+/// The title and message of the newest message box since the last call, or nothing.
+int FScenario::GetMessageBox(lua_State* L) {
+    const std::optional<std::pair<FString, FString>> Box = std::exchange(m_UnreadMessageBox, std::nullopt);
+    if (!Box) return 0;
+    lua_pushstring(L, Box->first.c_str());
+    lua_pushstring(L, Box->second.c_str());
     return 2;
 }
 

@@ -232,6 +232,7 @@ void FWindow::ShowInformation(const FString& Title, const FString& Message) {
 }
 
 bool FWindow::AskYesNo(const FString& Title, const FString& Message) {
+    LogWarning("{}: {}", Title, Message);
     return Ask({Title, Message, {"Yes", "No"}}) == 0u;
 }
 

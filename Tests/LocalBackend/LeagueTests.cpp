@@ -127,6 +127,17 @@ TEST_F(League, RefusalsOutsideALeagueChangeNothing) {
     } Cases[] = {
         {"a name too long", "create_league", {{"league_name", FString(25, 'a')}, {"server_data", Settings()}}},
         {"an empty name", "create_league", {{"league_name", ""}, {"server_data", Settings()}}},
+        {"a name of broken UTF-8", "create_league", {{"league_name", "Our\xED\xA0\x80"}, {"server_data", Settings()}}},
+        {"a name that the filter masks", "create_league", {{"league_name", "Darn Ours"}, {"server_data", Settings()}}},
+        {"a message that turns the text around",
+         "create_league",
+         {{"league_name", "Ours"},
+          {"server_data",
+           [] {
+               FJsonObject Given = Settings();
+               Given.Set("IntroMessage", "Hi \u202Eereh");
+               return Given;
+           }()}}},
         {"joining by application", "join_league", {{"league_id", ByApplication}}},
         {"joining a private league", "join_league", {{"league_id", Private}}},
         {"leaving what one is not in", "leave_league", {{"league_id", FreeLeague}}},

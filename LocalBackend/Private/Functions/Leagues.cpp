@@ -3,6 +3,7 @@
 #include "Rules/League.h"
 #include "Rules/LeagueLeaders.h"
 #include "Rules/Player.h"
+#include "Rules/PlayerText.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -41,6 +42,7 @@ FJsonObject CheckedSettings(FCall& Call, const FJsonValue& Current) {
         Settings["AdmissionType"].AsString() == "ELJ_Open" || Settings["AdmissionType"].AsString() == "ELJ_Application",
         "That is no admission type.");
     Require(Settings["IntroMessage"].AsString().size() <= 200, "The message is too long.");
+    RequirePlainText(Settings["IntroMessage"].AsString(), "league's message");
     return Settings;
 }
 
@@ -128,6 +130,7 @@ LIST_SERVER_FUNCTION(get_joinable_leagues) {
 
 SERVER_FUNCTION(create_league) {
     const FString& Name = Call.Args["league_name"].Text(1, 24);
+    RequireFitName(Name, "league's name", Call.Data("ProfanityWords"));
     if (FDocument Own = LeagueOfPlayer(Call); Own.Exists()) {
         // A resend after a lost reply: the league stands, and it was paid for.
         Require(Own["name"].Text() == Name && MemberOf(Own, Call.GetAccountId())["role"].Text() == "leader",
