@@ -161,7 +161,8 @@ Menus.Tap "MyMercenariesButton"
 Menus.Tap "MercChangeButton0"
 wait_until(function() return tap_point "UItemSelectPopup.CardBox.1" end, 10, "the character picker")
 screenshot("league_mercenary_picker")
-tap "UItemSelectPopup.CardBox.1"
+-- A card's price tag picks it, as a tap on the card does.
+tap "UItemSelectPopup.CardBox.1.SelectBtn"
 wait_until(function() return rows "MercSlot0" == 1 and Menus.Ready "MercMenu" end, 10, "the lent character in slot 0")
 wait_until(function() return count_calls "set_mercenary" == 1 and not widget "UItemSelectPopup" end, 10,
   "the lending sent")
@@ -184,8 +185,26 @@ assert(perks:GetSelectedTabIndex() == 1 and widget("PerkTreeOverlay.2"):IsVisibl
 assert(rows "PerkTreeOverlay" == 3 and not widget("PerkTreeOverlay.1"):IsVisible()
   and not widget("PerkTreeOverlay.3"):IsVisible(), "of the three trees, the second alone")
 screenshot("league_perks_spent")
+assert(rows "ResetPriceBox" == 1, "the reset shows its price")
 Menus.Tap "ResetButton"
 wait_until(function() return perks:GetAvailablePoints() == available end, 10, "the reset")
+
+-- With every point spent, one more is refused, and the player is told.
+for spent = 1, available do
+  Menus.Tap "PerkButton"
+  wait_until(function() return perks:GetAvailablePoints() == available - spent end, 10, "a point spent")
+end
+Menus.Tap "PerkButton"
+local caption, told
+wait_until(function()
+  caption, told = message_box()
+  return caption
+end, 10, "the refused spend's message")
+assert(caption == "Perks" and told == "You have no perk points left.", "a spend without points says why")
+assert(perks:GetAvailablePoints() == 0, "the refusal changes nothing")
+screenshot("league_perks_none_left")
+Menus.Tap "ResetButton"
+wait_until(function() return perks:GetAvailablePoints() == available end, 10, "the second reset")
 back "LeagueHubMenu"
 
 -- Upgrades: a member may look, not buy.

@@ -1,4 +1,4 @@
--- A character that a league member offers for hire, with its hires and, while it has a price, a button to pick it.
+-- A character that a league member offers for hire, with its hires and, while it has a price, what hiring it costs.
 local ui = require "UI.Theme"
 
 local color = ui.Color
@@ -20,6 +20,11 @@ return {
         },
       },
     },
-    ui.Button { "SelectBtn", Kind = "Primary", Text = ui.L("Store", "Hire"), Align = "TopCenter", Margin = { 0, 10 }, Height = 44 },
+    -- What hiring it costs: a tag, not a button, since no menu hires.
+    ui.Touchable { "SelectBtn", Align = "TopCenter", Margin = { 0, 10 }, Style = { PressedScale = 1.0 },
+      ui.Well { Padding = { 10, 4 },
+        ui.Amount("SoftCurrency", ui.Strong { "HirePriceTxt", FontSize = 14, VAlign = "Center" }, { IconSize = 20 }),
+      },
+    },
   },
 }

@@ -407,6 +407,23 @@ TEST_F(LeagueMenus, TheRaidManagementLaysOutTheChosenListUnderOneRunningCountdow
     EXPECT_EQ(Countdowns(), 0u) << "once the menu is gone";
 }
 
+TEST_F(LeagueMenus, AMemberWhoPressesAnEnemyBeforeARaidIsToldThatOfficersStartIt) {
+    Found("Test Raiders");
+    auto* Menu = Open<ULeagueRaidManagementMenu>(EMenuType::EMT_LeagueRaidManagementMenu);
+    Menu->GetManagementData().CurrentUserRank = ELeagueRank::ELR_Member;
+    auto* Entry = Cast<URaidEnemySetupEntry>(Cast<UPanelWidget>(Menu->RaidEnemyBox->GetChildAt(0))->GetChildAt(0));
+    ASSERT_NE(Entry, nullptr);
+    Entry->OnLogClicked();
+    EXPECT_EQ(TakeDialogs(), std::vector<FString>{"Boss must be initialized by officers!"});
+
+    // An officer's press chooses the battle and opens its log: the member's sent nothing before it.
+    Menu->GetManagementData().CurrentUserRank = ELeagueRank::ELR_Officer;
+    Entry->OnLogClicked();
+    RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_LeagueRaidLogMenu; });
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/select_raid_battle"), 1);
+    EXPECT_TRUE(TakeDialogs().empty());
+}
+
 TEST_F(LeagueMenus, AnEnemyShowsItsHealthAsAWholePercentAndTheThreatOfItsCharacter) {
     auto* Menu = Open<UMenuBase>(EMenuType::EMT_MainMenu);
     auto* Health = NewObject<UTextBlock>(Menu);

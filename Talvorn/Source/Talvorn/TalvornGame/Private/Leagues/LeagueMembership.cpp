@@ -98,7 +98,8 @@ void ULeagueManager::JoinLeague(const FLeagueProfile& League, FOrvexResponseDele
         "join_league", {{"league_id", League.Data.id}},
         [this](const FOrvexResponse& Response) {
             PlayerLeague = ParseLeagueProfile(Response.GetJsonValue());
-            // The league's raid and progression come with its profile.
+            // The reply holds no raid instances: without the fetch that follows, the joined league's raid under way
+            // would stay unknown, and its menus empty, until the next sign-in.
             SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
         },
         std::move(OnComplete));

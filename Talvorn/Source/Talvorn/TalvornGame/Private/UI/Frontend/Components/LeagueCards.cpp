@@ -66,10 +66,12 @@ void UMercenaryCard::FillOut() {
     const FMercenaryCardInfo* Mercenary = mData->MercenaryInfo.get();
     SetText(MercHiredTxt, FText::FromString(fmt::format("HIRED: {}", Mercenary ? Mercenary->Hired : 0)));
     ShowOrCollapse(SelectBtn, Mercenary && Mercenary->HirePrice);
+    if (Mercenary && Mercenary->HirePrice) SetText(HirePriceTxt, FText::AsNumber(Mercenary->HirePrice->Amount));
 }
 
+// No menu hires a mercenary: where a card is there to be picked, its price picks it as a tap on the card does.
 void UMercenaryCard::OnMercSelectedButtonClicked() {
-    OnMercSelectedCallback.ExecuteIfBound(mData);
+    if (!OnMercSelectedCallback.ExecuteIfBound(mData)) OnClick();
 }
 
 void UMercenaryEntry::SetReferences(UImage* inCardImage, UImage* inBGImage, UTextBlock* inNameText,
@@ -173,7 +175,7 @@ void UTacticsCard::OnClick() {
 }
 
 REFLECT(UMercenaryCard) {
-    FIELDS(mData, CardImage, Btn, SelectBtn, BaseNameTxt, VariantTxt, ThreatValueTxt, MercHiredTxt,
+    FIELDS(mData, CardImage, Btn, SelectBtn, HirePriceTxt, BaseNameTxt, VariantTxt, ThreatValueTxt, MercHiredTxt,
            OnMercSelectedCallback);
     FUNCTIONS(OnMercSelectedButtonClicked);
 }

@@ -4,6 +4,7 @@
 #include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/Rewards.h"
+#include "Core/PlatformMisc.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
@@ -31,6 +32,7 @@ using LeagueUI::SetText;
 namespace {
 
 constexpr const char* SlotIcon = "veyric_icon";
+constexpr const char* PerksCaption = "Perks";
 
 UTextBlock* MakeText(UObject* Owner, const FString& Text, ETextJustify Justify) {
     auto* Block = NewObject<UTextBlock>(Owner);
@@ -99,6 +101,7 @@ void UPerksMenu::Rebuild() {
     SetText(TotalPointsText, fmt::format("TOTAL PERK POINTS: {}", Total));
     SetText(UsedPointsText, fmt::format("USED PERK POINTS: {}", mData.UsedPoints));
     SetText(AvailablePointsText, fmt::format("AVAILABLE POINTS: {}", mData.AvailablePoints));
+    ShowResetPrice();
 }
 
 void UPerksMenu::ShowSelectedTree() {
@@ -117,14 +120,46 @@ void UPerksMenu::OnTabClicked() {
     ShowSelectedTree();
 }
 
+void UPerksMenu::ShowResetPrice() {
+    const UPlayerProfile* Profile = GetTalvornGameInstance()->GetPlayerProfile();
+    const ULeagueManager* Leagues = Profile ? Profile->GetLeagueManager() : nullptr;
+    if (!ResetPriceBox || !PriceTagBluePrint || !Leagues) return;
+    ResetPriceBox->ClearChildren();
+    auto* Tag = CreateWidget<UPriceTag>(GetTalvornGameInstance(), PriceTagBluePrint.Get());
+    if (!Tag) return;
+    ResetPriceBox->AddChild(Tag);
+    Tag->SetData(UCurrencyPrice::Create(ECurrencyType::HardCurrency, Leagues->GlobalData.PerkResetCost));
+    Tag->FillOut();
+}
+
+// The back end judges every spend and reset; a refusal leaves the trees as they were, and the player is told why.
 void UPerksMenu::OnSpend(const std::shared_ptr<FPerkData>& Perk) {
     if (!Perk || std::exchange(m_bSending, true)) return;
-    GetOnlineGameData()->SpendPerkPoint(Perk->PerkID, {this, &ThisClass::OnPerksChanged});
+    GetOnlineGameData()->SpendPerkPoint(Perk->PerkID, {this, [this](bool bSuccess, const FPerksMenuData& Data) {
+                                                           if (!bSuccess) {
+                                                               FPlatformMisc::MessageBoxExt(
+                                                                   EAppMsgType::Ok,
+                                                                   Data.AvailablePoints > 0
+                                                                       ? "That perk takes no more points now."
+                                                                       : "You have no perk points left.",
+                                                                   PerksCaption);
+                                                           }
+                                                           OnPerksChanged(bSuccess, Data);
+                                                       }});
 }
 
 void UPerksMenu::OnResetButtonClicked() {
     if (std::exchange(m_bSending, true)) return;
-    GetOnlineGameData()->ResetPerks({this, &ThisClass::OnPerksChanged});
+    GetOnlineGameData()->ResetPerks({this, [this](bool bSuccess, const FPerksMenuData& Data) {
+                                         if (!bSuccess) {
+                                             FPlatformMisc::MessageBoxExt(
+                                                 EAppMsgType::Ok,
+                                                 Data.UsedPoints > 0 ? "You cannot afford to reset your perks."
+                                                                     : "There are no perk points to take back.",
+                                                 PerksCaption);
+                                         }
+                                         OnPerksChanged(bSuccess, Data);
+                                     }});
 }
 
 void UPerksMenu::OnPerksChanged(bool bSuccess, const FPerksMenuData& Data) {
@@ -487,7 +522,7 @@ REFLECT(UMercSelectionMenu) {
 
 REFLECT(UPerksMenu) {
     FIELDS(PerkTreeBlueprint, mPerkTrees, mPerkTreeTabs, PerkTreeOverlay, PerkTreeTabBox, ResetButton, UsedPointsText,
-           AvailablePointsText, TotalPointsText);
+           AvailablePointsText, TotalPointsText, PriceTagBluePrint, ResetPriceBox);
     FUNCTIONS(OnTabClicked, OnResetButtonClicked, GetSelectedTabIndex, GetAvailablePoints);
 }
 

@@ -26,8 +26,9 @@ protected:
     TObjectPtr<UCharacterCardData> mData;
     TObjectPtr<UImage> CardImage;
     TObjectPtr<UButton> Btn;
-    /// Shown while the mercenary has a price.
+    /// Shown while the mercenary has a price, which it shows in HirePriceTxt.
     TObjectPtr<UButton> SelectBtn;
+    TObjectPtr<UTextBlock> HirePriceTxt;
     TObjectPtr<UTextBlock> BaseNameTxt;
     TObjectPtr<UTextBlock> VariantTxt;
     TObjectPtr<UTextBlock> ThreatValueTxt;

@@ -10,6 +10,7 @@ class UItemData;
 class UMercenaryEntry;
 class UOverlay;
 class UPerkTree;
+class UPriceTag;
 class UProgressBar;
 class UVerticalBox;
 
@@ -31,6 +32,9 @@ public:
     TObjectPtr<UTextBlock> UsedPointsText;
     TObjectPtr<UTextBlock> AvailablePointsText;
     TObjectPtr<UTextBlock> TotalPointsText;
+    /// The reset's price, on its button.
+    TSubclassOf<UPriceTag> PriceTagBluePrint;
+    TObjectPtr<UHorizontalBox> ResetPriceBox;
 
 protected:
     void NativeConstruct() override;
@@ -41,6 +45,7 @@ protected:
 private:
     void Rebuild();
     void ShowSelectedTree();
+    void ShowResetPrice();
     void OnSpend(const std::shared_ptr<FPerkData>& Perk);
     void OnPerksChanged(bool bSuccess, const FPerksMenuData& Data);
 
