@@ -102,12 +102,26 @@ protected:
     }
 };
 
-// A close out of order, after her card was tapped before the slot, goes back at once and leaves the tutorial where
-// it was. (The close that the tutorial asks for, which waits for it to move on, is played in FirstHour.lua.)
-TEST_F(SlottingTutorial, ACloseOutOfOrderGoesBackAtOnceAndKeepsTheStep) {
+// The menu opens with the third place selected, so a player taps her card first: that is the place's tap too.
+// (The order that the tutorial lights is FirstHour.lua's.)
+TEST_F(SlottingTutorial, HerCardBeforeThePlaceTakesThePlaceAndTheLessonGoesOn) {
     ASSERT_EQ(Current(), ETutorialButtonType::EditTeam_3rdCharacterSlot);
     TapNewCharacter();
-    EXPECT_EQ(Current(), ETutorialButtonType::EditTeam_3rdCharacterSlot);
+    EXPECT_EQ(Slotted()[2], UTutorialManager::GetTutorialCharacterName());
+    ASSERT_EQ(Current(), ETutorialButtonType::EditTeam_NewCharacterCard) << "her welcome is on screen";
+    ASSERT_NE(Game().GetMenuMgr()->GetTutorialPopup(), nullptr);
+    Engine->Run(1.1f);
+    Tap("Card");
+    EXPECT_EQ(Current(), ETutorialButtonType::EditTeam_Close);
+    Engine->Run(1);
+    ASSERT_TRUE(Tap("mCloseBtn"));
+    RunUntil([this] { return Backend.CountRequests("/ssc/invoke/go_to_next_tutorial") == 1; });
+    RunUntil(IsHome);
+    EXPECT_EQ(Profile().GetTutorialManager()->GetCurrentTutorialType(), ETutorialType::StartCheckListFight);
+}
+
+// A close before she stands in the team goes back at once and leaves the lesson where it was.
+TEST_F(SlottingTutorial, ACloseWithoutHerGoesBackAtOnceAndKeepsTheStep) {
     Tap("mCloseBtn");
     RunUntil(IsHome);
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/go_to_next_tutorial"), 0);
