@@ -23,6 +23,20 @@ assert(menu.Data.NumNewDailyObjectives == 0, "no daily mission is left to claim"
 Objectives.Badge(menu, "DailyBtn", 0)
 screenshot "objectives_claimed"
 
+-- Each mission's Go leads to the menu where it is done, and Back returns to the objectives.
+for name, target in pairs {
+  WinCampaignBattles = "CampaignMenu", PlayArenaBattles = "MPHubMenu", CompleteRemoteMissions = "RemoteMissionsMenu",
+  WinResourceMissions = "ResourceMissionsMenu", UpgradeGear = "CollectionMenu", OpenChest = "MainStoreMenu",
+} do
+  local row = Objectives.Row(menu.DailyScrollBox, name)
+  menu.DailyScrollBox:ScrollWidgetIntoView(row)
+  wait(0.5)
+  Menus.Tap(row.FindButton)
+  Menus.WaitFor(target)
+  Menus.Tap "mBackBtn"
+  menu = Menus.WaitFor "ObjectivesMenu"
+end
+
 Objectives.ShowTab(menu, "AchievementsBtn")
 screenshot "objectives_achievements"
 Objectives.Badge(menu, "AchievementsBtn", 2)
