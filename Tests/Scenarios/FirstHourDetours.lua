@@ -53,13 +53,15 @@ Menus.Tap "Slot2Button"
 Menus.WaitFor "EditTeamMenu"
 wait(0.5)
 
--- Her card before the place, which the menu has selected already: she takes it, and is welcomed.
+-- Her card before the place, which the menu has selected already: she takes it, and is welcomed. The player presses
+-- Done without reading the welcome, which leaves Done in reach, and the lesson ends all the same.
 local amarael = Tutorials.NewCard()
 assert(amarael, "Amarael is not in the roster")
 Menus.Tap(amarael)
-Tutorials.ReadPopup "Amarael's welcome"
-wait_until(function() return Tutorials.Call() == "mCloseBtn" end, 10, "Done lit")
-shot "done_lit"
+wait_until(Tutorials.Popup, 10, "Amarael's welcome")
+wait(0.5)
+shot "welcome_beside_done"
+assert(tap_point "mCloseBtn", "the welcome hides Done")
 Menus.Tap "mCloseBtn"
 
 -- Fight follows the whole team, and the first battle is fought.

@@ -7,6 +7,7 @@
 #include "UI/Frontend/Components/SortPanel.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
+#include "UI/Frontend/Popups/MenuTutorialPopup.h"
 #include "UI/Panels.h"
 
 namespace {
@@ -102,20 +103,20 @@ protected:
     }
 };
 
-// The menu opens with the third place selected, so a player taps her card first: that is the place's tap too.
-// (The order that the tutorial lights is FirstHour.lua's.)
-TEST_F(SlottingTutorial, HerCardBeforeThePlaceTakesThePlaceAndTheLessonGoesOn) {
+// The menu opens with the third place selected, so a player taps her card first, and may close before her welcome
+// is read: both are the lesson's taps, whatever their order. (The order that the tutorial lights is FirstHour.lua's.)
+TEST_F(SlottingTutorial, HerCardBeforeThePlaceAndACloseBeforeHerWelcomeEndTheLesson) {
     ASSERT_EQ(Current(), ETutorialButtonType::EditTeam_3rdCharacterSlot);
     TapNewCharacter();
     EXPECT_EQ(Slotted()[2], UTutorialManager::GetTutorialCharacterName());
     ASSERT_EQ(Current(), ETutorialButtonType::EditTeam_NewCharacterCard) << "her welcome is on screen";
-    ASSERT_NE(Game().GetMenuMgr()->GetTutorialPopup(), nullptr);
-    Engine->Run(1.1f);
-    Tap("Card");
-    EXPECT_EQ(Current(), ETutorialButtonType::EditTeam_Close);
+    const UMenuTutorialPopup* Welcome = Game().GetMenuMgr()->GetTutorialPopup();
+    ASSERT_NE(Welcome, nullptr);
     Engine->Run(1);
+    // Done before her welcome is read: the welcome stands clear of it, and the close puts it away.
     ASSERT_TRUE(Tap("mCloseBtn"));
     RunUntil([this] { return Backend.CountRequests("/ssc/invoke/go_to_next_tutorial") == 1; });
+    EXPECT_TRUE(Welcome->IsClosing());
     RunUntil(IsHome);
     EXPECT_EQ(Profile().GetTutorialManager()->GetCurrentTutorialType(), ETutorialType::StartCheckListFight);
 }
