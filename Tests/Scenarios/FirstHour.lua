@@ -158,7 +158,14 @@ expect_lit("mFinishBtn", "finish lit")
 Menus.Tap "mFinishBtn"
 Menus.WaitFor "MainStoreMenu"
 
--- Finish lands in the store, for a look round it that ends on the chests' tab.
+-- Finish lands in the store, for a look round it that ends on the chests' tab. Neither Pirouel nor the notice of
+-- Amarael's promotion that comes with her hides a tab.
+wait_until(Tutorials.Popup, 10, "the store tour popup")
+wait(0.5)
+for _, tab in ipairs { "SpecialOffersBtn", "ChestsBtn", "CreditsBtn", "ShardsBtn" } do
+  local x, why = tap_point(widget("mMainStoreTabBar"):GetTabBtnByName(tab))
+  assert(x, ("the store's tab %s: %s"):format(tab, tostring(why)))
+end
 assert(read_popup "store tour popup" == 2, "the store's tour has two pages")
 local function home_lit() return widget("mHomeBtnHint"):IsOnScreen() end
 assert(not home_lit(), "home lit while the store's tour waits in the store")

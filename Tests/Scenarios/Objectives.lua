@@ -23,6 +23,20 @@ assert(menu.Data.NumNewDailyObjectives == 0, "no daily mission is left to claim"
 Objectives.Badge(menu, "DailyBtn", 0)
 screenshot "objectives_claimed"
 
+-- Each mission's Go leads to the menu where it is done, and Back returns to the objectives.
+for name, target in pairs {
+  WinCampaignBattles = "CampaignMenu", PlayArenaBattles = "MPHubMenu", CompleteRemoteMissions = "RemoteMissionsMenu",
+  WinResourceMissions = "ResourceMissionsMenu", UpgradeGear = "CollectionMenu", OpenChest = "MainStoreMenu",
+} do
+  local row = Objectives.Row(menu.DailyScrollBox, name)
+  menu.DailyScrollBox:ScrollWidgetIntoView(row)
+  wait(0.5)
+  Menus.Tap(row.FindButton)
+  Menus.WaitFor(target)
+  Menus.Tap "mBackBtn"
+  menu = Menus.WaitFor "ObjectivesMenu"
+end
+
 Objectives.ShowTab(menu, "AchievementsBtn")
 screenshot "objectives_achievements"
 -- An achievement names nowhere to go, so an unfinished one offers no Go, which would leave a blank screen.
@@ -36,6 +50,43 @@ assert(shown.HardCurrency == 10, ("the achievement pays 10 gems, not %d"):format
 assert(menu.Data.NumNewAchievements == 1, "the badge falls to the three characters' achievement")
 Objectives.Badge(menu, "AchievementsBtn", 1)
 screenshot "objectives_after"
+
+-- ---- As a league member: the league's objectives are shown, and a claim of one is refused once, and said so.
+
+local function rows(box) return widget(box) and widget(box):GetChildrenCount() or 0 end
+Objectives.Leave()
+Menus.Tap "mLeagueButton"
+Menus.WaitFor "LeagueIntroMenu"
+wait_until(function() return rows "LeagueSearchEntryBox" > 0 end, 10, "the joinable leagues")
+for index = 0, rows "LeagueSearchEntryBox" - 1 do
+  local entry = widget("LeagueSearchEntryBox"):GetChildAt(index)
+  if tostring(entry.NameText:GetText()) == "Iron Vanguard" then Menus.Tap(entry.ApplyButton) end
+end
+Menus.WaitFor "LeagueHubMenu"
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+menu = Objectives.Open()
+Objectives.ShowTab(menu, "LeagueBtn")
+local league = menu.LeagueScrollBox
+assert(league:GetChildrenCount() == 10, "a member sees the ten league objectives")
+local claimable = wait_until(function()
+  for index = 0, league:GetChildrenCount() - 1 do
+    local entry = league:GetChildAt(index)
+    if tostring(entry.Data.completionData.state) == "Complete" then return entry end
+  end
+end, 5, "a league objective to claim")
+league:ScrollWidgetIntoView(claimable)
+wait(0.5)
+screenshot "objectives_league"
+local before = profile():GetCurrencyAmount "SoftCurrency"
+local claims_before_league = count_calls "claim_daily_mission_rewards"
+Menus.Once("claim_daily_mission_rewards", function() Menus.Tap(claimable.ClaimButton.mBtn) end, "the league claim")
+wait(2)
+assert(count_calls "claim_daily_mission_rewards" == claims_before_league + 1, "the refused claim was sent again")
+assert(Menus.Ready "ObjectivesMenu" and tap_point(claimable.ClaimButton.mBtn), "the refused claim kept the menu's input")
+assert(tostring(claimable.Data.completionData.state) == "Complete", "a refused claim changed the objective")
+assert(profile():GetCurrencyAmount "SoftCurrency" == before, "a refused claim paid")
+screenshot "objectives_league_refused"
 
 print(("objectives claimed=%d coins=%d gems=%d"):format(
   count_calls "claim_daily_mission_rewards" + count_calls "claim_achievement_rewards",

@@ -143,9 +143,16 @@ assert(cost == shown, ("the early end cost %d gems, and the popup said %d"):form
 assert(coins() - coins_before == won.SoftCurrency, "the early end paid the coins that the popup showed")
 
 -- The objectives: the day's operation mission, which these ends have completed, and the login; then the achievement
--- of the first operation.
+-- of the first operation. On the way, the main menu's campaign tile shows the team that the operations left.
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
+local team = profile():GetTeam "Singleplayer"
+local heroes = 0
+for index = 0, 2 do
+  if widget("mTeamHero" .. index):IsOnScreen() then heroes = heroes + 1 end
+end
+assert(heroes == #team, ("the campaign tile shows %d fighters of a team of %d"):format(heroes, #team))
+shot "home_with_the_team_left"
 local objectives = Objectives.Open()
 wait(0.5)
 shot "objectives"

@@ -6,26 +6,27 @@ local objectives = {}
 
 local function xp(amount) return { __type = "Reward_AccountXP", Amount = amount } end
 
---- One for each daily mission, in the game's order: whether it is offered, its target and its rewards.
-local function daily(enabled, count, coins, gems)
+--- One for each daily mission, in the game's order: whether it is offered, the menu where it is done (whose GO the
+--- objectives menu shows), its target and its rewards.
+local function daily(enabled, menu, count, coins, gems)
   local rewards = { make.Currency("SoftCurrency", coins), xp(20) }
   if gems then rewards[#rewards + 1] = make.Currency("HardCurrency", gems) end
-  return { Enabled = enabled, Count = count, Rewards = rewards }
+  return { Enabled = enabled, FindMenuType = "EMT_" .. menu, Count = count, Rewards = rewards }
 end
 
 objectives.DailyMissionData = {
   DailyMissions = {
-    daily(true, 1, 200),          -- Login
-    daily(true, 3, 500),          -- WinCampaignBattles
-    daily(true, 2, 600, 5),       -- WinHeroicCampaignBattles
-    daily(true, 2, 400),          -- CompleteRemoteMissions
-    daily(true, 2, 400),          -- WinResourceMissions
-    daily(true, 3, 500, 5),       -- PlayArenaBattles
-    daily(true, 1, 300),          -- UpgradeSkill
-    daily(true, 2, 300),          -- UpgradeGear
-    daily(true, 1, 300),          -- OpenChest
-    daily(true, 1, 300),          -- RerollTalent
-    daily(false, 1, 100),         -- PlayConsoleGame
+    daily(true, "None", 1, 200),                     -- Login: done by coming back, with nowhere to go
+    daily(true, "CampaignMenu", 3, 500),             -- WinCampaignBattles
+    daily(true, "CampaignMenu", 2, 600, 5),          -- WinHeroicCampaignBattles
+    daily(true, "RemoteMissionsMenu", 2, 400),       -- CompleteRemoteMissions
+    daily(true, "ResourceMissionsMenu", 2, 400),     -- WinResourceMissions
+    daily(true, "MPHubMenu", 3, 500, 5),             -- PlayArenaBattles
+    daily(true, "CollectionMenu", 1, 300),           -- UpgradeSkill
+    daily(true, "CollectionMenu", 2, 300),           -- UpgradeGear
+    daily(true, "MainStoreMenu", 1, 300),            -- OpenChest
+    daily(true, "CollectionMenu", 1, 300),           -- RerollTalent
+    daily(false, "None", 1, 100),                    -- PlayConsoleGame
   },
 }
 

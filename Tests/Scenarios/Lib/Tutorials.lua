@@ -171,6 +171,11 @@ local CALLS = {
   { "Slot2Button", marked "Slot2Call" },
   { "StartButton", beckons },
   { "mCampaignButton" },
+  { "mObjectivesButton" },
+  { "mHomeBtn", function()
+    local hint = widget "mHomeBtnHint"
+    return hint and hint:IsOnScreen()
+  end },
 }
 
 --- What a player taps for the call to action on screen, if there is one and it takes the tap.
@@ -180,6 +185,24 @@ function Tutorials.Call()
     if type(path) == "function" then path = path() end
     if path and (call[2] or Tutorials.Lit)(path) and tap_point(path) then return path end
   end
+end
+
+--- Plays as a player who does what the tutorials say, until the condition holds: a taught fight is played out by its
+--- lessons, a popup read, and the call to action on screen tapped.
+function Tutorials.Follow(condition, what, seconds)
+  return wait_until(function()
+    local done = condition()
+    if done then return done end
+    local fight = Tutorials.RunningFight()
+    if fight then
+      Tutorials.PlayOut(fight)
+    elseif Tutorials.Popup() then
+      Tutorials.ReadPopup(what .. ": the tutorial's popup")
+    else
+      local call = Tutorials.Call()
+      if call then tap(call) wait(0.5) end
+    end
+  end, seconds or 300, what)
 end
 
 return Tutorials

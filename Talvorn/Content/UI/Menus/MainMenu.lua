@@ -26,8 +26,9 @@ local function shortcut(name, menu, icon)
   })
 end
 
-local function hero(key, align, height)
-  return ui.Image {
+--- A place of the team, which the menu fills with its member's figure: the starting team's until then.
+local function hero(index, key, align, height)
+  return ui.Image { "mTeamHero" .. index,
     Brush = { Texture = ("/Game/Characters/Portraits/%s_Body_Basic"):format(key) },
     Size = { height * 0.6, height }, Align = align, Margin = { 20, 0, 20, 40 },
   }
@@ -37,7 +38,8 @@ local campaign = tile("Campaign", "CampaignMenu", ui.Frame {
   Tint = ui.Color.Accent,
   ui.Overlay {
     ui.Image { Icon = "Glow", Color = ui.Color.Accent, Opacity = 0.5 },
-    hero("Pirouel_A", "BottomLeft", 360), hero("Tarnex_A", "BottomRight", 360), hero("Amarael_A", "BottomCenter", 420),
+    hero(1, "Pirouel_A", "BottomLeft", 360), hero(2, "Tarnex_A", "BottomRight", 360),
+    hero(0, "Amarael_A", "BottomCenter", 420),
     ui.Plate {
       Tint = ui.Color.Accent, Align = "BottomCenter", Margin = ui.Space.M, Padding = { 48, 6 },
       title("Campaign", ui.Hero),

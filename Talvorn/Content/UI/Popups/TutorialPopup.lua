@@ -6,9 +6,10 @@ local ui = require "UI.Theme"
 local color = ui.Color
 local PORTRAIT = 132
 
-local function place(self, corner)
-  local right = corner == "BottomRight"
+-- The game moves the bubble to the corner where it hides no control; the top one is below the top bar.
+local function place(self, right, top)
   self.Bubble.HAlign = right and "Right" or "Left"
+  self.Bubble.VAlign = top and "Top" or "Bottom"
   -- The speaker stands at the outer edge, the text towards the middle.
   self.Speaker:SetShown(not right)
   self.SpeakerRight:SetShown(right)
@@ -35,7 +36,7 @@ end
 return {
   Extends = "UMenuTutorialPopup",
   Tree = ui.Overlay {
-    ui.Row { "Bubble", Align = "BottomLeft", Margin = { 40, 0, 40, 36 }, Spacing = ui.Space.M,
+    ui.Row { "Bubble", Align = "BottomLeft", Margin = { 40, 84, 40, 36 }, Spacing = ui.Space.M,
       portrait "Speaker",
       ui.Box { "Card", bBlocksTouches = true, Padding = { ui.Space.L, ui.Space.M }, VAlign = "Bottom",
         Box = ui.Merge(ui.Style.Panel, { OutlineColor = color.Gold, OutlineWidth = 2 }),
@@ -57,7 +58,7 @@ return {
   },
   Events = {
     Init = function(self, data)
-      place(self, data.PositionType)
+      place(self, data.PositionType == "BottomRight", false)
       speak(self, data.Type)
       self:Play(self.Appear)
       self:Play(self.Nudge)
@@ -68,5 +69,6 @@ return {
       if self:GetPageIndex() > 0 then self:Play(self.Turn) end
     end,
     BeginFadeOut = function(self) self:Play(self.Leave) end,
+    SetCorner = place,
   },
 }

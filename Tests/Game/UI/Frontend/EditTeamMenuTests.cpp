@@ -7,6 +7,7 @@
 #include "UI/Frontend/Components/SortPanel.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
+#include "UI/Frontend/Popups/MenuTutorialPopup.h"
 #include "UI/Panels.h"
 
 namespace {
@@ -102,12 +103,26 @@ protected:
     }
 };
 
-// A close out of order, after her card was tapped before the slot, goes back at once and leaves the tutorial where
-// it was. (The close that the tutorial asks for, which waits for it to move on, is played in FirstHour.lua.)
-TEST_F(SlottingTutorial, ACloseOutOfOrderGoesBackAtOnceAndKeepsTheStep) {
+// The menu opens with the third place selected, so a player taps her card first, and may close before her welcome
+// is read: both are the lesson's taps, whatever their order. (The order that the tutorial lights is FirstHour.lua's.)
+TEST_F(SlottingTutorial, HerCardBeforeThePlaceAndACloseBeforeHerWelcomeEndTheLesson) {
     ASSERT_EQ(Current(), ETutorialButtonType::EditTeam_3rdCharacterSlot);
     TapNewCharacter();
-    EXPECT_EQ(Current(), ETutorialButtonType::EditTeam_3rdCharacterSlot);
+    EXPECT_EQ(Slotted()[2], UTutorialManager::GetTutorialCharacterName());
+    ASSERT_EQ(Current(), ETutorialButtonType::EditTeam_NewCharacterCard) << "her welcome is on screen";
+    const UMenuTutorialPopup* Welcome = Game().GetMenuMgr()->GetTutorialPopup();
+    ASSERT_NE(Welcome, nullptr);
+    Engine->Run(1);
+    // Done before her welcome is read: the welcome stands clear of it, and the close puts it away.
+    ASSERT_TRUE(Tap("mCloseBtn"));
+    RunUntil([this] { return Backend.CountRequests("/ssc/invoke/go_to_next_tutorial") == 1; });
+    EXPECT_TRUE(Welcome->IsClosing());
+    RunUntil(IsHome);
+    EXPECT_EQ(Profile().GetTutorialManager()->GetCurrentTutorialType(), ETutorialType::StartCheckListFight);
+}
+
+// A close before she stands in the team goes back at once and leaves the lesson where it was.
+TEST_F(SlottingTutorial, ACloseWithoutHerGoesBackAtOnceAndKeepsTheStep) {
     Tap("mCloseBtn");
     RunUntil(IsHome);
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/go_to_next_tutorial"), 0);

@@ -2,6 +2,7 @@
 #include "Catalogue/CharacterCardData.h"
 #include "OnlineData/MainMenuData.h"
 #include "Profile/PlayerAccountManager.h"
+#include "Support/Engine/LogCapture.h"
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Button.h"
@@ -60,18 +61,21 @@ protected:
 };
 
 TEST_F(MissionWidgets, AnObjectiveIsClaimedByItsKindAndTheMenuWaitsForTheAnswer) {
-    // Only today's login is complete on the back end: the other claims are refused.
+    // Only today's login is complete on the back end: the other claims are refused, and the player is told why.
     const struct {
         EObjectiveType Type;
         const char* Kind;
         const char* Path;
         bool bGranted;
+        const char* Told;
     } Cases[] = {
-        {EObjectiveType::Achievement, "Login", "/ssc/invoke/claim_achievement_rewards", false},
-        {EObjectiveType::DailyMission, "Login", "/ssc/invoke/claim_daily_mission_rewards", true},
-        {EObjectiveType::League, "OpenChest", "/ssc/invoke/claim_daily_mission_rewards", false},
+        {EObjectiveType::Achievement, "Login", "/ssc/invoke/claim_achievement_rewards", false, "did not go through"},
+        {EObjectiveType::DailyMission, "Login", "/ssc/invoke/claim_daily_mission_rewards", true, nullptr},
+        {EObjectiveType::League, "TEST LEAGUE OBJECTIVE 3", "/ssc/invoke/claim_daily_mission_rewards", false,
+         "no rewards to claim"},
     };
     for (const auto& Case : Cases) {
+        const FLogCapture Log;
         auto* Entry = Show<UObjectiveEntry>("/Game/UI/Missions/ObjectiveEntry");
         UObjectiveEntryData* Data = MakeObjective(Case.Type, Case.Kind);
         Entry->SetData(Data);
@@ -87,6 +91,12 @@ TEST_F(MissionWidgets, AnObjectiveIsClaimedByItsKindAndTheMenuWaitsForTheAnswer)
         EXPECT_EQ(Data->completionData.state, Case.bGranted ? EObjectiveState::Claimed : EObjectiveState::Complete)
             << EnumName(Case.Type);
         EXPECT_EQ(Claimed, int32(Case.bGranted));
+        const FString Told = Log.GetText();
+        if (Case.Told) {
+            EXPECT_NE(Told.find(Case.Told), FString::npos) << EnumName(Case.Type) << ": " << Told;
+        } else {
+            EXPECT_EQ(Told.find("claim"), FString::npos) << EnumName(Case.Type) << ": " << Told;
+        }
         Entry->RemoveFromParent();
     }
 }

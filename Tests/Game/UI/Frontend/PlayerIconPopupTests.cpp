@@ -1,6 +1,7 @@
 #include "Core/Strings.h"
 #include "OnlineData/MainMenuData.h"
 #include "Profile/PlayerProfile.h"
+#include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/EditableText.h"
 #include "UI/Framework/MenuManager.h"
@@ -89,6 +90,22 @@ TEST_F(PlayerIconPopup, HighlightsTheChosenFaceWhateverItsCase) {
         const bool bHighlighted = Face->GetWidgetFromName("mHighlight")->GetVisibility() == EVisibility::Visible;
         EXPECT_EQ(bHighlighted, Face == Faces()[1]) << Face->GetIconTexture().ToString();
     }
+}
+
+// The first tap out of the name box, on a face, picks the face: leaving the box with the name unchanged sends nothing
+// and shows no loading screen that would swallow the tap.
+TEST_F(PlayerIconPopup, ATapOnAFaceWhileTheNameIsEditedPicksIt) {
+    const int32 Before = Backend.CountRequests(SavePath);
+    Engine->Run(1);
+    Tap("mNameField");
+    Engine->Run(1);
+    ASSERT_TRUE(Popup->mNameField->HasKeyboardFocus());
+    UPlayerIcon* Face = Faces()[2];
+    TapAt(Face->GetGeometry().GetScreenBounds().GetCenter());
+    Engine->Run(0.5f);
+    EXPECT_FALSE(Popup->mNameField->HasKeyboardFocus());
+    EXPECT_EQ(Face->GetWidgetFromName("mHighlight")->GetVisibility(), EVisibility::Visible);
+    EXPECT_EQ(Backend.CountRequests(SavePath), Before);
 }
 
 TEST_F(PlayerIconPopup, SavesOnlyAnotherFace) {

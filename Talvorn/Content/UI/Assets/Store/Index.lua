@@ -75,20 +75,20 @@ local function chest_asset(fields)
 end
 
 assets.BronzeChest = chest_asset {
-  Title = "Bronze Chest", Description = "Credits, and now and then a piece of gear. Free every four hours.",
+  Title = "Bronze Chest", Description = "Credits and a silver fighter's shards, now and then a piece of gear. Free every four hours.",
   Image = bronze_chest, DisplaySize = "Medium",
 }
 assets.SilverChest = chest_asset {
-  Title = "Silver Chest", Description = "Credits and a piece of gear.",
+  Title = "Silver Chest", Description = "Credits, a piece of gear and a silver fighter's shards.",
   BulkPurchaseTagDescription = "Ten for the price of nine, one of them rare", Image = silver_chest,
   DisplaySize = "Medium", ChestVisualData = "/Game/UI/Scene/SilverChestLook",
 }
 assets.GoldChest = chest_asset {
-  Title = "Gold Chest", Description = "A gold fighter's shards, or rare gear.",
+  Title = "Gold Chest", Description = "Two pieces of gear, Drummok's shards and a gold fighter's.",
   BulkPurchaseTagDescription = "Ten for the price of nine", Image = gold_chest, DisplaySize = "Large",
 }
 assets.TutorialChest = chest_asset {
-  Title = "Recruit's Chest", Description = "A new fighter for the team, and a piece of gear.", Image = tutorial_chest,
+  Title = "Recruit's Chest", Description = "A new fighter for the team, Pirouel's shards and a piece of gear.", Image = tutorial_chest,
   DisplaySize = "Medium",
 }
 

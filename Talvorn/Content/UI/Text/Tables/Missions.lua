@@ -14,6 +14,8 @@ return require "UI.Text.TextTable" {
   Plays = "Plays left",
   Claim = "Claim",
   Claimed = "Claimed",
+  ClaimRefused = "The claim did not go through, and nothing was lost. Try again in a moment.",
+  LeagueClaimRefused = "League objectives are shown for a look only for now: they have no rewards to claim.",
   Go = "Go",
   Rewards = "Rewards",
   Completions = "Runs left",

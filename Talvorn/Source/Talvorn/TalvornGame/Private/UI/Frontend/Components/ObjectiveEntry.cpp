@@ -1,6 +1,7 @@
 #include "UI/Frontend/Components/ObjectiveEntry.h"
 
 #include "App/TalvornGameInstance.h"
+#include "Core/PlatformMisc.h"
 #include "OnlineData/OnlineGameData.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Framework/MenuManager.h"
@@ -83,6 +84,15 @@ void UObjectiveEntry::OnClaimComplete(const FClaimDailyMissionRewardMenuResponse
         Data->completionData.state = EObjectiveState::Claimed;
         ClaimedRewards = Response.Rewards;
         ClaimedDelegate.ExecuteIfBound(Data);
+    } else if (Data) {
+        TellClaimRefused();
     }
     FillOutEntry();
+}
+
+void UObjectiveEntry::TellClaimRefused() const {
+    // The leagues serve no objectives of their own yet: theirs are shown, and their claim is always refused.
+    const bool bLeague = Data->completionData.type == EObjectiveType::League;
+    const FText Text = GetGameText("Missions", bLeague ? "LeagueClaimRefused" : "ClaimRefused");
+    FPlatformMisc::MessageBoxExt(EAppMsgType::Ok, Text.ToString(), Data->completionData.title.ToString());
 }

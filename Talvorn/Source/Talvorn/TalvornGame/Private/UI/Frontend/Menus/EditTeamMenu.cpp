@@ -165,6 +165,7 @@ void UEditTeamMenu::AssignCardToSelectedSlot(UCharacterCardData* Card) {
         if (mRemoteMissionContinueBtn) mRemoteMissionContinueBtn->SetIsEnabled(true);
     } else {
         UpdateHighlightedCharacters();
+        if (IsSlottingTutorial()) CatchUpSlottingTutorial(false);
     }
 }
 
@@ -222,7 +223,8 @@ void UEditTeamMenu::UpdateTeamThreatValue() {
 
 void UEditTeamMenu::OnCloseClicked(UMenuButton*) {
     // Only the close that the tutorial asks for ends it, and then the way back waits for its next step. Any other
-    // close, as when the steps were taken out of order, goes back at once and leaves the tutorial where it was.
+    // close, as when the team is not whole yet, goes back at once and leaves the tutorial where it was.
+    if (IsSlottingTutorial()) CatchUpSlottingTutorial(true);
     const bool bEndsTutorial =
         IsSlottingTutorial() && GetTutorialManager()->GetCurrentTutorialButton() == ETutorialButtonType::EditTeam_Close;
     if (!bEndsTutorial) return GetMenuManager()->TransitionToPrevMenu();
@@ -270,6 +272,26 @@ void UEditTeamMenu::SaveTeamIfChanged(TDelegate<void(bool)> OnComplete) {
 
 bool UEditTeamMenu::IsSlottingTutorial() const {
     return GetTutorialManager()->GetCurrentTutorialType() == ETutorialType::SlotThirdCharacter;
+}
+
+void UEditTeamMenu::CatchUpSlottingTutorial(bool bClosing) {
+    using enum ETutorialButtonType;
+    UTutorialManager* Tutorials = GetTutorialManager();
+    // Opened from the pre-fight menu's third place, the menu has that place selected already: a player who then taps
+    // a fighter has chosen the place too.
+    const bool bThirdPlace = mSelectedSlotIdx == std::ssize(mSlotArr) - 1;
+    const bool bSheIsIn = std::ranges::count(GetSlottedNames(), UTutorialManager::GetTutorialCharacterName()) > 0;
+    if ((bClosing ? bSheIsIn : bThirdPlace) && Tutorials->GetCurrentTutorialButton() == EditTeam_3rdCharacterSlot) {
+        Tutorials->NotifyTutorialEvent(EditTeam_3rdCharacterSlot);
+    }
+    // Done with Amarael in the team ends the lesson, even before her welcome is read or when she was placed on an
+    // earlier visit: the remaining steps are taken here, and the close itself takes the last one.
+    if (!bClosing || !bSheIsIn) return;
+    if (Tutorials->GetCurrentTutorialButton() == EditTeam_NewCharacterCard) {
+        // Her welcome waits to be read before the step moves on; closing reads it.
+        if (!GetMenuManager()->GetTutorialPopup()) Tutorials->NotifyTutorialEvent(EditTeam_NewCharacterCard);
+        GetMenuManager()->DismissTutorialPopup();
+    }
 }
 
 void UEditTeamMenu::DisableUpgradesForTutorial() {

@@ -13,6 +13,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/PromotionalTile.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/Image.h"
 #include "UI/Services/UIUtilities.h"
 #include "UI/Texture.h"
 
@@ -43,10 +44,26 @@ void UMainMenu::NativeConstruct() {
     FollowBadges();
     PostAddedToViewport();
     ApplyLockRules();
+    ShowTeam();
     GetMenuManager()->ClearCurrencyVisibility();
     if (GetTutorialManager()->GetCurrentTutorialType() == ETutorialType::UnlockCharacterFromChest &&
         mStorePromotionButton) {
         mStorePromotionButton->SetState(EPromotionalTileState::Disabled);
+    }
+}
+
+void UMainMenu::ShowTeam() {
+    const std::vector<FName> Team = GetPlayerProfile()->GetTeam(ETeamType::Singleplayer);
+    for (size_t Index = 0; Index < 3; ++Index) {
+        auto* Hero = Cast<UImage>(GetWidgetFromName(FName(fmt::format("mTeamHero{}", Index))));
+        if (!Hero) continue;
+        UTexture2D* Body = nullptr;
+        if (Index < Team.size()) {
+            const FString Path = fmt::format("/Game/Characters/Portraits/{}_Body_Basic", Team[Index].ToString());
+            Body = TAssetPtr<UTexture2D>(Path).LoadSynchronous();
+        }
+        if (Body) Hero->SetBrushFromTexture(Body);
+        Hero->SetShown(Body != nullptr);
     }
 }
 

@@ -131,6 +131,8 @@ void UPersistentMenu::OnNewMenuLoaded(EMenuType menuType) {
 }
 
 void UPersistentMenu::OnNewMenuFilledOut(EMenuType menuType) {
+    // A notice that outlives its menu finds a clear place on the next one.
+    if (m_bNotificationShowing) PlaceNotificationClear();
     if (menuType != EMT_MainMenu) return;
     m_SeenCounts = m_LatestCounts;
     GetPlayerProfile()->UpdateFreeChestState();

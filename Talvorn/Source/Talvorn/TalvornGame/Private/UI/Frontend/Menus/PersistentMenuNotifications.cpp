@@ -8,7 +8,9 @@
 #include "Progression/AchievementManager.h"
 #include "Progression/DailyMissionManager.h"
 #include "Progression/RemoteMissionManager.h"
+#include "UI/ClearPlace.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
+#include "UI/GameViewportClient.h"
 #include "UI/Services/UIAssetLegends.h"
 #include "UI/Services/UIAssetManager.h"
 #include "UI/Services/UIUtilities.h"
@@ -118,7 +120,25 @@ bool UPersistentMenu::PrepareNextNotification() {
     m_bNotificationShowing = true;
     mPlayerNotification->SetClickable(false);
     mPlayerNotification->SetNotificationData(mPlayerNotificationArr.front());
+    PlaceNotificationClear();
     return true;
+}
+
+void UPersistentMenu::PlaceNotificationClear() {
+    const UGameViewportClient* Viewport = UGameViewportClient::Get();
+    if (!Viewport) return;
+    if (m_NotificationTop < 0) m_NotificationTop = mPlayerNotification->Margin.Top;
+    // It slides in from beyond the right edge, by its own width, and rests against that edge.
+    const FVector2D Screen = Viewport->GetViewportSize();
+    const float Width = mPlayerNotification->Width;
+    const float Height = mPlayerNotification->GetDesiredSize().Y;
+    constexpr float Gap = 8;
+    std::vector<FRect> Places;
+    for (float Top = m_NotificationTop; Top + Height <= Screen.Y; Top += Height + Gap) {
+        Places.push_back({.X = Screen.X - Width, .Y = Top, .Width = Width, .Height = Height});
+    }
+    if (Places.empty() || Height <= 0) return;
+    mPlayerNotification->Margin.Top = Places[FindClearPlace(Places, mPlayerNotification)].Y;
 }
 
 void UPersistentMenu::OnPlayerNotificationSlideOpenFinished() {

@@ -4,11 +4,18 @@
 
 #include "App/TalvornGameInstance.h"
 #include "GameConstants.h"
+#include "UI/ClearPlace.h"
+#include "UI/GameViewportClient.h"
+
+#include <array>
 
 namespace {
 
 /// Below this a lifetime is none.
 constexpr float NoLifetime = 0.0001f;
+
+/// How often the bubble looks again at what lies under it.
+constexpr float PlaceInterval = 0.25f;
 
 }  // namespace
 
@@ -25,6 +32,35 @@ void UMenuTutorialPopup::ShowPopupData(const FTutorialPopupData& Data) {
     m_TimeOnPage = 0;
     m_PageIndex = 0;
     if (!m_Data.TextPages.empty()) SetText(m_Data.TextPages.front());
+    m_Corner = -1;
+    KeepClearOfControls();
+}
+
+void UMenuTutorialPopup::KeepClearOfControls() {
+    m_SincePlaced = 0;
+    UWidget* Bubble = GetWidgetFromName("Bubble");
+    const UGameViewportClient* Viewport = UGameViewportClient::Get();
+    if (!Bubble || !Viewport || !IsInViewport()) return;
+    const FVector2D Size = Bubble->GetDesiredSize();
+    const FVector2D Screen = Viewport->GetViewportSize();
+    const FMargin& Margin = Bubble->Margin;
+    const bool bRight = m_Data.PositionType == ETutorialPopupPositionType::BottomRight;
+    // The corner asked for, the other one at the bottom, then the two at the top, below the top bar.
+    const std::array<std::pair<bool, bool>, 4> Corners{
+        {{bRight, false}, {!bRight, false}, {bRight, true}, {!bRight, true}}};
+    std::array<FRect, 4> Places;
+    for (size_t Index = 0; Index < Corners.size(); ++Index) {
+        const auto [bAtRight, bAtTop] = Corners[Index];
+        // The margins keep the bubble off the screen's edges and, at the top, off the bar.
+        Places[Index] = {.X = bAtRight ? Screen.X - Margin.Right - Size.X : Margin.Left,
+                         .Y = bAtTop ? Margin.Top : Screen.Y - Margin.Bottom - Size.Y,
+                         .Width = Size.X,
+                         .Height = Size.Y};
+    }
+    const int32 Corner = int32(FindClearPlace(Places, this));
+    if (Corner == m_Corner) return;
+    m_Corner = Corner;
+    SetCorner(Corners[size_t(Corner)].first, Corners[size_t(Corner)].second);
 }
 
 bool UMenuTutorialPopup::HasLifetime() const {
@@ -35,6 +71,8 @@ void UMenuTutorialPopup::NativeTick(const FGeometry& MyGeometry, float InDeltaTi
     Super::NativeTick(MyGeometry, InDeltaTime);
     m_TapDelayLeft = std::max(0.0f, m_TapDelayLeft - InDeltaTime);
     if (!IsInViewport()) return;
+    m_SincePlaced += InDeltaTime;
+    if (m_SincePlaced >= PlaceInterval && !m_bClosing) KeepClearOfControls();
     m_TimeOnPage += InDeltaTime;
     if (HasLifetime() && m_TimeOnPage >= m_PageLifetime && !m_bClosing) TurnPage();
 }

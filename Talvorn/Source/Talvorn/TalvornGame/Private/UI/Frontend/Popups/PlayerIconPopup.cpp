@@ -113,6 +113,8 @@ void UPlayerIconPopup::OnUserTextCommitted(const FText& Text, ETextCommit Commit
     // A tap into the empty box and out again would otherwise take the player's name away.
     if (!IsCommit(CommitMethod) || Trim(Text.ToString()).empty() || !mPlayerIconPopupData) return;
     const FString Name = Text.ToString();
+    // Leaving the box by a tap on a face, with the name as it was, asks nothing: the face takes the tap.
+    if (Name == mPlayerIconPopupData->playerStr) return;
     ShowLoadingScreen();
     CheckTextForProfanity(*GetTalvornGameInstance(), Name,
                           {this, [this, Name](bool bFound) {

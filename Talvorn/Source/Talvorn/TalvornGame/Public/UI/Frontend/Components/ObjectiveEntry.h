@@ -36,4 +36,6 @@ protected:
 
 private:
     void OnClaimButton(UMenuButton*) { ClaimButtonClicked(); }
+    /// A refused claim changes nothing, and says so, so that the tap is not lost.
+    void TellClaimRefused() const;
 };

@@ -61,6 +61,9 @@ private:
     void AssignCardToSelectedSlot(UCharacterCardData* Card);
     void SaveTeamIfChanged(TDelegate<void(bool)> OnComplete);
     bool IsSlottingTutorial() const;
+    /// Takes the slot lesson's steps that the team already shows as done: the third place chosen when a fighter was
+    /// put there, and the whole lesson once Amarael stands in the team. The steps then follow the taps in any order.
+    void CatchUpSlottingTutorial(bool bClosing);
     void UpdateTutorialCallToActions();
     void DisableUpgradesForTutorial();
 

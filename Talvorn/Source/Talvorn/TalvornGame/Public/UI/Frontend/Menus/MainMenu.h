@@ -58,6 +58,8 @@ protected:
 
 private:
     void ApplyLockRules();
+    /// The campaign tile shows the team as it stands, the leader in the middle: one sent on an operation leaves it.
+    void ShowTeam();
     EMainMenuButtonLockedState GetChallengeState() const;
     UMainMenuTile* FindTutorialTile(EMenuType TargetMenu) const;
     void FollowBadges();

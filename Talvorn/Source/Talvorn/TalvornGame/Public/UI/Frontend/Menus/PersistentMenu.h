@@ -66,6 +66,8 @@ private:
     void Enqueue(FPlayerNotificationData Notification);
     /// False when there is none to show now.
     bool PrepareNextNotification();
+    /// Lowers the notice along the screen's right edge until it covers no button, so that it never hides a control.
+    void PlaceNotificationClear();
     void SetNotificationsAllowed(bool bAllowed);
     void OnPlayerNotificationSlideOpenFinished();
     void OnPlayerNotificationTimeUp();
@@ -91,4 +93,6 @@ private:
     FTimerHandle m_PauseTimer;
     bool m_bNotificationsAllowed = true;
     bool m_bNotificationShowing = false;
+    /// The notice's place in the layout, below the top bar: its first choice. Negative until it is read.
+    float m_NotificationTop = -1;
 };

@@ -24,6 +24,8 @@ public:
     SCRIPT_EVENT(Init, void(FTutorialPopupData Data));
     SCRIPT_EVENT(SetText, void(FText Text));
     SCRIPT_EVENT(BeginFadeOut, void());
+    /// Puts the bubble at a corner: at the right or the left, at the top or the bottom.
+    SCRIPT_EVENT(SetCorner, void(bool bRight, bool bTop));
 
     FSimpleDelegate OnDismissed;
     /// How long after a page appears a tap does nothing.
@@ -40,6 +42,9 @@ private:
     /// To the next page, or away after the last.
     void TurnPage();
     bool HasLifetime() const;
+    /// Moves the bubble to the corner, of the four, where it hides no control, so that it never covers what it asks
+    /// the player to tap; the corner that its data names is the first choice.
+    void KeepClearOfControls();
 
     FTutorialPopupData m_Data;
     int32 m_PageIndex = 0;
@@ -47,4 +52,7 @@ private:
     float m_TapDelayLeft = 0;
     float m_TimeOnPage = 0;
     float m_PageLifetime = 0;
+    /// Since the bubble's place was last chosen: the screen under it may change.
+    float m_SincePlaced = 0;
+    int32 m_Corner = -1;
 };
