@@ -316,6 +316,21 @@ TEST_F(Cheats, ProfileTypeAndANewDay) {
     EXPECT_FALSE(Records.at(0)["calendarRewardsClaimed"].AsBool());
 }
 
+TEST_F(Cheats, EveryOfferedMissionOfTodayIsCompletedAndAClaimedOneStaysClaimed) {
+    Player.Invoke("on_login");
+    ASSERT_TRUE(Player.Invoke("claim_daily_mission_rewards", {{"missionID", "Login"}}).IsOk());
+    ASSERT_TRUE(Player.Invoke("complete_all_daily_missions_cheat").IsOk());
+    const FJsonValue Today = Player.FetchProfile()["dailyMissions"].AsArray().at(0);
+    for (const FJsonValue& Record : Today["missions"].AsArray()) {
+        const FString Name = Record["DailyMission"].AsString();
+        const char* State = Name == "Login" ? "Claimed" : Name == "PlayConsoleGame" ? "Incomplete" : "Complete";
+        EXPECT_EQ(Record["State"].AsString(), State) << Name;
+    }
+    const int64 Coins = Held("SoftCurrency");
+    ASSERT_TRUE(Player.Invoke("claim_daily_mission_rewards", {{"missionID", "WinCampaignBattles"}}).IsOk());
+    EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
+}
+
 TEST_F(Cheats, LeagueCoinsGoOnlyToTheCallersOwnLeague) {
     constexpr const char* FreeLeague = "1ea9e00000000000000000a1";
     const FJsonObject Gift{{"league_id", FreeLeague}, {"league_coins", 300}};

@@ -73,6 +73,19 @@ wait_until(function() return count_calls "reset_promotion_purchases_cheat" == 1 
 wait(0.5)
 assert(held "SoftCurrency" == soft + 1000 and held "HardCurrency" == hard + 1000, "the reset changed the balances")
 
+-- Every daily mission that the game offers is complete for today at once; the one that it does not offer is left.
+local function mission_states()
+  local states = {}
+  for _, record in ipairs(profile().m_DailyMissionManager.m_recordLists[1].missions) do
+    states[record.DailyMission] = record.State
+  end
+  return states
+end
+console "CheatCompleteAllDailyMissions"
+wait_until(function() return mission_states().WinCampaignBattles == "Complete" end, 10, "today's missions complete")
+assert(mission_states().OpenChest == "Complete" and mission_states().PlayConsoleGame == "Incomplete",
+  "the cheat completed " .. tostring(mission_states().OpenChest) .. " and " .. tostring(mission_states().PlayConsoleGame))
+
 -- A refused line runs nothing, and says which word it refused.
 local ok, problem = pcall(console, "CheatAddCurrency Gold 5")
 assert(not ok and problem:find "Gold", problem)

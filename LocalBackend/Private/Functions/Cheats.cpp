@@ -7,6 +7,7 @@
 
 #include "Rules/League.h"
 #include "Rules/Loot.h"
+#include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "Rules/Promotions.h"
 #include "ServerFunction.h"
@@ -174,8 +175,7 @@ CHEAT_FUNCTION(recharge_all_arena_pips_cheat) {
 }
 
 CHEAT_FUNCTION(complete_all_daily_missions_cheat) {
-    // Completes today's record of every mission that the game data defines; the sample data defines none yet.
-    TodaysRecord(Call);
+    CompleteTodaysMissions(Call);
     return Call.ProfileRecord();
 }
 

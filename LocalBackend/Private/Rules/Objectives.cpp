@@ -61,6 +61,17 @@ FDocument TodaysMissions(FCall& Call) {
     return Lists[0];
 }
 
+void CompleteTodaysMissions(FCall& Call) {
+    const FDocument Missions = TodaysMissions(Call)["missions"];
+    for (size_t Mission = 0; Mission < DailyMissionNames.size(); ++Mission) {
+        const FJsonValue& Definition = DailyMissionDefinition(Call, Mission);
+        const FDocument Record = Missions.FindBy("DailyMission", FString(DailyMissionNames[Mission]));
+        if (!Definition["Enabled"].AsBool() || Record["State"].Text() != "Incomplete") continue;
+        Record["Count"] = std::max(Record["Count"].Int(), Definition["Count"].AsInteger());
+        Record["State"] = "Complete";
+    }
+}
+
 void CountHoldings(FCall& Call) {
     RecordOf(Call, "LevelUpPlayerAccount")["Count"] = Call.Profile()["accountLevel"].Int();
     RecordOf(Call, "OwnCharacters")["Count"] = NumOwnedCharacters(Call);

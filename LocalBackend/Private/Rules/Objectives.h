@@ -35,6 +35,8 @@ void CountDeed(FCall& Call, EDeed Deed);
 /// Today's daily missions. The day's first use keeps yesterday's list as the second and opens today's, with the
 /// login already done.
 FDocument TodaysMissions(FCall& Call);
+/// Brings every offered mission of today's list to its target, for a developer: what is claimed stays claimed.
+void CompleteTodaysMissions(FCall& Call);
 
 /// The player's record of an achievement, made at zero when it is missing. The counts of what the player holds
 /// (account level, characters owned) are brought up to date first.

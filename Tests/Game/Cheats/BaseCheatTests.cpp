@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Catalogue/CharacterLibrary.h"
 #include "Cheats/FrontendCheatManager.h"
 #include "Core/Application.h"
@@ -83,6 +85,37 @@ TEST_F(Cheats, LevelsAndSkillsFollowTheClampedLevelWhateverWasTyped) {
     const FJsonValue Simulated = Send("SimulateCampaignProgressionToBattle Chapter1Battle2 0 3 0",
                                       "simulate_campaign_progression_to_battle_cheat");
     EXPECT_EQ(Simulated["numTimesToRepeat"].AsInteger(), 1);
+}
+
+TEST_F(Cheats, EachBodyHoldsItsCommandsFieldsAndOnlyTheCurrenciesNameTheAccount) {
+    const struct {
+        const char* Line;
+        const char* Function;
+        const char* Fields;
+    } Cases[] = {
+        {"CheatAddCurrency SoftCurrency 5", "add_currency_cheat", "accountID amount currencyType"},
+        {"CheatAddAllCurrency 5", "add_all_currency_cheat", "accountID amount"},
+        {"CheatAddHeroShards Amarael_A 5", "add_hero_shards_cheat", "amount characterID"},
+        {"CheatAddAllHeroShards 5", "add_all_hero_shards_cheat", "amount"},
+        {"CheatAddChar Drummok_A 5 1 1 1 1 1 1", "add_character_cheat",
+         "characterID passiveLevel sp1Level sp2Level sp3Level starRating startingLevel supLevel"},
+        {"CheatAddAllChars 5 1", "add_all_characters_cheat",
+         "includeDisabledCharacters includeNonPlayableCharacters level starRating"},
+        {"CheatAddAllGear 1", "add_all_gear_cheat", "includeDisabledCharactersGear level"},
+        {"CheatAddXPConsumable Small Tech 2", "add_xp_consumables_cheat", "amount cardClass quantity"},
+        {"CheatSetProfileType Player", "set_profile_type_cheat", "profileType"},
+    };
+    for (const auto& [Line, Function, Fields] : Cases) {
+        // The call's arguments travel as a map, so only the set of keys is compared, in sorted order.
+        const FJsonValue Body = Send(Line, Function);
+        std::set<FString> Keys;
+        for (const auto& [Key, Value] : Body.AsObject()) Keys.insert(Key);
+        FString Sent;
+        for (const FString& Key : Keys) Sent += (Sent.empty() ? "" : " ") + Key;
+        EXPECT_EQ(Sent, Fields) << Line;
+    }
+    EXPECT_EQ(Send("CheatAddAllCurrency 5", "add_all_currency_cheat")["accountID"].AsString(),
+              Game().m_PlayerAccountManager->GetPlayerAccount()->GetId());
 }
 
 TEST_F(Cheats, TheSameFlagSkipsTheSequenceEitherWay) {

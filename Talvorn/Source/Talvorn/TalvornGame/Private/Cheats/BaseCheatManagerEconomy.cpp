@@ -37,11 +37,11 @@ void UBaseCheatManager::IHaveMoney() {
 
 void UBaseCheatManager::CheatAddHeroShards(FName CharacterID, int32 Amount) {
     CallCheatForProfile("add_hero_shards_cheat",
-                        WithAccount({{"characterID", ToWireText(CharacterID)}, {"amount", double(Amount)}}));
+                        FJsonObject{{"characterID", ToWireText(CharacterID)}, {"amount", double(Amount)}});
 }
 
 void UBaseCheatManager::CheatAddAllHeroShards(int32 Amount) {
-    CallCheatForProfile("add_all_hero_shards_cheat", WithAccount({{"amount", double(Amount)}}));
+    CallCheatForProfile("add_all_hero_shards_cheat", FJsonObject{{"amount", double(Amount)}});
 }
 
 // The star and skill arguments are taken and not sent: everything follows the clamped level.
@@ -56,14 +56,14 @@ void UBaseCheatManager::CheatAddChar(FName charID, int32 level, int32, int32, in
     };
     const FString Name = ToWireText(charID);
     CallCheatForProfile("add_character_cheat",
-                        WithAccount({{"characterID", Name},
-                                     {"startingLevel", double(Level)},
-                                     {"starRating", double(ClampToCap(Level, Caps.MaxCharacterCardStarRating))},
-                                     {"passiveLevel", Skill(ESpecialAbilities::PASSIVE)},
-                                     {"sp1Level", Skill(ESpecialAbilities::SPECIAL1)},
-                                     {"sp2Level", Skill(ESpecialAbilities::SPECIAL2)},
-                                     {"sp3Level", Skill(ESpecialAbilities::SPECIAL3)},
-                                     {"supLevel", Skill(ESpecialAbilities::SUPER)}}),
+                        FJsonObject{{"characterID", Name},
+                                    {"startingLevel", double(Level)},
+                                    {"starRating", double(ClampToCap(Level, Caps.MaxCharacterCardStarRating))},
+                                    {"passiveLevel", Skill(ESpecialAbilities::PASSIVE)},
+                                    {"sp1Level", Skill(ESpecialAbilities::SPECIAL1)},
+                                    {"sp2Level", Skill(ESpecialAbilities::SPECIAL2)},
+                                    {"sp3Level", Skill(ESpecialAbilities::SPECIAL3)},
+                                    {"supLevel", Skill(ESpecialAbilities::SUPER)}},
                         "Added char: " + Name, "Failed to add char: " + Name);
 }
 
@@ -74,10 +74,10 @@ void UBaseCheatManager::CheatAddAllCharsDebug(int32 level, int32, bool includeDi
     const FCharacterGlobalData& Caps = Game->m_CharacterLibrary->GetCharacterGlobalData();
     const int32 Level = ClampToCap(level, Caps.MaxCharacterCardLevel);
     CallCheatForProfile("add_all_characters_cheat",
-                        WithAccount({{"level", double(Level)},
-                                     {"starRating", double(ClampToCap(Level, Caps.MaxCharacterCardStarRating))},
-                                     {"includeDisabledCharacters", includeDisabledCharacters},
-                                     {"includeNonPlayableCharacters", includeNonPlayableCharacters}}),
+                        FJsonObject{{"level", double(Level)},
+                                    {"starRating", double(ClampToCap(Level, Caps.MaxCharacterCardStarRating))},
+                                    {"includeDisabledCharacters", includeDisabledCharacters},
+                                    {"includeNonPlayableCharacters", includeNonPlayableCharacters}},
                         "Added all characters", "Failed to add all characters!");
 }
 
@@ -91,7 +91,7 @@ void UBaseCheatManager::CheatAddAllGearInternal(int32 level, bool includeDisable
     const int32 Level = ClampToCap(level, Game->m_GearLibrary->GetGearData().MaxGearLevel);
     CallCheatForProfile(
         "add_all_gear_cheat",
-        WithAccount({{"level", double(Level)}, {"includeDisabledCharactersGear", includeDisabledCharactersGear}}),
+        FJsonObject{{"level", double(Level)}, {"includeDisabledCharactersGear", includeDisabledCharactersGear}},
         "Added all gear", "Failed to add all gear!");
 }
 
@@ -101,9 +101,9 @@ void UBaseCheatManager::CheatAddAllGear(int32 level) {
 
 void UBaseCheatManager::CheatAddXPConsumable(EXPCurrencyAmount amount, ECharacterCardClasses cardClass,
                                              int32 quantity) {
-    CallCheatForProfile("add_xp_consumables_cheat", WithAccount({{"amount", GetEnumValueName(amount)},
-                                                                 {"cardClass", GetEnumValueName(cardClass)},
-                                                                 {"quantity", double(quantity)}}));
+    CallCheatForProfile("add_xp_consumables_cheat", FJsonObject{{"amount", GetEnumValueName(amount)},
+                                                                {"cardClass", GetEnumValueName(cardClass)},
+                                                                {"quantity", double(quantity)}});
 }
 
 void UBaseCheatManager::RefillAccountEnergy() {
@@ -112,7 +112,7 @@ void UBaseCheatManager::RefillAccountEnergy() {
 
 void UBaseCheatManager::CheatSetProfileType(EProfileType _type) {
     const FString Type = GetEnumValueName(_type);
-    CallCheatForProfile("set_profile_type_cheat", WithAccount({{"profileType", Type}}),
+    CallCheatForProfile("set_profile_type_cheat", FJsonObject{{"profileType", Type}},
                         "Successfully Set Profile Type As " + Type, "Failed To Set Profile Type As " + Type);
 }
 
