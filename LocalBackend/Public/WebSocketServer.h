@@ -31,6 +31,8 @@ public:
         Normal = 1000,
         GoingAway = 1001,
         ProtocolError = 1002,
+        /// A text message, or a close reason, that is not UTF-8.
+        InvalidPayload = 1007,
         PolicyViolation = 1008,
         MessageTooBig = 1009
     };
@@ -77,6 +79,8 @@ private:
         /// The fragments of the message that is coming.
         FString Incoming;
         bool bInMessage = false;
+        /// The message that is coming is text, which must be UTF-8 once whole.
+        bool bTextMessage = false;
         /// Whole frames, each behind the room that the library asks for.
         std::deque<FString> Outgoing;
         size_t QueuedBytes = 0;

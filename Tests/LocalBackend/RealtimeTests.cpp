@@ -175,3 +175,28 @@ TEST_F(Realtime, AFrameThatBreaksTheProtocolClosesItsConnectionWith1002) {
                            "GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n");
     EXPECT_THAT(Keyless.GetReplyHead(), testing::StartsWith("HTTP/1.1 400")) << "an upgrade without its key";
 }
+
+TEST_F(Realtime, WhatAPeerMayNotSendClosesItWithTheCodeThatNamesTheFault) {
+    const FString Accented = "caf\xC3\xA9";
+    const struct {
+        const char* What;
+        FString Bytes;
+        ECloseCode Expected;
+    } Cases[] = {
+        {"a text message that is not UTF-8", FRealtimeProbe::Frame("bro\xED\xA0\x80ken", true, 0x1),
+         ECloseCode::InvalidPayload},
+        {"a text message whose fragments are each UTF-8 but not together",
+         FRealtimeProbe::Frame("caf\xC3", true, 0x1, false) + FRealtimeProbe::Frame("", true, 0x0),
+         ECloseCode::InvalidPayload},
+    };
+    for (const auto& Case : Cases) {
+        const auto Probe = SignIn(Player);
+        Probe->SendBytes(Case.Bytes);
+        EXPECT_EQ(Probe->ReadCloseCode(), Code(Case.Expected)) << Case.What;
+    }
+
+    const auto Split = SignIn(Player);
+    Split->SendBytes(FRealtimeProbe::Frame(Accented.substr(0, 4), true, 0x1, false) +
+                     FRealtimeProbe::Frame(Accented.substr(4), true, 0x0));
+    EXPECT_NE(Split->Join(Commons), 0u) << "a character split over two fragments of a text message";
+}

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "Core/Strings.h"
+#include "Rules/PlayerText.h"
 
 namespace {
 
@@ -272,9 +273,15 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
             case Opcode::Text:
             case Opcode::Binary: {
                 if ((Code == Opcode::Continuation) != Client.bInMessage) return Refuse(ECloseCode::ProtocolError);
+                if (Code != Opcode::Continuation) Client.bTextMessage = Code == Opcode::Text;
                 Client.bInMessage = !bFinal;
                 Client.Incoming += Payload;
-                if (bFinal && OnMessage) OnMessage(Id, std::exchange(Client.Incoming, {}));
+                if (!bFinal) break;
+                // A character may be split between fragments, so only the whole message is judged.
+                if (Client.bTextMessage && !IsWellFormedUtf8(Client.Incoming))
+                    return Refuse(ECloseCode::InvalidPayload);
+                const FString Message = std::exchange(Client.Incoming, {});
+                if (OnMessage) OnMessage(Id, Message);
                 break;
             }
             case Opcode::Close: Close(Id, ECloseCode::Normal); break;

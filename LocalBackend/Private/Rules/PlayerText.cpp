@@ -72,6 +72,10 @@ FMaskedText Mask(std::string_view Text, const FJsonValue& ProfanityWords) {
 
 }  // namespace
 
+bool IsWellFormedUtf8(std::string_view Text) {
+    return ForEachCodePoint(Text, [](UChar32) {});
+}
+
 void RequirePlainText(std::string_view Text, std::string_view What) {
     bool bShowable = true;
     const bool bWellFormed = ForEachCodePoint(Text, [&](UChar32 CodePoint) {

@@ -5,6 +5,9 @@
 // What a player writes for others to read. The game's own filter runs on the sender's device, which a modified
 // client skips, so the back end judges every such text again before it stores or passes it on.
 
+/// Every character is whole and in its shortest form, and none is a surrogate.
+bool IsWellFormedUtf8(std::string_view Text);
+
 /// Valid UTF-8, with no control characters and no bidirectional controls: either would garble or reorder what the
 /// reader's screen shows around it. `What` names the text in the refusal.
 void RequirePlainText(std::string_view Text, std::string_view What);

@@ -2,9 +2,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include "Backend/Wire.h"
 #include "orvex/BinaryValueCodec.h"
@@ -57,20 +60,38 @@ FRealtimeProbe::~FRealtimeProbe() {
     if (m_Socket >= 0) close(m_Socket);
 }
 
-void FRealtimeProbe::SendFrame(std::string_view Payload, bool bMasked, uint8 Opcode, bool bFinal) {
+FString FRealtimeProbe::Frame(std::string_view Payload, bool bMasked, uint8 Opcode, bool bFinal) {
     FString Frame(1, char((bFinal ? 0x80 : 0) | Opcode));
     const char Mask = bMasked ? char(MaskBit) : 0;
     if (Payload.size() < 126) {
         Frame += char(Mask | char(Payload.size()));
-    } else {
+    } else if (Payload.size() <= 0xffff) {
         Frame += char(Mask | 126);
         Frame += char(Payload.size() >> 8);
         Frame += char(Payload.size() & 0xff);
+    } else {
+        Frame += char(Mask | 127);
+        for (int Shift = 56; Shift >= 0; Shift -= 8) Frame += char((uint64(Payload.size()) >> Shift) & 0xff);
     }
     if (bMasked) Frame.append(MaskKey, sizeof MaskKey);
     for (size_t Index = 0; Index < Payload.size(); ++Index)
         Frame += bMasked ? char(Payload[Index] ^ MaskKey[Index % 4]) : Payload[Index];
-    send(m_Socket, Frame.data(), Frame.size(), MSG_NOSIGNAL);
+    return Frame;
+}
+
+void FRealtimeProbe::SendFrame(std::string_view Payload, bool bMasked, uint8 Opcode, bool bFinal) {
+    SendBytes(Frame(Payload, bMasked, Opcode, bFinal));
+}
+
+void FRealtimeProbe::SendBytes(std::string_view Bytes, size_t PieceSize) {
+    int NoDelay = 1;
+    setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &NoDelay, sizeof NoDelay);
+    for (size_t Start = 0; Start < Bytes.size(); Start += PieceSize) {
+        const std::string_view Piece = Bytes.substr(Start, PieceSize);
+        send(m_Socket, Piece.data(), Piece.size(), MSG_NOSIGNAL);
+        // A moment for the server to read it apart from the next.
+        if (Start + Piece.size() < Bytes.size()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void FRealtimeProbe::Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked) {

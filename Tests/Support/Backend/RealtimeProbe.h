@@ -29,7 +29,10 @@ public:
     const FString& GetReplyHead();
 
     /// A binary frame unless told; whole unless told.
+    static FString Frame(std::string_view Payload, bool bMasked = true, uint8 Opcode = 0x2, bool bFinal = true);
     void SendFrame(std::string_view Payload, bool bMasked = true, uint8 Opcode = 0x2, bool bFinal = true);
+    /// As they stand, in pieces of that many bytes, each sent on its own after the last has gone out.
+    void SendBytes(std::string_view Bytes, size_t PieceSize = std::string_view::npos);
     void Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked = true);
     /// Signs in as the player, and says whether the server took it.
     bool SignIn(const FTestPlayer& Player);
