@@ -200,3 +200,39 @@ TEST_F(Realtime, WhatAPeerMayNotSendClosesItWithTheCodeThatNamesTheFault) {
                      FRealtimeProbe::Frame(Accented.substr(4), true, 0x0));
     EXPECT_NE(Split->Join(Commons), 0u) << "a character split over two fragments of a text message";
 }
+
+TEST_F(Realtime, FramesAreReadWholeHoweverTheirBytesArriveAndAPingInsideA128KiBMessageIsAnswered) {
+    constexpr size_t MessageBytes = 128 * 1024;
+    FRealtimeProbe Probe(Backend.GetRealtimeUrl(), "G");
+    Probe.SendBytes(
+        "ET / HTTP/1.1\r\nhost: 127.0.0.1\r\nupgrade: WebSocket\r\nconnection: keep-alive, Upgrade\r\n"
+        "sec-websocket-key: dGhlIHNhbXBsZSBub25jZQ==\r\nsec-websocket-version: 13\r\n\r\n",
+        1);
+    ASSERT_TRUE(Probe.IsUpgraded()) << "an upgrade a byte at a time, its headers in lower case";
+    EXPECT_THAT(Probe.GetReplyHead(), testing::HasSubstr("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n"));
+    ASSERT_TRUE(Probe.SignIn(Player));
+
+    orvex::JoinMessage Join;
+    Join.sessionKey = Commons;
+    Join.logicTypeName = "chat-lobby";
+    Probe.SendBytes(FRealtimeProbe::Frame(FRealtimeProbe::Encode(Join)), 1);
+    const FRealtimeProbe::FIncoming Joined = Probe.Read();
+    ASSERT_TRUE(Joined && Joined->getType() == orvex::IncomingMessages::Joined) << "a frame a byte at a time";
+    const uint32 Session = static_cast<const orvex::JoinedSessionMessage&>(*Joined).sessionId;
+    EXPECT_EQ(Probe.ReadCommand("init")["cmd"].AsString(), "init");
+
+    // A line far too long, in a message of the largest size, in three fragments and a ping between: all in one send.
+    orvex::LogicSendMessage Say;
+    Say.sessionId = Session;
+    Say.kind = orvex::RealtimePayloadKind::Text;
+    Say.payload.assign(2000, 'x');
+    FString Long = FRealtimeProbe::Encode(Say);
+    Long.resize(MessageBytes, '\0');
+    constexpr size_t Piece = 0xFFFF;
+    Probe.SendBytes(FRealtimeProbe::Frame(Long.substr(0, Piece), true, 0x2, false) +
+                    FRealtimeProbe::Frame(Long.substr(Piece, Piece), true, 0x0, false) +
+                    FRealtimeProbe::Frame("are you there", true, 0x9) +
+                    FRealtimeProbe::Frame(Long.substr(2 * Piece), true, 0x0));
+    EXPECT_EQ(Probe.ReadPong(), "are you there");
+    EXPECT_EQ(Probe.ReadCommand("refused")["msg"].AsString(), "A line holds at most 1000 bytes.");
+}

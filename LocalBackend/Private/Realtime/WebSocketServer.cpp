@@ -257,9 +257,11 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
             for (size_t Index = 0; Index < Extra; ++Index) Length = (Length << 8) | Bytes[2 + Index];
             HeadLength += Extra;
         }
-        if (Length > MaxMessageSize || Client.Incoming.size() + Length > MaxMessageSize)
+        const bool bControl = Code >= Opcode::Close;
+        if (bControl && (!bFinal || Length > MaxControlPayload)) return Refuse(ECloseCode::ProtocolError);
+        // A control frame may come between the fragments of a message, and is no part of it.
+        if (Length > MaxMessageSize || (!bControl && Client.Incoming.size() + Length > MaxMessageSize))
             return Refuse(ECloseCode::MessageTooBig);
-        if (Code >= Opcode::Close && (!bFinal || Length > MaxControlPayload)) return Refuse(ECloseCode::ProtocolError);
         const size_t MaskAt = HeadLength;
         if (Client.Received.size() < MaskAt + 4 + Length) return true;
 

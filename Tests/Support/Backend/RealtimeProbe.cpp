@@ -18,6 +18,7 @@ namespace {
 constexpr uint8 OpcodeBinary = 0x2;
 constexpr uint8 OpcodeClose = 0x8;
 constexpr uint8 OpcodePing = 0x9;
+constexpr uint8 OpcodePong = 0xA;
 constexpr uint8 MaskBit = 0x80;
 constexpr char MaskKey[4] = {0x37, 0x1f, 0x5a, 0x66};
 
@@ -94,9 +95,13 @@ void FRealtimeProbe::SendBytes(std::string_view Bytes, size_t PieceSize) {
     }
 }
 
-void FRealtimeProbe::Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked) {
+FString FRealtimeProbe::Encode(const orvex::Message<orvex::OutgoingMessages::Enum>& Message) {
     const std::optional<orvex::Bytes> Bytes = orvex::OutgoingSerializerRegistry::instance().writeMessage(Message);
-    SendFrame({reinterpret_cast<const char*>(Bytes->data()), Bytes->size()}, bMasked);
+    return {Bytes->begin(), Bytes->end()};
+}
+
+void FRealtimeProbe::Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked) {
+    SendFrame(Encode(Message), bMasked);
 }
 
 bool FRealtimeProbe::SignIn(const FTestPlayer& Player) {
@@ -169,6 +174,12 @@ int32 FRealtimeProbe::ReadCloseCode() {
 bool FRealtimeProbe::ReadPing() {
     const std::optional<FFrame> Frame = ReadFrame();
     return Frame && Frame->Opcode == OpcodePing;
+}
+
+std::optional<FString> FRealtimeProbe::ReadPong() {
+    std::optional<FFrame> Frame = ReadFrame();
+    if (!Frame || Frame->Opcode != OpcodePong) return std::nullopt;
+    return std::move(Frame->Payload);
 }
 
 std::optional<FRealtimeProbe::FFrame> FRealtimeProbe::ReadFrame() {

@@ -33,6 +33,8 @@ public:
     void SendFrame(std::string_view Payload, bool bMasked = true, uint8 Opcode = 0x2, bool bFinal = true);
     /// As they stand, in pieces of that many bytes, each sent on its own after the last has gone out.
     void SendBytes(std::string_view Bytes, size_t PieceSize = std::string_view::npos);
+    /// The message as the game's client writes it, for a frame.
+    static FString Encode(const orvex::Message<orvex::OutgoingMessages::Enum>& Message);
     void Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked = true);
     /// Signs in as the player, and says whether the server took it.
     bool SignIn(const FTestPlayer& Player);
@@ -48,6 +50,8 @@ public:
     int32 ReadCloseCode();
     /// The next frame is a ping.
     bool ReadPing();
+    /// The payload of the next frame when it is a pong.
+    std::optional<FString> ReadPong();
 
 private:
     struct FFrame {
