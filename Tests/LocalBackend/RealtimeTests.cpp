@@ -188,6 +188,8 @@ TEST_F(Realtime, WhatAPeerMayNotSendClosesItWithTheCodeThatNamesTheFault) {
         {"a text message whose fragments are each UTF-8 but not together",
          FRealtimeProbe::Frame("caf\xC3", true, 0x1, false) + FRealtimeProbe::Frame("", true, 0x0),
          ECloseCode::InvalidPayload},
+        {"a 64-bit length with its top bit set", FString("\x82\xFF\x80\0\0\0\0\0\0\x05mask", 14),
+         ECloseCode::ProtocolError},
     };
     for (const auto& Case : Cases) {
         const auto Probe = SignIn(Player);

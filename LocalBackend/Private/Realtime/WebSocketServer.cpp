@@ -253,6 +253,8 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
         if (Length >= 126) {
             const size_t Extra = Length == 126 ? 2 : 8;
             if (Client.Received.size() < 2 + Extra) return true;
+            // The longest length has its top bit clear.
+            if (Extra == 8 && (Bytes[2] & 0x80)) return Refuse(ECloseCode::ProtocolError);
             Length = 0;
             for (size_t Index = 0; Index < Extra; ++Index) Length = (Length << 8) | Bytes[2 + Index];
             HeadLength += Extra;
