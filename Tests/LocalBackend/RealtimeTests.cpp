@@ -190,6 +190,21 @@ TEST_F(Realtime, WhatAPeerMayNotSendClosesItWithTheCodeThatNamesTheFault) {
          ECloseCode::InvalidPayload},
         {"a 64-bit length with its top bit set", FString("\x82\xFF\x80\0\0\0\0\0\0\x05mask", 14),
          ECloseCode::ProtocolError},
+        {"a close frame of one byte", FRealtimeProbe::Frame("\x03", true, 0x8), ECloseCode::ProtocolError},
+        {"a close code that means none was given", FRealtimeProbe::Frame("\x03\xED", true, 0x8),
+         ECloseCode::ProtocolError},
+        {"a close code below 1000", FRealtimeProbe::Frame("\x03\xE7", true, 0x8), ECloseCode::ProtocolError},
+        {"a close reason that is not UTF-8",
+         FRealtimeProbe::Frame("\x03\xE8"
+                               "bye\xFF",
+                               true, 0x8),
+         ECloseCode::InvalidPayload},
+        {"a close with its code and reason",
+         FRealtimeProbe::Frame("\x03\xE8"
+                               "bye",
+                               true, 0x8),
+         ECloseCode::Normal},
+        {"a close with neither", FRealtimeProbe::Frame("", true, 0x8), ECloseCode::Normal},
     };
     for (const auto& Case : Cases) {
         const auto Probe = SignIn(Player);

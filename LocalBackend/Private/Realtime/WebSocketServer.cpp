@@ -6,6 +6,7 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "Core/Strings.h"
@@ -54,6 +55,21 @@ FString AcceptKey(std::string_view Key) {
     unsigned char Encoded[4 * ((SHA_DIGEST_LENGTH + 2) / 3) + 1];
     const int Length = EVP_EncodeBlock(Encoded, Digest, SHA_DIGEST_LENGTH);
     return {reinterpret_cast<const char*>(Encoded), size_t(Length)};
+}
+
+/// What is wrong with a peer's close frame: a body is a code that a peer may send, then a reason in UTF-8.
+std::optional<FWebSocketServer::ECloseCode> FindCloseFault(std::string_view Payload) {
+    using ECloseCode = FWebSocketServer::ECloseCode;
+    if (Payload.empty()) return std::nullopt;
+    if (Payload.size() == 1) return ECloseCode::ProtocolError;
+    const unsigned Code = (uint8(Payload[0]) << 8) | uint8(Payload[1]);
+    // Those of the protocol, less the ones that only tell what happened without a close frame; then those that
+    // applications register or choose.
+    const bool bSendable = (Code >= 1000 && Code <= 1014 && Code != 1004 && Code != 1005 && Code != 1006) ||
+                           (Code >= 3000 && Code <= 4999);
+    if (!bSendable) return ECloseCode::ProtocolError;
+    if (!IsWellFormedUtf8(Payload.substr(2))) return ECloseCode::InvalidPayload;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -288,7 +304,12 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
                 if (OnMessage) OnMessage(Id, Message);
                 break;
             }
-            case Opcode::Close: Close(Id, ECloseCode::Normal); break;
+            case Opcode::Close: {
+                const std::optional<ECloseCode> Fault = FindCloseFault(Payload);
+                if (Fault) return Refuse(*Fault);
+                Close(Id, ECloseCode::Normal);
+                break;
+            }
             case Opcode::Ping: Queue(Client, Opcode::Pong, Payload); break;
             case Opcode::Pong: break;
             default: return Refuse(ECloseCode::ProtocolError);
