@@ -174,6 +174,11 @@ TEST_F(Realtime, AFrameThatBreaksTheProtocolClosesItsConnectionWith1002) {
     FRealtimeProbe Keyless(Backend.GetRealtimeUrl(),
                            "GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n");
     EXPECT_THAT(Keyless.GetReplyHead(), testing::StartsWith("HTTP/1.1 400")) << "an upgrade without its key";
+    FRealtimeProbe OtherVersion(Backend.GetRealtimeUrl(),
+                                "GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 8\r\n\r\n");
+    EXPECT_THAT(OtherVersion.GetReplyHead(), testing::StartsWith("HTTP/1.1 426")) << "an upgrade to version 8";
+    EXPECT_THAT(OtherVersion.GetReplyHead(), testing::HasSubstr("\r\nSec-WebSocket-Version: 13\r\n"));
 }
 
 TEST_F(Realtime, WhatAPeerMayNotSendClosesItWithTheCodeThatNamesTheFault) {

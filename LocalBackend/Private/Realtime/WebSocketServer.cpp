@@ -222,13 +222,16 @@ bool FWebSocketServer::Upgrade(FClient& Client) {
     const std::string_view Head = std::string_view(Client.Received).substr(0, End + 2);
 
     const FString Key = HeaderValue(Head, "Sec-WebSocket-Key");
+    const FString Version = HeaderValue(Head, "Sec-WebSocket-Version");
     const bool bWellFormed = Head.starts_with("GET ") && !Key.empty() &&
                              ListsIgnoringCase(HeaderValue(Head, "Upgrade"), "websocket") &&
-                             ListsIgnoringCase(HeaderValue(Head, "Connection"), "upgrade") &&
-                             HeaderValue(Head, "Sec-WebSocket-Version") == "13";
-    if (!bWellFormed) {
+                             ListsIgnoringCase(HeaderValue(Head, "Connection"), "upgrade") && !Version.empty();
+    if (!bWellFormed || Version != "13") {
+        // A client of another version is told the one spoken here, so that it may ask again.
         FString Refusal(LWS_PRE, '\0');
-        Refusal += "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        Refusal += bWellFormed ? "HTTP/1.1 426 Upgrade Required\r\nSec-WebSocket-Version: 13\r\n"
+                               : "HTTP/1.1 400 Bad Request\r\n";
+        Refusal += "Content-Length: 0\r\nConnection: close\r\n\r\n";
         Client.Outgoing.push_back(std::move(Refusal));
         Client.bClosing = Client.bCloseSent = true;
         lws_callback_on_writable(Client.Socket);
