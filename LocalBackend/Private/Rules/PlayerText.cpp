@@ -101,8 +101,11 @@ FString NameLikeness(std::string_view Name) {
     UErrorCode Status = U_ZERO_ERROR;
     icu::UnicodeString Skeleton;
     uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, Folded, Skeleton, &Status);
+    if (U_FAILURE(Status)) Skeleton = Folded;
+    // A skeleton's letters may be capitals (a zero is a capital O), and its spaces those that a no-break space is.
+    Skeleton.foldCase().trim();
     FString Likeness;
-    (U_SUCCESS(Status) ? Skeleton : Folded).toUTF8String(Likeness);
+    Skeleton.toUTF8String(Likeness);
     return Likeness;
 }
 

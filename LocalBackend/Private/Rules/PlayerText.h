@@ -17,8 +17,9 @@ void RequirePlainText(std::string_view Text, std::string_view What);
 /// `ProfanityWords` is the list of the sample data.
 void RequireFitName(std::string_view Name, std::string_view What, const FJsonValue& ProfanityWords);
 
-/// What names that look alike share: the confusable skeleton of the case-folded name, without its outer spaces and
-/// the characters that show nothing. Two names are one when their likenesses are equal.
+/// What names that look alike share: the confusable skeleton of the case-folded name, without the characters that
+/// show nothing, folded again and without its outer spaces of any width. Two names are one when their likenesses are
+/// equal.
 FString NameLikeness(std::string_view Name);
 
 /// The text with every hit of the profanity stand-in masked, as other players may see it.
