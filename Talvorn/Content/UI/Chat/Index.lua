@@ -51,8 +51,9 @@ assets.Chat = {
       ui.Pill { Padding = { space.M, 0 },
         ui.Row { Spacing = space.S, Align = "Middle",
           ui.Icon("Chat", 24, { Color = color.Cyan }),
-          ui.Strong { "PreviewName", Color = color.Cyan },
-          ui.Text { "PreviewText", Fill = 1, Text = text "ChatEmpty", Color = color.Muted },
+          -- A name may be as long as a line: it takes at most a third of the pill, set smaller and then cut short.
+          ui.Strong { "PreviewName", Fill = 1, Color = color.Cyan },
+          ui.Text { "PreviewText", Fill = 2, Text = text "ChatEmpty", Color = color.Muted },
         },
       },
     },
