@@ -258,3 +258,29 @@ TEST_F(Realtime, FramesAreReadWholeHoweverTheirBytesArriveAndAPingInsideA128KiBM
     EXPECT_EQ(Probe.ReadPong(), "are you there");
     EXPECT_EQ(Probe.ReadCommand("refused")["msg"].AsString(), "A line holds at most 1000 bytes.");
 }
+
+TEST_F(Realtime, AReconnectionResumesItsConnectionAndSeatUnderItsIdButNobodyElsesMay) {
+    auto First = SignIn(Player);
+    const FString Id = First->GetConnectionId();
+    const uint32 Session = First->Join(Commons);
+    const auto Listener = SignIn(Other);
+    Listener->Join(Commons);
+    First.reset();
+
+    const auto Resume = [&](const FTestPlayer& Who) {
+        auto Probe = Connect();
+        EXPECT_TRUE(Probe->SignIn(Who, Id));
+        return Probe;
+    };
+    EXPECT_NE(Resume(Other)->GetConnectionId(), Id) << "another player claiming the dropped connection";
+    const auto Again = Resume(Player);
+    EXPECT_EQ(Again->GetConnectionId(), Id) << "its own player, after the drop";
+    Again->Say(Session, "back");
+    EXPECT_EQ(Hear(*Again, 1), std::vector<FString>{"back"});
+    const auto Twice = Resume(Player);
+    EXPECT_EQ(Twice->GetConnectionId(), Id) << "its own player, while the connection is still open";
+    EXPECT_EQ(Again->ReadCloseCode(), Code(ECloseCode::Normal)) << "the connection that was taken over";
+    Twice->Say(Session, "again");
+    EXPECT_EQ(Hear(*Twice, 1), std::vector<FString>{"again"});
+    EXPECT_EQ(Hear(*Listener, 2), (std::vector<FString>{"back", "again"})) << "the resumed seat, never left";
+}

@@ -104,15 +104,18 @@ void FRealtimeProbe::Send(const orvex::Message<orvex::OutgoingMessages::Enum>& M
     SendFrame(Encode(Message), bMasked);
 }
 
-bool FRealtimeProbe::SignIn(const FTestPlayer& Player) {
+bool FRealtimeProbe::SignIn(const FTestPlayer& Player, std::string_view Resumed) {
     orvex::AuthMessage Auth;
     Auth.apiKey = TestApiKey;
     Auth.accessToken = Player.Headers.at(AccessTokenHeader);
     Auth.accountId = Player.GetAccountId();
+    Auth.connectionId = Resumed;
     Send(Auth);
     const FIncoming Reply = Read();
-    return Reply && Reply->getType() == orvex::IncomingMessages::AuthResponse &&
-           static_cast<const orvex::AuthResponseMessage&>(*Reply).success;
+    if (!Reply || Reply->getType() != orvex::IncomingMessages::AuthResponse) return false;
+    const auto& Response = static_cast<const orvex::AuthResponseMessage&>(*Reply);
+    m_ConnectionId = FString(Response.connectionId);
+    return Response.success;
 }
 
 uint32 FRealtimeProbe::Join(const FString& LobbyId) {

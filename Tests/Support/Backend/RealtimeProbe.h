@@ -36,8 +36,10 @@ public:
     /// The message as the game's client writes it, for a frame.
     static FString Encode(const orvex::Message<orvex::OutgoingMessages::Enum>& Message);
     void Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked = true);
-    /// Signs in as the player, and says whether the server took it.
-    bool SignIn(const FTestPlayer& Player);
+    /// Signs in as the player, resuming that connection when one is named, and says whether the server took it.
+    bool SignIn(const FTestPlayer& Player, std::string_view Resumed = {});
+    /// The connection's id as the server gave it at sign-in.
+    const FString& GetConnectionId() const { return m_ConnectionId; }
     /// The session id, 0 when the join was refused.
     uint32 Join(const FString& LobbyId);
     void Say(uint32 SessionId, std::string_view Text);
@@ -65,4 +67,5 @@ private:
     int m_Socket = -1;
     FString m_Received;
     std::optional<FString> m_ReplyHead;
+    FString m_ConnectionId;
 };
