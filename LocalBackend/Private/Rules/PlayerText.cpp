@@ -47,7 +47,9 @@ bool ForEachCodePoint(std::string_view Text, FVisit Visit) {
 }
 
 bool ShowsNothing(UChar32 CodePoint) {
-    return u_hasBinaryProperty(CodePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    // The blank Braille pattern is a symbol without a dot, and so a space that no rule of spaces knows.
+    constexpr UChar32 BlankBraille = 0x2800;
+    return CodePoint == BlankBraille || u_hasBinaryProperty(CodePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 icu::UnicodeString WithoutWhatShowsNothing(std::string_view Name) {
@@ -89,6 +91,7 @@ void RequirePlainText(std::string_view Text, std::string_view What) {
 void RequireFitName(std::string_view Name, std::string_view What, const FJsonValue& ProfanityWords) {
     RequirePlainText(Name, What);
     Require(Mask(Name, ProfanityWords).Hits == 0, fmt::format("That {} is not allowed.", What));
+    Require(!NameLikeness(Name).empty(), fmt::format("The {} shows nothing.", What));
 
     UErrorCode Status = U_ZERO_ERROR;
     const int32_t Found = uspoof_check2UTF8(&SpoofChecker(), Name.data(), int32_t(Name.size()), nullptr, &Status);

@@ -12,9 +12,9 @@ bool IsWellFormedUtf8(std::string_view Text);
 /// reader's screen shows around it. `What` names the text in the refusal.
 void RequirePlainText(std::string_view Text, std::string_view What);
 
-/// A name is plain text that the profanity stand-in would leave as it is, and that keeps to one writing system as the
-/// spoof checker judges it (Latin with Cyrillic look-alikes is refused; Japanese, which mixes three scripts, is not).
-/// `ProfanityWords` is the list of the sample data.
+/// A name is plain text that the profanity stand-in would leave as it is, that shows more than spaces, and that keeps
+/// to one writing system as the spoof checker judges it (Latin with Cyrillic look-alikes is refused; Japanese, which
+/// mixes three scripts, is not). `ProfanityWords` is the list of the sample data.
 void RequireFitName(std::string_view Name, std::string_view What, const FJsonValue& ProfanityWords);
 
 /// What names that look alike share: the confusable skeleton of the case-folded name, without the characters that
