@@ -80,6 +80,33 @@ TEST(WebSocketServer, AClientThatNeverReadsIsCutOffPast1MiBQueuedAndWhatItHeldIs
     EXPECT_EQ(Probe.ReadCloseCode(), Code(ECloseCode::PolicyViolation));
 }
 
+TEST(WebSocketServer, AClientThatPingsAndNeverReadsIsCutOffPast1MiBOfPongsQueued) {
+    constexpr size_t PingsPerSend = 1000;
+    constexpr size_t PingedBytes = 64 << 20;
+    FWebSocketServer Server;
+    std::optional<FWebSocketServer::FClientId> Client;
+    std::atomic<size_t> MostQueued = 0;
+    std::atomic<bool> bClosed = false;
+    Server.OnOpened = [&](FWebSocketServer::FClientId Id) { Client = Id; };
+    Server.OnClosed = [&](FWebSocketServer::FClientId) { bClosed = true; };
+    std::jthread Serving([&](std::stop_token Stop) {
+        while (!Stop.stop_requested()) {
+            Server.Poll(FWebSocketServer::EWait::No);
+            if (Client) MostQueued = std::max(MostQueued.load(), Server.GetQueuedBytes(*Client));
+        }
+    });
+    FRealtimeProbe Probe(Server.GetUrl());
+    ASSERT_TRUE(Probe.IsUpgraded());
+
+    FString Pings;
+    for (size_t Count = 0; Count < PingsPerSend; ++Count) Pings += FRealtimeProbe::Frame(FString(125, 'p'), true, 0x9);
+    for (size_t Sent = 0; Sent < PingedBytes && !bClosed; Sent += Pings.size()) Probe.SendBytes(Pings);
+    EXPECT_LE(MostQueued, FWebSocketServer::MaxQueuedBytes) << "bytes of pongs queued for a client that reads nothing";
+    // Pings that were still coming when the socket closed reset it, and what it held unread with it.
+    EXPECT_THAT(Probe.ReadCloseCode(),
+                testing::AnyOf(Code(ECloseCode::PolicyViolation), FRealtimeProbe::ClosedWithoutCode));
+}
+
 TEST_F(Realtime, APeerHoldsAtMost8ConnectionsAndEachMustSignInWithin10s) {
     std::vector<std::unique_ptr<FRealtimeProbe>> Held;
     for (int32 Count = 1; Count < FWebSocketServer::MaxConnectionsPerPeer; ++Count) Held.push_back(Connect());

@@ -147,15 +147,17 @@ void FWebSocketServer::Wake() {
 void FWebSocketServer::Send(FClientId Client, std::string_view Message) {
     const auto Found = m_Clients.find(Client);
     if (Found == m_Clients.end() || Found->second.bClosing || !Found->second.bUpgraded) return;
-    FClient& To = Found->second;
-    if (To.QueuedBytes + Message.size() > MaxQueuedBytes) {
-        To.Outgoing.clear();
-        To.QueuedBytes = 0;
-        // Its socket may never take the close frame, since it reads nothing.
-        lws_set_timeout(To.Socket, PENDING_TIMEOUT_USER_OK, CloseGraceSeconds);
-        return Close(Client, ECloseCode::PolicyViolation);
-    }
-    Queue(To, Opcode::Binary, Message);
+    if (HasRoomFor(Client, Found->second, Message.size())) Queue(Found->second, Opcode::Binary, Message);
+}
+
+bool FWebSocketServer::HasRoomFor(FClientId Id, FClient& Client, size_t Bytes) {
+    if (Client.QueuedBytes + Bytes <= MaxQueuedBytes) return true;
+    Client.Outgoing.clear();
+    Client.QueuedBytes = 0;
+    // Its socket may never take the close frame, since it reads nothing.
+    lws_set_timeout(Client.Socket, PENDING_TIMEOUT_USER_OK, CloseGraceSeconds);
+    Close(Id, ECloseCode::PolicyViolation);
+    return false;
 }
 
 void FWebSocketServer::Close(FClientId Client, ECloseCode Code) {
@@ -313,7 +315,10 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
                 Close(Id, ECloseCode::Normal);
                 break;
             }
-            case Opcode::Ping: Queue(Client, Opcode::Pong, Payload); break;
+            case Opcode::Ping:
+                // A client that pings and reads nothing would otherwise pile up its pongs here.
+                if (HasRoomFor(Id, Client, Payload.size())) Queue(Client, Opcode::Pong, Payload);
+                break;
             case Opcode::Pong: break;
             default: return Refuse(ECloseCode::ProtocolError);
         }
