@@ -171,6 +171,11 @@ TEST_F(Realtime, APlayerSays3LinesASecondAtMostAndOthersHearThemMasked) {
     for (int32 Line = 0; Line < 10; ++Line) Speaker->Say(Session, fmt::format("line {}", Line));
     for (int32 Refused = 0; Refused < 7; ++Refused)
         EXPECT_EQ(Speaker->ReadCommand("refused")["msg"].AsString(), "You can say 3 lines a second at most.");
+    const auto SecondConnection = SignIn(Player);
+    SecondConnection->Say(SecondConnection->Join(Commons), "from elsewhere");
+    EXPECT_EQ(SecondConnection->ReadCommand("refused")["msg"].AsString(), "You can say 3 lines a second at most.")
+        << "the same player, in the same second, on another connection";
+    EXPECT_EQ(Speaker->Join(Commons), Session) << "the seat back on the first connection";
     Backend.AdvanceClock(Seconds(1));
     for (const char* Line : {"darn it, call 5551234567", "bell\a", "bro\xED\xA0\x80ken", "turned \u202Earound", "end"})
         Speaker->Say(Session, Line);
