@@ -227,6 +227,7 @@ TEST_F(Realtime, WhatAPeerMayNotSendClosesItWithTheCodeThatNamesTheFault) {
          ECloseCode::InvalidPayload},
         {"a 64-bit length with its top bit set", FString("\x82\xFF\x80\0\0\0\0\0\0\x05mask", 14),
          ECloseCode::ProtocolError},
+        {"a ping of 126 bytes", FRealtimeProbe::Frame(FString(126, 'p'), true, 0x9), ECloseCode::ProtocolError},
         {"a close frame of one byte", FRealtimeProbe::Frame("\x03", true, 0x8), ECloseCode::ProtocolError},
         {"a close code that means none was given", FRealtimeProbe::Frame("\x03\xED", true, 0x8),
          ECloseCode::ProtocolError},
