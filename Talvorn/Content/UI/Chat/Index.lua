@@ -25,8 +25,10 @@ assets.Line = {
   Extends = "UChatMessage",
   ProfilePopupBluePrint = "/Game/UI/Popups/ProfilePopup",
   Tree = ui.Column { Spacing = 2,
+    -- The name has the row but for the time, so that a long one is set smaller and cut short within the log.
     ui.Row { Spacing = space.S,
-      ui.Touchable { "SenderButton", OnClicked = "SpawnProfilePopup", ui.Strong { "Sender", Color = color.Cyan } },
+      ui.Touchable { "SenderButton", Fill = 1, OnClicked = "SpawnProfilePopup",
+        ui.Strong { "Sender", Color = color.Cyan, Align = "Left" } },
       ui.Label { "Time", Align = "Middle" },
     },
     ui.Paragraph { "Said" },
