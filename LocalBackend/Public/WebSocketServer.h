@@ -20,8 +20,8 @@ class FWebSocketServer {
 public:
     using FClientId = uint64;
 
-    /// What may wait to go out to one client. A client that reads less than it is sent is closed past it, and what it
-    /// had waiting is dropped at once.
+    /// What may wait to go out to one client, messages and pongs alike. A client that reads less than it is sent is
+    /// closed past it, and what it had waiting is dropped at once.
     static constexpr size_t MaxQueuedBytes = 1 << 20;
     /// A client beyond these, from one address, is closed as soon as it has connected.
     static constexpr int32 MaxConnectionsPerPeer = 8;
@@ -31,6 +31,8 @@ public:
         Normal = 1000,
         GoingAway = 1001,
         ProtocolError = 1002,
+        /// A text message, or a close reason, that is not UTF-8.
+        InvalidPayload = 1007,
         PolicyViolation = 1008,
         MessageTooBig = 1009
     };
@@ -77,6 +79,8 @@ private:
         /// The fragments of the message that is coming.
         FString Incoming;
         bool bInMessage = false;
+        /// The message that is coming is text, which must be UTF-8 once whole.
+        bool bTextMessage = false;
         /// Whole frames, each behind the room that the library asks for.
         std::deque<FString> Outgoing;
         size_t QueuedBytes = 0;
@@ -92,6 +96,8 @@ private:
     bool ReadFrames(FClientId Id, FClient& Client);
     bool WriteNext(FClientId Id);
     void Queue(FClient& Client, uint8 Opcode, std::string_view Payload);
+    /// Whether that much more may wait for the client; if not, it is closed and what waited is dropped.
+    bool HasRoomFor(FClientId Id, FClient& Client, size_t Bytes);
 
     lws_context* m_Context = nullptr;
     std::unique_ptr<FTicker> m_Ticker;

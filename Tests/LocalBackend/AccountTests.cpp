@@ -149,11 +149,16 @@ TEST_F(AccountTest, AUserNameBelongsToOneAccount) {
     EXPECT_TRUE(Rename(Player, "Ada").IsOk());
     EXPECT_EQ(Rename(Other, "ada").GetError(), EServerError::DuplicateUsername);
 
-    for (const char* LookAlike : {"Ada ", " ada", "Ad\u200Ba", "\u0410da"}) {
+    for (const char* LookAlike : {"Ada ", " ada", "Ad\u200Ba", "\u0410da", "Ada\u00A0", "\u202FAda"}) {
         const FTestReply Reply = Rename(Other, LookAlike);
         EXPECT_TRUE(Reply.Status >= 400 && Reply.Status < 470) << LookAlike << ": " << Reply.Status;
     }
     EXPECT_TRUE(Rename(Other, "Adam").IsOk()) << "a name that merely begins like another";
+
+    // A digit that looks like a capital letter is one with that letter in either case.
+    ASSERT_TRUE(Rename(Player, "Bob").IsOk());
+    for (const char* LookAlike : {"B0B", "b0b"})
+        EXPECT_EQ(Rename(Other, LookAlike).GetError(), EServerError::DuplicateUsername) << LookAlike;
 }
 
 TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
@@ -176,6 +181,10 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
         {"user name turned around", Identity("username", "\u202Eada")},
         {"user name that the filter masks", Identity("username", "DARN")},
         {"user name mixing Latin and Cyrillic", Identity("username", "p\u0430ypal")},
+        {"user name of spaces", Identity("username", "   ")},
+        {"user name of a zero-width space", Identity("username", "\u200B")},
+        {"user name of a Hangul filler", Identity("username", "\u3164")},
+        {"display name of blank Braille", DisplayName("\u2800\u2800")},
         {"avatar with a new line", Identity("avatar", "Amarael\nA")},
         {"display name of broken UTF-8", DisplayName("Ada\xFF")},
         {"display name with an isolate", DisplayName("Ada\u2067")},

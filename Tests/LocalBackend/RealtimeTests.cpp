@@ -80,6 +80,33 @@ TEST(WebSocketServer, AClientThatNeverReadsIsCutOffPast1MiBQueuedAndWhatItHeldIs
     EXPECT_EQ(Probe.ReadCloseCode(), Code(ECloseCode::PolicyViolation));
 }
 
+TEST(WebSocketServer, AClientThatPingsAndNeverReadsIsCutOffPast1MiBOfPongsQueued) {
+    constexpr size_t PingsPerSend = 1000;
+    constexpr size_t PingedBytes = 64 << 20;
+    FWebSocketServer Server;
+    std::optional<FWebSocketServer::FClientId> Client;
+    std::atomic<size_t> MostQueued = 0;
+    std::atomic<bool> bClosed = false;
+    Server.OnOpened = [&](FWebSocketServer::FClientId Id) { Client = Id; };
+    Server.OnClosed = [&](FWebSocketServer::FClientId) { bClosed = true; };
+    std::jthread Serving([&](std::stop_token Stop) {
+        while (!Stop.stop_requested()) {
+            Server.Poll(FWebSocketServer::EWait::No);
+            if (Client) MostQueued = std::max(MostQueued.load(), Server.GetQueuedBytes(*Client));
+        }
+    });
+    FRealtimeProbe Probe(Server.GetUrl());
+    ASSERT_TRUE(Probe.IsUpgraded());
+
+    FString Pings;
+    for (size_t Count = 0; Count < PingsPerSend; ++Count) Pings += FRealtimeProbe::Frame(FString(125, 'p'), true, 0x9);
+    for (size_t Sent = 0; Sent < PingedBytes && !bClosed; Sent += Pings.size()) Probe.SendBytes(Pings);
+    EXPECT_LE(MostQueued, FWebSocketServer::MaxQueuedBytes) << "bytes of pongs queued for a client that reads nothing";
+    // Pings that were still coming when the socket closed reset it, and what it held unread with it.
+    EXPECT_THAT(Probe.ReadCloseCode(),
+                testing::AnyOf(Code(ECloseCode::PolicyViolation), FRealtimeProbe::ClosedWithoutCode));
+}
+
 TEST_F(Realtime, APeerHoldsAtMost8ConnectionsAndEachMustSignInWithin10s) {
     std::vector<std::unique_ptr<FRealtimeProbe>> Held;
     for (int32 Count = 1; Count < FWebSocketServer::MaxConnectionsPerPeer; ++Count) Held.push_back(Connect());
@@ -144,6 +171,11 @@ TEST_F(Realtime, APlayerSays3LinesASecondAtMostAndOthersHearThemMasked) {
     for (int32 Line = 0; Line < 10; ++Line) Speaker->Say(Session, fmt::format("line {}", Line));
     for (int32 Refused = 0; Refused < 7; ++Refused)
         EXPECT_EQ(Speaker->ReadCommand("refused")["msg"].AsString(), "You can say 3 lines a second at most.");
+    const auto SecondConnection = SignIn(Player);
+    SecondConnection->Say(SecondConnection->Join(Commons), "from elsewhere");
+    EXPECT_EQ(SecondConnection->ReadCommand("refused")["msg"].AsString(), "You can say 3 lines a second at most.")
+        << "the same player, in the same second, on another connection";
+    EXPECT_EQ(Speaker->Join(Commons), Session) << "the seat back on the first connection";
     Backend.AdvanceClock(Seconds(1));
     for (const char* Line : {"darn it, call 5551234567", "bell\a", "bro\xED\xA0\x80ken", "turned \u202Earound", "end"})
         Speaker->Say(Session, Line);
@@ -174,4 +206,114 @@ TEST_F(Realtime, AFrameThatBreaksTheProtocolClosesItsConnectionWith1002) {
     FRealtimeProbe Keyless(Backend.GetRealtimeUrl(),
                            "GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n");
     EXPECT_THAT(Keyless.GetReplyHead(), testing::StartsWith("HTTP/1.1 400")) << "an upgrade without its key";
+    FRealtimeProbe OtherVersion(Backend.GetRealtimeUrl(),
+                                "GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 8\r\n\r\n");
+    EXPECT_THAT(OtherVersion.GetReplyHead(), testing::StartsWith("HTTP/1.1 426")) << "an upgrade to version 8";
+    EXPECT_THAT(OtherVersion.GetReplyHead(), testing::HasSubstr("\r\nSec-WebSocket-Version: 13\r\n"));
+}
+
+TEST_F(Realtime, WhatAPeerMayNotSendClosesItWithTheCodeThatNamesTheFault) {
+    const FString Accented = "caf\xC3\xA9";
+    const struct {
+        const char* What;
+        FString Bytes;
+        ECloseCode Expected;
+    } Cases[] = {
+        {"a text message that is not UTF-8", FRealtimeProbe::Frame("bro\xED\xA0\x80ken", true, 0x1),
+         ECloseCode::InvalidPayload},
+        {"a text message whose fragments are each UTF-8 but not together",
+         FRealtimeProbe::Frame("caf\xC3", true, 0x1, false) + FRealtimeProbe::Frame("", true, 0x0),
+         ECloseCode::InvalidPayload},
+        {"a 64-bit length with its top bit set", FString("\x82\xFF\x80\0\0\0\0\0\0\x05mask", 14),
+         ECloseCode::ProtocolError},
+        {"a ping of 126 bytes", FRealtimeProbe::Frame(FString(126, 'p'), true, 0x9), ECloseCode::ProtocolError},
+        {"a close frame of one byte", FRealtimeProbe::Frame("\x03", true, 0x8), ECloseCode::ProtocolError},
+        {"a close code that means none was given", FRealtimeProbe::Frame("\x03\xED", true, 0x8),
+         ECloseCode::ProtocolError},
+        {"a close code below 1000", FRealtimeProbe::Frame("\x03\xE7", true, 0x8), ECloseCode::ProtocolError},
+        {"a close reason that is not UTF-8",
+         FRealtimeProbe::Frame("\x03\xE8"
+                               "bye\xFF",
+                               true, 0x8),
+         ECloseCode::InvalidPayload},
+        {"a close with its code and reason",
+         FRealtimeProbe::Frame("\x03\xE8"
+                               "bye",
+                               true, 0x8),
+         ECloseCode::Normal},
+        {"a close with neither", FRealtimeProbe::Frame("", true, 0x8), ECloseCode::Normal},
+    };
+    for (const auto& Case : Cases) {
+        const auto Probe = SignIn(Player);
+        Probe->SendBytes(Case.Bytes);
+        EXPECT_EQ(Probe->ReadCloseCode(), Code(Case.Expected)) << Case.What;
+    }
+
+    const auto Split = SignIn(Player);
+    Split->SendBytes(FRealtimeProbe::Frame(Accented.substr(0, 4), true, 0x1, false) +
+                     FRealtimeProbe::Frame(Accented.substr(4), true, 0x0));
+    EXPECT_NE(Split->Join(Commons), 0u) << "a character split over two fragments of a text message";
+}
+
+TEST_F(Realtime, FramesAreReadWholeHoweverTheirBytesArriveAndAPingInsideA128KiBMessageIsAnswered) {
+    constexpr size_t MessageBytes = 128 * 1024;
+    FRealtimeProbe Probe(Backend.GetRealtimeUrl(), "G");
+    Probe.SendBytes(
+        "ET / HTTP/1.1\r\nhost: 127.0.0.1\r\nupgrade: WebSocket\r\nconnection: keep-alive, Upgrade\r\n"
+        "sec-websocket-key: dGhlIHNhbXBsZSBub25jZQ==\r\nsec-websocket-version: 13\r\n\r\n",
+        1);
+    ASSERT_TRUE(Probe.IsUpgraded()) << "an upgrade a byte at a time, its headers in lower case";
+    EXPECT_THAT(Probe.GetReplyHead(), testing::HasSubstr("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n"));
+    ASSERT_TRUE(Probe.SignIn(Player));
+
+    orvex::JoinMessage Join;
+    Join.sessionKey = Commons;
+    Join.logicTypeName = "chat-lobby";
+    Probe.SendBytes(FRealtimeProbe::Frame(FRealtimeProbe::Encode(Join)), 1);
+    const FRealtimeProbe::FIncoming Joined = Probe.Read();
+    ASSERT_TRUE(Joined && Joined->getType() == orvex::IncomingMessages::Joined) << "a frame a byte at a time";
+    const uint32 Session = static_cast<const orvex::JoinedSessionMessage&>(*Joined).sessionId;
+    EXPECT_EQ(Probe.ReadCommand("init")["cmd"].AsString(), "init");
+
+    // A line far too long, in a message of the largest size, in three fragments and a ping between: all in one send.
+    orvex::LogicSendMessage Say;
+    Say.sessionId = Session;
+    Say.kind = orvex::RealtimePayloadKind::Text;
+    Say.payload.assign(2000, 'x');
+    FString Long = FRealtimeProbe::Encode(Say);
+    Long.resize(MessageBytes, '\0');
+    constexpr size_t Piece = 0xFFFF;
+    Probe.SendBytes(FRealtimeProbe::Frame(Long.substr(0, Piece), true, 0x2, false) +
+                    FRealtimeProbe::Frame(Long.substr(Piece, Piece), true, 0x0, false) +
+                    FRealtimeProbe::Frame("are you there", true, 0x9) +
+                    FRealtimeProbe::Frame(Long.substr(2 * Piece), true, 0x0));
+    EXPECT_EQ(Probe.ReadPong(), "are you there");
+    EXPECT_EQ(Probe.ReadCommand("refused")["msg"].AsString(), "A line holds at most 1000 bytes.");
+}
+
+TEST_F(Realtime, AReconnectionResumesItsConnectionAndSeatUnderItsIdButNobodyElsesMay) {
+    auto First = SignIn(Player);
+    const FString Id = First->GetConnectionId();
+    const uint32 Session = First->Join(Commons);
+    const auto Listener = SignIn(Other);
+    Listener->Join(Commons);
+    First.reset();
+
+    const auto Resume = [&](const FTestPlayer& Who) {
+        auto Probe = Connect();
+        EXPECT_TRUE(Probe->SignIn(Who, Id));
+        return Probe;
+    };
+    EXPECT_NE(Resume(Other)->GetConnectionId(), Id) << "another player claiming the dropped connection";
+    const auto Again = Resume(Player);
+    EXPECT_EQ(Again->GetConnectionId(), Id) << "its own player, after the drop";
+    Again->Say(Session, "back");
+    EXPECT_EQ(Hear(*Again, 1), std::vector<FString>{"back"});
+    const auto Twice = Resume(Player);
+    EXPECT_EQ(Twice->GetConnectionId(), Id) << "its own player, while the connection is still open";
+    EXPECT_EQ(Again->ReadCloseCode(), Code(ECloseCode::Normal)) << "the connection that was taken over";
+    Twice->Say(Session, "again");
+    EXPECT_EQ(Hear(*Twice, 1), std::vector<FString>{"again"});
+    EXPECT_EQ(Hear(*Listener, 2), (std::vector<FString>{"back", "again"})) << "the resumed seat, never left";
 }

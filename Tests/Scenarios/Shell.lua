@@ -180,6 +180,20 @@ assert(tostring(widget("ProfileNameText"):GetText()) == "Visitor", "the card nam
 screenshot("profile_popup")
 Menus.Tap "ClickAreaButton"
 wait_until(function() return popup() == nil end, 10, "the card to close")
+-- A long name (the back end keeps up to 254 characters) stays in the preview's pill, over none of the top bar's
+-- counters.
+local long_name = ("M"):rep(60)
+chat_as(long_name, "A long name")
+wait_until(function() return tostring(widget("PreviewName"):GetText()) == long_name end, 10, "the long name's line")
+local name_x, covered_by = tap_point("PreviewName")
+assert(name_x, ("a long name in the preview is under another widget: %s"):format(covered_by))
+screenshot("chat_long_name")
+-- And its sender's card opens from the log as any other's.
+tap(widget("Lines"):GetChildAt(lines() - 1).SenderButton)
+wait_until(function() return popup() and popup():IsA "UProfilePopup" and popup():GetBuildState() == "Ready" end, 10,
+  "the long-named sender's card")
+Menus.Tap "ClickAreaButton"
+wait_until(function() return popup() == nil end, 10, "the card to close")
 Menus.Tap "mHomeBtn"
 wait_until(function() return not widget("Log"):IsOnScreen() end, 10, "Home to close the chat log")
 

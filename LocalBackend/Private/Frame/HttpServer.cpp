@@ -149,7 +149,9 @@ FHttpServer::FHttpServer(FService& Service, FFaults& Faults, int32 Port)
             return std::pair(Response.get_header_value("Content-Type"), Response.body);
         },
         [this](std::string_view Path) {
-            return m_Service.GetEvents().Handles(Path) ? FEventIngestion::MaxBodyBytes : FFrontDoor::MaxBodyBytes;
+            // As the routes will see it, escapes undone: otherwise "%65vent" would bring the body of any other path.
+            const FString Routed = httplib::detail::decode_url(FString(Path), false);
+            return m_Service.GetEvents().Handles(Routed) ? FEventIngestion::MaxBodyBytes : FFrontDoor::MaxBodyBytes;
         });
 }
 

@@ -6,9 +6,11 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "Core/Strings.h"
+#include "Rules/PlayerText.h"
 
 namespace {
 
@@ -53,6 +55,21 @@ FString AcceptKey(std::string_view Key) {
     unsigned char Encoded[4 * ((SHA_DIGEST_LENGTH + 2) / 3) + 1];
     const int Length = EVP_EncodeBlock(Encoded, Digest, SHA_DIGEST_LENGTH);
     return {reinterpret_cast<const char*>(Encoded), size_t(Length)};
+}
+
+/// What is wrong with a peer's close frame: a body is a code that a peer may send, then a reason in UTF-8.
+std::optional<FWebSocketServer::ECloseCode> FindCloseFault(std::string_view Payload) {
+    using ECloseCode = FWebSocketServer::ECloseCode;
+    if (Payload.empty()) return std::nullopt;
+    if (Payload.size() == 1) return ECloseCode::ProtocolError;
+    const unsigned Code = (uint8(Payload[0]) << 8) | uint8(Payload[1]);
+    // Those of the protocol, less the ones that only tell what happened without a close frame; then those that
+    // applications register or choose.
+    const bool bSendable = (Code >= 1000 && Code <= 1014 && Code != 1004 && Code != 1005 && Code != 1006) ||
+                           (Code >= 3000 && Code <= 4999);
+    if (!bSendable) return ECloseCode::ProtocolError;
+    if (!IsWellFormedUtf8(Payload.substr(2))) return ECloseCode::InvalidPayload;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -130,15 +147,17 @@ void FWebSocketServer::Wake() {
 void FWebSocketServer::Send(FClientId Client, std::string_view Message) {
     const auto Found = m_Clients.find(Client);
     if (Found == m_Clients.end() || Found->second.bClosing || !Found->second.bUpgraded) return;
-    FClient& To = Found->second;
-    if (To.QueuedBytes + Message.size() > MaxQueuedBytes) {
-        To.Outgoing.clear();
-        To.QueuedBytes = 0;
-        // Its socket may never take the close frame, since it reads nothing.
-        lws_set_timeout(To.Socket, PENDING_TIMEOUT_USER_OK, CloseGraceSeconds);
-        return Close(Client, ECloseCode::PolicyViolation);
-    }
-    Queue(To, Opcode::Binary, Message);
+    if (HasRoomFor(Client, Found->second, Message.size())) Queue(Found->second, Opcode::Binary, Message);
+}
+
+bool FWebSocketServer::HasRoomFor(FClientId Id, FClient& Client, size_t Bytes) {
+    if (Client.QueuedBytes + Bytes <= MaxQueuedBytes) return true;
+    Client.Outgoing.clear();
+    Client.QueuedBytes = 0;
+    // Its socket may never take the close frame, since it reads nothing.
+    lws_set_timeout(Client.Socket, PENDING_TIMEOUT_USER_OK, CloseGraceSeconds);
+    Close(Id, ECloseCode::PolicyViolation);
+    return false;
 }
 
 void FWebSocketServer::Close(FClientId Client, ECloseCode Code) {
@@ -205,13 +224,16 @@ bool FWebSocketServer::Upgrade(FClient& Client) {
     const std::string_view Head = std::string_view(Client.Received).substr(0, End + 2);
 
     const FString Key = HeaderValue(Head, "Sec-WebSocket-Key");
+    const FString Version = HeaderValue(Head, "Sec-WebSocket-Version");
     const bool bWellFormed = Head.starts_with("GET ") && !Key.empty() &&
                              ListsIgnoringCase(HeaderValue(Head, "Upgrade"), "websocket") &&
-                             ListsIgnoringCase(HeaderValue(Head, "Connection"), "upgrade") &&
-                             HeaderValue(Head, "Sec-WebSocket-Version") == "13";
-    if (!bWellFormed) {
+                             ListsIgnoringCase(HeaderValue(Head, "Connection"), "upgrade") && !Version.empty();
+    if (!bWellFormed || Version != "13") {
+        // A client of another version is told the one spoken here, so that it may ask again.
         FString Refusal(LWS_PRE, '\0');
-        Refusal += "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        Refusal += bWellFormed ? "HTTP/1.1 426 Upgrade Required\r\nSec-WebSocket-Version: 13\r\n"
+                               : "HTTP/1.1 400 Bad Request\r\n";
+        Refusal += "Content-Length: 0\r\nConnection: close\r\n\r\n";
         Client.Outgoing.push_back(std::move(Refusal));
         Client.bClosing = Client.bCloseSent = true;
         lws_callback_on_writable(Client.Socket);
@@ -252,13 +274,17 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
         if (Length >= 126) {
             const size_t Extra = Length == 126 ? 2 : 8;
             if (Client.Received.size() < 2 + Extra) return true;
+            // The longest length has its top bit clear.
+            if (Extra == 8 && (Bytes[2] & 0x80)) return Refuse(ECloseCode::ProtocolError);
             Length = 0;
             for (size_t Index = 0; Index < Extra; ++Index) Length = (Length << 8) | Bytes[2 + Index];
             HeadLength += Extra;
         }
-        if (Length > MaxMessageSize || Client.Incoming.size() + Length > MaxMessageSize)
+        const bool bControl = Code >= Opcode::Close;
+        if (bControl && (!bFinal || Length > MaxControlPayload)) return Refuse(ECloseCode::ProtocolError);
+        // A control frame may come between the fragments of a message, and is no part of it.
+        if (Length > MaxMessageSize || (!bControl && Client.Incoming.size() + Length > MaxMessageSize))
             return Refuse(ECloseCode::MessageTooBig);
-        if (Code >= Opcode::Close && (!bFinal || Length > MaxControlPayload)) return Refuse(ECloseCode::ProtocolError);
         const size_t MaskAt = HeadLength;
         if (Client.Received.size() < MaskAt + 4 + Length) return true;
 
@@ -272,13 +298,27 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
             case Opcode::Text:
             case Opcode::Binary: {
                 if ((Code == Opcode::Continuation) != Client.bInMessage) return Refuse(ECloseCode::ProtocolError);
+                if (Code != Opcode::Continuation) Client.bTextMessage = Code == Opcode::Text;
                 Client.bInMessage = !bFinal;
                 Client.Incoming += Payload;
-                if (bFinal && OnMessage) OnMessage(Id, std::exchange(Client.Incoming, {}));
+                if (!bFinal) break;
+                // A character may be split between fragments, so only the whole message is judged.
+                if (Client.bTextMessage && !IsWellFormedUtf8(Client.Incoming))
+                    return Refuse(ECloseCode::InvalidPayload);
+                const FString Message = std::exchange(Client.Incoming, {});
+                if (OnMessage) OnMessage(Id, Message);
                 break;
             }
-            case Opcode::Close: Close(Id, ECloseCode::Normal); break;
-            case Opcode::Ping: Queue(Client, Opcode::Pong, Payload); break;
+            case Opcode::Close: {
+                const std::optional<ECloseCode> Fault = FindCloseFault(Payload);
+                if (Fault) return Refuse(*Fault);
+                Close(Id, ECloseCode::Normal);
+                break;
+            }
+            case Opcode::Ping:
+                // A client that pings and reads nothing would otherwise pile up its pongs here.
+                if (HasRoomFor(Id, Client, Payload.size())) Queue(Client, Opcode::Pong, Payload);
+                break;
             case Opcode::Pong: break;
             default: return Refuse(ECloseCode::ProtocolError);
         }

@@ -47,7 +47,9 @@ bool ForEachCodePoint(std::string_view Text, FVisit Visit) {
 }
 
 bool ShowsNothing(UChar32 CodePoint) {
-    return u_hasBinaryProperty(CodePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    // The blank Braille pattern is a symbol without a dot, and so a space that no rule of spaces knows.
+    constexpr UChar32 BlankBraille = 0x2800;
+    return CodePoint == BlankBraille || u_hasBinaryProperty(CodePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 icu::UnicodeString WithoutWhatShowsNothing(std::string_view Name) {
@@ -72,6 +74,10 @@ FMaskedText Mask(std::string_view Text, const FJsonValue& ProfanityWords) {
 
 }  // namespace
 
+bool IsWellFormedUtf8(std::string_view Text) {
+    return ForEachCodePoint(Text, [](UChar32) {});
+}
+
 void RequirePlainText(std::string_view Text, std::string_view What) {
     bool bShowable = true;
     const bool bWellFormed = ForEachCodePoint(Text, [&](UChar32 CodePoint) {
@@ -85,6 +91,7 @@ void RequirePlainText(std::string_view Text, std::string_view What) {
 void RequireFitName(std::string_view Name, std::string_view What, const FJsonValue& ProfanityWords) {
     RequirePlainText(Name, What);
     Require(Mask(Name, ProfanityWords).Hits == 0, fmt::format("That {} is not allowed.", What));
+    Require(!NameLikeness(Name).empty(), fmt::format("The {} shows nothing.", What));
 
     UErrorCode Status = U_ZERO_ERROR;
     const int32_t Found = uspoof_check2UTF8(&SpoofChecker(), Name.data(), int32_t(Name.size()), nullptr, &Status);
@@ -97,8 +104,11 @@ FString NameLikeness(std::string_view Name) {
     UErrorCode Status = U_ZERO_ERROR;
     icu::UnicodeString Skeleton;
     uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, Folded, Skeleton, &Status);
+    if (U_FAILURE(Status)) Skeleton = Folded;
+    // A skeleton's letters may be capitals (a zero is a capital O), and its spaces those that a no-break space is.
+    Skeleton.foldCase().trim();
     FString Likeness;
-    (U_SUCCESS(Status) ? Skeleton : Folded).toUTF8String(Likeness);
+    Skeleton.toUTF8String(Likeness);
     return Likeness;
 }
 

@@ -2,9 +2,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include "Backend/Wire.h"
 #include "orvex/BinaryValueCodec.h"
@@ -15,6 +18,7 @@ namespace {
 constexpr uint8 OpcodeBinary = 0x2;
 constexpr uint8 OpcodeClose = 0x8;
 constexpr uint8 OpcodePing = 0x9;
+constexpr uint8 OpcodePong = 0xA;
 constexpr uint8 MaskBit = 0x80;
 constexpr char MaskKey[4] = {0x37, 0x1f, 0x5a, 0x66};
 
@@ -57,36 +61,61 @@ FRealtimeProbe::~FRealtimeProbe() {
     if (m_Socket >= 0) close(m_Socket);
 }
 
-void FRealtimeProbe::SendFrame(std::string_view Payload, bool bMasked, uint8 Opcode, bool bFinal) {
+FString FRealtimeProbe::Frame(std::string_view Payload, bool bMasked, uint8 Opcode, bool bFinal) {
     FString Frame(1, char((bFinal ? 0x80 : 0) | Opcode));
     const char Mask = bMasked ? char(MaskBit) : 0;
     if (Payload.size() < 126) {
         Frame += char(Mask | char(Payload.size()));
-    } else {
+    } else if (Payload.size() <= 0xffff) {
         Frame += char(Mask | 126);
         Frame += char(Payload.size() >> 8);
         Frame += char(Payload.size() & 0xff);
+    } else {
+        Frame += char(Mask | 127);
+        for (int Shift = 56; Shift >= 0; Shift -= 8) Frame += char((uint64(Payload.size()) >> Shift) & 0xff);
     }
     if (bMasked) Frame.append(MaskKey, sizeof MaskKey);
     for (size_t Index = 0; Index < Payload.size(); ++Index)
         Frame += bMasked ? char(Payload[Index] ^ MaskKey[Index % 4]) : Payload[Index];
-    send(m_Socket, Frame.data(), Frame.size(), MSG_NOSIGNAL);
+    return Frame;
+}
+
+void FRealtimeProbe::SendFrame(std::string_view Payload, bool bMasked, uint8 Opcode, bool bFinal) {
+    SendBytes(Frame(Payload, bMasked, Opcode, bFinal));
+}
+
+void FRealtimeProbe::SendBytes(std::string_view Bytes, size_t PieceSize) {
+    int NoDelay = 1;
+    setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &NoDelay, sizeof NoDelay);
+    for (size_t Start = 0; Start < Bytes.size(); Start += PieceSize) {
+        const std::string_view Piece = Bytes.substr(Start, PieceSize);
+        send(m_Socket, Piece.data(), Piece.size(), MSG_NOSIGNAL);
+        // A moment for the server to read it apart from the next.
+        if (Start + Piece.size() < Bytes.size()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+FString FRealtimeProbe::Encode(const orvex::Message<orvex::OutgoingMessages::Enum>& Message) {
+    const std::optional<orvex::Bytes> Bytes = orvex::OutgoingSerializerRegistry::instance().writeMessage(Message);
+    return {Bytes->begin(), Bytes->end()};
 }
 
 void FRealtimeProbe::Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked) {
-    const std::optional<orvex::Bytes> Bytes = orvex::OutgoingSerializerRegistry::instance().writeMessage(Message);
-    SendFrame({reinterpret_cast<const char*>(Bytes->data()), Bytes->size()}, bMasked);
+    SendFrame(Encode(Message), bMasked);
 }
 
-bool FRealtimeProbe::SignIn(const FTestPlayer& Player) {
+bool FRealtimeProbe::SignIn(const FTestPlayer& Player, std::string_view Resumed) {
     orvex::AuthMessage Auth;
     Auth.apiKey = TestApiKey;
     Auth.accessToken = Player.Headers.at(AccessTokenHeader);
     Auth.accountId = Player.GetAccountId();
+    Auth.connectionId = Resumed;
     Send(Auth);
     const FIncoming Reply = Read();
-    return Reply && Reply->getType() == orvex::IncomingMessages::AuthResponse &&
-           static_cast<const orvex::AuthResponseMessage&>(*Reply).success;
+    if (!Reply || Reply->getType() != orvex::IncomingMessages::AuthResponse) return false;
+    const auto& Response = static_cast<const orvex::AuthResponseMessage&>(*Reply);
+    m_ConnectionId = FString(Response.connectionId);
+    return Response.success;
 }
 
 uint32 FRealtimeProbe::Join(const FString& LobbyId) {
@@ -148,6 +177,12 @@ int32 FRealtimeProbe::ReadCloseCode() {
 bool FRealtimeProbe::ReadPing() {
     const std::optional<FFrame> Frame = ReadFrame();
     return Frame && Frame->Opcode == OpcodePing;
+}
+
+std::optional<FString> FRealtimeProbe::ReadPong() {
+    std::optional<FFrame> Frame = ReadFrame();
+    if (!Frame || Frame->Opcode != OpcodePong) return std::nullopt;
+    return std::move(Frame->Payload);
 }
 
 std::optional<FRealtimeProbe::FFrame> FRealtimeProbe::ReadFrame() {

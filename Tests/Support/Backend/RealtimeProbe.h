@@ -29,10 +29,17 @@ public:
     const FString& GetReplyHead();
 
     /// A binary frame unless told; whole unless told.
+    static FString Frame(std::string_view Payload, bool bMasked = true, uint8 Opcode = 0x2, bool bFinal = true);
     void SendFrame(std::string_view Payload, bool bMasked = true, uint8 Opcode = 0x2, bool bFinal = true);
+    /// As they stand, in pieces of that many bytes, each sent on its own after the last has gone out.
+    void SendBytes(std::string_view Bytes, size_t PieceSize = std::string_view::npos);
+    /// The message as the game's client writes it, for a frame.
+    static FString Encode(const orvex::Message<orvex::OutgoingMessages::Enum>& Message);
     void Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked = true);
-    /// Signs in as the player, and says whether the server took it.
-    bool SignIn(const FTestPlayer& Player);
+    /// Signs in as the player, resuming that connection when one is named, and says whether the server took it.
+    bool SignIn(const FTestPlayer& Player, std::string_view Resumed = {});
+    /// The connection's id as the server gave it at sign-in.
+    const FString& GetConnectionId() const { return m_ConnectionId; }
     /// The session id, 0 when the join was refused.
     uint32 Join(const FString& LobbyId);
     void Say(uint32 SessionId, std::string_view Text);
@@ -45,6 +52,8 @@ public:
     int32 ReadCloseCode();
     /// The next frame is a ping.
     bool ReadPing();
+    /// The payload of the next frame when it is a pong.
+    std::optional<FString> ReadPong();
 
 private:
     struct FFrame {
@@ -58,4 +67,5 @@ private:
     int m_Socket = -1;
     FString m_Received;
     std::optional<FString> m_ReplyHead;
+    FString m_ConnectionId;
 };

@@ -25,8 +25,10 @@ assets.Line = {
   Extends = "UChatMessage",
   ProfilePopupBluePrint = "/Game/UI/Popups/ProfilePopup",
   Tree = ui.Column { Spacing = 2,
+    -- The name has the row but for the time, so that a long one is set smaller and cut short within the log.
     ui.Row { Spacing = space.S,
-      ui.Touchable { "SenderButton", OnClicked = "SpawnProfilePopup", ui.Strong { "Sender", Color = color.Cyan } },
+      ui.Touchable { "SenderButton", Fill = 1, OnClicked = "SpawnProfilePopup",
+        ui.Strong { "Sender", Color = color.Cyan, Align = "Left" } },
       ui.Label { "Time", Align = "Middle" },
     },
     ui.Paragraph { "Said" },
@@ -51,8 +53,9 @@ assets.Chat = {
       ui.Pill { Padding = { space.M, 0 },
         ui.Row { Spacing = space.S, Align = "Middle",
           ui.Icon("Chat", 24, { Color = color.Cyan }),
-          ui.Strong { "PreviewName", Color = color.Cyan },
-          ui.Text { "PreviewText", Fill = 1, Text = text "ChatEmpty", Color = color.Muted },
+          -- A name may be as long as a line: it takes at most a third of the pill, set smaller and then cut short.
+          ui.Strong { "PreviewName", Fill = 1, Color = color.Cyan },
+          ui.Text { "PreviewText", Fill = 2, Text = text "ChatEmpty", Color = color.Muted },
         },
       },
     },
