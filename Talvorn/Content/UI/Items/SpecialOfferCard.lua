@@ -10,7 +10,8 @@ return {
       ui.Plate { "Header", Tint = color.Violet, Align = "Center",
         ui.TextWidget(ui.Heading { "HeaderText", Outline = true }),
       },
-      ui.Overlay { Align = "Center",
+      -- The reward sits on the picture's corner, within the card's picture.
+      ui.Overlay { Align = "Center", Padding = { 20, 0, 20, 10 },
         ui.Image { "mImage", Size = { 200, 160 } },
         ui.Image { "mRewardImg", Size = 80, Align = "BottomRight", Position = { 20, 10 } },
       },
