@@ -46,6 +46,23 @@ float Overhang(const FRect& Inner, const FRect& Outer) {
                      Inner.Y + Inner.Height - (Outer.Y + Outer.Height)});
 }
 
+/// A picture that fills what holds it is its ground, which controls lie on.
+bool IsBackdrop(const UWidget& Widget) {
+    const UWidget* Holder = Widget.GetContainer();
+    if (!Widget.IsA<UImage>() || !Holder) return false;
+    const FRect Own = Widget.GetCachedGeometry().GetScreenBounds();
+    const FRect Room = Holder->GetCachedGeometry().GetScreenBounds();
+    return Own.Width >= Room.Width - FLayoutCheck::Tolerance && Own.Height >= Room.Height - FLayoutCheck::Tolerance;
+}
+
+/// The nearest control above the widget.
+const UWidget* ControlAround(const UWidget& Widget) {
+    for (const UWidget* Above = Widget.GetContainer(); Above; Above = Above->GetContainer()) {
+        if (IsControl(*Above)) return Above;
+    }
+    return nullptr;
+}
+
 bool HangsOver(const UWidget& Widget) {
     const FMargin& Margin = Widget.Margin;
     return Margin.Left < 0 || Margin.Top < 0 || Margin.Right < 0 || Margin.Bottom < 0;
@@ -150,8 +167,7 @@ void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, std::vector<FSho
         }
     }
     const bool bControl = Shown.bTakesTouches && Widget.Visibility == EVisibility::Visible && IsControl(Widget);
-    if ((bControl || Widget.IsA<UTextBlock>()) && !Shown.Visible.IsEmpty() &&
-        (bControl || ShowsTextOrPicture(Widget))) {
+    if ((bControl || (ShowsTextOrPicture(Widget) && !IsBackdrop(Widget))) && !Shown.Visible.IsEmpty()) {
         Shown.bControl = bControl;
         Overlapping.push_back(Shown);
     }
@@ -167,12 +183,14 @@ void FLayoutCheck::CheckOverlaps(const std::vector<FShown>& Overlapping, std::ve
         for (size_t Second = First + 1; Second < Overlapping.size(); ++Second) {
             const FShown& A = Overlapping[First];
             const FShown& B = Overlapping[Second];
-            // Two texts may lie one over the other (a shadow, a count on a number); a text inside a control is its
+            // Texts and pictures may lie one over another (a shadow, a count on an icon); one inside a control is its
             // label.
             if (!A.bControl && !B.bControl) continue;
             // A badge's count sits on the corner of a control.
             if ((!A.bControl && A.bHangsOver) || (!B.bControl && B.bHangsOver)) continue;
             if (A.Widget->IsWithin(B.Widget) || B.Widget->IsWithin(A.Widget)) continue;
+            // Inside one control, what lies over what is that control's own look, as a card on an empty place.
+            if (const UWidget* Around = ControlAround(*A.Widget); Around && B.Widget->IsWithin(Around)) continue;
             const FRect Common = A.Visible.Intersect(B.Visible);
             if (Common.Width > Tolerance && Common.Height > Tolerance) {
                 Faults.push_back({B.Widget, fmt::format("{} overlaps {} by {:.0f} x {:.0f}", Describe(*B.Widget),

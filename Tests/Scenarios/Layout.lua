@@ -17,12 +17,6 @@ local KNOWN = {
   { "GearRosterMenu", "outside VerticalBox %(VerticalBox%) in SwipedList", "the gear roster's pages are being redone" },
   { "ObjectivesMenu", "squashed", "the objectives' prize rows scale whole reward tiles down" },
   { "ResourceMissionsMenu", "squashed", "the difficulty buttons' prize rows scale whole reward tiles down" },
-  { "MainMenu", "in PromotionalTile", "the main menu's tiles are not yet mended" },
-  { "MainMenu", "in MainMenuTile", "the main menu's tiles are not yet mended" },
-  { "BootupMenu", "in PromotionalTile", "the main menu's tiles are not yet mended" },
-  { "BootupMenu", "in MainMenuTile", "the main menu's tiles are not yet mended" },
-  { "DailyLoginMenu", "in PromotionalTile", "the main menu's tiles are not yet mended" },
-  { "DailyLoginMenu", "in MainMenuTile", "the main menu's tiles are not yet mended" },
 }
 
 local function known(where, fault)

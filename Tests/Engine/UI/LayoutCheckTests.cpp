@@ -54,6 +54,10 @@ TEST_F(LayoutCheck, FindsWhatAPlayerCannotReadOrTellApart) {
          ""},
         {"a button over a text of its neighbour",
          "{TEXT, 'Name': 'Covered', 'Text': 'Energy'}, {'Class': 'UButton', 'Name': 'Chat', 'Width': 100}", "Chat"},
+        {"a card laid on an empty place's button is that button's look",
+         "{'Class': 'UButton', 'Children': [{'Class': 'UOverlay', 'Children': [{TEXT, 'Text': '+'}, {'Class': "
+         "'UButton', 'Name': 'Card'}]}]}",
+         ""},
         {"what is hidden or transparent is not seen",
          "{'Class': 'UButton'}, {'Class': 'UButton', 'Visibility': 'Hidden'}, {'Class': 'UButton', "
          "'ColorAndOpacity': [1, 1, 1, 0]}, {TEXT, 'Text': 'Wide', 'Width': 900, 'Visibility': 'Collapsed'}",
