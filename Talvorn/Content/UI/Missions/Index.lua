@@ -64,7 +64,8 @@ M.MissionSlot = {
   Extends = "URemoteMissionMissionSlot",
   Visibility = "Visible",
   Tree = ui.Touchable { "Touch", OnClicked = "HandleClicked",
-    ui.Frame { "Rim", Width = 360, Height = 236, Padding = 0,
+    -- As wide as the row or the list gives it, so that an entry's right half is the operation's.
+    ui.Frame { "Rim", Height = 236, Padding = 0,
       ui.Overlay {
         ui.Image { "Picture", Fit = "Cover", Opacity = 0.55 },
         -- A free slot has no operation yet: the edit team and the operation select choose one.
@@ -139,7 +140,7 @@ M.MissionEntry = {
     ui.Row { Spacing = space.M,
       ui.Widget("/Game/UI/Missions/CharacterSlot", "Character"),
       ui.Icon("Forward", 36, { "Link", Align = "Middle", Color = color.Faint }),
-      ui.Widget("/Game/UI/Missions/MissionSlot", "Mission"),
+      ui.Widget("/Game/UI/Missions/MissionSlot", { "Mission", Fill = 1 }),
     },
   },
   Events = {
