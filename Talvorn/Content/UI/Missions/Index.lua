@@ -274,7 +274,8 @@ M.ObjectiveEntry = {
           ui.Strong { "Count", FontSize = 16 },
         },
       },
-      ui.ScaleBox { Size = { 124, 60 }, Align = "Middle", ui.Row { "Prizes", Spacing = space.XS } },
+      -- Room for three reward tiles at more than half their size.
+      ui.ScaleBox { Size = { 216, 72 }, Align = "Middle", ui.Row { "Prizes", Spacing = space.XS } },
       ui.Switcher { "Action", Width = 140, Align = "Middle",
         ui.Widget("/Game/UI/Components/Button", { "ClaimButton", Kind = "Primary", mButtonText = text "Claim" }),
         ui.Button { "FindButton", Text = text "Go", Icon = "Forward", OnClicked = "FindButtonClicked" },
