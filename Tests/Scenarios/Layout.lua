@@ -15,7 +15,7 @@ local KNOWN = {
   { "EditTeamMenu", "outside Overlay %(Overlay%) in SortPanel", "the roster's sort panel is being laid out anew" },
   { "CollectionMenu", "outside Overlay %(Overlay%) in SortPanel", "the roster's sort panel is being laid out anew" },
   { "GearRosterMenu", "outside VerticalBox %(VerticalBox%) in SwipedList", "the gear roster's pages are being redone" },
-  { "ResourceMissionsMenu", "squashed", "the difficulty buttons' prize rows scale whole reward tiles down" },
+  { "ResourceMissionsMenu", "squashed", "a difficulty's prizes are whole reward tiles scaled into its button" },
 }
 
 local function known(where, fault)
