@@ -14,7 +14,6 @@ local KNOWN = {
     "the mercenary card's hire buttons are being rebuilt with the league's mercenaries" },
   { "EditTeamMenu", "outside Overlay %(Overlay%) in SortPanel", "the roster's sort panel is being laid out anew" },
   { "CollectionMenu", "outside Overlay %(Overlay%) in SortPanel", "the roster's sort panel is being laid out anew" },
-  { "GearRosterMenu", "outside VerticalBox %(VerticalBox%) in SwipedList", "the gear roster's pages are being redone" },
   { "ResourceMissionsMenu", "squashed", "a difficulty's prizes are whole reward tiles scaled into its button" },
 }
 
