@@ -1,14 +1,14 @@
 -- switches: -skiptutorials -cheats
 -- Every menu and popup of the game at 1280 x 720, each looked at as it is drawn: no text or picture outside what
--- holds it or squashed, no control over another or over a text, and after every change of menu one that is current
--- and takes touches.
+-- holds it or squashed, no control over another or over a text or a picture, and after every change of menu one that
+-- is current and takes touches.
 local Menus = require "Lib.Menus"
 local Screen = require "Lib.Screen"
 
 local menus = require("UI.Framework.MenuTable").Rows
 local popups = require("UI.Framework.PopupTable").Rows
 
--- Faults that are known and being mended elsewhere: the screen, a pattern of the fault, and why it waits.
+-- Faults known and not mended yet: the screen, a pattern of the fault, and why it waits.
 local KNOWN = {
   { "MercSelectionMenu", "in MercenaryCard overlaps Btn %(Button%) in MercenaryCard",
     "the mercenary card's hire buttons are being rebuilt with the league's mercenaries" },
@@ -32,14 +32,11 @@ local function look(where, root)
   for _, fault in ipairs(layout_faults(root)) do
     local line = where .. ": " .. fault
     local waiting = known(where, fault)
-    if waiting then
-      counts[line] = counts[line] or print("known, " .. waiting .. ": " .. line) or 0
-    elseif not counts[line] then
-      counts[line] = 1
-      faults[#faults + 1] = line
-    else
-      counts[line] = counts[line] + 1
+    if not counts[line] then
+      counts[line] = 0
+      if waiting then print("known, " .. waiting .. ": " .. line) else faults[#faults + 1] = line end
     end
+    counts[line] = counts[line] + 1
   end
   screenshot(where)
 end
@@ -55,39 +52,41 @@ console "UnlockAllCampaignProgression"
 -- Below its cap the energy counts down to the next point, which widens its counter in the top bar.
 console "CheatAddCurrency AccountEnergy -20"
 
--- The menus that show something only once the player has chosen it, as a player reaches them.
-local ROUTES = {
-  CampaignMenu = function()
-    open "CampaignMenu"
-    if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
-    wait_until(function() return tap_point "StartButton" end, 10, "the battle's panel")
-    look "CampaignMenu"
-    Menus.TapUntil("StartButton", function() return Menus.Ready "PreFightMenu" end, "PreFightMenu")
-    look "PreFightMenu"
-  end,
-  RemoteMissionsMenu = function()
-    open "RemoteMissionsMenu"
-    look "RemoteMissionsMenu"
-    Menus.Tap "Slot1"
-    Menus.WaitFor "EditTeamMenu"
-    look "EditTeamMenu"
-    Menus.Tap "mCharacterList.1"
-    wait_until(function() return tap_point "UGenericPopup.Button2" end, 5, "the warning about a team member")
-    look("EPT_GenericYesNoPopup", widget "UGenericPopup")
-    tap "UGenericPopup.Button2"
-    Menus.Tap "mRemoteMissionContinueBtn"
-    local select = Menus.WaitFor "RemoteMissionsMissionSelectMenu"
-    look "RemoteMissionsMissionSelectMenu"
-    Menus.Tap(select.Missions:GetChildAt(0))
-    wait_until(function() return tap_point "URemoteMissionConfirmPopup.ConfirmButton" end, 5, "the confirmation")
-    look("EPT_RemoteMissionConfirmPopup", widget "URemoteMissionConfirmPopup")
-    tap "URemoteMissionConfirmPopup.CancelButton"
-  end,
-}
+-- The menus and popups that show something only once the player has chosen it, reached as a player does.
+--- A battle's panel on the campaign map, then its pre-fight menu.
+local function campaign()
+  open "CampaignMenu"
+  if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
+  wait_until(function() return tap_point "StartButton" end, 10, "the battle's panel")
+  look "CampaignMenu"
+  Menus.TapUntil("StartButton", function() return Menus.Ready "PreFightMenu" end, "PreFightMenu")
+  look "PreFightMenu"
+end
 
-ROUTES.CampaignMenu()
-ROUTES.RemoteMissionsMenu()
--- The story's chapter and map menus are opened with the story's data alone.
+--- An operation's fighter, the warning about taking one off the team, the operations and the confirmation.
+local function operations()
+  open "RemoteMissionsMenu"
+  look "RemoteMissionsMenu"
+  Menus.Tap "Slot1"
+  Menus.WaitFor "EditTeamMenu"
+  look "EditTeamMenu"
+  Menus.Tap "mCharacterList.1"
+  wait_until(function() return tap_point "UGenericPopup.Button2" end, 5, "the warning about a team member")
+  look("EPT_GenericYesNoPopup", widget "UGenericPopup")
+  tap "UGenericPopup.Button2"
+  Menus.Tap "mRemoteMissionContinueBtn"
+  local select = Menus.WaitFor "RemoteMissionsMissionSelectMenu"
+  look "RemoteMissionsMissionSelectMenu"
+  Menus.Tap(select.Missions:GetChildAt(0))
+  wait_until(function() return tap_point "URemoteMissionConfirmPopup.ConfirmButton" end, 5, "the confirmation")
+  look("EPT_RemoteMissionConfirmPopup", widget "URemoteMissionConfirmPopup")
+  tap "URemoteMissionConfirmPopup.CancelButton"
+end
+
+campaign()
+operations()
+-- No screen opens the story's chapter and map menus: they need the story's data, and without it (from the console)
+-- they never finish loading.
 local ELSEWHERE = { ChapterMenu = true, MapMenu = true }
 for name in pairs(menus) do
   if not seen[name] and not ELSEWHERE[name] then
