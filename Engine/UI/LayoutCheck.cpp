@@ -115,7 +115,8 @@ std::vector<FLayoutFault> FLayoutCheck::Check(UWidget& Root) {
                                  : FVector2D{UGameViewportClient::ReferenceWidth, UGameViewportClient::ReferenceHeight};
     const FRect Whole{0, 0, Screen.X, Screen.Y};
     UWidget* Above = Root.GetContainer();
-    FShown Parent{.Widget = Above, .Box = Whole};
+    // The screen is the last clip: what waits beyond its edge, as a drawer does, is out of sight.
+    FShown Parent{.Widget = Above, .Clip = Whole, .Box = Whole};
     for (; Above; Above = Above->GetContainer()) {
         Parent.Box = Parent.Box.Intersect(Above->GetCachedGeometry().GetScreenBounds());
         Parent.Alpha *= Above->ColorAndOpacity.A;

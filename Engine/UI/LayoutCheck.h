@@ -18,8 +18,9 @@ struct FLayoutFault {
 /// - a text or a picture drawn at less than half its size (squashed by its room, a scale box or a render scale);
 /// - a control (a button, slider or text field) lying over another one, or over a text or a picture, that is
 ///   neither inside nor around it.
-/// Only what is drawn counts: hidden, collapsed and transparent widgets, a switcher's other pages and whatever a
-/// clipping box hides are passed over. Animations should have settled, or a widget popping in reads as squashed.
+/// Only what is drawn counts: hidden, collapsed and transparent widgets, a switcher's other pages, what lies beyond the
+/// screen's edge and whatever a clipping box hides are passed over. Animations should have settled, or a widget popping
+/// in reads as squashed.
 class FLayoutCheck {
 public:
     /// Less than this, in layout units, is the rounding of a border or an outline, which no player sees.

@@ -12,8 +12,6 @@ local popups = require("UI.Framework.PopupTable").Rows
 local KNOWN = {
   { "MercSelectionMenu", "in MercenaryCard overlaps Btn %(Button%) in MercenaryCard",
     "the mercenary card's hire buttons are being rebuilt with the league's mercenaries" },
-  { "EditTeamMenu", "outside Overlay %(Overlay%) in SortPanel", "the roster's sort panel is being laid out anew" },
-  { "CollectionMenu", "outside Overlay %(Overlay%) in SortPanel", "the roster's sort panel is being laid out anew" },
   { "ResourceMissionsMenu", "squashed", "a difficulty's prizes are whole reward tiles scaled into its button" },
 }
 

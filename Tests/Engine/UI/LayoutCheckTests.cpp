@@ -37,6 +37,10 @@ TEST_F(LayoutCheck, FindsWhatAPlayerCannotReadOrTellApart) {
          "{'Class': 'UVerticalBox', 'bClipsToBounds': true, 'Children': [{TEXT, 'Name': 'Below', 'Text': 'Hi', "
          "'Position': [0, 300]}]}",
          ""},
+        {"a drawer waiting beyond the screen's edge",
+         "{'Class': 'UOverlay', 'Width': 300, 'HAlign': 'Right', 'RenderTranslation': [2000, 0], 'Children': [{TEXT, "
+         "'Text': 'Sort', 'Width': 400}]}",
+         ""},
         {"a long line scaled to a fifth",
          "{'Class': 'UScaleBox', 'Children': [{TEXT, 'Name': 'Tiny', 'Text': "
          "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
