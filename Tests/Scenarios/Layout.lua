@@ -12,7 +12,6 @@ local popups = require("UI.Framework.PopupTable").Rows
 local KNOWN = {
   { "MercSelectionMenu", "in MercenaryCard overlaps Btn %(Button%) in MercenaryCard",
     "the mercenary card's hire buttons are being rebuilt with the league's mercenaries" },
-  { "ResourceMissionsMenu", "squashed", "a difficulty's prizes are whole reward tiles scaled into its button" },
 }
 
 local function known(where, fault)

@@ -37,7 +37,8 @@ return {
       self.ShardMark:SetShown(look.Kind == "Shards")
       self.Amount:SetShown(look.Amount > 0)
       self.Amount:SetText(look.Amount)
-      self.Title:SetText(kind.Title or look.Title)
+      -- A chip has no room for the title.
+      if self.Title then self.Title:SetText(kind.Title or look.Title) end
     end,
   },
 }

@@ -224,7 +224,7 @@ M.DifficultyButton = {
         ui.Row { "Pips", Align = "Center", Spacing = 2, ui.Times(8, function(index)
           return ui.Image { "Pip" .. index, Size = { 9, 9 }, Box = { Color = color.Line, CornerRadius = 4.5 } }
         end) },
-        ui.ScaleBox { Height = 56, ui.Row { "Prizes", Spacing = 4 } },
+        ui.Row { "Prizes", Height = 50, Align = "Center", Spacing = 4 },
         ui.Icon("Lock", 22, { "LockMark", Align = "Center", Color = color.Faint, Shown = false }),
       },
     },
@@ -247,7 +247,7 @@ M.DifficultyButton = {
       -- A table that may give any gear of the game lists it all: the tile shows its first prizes.
       for index = 1, math.min(#rewards, shown_prizes) do
         local reward = rewards[index]
-        local tile = self:CreateChild("/Game/UI/Items/RewardItem")
+        local tile = self:CreateChild("/Game/UI/Items/RewardChip")
         self.Prizes:AddChild(tile)
         tile:SetData(reward)
       end
