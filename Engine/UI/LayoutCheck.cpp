@@ -184,11 +184,11 @@ void FLayoutCheck::CheckOverlaps(const std::vector<FShown>& Overlapping, std::ve
         for (size_t Second = First + 1; Second < Overlapping.size(); ++Second) {
             const FShown& A = Overlapping[First];
             const FShown& B = Overlapping[Second];
-            // Texts and pictures may lie one over another (a shadow, a count on an icon); one inside a control is its
-            // label.
-            if (!A.bControl && !B.bControl) continue;
+            // B is drawn after A. Texts and pictures may lie one over another (a shadow, a count on an icon), and one
+            // drawn over a control is its label; only a control drawn over something hides it.
+            if (!B.bControl) continue;
             // A badge's count sits on the corner of a control.
-            if ((!A.bControl && A.bHangsOver) || (!B.bControl && B.bHangsOver)) continue;
+            if (!A.bControl && A.bHangsOver) continue;
             if (A.Widget->IsWithin(B.Widget) || B.Widget->IsWithin(A.Widget)) continue;
             // Inside one control, what lies over what is that control's own look, as a card on an empty place.
             if (const UWidget* Around = ControlAround(*A.Widget); Around && B.Widget->IsWithin(Around)) continue;

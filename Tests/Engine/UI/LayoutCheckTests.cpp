@@ -58,6 +58,8 @@ TEST_F(LayoutCheck, FindsWhatAPlayerCannotReadOrTellApart) {
          ""},
         {"a button over a text of its neighbour",
          "{TEXT, 'Name': 'Covered', 'Text': 'Energy'}, {'Class': 'UButton', 'Name': 'Chat', 'Width': 100}", "Chat"},
+        {"a text drawn over a card's button is its label",
+         "{'Class': 'UButton', 'Name': 'Card'}, {TEXT, 'Name': 'Label', 'Text': 'Hire'}", ""},
         {"a card laid on an empty place's button is that button's look",
          "{'Class': 'UButton', 'Children': [{'Class': 'UOverlay', 'Children': [{TEXT, 'Text': '+'}, {'Class': "
          "'UButton', 'Name': 'Card'}]}]}",
