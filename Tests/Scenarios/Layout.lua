@@ -56,6 +56,9 @@ local function campaign()
   if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
   wait_until(function() return tap_point "StartButton" end, 10, "the battle's panel")
   look "CampaignMenu"
+  -- The far end of a long list of rewards, where the gear is.
+  widget("mRewardBox"):ScrollToEnd()
+  look "CampaignMenuRewardsEnd"
   Menus.TapUntil("StartButton", function() return Menus.Ready "PreFightMenu" end, "PreFightMenu")
   look "PreFightMenu"
 end
