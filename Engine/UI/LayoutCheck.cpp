@@ -28,7 +28,7 @@ bool IsControl(const UWidget& Widget) {
     return Widget.IsA<UButton>() || Widget.IsA<USlider>() || Widget.IsA<UEditableText>();
 }
 
-/// "mPrice (UTextBlock) in UStoreItemWidget", by the nearest user widget above it.
+/// "mPrice (TextBlock) in SpecialOfferCard": the widget, its class, and the nearest user widget above it.
 FString Describe(const UWidget& Widget) {
     FString Owner;
     for (const UWidget* Above = Widget.GetContainer(); Above; Above = Above->GetContainer()) {
@@ -140,7 +140,7 @@ void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, std::vector<FSho
     // widget with a negative margin reaches out on purpose, as a badge over a corner does, and holds its own.
     Shown.Box = HangsOver(Widget) ? Shown.Bounds : Parent.Box.Intersect(Shown.Bounds);
     Shown.bHangsOver = Parent.bHangsOver || HangsOver(Widget);
-    // Scrolled out of sight, or drawn at no size at all: only the latter is a fault, and only for what shows.
+    // Scrolled away or waiting beyond the screen's edge: nothing of it is seen.
     const bool bOutOfSight = Shown.Clip && Shown.Visible.IsEmpty() && !Shown.Bounds.IsEmpty();
     if (bOutOfSight) return;
     Shown.bTakesTouches = Parent.bTakesTouches && Widget.Visibility != EVisibility::HitTestInvisible;
