@@ -15,6 +15,7 @@
 #include "Platform/Window.h"
 #include "Script/ScriptAssets.h"
 #include "UI/GameViewportClient.h"
+#include "UI/LayoutCheck.h"
 #include "World/Engine.h"
 #include "World/GameInstance.h"
 #include "World/World.h"
@@ -143,6 +144,20 @@ UWidget* ToWidget(lua_State* L) {
 
 int FindWidget(lua_State* L) {
     PushObject(L, ToWidget(L));
+    return 1;
+}
+
+/// The layout faults of a widget's tree, or of the whole screen: a list of one line each.
+int FindLayoutFaults(lua_State* L) {
+    UWidget* Root = lua_isnoneornil(L, 1) ? nullptr : ToWidget(L);
+    if (!lua_isnoneornil(L, 1) && !Root) return luaL_argerror(L, 1, "there is no such widget");
+    const std::vector<FLayoutFault> Faults =
+        Root ? FLayoutCheck::Check(*Root) : FLayoutCheck::CheckScreen(*GEngine->GetGameViewport());
+    lua_createtable(L, static_cast<int>(Faults.size()), 0);
+    for (size_t Index = 0; Index < Faults.size(); ++Index) {
+        lua_pushstring(L, Faults[Index].Problem.c_str());
+        lua_rawseti(L, -2, static_cast<lua_Integer>(Index + 1));
+    }
     return 1;
 }
 
@@ -371,6 +386,7 @@ void FScenario::DefineCommands(lua_State* L) {
         {"map_name", GetMapName},
         {"actors", FindActors},
         {"widget", FindWidget},
+        {"layout_faults", FindLayoutFaults},
         {"type_text", TypeText},
         {"console", Console},
         {"count_objects", CountObjects},

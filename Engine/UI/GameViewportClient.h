@@ -82,6 +82,8 @@ protected:
     virtual bool ShowsViewportWidget(const UWidget& /*Widget*/) const { return true; }
 
 private:
+    friend class FLayoutCheck;
+
     std::vector<TObjectPtr<UWidget>> m_Layers;
     /// The layers as each tick found them, since a tick may add or remove layers. Kept between frames for its room.
     std::vector<UWidget*> m_LayersToTick;

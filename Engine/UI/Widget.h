@@ -192,6 +192,7 @@ protected:
 
 private:
     friend class UGameViewportClient;
+    friend class FLayoutCheck;
 
     void JoinLiveTree();
     void LeaveLiveTree();

@@ -3,6 +3,7 @@
 -- main menu by taps.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
+local Screen = require "Lib.Screen"
 local Tutorials = require "Lib.Tutorials"
 
 local SECONDS, PAUSE = 300, 0.25
@@ -49,10 +50,17 @@ local function visit_shell(step)
   if FIELDS[path] then type_text(("monkey %d\n"):format(step)) end
 end
 
+--- Whatever was tapped, a change of menu ends with a menu to stand on.
+local function check_screen()
+  local problem = Screen.MenuProblem()
+  assert(not problem, problem)
+end
+
 for step = 1, SECONDS / PAUSE do
   if step % 20 == 0 then visit_shell(step // 20) end
   if math.random() < 0.1 then tap_first(LURES) else touch_anywhere() end
   wait(PAUSE)
+  check_screen()
 end
 
 --- The main menu, taking touches, and not about to send the player into a tutorial fight.
@@ -90,6 +98,7 @@ local function take_way_out()
   end
 end
 for _ = 1, 200 do
+  check_screen()
   if home() then return end
   local fight = Tutorials.RunningFight()
   local call = not fight and Tutorials.Call()

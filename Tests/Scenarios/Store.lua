@@ -242,6 +242,12 @@ rewards = collect "offer"
 assert(characters_shown == 1, "the offer's fighter steps out")
 finish(rewards)
 expect_calls(begins, completes, "the starter offer")
+-- Bought, it says so in place of its price.
+tab "SpecialOffersBtn"
+local bought = tile "StarterOffer"
+wait_until(function() return bought.PurchasedMark:IsOnScreen() end, 5, "the offer's purchased mark")
+assert(not bought.PriceRow:IsOnScreen(), "a bought offer shows no price")
+screenshot "offer_bought"
 
 -- Shards until they are sold out, then a restock, whose button then shows the next price.
 tab "ShardsBtn"

@@ -14,7 +14,8 @@ return {
       ui.TextWidget(ui.Paragraph { "mDescriptionTxt", Color = color.Muted }),
       ui.Column { "Rewards", Spacing = ui.Space.S,
         ui.Section(ui.Label { Text = ui.L("Campaign", "PossibleRewards") }),
-        ui.ScaleBox { Height = 120, Align = "Left", ui.Row "mRewardBox" },
+        -- A battle whose loot table may give any piece of gear lists hundreds: they scroll at their own size.
+        ui.ScrollRow { "mRewardBox", Height = 124, Spacing = 0 },
       },
       ui.Row { "mHeroicRetriesRemainingBox", Spacing = ui.Space.S,
         ui.Label { Text = ui.L("Campaign", "Retries"), Align = "Middle" },

@@ -47,20 +47,24 @@ end
 assets.Chat = {
   Extends = "UChatMenu",
   ChatLobbySelectorBlueprint = "/Game/UI/Chat/Lobby",
+  -- It takes the top bar's free room, so that the pill shrinks rather than reach over the counters beside it, and
+  -- the log drops from under the pill.
   Tree = ui.Overlay {
-    ui.Touchable { "PreviewButton", Align = "TopLeft", Width = 400, Height = 48,
-      Margin = { 440, (ui.TopBarHeight - 48) / 2, 0, 0 }, OnClicked = toggle_log,
-      ui.Pill { Padding = { space.M, 0 },
-        ui.Row { Spacing = space.S, Align = "Middle",
-          ui.Icon("Chat", 24, { Color = color.Cyan }),
-          -- A name may be as long as a line: it takes at most a third of the pill, set smaller and then cut short.
-          ui.Strong { "PreviewName", Fill = 1, Color = color.Cyan },
-          ui.Text { "PreviewText", Fill = 2, Text = text "ChatEmpty", Color = color.Muted },
+    ui.SizeBox { Align = "TopLeft", MinSize = { 400, 48 }, MaxSize = { 400, 48 },
+      Margin = { 0, (ui.TopBarHeight - 48) / 2, 0, 0 },
+      ui.Touchable { "PreviewButton", OnClicked = toggle_log,
+        ui.Pill { Padding = { space.M, 0 },
+          ui.Row { Spacing = space.S, Align = "Middle",
+            ui.Icon("Chat", 24, { Color = color.Cyan }),
+            -- A name may be as long as a line: it takes at most a third of the pill, set smaller and then cut short.
+            ui.Strong { "PreviewName", Fill = 1, Color = color.Cyan },
+            ui.Text { "PreviewText", Fill = 2, Text = text "ChatEmpty", Color = color.Muted },
+          },
         },
       },
     },
     ui.Panel { "Log", Align = "TopLeft", Width = 560, Height = 460, Shown = false,
-      Margin = { 32, ui.TopBarHeight + space.S, 0, 0 },
+      Margin = { 0, ui.TopBarHeight + space.S, 0, 0 },
       ui.Column { Spacing = space.S,
         ui.Section(ui.Heading { "LobbyTitle", Text = text "Chat" }),
         ui.Scroll { "Lines", Fill = 1 },

@@ -3,10 +3,11 @@ local ui = require "UI.Theme"
 
 local space = ui.Space
 
--- Four cards of the roster across.
-local page_width = 4 * 165 + 3 * space.M
+-- Four cards of the roster across, narrow enough for the gear roster's panel.
+local gap = 12
+local page_width = 4 * 165 + 3 * gap
 
-local function page(name) return ui.Grid { name, Spacing = space.M } end
+local function page(name) return ui.Grid { name, Spacing = gap } end
 
 return {
   Extends = "UScrollingPaginatedList",

@@ -15,15 +15,16 @@ local kinds = {
 
 return {
   Extends = "URewardItemContainer",
-  Tree = ui.Column { Width = 92, Spacing = 2,
-    ui.Overlay { Size = 80,
+  -- Room enough that a gear card or a shard shown in it keeps at least half its size.
+  Tree = ui.Column { Width = 96, Spacing = 2,
+    ui.Overlay { Size = 88,
       ui.Image { "mBackground", Box = ui.Style.Frame(color.Line) },
       ui.Overlay { "Drawn", Margin = 5, Shown = false,
         ui.Image "Picture",
         ui.Icon("Shard", 24, { "ShardMark", Align = "TopLeft" }),
         ui.Number { "Amount", FontSize = 22, Outline = true, Align = "BottomRight" },
       },
-      ui.ScaleBox { "mRewardContainer", Margin = 3 },
+      ui.ScaleBox { "mRewardContainer", Margin = 2 },
     },
     ui.Label { "Title", FontSize = 12, Justify = "Center" },
   },
@@ -36,7 +37,8 @@ return {
       self.ShardMark:SetShown(look.Kind == "Shards")
       self.Amount:SetShown(look.Amount > 0)
       self.Amount:SetText(look.Amount)
-      self.Title:SetText(kind.Title or look.Title)
+      -- A chip has no room for the title.
+      if self.Title then self.Title:SetText(kind.Title or look.Title) end
     end,
   },
 }

@@ -65,7 +65,8 @@ return {
             ui.Widget("/Game/UI/Components/SortOrderToggle", { "mAscendingSortToggleBtn" }),
             ui.TextWidget(ui.Caption { "mSortOrderText" }),
           },
-          ui.Widget("/Game/UI/Components/SwipedList", { "mScrollingPagedGearList", Fill = 1 }),
+          -- Two rows of pieces fill the panel.
+          ui.Widget("/Game/UI/Components/SwipedList", { "mScrollingPagedGearList", Fill = 1, mNumRowsPerPage = 2 }),
           ui.Label { "PageText", Justify = "Center" },
         },
       },

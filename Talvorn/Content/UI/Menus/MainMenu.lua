@@ -22,7 +22,9 @@ end
 --- An entry of the bottom row.
 local function shortcut(name, menu, icon)
   return tile(name, menu, ui.Card {
-    ui.Row { Align = "BottomLeft", Spacing = ui.Space.S, ui.Icon(icon, 28), title(name, ui.Heading) },
+    -- The name takes the room left beside the icon, and is set smaller where a tile is narrow.
+    ui.Row { Align = "Bottom", Spacing = ui.Space.S, ui.Icon(icon, 28),
+      ui.Heading { Text = ui.L("Menus", name), Fill = 1 } },
   })
 end
 

@@ -5,11 +5,11 @@ return {
   Extends = "UMainMenuTile",
   Tree = ui.Overlay {
     ui.Touchable {
-      "Touch", ui.Slot "Face",
+      "Touch",
+      ui.Overlay { ui.Slot "Face", ui.Strong { "Description", Align = "TopLeft", Margin = ui.Space.M, Outline = true } },
       OnClicked = function(self) self.menu:ButtonClicked(self.MenuType) end,
     },
     ui.Pill { "Lock", Shown = false, Align = "TopRight", Margin = ui.Space.S, ui.Label "LockReason" },
-    ui.Strong { "Description", Align = "TopLeft", Margin = ui.Space.M, Outline = true },
     ui.Badge { "Badge", Shown = false, Margin = -6, ui.Strong { "Count", FontSize = 14, Justify = "Center" } },
     ui.Highlight { "Hint", Shown = false },
   },

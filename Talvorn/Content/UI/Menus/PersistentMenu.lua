@@ -2,6 +2,8 @@ local ui = require "UI.Theme"
 
 local CURRENCIES = { "SimKey", "ArenaCurrency", "LeagueCurrency", "ModMaterial", "SoftCurrency", "HardCurrency" }
 local NOTIFICATION_WIDTH = 380
+-- Below the bar: the chat's log and the gap above it.
+local CHAT_LOG_ROOM = 460 + ui.Space.S
 
 local function counter(currency)
   return ui.Pill {
@@ -39,12 +41,12 @@ return {
           nav_button("mBackBtn", "Back", nil),
         },
         ui.Widget("/Game/UI/TopBar/Player", { "PlayerModule", Align = "Middle" }),
-        ui.Spacer(),
+        -- The chat keeps its room when hidden, and reaches down over the menu for its log.
+        ui.Widget("/Game/UI/Chat/Chat", { "mChatMenu", Fill = 1, Visibility = "Hidden", Margin = { 0, 0, 0, -CHAT_LOG_ROOM } }),
         ui.Widget("/Game/UI/TopBar/Energy", { Align = "Middle" }),
         counters,
       },
     },
-    ui.Widget("/Game/UI/Chat/Chat", { "mChatMenu", Shown = false }),
     ui.Widget("/Game/UI/TopBar/Notification", {
       "mPlayerNotification", Align = "TopRight", Width = NOTIFICATION_WIDTH,
       Margin = { 0, ui.TopBarHeight + ui.Space.S, -NOTIFICATION_WIDTH, 0 },
@@ -63,7 +65,9 @@ return {
     SetBackButtonTutorialCTAState = function(self, shown) self.mBackBtnHint:SetShown(shown) end,
     SetHomeButtonTutorialCTAState = function(self, shown) self.mHomeBtnHint:SetShown(shown) end,
     -- Both may come before the layout is built.
-    SetChatMenuVisibility = function(self, shown) if self.mChatMenu then self.mChatMenu:SetShown(shown) end end,
+    SetChatMenuVisibility = function(self, shown)
+      if self.mChatMenu then self.mChatMenu:SetVisibility(shown and "SelfHitTestInvisible" or "Hidden") end
+    end,
     LeaveAllChatLobbies = function(self) if self.mChatMenu then self.mChatMenu:LeaveAllLobbies() end end,
   },
 }

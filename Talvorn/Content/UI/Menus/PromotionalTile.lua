@@ -9,7 +9,8 @@ return {
   Tree = ui.Overlay {
     ui.Touchable { "mBtn",
       ui.Frame { "Rim", Tint = color.Gold, Padding = 0,
-        ui.Overlay {
+        -- The rays and the chest stay within the tile.
+        ui.Overlay { bClipsToBounds = true,
           ui.Image { Icon = "Rays", Color = color.Gold, Opacity = 0.3, Size = 150, Align = "MiddleRight" },
           ui.Row { Margin = { space.M, space.S }, Spacing = space.S,
             ui.Column { Fill = 1, Align = "Middle", Spacing = 2,
@@ -18,11 +19,12 @@ return {
             },
             ui.Image { "Picture", Icon = "Chest", Size = 64, Align = "Middle" },
           },
-          ui.Pill { "Countdown", Align = "TopLeft", Position = { space.M, -12 }, Shown = false,
-            ui.Row { Spacing = 4, ui.Icon("Clock", 14), ui.Label { "Time", Color = color.Gold } } },
         },
       },
     },
+    -- Hangs over the tile's top edge, as a badge does.
+    ui.Pill { "Countdown", Align = "TopLeft", Margin = { space.M, -12, 0, 0 }, Shown = false,
+      ui.Row { Spacing = 4, ui.Icon("Clock", 14), ui.Label { "Time", Color = color.Gold } } },
     ui.Highlight { "Hint", Shown = false },
   },
   Events = {

@@ -64,7 +64,8 @@ M.MissionSlot = {
   Extends = "URemoteMissionMissionSlot",
   Visibility = "Visible",
   Tree = ui.Touchable { "Touch", OnClicked = "HandleClicked",
-    ui.Frame { "Rim", Width = 360, Height = 236, Padding = 0,
+    -- As wide as the row or the list gives it, so that an entry's right half is the operation's.
+    ui.Frame { "Rim", Height = 236, Padding = 0,
       ui.Overlay {
         ui.Image { "Picture", Fit = "Cover", Opacity = 0.55 },
         -- A free slot has no operation yet: the edit team and the operation select choose one.
@@ -139,7 +140,7 @@ M.MissionEntry = {
     ui.Row { Spacing = space.M,
       ui.Widget("/Game/UI/Missions/CharacterSlot", "Character"),
       ui.Icon("Forward", 36, { "Link", Align = "Middle", Color = color.Faint }),
-      ui.Widget("/Game/UI/Missions/MissionSlot", "Mission"),
+      ui.Widget("/Game/UI/Missions/MissionSlot", { "Mission", Fill = 1 }),
     },
   },
   Events = {
@@ -223,7 +224,7 @@ M.DifficultyButton = {
         ui.Row { "Pips", Align = "Center", Spacing = 2, ui.Times(8, function(index)
           return ui.Image { "Pip" .. index, Size = { 9, 9 }, Box = { Color = color.Line, CornerRadius = 4.5 } }
         end) },
-        ui.ScaleBox { Height = 56, ui.Row { "Prizes", Spacing = 4 } },
+        ui.Row { "Prizes", Height = 50, Align = "Center", Spacing = 4 },
         ui.Icon("Lock", 22, { "LockMark", Align = "Center", Color = color.Faint, Shown = false }),
       },
     },
@@ -246,7 +247,7 @@ M.DifficultyButton = {
       -- A table that may give any gear of the game lists it all: the tile shows its first prizes.
       for index = 1, math.min(#rewards, shown_prizes) do
         local reward = rewards[index]
-        local tile = self:CreateChild("/Game/UI/Items/RewardItem")
+        local tile = self:CreateChild("/Game/UI/Items/RewardChip")
         self.Prizes:AddChild(tile)
         tile:SetData(reward)
       end
@@ -273,7 +274,8 @@ M.ObjectiveEntry = {
           ui.Strong { "Count", FontSize = 16 },
         },
       },
-      ui.ScaleBox { Size = { 124, 60 }, Align = "Middle", ui.Row { "Prizes", Spacing = space.XS } },
+      -- Room for three reward tiles at more than half their size.
+      ui.ScaleBox { Size = { 216, 72 }, Align = "Middle", ui.Row { "Prizes", Spacing = space.XS } },
       ui.Switcher { "Action", Width = 140, Align = "Middle",
         ui.Widget("/Game/UI/Components/Button", { "ClaimButton", Kind = "Primary", mButtonText = text "Claim" }),
         ui.Button { "FindButton", Text = text "Go", Icon = "Forward", OnClicked = "FindButtonClicked" },

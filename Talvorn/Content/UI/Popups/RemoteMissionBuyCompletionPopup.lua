@@ -7,7 +7,7 @@ local function text(key) return ui.L("Purchases", key) end
 
 return {
   Extends = "URemoteMissionBuyCompletionPopup",
-  Tree = Popup { Title = text "RemoteMissionEndEarlyTitle", Spacing = ui.Space.M,
+  Tree = Popup { Title = text "RemoteMissionEndEarlyTitle", Spacing = ui.Space.M, Width = 660,
     ui.Widget("/Game/UI/Missions/MissionEntry", { "Entry", Visibility = "HitTestInvisible" }),
     ui.Paragraph { Text = text "RemoteMissionEndEarlyDesc", Justify = "Center", FontSize = 21 },
     ui.Row { "Wallet", Align = "Center", Spacing = ui.Space.S,

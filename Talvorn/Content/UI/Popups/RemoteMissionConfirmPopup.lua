@@ -6,8 +6,9 @@ local function text(key) return ui.L("Missions", key) end
 
 return {
   Extends = "URemoteMissionConfirmPopup",
+  -- As wide as the entry it shows: the character's slot, the link and the operation's card side by side.
   Tree = Popup {
-    Title = text "SendTitle",
+    Title = text "SendTitle", Width = 660,
     ui.Column { Spacing = ui.Space.S,
       ui.Heading { "CharacterName", Justify = "Center" },
       ui.Widget("/Game/UI/Missions/MissionEntry", { "Entry", Visibility = "HitTestInvisible" }),

@@ -10,6 +10,7 @@ return require "UI.Text.TextTable" {
   Active = "Active",
   Left = "Left",
   SoldOut = "Sold out",
+  Purchased = "Purchased",
   Stock = "{0} of {1} left",
   Hire = "Hire",
   Hired = "Hired",

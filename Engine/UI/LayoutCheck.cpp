@@ -1,0 +1,202 @@
+#include "UI/LayoutCheck.h"
+
+#include "UI/Button.h"
+#include "UI/EditableText.h"
+#include "UI/GameViewportClient.h"
+#include "UI/Image.h"
+#include "UI/ProgressBar.h"
+#include "UI/TextBlock.h"
+#include "UI/UserWidget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float LeastVisibleAlpha = 1.f / 255;
+constexpr float SquashedShare = 0.5f;
+
+bool ShowsTextOrPicture(const UWidget& Widget) {
+    if (const auto* Text = Cast<UTextBlock>(&Widget)) return !Text->GetText().IsEmptyOrWhitespace();
+    if (const auto* Image = Cast<UImage>(&Widget)) return Image->Brush.Texture || Image->Brush.Material;
+    return false;
+}
+
+/// What a player taps or drags to do something. A cover that only stops touches, a scroll box (an area to drag) and a
+/// user widget made touchable as a whole are none.
+bool IsControl(const UWidget& Widget) {
+    return Widget.IsA<UButton>() || Widget.IsA<USlider>() || Widget.IsA<UEditableText>();
+}
+
+/// "mPrice (TextBlock) in SpecialOfferCard": the widget, its class, and the nearest user widget above it.
+FString Describe(const UWidget& Widget) {
+    FString Owner;
+    for (const UWidget* Above = Widget.GetContainer(); Above; Above = Above->GetContainer()) {
+        if (Above->IsA<UUserWidget>()) {
+            Owner = fmt::format(" in {}", Above->GetClass()->GetName());
+            break;
+        }
+    }
+    return fmt::format("{} ({}){}", Widget.GetFName(), Widget.GetClass()->GetName(), Owner);
+}
+
+/// How far Inner reaches past Outer on its worst side.
+float Overhang(const FRect& Inner, const FRect& Outer) {
+    return std::max({Outer.X - Inner.X, Outer.Y - Inner.Y, Inner.X + Inner.Width - (Outer.X + Outer.Width),
+                     Inner.Y + Inner.Height - (Outer.Y + Outer.Height)});
+}
+
+/// A picture that fills what holds it is its ground, which controls lie on.
+bool IsBackdrop(const UWidget& Widget) {
+    const UWidget* Holder = Widget.GetContainer();
+    if (!Widget.IsA<UImage>() || !Holder) return false;
+    const FRect Own = Widget.GetCachedGeometry().GetScreenBounds();
+    const FRect Room = Holder->GetCachedGeometry().GetScreenBounds();
+    return Own.Width >= Room.Width - FLayoutCheck::Tolerance && Own.Height >= Room.Height - FLayoutCheck::Tolerance;
+}
+
+/// The nearest control above the widget.
+const UWidget* ControlAround(const UWidget& Widget) {
+    for (const UWidget* Above = Widget.GetContainer(); Above; Above = Above->GetContainer()) {
+        if (IsControl(*Above)) return Above;
+    }
+    return nullptr;
+}
+
+bool HangsOver(const UWidget& Widget) {
+    const FMargin& Margin = Widget.Margin;
+    return Margin.Left < 0 || Margin.Top < 0 || Margin.Right < 0 || Margin.Bottom < 0;
+}
+
+/// The nearest widget above that a part of Visible lies outside of.
+FString DescribeHolder(const UWidget& Widget, const FRect& Visible) {
+    for (const UWidget* Above = Widget.GetContainer(); Above; Above = Above->GetContainer()) {
+        if (Overhang(Visible, Above->GetCachedGeometry().GetScreenBounds()) > FLayoutCheck::Tolerance) {
+            return Describe(*Above);
+        }
+    }
+    return "the screen";
+}
+
+}  // namespace
+
+/// A widget as it is drawn: its box on the screen, and the part of it that no clipping box hides.
+struct FLayoutCheck::FShown {
+    UWidget* Widget = nullptr;
+    FRect Bounds;
+    FRect Visible;
+    std::optional<FRect> Clip;
+    /// The part of the screen that every widget above it covers.
+    FRect Box;
+    float Alpha = 1;
+    bool bTakesTouches = true;
+    bool bControl = false;
+    /// Inside a widget that hangs over the edge of what holds it, and so over whatever lies there.
+    bool bHangsOver = false;
+};
+
+std::vector<FLayoutFault> FLayoutCheck::CheckScreen(UGameViewportClient& Viewport) {
+    Viewport.UpdateLayout();
+    std::vector<FLayoutFault> Faults;
+    for (UWidget* Layer : Viewport.GetViewportWidgets()) {
+        if (!Viewport.ShowsViewportWidget(*Layer)) continue;
+        std::vector<FLayoutFault> Found = Check(*Layer);
+        Faults.insert(Faults.end(), Found.begin(), Found.end());
+    }
+    return Faults;
+}
+
+std::vector<FLayoutFault> FLayoutCheck::Check(UWidget& Root) {
+    Root.GetGeometry();
+    std::vector<FLayoutFault> Faults;
+    std::vector<FShown> Overlapping;
+    const FVector2D Screen = UGameViewportClient::Get()
+                                 ? UGameViewportClient::Get()->GetViewportSize()
+                                 : FVector2D{UGameViewportClient::ReferenceWidth, UGameViewportClient::ReferenceHeight};
+    const FRect Whole{0, 0, Screen.X, Screen.Y};
+    UWidget* Above = Root.GetContainer();
+    // The screen is the last clip: what waits beyond its edge, as a drawer does, is out of sight.
+    FShown Parent{.Widget = Above, .Clip = Whole, .Box = Whole};
+    for (; Above; Above = Above->GetContainer()) {
+        Parent.Box = Parent.Box.Intersect(Above->GetCachedGeometry().GetScreenBounds());
+        Parent.Alpha *= Above->ColorAndOpacity.A;
+        if (!Above->IsVisible()) return Faults;
+        if (Above->Visibility == EVisibility::HitTestInvisible) Parent.bTakesTouches = false;
+    }
+    Visit(Root, Parent, Overlapping, Faults);
+    CheckOverlaps(Overlapping, Faults);
+    return Faults;
+}
+
+void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, std::vector<FShown>& Overlapping,
+                         std::vector<FLayoutFault>& Faults) {
+    if (!Widget.IsVisible()) return;
+    FShown Shown{.Widget = &Widget, .Clip = Parent.Clip, .Alpha = Parent.Alpha * Widget.ColorAndOpacity.A};
+    if (Shown.Alpha < LeastVisibleAlpha) return;
+    const FGeometry& Geometry = Widget.GetCachedGeometry();
+    Shown.Bounds = Geometry.GetScreenBounds();
+    Shown.Visible = Shown.Clip ? Shown.Clip->Intersect(Shown.Bounds) : Shown.Bounds;
+    // What holds a widget holds all of it: a card that spills out of its panel takes its texts out with it. A
+    // widget with a negative margin reaches out on purpose, as a badge over a corner does, and holds its own.
+    Shown.Box = HangsOver(Widget) ? Shown.Bounds : Parent.Box.Intersect(Shown.Bounds);
+    Shown.bHangsOver = Parent.bHangsOver || HangsOver(Widget);
+    // Scrolled away or waiting beyond the screen's edge: nothing of it is seen.
+    const bool bOutOfSight = Shown.Clip && Shown.Visible.IsEmpty() && !Shown.Bounds.IsEmpty();
+    if (bOutOfSight) return;
+    Shown.bTakesTouches = Parent.bTakesTouches && Widget.Visibility != EVisibility::HitTestInvisible;
+
+    if (ShowsTextOrPicture(Widget)) {
+        if (const float Out = Overhang(Shown.Visible, HangsOver(Widget) ? Shown.Bounds : Parent.Box); Out > Tolerance) {
+            Faults.push_back({&Widget, fmt::format("{} reaches {:.0f} units outside {}", Describe(Widget),
+                                                   std::ceil(Out), DescribeHolder(Widget, Shown.Visible))});
+        }
+        // A text wants the room its letters take at its own size; a picture, the room it was laid out in, so that
+        // one drawn into a box of any size is fine until a scale shrinks it.
+        const bool bText = Widget.IsA<UTextBlock>();
+        const FVector2D Placed = Geometry.Size;
+        const FVector2D Wanted = bText ? Widget.Measure(UGameViewportClient::Get()->BeginLayoutPass(),
+                                                        Placed.X + Widget.Margin.GetTotal().X) -
+                                             Widget.Margin.GetTotal()
+                                       : Placed;
+        const FVector2D Scale = Shown.Bounds.GetSize() / FVector2D{std::max(Placed.X, 1.f), std::max(Placed.Y, 1.f)};
+        const FVector2D Drawn = FVector2D{std::min(Placed.X, Wanted.X), std::min(Placed.Y, Wanted.Y)} * Scale;
+        const bool bSquashed = (Wanted.X > Tolerance && Drawn.X < Wanted.X * SquashedShare) ||
+                               (Wanted.Y > Tolerance && Drawn.Y < Wanted.Y * SquashedShare);
+        if (bSquashed) {
+            Faults.push_back({&Widget, fmt::format("{} is drawn at {:.0f} x {:.0f}, squashed from {:.0f} x {:.0f}",
+                                                   Describe(Widget), Drawn.X, Drawn.Y, Wanted.X, Wanted.Y)});
+        }
+    }
+    const bool bControl = Shown.bTakesTouches && Widget.Visibility == EVisibility::Visible && IsControl(Widget);
+    if ((bControl || (ShowsTextOrPicture(Widget) && !IsBackdrop(Widget))) && !Shown.Visible.IsEmpty()) {
+        Shown.bControl = bControl;
+        Overlapping.push_back(Shown);
+    }
+
+    if (Widget.bClipsToBounds) Shown.Clip = Shown.Clip ? Shown.Clip->Intersect(Shown.Bounds) : Shown.Bounds;
+    for (const TObjectPtr<UWidget>& Content : Widget.GetContents()) {
+        if (Widget.ShowsContent(*Content)) Visit(*Content, Shown, Overlapping, Faults);
+    }
+}
+
+void FLayoutCheck::CheckOverlaps(const std::vector<FShown>& Overlapping, std::vector<FLayoutFault>& Faults) {
+    for (size_t First = 0; First < Overlapping.size(); ++First) {
+        for (size_t Second = First + 1; Second < Overlapping.size(); ++Second) {
+            const FShown& A = Overlapping[First];
+            const FShown& B = Overlapping[Second];
+            // B is drawn after A. Texts and pictures may lie one over another (a shadow, a count on an icon), and one
+            // drawn over a control is its label; only a control drawn over something hides it.
+            if (!B.bControl) continue;
+            // A badge's count sits on the corner of a control.
+            if (!A.bControl && A.bHangsOver) continue;
+            if (A.Widget->IsWithin(B.Widget) || B.Widget->IsWithin(A.Widget)) continue;
+            // Inside one control, what lies over what is that control's own look, as a card on an empty place.
+            if (const UWidget* Around = ControlAround(*A.Widget); Around && B.Widget->IsWithin(Around)) continue;
+            const FRect Common = A.Visible.Intersect(B.Visible);
+            if (Common.Width > Tolerance && Common.Height > Tolerance) {
+                Faults.push_back({B.Widget, fmt::format("{} overlaps {} by {:.0f} x {:.0f}", Describe(*B.Widget),
+                                                        Describe(*A.Widget), Common.Width, Common.Height)});
+            }
+        }
+    }
+}

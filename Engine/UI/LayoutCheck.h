@@ -1,0 +1,39 @@
+#pragma once
+
+#include "UI/Widget.h"
+
+#include <vector>
+
+class UGameViewportClient;
+
+/// A widget that a player cannot see whole, or cannot tell from its neighbour.
+struct FLayoutFault {
+    TWeakObjectPtr<UWidget> Widget;
+    /// Names the widget, the user widget it belongs to and what is wrong, in one line.
+    FString Problem;
+};
+
+/// Looks at the screen as it is laid out now, as a player would, for three faults:
+/// - a text or a picture that reaches outside the visible box of the widget that holds it;
+/// - a text or a picture drawn at less than half its size (squashed by its room, a scale box or a render scale);
+/// - a control (a button, slider or text field) drawn over another one, or over a text or a picture, that is
+///   neither inside nor around it.
+/// Only what is drawn counts: hidden, collapsed and transparent widgets, a switcher's other pages, what lies beyond the
+/// screen's edge and whatever a clipping box hides are passed over. Animations should have settled, or a widget popping
+/// in reads as squashed.
+class FLayoutCheck {
+public:
+    /// Less than this, in layout units, is the rounding of a border or an outline, which no player sees.
+    static constexpr float Tolerance = 2;
+
+    /// Every layer of the viewport, each on its own: a popup may lie over the menu under it.
+    static std::vector<FLayoutFault> CheckScreen(UGameViewportClient& Viewport);
+    /// Root and everything shown below it.
+    static std::vector<FLayoutFault> Check(UWidget& Root);
+
+private:
+    struct FShown;
+    static void Visit(UWidget& Widget, const FShown& Parent, std::vector<FShown>& Overlapping,
+                      std::vector<FLayoutFault>& Faults);
+    static void CheckOverlaps(const std::vector<FShown>& Overlapping, std::vector<FLayoutFault>& Faults);
+};

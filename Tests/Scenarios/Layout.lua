@@ -1,0 +1,109 @@
+-- switches: -skiptutorials -cheats
+-- Every menu and popup of the game at 1280 x 720, each looked at as it is drawn: no text or picture outside what
+-- holds it or squashed, no control over another or over a text or a picture, and after every change of menu one that
+-- is current and takes touches.
+local Menus = require "Lib.Menus"
+local Screen = require "Lib.Screen"
+
+local menus = require("UI.Framework.MenuTable").Rows
+local popups = require("UI.Framework.PopupTable").Rows
+
+-- Faults known and not mended yet: the screen, a pattern of the fault, and why it waits.
+local KNOWN = {
+  { "MercSelectionMenu", "in MercenaryCard overlaps Btn %(Button%) in MercenaryCard",
+    "the mercenary card's hire buttons are being rebuilt with the league's mercenaries" },
+}
+
+local function known(where, fault)
+  for _, entry in ipairs(KNOWN) do
+    if where == entry[1] and fault:find(entry[2]) then return entry[3] end
+  end
+end
+
+local faults, counts, seen = {}, {}, {}
+--- Looks at the screen once its animations have settled, under the name of what is in front. A fault met many
+--- times, as in every row of a list, is told once with its count.
+local function look(where, root)
+  wait(1.5)
+  seen[where] = true
+  for _, fault in ipairs(layout_faults(root)) do
+    local line = where .. ": " .. fault
+    local waiting = known(where, fault)
+    if not counts[line] then
+      counts[line] = 0
+      if waiting then print("known, " .. waiting .. ": " .. line) else faults[#faults + 1] = line end
+    end
+    counts[line] = counts[line] + 1
+  end
+  screenshot(where)
+end
+
+local function open(name)
+  game.m_MenuManager:TransitionToMenu("EMT_" .. name)
+  return Screen.SettledMenu()
+end
+
+Menus.Boot()
+-- A boss battle, whose possible rewards are many.
+console "UnlockAllCampaignProgression"
+-- Below its cap the energy counts down to the next point, which widens its counter in the top bar.
+console "CheatAddCurrency AccountEnergy -20"
+
+-- The menus and popups that show something only once the player has chosen it, reached as a player does.
+--- A battle's panel on the campaign map, then its pre-fight menu.
+local function campaign()
+  open "CampaignMenu"
+  if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
+  wait_until(function() return tap_point "StartButton" end, 10, "the battle's panel")
+  look "CampaignMenu"
+  -- The far end of a long list of rewards, where the gear is.
+  widget("mRewardBox"):ScrollToEnd()
+  look "CampaignMenuRewardsEnd"
+  Menus.TapUntil("StartButton", function() return Menus.Ready "PreFightMenu" end, "PreFightMenu")
+  look "PreFightMenu"
+end
+
+--- An operation's fighter, the warning about taking one off the team, the operations and the confirmation.
+local function operations()
+  open "RemoteMissionsMenu"
+  look "RemoteMissionsMenu"
+  Menus.Tap "Slot1"
+  Menus.WaitFor "EditTeamMenu"
+  look "EditTeamMenu"
+  Menus.Tap "mCharacterList.1"
+  wait_until(function() return tap_point "UGenericPopup.Button2" end, 5, "the warning about a team member")
+  look("EPT_GenericYesNoPopup", widget "UGenericPopup")
+  tap "UGenericPopup.Button2"
+  Menus.Tap "mRemoteMissionContinueBtn"
+  local select = Menus.WaitFor "RemoteMissionsMissionSelectMenu"
+  look "RemoteMissionsMissionSelectMenu"
+  Menus.Tap(select.Missions:GetChildAt(0))
+  wait_until(function() return tap_point "URemoteMissionConfirmPopup.ConfirmButton" end, 5, "the confirmation")
+  look("EPT_RemoteMissionConfirmPopup", widget "URemoteMissionConfirmPopup")
+  tap "URemoteMissionConfirmPopup.CancelButton"
+end
+
+campaign()
+operations()
+-- No screen opens the story's chapter and map menus: they need the story's data, and without it (from the console)
+-- they never finish loading.
+local ELSEWHERE = { ChapterMenu = true, MapMenu = true }
+for name in pairs(menus) do
+  if not seen[name] and not ELSEWHERE[name] then
+    open(name)
+    look(name)
+  end
+end
+
+for popup_type in pairs(popups) do
+  if not seen[popup_type] then
+    open "MainMenu"
+    local popup = game.m_PopupManager:CreatePopup(popup_type)
+    game.m_PopupManager:AddPopupToQueue(popup)
+    look(popup_type, popup)
+    game.m_PopupManager:ClearPopupQueue()
+    wait(0.5)
+  end
+end
+for _, line in ipairs(faults) do print(counts[line] > 1 and ("%s (%d times)"):format(line, counts[line]) or line) end
+assert(#faults == 0, #faults .. " layout faults")
