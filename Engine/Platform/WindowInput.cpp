@@ -104,6 +104,11 @@ void FWindowInput::Release(UEngine& Engine, ESource Source, std::optional<SDL_Fi
 
 void FWindowInput::SetHold(UEngine& Engine, bool bDown) {
     if (!bDown) return Release(Engine, ESource::Hold);
-    for (SDL_FingerID Id = 0; Id < std::ssize(HoldPoints); ++Id)
-        Press(Engine, ESource::Hold, Id, HoldPoints[Id] * Engine.GetViewportSize());
+    UGameViewportClient& Viewport = *Engine.GetGameViewport();
+    Viewport.UpdateLayout();
+    for (SDL_FingerID Id = 0; Id < std::ssize(HoldPoints); ++Id) {
+        // The hold is for a fight's ring, which no widget covers; over a menu it would tap whatever lies there.
+        const FVector2D Point = HoldPoints[Id] * Engine.GetViewportSize();
+        if (!Viewport.HitTest(Point)) Press(Engine, ESource::Hold, Id, Point);
+    }
 }

@@ -8,6 +8,7 @@
 #include "UI/Frontend/Menus/ObjectivesMenu.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Menus/UpgradeMenu.h"
+#include "UI/MessageDialog.h"
 
 namespace {
 
@@ -295,6 +296,26 @@ TEST_F(MenuTransitions, TheTopBarShowsTheCurrencyPushedLast) {
     Menus->PushCurrencyVisibility(HardCurrency);
     for (int32 Pop = 0; Pop < 3; ++Pop) Menus->PopCurrencyVisibility();
     EXPECT_EQ(Shown, (std::vector{SoftCurrency, HardCurrency, SoftCurrency, Invalid}));
+}
+
+TEST_F(MenuTransitions, EscapeAnswersTheMessageDialogBeforeThePopupUnderItAndNothingBelowThat) {
+    Open(EMT_CampaignMenu);
+    bool bAnsweredYes = false;
+    Popups->ShowYesNoPopup({}, {}, [&] { bAnsweredYes = true; });
+    Settle();
+    FMessageDialog::Open(EAppMsgType::Ok, FText::FromString("Over the popup"));
+    Settle();
+
+    Menus->OnBackKey();
+    Settle();
+    EXPECT_TRUE(FMessageDialog::GetOpenDialogs().empty());
+    EXPECT_EQ(Popups->GetPopupQueue().size(), 1u) << "the popup waited under the dialog";
+
+    Menus->OnBackKey();
+    Settle();
+    EXPECT_TRUE(Popups->GetPopupQueue().empty());
+    EXPECT_FALSE(bAnsweredYes) << "Escape is the popup's No";
+    EXPECT_TRUE(IsUsable(EMT_CampaignMenu)) << "the menu under the popup stays";
 }
 
 TEST_F(MenuTransitions, AHundredRoundsOfAMenuAndAPopupLeaveNoObjectBehind) {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "Platform/WindowInput.h"
+#include "Support/Engine/TestEngine.h"
+#include "UI/Button.h"
+#include "UI/GameViewportClient.h"
+#include "World/PlayerController.h"
+
+#include <utility>
+
+namespace {
+
+SDL_Event SpaceKey(bool bDown) {
+    SDL_Event Event{};
+    Event.type = bDown ? SDL_KEYDOWN : SDL_KEYUP;
+    Event.key.state = bDown ? SDL_PRESSED : SDL_RELEASED;
+    Event.key.keysym.sym = SDLK_SPACE;
+    return Event;
+}
+
+SDL_Event RightButton(bool bDown) {
+    SDL_Event Event{};
+    Event.type = bDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    Event.button.state = bDown ? SDL_PRESSED : SDL_RELEASED;
+    Event.button.button = SDL_BUTTON_RIGHT;
+    return Event;
+}
+
+TEST(WindowInput, SpaceAndTheRightButtonHoldTwoFingersInTheRingButTapNothingThatLiesThere) {
+    FTestEngine Engine;
+    FWindowInput Input;
+    const FVector2D Size = GEngine->GetViewportSize();
+    const SDL_Rect Area{0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)};
+    const auto FingersDown = [&] {
+        return std::pair{Engine.Player().GetInputTouchState(0).bPressed,
+                         Engine.Player().GetInputTouchState(1).bPressed};
+    };
+    const std::pair<SDL_Event, SDL_Event> Holds[] = {{SpaceKey(true), SpaceKey(false)},
+                                                     {RightButton(true), RightButton(false)}};
+
+    for (const auto& [Down, Up] : Holds) {
+        Input.Handle(Down, *GEngine, Size, Area);
+        Engine.Step();
+        EXPECT_EQ(FingersDown(), std::pair(true, true)) << "a fight's ring blocks under two fingers";
+        Input.Handle(Up, *GEngine, Size, Area);
+        Engine.Step();
+        EXPECT_EQ(FingersDown(), std::pair(false, false));
+    }
+
+    // Over a menu the two fingers would land on whatever button lies there, such as a store's offer.
+    auto* Button = NewObject<UButton>();
+    int32 Clicks = 0;
+    Button->OnClicked.Add([&] { ++Clicks; });
+    GEngine->GetGameViewport()->AddViewportWidget(*Button, 0);
+    for (const auto& [Down, Up] : Holds) {
+        Input.Handle(Down, *GEngine, Size, Area);
+        Engine.Step();
+        Input.Handle(Up, *GEngine, Size, Area);
+        Engine.Step();
+    }
+    EXPECT_EQ(Clicks, 0);
+    EXPECT_EQ(FingersDown(), std::pair(false, false));
+}
+
+}  // namespace
