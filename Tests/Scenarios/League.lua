@@ -200,7 +200,7 @@ wait_until(function()
   caption, told = message_box()
   return caption
 end, 10, "the refused spend's message")
-assert(caption == "Perks" and told == "You have no perk points left.", "a spend without points says why")
+assert(caption == "League" and told == "You have no perk points left.", "a spend without points says why")
 assert(perks:GetAvailablePoints() == 0, "the refusal changes nothing")
 screenshot("league_perks_none_left")
 Menus.Tap "ResetButton"
@@ -359,6 +359,15 @@ wait_until(function() return text_of "ArmoryProgressText" == "2 / 3" and Menus.R
   "the armory's next level")
 assert(text_of "AvailablePointsText.MyTextBlock" ~= before_coins, "the coins are spent")
 screenshot("league_upgrades_leader")
+-- The last level costs more than is left: the back end refuses, and the player is told why.
+local upgrades = count_calls "upgrade_armory"
+message_box()
+Menus.Tap "UpgradeArmoryButton"
+wait_until(function() return count_calls "upgrade_armory" == upgrades + 1 and Menus.Ready "LeagueUpgradesMenu" end, 10,
+  "the refused upgrade")
+caption, told = message_box()
+assert(caption == "League" and told == "The league cannot afford it.", "a refused upgrade says why")
+assert(text_of "ArmoryProgressText" == "2 / 3", "the refusal keeps the level")
 back "LeagueHubMenu"
 
 -- The mercenary selection, which no button opens, offers the player's characters, the first already in slot 0; a tap

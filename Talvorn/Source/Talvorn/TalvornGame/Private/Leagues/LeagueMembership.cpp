@@ -1,5 +1,6 @@
 // Founding, joining, leaving and running a league.
 
+#include "Core/PlatformMisc.h"
 #include "Core/Strings.h"
 #include "Leagues/LeagueManager.h"
 #include "OrvexIntegration.h"
@@ -26,6 +27,16 @@ FOrvexResponse Detached(const FOrvexResponse& Response) {
     return {Response.Result, Response.GetJson(), nullptr};
 }
 
+/// The completion, after the player has been told why a refused action did nothing. The server error popup is for
+/// faults, and offers only to retry or restart.
+FOrvexResponseDelegate TellingRefusals(FOrvexResponseDelegate OnComplete) {
+    return FOrvexResponseDelegate([OnComplete = std::move(OnComplete)](const FOrvexResponse& Response) {
+        if (Response.IsRefusal())
+            FPlatformMisc::MessageBoxExt(EAppMsgType::Ok, Response.GetMessage(), LeagueNames::RefusalCaption);
+        OnComplete.ExecuteIfBound(Response);
+    });
+}
+
 }  // namespace
 
 FString ULeagueManager::RecruitmentStateOf(ELeagueVisibility Visibility, ELeagueJoinability Joinability) {
@@ -39,7 +50,7 @@ void ULeagueManager::Act(const FString& Function, FJsonObject Body,
     UOrvexIntegration::Get().InvokeServerCodePut(
         Function, FJsonValue(std::move(Body)),
         FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this), OnSuccess = std::move(OnSuccess),
-                                OnComplete](const FOrvexResponse& Response) {
+                                OnComplete = TellingRefusals(std::move(OnComplete))](const FOrvexResponse& Response) {
             if (Self.IsValid() && Response.IsSuccess() && OnSuccess) OnSuccess(Response);
             OnComplete.ExecuteIfBound(Response);
         }),
@@ -66,7 +77,8 @@ void ULeagueManager::CreateLeague(const FLeagueCreateData& Data, FOrvexResponseD
                      {"server_data", ServerDataOf(Data)}};
     UOrvexIntegration::Get().InvokeServerCodePut(
         "create_league", FJsonValue(std::move(Body)),
-        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this), OnComplete](const FOrvexResponse& Response) {
+        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this),
+                                OnComplete = TellingRefusals(std::move(OnComplete))](const FOrvexResponse& Response) {
             if (!Self.IsValid() || !Response.IsSuccess()) {
                 OnComplete.ExecuteIfBound(Response);
                 return;
@@ -124,7 +136,8 @@ void ULeagueManager::ApplyToLeague(const FLeagueProfile& League, FOrvexResponseD
 void ULeagueManager::LeaveLeague(FOrvexResponseDelegate OnComplete) {
     UOrvexIntegration::Get().InvokeServerCodePut(
         "leave_league", FJsonValue(FJsonObject{{"league_id", PlayerLeague.Data.id}}),
-        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this), OnComplete](const FOrvexResponse& Response) {
+        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this),
+                                OnComplete = TellingRefusals(std::move(OnComplete))](const FOrvexResponse& Response) {
             if (!Self.IsValid() || !Response.IsSuccess()) {
                 OnComplete.ExecuteIfBound(Response);
                 return;
@@ -195,18 +208,18 @@ void ULeagueManager::UpdateMemberRole(const FString& AccountId, ELeagueRank NewR
     const FString Role = RoleFromRank(NewRank);
     UOrvexIntegration::Get().UpdateClanMemberRole(
         LeagueNames::ClanTypeSlug, PlayerLeague.Data.id, AccountId, Role,
-        FOrvexResponseDelegate(
-            [Self = TWeakObjectPtr<ThisClass>(this), AccountId, Role, OnComplete](const FOrvexResponse& Response) {
-                // So that the roster shows the new ranks before the next sync: one leads, and whoever made another
-                // the leader has handed the league over and is an officer now.
-                if (Self.IsValid() && Response.IsSuccess()) {
-                    const UPlayerProfile* Profile = Self->GetPlayerProfile();
-                    FOrvexLeagueMember* Actor = Profile ? Self->FindMember(Profile->GetAccountId()) : nullptr;
-                    if (Actor && Role == LeagueNames::LeaderRole) Actor->role = LeagueNames::OfficerRole;
-                    if (FOrvexLeagueMember* Member = Self->FindMember(AccountId)) Member->role = Role;
-                }
-                OnComplete.ExecuteIfBound(Response);
-            }));
+        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this), AccountId, Role,
+                                OnComplete = TellingRefusals(std::move(OnComplete))](const FOrvexResponse& Response) {
+            // So that the roster shows the new ranks before the next sync: one leads, and whoever made another
+            // the leader has handed the league over and is an officer now.
+            if (Self.IsValid() && Response.IsSuccess()) {
+                const UPlayerProfile* Profile = Self->GetPlayerProfile();
+                FOrvexLeagueMember* Actor = Profile ? Self->FindMember(Profile->GetAccountId()) : nullptr;
+                if (Actor && Role == LeagueNames::LeaderRole) Actor->role = LeagueNames::OfficerRole;
+                if (FOrvexLeagueMember* Member = Self->FindMember(AccountId)) Member->role = Role;
+            }
+            OnComplete.ExecuteIfBound(Response);
+        }));
 }
 
 void ULeagueManager::KickMember(const FString& AccountId, FOrvexResponseDelegate OnComplete) {
