@@ -320,9 +320,15 @@ Menus.Tap "DemoteButton"
 wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find "ELR_Member" end, 10,
   "the demotion")
 Menus.Tap(member_row(bots[2]).EditButton)
+-- A refused kick is told by the roster alone.
+message_box()
+fail_next("kick_league_member", "refused")
+Menus.Tap "KickButton"
+assert(answer_dialog() == "Kick unsuccessful.", "the roster says the kick failed")
+assert(message_box() == nil, "and nothing else does")
 Menus.Tap "KickButton"
 wait_until(function() return member_row(bots[2]) == nil end, 10, "the kick")
-assert(count_calls "kick_league_member" == 1, "one kick")
+assert(count_calls "kick_league_member" == 2, "the refused kick and the kick")
 
 -- The league's message and language, edited from the roster.
 Menus.Tap "EditLeagueButton"

@@ -46,11 +46,13 @@ FString ULeagueManager::RecruitmentStateOf(ELeagueVisibility Visibility, ELeague
 }
 
 void ULeagueManager::Act(const FString& Function, FJsonObject Body,
-                         std::function<void(const FOrvexResponse&)> OnSuccess, FOrvexResponseDelegate OnComplete) {
+                         std::function<void(const FOrvexResponse&)> OnSuccess, FOrvexResponseDelegate OnComplete,
+                         bool bMenuTellsRefusal) {
+    if (!bMenuTellsRefusal) OnComplete = TellingRefusals(std::move(OnComplete));
     UOrvexIntegration::Get().InvokeServerCodePut(
         Function, FJsonValue(std::move(Body)),
         FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this), OnSuccess = std::move(OnSuccess),
-                                OnComplete = TellingRefusals(std::move(OnComplete))](const FOrvexResponse& Response) {
+                                OnComplete](const FOrvexResponse& Response) {
             if (Self.IsValid() && Response.IsSuccess() && OnSuccess) OnSuccess(Response);
             OnComplete.ExecuteIfBound(Response);
         }),
@@ -208,25 +210,26 @@ void ULeagueManager::UpdateMemberRole(const FString& AccountId, ELeagueRank NewR
     const FString Role = RoleFromRank(NewRank);
     UOrvexIntegration::Get().UpdateClanMemberRole(
         LeagueNames::ClanTypeSlug, PlayerLeague.Data.id, AccountId, Role,
-        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this), AccountId, Role,
-                                OnComplete = TellingRefusals(std::move(OnComplete))](const FOrvexResponse& Response) {
-            // So that the roster shows the new ranks before the next sync: one leads, and whoever made another
-            // the leader has handed the league over and is an officer now.
-            if (Self.IsValid() && Response.IsSuccess()) {
-                const UPlayerProfile* Profile = Self->GetPlayerProfile();
-                FOrvexLeagueMember* Actor = Profile ? Self->FindMember(Profile->GetAccountId()) : nullptr;
-                if (Actor && Role == LeagueNames::LeaderRole) Actor->role = LeagueNames::OfficerRole;
-                if (FOrvexLeagueMember* Member = Self->FindMember(AccountId)) Member->role = Role;
-            }
-            OnComplete.ExecuteIfBound(Response);
-        }));
+        // The roster says itself when a promotion or demotion fails.
+        FOrvexResponseDelegate(
+            [Self = TWeakObjectPtr<ThisClass>(this), AccountId, Role, OnComplete](const FOrvexResponse& Response) {
+                // So that the roster shows the new ranks before the next sync: one leads, and whoever made another
+                // the leader has handed the league over and is an officer now.
+                if (Self.IsValid() && Response.IsSuccess()) {
+                    const UPlayerProfile* Profile = Self->GetPlayerProfile();
+                    FOrvexLeagueMember* Actor = Profile ? Self->FindMember(Profile->GetAccountId()) : nullptr;
+                    if (Actor && Role == LeagueNames::LeaderRole) Actor->role = LeagueNames::OfficerRole;
+                    if (FOrvexLeagueMember* Member = Self->FindMember(AccountId)) Member->role = Role;
+                }
+                OnComplete.ExecuteIfBound(Response);
+            }));
 }
 
 void ULeagueManager::KickMember(const FString& AccountId, FOrvexResponseDelegate OnComplete) {
     Act(
         "kick_league_member", {{"league_id", PlayerLeague.Data.id}, {"kick_member_id", AccountId}},
         [this](const FOrvexResponse& Response) { UpdateMemberFromValue(Response.GetJsonValue()); },
-        std::move(OnComplete));
+        std::move(OnComplete), true);
 }
 
 void ULeagueManager::ChangeLeagueOwnership(const FString& AccountId, FOrvexResponseDelegate OnComplete) {
@@ -237,7 +240,7 @@ void ULeagueManager::ChangeLeagueOwnership(const FString& AccountId, FOrvexRespo
             UpdateMemberFromValue(Reply["newLeader"]);
             UpdateMemberFromValue(Reply["oldLeader"]);
         },
-        std::move(OnComplete));
+        std::move(OnComplete), true);
 }
 
 void ULeagueManager::CheckIntoLeague(FOrvexResponseDelegate OnComplete) {
