@@ -97,6 +97,24 @@ TEST_F(WithLocalBackend, ProgressAndSettingsAreThereAtTheNextLogin) {
     EXPECT_EQ(FOrvexValueUtils::GetString(Again->GetData(), "displayName"), "Wren");
 }
 
+TEST_F(WithLocalBackend, OnlyAPlainClientErrorIsARefusal) {
+    LogIn();
+    const struct {
+        std::optional<int32> Status;
+        bool bRefusal;
+    } Cases[] = {{std::nullopt, false}, {400, true}, {404, true}, {500, false}};
+    for (const auto& Case : Cases) {
+        if (Case.Status) Backend.InjectFault({.Path = "/ssc/invoke/test_count", .Status = *Case.Status});
+        std::optional<bool> bRefusal;
+        // Server errors allowed, so that a 5xx comes to the completion too.
+        Plugin().InvokeServerCodePut(
+            "test_count", FJsonObject{}, [&](const FOrvexResponse& Response) { bRefusal = Response.IsRefusal(); },
+            true);
+        RunUntil([&] { return bRefusal.has_value(); });
+        EXPECT_EQ(*bRefusal, Case.bRefusal) << Case.Status.value_or(200);
+    }
+}
+
 TEST_F(WithLocalBackend, ANotificationCanCarryTheProfile) {
     UCountingProfile* Profile = ProfileOf(LogIn());
     Plugin().NotificationsReceivedEvent.Add([&](const std::vector<UOrvexNotification*>& Notifications) {

@@ -200,7 +200,7 @@ wait_until(function()
   caption, told = message_box()
   return caption
 end, 10, "the refused spend's message")
-assert(caption == "Perks" and told == "You have no perk points left.", "a spend without points says why")
+assert(caption == "League" and told == "You have no perk points left.", "a spend without points says why")
 assert(perks:GetAvailablePoints() == 0, "the refusal changes nothing")
 screenshot("league_perks_none_left")
 Menus.Tap "ResetButton"
@@ -320,9 +320,15 @@ Menus.Tap "DemoteButton"
 wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find "ELR_Member" end, 10,
   "the demotion")
 Menus.Tap(member_row(bots[2]).EditButton)
+-- A refused kick is told by the roster alone.
+message_box()
+fail_next("kick_league_member", "refused")
+Menus.Tap "KickButton"
+assert(answer_dialog() == "Kick unsuccessful.", "the roster says the kick failed")
+assert(message_box() == nil, "and nothing else does")
 Menus.Tap "KickButton"
 wait_until(function() return member_row(bots[2]) == nil end, 10, "the kick")
-assert(count_calls "kick_league_member" == 1, "one kick")
+assert(count_calls "kick_league_member" == 2, "the refused kick and the kick")
 
 -- The league's message and language, edited from the roster.
 Menus.Tap "EditLeagueButton"
@@ -359,6 +365,15 @@ wait_until(function() return text_of "ArmoryProgressText" == "2 / 3" and Menus.R
   "the armory's next level")
 assert(text_of "AvailablePointsText.MyTextBlock" ~= before_coins, "the coins are spent")
 screenshot("league_upgrades_leader")
+-- The last level costs more than is left: the back end refuses, and the player is told why.
+local upgrades = count_calls "upgrade_armory"
+message_box()
+Menus.Tap "UpgradeArmoryButton"
+wait_until(function() return count_calls "upgrade_armory" == upgrades + 1 and Menus.Ready "LeagueUpgradesMenu" end, 10,
+  "the refused upgrade")
+caption, told = message_box()
+assert(caption == "League" and told == "The league cannot afford it.", "a refused upgrade says why")
+assert(text_of "ArmoryProgressText" == "2 / 3", "the refusal keeps the level")
 back "LeagueHubMenu"
 
 -- The mercenary selection, which no button opens, offers the player's characters, the first already in slot 0; a tap

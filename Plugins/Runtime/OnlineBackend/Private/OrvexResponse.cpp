@@ -1,5 +1,6 @@
 #include "OrvexResponse.h"
 
+#include "OrvexRequestManager.h"
 #include "OrvexValueUtils.h"
 #include "orvex/Request.h"
 
@@ -23,6 +24,12 @@ FJsonValue FOrvexResponse::GetJsonValue() const {
 
 FString FOrvexResponse::GetMessage() const {
     return Request ? FOrvexValueUtils::ToEngineText(Request->getErrorMessage()) : "FAILED TO GET MESSAGE";
+}
+
+bool FOrvexResponse::IsRefusal() const {
+    constexpr int32 Unauthorized = 401;
+    const int32 Status = Request ? Request->getStatusCode() : orvex::Request::kNoReply;
+    return !IsSuccess() && Status >= 400 && Status <= 499 && Status != Unauthorized && !IsGameInstructionStatus(Status);
 }
 
 int32 FOrvexRequestEntry::GetStatusCode() const {

@@ -30,6 +30,9 @@ struct FOrvexResponse {
     FJsonValue GetJsonValue() const;
     /// The back end's error message.
     FString GetMessage() const;
+    /// The back end turned the call down for a reason of its own (a price, a rank, a limit), with a 4xx that asks the
+    /// game to do nothing. Such a failure comes straight to the completion, past the failed-request listeners.
+    bool IsRefusal() const;
 };
 
 using FOrvexResponseDelegate = TDelegate<void(const FOrvexResponse&)>;

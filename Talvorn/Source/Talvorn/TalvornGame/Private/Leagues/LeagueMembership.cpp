@@ -1,5 +1,6 @@
 // Founding, joining, leaving and running a league.
 
+#include "Core/PlatformMisc.h"
 #include "Core/Strings.h"
 #include "Leagues/LeagueManager.h"
 #include "OrvexIntegration.h"
@@ -26,6 +27,16 @@ FOrvexResponse Detached(const FOrvexResponse& Response) {
     return {Response.Result, Response.GetJson(), nullptr};
 }
 
+/// The completion, after the player has been told why a refused action did nothing. The server error popup is for
+/// faults, and offers only to retry or restart.
+FOrvexResponseDelegate TellingRefusals(FOrvexResponseDelegate OnComplete) {
+    return FOrvexResponseDelegate([OnComplete = std::move(OnComplete)](const FOrvexResponse& Response) {
+        if (Response.IsRefusal())
+            FPlatformMisc::MessageBoxExt(EAppMsgType::Ok, Response.GetMessage(), LeagueNames::RefusalCaption);
+        OnComplete.ExecuteIfBound(Response);
+    });
+}
+
 }  // namespace
 
 FString ULeagueManager::RecruitmentStateOf(ELeagueVisibility Visibility, ELeagueJoinability Joinability) {
@@ -35,7 +46,9 @@ FString ULeagueManager::RecruitmentStateOf(ELeagueVisibility Visibility, ELeague
 }
 
 void ULeagueManager::Act(const FString& Function, FJsonObject Body,
-                         std::function<void(const FOrvexResponse&)> OnSuccess, FOrvexResponseDelegate OnComplete) {
+                         std::function<void(const FOrvexResponse&)> OnSuccess, FOrvexResponseDelegate OnComplete,
+                         bool bMenuTellsRefusal) {
+    if (!bMenuTellsRefusal) OnComplete = TellingRefusals(std::move(OnComplete));
     UOrvexIntegration::Get().InvokeServerCodePut(
         Function, FJsonValue(std::move(Body)),
         FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this), OnSuccess = std::move(OnSuccess),
@@ -66,7 +79,8 @@ void ULeagueManager::CreateLeague(const FLeagueCreateData& Data, FOrvexResponseD
                      {"server_data", ServerDataOf(Data)}};
     UOrvexIntegration::Get().InvokeServerCodePut(
         "create_league", FJsonValue(std::move(Body)),
-        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this), OnComplete](const FOrvexResponse& Response) {
+        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this),
+                                OnComplete = TellingRefusals(std::move(OnComplete))](const FOrvexResponse& Response) {
             if (!Self.IsValid() || !Response.IsSuccess()) {
                 OnComplete.ExecuteIfBound(Response);
                 return;
@@ -124,7 +138,8 @@ void ULeagueManager::ApplyToLeague(const FLeagueProfile& League, FOrvexResponseD
 void ULeagueManager::LeaveLeague(FOrvexResponseDelegate OnComplete) {
     UOrvexIntegration::Get().InvokeServerCodePut(
         "leave_league", FJsonValue(FJsonObject{{"league_id", PlayerLeague.Data.id}}),
-        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this), OnComplete](const FOrvexResponse& Response) {
+        FOrvexResponseDelegate([Self = TWeakObjectPtr<ThisClass>(this),
+                                OnComplete = TellingRefusals(std::move(OnComplete))](const FOrvexResponse& Response) {
             if (!Self.IsValid() || !Response.IsSuccess()) {
                 OnComplete.ExecuteIfBound(Response);
                 return;
@@ -195,6 +210,7 @@ void ULeagueManager::UpdateMemberRole(const FString& AccountId, ELeagueRank NewR
     const FString Role = RoleFromRank(NewRank);
     UOrvexIntegration::Get().UpdateClanMemberRole(
         LeagueNames::ClanTypeSlug, PlayerLeague.Data.id, AccountId, Role,
+        // The roster says itself when a promotion or demotion fails.
         FOrvexResponseDelegate(
             [Self = TWeakObjectPtr<ThisClass>(this), AccountId, Role, OnComplete](const FOrvexResponse& Response) {
                 // So that the roster shows the new ranks before the next sync: one leads, and whoever made another
@@ -213,7 +229,7 @@ void ULeagueManager::KickMember(const FString& AccountId, FOrvexResponseDelegate
     Act(
         "kick_league_member", {{"league_id", PlayerLeague.Data.id}, {"kick_member_id", AccountId}},
         [this](const FOrvexResponse& Response) { UpdateMemberFromValue(Response.GetJsonValue()); },
-        std::move(OnComplete));
+        std::move(OnComplete), true);
 }
 
 void ULeagueManager::ChangeLeagueOwnership(const FString& AccountId, FOrvexResponseDelegate OnComplete) {
@@ -224,7 +240,7 @@ void ULeagueManager::ChangeLeagueOwnership(const FString& AccountId, FOrvexRespo
             UpdateMemberFromValue(Reply["newLeader"]);
             UpdateMemberFromValue(Reply["oldLeader"]);
         },
-        std::move(OnComplete));
+        std::move(OnComplete), true);
 }
 
 void ULeagueManager::CheckIntoLeague(FOrvexResponseDelegate OnComplete) {

@@ -185,8 +185,9 @@ private:
     void CopyLeagueTuning();
     /// The completion of the sync's query of that step, which it sends next.
     FLeagueSyncStepComplete MakeStepCompletion(ELeagueSyncType Step);
+    /// Sends an action. A refusal tells the player the back end's reason, unless the menu that asked says so itself.
     void Act(const FString& Function, FJsonObject Body, std::function<void(const FOrvexResponse&)> OnSuccess,
-             FOrvexResponseDelegate OnComplete);
+             FOrvexResponseDelegate OnComplete, bool bMenuTellsRefusal = false);
     /// Runs the sync, then completes with the action's own response.
     void SyncThenComplete(const FOrvexResponse& Response, FOrvexResponseDelegate OnComplete);
     FOrvexLeagueMember* FindMember(const FString& AccountId);

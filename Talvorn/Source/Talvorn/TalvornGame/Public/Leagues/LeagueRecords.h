@@ -21,6 +21,8 @@ DECLARE_ENUM(ELeagueSyncType, AssignedLeagues, LeagueProfile, LeagueData, Roster
 
 namespace LeagueNames {
 inline constexpr const char* LeaderRole = "leader";
+/// The caption of the message that tells the player why the back end turned a league action down.
+inline constexpr const char* RefusalCaption = "League";
 inline constexpr const char* OfficerRole = "officer";
 inline constexpr const char* MemberRole = "user";
 inline constexpr const char* FreeRecruitment = "free";

@@ -4,7 +4,6 @@
 #include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/Rewards.h"
-#include "Core/PlatformMisc.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
@@ -32,7 +31,6 @@ using LeagueUI::SetText;
 namespace {
 
 constexpr const char* SlotIcon = "veyric_icon";
-constexpr const char* PerksCaption = "Perks";
 
 UTextBlock* MakeText(UObject* Owner, const FString& Text, ETextJustify Justify) {
     auto* Block = NewObject<UTextBlock>(Owner);
@@ -132,34 +130,16 @@ void UPerksMenu::ShowResetPrice() {
     Tag->FillOut();
 }
 
-// The back end judges every spend and reset; a refusal leaves the trees as they were, and the player is told why.
+// The back end judges every spend and reset; a refusal leaves the trees as they were, and the league manager tells
+// the player why.
 void UPerksMenu::OnSpend(const std::shared_ptr<FPerkData>& Perk) {
     if (!Perk || std::exchange(m_bSending, true)) return;
-    GetOnlineGameData()->SpendPerkPoint(Perk->PerkID, {this, [this](bool bSuccess, const FPerksMenuData& Data) {
-                                                           if (!bSuccess) {
-                                                               FPlatformMisc::MessageBoxExt(
-                                                                   EAppMsgType::Ok,
-                                                                   Data.AvailablePoints > 0
-                                                                       ? "That perk takes no more points now."
-                                                                       : "You have no perk points left.",
-                                                                   PerksCaption);
-                                                           }
-                                                           OnPerksChanged(bSuccess, Data);
-                                                       }});
+    GetOnlineGameData()->SpendPerkPoint(Perk->PerkID, {this, &ThisClass::OnPerksChanged});
 }
 
 void UPerksMenu::OnResetButtonClicked() {
     if (std::exchange(m_bSending, true)) return;
-    GetOnlineGameData()->ResetPerks({this, [this](bool bSuccess, const FPerksMenuData& Data) {
-                                         if (!bSuccess) {
-                                             FPlatformMisc::MessageBoxExt(
-                                                 EAppMsgType::Ok,
-                                                 Data.UsedPoints > 0 ? "You cannot afford to reset your perks."
-                                                                     : "There are no perk points to take back.",
-                                                 PerksCaption);
-                                         }
-                                         OnPerksChanged(bSuccess, Data);
-                                     }});
+    GetOnlineGameData()->ResetPerks({this, &ThisClass::OnPerksChanged});
 }
 
 void UPerksMenu::OnPerksChanged(bool bSuccess, const FPerksMenuData& Data) {
