@@ -135,9 +135,19 @@ assert(not upgrade.mMenuCachedState.IsOwned, "Solenne starts locked")
 assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 1, "a locked character shows its shards")
 screenshot("upgrade_locked")
 Menus.Tap "PromoteButton"
+wait_until(function() return widget "UStorePopup" end, 5, "the unlock's popup")
+-- One popup serves the unlock and the promotion: it must not promise a locked character one more star.
+for _, part in ipairs { "Root.PopupTitle", "mItemNameText", "mItemDescText" } do
+  local said = tostring(widget("UStorePopup." .. part):GetText())
+  assert(not said:lower():find "promote" and not said:find "by one star", "the unlock's popup says: " .. said)
+end
 local amount, currency, before = buy("promote_character", "unlock")
--- The fade, the promote sequence and the star animation.
-wait(6)
+-- The fade and the promote sequence: once the menu comes back into sight, it shows the character owned.
+wait_until(function() return upgrade:GetOpacity() < 0.05 end, 5, "the menu to fade out")
+wait_until(function() return upgrade:GetOpacity() > 0.2 end, 10, "the menu to come back")
+assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 0, "the menu comes back still asking for shards")
+-- The star animation.
+wait(4)
 Menus.WaitFor "UpgradeMenu"
 paid(amount, currency, before, "the unlock")
 assert(record_of("Solenne").starRating > 0, "Solenne is unlocked")
@@ -193,10 +203,16 @@ upgrade = Menus.WaitFor "UpgradeMenu"
 Menus.Tap(upgrade.mTabBar:GetTabBtnByName("SkillsTab"))
 wait(0.3)
 screenshot("upgrade_skills")
+for index = 1, 3 do
+  local entry = upgrade["mSkillEntry" .. index]
+  assert(entry.Description:IsOnScreen() and tostring(entry.Description:GetText()) ~= "",
+    "special " .. index .. " says nothing of what it does")
+end
 local skill = upgrade.mSkillEntry1:GetData()
 local skill_level, skill_price = skill.SkillLevel, skill.UpgradePrice
 Menus.Tap "mSkillEntry1.mUpgradePriceBtn"
 wait_until(function() return tap_point "USkillUpgradePopup.mUpgradeBtn" end, 5, "the skill popup")
+assert(tostring(widget("USkillUpgradePopup.Root.PopupTitle"):GetText()) ~= "", "the skill popup has a title")
 screenshot("skill_popup")
 before = soft()
 once("purchase_skill_upgrade", function() tap "USkillUpgradePopup.mUpgradeBtn" end)

@@ -26,9 +26,10 @@ return {
     camera("View", { -620, 0, 140 }),
     camera("HallCamera", { -620, 0, 140 }),
     camera("FaceOffCamera", { -640, 0, 125 }),
-    -- The upgrade menu's: the one that moves, and the two ends of its way.
-    camera("MainCamera", { -540, 110, 130 }),
-    camera("DefaultCamera", { -540, 110, 130 }),
+    -- The upgrade menu's: the one that moves, and the two ends of its way. Off centre by as much as the upgrade
+    -- menu's right panel is wider than its left one, so that the fighter stands in the gap between them.
+    camera("MainCamera", { -540, 25, 130 }),
+    camera("DefaultCamera", { -540, 25, 130 }),
     camera("HeroPromoteCamera", { -560, 0, 135 }),
     spot("MiddleSpot", 0, 70),
     spot("PlayerSpot", -105, 25),
