@@ -90,4 +90,7 @@ private:
     FTimerHandle m_PauseTimer;
     bool m_bNotificationsAllowed = true;
     bool m_bNotificationShowing = false;
+    /// A popup's dim would lie over the notification, so the next one waits for the popups to be over.
+    bool m_bPopupOnScreen = false;
+    FDelegateHandle m_PopupOnScreenHandle;
 };
