@@ -40,7 +40,7 @@ stds.sample_data = { read_globals = { "Map", "Today", math = { fields = sample_m
 stds.scenario = {
   read_globals = {
     "game", "actors", "advance_clock", "chat_as", "console", "count_calls", "count_objects", "fail_next",
-    "load_library", "map_name", "messages", "received_events", "screenshot", "seed", "start_realtime",
+    "load_library", "map_name", "message_box", "messages", "received_events", "screenshot", "seed", "start_realtime",
     "stop_realtime", "store_outcome", "switch", "tap", "tap_point", "touch", "type_text", "wait", "wait_until",
     "wall_seconds", "widget",
   },

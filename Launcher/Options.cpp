@@ -5,6 +5,7 @@
 #include "Core/Strings.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -26,6 +27,15 @@ constexpr FSwitchInfo LauncherSwitches[] = {
     {"script", "FILE", "play a scenario, then exit"},
     {"shots", "DIR", "where a scenario's screenshots go; without it none are taken"},
     {"skiptutorials", "", "new players start past the tutorials, with a team of three (local back end only)"},
+};
+
+/// Read by the scenarios of Tests/Scenarios, and so taken only beside -script.
+constexpr FSwitchInfo ScenarioSwitches[] = {
+    {"fault", "N:KIND", "the Nth server call meets a mishap: reply_lost, stall, refused or server_error"},
+    {"fights", "N", "AutoFight plays N fights, of the seeds from -seed on"},
+    {"replay", "", "AutoFight plays each seed twice, and fails when the two differ"},
+    {"cards", "N", "random fights draw their teams from the first N cards of the roster"},
+    {"run", "N", "which run of a scenario played several times in one user folder this is"},
 };
 
 /// Read by the game and its plug-ins, which also judge their values.
@@ -60,6 +70,7 @@ constexpr std::string_view Controls = R"(Controls (the mouse is a finger; a touc
   click                       tap: attack, or press a button
   drag left, right, up, down  swipe: dash, jump and low attacks
   hold Space or right button  two fingers down: block
+  Escape                      back, as the top bar's back button; cancel the popup in front; pause a fight
   ` (with -cheats)            the console: Enter runs a command, Up recalls the last, Escape closes it
 )";
 
@@ -110,9 +121,14 @@ std::optional<FOptions> FOptions::FromCommandLine() {
 }
 
 FString FOptions::GetHelp() {
-    FString Help = "Usage: talvorn [switches]\n\n";
-    for (const auto& [Key, Value, Meaning] : LauncherSwitches)
-        Help += fmt::format("  {:<16}{}\n", fmt::format("-{}{}{}", Key, Value.empty() ? "" : "=", Value), Meaning);
+    const auto List = [](std::span<const FSwitchInfo> Switches) {
+        FString Lines;
+        for (const auto& [Key, Value, Meaning] : Switches)
+            Lines += fmt::format("  {:<16}{}\n", fmt::format("-{}{}{}", Key, Value.empty() ? "" : "=", Value), Meaning);
+        return Lines;
+    };
+    FString Help = "Usage: talvorn [switches]\n\n" + List(LauncherSwitches);
+    Help += "\nScenario switches, beside -script:\n" + List(ScenarioSwitches);
     Help += "\nOrvexDomain=URL plays on that server instead of the local back end. The game also reads:";
     for (size_t Index = 1; Index < std::size(GameSwitches); ++Index)
         Help += fmt::format("{}{}", Index % 4 == 1 ? "\n  " : " ", GameSwitches[Index]);

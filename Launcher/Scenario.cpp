@@ -13,6 +13,7 @@
 #include "Online/LocalStore.h"
 #include "OrvexIntegration.h"
 #include "Platform/Window.h"
+#include "Script/ScriptAssets.h"
 #include "UI/GameViewportClient.h"
 #include "World/Engine.h"
 #include "World/GameInstance.h"
@@ -204,6 +205,9 @@ FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FL
     : m_Options(Options), m_Loop(Loop), m_Backend(Backend), m_Store(Store), m_Camera(Fonts) {
     lua_State* L = GetContentLua();
     const FLuaStackGuard Guard(L);
+    // The script and its libraries, named by their paths as given: a check of theirs must never read nothing.
+    const FString Folder = Options.Script->parent_path().string();
+    SetStrictReadSource("@" + (Folder.empty() ? Options.Script->string() : Folder + "/"));
     DefineCommands(L);
     m_Thread = lua_newthread(L);
     m_ThreadAnchor.emplace(L, -1);
@@ -347,6 +351,10 @@ std::optional<size_t> FScenario::Answer(const FString& Title, const FString& Mes
     return std::exchange(m_AlertAnswer, std::nullopt);
 }
 
+void FScenario::Record(const FString& Title, const FString& Message) {
+    m_UnreadMessageBox.emplace(Title, Message);
+}
+
 template <FScenario::FCommand Command>
 void FScenario::Define(lua_State* L, const char* Name) {
     const lua_CFunction Call = [](lua_State* Caller) {
@@ -373,6 +381,7 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::FindTapPoint>(L, "tap_point");
     Define<&FScenario::Touch>(L, "touch");
     Define<&FScenario::GetAlert>(L, "alert");
+    Define<&FScenario::GetMessageBox>(L, "message_box");
     Define<&FScenario::GetSwitch>(L, "switch");
     Define<&FScenario::Seed>(L, "seed");
     Define<&FScenario::Screenshot>(L, "screenshot");
@@ -428,6 +437,15 @@ int FScenario::GetAlert(lua_State* L) {
     if (!m_Alert) return 0;
     lua_pushstring(L, m_Alert->Title.c_str());
     lua_pushstring(L, m_Alert->Message.c_str());
+    return 2;
+}
+
+/// The title and message of the newest message box since the last call, or nothing.
+int FScenario::GetMessageBox(lua_State* L) {
+    const std::optional<std::pair<FString, FString>> Box = std::exchange(m_UnreadMessageBox, std::nullopt);
+    if (!Box) return 0;
+    lua_pushstring(L, Box->first.c_str());
+    lua_pushstring(L, Box->second.c_str());
     return 2;
 }
 

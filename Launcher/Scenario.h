@@ -43,6 +43,7 @@ public:
 
     std::optional<size_t> Answer(const FString& Title, const FString& Message,
                                  const std::vector<FString>& Buttons) override;
+    void Record(const FString& Title, const FString& Message) override;
 
 private:
     using FCommand = int (FScenario::*)(lua_State*);
@@ -84,6 +85,7 @@ private:
     /// In a window the first finger is the mouse: its touches reach the game through the window's events.
     int Touch(lua_State* L);
     int GetAlert(lua_State* L);
+    int GetMessageBox(lua_State* L);
     int GetSwitch(lua_State* L);
     int Seed(lua_State* L);
     int Screenshot(lua_State* L);
@@ -119,5 +121,7 @@ private:
     /// The blocking alert that the game waits at, and the button chosen.
     std::optional<FMessageBox> m_Alert;
     std::optional<size_t> m_AlertAnswer;
+    /// The newest message box that the script has not read yet, as title and message.
+    std::optional<std::pair<FString, FString>> m_UnreadMessageBox;
     TServiceOverride<IAlertAnswerer> m_AlertOverride{*this};
 };

@@ -58,6 +58,9 @@ public:
     /// Blocks until one of the buttons is chosen, and gives its index; nothing when no answer will come.
     virtual std::optional<size_t> Answer(const FString& Title, const FString& Message,
                                          const std::vector<FString>& Buttons) = 0;
+    /// Hears of a message box that asks nothing of the script (`FPlatformMisc::MessageBoxExt`), which then goes on
+    /// at once with the box's default answer.
+    virtual void Record(const FString& Title, const FString& Message) = 0;
 };
 
 /// What the game asks of the device. The bodies here serve a process without a window; the platform layer and tests

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@ struct FLogState {
     std::recursive_mutex Mutex;
     std::atomic<ELogLevel> MinimumLevel = ELogLevel::Info;
     std::vector<const FLogSink::FReceiver*> Receivers;
-    std::set<std::string, std::less<>> ReportedSubjects;
 };
 
 FLogState& State() {
@@ -57,9 +55,4 @@ FLogSink::~FLogSink() {
 
 void WriteLogLineToConsole(ELogLevel Level, std::string_view Line) {
     std::fputs(fmt::format("{}: {}\n", LogLevelName(Level), Line).c_str(), stderr);
-}
-
-void ReportNotBuiltYet(std::string_view Subject) {
-    const std::lock_guard Lock(State().Mutex);
-    if (State().ReportedSubjects.emplace(Subject).second) LogInfo("Not built yet: {}", Subject);
 }

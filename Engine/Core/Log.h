@@ -50,7 +50,3 @@ private:
 
 /// What happens to a line while there is no sink; for sinks that want to keep doing so.
 void WriteLogLineToConsole(ELogLevel Level, std::string_view Line);
-
-/// Says, once for each subject, that the game has reached something that does not exist yet.
-void ReportNotBuiltYet(std::string_view Subject);
-#define NOT_BUILT_YET(Subject) ReportNotBuiltYet(Subject)

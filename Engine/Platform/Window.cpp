@@ -72,9 +72,11 @@ FVector2D GetWindowSize(SDL_Window* Window) {
     return {static_cast<float>(Width), static_cast<float>(Height)};
 }
 
-/// The button that an event presses; Enter presses the first.
+/// The button that an event presses; Enter presses the first, and Escape the last, which is No where there are two.
 std::optional<size_t> FindAnswer(const FMessageBox& Box, const SDL_Event& Event, FVector2D WindowSize) {
     if (Event.type == SDL_KEYDOWN && Event.key.keysym.sym == SDLK_RETURN) return 0;
+    if (Event.type == SDL_KEYDOWN && Event.key.keysym.sym == SDLK_ESCAPE && !Box.Buttons.empty())
+        return Box.Buttons.size() - 1;
     if (Event.type != SDL_MOUSEBUTTONUP && Event.type != SDL_FINGERUP) return std::nullopt;
     const FVector2D Point = Event.type == SDL_FINGERUP
                                 ? FVector2D{Event.tfinger.x, Event.tfinger.y} * WindowSize
@@ -232,6 +234,7 @@ void FWindow::ShowInformation(const FString& Title, const FString& Message) {
 }
 
 bool FWindow::AskYesNo(const FString& Title, const FString& Message) {
+    LogWarning("{}: {}", Title, Message);
     return Ask({Title, Message, {"Yes", "No"}}) == 0u;
 }
 

@@ -10,6 +10,7 @@
 #include "Object/Assets.h"
 #include "Object/Object.h"
 #include "Script/Lua.h"
+#include "Script/ScriptAssets.h"
 
 namespace {
 
@@ -187,6 +188,19 @@ bool PushFunction(lua_State* L, const FMember& Member) {
     return true;
 }
 
+FString& StrictReadSource() {
+    static TImmortal<FString> Prefix;
+    return *Prefix;
+}
+
+/// Whether the code that reads the member was loaded from a strict source. Asked only of names that mean nothing.
+bool IsReadStrictly(lua_State* L) {
+    if (StrictReadSource().empty()) return false;
+    lua_Debug Caller;
+    if (!lua_getstack(L, 1, &Caller) || !lua_getinfo(L, "S", &Caller)) return false;
+    return std::string_view(Caller.source).starts_with(StrictReadSource());
+}
+
 int GetMember(lua_State* L) {
     UObject& Object = CheckObject(L, 1);
     const std::string_view Name = luaL_checkstring(L, 2);
@@ -211,7 +225,12 @@ int GetMember(lua_State* L) {
         lua_pushvalue(L, -2);
         lua_rawset(L, State);
     } else if (!PushFunction(L, Member)) {
-        PushObject(L, Object.FindScriptMember(Member.Name));
+        const UObject* Named = Object.FindScriptMember(Member.Name);
+        if (!Named && IsReadStrictly(L)) {
+            return luaL_error(L, "%s (%s) exposes no member '%s'", Object.GetName().c_str(),
+                              Object.GetClass()->GetName().c_str(), FString(Name).c_str());
+        }
+        PushObject(L, Named);
     }
     return 1;
 }
@@ -334,6 +353,10 @@ int CreateScriptObject(lua_State* L) {
 }
 
 }  // namespace
+
+void SetStrictReadSource(const FString& ChunkNamePrefix) {
+    StrictReadSource() = ChunkNamePrefix;
+}
 
 void OpenObjectLibrary(lua_State* L) {
     RegisterUserdata<FLuaObject>(L,

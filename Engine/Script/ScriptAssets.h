@@ -14,3 +14,6 @@ std::vector<FString> ListScriptIndex(const FString& File);
 /// each runs again when it is next needed; the same for those named, changed or not. Gives the paths of all that it
 /// forgot.
 std::set<FString> ForgetChangedScripts(const std::set<FString>& AlsoForget = {});
+/// Code from files whose chunk names begin with this ("@Tests/Scenarios/", say) fails, naming the member, when it reads
+/// a name that an object does not expose, where other code reads nil: a check must never read nothing. Empty for none.
+void SetStrictReadSource(const FString& ChunkNamePrefix);

@@ -4,6 +4,7 @@
 #include "Object/ObjectHeap.h"
 #include "UI/Button.h"
 #include "UI/TouchRouter.h"
+#include "World/Engine.h"
 
 #include <algorithm>
 #include <utility>
@@ -150,7 +151,18 @@ void UGameViewportClient::InputText(std::string_view Text) {
 }
 
 void UGameViewportClient::InputKey(EEditKey Key) {
-    if (UWidget* Focus = GetKeyboardFocus()) Focus->NativeOnEditKey(Key);
+    if (UWidget* Focus = GetKeyboardFocus()) return Focus->NativeOnEditKey(Key);
+    if (Key == EEditKey::Escape) InputBack();
+}
+
+bool UGameViewportClient::TapWidget(UWidget& Widget) {
+    const std::optional<FVector2D> Point = FindTapPoint(Widget).Point;
+    if (!Point) return false;
+    // A finger of its own, so that no finger that is down meanwhile is lifted.
+    constexpr int32 TappingFinger = NumTouchSlots - 1;
+    InputTouch(TappingFinger, *Point, true);
+    InputTouch(TappingFinger, *Point, false);
+    return true;
 }
 
 void UGameViewportClient::SetKeyboardFocus(UWidget* Widget) {

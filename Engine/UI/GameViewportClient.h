@@ -52,7 +52,11 @@ public:
     /// Notches are positive away from the player. Returns whether a widget scrolled.
     bool InputWheel(FVector2D Position, float Notches);
     void InputText(std::string_view Text);
+    /// A key of editing goes to the widget that takes typing; without one, Escape goes back (`InputBack`).
     void InputKey(EEditKey Key);
+    /// Presses and releases the widget where a finger would, if a tap could reach it (`FindTapPoint`). Gives whether
+    /// it could.
+    bool TapWidget(UWidget& Widget);
 
     UWidget* GetKeyboardFocus() const { return m_Focus.Get(); }
     void SetKeyboardFocus(UWidget* Widget);
@@ -72,6 +76,8 @@ public:
     FTapTarget FindTapPoint(UWidget& Widget);
 
 protected:
+    /// Escape on a desktop while nothing takes typing, as a phone's back gesture would be. Here: nothing.
+    virtual void InputBack() {}
     /// A widget that is not shown keeps its place and stays constructed, but is neither drawn, ticked nor touched.
     virtual bool ShowsViewportWidget(const UWidget& /*Widget*/) const { return true; }
 

@@ -33,9 +33,12 @@ local function member(number, role)
   }
 end
 
-local function league(id, name, tag, visibility, admission, recruitment, first, coins, icon)
+-- A league that admits by application has its made-up leader settle each one at the player's next login: they take
+-- a player who reaches MinimumAccountLevel, while the league has room.
+local function league(id, name, tag, visibility, admission, recruitment, first, coins, icon, minimumLevel)
   return {
     id = id,
+    MinimumAccountLevel = minimumLevel or 1,
     name = name,
     tag = tag,
     recruitment_state = recruitment,
@@ -54,6 +57,6 @@ end
 
 return {
   league("1ea9e00000000000000000a1", "Iron Vanguard", "IRNVGD", "ELV_Public", "ELJ_Open", "free", 1, 300, "veyric_icon"),
-  league("1ea9e00000000000000000a2", "Ember Court", "EMBCRT", "ELV_Public", "ELJ_Application", "open", 4, 150, "auridan_icon"),
+  league("1ea9e00000000000000000a2", "Ember Court", "EMBCRT", "ELV_Public", "ELJ_Application", "open", 4, 150, "auridan_icon", 10),
   league("1ea9e00000000000000000a3", "Hidden Lantern", "HDNLTN", "ELV_Private", "ELJ_Open", "closed", 7, 0, "grinnet_icon"),
 }

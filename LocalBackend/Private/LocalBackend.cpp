@@ -35,6 +35,10 @@ std::vector<FReceivedEvent> FLocalBackend::GetReceivedEvents() const {
     return m_Parts->Service.GetEvents().GetReceived();
 }
 
+FString FLocalBackend::GetRealtimeUrl() const {
+    return m_Parts->Realtime.GetUrl();
+}
+
 int32 FLocalBackend::GetPort() const {
     return m_Parts->Http.GetPort();
 }
@@ -45,6 +49,7 @@ FDateTime FLocalBackend::Now() const {
 
 void FLocalBackend::AdvanceClock(FTimespan Span) {
     m_Parts->Service.AdvanceClock(Span);
+    m_Parts->Realtime.Wake();
 }
 
 void FLocalBackend::InjectFault(FFault Fault) {

@@ -11,10 +11,12 @@
 
 class FCall;
 
-/// One record that the event-ingestion stand-in decoded: its type, and its fields in schema order.
+/// One record that the event-ingestion stand-in decoded: its type, its fields in schema order, and the player whose
+/// upload brought it.
 struct FReceivedEvent {
     FString Type;
     FJsonValue Fields;
+    FString Sender;
 };
 
 /// Whether the platform's store issued this transaction for this product. It is asked on the back end's thread.
@@ -88,6 +90,8 @@ public:
     /// "http://127.0.0.1:PORT"
     FString GetUrl() const;
     int32 GetPort() const;
+    /// "ws://127.0.0.1:PORT", the one server of the realtime cluster.
+    FString GetRealtimeUrl() const;
 
     // What follows is for tests; none of it can be reached over the wire.
 

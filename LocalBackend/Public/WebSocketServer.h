@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Core/CoreTypes.h"
@@ -12,9 +13,27 @@ struct lws_context;
 
 /// Exchanges whole binary messages with WebSocket clients on loopback. It has no thread: its owner calls `Poll`, and
 /// the callbacks run in there. Only `Wake` may be called from another thread.
+///
+/// The socket library carries the bytes; the upgrade and the frames are read here, so that every rule of the protocol
+/// that a client may break is checked: a client's frame must be masked, a control frame short and whole.
 class FWebSocketServer {
 public:
     using FClientId = uint64;
+
+    /// What may wait to go out to one client. A client that reads less than it is sent is closed past it, and what it
+    /// had waiting is dropped at once.
+    static constexpr size_t MaxQueuedBytes = 1 << 20;
+    /// A client beyond these, from one address, is closed as soon as it has connected.
+    static constexpr int32 MaxConnectionsPerPeer = 8;
+
+    /// The close codes of the protocol that the server gives.
+    enum class ECloseCode : uint16 {
+        Normal = 1000,
+        GoingAway = 1001,
+        ProtocolError = 1002,
+        PolicyViolation = 1008,
+        MessageTooBig = 1009
+    };
 
     /// Port 0 picks a free one. Throws `std::runtime_error` when it cannot listen.
     explicit FWebSocketServer(int32 Port = 0);
@@ -26,32 +45,56 @@ public:
     FString GetUrl() const;
 
     enum class EWait { No, ForAnEvent };
+    /// Waiting ends at an event, at `Wake`, or after a second at most, so that the owner can keep its deadlines.
     void Poll(EWait Wait);
     /// Ends a waiting `Poll`.
     void Wake();
 
     void Send(FClientId Client, std::string_view Message);
-    /// After what was sent to it has gone out.
-    void Close(FClientId Client);
+    /// After what was sent to it has gone out. Nothing more is sent to it or heard from it meanwhile.
+    void Close(FClientId Client, ECloseCode Code = ECloseCode::Normal);
+    /// Asks for a pong, which `OnHeard` tells of.
+    void Ping(FClientId Client);
+    /// The bytes waiting to go out to the client.
+    size_t GetQueuedBytes(FClientId Client) const;
 
+    std::function<void(FClientId Client)> OnOpened;
     std::function<void(FClientId Client, const FString& Message)> OnMessage;
+    /// Whatever came from the client: a part of a message or a pong.
+    std::function<void(FClientId Client)> OnHeard;
     std::function<void(FClientId Client)> OnClosed;
 
 private:
     friend struct FWebSocketProtocol;
+    struct FTicker;
 
     struct FClient {
         lws* Socket = nullptr;
+        FString Peer;
+        bool bUpgraded = false;
+        /// What has come and is not yet a whole head or frame.
+        FString Received;
+        /// The fragments of the message that is coming.
         FString Incoming;
+        bool bInMessage = false;
+        /// Whole frames, each behind the room that the library asks for.
         std::deque<FString> Outgoing;
+        size_t QueuedBytes = 0;
         bool bClosing = false;
+        bool bCloseSent = false;
+        ECloseCode CloseCode = ECloseCode::Normal;
     };
 
-    /// These two tell whether the connection may stay.
-    bool Receive(FClientId Id, std::string_view Fragment);
+    /// These tell whether the socket may stay.
+    bool Admit(FClientId Id, lws* Socket);
+    bool Receive(FClientId Id, std::string_view Bytes);
+    bool Upgrade(FClient& Client);
+    bool ReadFrames(FClientId Id, FClient& Client);
     bool WriteNext(FClientId Id);
+    void Queue(FClient& Client, uint8 Opcode, std::string_view Payload);
 
     lws_context* m_Context = nullptr;
+    std::unique_ptr<FTicker> m_Ticker;
     int32 m_Port = 0;
     FClientId m_LastId = 0;
     std::map<FClientId, FClient> m_Clients;

@@ -148,6 +148,52 @@ TEST_F(AccountTest, AUserNameBelongsToOneAccount) {
     EXPECT_EQ(Rename(Player, "Ada")["identity"]["username"].AsString(), "Ada");
     EXPECT_TRUE(Rename(Player, "Ada").IsOk());
     EXPECT_EQ(Rename(Other, "ada").GetError(), EServerError::DuplicateUsername);
+
+    for (const char* LookAlike : {"Ada ", " ada", "Ad\u200Ba", "\u0410da"}) {
+        const FTestReply Reply = Rename(Other, LookAlike);
+        EXPECT_TRUE(Reply.Status >= 400 && Reply.Status < 470) << LookAlike << ": " << Reply.Status;
+    }
+    EXPECT_TRUE(Rename(Other, "Adam").IsOk()) << "a name that merely begins like another";
+}
+
+TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
+    const FString Profile = "/profiles/" + Player.GetAccountId();
+    const auto Identity = [](const char* Key, std::string_view Value) {
+        return std::pair<FString, FJsonValue>{"/accounts/me/identity", FJsonObject{{Key, FString(Value)}}};
+    };
+    const auto DisplayName = [&](std::string_view Value) {
+        return std::pair<FString, FJsonValue>{Profile,
+                                              FJsonObject{{"data", FJsonObject{{"displayName", FString(Value)}}}}};
+    };
+    const struct {
+        const char* What;
+        std::pair<FString, FJsonValue> Sent;
+    } Cases[] = {
+        {"user name with a lone surrogate", Identity("username", "Ada\xED\xA0\x80")},
+        {"user name with an overlong slash", Identity("username", "Ada\xC0\xAF")},
+        {"user name cut mid-character", Identity("username", "Ad\xC3")},
+        {"user name with a bell", Identity("username", "Ada\a")},
+        {"user name turned around", Identity("username", "\u202Eada")},
+        {"user name that the filter masks", Identity("username", "DARN")},
+        {"user name mixing Latin and Cyrillic", Identity("username", "p\u0430ypal")},
+        {"avatar with a new line", Identity("avatar", "Amarael\nA")},
+        {"display name of broken UTF-8", DisplayName("Ada\xFF")},
+        {"display name with an isolate", DisplayName("Ada\u2067")},
+        {"display name with a phone number", DisplayName("call 5551234567")},
+    };
+    const auto State = [&] {
+        return WriteJson(Player.Send("get", "/accounts/me").Body) + WriteJson(Player.Send("get", Profile).Body);
+    };
+    const FString Before = State();
+    for (const auto& Case : Cases) {
+        const FTestReply Reply = Player.Send("put", Case.Sent.first, Case.Sent.second);
+        EXPECT_TRUE(Reply.Status >= 400 && Reply.Status < 470) << Case.What << ": " << Reply.Status;
+        EXPECT_TRUE(Reply["orvex_error"].IsNumber() && Reply["msg"].IsString()) << Case.What;
+    }
+    EXPECT_EQ(State(), Before);
+
+    for (const char* Fine : {"\u3042\u30A2\u6F22\u5B57", "\u0411\u043E\u0440\u0438\u0441", "Zo\u00EB 2"})
+        EXPECT_TRUE(Player.Send("put", "/accounts/me/identity", FJsonObject{{"username", Fine}}).IsOk()) << Fine;
 }
 
 TEST_F(AccountTest, ABanEndsCallsAndSignIns) {
@@ -216,6 +262,7 @@ TEST_F(AccountTest, LobbiesAreMadeFromPlayersTemplatesAndListedInPages) {
     for (const char* Name : {"A", "B", "C"}) EXPECT_EQ(Create("userlobby", Name), 200);
     const FJsonObject Large{{"template_slug", "userlobby"}, {"name", "Large"}, {"data", FString(5000, 'x')}};
     EXPECT_EQ(Player.Send("post", "/lobbies", Large).Status, 400);
+    for (const char* Shown : {"Bell\a", "Heck yes", "Bro\xC3"}) EXPECT_EQ(Create("userlobby", Shown), 400) << Shown;
 
     const FTestReply LastPage = Other.Send("get", "/lobbies/all/userlobby?page=2&count=2");
     EXPECT_EQ(LastPage["total_pages"].AsInteger(), 2);

@@ -23,6 +23,7 @@ protected:
 
     FJsonValue Character(const char* Id) { return Player.FetchProfile()["collection"]["characterArr"][Id]; }
     int64 Pips(const char* Id) { return Character(Id)["mpPipCount"].AsInteger(); }
+    double Energy() { return Player.FetchProfile()["energyData"]["lastKnownAmount"].AsNumber(); }
     int64 Gems() { return Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger(); }
 
     FTestReply Recharge(const char* Id) { return Player.Invoke("recharge_arena_pips", {{"characterID", Id}}); }
@@ -68,8 +69,11 @@ TEST_F(Arena, AFirstVisitEntersTheSeasonAndOffersThreeTeams) {
                      .IsOk());
 }
 
-TEST_F(Arena, AFightTakesAPipOfEachFighterAndItsReportMovesTheRatingOnce) {
+TEST_F(Arena, AFightTakesAPipOfEachFighterAndAnEnergyAndItsReportMovesTheRatingOnce) {
     const FString Opponent = Offered();
+    Arrange([](FCall& Call) {
+        Call.Profile()["energyData"] = FJsonObject{{"lastKnownAmount", 30}, {"lastChangeTime", Call.Now.ToIso8601()}};
+    });
     EXPECT_FALSE(Player.Invoke("start_arena_battle", {{"opponentAccountID", "0123"}}).IsOk());
     EXPECT_FALSE(Report(true).IsOk()) << "never started";
 
@@ -81,6 +85,7 @@ TEST_F(Arena, AFightTakesAPipOfEachFighterAndItsReportMovesTheRatingOnce) {
     EXPECT_THAT(Started["mapName"].AsString(),
                 testing::AnyOf("Sunspire", "Moonwell", "Frostpeak", "Emberforge", "Thornwood"));
     for (const char* Id : {"Amarael_A", "Pirouel_A", "Tarnex_A"}) EXPECT_EQ(Pips(Id), 4) << Id;
+    EXPECT_EQ(Energy(), 30 - 1) << "as its Fight says";
 
     Backend.InjectFault({.Path = "/ssc/invoke/complete_arena_battle", .Kind = EFault::DropReply});
     EXPECT_EQ(Report(true).Status, -1);
@@ -137,6 +142,14 @@ TEST_F(Arena, ACallThatBreaksARuleIsRefusedAndChangesNothing) {
                        {"three recharges a day", "recharge_arena_pips", {{"characterID", "Pirouel_A"}}},
                        {"too poor for a recharge", "recharge_arena_pips", {{"characterID", "Tarnex_A"}}}},
                       Read);
+
+    Arrange([](FCall& Call) {
+        for (const FDocument& Character : Call.Profile()["collection"]["characterArr"].Children()) {
+            Character["mpPipCount"] = 5;
+        }
+        Call.Profile()["energyData"] = FJsonObject{{"lastKnownAmount", 0.5}, {"lastChangeTime", Call.Now.ToIso8601()}};
+    });
+    ExpectEachRefused({{"too little energy", "start_arena_battle", Start(*OnOffer.begin())}}, Read);
 }
 
 TEST_F(Arena, PipsAreRechargedForAPriceAFewTimesADayAndAllComeBackADayAfterTheirReset) {

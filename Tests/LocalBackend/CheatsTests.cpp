@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Support/Backend/BackendFixture.h"
 
 namespace {
@@ -51,6 +53,8 @@ std::vector<FGatedCall> GatedCalls(FTestPlayer& Player) {
         {"unlock_all_resource_mission_progression_cheat", {}},
         {"clear_all_resource_mission_progression_cheat", {}},
         {"reset_resource_mission_retries_cheat", {}},
+        {"start_promotion_cheat", {{"template_key", "GemWeekend"}, {"minutes", 1}}},
+        {"reset_promotion_purchases_cheat", {}},
     };
 }
 
@@ -75,6 +79,79 @@ TEST_F(Cheats, EveryCheatIsServedOnADevelopmentServer) {
         EXPECT_TRUE(Player.Invoke(Function, Arguments).IsOk()) << Function;
     const FTestReply Environment = Player.Send("get", "/objects/orvex-environment-info/unique/orvex-environment-info");
     EXPECT_TRUE(Environment["data"]["IsDevelopmentServer"].AsBool());
+}
+
+TEST_F(Cheats, ACheatThatChangesTheProfileAnswersWithTheProfileItself) {
+    const std::set<std::string_view> ProfileCheats = {"add_currency_cheat",
+                                                      "add_all_currency_cheat",
+                                                      "add_hero_shards_cheat",
+                                                      "add_all_hero_shards_cheat",
+                                                      "add_character_cheat",
+                                                      "add_all_characters_cheat",
+                                                      "add_all_gear_cheat",
+                                                      "add_xp_consumables_cheat",
+                                                      "refill_account_energy_cheat",
+                                                      "clear_account_energy_cheat",
+                                                      "set_profile_type_cheat",
+                                                      "recharge_all_arena_pips_cheat",
+                                                      "complete_all_daily_missions_cheat",
+                                                      "new_day_cheat"};
+    for (const auto& [Function, Arguments] : GatedCalls(Player)) {
+        if (!ProfileCheats.contains(Function)) continue;
+        const FTestReply Reply = Player.Invoke(Function, Arguments);
+        EXPECT_EQ(Reply["account_id"].AsString(), Player.GetAccountId()) << Function;
+        EXPECT_TRUE(Reply["server_data"]["collection"].IsObject()) << Function;
+    }
+}
+
+TEST_F(Cheats, APromotionChangesTheStoresFromItsStartToItsEnd) {
+    const auto Sold = [this](std::string_view Key) {
+        const FTestReply Stores = Player.Invoke("refresh_stores");
+        for (const FJsonValue& Item : Stores["UpdatedStoreItems"]["MainStoreItems"].AsArray())
+            if (Item["uniqueKey"].AsString() == Key) return Item;
+        return FJsonValue();
+    };
+    const auto Buy = [this](const char* Key) {
+        Player.Invoke("begin_item_purchase", {{"item_key", Key}});
+        return Player.Invoke("complete_item_purchase", {{"item_key", Key}});
+    };
+    const auto Promotions = [this] {
+        const FTestReply Data = Player.Invoke("get_online_game_data");
+        return Data["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Promotions"].AsArray();
+    };
+    Player.Invoke("add_currency_cheat", {{"currencyType", "HardCurrency"}, {"amount", 500}});
+    EXPECT_EQ(Player.Invoke("start_promotion_cheat", {{"template_key", "NoSuchOne"}, {"minutes", 5}}).Status,
+              HttpStatus::NotFound);
+    EXPECT_TRUE(Promotions().empty());
+
+    ASSERT_TRUE(Player.Invoke("start_promotion_cheat", {{"template_key", "GemWeekend"}, {"minutes", 0}}).IsOk());
+    ASSERT_EQ(Promotions().size(), 1u);
+    const FJsonValue Started = Promotions().at(0)["server_data"];
+    EXPECT_EQ(Started["PromotionTemplateKey"].AsString(), "GemWeekend");
+    EXPECT_EQ(Started["StartTime"].AsString(), Noon.ToIso8601());
+    EXPECT_EQ(Started["EndTime"].AsString(), (Noon + FTimespan::FromMinutes(1)).ToIso8601()) << "a minute at least";
+
+    const FJsonValue Pouch = Sold("GemPouch")["Rewards"].AsArray().at(0);
+    EXPECT_EQ(Pouch["Amount"].AsInteger(), 200) << "twice as many gems";
+    EXPECT_EQ(Pouch["SpecialPromotionAmount"].AsInteger(), 100);
+    EXPECT_TRUE(Pouch["bUseSpecialPromotionAmount"].AsBool());
+    const int64 Coins = Held("SoftCurrency");
+    EXPECT_EQ(Buy("CoinSack")["Result"].AsInteger(-1), 0);
+    EXPECT_EQ(Held("SoftCurrency"), Coins + 3000 + 1000) << "a thousand coins more";
+
+    EXPECT_EQ(Buy("StarterOffer")["Result"].AsInteger(-1), 0);
+    EXPECT_EQ(Sold("StarterOffer")["StoreInventoryNum"].AsInteger(), 0);
+    const FTestReply Reset = Player.Invoke("reset_promotion_purchases_cheat");
+    EXPECT_EQ(Reset["playerProfile"]["account_id"].AsString(), Player.GetAccountId());
+    EXPECT_EQ(Sold("StarterOffer")["StoreInventoryNum"].AsInteger(), 1) << "on sale again";
+    EXPECT_EQ(Sold("SolenneShards")["StoreInventoryNum"].AsInteger(), 3) << "nothing else changes";
+
+    Backend.AdvanceClock(FTimespan::FromMinutes(1));
+    EXPECT_EQ(Sold("GemPouch")["Rewards"].AsArray().at(0)["Amount"].AsInteger(), 100) << "ended";
+    EXPECT_TRUE(Promotions().empty());
+    EXPECT_EQ(Buy("StarterOffer")["Result"].AsInteger(-1), 0);
+    Player.Invoke("reset_promotion_purchases_cheat");
+    EXPECT_EQ(Sold("StarterOffer")["StoreInventoryNum"].AsInteger(), 0) << "an ended promotion resets nothing";
 }
 
 TEST_F(Cheats, AnotherPlayersAccountIsRefused) {
@@ -317,6 +394,7 @@ TEST_F(Cheats, ResourceMissionsOpenClearAndRenew) {
     const FString Mission = Today()["resourceMissionName"].AsString();
     const int64 Attempts = Today()["numRetries"].AsInteger();
     for (int64 Attempt = 0; Attempt < Attempts; ++Attempt) {
+        Player.Headers[RequestIdHeader] = fmt::format("simulation-{}", Attempt);
         ASSERT_TRUE(Player
                         .Invoke("simulate_resource_mission_battle", {{"dayOfTheWeek", int32(Noon.GetDayOfWeek())},
                                                                      {"difficulty", 0},
@@ -324,6 +402,7 @@ TEST_F(Cheats, ResourceMissionsOpenClearAndRenew) {
                                                                      {"battleName", Mission + "1"}})
                         .IsOk());
     }
+    Player.Headers.erase(RequestIdHeader);
     EXPECT_EQ(Today()["numRetries"].AsInteger(), 0);
     Player.Invoke("reset_resource_mission_retries_cheat");
     EXPECT_EQ(Today()["numRetries"].AsInteger(), Attempts);

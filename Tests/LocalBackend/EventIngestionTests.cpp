@@ -150,8 +150,13 @@ TEST_F(EventIngestionTest, TurnsAwayWhatIsNoUploadOfTheGame) {
 
 TEST_F(EventIngestionTest, KeepsOnlyTheLatestRecords) {
     std::vector<FString> Parts;
-    for (int64 Time = 0; Time <= int64(FEventIngestion::MaxKept); ++Time)
+    for (int64 Time = 0; Time <= int64(FEventIngestion::MaxKept); ++Time) {
         Parts.push_back(FRecordBytes(OutOfEnergyId).HeaderA(1, Time).Game().Get());
+        if (Parts.size() == FEventIngestion::MaxRecordsPerBatch) {
+            ASSERT_EQ(Post(EventRequestBody(std::exchange(Parts, {}))).first, 200);
+        }
+        ASSERT_EQ(Post(EventRequestBody(std::exchange(Parts, {}))).first, 200);
+    }
     ASSERT_EQ(Post(EventRequestBody(Parts)).first, 200);
     Post(EventRequestBody({FRecordBytes(OutOfEnergyId).HeaderA(1, -1).Game().Get()}));
 
@@ -159,6 +164,30 @@ TEST_F(EventIngestionTest, KeepsOnlyTheLatestRecords) {
     ASSERT_EQ(Received.size(), FEventIngestion::MaxKept);
     EXPECT_EQ(Received.front().Fields["event_time_utc"].AsInteger(), 2);
     EXPECT_EQ(Received.back().Fields["event_time_utc"].AsInteger(), -1);
+}
+
+TEST_F(EventIngestionTest, ARecordIsKeptAsItsSendersOnlyWhenItNamesTheSender) {
+    const FString Own = FRecordBytes(OutOfEnergyId).HeaderA(1, 1).Game().Get();
+    const auto [Status, Reply] = Post(EventRequestBody({Own}), "platform=IOS&uid=someone-else");
+    ASSERT_EQ(Status, 200);
+    EXPECT_EQ(WriteJson(Reply["Errors"]), R"(["part 1: out_of_energy is another player's"])");
+    EXPECT_TRUE(Backend.GetReceivedEvents().empty()) << "a record of \"account\" sent by \"someone-else\"";
+
+    ASSERT_EQ(Post(EventRequestBody({Own})).first, 200);
+    ASSERT_EQ(Backend.GetReceivedEvents().size(), 1u);
+    EXPECT_EQ(Backend.GetReceivedEvents()[0].Sender, "account");
+}
+
+TEST_F(EventIngestionTest, ABatchOfMoreThan500RecordsIsRefusedBeforeAnyIsDecoded) {
+    // As small as a record can be, so that the count and not the body's size is what turns it away: 142,169 of
+    // these once made one upload hold 235 MB of decoded records.
+    const std::vector<FString> Parts(FEventIngestion::MaxRecordsPerBatch + 1,
+                                     FRecordBytes(OutOfEnergyId).HeaderA(1, 1).Game().Get());
+    EXPECT_EQ(Post(EventRequestBody(Parts)).first, 413);
+    EXPECT_TRUE(Backend.GetReceivedEvents().empty());
+
+    const std::vector<FString> Fitting(Parts.begin() + 1, Parts.end());
+    EXPECT_EQ(Post(EventRequestBody(Fitting)).second["EventsQueued"].AsInteger(), 500);
 }
 
 TEST_F(EventIngestionTest, AReplyLostOnTheWayStillKeepsTheRecords) {

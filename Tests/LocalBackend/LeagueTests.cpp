@@ -127,6 +127,17 @@ TEST_F(League, RefusalsOutsideALeagueChangeNothing) {
     } Cases[] = {
         {"a name too long", "create_league", {{"league_name", FString(25, 'a')}, {"server_data", Settings()}}},
         {"an empty name", "create_league", {{"league_name", ""}, {"server_data", Settings()}}},
+        {"a name of broken UTF-8", "create_league", {{"league_name", "Our\xED\xA0\x80"}, {"server_data", Settings()}}},
+        {"a name that the filter masks", "create_league", {{"league_name", "Darn Ours"}, {"server_data", Settings()}}},
+        {"a message that turns the text around",
+         "create_league",
+         {{"league_name", "Ours"},
+          {"server_data",
+           [] {
+               FJsonObject Given = Settings();
+               Given.Set("IntroMessage", "Hi \u202Eereh");
+               return Given;
+           }()}}},
         {"joining by application", "join_league", {{"league_id", ByApplication}}},
         {"joining a private league", "join_league", {{"league_id", Private}}},
         {"leaving what one is not in", "leave_league", {{"league_id", FreeLeague}}},
@@ -180,6 +191,78 @@ TEST_F(League, JoiningEndsApplicationsAndIsPaidOnce) {
     EXPECT_EQ(Leagues.Body.AsArray()[0]["id"].AsString(), FreeLeague);
 }
 
+TEST_F(League, MadeUpLeadersSettleApplicationsAtTheNextLogin) {
+    const auto Joined = [&] {
+        return Player.Invoke("on_login")["LeagueResponse"]["JoinedLeague"]["Data"]["id"].AsString();
+    };
+    const auto Applications = [&] { return Player.Invoke("get_leagues_for_player").Body.AsArray().size(); };
+    const auto Listed = [&](const char* Id) {
+        const FTestReply Joinable = Player.Invoke("get_joinable_leagues");
+        for (const FJsonValue& Entry : Joinable.Body.AsArray()) {
+            if (Entry["Data"]["id"].AsString() == Id) {
+                return MemberIn(Entry, Player.GetAccountId())["status"].AsString() != "APPLIED";
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", ByApplication}}).IsOk());
+    ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", Private}}).IsOk());
+    EXPECT_EQ(Applications(), 2u);
+    EXPECT_FALSE(Listed(ByApplication));
+    EXPECT_TRUE(Player.FetchProfile()["leagueID"].AsString().empty()) << "until the next sign-in";
+
+    EXPECT_EQ(Joined(), Private) << "a league that takes a new player";
+    EXPECT_EQ(Applications(), 1u) << "the league that asks for level 10 refused, and the rest are ended";
+    EXPECT_TRUE(Listed(ByApplication)) << "the refusing league is found again";
+
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", Private}}).IsOk());
+    Arrange([](FCall& Call) { Call.Profile()["accountLevel"] = 10; });
+    ASSERT_TRUE(Player.Invoke("apply_to_league", {{"league_id", ByApplication}}).IsOk());
+    EXPECT_EQ(Joined(), ByApplication) << "at level 10";
+
+    // A league founded by a player is theirs to settle; an application left there lapses after a week.
+    FTestPlayer Other(Backend.GetUrl());
+    ASSERT_TRUE(Other.SignIn("device-2").IsOk());
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", ByApplication}}).IsOk());
+    const FString Own =
+        Player
+            .Invoke("create_league", {{"league_name", "Ours"},
+                                      {"recruitment_state", "open"},
+                                      {"server_data", Settings("ELV_Public", "ELJ_Application")}})["league"]["id"]
+            .AsString();
+    ASSERT_TRUE(Other.Invoke("apply_to_league", {{"league_id", Own}}).IsOk());
+    Backend.AdvanceClock(FTimespan::FromDays(6));
+    EXPECT_EQ(Other.Invoke("on_login")["LeagueResponse"]["JoinedLeague"]["Data"]["id"].AsString(), "");
+    EXPECT_EQ(Other.Invoke("get_leagues_for_player").Body.AsArray().size(), 1u) << "waiting on the leader";
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    Other.Invoke("on_login");
+    EXPECT_TRUE(Other.Invoke("get_leagues_for_player").Body.AsArray().empty()) << "lapsed";
+}
+
+TEST_F(League, AMadeUpOfficerHasARaidUnderWayForAMemberWhoJoins) {
+    const FTestReply Joined = Player.Invoke("join_league", {{"league_id", FreeLeague}});
+    ASSERT_TRUE(Joined.IsOk());
+    const FString Key = Joined["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"].AsString();
+    ASSERT_FALSE(Key.empty());
+    const FTestReply Instances = Player.Invoke("get_raid_instances", {{"league_id", FreeLeague}});
+    ASSERT_EQ(Instances["raid_instances"].AsArray().size(), 1u);
+    EXPECT_EQ(Instances["raid_instances"].AsArray()[0]["server_data"]["CurrentBattle"].AsString(), "RaidSubBoss_01");
+    EXPECT_TRUE(Player.Invoke("start_raid_match", {{"league_id", FreeLeague}, {"raid_instance_key", Key}}).IsOk())
+        << "a member fights it";
+
+    Arrange([&](FCall& Call) {
+        FDocument Progress = Call.SharedDocument("leagues")["byId"][FreeLeague]["progression"];
+        Progress["PreviousRaidInstanceKey"] = FJsonValue(Key);
+        Progress["CurrentRaidInstanceKey"] = FJsonValue("");
+    });
+    const FString Next = Player
+                             .Invoke("on_login")["LeagueResponse"]["JoinedLeague"]["ProgressionData"]["server_data"]
+                                                ["CurrentRaidInstanceKey"]
+                             .AsString();
+    EXPECT_FALSE(Next.empty()) << "the next raid begins at a later login";
+    EXPECT_NE(Next, Key);
+}
+
 TEST_F(League, ACheckInPaysOnceADay) {
     const FString Id = Create();
     ASSERT_TRUE(Player.Invoke("check_into_league", {{"leagueID", Id}}).IsOk());
@@ -188,6 +271,61 @@ TEST_F(League, ACheckInPaysOnceADay) {
     Backend.AdvanceClock(FTimespan::FromHours(24));
     EXPECT_TRUE(Player.Invoke("check_into_league", {{"leagueID", Id}}).IsOk());
     EXPECT_EQ(ProfileOf(Id)["ProgressionData"]["server_data"]["LeagueCoins"].AsInteger(), 1000);
+}
+
+TEST_F(League, TheDaysCheckInAndThePerkPointsGoWithThePlayerThroughEveryWayOut) {
+    const auto CheckIn = [&](const FString& Id) { return Player.Invoke("check_into_league", {{"leagueID", Id}}); };
+    const auto Coins = [&](const FString& Id) {
+        return ProfileOf(Id)["ProgressionData"]["server_data"]["LeagueCoins"].AsInteger();
+    };
+    const auto Join = [&] { ASSERT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk()); };
+    Join();
+    ASSERT_TRUE(CheckIn(FreeLeague).IsOk());
+    ASSERT_TRUE(Player.Invoke("spend_perk_point", {{"league_id", FreeLeague}, {"perk_id", "LeagueSharpness"}}).IsOk());
+    const int64 Paid = Coins(FreeLeague);
+    const FString Records = WriteJson(MemberIn(ProfileOf(FreeLeague), Player.GetAccountId())["server_data"]);
+
+    const struct {
+        const char* What;
+        std::function<FString()> Rejoin;
+    } Ways[] = {
+        {"leaving and joining again",
+         [&] {
+             EXPECT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+             Join();
+             return FString(FreeLeague);
+         }},
+        {"a kick and joining again",
+         [&] {
+             Arrange([&](FCall& Call) {
+                 Call.SharedDocument("leagues")["byId"][FreeLeague]["members"].FindBy(
+                     "account_id", FJsonValue(Player.GetAccountId()))["status"] = FJsonValue("INACTIVE");
+             });
+             Join();
+             return FString(FreeLeague);
+         }},
+        {"leaving for a league of one's own",
+         [&] {
+             EXPECT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+             return Create();
+         }},
+    };
+    for (const auto& Way : Ways) {
+        const FString Id = Way.Rejoin();
+        EXPECT_FALSE(CheckIn(Id).IsOk()) << Way.What;
+        if (Id == FreeLeague) {
+            EXPECT_EQ(Coins(Id), Paid) << Way.What;
+        }
+        EXPECT_EQ(WriteJson(MemberIn(ProfileOf(Id), Player.GetAccountId())["server_data"]), Records)
+            << Way.What << ": the check-in shows as done, and the perk points are where they were";
+    }
+
+    const FString Own = Player.FetchProfile()["leagueID"].AsString();
+    const int64 Gems = Held("HardCurrency");
+    ASSERT_TRUE(Player.Invoke("reset_perks", {{"league_id", Own}}).IsOk());
+    EXPECT_EQ(Held("HardCurrency"), Gems - 25) << "taking the points back is the reset that is paid for";
+    Backend.AdvanceClock(FTimespan::FromHours(24));
+    EXPECT_TRUE(CheckIn(Own).IsOk()) << "the next day";
 }
 
 TEST_F(League, RanksBoundWhatALeaderDoes) {
@@ -482,22 +620,58 @@ TEST_F(Raid, DamageWearsTheEnemyDownOnceAFightAndItsDefeatPaysAndMovesOn) {
             .IsOk())
         << "a second end of one start";
 
-    for (const FJsonValue& Damage : {FJsonValue(-50.0), FJsonValue("lots")}) {
-        ASSERT_TRUE(Start().IsOk());
-        const FTestReply Counted = End(Damage);
-        ASSERT_TRUE(Counted.IsOk()) << WriteJson(Counted.Body);
-        EXPECT_EQ(Records(Counted)[0]["TotalDamageDealt"].AsInteger(), 120) << WriteJson(Damage);
-    }
     ASSERT_TRUE(Start().IsOk());
     EXPECT_EQ(Start()["aiPlayerClientCharacters"].AsArray()[0]["Health"].AsInteger(), Health - 120)
         << "a start sent again";
 
     const int64 Coins = Held("SoftCurrency");
-    const FTestReply Felled = End(double(Health) * 10);
+    const FTestReply Felled = End(double(Health) + 50);
     ASSERT_TRUE(Felled.IsOk());
-    EXPECT_EQ(Records(Felled)[0]["TotalDamageDealt"].AsInteger(), Health) << "clamped to what was left";
+    EXPECT_EQ(Records(Felled)[0]["TotalDamageDealt"].AsInteger(), Health) << "the last blow's excess counts nothing";
     EXPECT_EQ(Felled["raidInstance"]["server_data"]["CurrentBattle"].AsString(), "RaidSubBoss_02");
     EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
+    const FJsonArray& Paid = Felled["rewardsReceipt"]["rewards"].AsArray();
+    ASSERT_EQ(Paid.size(), 1u) << "the receipt shows the pay";
+    EXPECT_EQ(Paid[0]["CurrencyReward"]["Amount"].AsInteger(), 500);
+    EXPECT_TRUE(Ended["rewardsReceipt"]["rewards"].AsArray().empty()) << "a fight that fells nothing pays nothing";
+}
+
+TEST_F(Raid, AReportIsHeldToTheEnemysHealthAndToWhatTheTeamCouldDealInOneFight) {
+    ASSERT_TRUE(Select().IsOk());
+    FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    const int64 Health = Life(Started);
+    const struct {
+        const char* What;
+        FJsonValue Damage;
+    } Cases[] = {
+        {"the most a number holds", FJsonValue(double(INT32_MAX))},
+        {"ten times the enemy's health", FJsonValue(double(Health) * 10)},
+        {"a negative figure", FJsonValue(-50.0)},
+        {"no number", FJsonValue("lots")},
+    };
+    for (const auto& Case : Cases) {
+        const FString Before = Snapshot();
+        const FTestReply Reply = End(Case.Damage);
+        EXPECT_GE(Reply.Status, 400) << Case.What;
+        EXPECT_TRUE(Reply.Status < 470 || Reply.Status > 475) << Case.What;
+        EXPECT_EQ(Snapshot(), Before) << Case.What;
+    }
+
+    // An enemy that no team could fell in one fight: the team's own strength is the bound.
+    Backend.EditData("GameData.Characters", [&](FJsonValue& Characters) {
+        for (FJsonValue& Character : Characters.EditArray()) Character.EditObject().Set("Health", int64(1) << 40);
+    });
+    ASSERT_TRUE(End(0.0).IsOk());
+    Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    double Attack = 0.0;
+    for (const FJsonValue& Fighter : Started["playerClientCharacters"].AsArray())
+        Attack += Fighter["Attack"].AsNumber();
+    EXPECT_FALSE(End(Attack * 1000).IsOk()) << "a thousand times the team's attack";
+    const FTestReply Fought = End(Attack * 10);
+    ASSERT_TRUE(Fought.IsOk()) << "ten times the team's attack";
+    EXPECT_FALSE(End(1.0).IsOk()) << "one report to a start";
 }
 
 TEST_F(Raid, TheFinalBossEndsTheRaid) {

@@ -44,6 +44,10 @@ TEST_F(Objectives, EachPlayerDayOpensOneListWithTheLoginDone) {
 
     Player.Headers["local-utc-offset"] = "2";
     SignInAgain();
+    EXPECT_EQ(Lists().at(0)["UTCDay"].AsString(), FDateTime(2030, 6, 15).ToIso8601())
+        << "a day lasts until its end in the time zone that began it";
+    Backend.AdvanceClock(FTimespan::FromHours(1));
+    SignInAgain();
     SignInAgain();
     EXPECT_EQ(Lists().at(0)["UTCDay"].AsString(), FDateTime(2030, 6, 16).ToIso8601()) << "tomorrow in the east";
     EXPECT_EQ(Mission(Lists().at(0), "Login")["State"].AsString(), "Complete") << "renewed once";
@@ -52,6 +56,17 @@ TEST_F(Objectives, EachPlayerDayOpensOneListWithTheLoginDone) {
     Player.Headers.erase("local-utc-offset");
     SignInAgain();
     EXPECT_EQ(Lists().at(0)["UTCDay"].AsString(), FDateTime(2030, 6, 16).ToIso8601()) << "going back renews nothing";
+}
+
+TEST_F(Objectives, AChangeOfTimeZoneRenewsNoMissionEarly) {
+    const int64 Coins = Held("SoftCurrency");
+    // At noon in UTC it is still yesterday at -14, and already tomorrow at +14.
+    for (const char* Offset : {"-14", "14"}) {
+        Player.Headers["local-utc-offset"] = Offset;
+        SignInAgain();
+        ClaimDaily("Login");
+    }
+    EXPECT_EQ(Held("SoftCurrency"), Coins + 200);
 }
 
 TEST_F(Objectives, ADailyMissionIsClaimedOnceWhenComplete) {

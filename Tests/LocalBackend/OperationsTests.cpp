@@ -1,4 +1,5 @@
 #include "Support/Backend/BackendFixture.h"
+#include "Support/Common/MissionLengthCases.h"
 
 namespace {
 
@@ -290,5 +291,34 @@ TEST_F(Operations, UpgradesAreBoughtInOrderUpToTheTwentieth) {
     EXPECT_EQ(Player.FetchProfile()["remoteMissionData"]["UpgradeLevel"].AsInteger(), 5);
     EXPECT_EQ(Held("SoftCurrency"), 100000 - 2000 - 2500);
 }
+
+class MissionLength : public Operations, public testing::WithParamInterface<FMissionLengthCase> {};
+
+TEST_P(MissionLength, FollowsTheGamesRules) {
+    const FMissionLengthCase& Case = GetParam();
+    Backend.EditData("GameData.Global", [&](FJsonValue& Global) {
+        FJsonArray& Upgrades =
+            Global.EditObject().Find("RemoteMissionData")->EditObject().Find("Upgrades")->EditArray();
+        for (size_t At = 0; At < Upgrades.size(); ++At) {
+            const bool bSpeed = At < Case.SpeedBonuses.size();
+            Upgrades[At].EditObject().Set("Type", bSpeed ? "CompletionSpeed" : "XPAmount");
+            Upgrades[At].EditObject().Set("Bonus", bSpeed ? Case.SpeedBonuses[At] : 0.5);
+        }
+    });
+    Backend.EditData("GameData.RemoteMissions", [&](FJsonValue& Missions) {
+        Missions.EditArray().at(0).EditObject().Set("DurationMinutes", Case.DurationMinutes);
+    });
+    SetUpgradeLevel(int64(Case.SpeedBonuses.size()));
+    const FTestReply Started = Start(0, "Patrol");
+    ASSERT_TRUE(Started.IsOk()) << WriteJson(Started.Body);
+    const FJsonValue Slot = Started["server_data"]["remoteMissionData"]["MissionSlots"].AsArray().at(0);
+    const FDateTime End = *FDateTime::ParseIso8601(Slot["EndTime"].AsString());
+    // The end goes out in whole milliseconds.
+    constexpr int64 TicksPerMillisecond = 10'000;
+    EXPECT_EQ((End - Noon).GetTicks(), Case.Ticks / TicksPerMillisecond * TicksPerMillisecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MissionLength, testing::ValuesIn(MissionLengthCases),
+                         [](const auto& Case) { return std::string(Case.param.Name); });
 
 }  // namespace

@@ -55,10 +55,12 @@ TEST_F(ResourceMission, ListsSevenDaysAndRenewsTodaysAttemptsOnItsFirstUse) {
     EXPECT_EQ(Record()["numRetries"].AsInteger(), 2) << "the same day";
 
     Player.Headers["local-utc-offset"] = "2";
+    EXPECT_EQ(Record((Today + 1) % 7)["numRetries"].AsInteger(), 0) << "today lasts until its end where it began";
+    Backend.AdvanceClock(FTimespan::FromHours(1));
     EXPECT_EQ(Record((Today + 1) % 7)["numRetries"].AsInteger(), 3) << "tomorrow has come in the east";
     EXPECT_EQ(Record()["numRetries"].AsInteger(), 2);
     Player.Headers.erase("local-utc-offset");
-    Backend.AdvanceClock(FTimespan::FromDays(7));
+    Backend.AdvanceClock(FTimespan::FromDays(7) - FTimespan::FromHours(1));
     EXPECT_EQ(Record()["numRetries"].AsInteger(), 3) << "a week on";
 }
 
@@ -165,7 +167,7 @@ TEST_F(ResourceMission, UsedUpAttemptsAreBoughtBackAtRisingPrices) {
     EXPECT_FALSE(Buy().IsOk()) << "three bought";
 }
 
-TEST_F(ResourceMission, AStartOrAReportSentAgainPaysOnce) {
+TEST_F(ResourceMission, AStartAReportOrASimulationSentAgainPaysOnce) {
     Backend.InjectFault({.Path = "/ssc/invoke/start_resource_mission_battle", .Kind = EFault::DropReply});
     EXPECT_EQ(Player.Invoke("start_resource_mission_battle", Battle(0)).Status, -1);
     EXPECT_TRUE(Player.Invoke("start_resource_mission_battle", Battle(0)).IsOk());
@@ -177,6 +179,17 @@ TEST_F(ResourceMission, AStartOrAReportSentAgainPaysOnce) {
     EXPECT_EQ(Complete(Battle(0), true)["rewardsReceipt"]["rewards"].AsArray().size(), 3u);
     EXPECT_EQ(Held("HardCurrency"), Gems + 4);
     EXPECT_FALSE(Complete(Battle(1), true).IsOk()) << "never started";
+
+    const auto Spent = [this] { return std::pair(Held("SimKey"), Record()["numRetries"].AsInteger()); };
+    const auto Simulate = [this] { return Player.Invoke("simulate_resource_mission_battle", Battle(0)); };
+    Backend.InjectFault({.Path = "/ssc/invoke/simulate_resource_mission_battle", .Kind = EFault::DropReply});
+    EXPECT_EQ(Simulate().Status, -1);
+    const FTestReply Resent = Simulate();
+    ASSERT_TRUE(Resent.IsOk()) << WriteJson(Resent.Body);
+    EXPECT_FALSE(Resent["rewardsReceipt"].IsNull());
+    EXPECT_EQ(Spent(), std::pair(int64{4}, int64{1})) << "a key and an attempt, once";
+    ASSERT_TRUE(Simulate().IsOk());
+    EXPECT_EQ(Spent(), std::pair(int64{3}, int64{0})) << "one looked at the missions in between, so this one is new";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 -- switches: -seed=1 -cheats -skiptutorials
 -- A developer's way through the game by the console alone: money, the whole roster and its gear, the campaign opened,
--- a battle won and one lost by command, and every menu that the console can reach.
+-- a battle won and one lost by command (led by Velmarr on auto-play), and every menu that the console can reach.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
@@ -55,6 +55,23 @@ wait_until(function() return held "SoftCurrency" == soft + 1000 end, 10, "a thou
 assert(held "HardCurrency" == hard + 1000, "hard currency")
 wait_until(function() return top_bar "SoftCurrency" == soft + 1000 and top_bar "HardCurrency" == hard + 1000 end, 10,
   "the top bar's new balances")
+
+-- A promotion of the sample data, for a minute at least: while it runs the gem pouch pays twice its gems, and its
+-- reset leaves the balances as they are.
+local function pouch_gems()
+  for _, item in ipairs(game.m_StoreItemLibrary.MainStoreItems) do
+    if item.uniqueKey == "GemPouch" then return item.Rewards[1].Amount end
+  end
+end
+assert(pouch_gems() == 100, "the gem pouch pays " .. tostring(pouch_gems()) .. " gems before the promotion")
+console "CheatPromotion GemWeekend 0"
+wait_until(function() return count_calls "start_promotion_cheat" == 1 end, 10, "the promotion")
+console "CheatRefreshStores"
+wait_until(function() return pouch_gems() == 200 end, 10, "the promoted gem pouch")
+console "CheatResetPromotionPurchases"
+wait_until(function() return count_calls "reset_promotion_purchases_cheat" == 1 end, 10, "the reset")
+wait(0.5)
+assert(held "SoftCurrency" == soft + 1000 and held "HardCurrency" == hard + 1000, "the reset changed the balances")
 
 -- A refused line runs nothing, and says which word it refused.
 local ok, problem = pcall(console, "CheatAddCurrency Gold 5")
@@ -127,13 +144,26 @@ local heroic = chapters[#chapters].battleListByDifficulty[2].battleList
 local last = heroic[#heroic].progressionState
 assert(last ~= "Locked" and last ~= "Unlocked", "the map does not show the battle won: " .. last)
 
--- A second battle is lost by command, and leads back to the map.
+-- A second battle, led by Velmarr, whom only the cheats give, fights on auto-play until he has landed a special, and
+-- is then lost by command, which leads back to the map.
+console "SetSingleplayerTeam Velmarr_A Pirouel_A Tarnex_A"
+wait_until(function() return profile():GetTeam("Singleplayer")[1] == "Velmarr_A" end, 10, "Velmarr to lead the team")
 wait_until(function() return tap_point "StartButton" or tap_point "NextBattleButton" end, 10, "a way to the battle")
 if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
 Menus.Tap "StartButton"
 Menus.WaitFor "PreFightMenu"
 Menus.Tap "FightButton"
-Fight.Start()
+mode = Fight.Start()
+local velmarr = Fight.Hero()
+assert(velmarr.CharacterType == "Velmarr_A", "the fight is led by " .. tostring(velmarr.CharacterType))
+wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
+tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
+wait_until(function()
+  local stats = velmarr.MatchStats
+  return stats.TotalSpecial1Performed + stats.TotalSpecial2Performed + stats.TotalSpecial3Performed > 0
+end, 120, "Velmarr's special on auto-play")
+assert(velmarr.MatchStats.TotalDamageInflicted > 0 and not mode:IsCombatOver(), "Velmarr's special did no harm")
+screenshot "velmarr_auto"
 console "CheatLose"
 local defeat = wait_until(function() return widget "UMatchResultsPopup" end, 30, "the defeat")
 assert(not defeat.Data.bWin, "a loss shows as a win")

@@ -1,6 +1,7 @@
 -- switches: -skiptutorials -cheats
 -- The league screens by taps against the local back end: the seeded leagues, a private one found by its tag and
--- applied to, a public one joined, the hub and the roster as a member; then a league of the player's own, led. The
+-- applied to, another refused, a public one joined, the hub, the roster and a raid as a member; then a league of the
+-- player's own, led. The
 -- settings, armory, wars and mercenary selection menus, which no button opens, are opened through the menu manager.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
@@ -85,16 +86,50 @@ wait_until(function() return count_calls "apply_to_league" == 1 end, 10, "the ap
 wait(0.5)
 assert(Menus.Ready "LeagueIntroMenu", "an application opens no hub")
 
--- The free league: joining it opens the hub.
-Menus.Tap "SearchTextBox"
-touch(0, 1200, 690, true)
-touch(0, 1200, 690, false)
-wait_until(function() return names "LeagueSearchEntryBox":find "Iron Vanguard" end, 5, "the public leagues again")
-for index = 0, rows "LeagueSearchEntryBox" - 1 do
-  if tostring(row("LeagueSearchEntryBox", index).NameText:GetText()) == "Iron Vanguard" then
-    Menus.Tap(row("LeagueSearchEntryBox", index).ApplyButton)
-  end
+local function search_all()
+  Menus.Tap "SearchTextBox"
+  touch(0, 1200, 690, true)
+  touch(0, 1200, 690, false)
+  wait_until(function() return names "LeagueSearchEntryBox":find "Iron Vanguard" end, 5, "the public leagues again")
 end
+
+--- Taps Join on the listed league of that name.
+local function join(name)
+  for index = 0, rows "LeagueSearchEntryBox" - 1 do
+    if tostring(row("LeagueSearchEntryBox", index).NameText:GetText()) == name then
+      return Menus.Tap(row("LeagueSearchEntryBox", index).ApplyButton)
+    end
+  end
+  error("no league " .. name .. " is listed")
+end
+
+-- A public league that admits by application is left out of the list once applied to.
+search_all()
+join "Ember Court"
+wait_until(function() return count_calls "apply_to_league" == 2 end, 10, "the second application")
+search_all()
+assert(not names "LeagueSearchEntryBox":find "Ember Court", "a league applied to is not listed")
+
+-- Their made-up leaders settle both at the next sign-in: Ember Court asks for level 10 and refuses, and Hidden
+-- Lantern takes the player in.
+game:RestartGame()
+Menus.Boot()
+Menus.Tap "mLeagueButton"
+Menus.WaitFor "LeagueHubMenu"
+assert(text_of "LeagueNameText" == "Hidden Lantern", "admitted by application")
+screenshot("league_hub_admitted")
+Menus.Tap "RosterButton"
+Menus.WaitFor "LeagueRosterMenu"
+Menus.Tap "QuitButton"
+Menus.WaitFor "MainMenu"
+Menus.Tap "mLeagueButton"
+Menus.WaitFor "LeagueIntroMenu"
+wait_until(function() return names "LeagueSearchEntryBox":find "Ember Court" end, 10, "the refusing league listed again")
+screenshot("league_intro_refused")
+
+-- The free league: joining it opens the hub.
+search_all()
+join "Iron Vanguard"
 Menus.WaitFor "LeagueHubMenu"
 assert(text_of "LeagueNameText" == "Iron Vanguard", "the hub shows the league")
 assert(not widget("LeagueMessageButton"):GetIsEnabled(), "a member cannot edit the message")
@@ -162,14 +197,31 @@ end
 screenshot("league_upgrades_member")
 back "LeagueHubMenu"
 
--- The raid: a member may not start one.
+-- The raid: the league's made-up officers have one under way, which a member fights and wins. The victory shows what
+-- it paid, and leads back to the raid's enemies rather than to the next one's empty log.
 Menus.Tap "RaidButton"
+Menus.WaitFor "LeagueRaidLogMenu"
+assert(count_calls "select_raid_battle" == 0, "the officers started it")
+assert(text_of "EnemyNameText" == "Morvath_A", "the raid's first enemy")
+Menus.Tap "RaidButton"
+Menus.WaitFor "LeagueRaidMenu"
+Menus.Tap "LaunchButton"
+local member_fight = Fight.Start()
+console "CheatGod"
+wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
+tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
+local coins = balance "SoftCurrency"
+wait_until(function() return member_fight:IsCombatOver() end, 240, "the enemy felled")
+assert(member_fight.bPlayerWon, "the member's team wins")
+wait_until(function() return widget "UMatchResultsPopup" end, 60, "the results")
+local victory = widget "UMatchResultsPopup"
+wait_until(function() return victory.Prizes:GetChildrenCount() == 1 end, 10, "the pay on the results")
+assert(balance "SoftCurrency" == coins + 500, "felling the enemy pays 500")
+wait(2)
+screenshot("league_raid_victory")
+Menus.Tap "ContinueButton"
 Menus.WaitFor "LeagueRaidManagementMenu"
-wait_until(function() return rows "RaidEnemyBox" == 2 and rows "RaidBossBox" == 1 end, 5, "the raid's enemies")
-screenshot("league_raid_management_member")
-Menus.Tap "RaidEnemyBox.1.1"
-assert(answer_dialog() == "Boss must be initialized by officers!", "only officers start a raid")
-assert(count_calls "select_raid_battle" == 0, "nothing is sent")
+screenshot("league_raid_after_victory")
 back "LeagueHubMenu"
 
 -- Quitting from the roster leads to the main menu.
@@ -177,7 +229,7 @@ Menus.Tap "RosterButton"
 Menus.WaitFor "LeagueRosterMenu"
 Menus.Tap "QuitButton"
 Menus.WaitFor "MainMenu"
-assert(count_calls "leave_league" == 1, "the player has left")
+assert(count_calls "leave_league" == 2, "the player has left")
 
 -- ---- A league of the player's own
 
@@ -266,13 +318,19 @@ screenshot("league_edit_changes")
 Menus.Tap "ConfirmButton"
 Menus.WaitFor "LeagueRosterMenu"
 wait_until(function() return text_of "LanguageText" == "LANGUAGE: French" end, 10, "the new language")
-Menus.Tap "CheckInButton"
-wait_until(function() return member_row(player).CheckedInCheckbox:IsChecked() end, 10, "the leader's check-in")
+-- The day's check-in was made in the first league, and goes with the player.
+assert(member_row(player).CheckedInCheckbox:IsChecked(), "checked in today")
+assert(not widget("CheckInButton"):GetIsEnabled(), "no second check-in in another league")
+assert(count_calls "check_into_league" == 1, "one check-in")
 screenshot("league_roster_leader")
 back "LeagueHubMenu"
 assert(text_of "LeagueMessageText.MyTextBlock" == "Raid at dusk.", "the hub shows the new message")
 
--- The leader buys the armory's next level with the league's coins.
+-- The leader buys the armory's next level with the league's coins, which the console gives, since the day's
+-- check-in went to the first league.
+local gifts = count_calls "give_league_coins"
+console "CheatGiveLeagueCoins 500"
+wait_until(function() return count_calls "give_league_coins" == gifts + 1 end, 10, "the league's coins")
 Menus.Tap "UpgradesButton"
 Menus.WaitFor "LeagueUpgradesMenu"
 local before_coins = text_of "AvailablePointsText.MyTextBlock"
@@ -325,7 +383,7 @@ screenshot("league_raid_edit_team")
 back "LeagueRaidMenu"
 Menus.Tap "LaunchButton"
 local mode = Fight.Start()
-assert(count_calls "start_raid_match" == 1, "one start")
+assert(count_calls "start_raid_match" == 2, "one start, after the member's")
 wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
 tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
 -- A raid enemy starts with what the league left of its health, so a won fight would fell it: the fight ends, lost,
@@ -342,7 +400,7 @@ wait(2)
 screenshot("league_raid_results")
 Menus.Tap "ContinueButton"
 Menus.WaitFor "LeagueRaidLogMenu"
-assert(count_calls "end_raid_match" == 1, "one report")
+assert(count_calls "end_raid_match" == 2, "one report, after the member's")
 wait_until(function() return rows "ScoreLogBox" == 1 end, 10, "the player's line in the log")
 local raid = profile().m_LeagueManager.RaidInstances[1]
 local record = raid.server_data.FightRecords[1].PlayerRecords[1]
@@ -378,7 +436,7 @@ assert(not widget("EditLeagueButton"):IsVisible() and not widget("InviteButton")
 screenshot("league_roster_handed_over")
 Menus.Tap "QuitButton"
 Menus.WaitFor "MainMenu"
-assert(count_calls "leave_league" == 2, "left the second league")
+assert(count_calls "leave_league" == 3, "left the third league")
 
 -- ---- The menus that no button opens
 

@@ -175,14 +175,20 @@ local arena_fight = Menus.WaitFor "PreFightMenu"
 assert(arena_fight.mMenuCachedState.Type == "Arena", "the hub's Fight opens another pre-fight")
 wait(1.5)
 screenshot("arena_pre_fight")
--- An arena fight costs each fighter of the team one pip, and no energy.
+-- An arena fight costs each fighter of the team one pip, and the energy that its Fight shows.
 local function pips()
   local total = 0
   for _, record in ipairs(profile():GetCharacterRecords()) do total = total + record.mpPipCount end
   return total
 end
 local team_size, energy_before = #arena_fight.Data.PlayerCharacterData, energy()
+local arena_cost = arena_fight.Data.EnergyCost
+assert(arena_cost == 1 and tostring(widget("UPreFightMenu.EnergyCost"):GetText()) == "1",
+  "the arena's Fight does not show its cost of one energy")
 pays_once("start_arena_battle", team_size, pips, function() Menus.Tap "FightButton" end)
+wait_until(function() return energy() <= energy_before - arena_cost end, 10, "the arena's energy")
+assert(energy() == energy_before - arena_cost, ("the arena fight cost %d energy, not the %d shown"):format(
+  energy_before - energy(), arena_cost))
 local ends = count_calls("complete_arena_battle")
 local arena_mode = Fight.Start()
 wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
@@ -192,7 +198,6 @@ wait(2)
 screenshot("arena_results")
 assert(count_calls("complete_arena_battle") == ends + 1, "complete_arena_battle was not sent exactly once")
 local arena_won = arena_mode.bPlayerWon
-assert(energy() >= energy_before, "the arena fight cost energy")
 hub_calls = count_calls("get_arena_mode_data")
 Menus.Tap "ContinueButton"
 local arena_rating = profile().m_ArenaManager.m_seasonParticpant.data.arenaRating

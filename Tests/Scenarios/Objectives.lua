@@ -25,6 +25,10 @@ screenshot "objectives_claimed"
 
 Objectives.ShowTab(menu, "AchievementsBtn")
 screenshot "objectives_achievements"
+-- An achievement names nowhere to go, so an unfinished one offers no Go, which would leave a blank screen.
+local unfinished = Objectives.Row(menu.AchievementsScrollBox, "CompleteArenaBattle")
+assert(tostring(unfinished.Data.completionData.state) == "Incomplete" and not unfinished.FindButton:IsVisible(),
+  "an unfinished achievement offers no Go")
 Objectives.Badge(menu, "AchievementsBtn", 2)
 menu, shown = Objectives.Claim(menu, "AchievementsScrollBox", "CompleteDailyMissions", "claim_achievement_rewards",
   "rewards_achievement")

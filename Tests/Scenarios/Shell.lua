@@ -56,6 +56,19 @@ wait(0.5)
 assert(Menus.Ready "SettingsMenu", "the link buttons leave the menu as it was")
 assert(widget("AccountInfoButton"):GetIsEnabled() == game.m_MenuManager:HasMenu "EMT_DiagnosticMenu",
   "account information is there once its screen is")
+-- With no platform service, no unfinished payment and no store page, each of these three tells the player so.
+for _, case in ipairs {
+  { "AchievementsButton", "Achievements", "No achievements are available." },
+  { "RestoreButton", "Restore Purchases", "There are no purchases to restore." },
+  { "RateButton", "Rate Us", "This copy of the game is in no store, so there is no page to rate it on." },
+} do
+  local button, caption, text = table.unpack(case)
+  Menus.Tap(button)
+  local shown_caption, shown_text = message_box()
+  assert(shown_caption == caption and shown_text == text,
+    ("%s shows %s: %s"):format(button, tostring(shown_caption), tostring(shown_text)))
+end
+assert(message_box() == nil, "each message box is read once")
 -- A tap halfway along a slider sets half the volume.
 Menus.Tap "MasterSlider"
 Menus.Tap "MusicSlider"

@@ -30,7 +30,7 @@ local function tile(key)
   for _, box in ipairs { menu.mGeneralItemBox, menu.mRestockableItemBox } do
     for index = 0, box:GetChildrenCount() - 1 do
       local child = box:GetChildAt(index)
-      local data = child.GetData and child:GetData()
+      local data = child:IsA "UItemBase" and child:GetData()
       if data and data.UniqueKey == key then return child end
     end
   end

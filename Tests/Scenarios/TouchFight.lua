@@ -42,17 +42,39 @@ local x, y = tap_point("mBlockButton")
 perform("a block", function() touch(0, x, y, true) end, function() return Fight.Hero():IsBlocking() end)
 wait(0.3)
 screenshot("Block")
+assert(Fight.Hero():IsBlocking() and widget("mBlockingLight"):IsOnScreen(), "the block button is not lit")
 touch(0, x, y, false)
+
+-- Two fingers held in the ring block too, as Space and the right mouse button do, and light the button all the same.
+perform("a two-finger block", function()
+  touch(0, 500, 300, true)
+  touch(1, 780, 300, true)
+end, function() return Fight.Hero():IsBlocking() end)
+wait(0.3)
+assert(widget("mBlockingLight"):IsOnScreen(), "the block button is not lit while two fingers block")
+screenshot("BlockWithTwoFingers")
+touch(0, 500, 300, false)
+touch(1, 780, 300, false)
+wait(0.3)
+assert(not widget("mBlockingLight"):IsOnScreen(), "the block button stays lit after the block")
 
 attack("SpecialAttack1", withFullPower("mPlayerSpecialMoveButton1"), 0.62)
 attack("SpecialAttack2", withFullPower("mPlayerSpecialMoveButton2"), 0.6)
+-- The super spends a combo, whose counter must not come back with the HUD after the cinematic.
+wait_until(function()
+  Fight.Tap()
+  return widget("mPlayerComboMeter"):IsOnScreen()
+end, 20, "a combo on the counter")
 attack("SuperMove", withFullPower("mPlayerSuperMoveButton"), 1.3)
+assert(mode.bSuperCinematicPlaying, "the super plays no cinematic")
 -- Midway the super waits for a swipe up.
 wait_until(function()
   Fight.Swipe(0, -1)
   wait(0.2)
-  return not mode.bSuperCinematicPlaying
+  return Fight.Hero():IsIdle() and tap_point "mBlockButton"
 end, 10, "the end of the super")
+screenshot("AfterSuper")
+assert(not widget("mPlayerComboMeter"):IsOnScreen(), "the spent combo's counter is back after the super")
 
 local first = Fight.Hero()
 perform("a tag", function()

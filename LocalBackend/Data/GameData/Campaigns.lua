@@ -5,8 +5,8 @@ local chapters = {
   {
     Battles = {
       { Map = "Sunspire", Foes = { "BanditThug_A" } },
-      { Map = "Thornwood", Foes = { "BanditThug_A", "BruteThug_A" } },
-      { Map = "Sunspire", Foes = { "BruteThug_A", "Tarnex_A", "Halvek_A" }, Type = "Boss" },
+      { Map = "Thornwood", Foes = { "BanditThug_A", "NoxulonThug_A" } },
+      { Map = "Sunspire", Foes = { "VexilThug_A", "Halvek_A" }, Type = "Boss" },
       { Map = "Moonwell", Foes = { "BanditThug_A", "BruteThug_A", "Pirouel_A" } },
       { Map = "Moonwell", Foes = { "BanditThug_A", "Solenne_A", "Amarael_A" } },
       { Map = "Moonwell", Foes = { "BruteThug_A", "Drummok_A", "Zelkor_A" }, Type = "Boss" },
@@ -24,7 +24,7 @@ local chapters = {
     CompletionReward = "SecondCampaignComplete",
   },
 }
-local aiByDifficulty = { { "VeryEasy", "Easy" }, { "Medium", "Hard" }, { "VeryHard", "Expert" } }
+local aiByDifficulty = { { "VeryEasy", "Easy" }, { "Hard", "VeryHard" }, { "VeryHard", "Expert" } }
 
 local function perDifficulty(row) return make.List(#aiByDifficulty, row) end
 
@@ -34,7 +34,7 @@ local function opponent(character, level, isLate, isBoss)
     IsBoss = isBoss,
     AILevelsPerDifficulty = perDifficulty(function(difficulty)
       return {
-        CharacterLevel = level + 15 * (difficulty - 1),
+        CharacterLevel = level + 20 * (difficulty - 1),
         StarRating = difficulty,
         AIDifficulty = aiByDifficulty[difficulty][isLate and 2 or 1],
       }

@@ -23,8 +23,9 @@ return {
   m_LeaguePerkTrees = "GameData.LeaguePerkTrees",
   m_LeagueRaidTactics = "GameData.RaidTactics",
   m_LeagueRaidTemplates = "GameData.RaidTemplates",
+  -- The promotions are those that the start_promotion_cheat of a development server has begun.
   m_Promotions = {},
-  m_PromotionTemplates = {},
+  m_PromotionTemplates = "GameData.PromotionTemplates",
   m_RemoteMissions = "GameData.RemoteMissions",
   m_StoreItems = "GameData.StoreItems",
 }

@@ -7,21 +7,21 @@ local modes = {}
 local aiByDifficulty = { "Easy", "Medium", "Hard", "VeryHard", "Expert" }
 
 --- A battle of the modes: `foes` at `level`, each difficulty `step` levels and a star above the one before.
---- `spec` holds name, map, foes, level, and may hold difficulties (1), step (10), type, energy (a list), xp,
+--- `row`, the battle's row of the table, holds name, map, foes, level, and may hold difficulties (1), step (10), type, energy (a list), xp,
 --- firstTime and again (reward tables), movie (the pre-fight movie).
-function modes.Battle(spec)
-  local difficulties = spec.difficulties or 1
-  local step = spec.step or 10
-  local function perDifficulty(row) return make.List(difficulties, row) end
+function modes.Battle(row)
+  local difficulties = row.difficulties or 1
+  local step = row.step or 10
+  local function perDifficulty(entry) return make.List(difficulties, entry) end
   return {
-    BattleName = spec.name,
-    AI = make.List(#spec.foes, function(place)
+    BattleName = row.name,
+    AI = make.List(#row.foes, function(place)
       return {
-        AICharacterID = spec.foes[place],
-        IsBoss = spec.type == "Boss" and place == #spec.foes,
+        AICharacterID = row.foes[place],
+        IsBoss = row.type == "Boss" and place == #row.foes,
         AILevelsPerDifficulty = perDifficulty(function(difficulty)
           return {
-            CharacterLevel = spec.level + step * (difficulty - 1),
+            CharacterLevel = row.level + step * (difficulty - 1),
             StarRating = math.min(difficulty, 5),
             AIDifficulty = aiByDifficulty[math.min(difficulty, #aiByDifficulty)],
           }
@@ -29,16 +29,16 @@ function modes.Battle(spec)
       }
     end),
     BattleData = {
-      MapName = spec.map,
-      BattleType = spec.type or "Normal",
+      MapName = row.map,
+      BattleType = row.type or "Normal",
       BattleDataPerDifficulty = perDifficulty(function()
-        return { FirstTimeRewardTableID = spec.firstTime or "", RepeatRewardTableID = spec.again or "" }
+        return { FirstTimeRewardTableID = row.firstTime or "", RepeatRewardTableID = row.again or "" }
       end),
     },
-    CharacterXP = perDifficulty(function(difficulty) return (spec.xp or 100) * difficulty end),
-    AccountXP = perDifficulty(function(difficulty) return (spec.xp or 100) // 4 * difficulty end),
-    EnergyCost = spec.energy or perDifficulty(function(difficulty) return 4 + 2 * (difficulty - 1) end),
-    PrefightMovie = spec.movie or "",
+    CharacterXP = perDifficulty(function(difficulty) return (row.xp or 100) * difficulty end),
+    AccountXP = perDifficulty(function(difficulty) return (row.xp or 100) // 4 * difficulty end),
+    EnergyCost = row.energy or perDifficulty(function(difficulty) return 4 + 2 * (difficulty - 1) end),
+    PrefightMovie = row.movie or "",
   }
 end
 

@@ -12,7 +12,7 @@ return {
   { Type = "Tarnex", Class = "Tech", Tier = "Silver", Attack = 1.0, Health = 1.0, Passive = "Attack" },
   { Type = "Tarnex", Variant = "B", Class = "Tech", Tier = "Legendary", Attack = 0.92, Health = 1.15, Passive = "Health" },
   { Type = "Cobrin", Class = "Agility", Tier = "Platinum", Attack = 1.1, Health = 0.88, Passive = "CriticalHitChance" },
-  { Type = "Halvek", Class = "Might", Tier = "Boss", Attack = 0.95, Health = 1.15, Passive = "Defense" },
+  { Type = "Halvek", Class = "Might", Tier = "Boss", Attack = 0.8, Health = 1.0, Passive = "Defense" },
   { Type = "Omberic", Class = "Ultrakin", Tier = "Gold", Attack = 0.9, Health = 1.2, Passive = "Health" },
   { Type = "Brakkus", Class = "Might", Tier = "Silver", Attack = 1.05, Health = 1.05, Passive = "Attack" },
   { Type = "Brakkus", Variant = "B", Class = "Might", Tier = "Legendary", Attack = 1.0, Health = 1.1, Passive = "Defense" },

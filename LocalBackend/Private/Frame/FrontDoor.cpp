@@ -65,6 +65,13 @@ void SetBlocking(int Socket, bool bBlocking) {
     ::fcntl(Socket, F_SETFL, bBlocking ? Flags & ~O_NONBLOCK : Flags | O_NONBLOCK);
 }
 
+/// The path of the request line, without its query.
+std::string_view RequestPath(std::string_view Head) {
+    const size_t Start = Head.find(' ') + 1;
+    const size_t End = Head.find_first_of(" ?", Start);
+    return Start == 0 || End == Head.npos ? std::string_view() : Head.substr(Start, End - Start);
+}
+
 }  // namespace
 
 FArrival FArrival::Inspect(std::string_view Bytes) {
@@ -141,9 +148,11 @@ struct FFrontDoor::FConnection {
     std::optional<FArrival> Head;
 };
 
-FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal)
+FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal,
+                       FBodyLimit BodyLimit)
     : m_Handler(std::move(Handler)),
       m_WriteRefusal(std::move(WriteRefusal)),
+      m_BodyLimit(std::move(BodyLimit)),
       m_Pool(std::make_unique<httplib::ThreadPool>(ThreadCount)) {
     m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     // Without it, a restarted back end could not have its port again for a minute. Not SO_REUSEPORT, which would let
@@ -294,6 +303,8 @@ void FFrontDoor::Take(FConnection& Connection) {
         const FArrival Arrival = FArrival::Inspect(Connection.Bytes);
         if (Arrival.State == FArrival::EState::Refused) return Answer(Connection, Arrival.Status, Arrival.Reason);
         if (!Arrival.HeadLength) return;
+        if (m_BodyLimit && Arrival.BodyLength > m_BodyLimit(RequestPath(Connection.Bytes)))
+            return Answer(Connection, 413, "The request's body is too large.");
         Connection.Head = Arrival;
         if (Arrival.bExpectsContinue && Arrival.State != FArrival::EState::Whole) {
             constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";

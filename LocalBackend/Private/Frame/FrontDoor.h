@@ -45,6 +45,8 @@ public:
     using FHandler = std::function<void(FArrivedRequest)>;
     /// The content type and body of a refusal with that status and reason.
     using FRefusalWriter = std::function<std::pair<FString, FString>(int32 Status, const FString& Reason)>;
+    /// The largest body that a request for this path may bring: `MaxBodyBytes` but for a path that wants less.
+    using FBodyLimit = std::function<size_t(std::string_view Path)>;
 
     /// More than a game has out at once (eight), with room for tests that stall many.
     static constexpr size_t MaxConnectionsPerPeer = 32;
@@ -54,7 +56,8 @@ public:
 
     /// Throws `std::runtime_error` when the port cannot be had. Handler runs on a thread of the pool, and must close
     /// the socket.
-    FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal);
+    FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal,
+               FBodyLimit BodyLimit = {});
     /// Finishes the requests under way.
     ~FFrontDoor();
 
@@ -79,6 +82,7 @@ private:
 
     FHandler m_Handler;
     FRefusalWriter m_WriteRefusal;
+    FBodyLimit m_BodyLimit;
     std::unique_ptr<httplib::TaskQueue> m_Pool;
     int m_Listener = -1;
     /// Held in reserve, so that a peer can still be turned away while the process has no descriptor left.

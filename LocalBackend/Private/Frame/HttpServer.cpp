@@ -142,10 +142,14 @@ FHttpServer::FHttpServer(FService& Service, FFaults& Faults, int32 Port)
     : m_Service(Service), m_Faults(Faults), m_Server(std::make_unique<FRequestServer>()) {
     Configure();
     m_Door = std::make_unique<FFrontDoor>(
-        Host, Port, ThreadCount, std::bind_front(&FHttpServer::Serve, this), [](int32 Status, const FString& Reason) {
+        Host, Port, ThreadCount, std::bind_front(&FHttpServer::Serve, this),
+        [](int32 Status, const FString& Reason) {
             httplib::Response Response;
             WriteReply(FServiceReply::FromRefusal({Reason, EServerError::InvalidData, Status}), {}, Response);
             return std::pair(Response.get_header_value("Content-Type"), Response.body);
+        },
+        [this](std::string_view Path) {
+            return m_Service.GetEvents().Handles(Path) ? FEventIngestion::MaxBodyBytes : FFrontDoor::MaxBodyBytes;
         });
 }
 

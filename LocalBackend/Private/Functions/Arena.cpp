@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int64 StartingRating = 1000;
+/// What the pre-fight menu shows on the arena's Fight: a fight of a running season costs one account energy, beside a
+/// pip of each fighter.
+constexpr int64 FightEnergy = 1;
 constexpr size_t OpponentsOnOffer = 3;
 constexpr const char* ParticipantType = "arena_season_participan";
 constexpr const char* SeasonLeaderboard = "arena_season_leaderboar";
@@ -228,13 +231,14 @@ SERVER_FUNCTION(start_arena_battle) {
 
     FDocument Match = Arena(Call)["match"];
     const FJsonArray Team = GetArenaTeam(Call);
-    // A start that is sent again, before its report, has taken its pips already.
+    // A start that is sent again, before its report, has taken its pips and energy already.
     if (Match["opponent"].Text() != OpponentId || Match["result"].Exists()) {
         for (const FJsonValue& Member : Team) {
             FDocument Pips = CharacterOf(Call, Member.AsString())["mpPipCount"];
             Require(Pips.Int() > 0, "A fighter of the team has no pips left.");
             Pips -= 1;
         }
+        Spend(Call, "AccountEnergy", FightEnergy);
         Participant(Call, SeasonId);
         Match = FJsonObject{{"opponent", OpponentId},
                             {"season", SeasonId},

@@ -95,7 +95,7 @@ public:
         Won["lastCompletionTime"] = m_Call.Now;
         Won["starRating"] = std::max(Won["starRating"].Int(), Stars);
         Won["retriesAvailable"] = GetDailyRetries(m_Call);
-        Won["lastRetryUpdateTime"] = m_Call.Today();
+        Won["lastRetryUpdateTime"] = PlayersToday(m_Call);
         if (!bFirst) return;
         const FDocument Way = Run(m_Campaign, m_Difficulty);
         if (GetIndex() + 1 < std::ssize(m_Campaign["BattleList"].AsArray())) {
@@ -205,20 +205,14 @@ SERVER_FUNCTION(complete_campaign_battle) {
 
 SERVER_FUNCTION(simulate_campaign_battle) {
     const FBattle Battle(Call);
-    // The game looks at the campaign again between two simulations, so the same one twice in a row is a resend.
-    const FDocument Simulated = Call.Document("campaign_simulation");
-    if (MayBeResend(Call) && Simulated["battle"].Text() == Battle.GetKey()) {
-        return WithProgress(Call, {{"rewardsReceipt", Simulated["rewardsReceipt"].Get()}});
-    }
+    if (auto Again = ReplyToResend(Call, SimulationKey)) return WithProgress(Call, *Again);
     Require(Battle.Record()["starRating"].Int() >= FullStars, "Win the battle with three stars first.");
     Battle.Enter();
     Spend(Call, "SimKey", 1);
 
     FLoot Loot(Call);
     Battle.Win(FullStars, GetSingleplayerTeam(Call), Loot);
-    Simulated["battle"] = Battle.GetKey();
-    Simulated["rewardsReceipt"] = Loot.GetReceipt();
-    return WithProgress(Call, {{"rewardsReceipt", Loot.GetReceipt()}});
+    return WithProgress(Call, KeepReply(Call, SimulationKey, {{"rewardsReceipt", Loot.GetReceipt()}}));
 }
 
 SERVER_FUNCTION(purchase_campaign_battle_retries) {

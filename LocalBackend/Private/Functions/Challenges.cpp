@@ -151,7 +151,7 @@ SERVER_FUNCTION(create_challenge_progression_data) {
         Records(Call).Add(FJsonObject{
             {"challengeID", Id},
             {"challengeTemplateID", Challenge["server_data"]["challenge_template_unique_key"]},
-            {"lastRetryUpdateTime", Call.Today().ToIso8601()},
+            {"lastRetryUpdateTime", PlayersToday(Call).ToIso8601()},
             {"perDifficultyProgressionDatas", FJsonArray(Tuning(Call)["NumberOfDifficulties"].AsInteger(), Fresh)}});
     }
     return ActiveRecords(Call);

@@ -1,12 +1,14 @@
 // What developers may do to their own account on a development server: give themselves currencies, characters and
 // gear, and put their days and energy where a test needs them. Nothing here is served elsewhere, and nothing reaches
-// another player's records.
+// another player's records. A cheat that changes the profile answers with the profile itself, which the game applies
+// from the reply's root.
 
 #include <set>
 
 #include "Rules/League.h"
 #include "Rules/Loot.h"
 #include "Rules/Player.h"
+#include "Rules/Promotions.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -17,10 +19,8 @@ constexpr std::array<std::string_view, 6> XPSizes{"ExtraSmall", "Small",      "M
                                                   "Large",      "ExtraLarge", "ExtraExtraLarge"};
 constexpr std::array<std::string_view, 6> CardClasses{"Agility", "Magic", "Ultrakin", "Might", "Tech", "None"};
 constexpr size_t NumSkills = 5;
-
-FJsonObject WithProfile(FCall& Call) {
-    return {{"playerProfile", Call.ProfileRecord()}};
-}
+/// A year.
+constexpr int64 MaxPromotionMinutes = 366 * 24 * 60;
 
 bool IsPlayable(const FJsonValue& Character) {
     return Character["Class"].AsString() != "None";
@@ -71,26 +71,26 @@ CHEAT_FUNCTION(add_currency_cheat) {
     const FString Currency = Call.Args["currencyType"].Enum(
         {"SoftCurrency", "HardCurrency", "ArenaCurrency", "SimKey", "ModMaterial", "AccountEnergy"});
     AddClamped(Call, Currency, Call.Args["amount"].Int());
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(add_all_currency_cheat) {
     const int64 Amount = Call.Args["amount"].Int();
     for (const char* Currency : Currencies) AddClamped(Call, Currency, Amount);
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(add_hero_shards_cheat) {
     const FJsonValue& Character = FindCharacter(Call, Call.Args["characterID"].Text());
     AddShards(Call, Character["uniqueKey"].AsString(), Call.Args["amount"].Int());
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(add_all_hero_shards_cheat) {
     const int64 Amount = Call.Args["amount"].Int();
     for (const FJsonValue& Character : Call.Data("GameData.Characters").AsArray())
         if (IsPlayable(Character)) AddShards(Call, Character["uniqueKey"].AsString(), Amount);
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(add_character_cheat) {
@@ -100,7 +100,7 @@ CHEAT_FUNCTION(add_character_cheat) {
                                               Call.Args["sp3Level"].IntOr(1), Call.Args["passiveLevel"].IntOr(1),
                                               Call.Args["supLevel"].IntOr(1)};
     GiveCharacter(Call, Character, Call.Args["startingLevel"].Int(), Call.Args["starRating"].Int(), Skills);
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(add_all_characters_cheat) {
@@ -115,7 +115,7 @@ CHEAT_FUNCTION(add_all_characters_cheat) {
         Skills.fill(Level);
         GiveCharacter(Call, Character, Level, Stars, Skills);
     }
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(add_all_gear_cheat) {
@@ -136,7 +136,7 @@ CHEAT_FUNCTION(add_all_gear_cheat) {
                              {"randomEffectNames", FJsonArray()},
                              {"New", true}});
     }
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(add_xp_consumables_cheat) {
@@ -148,35 +148,35 @@ CHEAT_FUNCTION(add_xp_consumables_cheat) {
     const auto SizeIndex = size_t(std::ranges::find(XPSizes, Size) - XPSizes.begin());
     const auto ClassIndex = size_t(std::ranges::find(CardClasses, Class) - CardClasses.begin());
     Call.Profile()["collection"]["xpConsumableTable"][SizeIndex][ClassIndex] += Quantity;
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(refill_account_energy_cheat) {
     SetEnergy(Call, static_cast<double>(GetMaxEnergy(Call)));
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(clear_account_energy_cheat) {
     SetEnergy(Call, 0);
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(set_profile_type_cheat) {
     Call.Profile()["profileType"] = Call.Args["profileType"].Enum({"Player", "QA", "Bot"});
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(recharge_all_arena_pips_cheat) {
     const int64 MaxPips = Call.Data("GameData.Global")["ArenaData"]["MaxPips"].AsInteger();
     for (const FDocument& Character : Call.Profile()["collection"]["characterArr"].Children())
         Character["mpPipCount"] = MaxPips;
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(complete_all_daily_missions_cheat) {
     // Completes today's record of every mission that the game data defines; the sample data defines none yet.
     TodaysRecord(Call);
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(new_day_cheat) {
@@ -194,7 +194,7 @@ CHEAT_FUNCTION(new_day_cheat) {
                 Record["lastRetryUpdateTime"] = FDateTime();
         }
     }
-    return WithProfile(Call);
+    return Call.ProfileRecord();
 }
 
 CHEAT_FUNCTION(get_rewards_from_lootTable_cheat) {
@@ -219,6 +219,19 @@ CHEAT_FUNCTION(give_league_coins) {
     League["progression"]["LeagueCoins"] += Coins;
     RefreshOwnRecord(Call, League);
     return ProgressionRecord(League);
+}
+
+/// Runs a promotion from now on, for a minute at least, on every player's stores.
+CHEAT_FUNCTION(start_promotion_cheat) {
+    const FString Template = Call.Args["template_key"].Text();
+    const int64 Minutes = std::clamp<int64>(Call.Args["minutes"].Int(), 1, MaxPromotionMinutes);
+    return StartPromotion(Call, Template, Minutes);
+}
+
+/// What the caller bought of the items that a running promotion names can be bought again.
+CHEAT_FUNCTION(reset_promotion_purchases_cheat) {
+    for (const FString& Item : PromotedItemNames(Call)) Call.Document("store")["stock"][Item].Remove();
+    return {{"playerProfile", Call.ProfileRecord()}};
 }
 
 CHEAT_FUNCTION(endpoint_test) {

@@ -4,6 +4,7 @@
 
 #include "Resources/Records.h"
 #include "Rules/GameRecords.h"
+#include "Rules/Promotions.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -68,7 +69,12 @@ PUBLIC_SERVER_FUNCTION(get_online_game_data) {
     for (const auto& [Kind, File] : Call.Data("GameData.Index").AsObject()) {
         const bool bIsEnvironment = File == FJsonValue("Environment");
         const FJsonValue Environment = bIsEnvironment ? EnvironmentData(Call) : FJsonValue();
-        const FJsonValue& Contents = bIsEnvironment ? Environment : File.IsString() ? Call.Data(File.AsString()) : File;
+        // The promotions are the ones that developers have started on this server, and not the sample data's.
+        const FJsonValue Promotions = Kind == "m_Promotions" ? FJsonValue(PromotionRecords(Call)) : FJsonValue();
+        const FJsonValue& Contents = bIsEnvironment           ? Environment
+                                     : Kind == "m_Promotions" ? Promotions
+                                     : File.IsString()        ? Call.Data(File.AsString())
+                                                              : File;
         if (Contents.IsArray()) {
             CompareList(Call, Kind, Contents.AsArray(), Held[Kind], FDocument(New)[Kind], FDocument(Deleted)[Kind]);
         } else {

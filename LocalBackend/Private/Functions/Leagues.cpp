@@ -1,7 +1,9 @@
 // Finding, founding, joining and running a league.
 
 #include "Rules/League.h"
+#include "Rules/LeagueLeaders.h"
 #include "Rules/Player.h"
+#include "Rules/PlayerText.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -10,7 +12,6 @@ namespace {
 constexpr std::array Languages{"", "English", "Japanese", "French", "Korean"};
 constexpr int32 MaxJoinableShown = 50;
 constexpr int32 CheckInCoins = 500;
-constexpr FTimespan CheckInPeriod(FTimespan::TicksPerDay);
 
 const FJsonValue& LeagueTuning(FCall& Call) {
     return Call.Data("GameData.Global")["LeagueData"];
@@ -41,6 +42,7 @@ FJsonObject CheckedSettings(FCall& Call, const FJsonValue& Current) {
         Settings["AdmissionType"].AsString() == "ELJ_Open" || Settings["AdmissionType"].AsString() == "ELJ_Application",
         "That is no admission type.");
     Require(Settings["IntroMessage"].AsString().size() <= 200, "The message is too long.");
+    RequirePlainText(Settings["IntroMessage"].AsString(), "league's message");
     return Settings;
 }
 
@@ -72,14 +74,6 @@ void AddBots(FCall& Call, FDocument League) {
         Record.Set("status", FJsonValue(Statuses[Place]));
         Record.Set("is_idle", FJsonValue(true));
         League["members"].Add(std::move(Bot));
-    }
-}
-
-void EndApplications(FCall& Call) {
-    for (FDocument League : AllLeagues(Call).Children()) {
-        League["members"].RemoveIf([&](const FJsonValue& Member) {
-            return Member["account_id"].AsString() == Call.GetAccountId() && Member["status"].AsString() == "APPLIED";
-        });
     }
 }
 
@@ -136,6 +130,7 @@ LIST_SERVER_FUNCTION(get_joinable_leagues) {
 
 SERVER_FUNCTION(create_league) {
     const FString& Name = Call.Args["league_name"].Text(1, 24);
+    RequireFitName(Name, "league's name", Call.Data("ProfanityWords"));
     if (FDocument Own = LeagueOfPlayer(Call); Own.Exists()) {
         // A resend after a lost reply: the league stands, and it was paid for.
         Require(Own["name"].Text() == Name && MemberOf(Own, Call.GetAccountId())["role"].Text() == "leader",
@@ -177,6 +172,7 @@ SERVER_FUNCTION(join_league) {
     EndApplications(Call);
     AddPlayer(Call, League, "ACTIVE", "user");
     Call.Profile()["leagueID"] = League["id"];
+    StartRaidByOfficers(Call, League);
     return LeagueProfileRecord(Call, League);
 }
 
@@ -205,10 +201,12 @@ SERVER_FUNCTION(leave_league) {
 SERVER_FUNCTION(check_into_league) {
     FDocument League = LeagueById(Call, Call.Args["leagueID"].Text());
     FDocument Member = RequireMember(Call, League);
-    const FDateTime Last = Member["server_data"]["LastCheckIn"].Date();
-    const FDateTime Joined = Member["joined_at"].Date();
-    Require(Last < Joined || Call.Now - Last >= CheckInPeriod, "You have checked in already today.");
+    // The day's check-in is the player's, not the membership's: leaving, a kick or another league gives no second one.
+    FDocument CheckedIn = TodaysRecord(Call)["leagueCheckedIn"];
+    Require(!CheckedIn.Bool(), "You have checked in already today.");
+    CheckedIn = FJsonValue(true);
     Member["server_data"]["LastCheckIn"] = Call.Now;
+    Call.Document("league")["lastCheckIn"] = Call.Now;
     League["progression"]["LeagueCoins"] += CheckInCoins;
     RefreshOwnRecord(Call, League);
     return MemberRecord(MemberOf(League, Call.GetAccountId()));

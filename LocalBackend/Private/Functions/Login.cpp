@@ -1,5 +1,6 @@
 #include "Rules/Inbox.h"
 #include "Rules/League.h"
+#include "Rules/LeagueLeaders.h"
 #include "Rules/MissionSlots.h"
 #include "Rules/Objectives.h"
 #include "Rules/Player.h"
@@ -13,7 +14,9 @@ SERVER_FUNCTION(on_login) {
     CountHoldings(Call);
     FJsonObject Stores = ListStores(Call);
     Stores.Set("TimedCurrencyCardRewards", PayTimedPacks(Call));
+    SettleApplications(Call);
     const FDocument League = LeagueOfPlayer(Call);
+    StartRaidByOfficers(Call, League);
     // A player who was put out of their league learns it here.
     Call.Profile()["leagueID"] = League.Exists() ? League["id"].Get() : FJsonValue("");
     FJsonObject JoinedLeague = League.Exists() ? LeagueProfileRecord(Call, League) : FJsonObject();

@@ -42,12 +42,14 @@ double TotalBonus(FCall& Call, std::string_view Type) {
     return Bonus;
 }
 
-/// In single precision and truncated to whole ticks, as the game shows it, so that both agree on the end.
+/// The bonus in whole ten-thousandths, and the division in whole ticks, truncated, as the game shows it, so that both
+/// agree on the end to the tick.
 FTimespan Duration(FCall& Call, const FJsonValue& Mission) {
+    constexpr int64 SpeedBonusScale = 10'000;
     const FTimespan Base = FTimespan::FromMinutes(double(Mission["DurationMinutes"].AsInteger()));
-    const float Factor = 1.0f / (static_cast<float>(TotalBonus(Call, "CompletionSpeed")) + 1.0f);
-    if (Factor == 1.0f) return Base;
-    return FTimespan(static_cast<int64>(static_cast<float>(Base.GetTicks()) * Factor));
+    const int64 Bonus = std::llround(TotalBonus(Call, "CompletionSpeed") * SpeedBonusScale);
+    if (Bonus == 0 || SpeedBonusScale + Bonus <= 0) return Base;
+    return FTimespan(int64(__int128(Base.GetTicks()) * SpeedBonusScale / (SpeedBonusScale + Bonus)));
 }
 
 /// A member of a team may be sent, as the edit team warns: they leave every team, so that no fight counts on someone

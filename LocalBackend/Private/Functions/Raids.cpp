@@ -2,28 +2,18 @@
 // down over as many fights as it takes. The enemy's base health is its life; once it is spent, everyone who hurt it
 // is paid, and the next battle of the template comes up, until the final boss falls.
 
-#include <cmath>
-
 #include "Rules/Battles.h"
 #include "Rules/League.h"
+#include "Rules/Loot.h"
 #include "Rules/Player.h"
+#include "Rules/Raid.h"
+#include "Rules/RaidDamage.h"
 #include "Rules/Resends.h"
 #include "ServerFunction.h"
 
 namespace {
 
-constexpr const char* RaidTemplateKey = "TestRaidTemplate_01";
-constexpr int64 DifficultyCount = 3;
 constexpr int64 DefeatReward = 500;
-
-const FJsonValue& RaidTemplate(FCall& Call) {
-    return FindRecord(Call.Data("GameData.RaidTemplates"), "uniqueKey", RaidTemplateKey);
-}
-
-/// The template's battle of that type, or null.
-const FJsonValue& BattleOfType(FCall& Call, const FString& Type) {
-    return FindRecord(RaidTemplate(Call)["BattleList"], "BattleType", Type);
-}
 
 /// The type of the battle that follows, or empty after the last.
 FString NextBattleType(FCall& Call, const FString& Type) {
@@ -38,14 +28,6 @@ FString NextBattleType(FCall& Call, const FString& Type) {
 int64 EnemyHealth(FCall& Call, const FJsonValue& Battle) {
     const FString& Id = ElementAt(Battle["Definition"]["AI"], 0)["AICharacterID"].AsString();
     return FindRecord(Call.Data("GameData.Characters"), "uniqueKey", Id)["Health"].AsInteger();
-}
-
-FJsonObject NewFightRecord(FCall& Call, const FString& Type) {
-    FJsonArray Tactics;
-    for (const FJsonValue& Tactic : Call.Data("GameData.RaidTactics").AsArray()) {
-        Tactics.push_back(FJsonObject{{"TacticKey", Tactic["uniqueKey"]}, {"Level", int64(1)}});
-    }
-    return {{"BattleType", FJsonValue(Type)}, {"TacticRecords", std::move(Tactics)}, {"PlayerRecords", FJsonArray()}};
 }
 
 FDocument FightRecordOf(const FDocument& Instance, const FString& Type) {
@@ -66,20 +48,16 @@ FDocument RunningRaid(FCall& Call, const FDocument& League) {
     return League["raids"][Key];
 }
 
-/// The damage that the game reports, as a whole number; what is negative or no number counts nothing.
-int64 ReportedDamage(FCall& Call) {
-    const FJsonValue& Value = Call.Args["damage_dealt"].Get();
-    const double Damage = Value.IsNumber() ? Value.AsNumber() : 0.0;
-    return std::isfinite(Damage) && Damage > 0 ? int64(std::min(Damage, double(INT32_MAX))) : 0;
-}
-
-/// Pays those who hurt the fallen enemy: the caller at once, the others when they next come to the league.
-void PayForDefeat(FCall& Call, const FDocument& League, const FDocument& FightRecord) {
+/// Pays those who hurt the fallen enemy: the caller at once, on the fight's receipt, the others when they next come to
+/// the league.
+void PayForDefeat(FCall& Call, FLoot& Loot, const FDocument& League, const FDocument& FightRecord) {
     for (const FDocument& Record : FightRecord["PlayerRecords"].Children()) {
         if (Record["TotalDamageDealt"].Int() <= 0) continue;
         const FString& AccountId = Record["AccountID"].Text();
         if (AccountId == Call.GetAccountId()) {
-            AddCurrency(Call, "SoftCurrency", DefeatReward);
+            Loot.Grant(FJsonObject{
+                {"__type", "Reward_FixedCurrency"},
+                {"CurrencyReward", FJsonObject{{"CurrencyType", "SoftCurrency"}, {"Amount", DefeatReward}}}});
         } else {
             League["raidRewards"][AccountId] += DefeatReward;
         }
@@ -105,22 +83,13 @@ SERVER_FUNCTION(select_raid_battle) {
     FDocument League = LeagueById(Call, Call.Args["league_id"].Text());
     RequireMember(Call, League, RankOfRole("officer"));
     const FString& Type = Call.Args["raid_battle_selection"].Text();
-    const int64 Difficulty = Call.Args["difficulty"].Int(0, DifficultyCount - 1);
+    const int64 Difficulty = Call.Args["difficulty"].Int(0, RaidDifficultyCount - 1);
     if (const auto Kept = ReplyToResend(Call, "select_raid_battle")) return *Kept;
     Require(Call.Args["raid_template_key"].Text() == RaidTemplateKey, "There is no such raid.");
     RequireFound(!BattleOfType(Call, Type).IsNull(), "The raid has no such battle.");
     Require(League["progression"]["CurrentRaidInstanceKey"].Text().empty(), "The league's raid is under way.");
 
-    const FString Key = NewId();
-    FDocument Instance = League["raids"][Key];
-    Instance = FJsonObject{{"id", FJsonValue(Key)},
-                           {"unique_key", FJsonValue(Key)},
-                           {"created_at", FJsonValue(Call.Now.ToIso8601())},
-                           {"server_data", FJsonObject{{"RaidTemplateKey", FJsonValue(RaidTemplateKey)},
-                                                       {"CurrentBattle", FJsonValue(Type)},
-                                                       {"Difficulty", FJsonValue(Difficulty)},
-                                                       {"FightRecords", FJsonArray{NewFightRecord(Call, Type)}}}}};
-    League["progression"]["CurrentRaidInstanceKey"] = FJsonValue(Key);
+    const FDocument Instance = BeginRaid(Call, League, Type, Difficulty);
     return KeepReply(Call, "select_raid_battle",
                      {{"progression", ProgressionRecord(League)}, {"raidInstance", Instance.Get()}});
 }
@@ -136,10 +105,13 @@ SERVER_FUNCTION(start_raid_match) {
     const FString& Type = Instance["server_data"]["CurrentBattle"].Text();
     const FJsonValue& Battle = BattleOfType(Call, Type);
     RequireFound(!Battle.IsNull(), "The raid has no such battle.");
-    FMatch(Call, "raidMatch").Begin(Instance["unique_key"].Text() + "/" + Type);
 
     FJsonObject Reply = DescribeBattle(Call, Battle["Definition"], Instance["server_data"]["Difficulty"].Int(), Team);
     const int64 Left = std::max<int64>(EnemyHealth(Call, Battle) - DamageOn(FightRecordOf(Instance, Type)), 1);
+    // The report of this fight is held to what the team that starts it could deal; a start sent again keeps it.
+    FMatch(Call, "raidMatch")
+        .Begin(Instance["unique_key"].Text() + "/" + Type,
+               FJsonObject{{"mostDamage", MostRaidDamage(Reply["playerClientCharacters"].AsArray(), Left)}});
     FJsonArray Opponents;
     for (const FJsonValue& Defined : Reply["aiPlayerClientCharacters"].AsArray()) {
         FJsonObject Opponent = Defined.AsObject();
@@ -158,16 +130,21 @@ SERVER_FUNCTION(end_raid_match) {
     FMatch Match(Call, "raidMatch");
     // A resend after the raid moved on, or ended, is answered from what the first report left.
     if (Match.IsReported() && MayBeResend(Call) && League["raids"][InstanceKey].Exists()) {
-        return {{"raidInstance", League["raids"][InstanceKey].Get()}};
+        return {{"raidInstance", League["raids"][InstanceKey].Get()},
+                {"rewardsReceipt", Match.Result()["rewardsReceipt"].Get()}};
     }
     const FDocument Instance = RunningRaid(Call, League);
     const FString Type = Instance["server_data"]["CurrentBattle"].Text();
     Match.RequireStarted(InstanceKey + "/" + Type);
     Require(!Match.IsReported(), "That fight was reported already.");
 
+    const double Reported = Call.Args["damage_dealt"].Number();
+    Require(Reported >= 0 && Reported <= Match.Details()["mostDamage"].Number(),
+            "That is more damage than the team could deal in one fight.");
+
     FDocument FightRecord = FightRecordOf(Instance, Type);
     const int64 Life = EnemyHealth(Call, BattleOfType(Call, Type));
-    const int64 Damage = std::min(ReportedDamage(Call), std::max<int64>(Life - DamageOn(FightRecord), 0));
+    const int64 Damage = std::min(int64(Reported), std::max<int64>(Life - DamageOn(FightRecord), 0));
     FDocument Own = FightRecord["PlayerRecords"].FindBy("AccountID", FJsonValue(Call.GetAccountId()));
     if (!Own.Exists()) {
         Own = FJsonObject{{"AccountID", FJsonValue(Call.GetAccountId())},
@@ -180,11 +157,13 @@ SERVER_FUNCTION(end_raid_match) {
     std::ranges::stable_sort(Records, std::greater{},
                              [](const FJsonValue& Record) { return Record["TotalDamageDealt"].AsInteger(); });
     FightRecord["PlayerRecords"] = FJsonValue(std::move(Records));
-    Match.Result() = FJsonObject{{"damage", FJsonValue(Damage)}};
-
+    FLoot Loot(Call);
     if (Life > 0 && DamageOn(FightRecord) >= Life) {
-        PayForDefeat(Call, League, FightRecord);
+        PayForDefeat(Call, Loot, League, FightRecord);
         Advance(Call, League, Instance);
     }
-    return {{"raidInstance", Instance.Get()}, {"playerProfile", Call.ProfileRecord()}};
+    Match.Result() = FJsonObject{{"damage", FJsonValue(Damage)}, {"rewardsReceipt", Loot.GetReceipt()}};
+    return {{"raidInstance", Instance.Get()},
+            {"playerProfile", Call.ProfileRecord()},
+            {"rewardsReceipt", Loot.GetReceipt()}};
 }

@@ -6,6 +6,7 @@
 #include "Rules/Loot.h"
 #include "Rules/Objectives.h"
 #include "Rules/Player.h"
+#include "Rules/Resends.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -24,7 +25,7 @@ int64 GetMaxAttempts(FCall& Call) {
 }
 
 int64 GetToday(FCall& Call) {
-    return int64(Call.Today().GetDayOfWeek());
+    return int64(PlayersToday(Call).GetDayOfWeek());
 }
 
 /// The seven days of the player's records, with today's attempts renewed on its first use.
@@ -135,13 +136,14 @@ SERVER_FUNCTION(complete_resource_mission_battle) {
 
 SERVER_FUNCTION(simulate_resource_mission_battle) {
     const FMissionBattle Battle(Call, RequireToday(Call, Call.Args["dayOfTheWeek"]));
+    if (auto Again = ReplyToResend(Call, SimulationKey)) return WithProgress(Call, *Again);
     Require(Battle.IsCompleted(), "Win that mission first.");
     Battle.Enter();
     Spend(Call, "SimKey", 1);
 
     FLoot Loot(Call);
     Battle.Win(GetSingleplayerTeam(Call), Loot);
-    return WithProgress(Call, {{"rewardsReceipt", Loot.GetReceipt()}});
+    return WithProgress(Call, KeepReply(Call, SimulationKey, {{"rewardsReceipt", Loot.GetReceipt()}}));
 }
 
 SERVER_FUNCTION(purchase_resource_mission_retries) {

@@ -4,6 +4,7 @@
 #include "Rules/Store.h"
 #include "Rules/Loot.h"
 #include "Rules/Player.h"
+#include "Rules/Promotions.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -24,8 +25,7 @@ class FPurchase {
 public:
     explicit FPurchase(FCall& Call)
         : m_Call(Call),
-          m_Item(
-              FindRecord(Call.Data("GameData.StoreItems"), "uniqueKey", Call.Args["item_key"].Text(1, MaxKeyLength))),
+          m_Item(FindRecord(StoreCatalogue(Call), "uniqueKey", Call.Args["item_key"].Text(1, MaxKeyLength))),
           m_bBulk(Call.Args["is_bulk_purchase"].BoolOr(false)) {
         RequireFound(!m_Item.IsNull(), "There is no such item.");
         Require(!m_bBulk || m_Item["AllowBulkPurchasing"].AsBool(), "That item is not sold in bulk.");
@@ -122,7 +122,8 @@ private:
     }
 
     FCall& m_Call;
-    const FJsonValue& m_Item;
+    /// A copy, as the promotions running now make it.
+    const FJsonValue m_Item;
     bool m_bBulk;
 };
 
@@ -215,7 +216,8 @@ SERVER_FUNCTION(restock_store) {
     // A restock brings back the shards and gear that have sold. When nothing has, it shows them as they are and
     // costs nothing, which is also the answer to a restock sent again.
     FJsonArray Restocked;
-    for (const FJsonValue& Item : Call.Data("GameData.StoreItems").AsArray()) {
+    const FJsonValue Catalogue = StoreCatalogue(Call);
+    for (const FJsonValue& Item : Catalogue.AsArray()) {
         if (!IsRestocked(Item, StoreIndex)) continue;
         const int64 Full = Item["MaxStoreInventoryNum"].AsInteger(1);
         if (StockOf(Call, Item).Int() >= Full) continue;
@@ -223,7 +225,7 @@ SERVER_FUNCTION(restock_store) {
         Restocked.push_back(ShowItem(Call, Item));
     }
     if (Restocked.empty()) {
-        for (const FJsonValue& Item : Call.Data("GameData.StoreItems").AsArray()) {
+        for (const FJsonValue& Item : Catalogue.AsArray()) {
             if (IsRestocked(Item, StoreIndex)) Restocked.push_back(ShowItem(Call, Item));
         }
         return WithStore(Call, {{"UpdatedStoreItems", Restocked}, {"HardCurrencyCost", 0}});

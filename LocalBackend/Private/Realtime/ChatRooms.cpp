@@ -1,5 +1,7 @@
 #include "Realtime/ChatRooms.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "Backend/Refusal.h"
@@ -10,6 +12,7 @@
 #include "Frame/Service.h"
 #include "Frame/Transaction.h"
 #include "Resources/Lobbies.h"
+#include "Rules/PlayerText.h"
 #include "orvex/BinaryValueCodec.h"
 #include "orvex/realtime/Messages.h"
 
@@ -22,7 +25,9 @@ namespace {
 constexpr size_t AccountIdBytes = 12;
 constexpr size_t HistoryLength = 50;
 constexpr size_t MaxChatBytes = 1000;
-const FTimespan ResumeWindow = FTimespan::FromMinutes(5);
+const FTimespan ChatRateWindow = FTimespan::FromSeconds(1);
+const FTimespan TickInterval = FTimespan::FromSeconds(1);
+const FTimespan HalfKeepAlive(FChatRooms::KeepAlive.GetTicks() / 2);
 
 enum class ERefusalReason : uint16 { None, InvalidToken, Banned = 4 };
 
@@ -76,6 +81,41 @@ FString LogicMessage(uint32 SessionId, const FJsonObject& Command) {
 
 }  // namespace
 
+void FChatRooms::OnOpened(FClientId Client) {
+    const FDateTime Now = m_Service.Now();
+    m_Connections[Client] = {.OpenedAt = Now, .LastHeard = Now};
+}
+
+void FChatRooms::OnHeard(FClientId Client) {
+    const auto Found = m_Connections.find(Client);
+    if (Found == m_Connections.end()) return;
+    Found->second.LastHeard = m_Service.Now();
+    Found->second.PingedAt.reset();
+}
+
+void FChatRooms::Tick() {
+    using ECloseCode = FWebSocketServer::ECloseCode;
+    const FDateTime Now = m_Service.Now();
+    // The deadlines are in seconds: looking more often, at every message, would only cost.
+    if (Now < m_NextTick) return;
+    m_NextTick = Now + TickInterval;
+
+    for (auto& [Client, Connection] : m_Connections) {
+        if (!FindPlayer(Client)) {
+            if (Connection.OpenedAt + SignInDeadline < Now) m_Sockets.Close(Client, ECloseCode::PolicyViolation);
+        } else if (Connection.PingedAt) {
+            if (*Connection.PingedAt + HalfKeepAlive < Now) m_Sockets.Close(Client, ECloseCode::GoingAway);
+        } else if (Connection.LastHeard + HalfKeepAlive < Now) {
+            m_Sockets.Ping(Client);
+            Connection.PingedAt = Now;
+        }
+    }
+    ForgetLongLostPlayers();
+    std::erase_if(m_LinesSaid, [&](const auto& Entry) {
+        return Entry.second.empty() || Entry.second.back() + ChatRateWindow <= Now;
+    });
+}
+
 void FChatRooms::OnMessage(FClientId Client, const FString& Message) {
     apiframework::Bytes Bytes(Message.begin(), Message.end());
     apiframework::Stream Stream(Bytes);
@@ -96,6 +136,7 @@ void FChatRooms::OnMessage(FClientId Client, const FString& Message) {
 }
 
 void FChatRooms::OnClosed(FClientId Client) {
+    m_Connections.erase(Client);
     FPlayer* Player = FindPlayer(Client);
     if (!Player) return;
     Player->Client.reset();
@@ -158,7 +199,11 @@ void FChatRooms::Join(FPlayer& Player, ByteBuffer& Message) {
     const FString Logic(Message.readView(Message.readUInt8()));
     const FString LobbyId = ReadText(Message);
     if (Message.hasFailed()) return;
-    if (Logic != "chat-lobby" || !HasPlaceIn(Player, LobbyId)) return Send(Player, JoinResponse(0, LobbyId, {}));
+    if (Logic != "chat-lobby") return Send(Player, JoinResponse(0, LobbyId, {}));
+    // Seats whose time is up are free now, whether or not the deadlines have been looked at since.
+    ForgetLongLostPlayers();
+    if (const auto Known = m_Rooms.find(LobbyId); Known != m_Rooms.end()) VacateOtherSeats(Player, Known->second);
+    if (!HasPlaceIn(Player, LobbyId)) return Send(Player, JoinResponse(0, LobbyId, {}));
 
     FRoom& Room = m_Rooms.try_emplace(LobbyId, FRoom{.SessionId = uint32(m_Rooms.size() + 1)}).first->second;
     if (Room.Members.insert(Player.ConnectionId).second) Announce(Player, Room, ToClient::PlayerJoined);
@@ -171,8 +216,32 @@ void FChatRooms::Say(const FPlayer& Player, ByteBuffer& Message) {
     FRoom* Room = FindRoom(Player, Message.readUInt32());
     const auto Kind = orvex::RealtimePayloadKind(Message.readUInt8() & KindMask);
     const FString Text = ReadText(Message);
-    if (!Room || Kind != orvex::RealtimePayloadKind::Text || Text.empty() || Text.size() > MaxChatBytes) return;
-    Tell(*Room, Player.AccountId, Player.Identity, Text);
+    if (!Room || Kind != orvex::RealtimePayloadKind::Text || Text.empty()) return;
+    if (const std::optional<FString> Refusal = JudgeLine(Player, Text)) {
+        return Send(Player, LogicMessage(Room->SessionId, {{"cmd", "refused"}, {"msg", *Refusal}}));
+    }
+    FJsonValue ProfanityWords;
+    m_Service.Transact(
+        [&](FTransaction& Transaction) { ProfanityWords = Transaction.SampleData.Get("ProfanityWords"); });
+    Tell(*Room, Player.AccountId, Player.Identity, MaskedForOthers(Text, ProfanityWords));
+}
+
+std::optional<FString> FChatRooms::JudgeLine(const FPlayer& Player, const FString& Text) {
+    if (Text.size() > MaxChatBytes) return fmt::format("A line holds at most {} bytes.", MaxChatBytes);
+    try {
+        RequirePlainText(Text, "line");
+    } catch (const FRefusal& Refusal) {
+        return FString(Refusal.what());
+    }
+
+    const FDateTime Now = m_Service.Now();
+    std::deque<FDateTime>& Said = m_LinesSaid[Player.AccountId];
+    while (!Said.empty() && Said.front() + ChatRateWindow <= Now) Said.pop_front();
+    if (std::ssize(Said) >= MaxChatLinesPerSecond) {
+        return fmt::format("You can say {} lines a second at most.", MaxChatLinesPerSecond);
+    }
+    Said.push_back(Now);
+    return std::nullopt;
 }
 
 void FChatRooms::SayEverywhere(const FString& AccountId, const FJsonValue& Identity, const FString& Text) {
@@ -232,6 +301,13 @@ bool FChatRooms::HasPlaceIn(const FPlayer& Player, const FString& LobbyId) {
         }
     });
     return Places > (Room == m_Rooms.end() ? 0 : std::ssize(Room->second.Members));
+}
+
+void FChatRooms::VacateOtherSeats(const FPlayer& Player, FRoom& Room) {
+    for (auto Seat = Room.Members.begin(); Seat != Room.Members.end();) {
+        const FPlayer& Seated = m_Players.at(*Seat++);
+        if (Seated.AccountId == Player.AccountId && Seated.ConnectionId != Player.ConnectionId) Leave(Seated, Room);
+    }
 }
 
 FJsonValue FChatRooms::DescribePlayers(const FRoom& Room) const {

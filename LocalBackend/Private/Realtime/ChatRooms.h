@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,10 +20,24 @@ class FChatRooms {
 public:
     using FClientId = FWebSocketServer::FClientId;
 
+    /// A connection that has not signed in by then is closed.
+    static constexpr FTimespan SignInDeadline{10 * FTimespan::TicksPerSecond};
+    /// A signed-in connection silent for half of this is pinged, and closed when the other half passes without a
+    /// word. The game's client pings every 15 s.
+    static constexpr FTimespan KeepAlive{60 * FTimespan::TicksPerSecond};
+    /// What a player may say in any second, over all their connections. More is refused.
+    static constexpr int32 MaxChatLinesPerSecond = 3;
+    /// How long a player who lost the socket keeps their seats, to resume under the same connection id.
+    static constexpr FTimespan ResumeWindow{5 * FTimespan::TicksPerMinute};
+
     FChatRooms(FService& Service, FWebSocketServer& Sockets) : m_Service(Service), m_Sockets(Sockets) {}
 
+    void OnOpened(FClientId Client);
+    void OnHeard(FClientId Client);
     void OnMessage(FClientId Client, const FString& Message);
     void OnClosed(FClientId Client);
+    /// Keeps the deadlines, by the service's clock.
+    void Tick();
     void Push(const FString& AccountId, const FJsonValue& Notification);
     /// By lobby id.
     std::map<FString, int32> GetOccupancies() const;
@@ -39,6 +54,12 @@ private:
         FDateTime LostAt;
     };
 
+    struct FConnection {
+        FDateTime OpenedAt;
+        FDateTime LastHeard;
+        std::optional<FDateTime> PingedAt;
+    };
+
     struct FRoom {
         uint32 SessionId = 0;
         std::set<FString> Members;
@@ -48,6 +69,8 @@ private:
     void Authenticate(FClientId Client, apiframework::ByteBuffer& Message);
     void Join(FPlayer& Player, apiframework::ByteBuffer& Message);
     void Say(const FPlayer& Player, apiframework::ByteBuffer& Message);
+    /// Why the line may not be said, if it may not.
+    std::optional<FString> JudgeLine(const FPlayer& Player, const FString& Text);
     void Tell(FRoom& Room, const FString& AccountId, const FJsonValue& Identity, const FString& Text);
     void Leave(const FPlayer& Player, FRoom& Room);
     void Forget(const FPlayer& Player);
@@ -57,6 +80,8 @@ private:
     /// Null unless the player is in it.
     FRoom* FindRoom(const FPlayer& Player, uint32 SessionId);
     bool HasPlaceIn(const FPlayer& Player, const FString& LobbyId);
+    /// A player holds one seat in a room, whatever their connections: the newest.
+    void VacateOtherSeats(const FPlayer& Player, FRoom& Room);
     FJsonValue DescribePlayers(const FRoom& Room) const;
 
     void Send(const FPlayer& Player, std::string_view Message);
@@ -70,4 +95,8 @@ private:
     std::map<FString, FPlayer> m_Players;
     /// By lobby id.
     std::map<FString, FRoom> m_Rooms;
+    std::map<FClientId, FConnection> m_Connections;
+    /// By account: when each of their lines of the last second was said.
+    std::map<FString, std::deque<FDateTime>> m_LinesSaid;
+    FDateTime m_NextTick;
 };

@@ -34,6 +34,8 @@ void FRealtimeHost::Stop() {
 
 void FRealtimeHost::Serve(std::stop_token StopToken, FWebSocketServer& Sockets) {
     FChatRooms Rooms(m_Service, Sockets);
+    Sockets.OnOpened = std::bind_front(&FChatRooms::OnOpened, &Rooms);
+    Sockets.OnHeard = std::bind_front(&FChatRooms::OnHeard, &Rooms);
     Sockets.OnClosed = std::bind_front(&FChatRooms::OnClosed, &Rooms);
     Sockets.OnMessage = [&](FChatRooms::FClientId Client, const FString& Message) {
         try {
@@ -46,6 +48,7 @@ void FRealtimeHost::Serve(std::stop_token StopToken, FWebSocketServer& Sockets) 
     const std::stop_callback WakeOnStop(StopToken, [&] { Sockets.Wake(); });
     while (!StopToken.stop_requested()) {
         Sockets.Poll(FWebSocketServer::EWait::ForAnEvent);
+        Rooms.Tick();
 
         const std::lock_guard Guard(m_Lock);
         for (const auto& [AccountId, Notification] : std::exchange(m_Pushes, {})) Rooms.Push(AccountId, Notification);
@@ -71,6 +74,11 @@ int32 FRealtimeHost::GetOccupancy(const FString& LobbyId) const {
     const std::lock_guard Guard(m_Lock);
     const auto Found = m_Occupancies.find(LobbyId);
     return Found == m_Occupancies.end() ? 0 : Found->second;
+}
+
+void FRealtimeHost::Wake() {
+    const std::lock_guard Guard(m_Lock);
+    if (m_Sockets) m_Sockets->Wake();
 }
 
 void FRealtimeHost::Say(const FString& AccountId, const FJsonValue& Identity, const FString& Text) {

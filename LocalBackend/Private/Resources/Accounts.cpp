@@ -6,6 +6,7 @@
 #include "Frame/Transaction.h"
 #include "Resources/Logins.h"
 #include "Resources/Records.h"
+#include "Rules/PlayerText.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -26,13 +27,27 @@ FJsonObject PublicAccountRecord(FCall& Call, const FString& AccountId) {
             {"identity", FJsonObject{{"username", Identity["username"]}, {"avatar", Identity["avatar"]}}}};
 }
 
-void RequireUnused(FCall& Call, std::string_view Key, EServerError Error) {
+/// `Same` tells whether two of these texts are one.
+template <class FSame>
+void RequireUnused(FCall& Call, std::string_view Key, EServerError Error, FSame Same) {
     if (!Call.Args[Key].IsGiven()) return;
     for (const FString& Other : Call.GetAllAccountIds()) {
         const FString& Theirs = Call.DocumentOf(Other, "account")["identity"][Key].AsString();
-        Require(Other == Call.GetAccountId() || !EqualsIgnoreCase(Theirs, Call.Args[Key].Text()),
+        Require(Other == Call.GetAccountId() || !Same(Theirs, Call.Args[Key].Text()),
                 fmt::format("That {} is taken.", Key), Error, HttpStatus::Conflict);
     }
+}
+
+/// A name is taken by another that looks like it, whatever hides in it or around it.
+bool LookAlike(std::string_view One, std::string_view Other) {
+    return NameLikeness(One) == NameLikeness(Other);
+}
+
+/// What others see of the player passes the text rules; the rest is only the player's.
+void RequireShowableIdentity(FCall& Call) {
+    if (Call.Args["username"].IsGiven())
+        RequireFitName(Call.Args["username"].Text(), "user name", Call.Data("ProfanityWords"));
+    if (Call.Args["avatar"].IsGiven()) RequirePlainText(Call.Args["avatar"].Text(), "avatar");
 }
 
 /// There is no other environment here, so this one stands in for it: the code is one that another account has made.
@@ -73,8 +88,9 @@ RESOURCE(GetAccount, "GET /accounts/{id}") {
 }
 
 RESOURCE(UpdateIdentity, "PUT /accounts/me/identity") {
-    RequireUnused(Call, "username", EServerError::DuplicateUsername);
-    RequireUnused(Call, "email", EServerError::DuplicateEmail);
+    RequireShowableIdentity(Call);
+    RequireUnused(Call, "username", EServerError::DuplicateUsername, LookAlike);
+    RequireUnused(Call, "email", EServerError::DuplicateEmail, EqualsIgnoreCase);
 
     const FDocument Identity = Call.Document("account")["identity"];
     for (const char* Key : {"username", "avatar", "email", "country", "language"}) {

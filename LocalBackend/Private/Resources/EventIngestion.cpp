@@ -101,6 +101,13 @@ bool LengthsFit(std::string_view Record, const std::vector<FString>& Types) {
     return true;
 }
 
+size_t CountParts(std::string_view Body) {
+    size_t Count = 0;
+    for (size_t At = Body.find(PartSeparator); At != std::string_view::npos; At = Body.find(PartSeparator, At + 1))
+        ++Count;
+    return Count;
+}
+
 }  // namespace
 
 struct FEventIngestion::FSchema {
@@ -175,6 +182,11 @@ FEventIngestion::FReply FEventIngestion::Serve(const FServiceRequest& Request) {
     std::string_view Body = Request.Body;
     if (!Body.ends_with(BodyTerminator)) return Refuse(HttpStatus::BadRequest, "The body has no end.");
     Body.remove_suffix(BodyTerminator.size());
+    if (CountParts(Body) > MaxRecordsPerBatch) {
+        return Refuse(HttpStatus::PayloadTooLarge,
+                      fmt::format("A batch holds at most {} records.", MaxRecordsPerBatch));
+    }
+    const FString Sender = Request.Query["uid"].AsString();
 
     int32 Parts = 0;
     std::vector<FReceivedEvent> Decoded;
@@ -185,7 +197,7 @@ FEventIngestion::FReply FEventIngestion::Serve(const FServiceRequest& Request) {
         const size_t End = Body.find(PartSeparator, Begin);
         const std::string_view Part = Body.substr(Begin, End == std::string_view::npos ? End : End - Begin);
         ++Parts;
-        std::variant<FReceivedEvent, FString> Result = Decode(Part);
+        std::variant<FReceivedEvent, FString> Result = Decode(Part, Sender);
         if (auto* Event = std::get_if<FReceivedEvent>(&Result)) {
             Decoded.push_back(std::move(*Event));
         } else {
@@ -211,7 +223,7 @@ std::vector<FReceivedEvent> FEventIngestion::GetReceived() const {
     return {m_Received.begin(), m_Received.end()};
 }
 
-std::variant<FReceivedEvent, FString> FEventIngestion::Decode(std::string_view Part) const {
+std::variant<FReceivedEvent, FString> FEventIngestion::Decode(std::string_view Part, std::string_view Sender) const {
     if (Part.size() < SchemaIdBytes) return FString("too short for a schema id");
     uint64 Bits = 0;
     for (size_t Index = 0; Index < SchemaIdBytes; ++Index) Bits = (Bits << 8) | static_cast<unsigned char>(Part[Index]);
@@ -242,5 +254,9 @@ std::variant<FReceivedEvent, FString> FEventIngestion::Decode(std::string_view P
         avro_value_get_by_index(&Value, Index, &Field, &Name);
         Fields.Append(Name, ReadField(Field));
     }
+    // An upload speaks for the player that it names, and for nobody else.
+    if (Event.Fields["platform_account_id"].AsString() != Sender)
+        return fmt::format("{} is another player's", Schema.Name);
+    Event.Sender = FString(Sender);
     return Event;
 }

@@ -16,6 +16,11 @@ class FEventIngestion {
 public:
     /// The latest records kept, so that a long run's memory stays flat.
     static constexpr size_t MaxKept = 1000;
+    /// The game sends at most 201 records at once. A batch of more is refused before any of it is decoded, so that
+    /// what one upload holds in memory stays as small as its records.
+    static constexpr size_t MaxRecordsPerBatch = 500;
+    /// A record's bytes are at most 512, behind its 22-byte separator and 8-byte schema id; the terminator ends it.
+    static constexpr size_t MaxBodyBytes = MaxRecordsPerBatch * (22 + 8 + 512) + 22;
 
     struct FReply {
         int32 Status = 200;
@@ -40,7 +45,7 @@ private:
     struct FSchema;
 
     /// The record, or the reason it is refused.
-    std::variant<FReceivedEvent, FString> Decode(std::string_view Part) const;
+    std::variant<FReceivedEvent, FString> Decode(std::string_view Part, std::string_view Sender) const;
 
     std::vector<std::unique_ptr<FSchema>> m_Schemas;
     FString m_Path;

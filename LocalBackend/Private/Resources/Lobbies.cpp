@@ -4,6 +4,7 @@
 
 #include "Frame/RealtimeServer.h"
 #include "Frame/Transaction.h"
+#include "Rules/PlayerText.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -70,6 +71,7 @@ RESOURCE(CreateLobby, "POST /lobbies") {
     Require(std::ssize(Owned.Get().AsArray()) < MaxLobbiesPerPlayer, "You have made as many lobbies as you may.");
     Require(WriteJson(Call.Args["data"].Get()).size() <= MaxLobbyDataBytes, "The lobby's data is too large.",
             EServerError::InvalidData);
+    RequireFitName(Call.Args["name"].Text(1, MaxNameLength), "lobby's name", Call.Data("ProfanityWords"));
 
     const FString Id = NewId();
     Owned.Add(Id);

@@ -2,6 +2,7 @@
 
 #include "Core/Strings.h"
 #include "Resources/Records.h"
+#include "Rules/PlayerText.h"
 #include "Rules/Store.h"
 #include "ServerFunction.h"
 
@@ -61,6 +62,11 @@ RESOURCE(UpdateProfile, "PUT /profiles/{id}") {
             EServerError::InvalidDataOperation, HttpStatus::Forbidden);
     Require(!Call.Args["server_data"].IsGiven(), "Only the server writes \"server_data\".",
             EServerError::InvalidDataOperation, HttpStatus::Forbidden);
+
+    // Others see the name in chat, leagues and the arena. One stored before this rule stands until it changes.
+    const FArgument Name = Call.Args["data"]["displayName"];
+    if (Name.IsGiven() && Name.Text() != Call.Document("profile")["data"]["displayName"].Text())
+        RequireFitName(Name.Text(), "display name", Call.Data("ProfanityWords"));
 
     Call.Document("profile")["data"] = Call.Args["data"].Object();
     return SelectFields(FullProfileRecord(Call, Call.GetAccountId()), Call.Args["fields"], "account_id");

@@ -116,8 +116,21 @@ FDocument AddPlayer(FCall& Call, const FDocument& League, const FString& Status,
     Member["role"] = FJsonValue(Role);
     Member["status_changed_at"] = Call.Now;
     Member["joined_at"] = Call.Now;
+    // What the player bought as a member goes with them: the day's check-in, and the perk points that only a paid
+    // reset takes back.
+    const FDocument Kept = Call.Document("league");
+    if (Kept["lastCheckIn"].Exists()) Member["server_data"]["LastCheckIn"] = Kept["lastCheckIn"].Get();
+    if (Kept["perks"].Exists()) Member["server_data"]["PerkUpgradeRecords"] = Kept["perks"].Get();
     RefreshOwnRecord(Call, League);
     return MemberOf(League, Call.GetAccountId());
+}
+
+void EndApplications(FCall& Call) {
+    for (FDocument League : AllLeagues(Call).Children()) {
+        League["members"].RemoveIf([&](const FJsonValue& Member) {
+            return Member["account_id"].AsString() == Call.GetAccountId() && Member["status"].AsString() == "APPLIED";
+        });
+    }
 }
 
 void RefreshOwnRecord(FCall& Call, const FDocument& League) {
@@ -129,6 +142,7 @@ void RefreshOwnRecord(FCall& Call, const FDocument& League) {
     if (Owed.Exists()) Owed.Remove();
     Member["profile"] = MemberProfile(Call);
     Member["updated_at"] = Call.Now;
+    if (IsActive(Member)) Call.Document("league")["perks"] = Member["server_data"]["PerkUpgradeRecords"].Get();
 }
 
 FString RecruitmentState(const FJsonValue& ServerData) {

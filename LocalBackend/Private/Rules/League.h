@@ -25,6 +25,8 @@ FDocument RequireMember(FCall& Call, const FDocument& League, int32 MinimumRank 
 
 /// Puts the player into the league, with what other members see of them, or refreshes that.
 FDocument AddPlayer(FCall& Call, const FDocument& League, const FString& Status, const FString& Role);
+/// Withdraws the player's applications to every league.
+void EndApplications(FCall& Call);
 /// What other members see of the player, brought up to date from their profile.
 void RefreshOwnRecord(FCall& Call, const FDocument& League);
 

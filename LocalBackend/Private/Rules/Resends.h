@@ -16,3 +16,7 @@ bool MayBeResend(FCall& Call);
 std::optional<FJsonObject> ReplyToResend(FCall& Call, std::string_view Key);
 /// Keeps the reply, and gives it.
 FJsonObject KeepReply(FCall& Call, std::string_view Key, FJsonObject Reply);
+
+/// Where every mode keeps its last simulation's reply. A simulation is fought and paid at once, and the game looks at
+/// the mode again between two, so the same simulation twice in a row is a resend.
+inline constexpr std::string_view SimulationKey = "simulation";

@@ -2,6 +2,7 @@
 
 #include "Rules/Loot.h"
 #include "Rules/Player.h"
+#include "Rules/Promotions.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ FJsonObject ShowItem(FCall& Call, const FJsonValue& Item) {
 
 FJsonObject ListStores(FCall& Call) {
     std::array<FJsonArray, StoreLists.size()> Stores;
-    for (const FJsonValue& Item : Call.Data("GameData.StoreItems").AsArray()) {
+    const FJsonValue Catalogue = StoreCatalogue(Call);
+    for (const FJsonValue& Item : Catalogue.AsArray()) {
         Stores[GetStoreIndex(Item)].push_back(ShowItem(Call, Item));
     }
     FJsonObject Lists;
@@ -67,9 +69,10 @@ FJsonArray PayTimedPacks(FCall& Call) {
     if (Claimed.Bool()) return Payouts;
     Claimed = true;
 
+    const FJsonValue Catalogue = StoreCatalogue(Call);
     for (const FDocument& Record : Call.Profile()["timedCurrencyPackRecords"].Children()) {
         if (Record["expirationDate"].Date() <= Call.Today()) continue;
-        const FJsonValue& Pack = FindRecord(Call.Data("GameData.StoreItems"), "uniqueKey", Record["itemID"].Text());
+        const FJsonValue& Pack = FindRecord(Catalogue, "uniqueKey", Record["itemID"].Text());
         FLoot Loot(Call);
         for (const FJsonValue& Reward : Pack["Rewards"].AsArray()) Loot.GrantCurrencyPackReward(Reward);
         Payouts.push_back(FJsonObject{{"PackItemID", Record["itemID"]}, {"Rewards", Loot.GetReceipt()["rewards"]}});

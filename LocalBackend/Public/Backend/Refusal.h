@@ -14,6 +14,7 @@ inline constexpr int32 Unauthorized = 401;
 inline constexpr int32 Forbidden = 403;
 inline constexpr int32 NotFound = 404;
 inline constexpr int32 Conflict = 409;
+inline constexpr int32 PayloadTooLarge = 413;
 inline constexpr int32 InternalError = 500;
 }  // namespace HttpStatus
 

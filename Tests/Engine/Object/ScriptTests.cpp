@@ -6,6 +6,7 @@
 #include "Object/ObjectHeap.h"
 #include "Object/StreamableManager.h"
 #include "SampleTypes.h"
+#include "Script/ScriptAssets.h"
 #include "Support/Common/TemporaryDirectory.h"
 #include "Support/Engine/ContentErrors.h"
 
@@ -177,6 +178,25 @@ TEST(Scripts, MembersMeanTheSameToEveryObjectOfAClassWhichKeepsItsOwnState) {
         EXPECT_EQ(Node->CallFunction("Members", FJsonArray{MakeHandle(Other.Get())}).value_or(nullptr).AsString(),
                   Expected);
     }
+}
+
+TEST(Scripts, CodeFromAStrictSourceFailsOnANameThatMeansNothing) {
+    const auto ReadMembers = [] {
+        const TObjectPtr<USampleNode> Node = NewScripted(), Other = NewScripted();
+        return Node->CallFunction("Members", FJsonArray{MakeHandle(Other.Get())});
+    };
+    {
+        const FExpectedContentErrors Errors;
+        SetStrictReadSource("@/Test/Objects/Scripted");
+        const std::optional<FJsonValue> Read = ReadMembers();
+        SetStrictReadSource("");
+        EXPECT_FALSE(Read && Read->IsString());
+        EXPECT_THAT(Errors.Messages, ElementsAre(HasSubstr("exposes no member 'stats'")));
+    }
+    // Any other source reads nil there.
+    SetStrictReadSource("@/Test/Objects/Plain");
+    EXPECT_THAT(ReadMembers().value_or(nullptr).AsString(), testing::StartsWith("10 nil default"));
+    SetStrictReadSource("");
 }
 
 TEST(Scripts, HoldObjectsWeaklyAndAnErrorEndsOnlyTheCall) {

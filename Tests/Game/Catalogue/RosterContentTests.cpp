@@ -107,4 +107,19 @@ TEST_F(RosterContent, ClassesAndTiersAreFilledAndBossesAreBosses) {
     EXPECT_GT(Bosses, 0);
 }
 
+// A thug is nobody's card, so a thug that no battle names is never seen at all.
+TEST_F(RosterContent, EveryThugIsFoughtInSomeBattle) {
+    std::set<FName> Foes;
+    const auto Meet = [&](const std::vector<FBattleDefinition>& Battles) {
+        for (const FBattleDefinition& Battle : Battles)
+            for (const FBattleAIDefinition& Foe : Battle.AI) Foes.insert(Foe.AICharacterID);
+    };
+    for (const FCampaign& Campaign : GameData().GetCampaignModeData().Campaigns) Meet(Campaign.BattleList);
+    for (const FChallengeTemplate& Challenge : GameData().GetChallengeTemplates()) Meet(Challenge.BattleList);
+    for (const FCharacterBaseStats& Stats : Library().GetAllCharacterBaseStats()) {
+        if (IsPlayable(Stats.BaseCharacterType)) continue;
+        EXPECT_TRUE(Foes.contains(Stats.uniqueKey)) << Stats.uniqueKey.ToString();
+    }
+}
+
 }  // namespace

@@ -169,6 +169,24 @@ TEST_F(Cheats, ACreatedLeagueIsPublicOpenAndTakesTheCheckInAndTheCoins) {
     EXPECT_NE(*Fetched, EOrvexResult::Success) << "the league is gone";
 }
 
+TEST_F(Cheats, APromotionRunsAMinuteAtLeastAndItsResetBringsTheProfile) {
+    const struct {
+        const char* Line;
+        int64 Minutes;
+    } Cases[] = {
+        {"CheatPromotion GemWeekend 0", 1}, {"CheatPromotion GemWeekend -5", 1}, {"CheatPromotion GemWeekend 45", 45}};
+    for (const auto& c : Cases) {
+        const FJsonValue Sent = Send(c.Line, "start_promotion_cheat");
+        EXPECT_EQ(Sent["template_key"].AsString(), "GemWeekend") << c.Line;
+        EXPECT_EQ(Sent["minutes"].AsInteger(), c.Minutes) << c.Line;
+    }
+
+    Backend.Transact(Profile().GetAccountId(),
+                     [](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 4321; });
+    Send("CheatResetPromotionPurchases", "reset_promotion_purchases_cheat");
+    RunUntil([] { return Profile().GetSoftCurrency() == 4321; });
+}
+
 TEST_F(CheatsOffSeason, AnArenaClaimSendsNothing) {
     GEngine->Exec("CheatClaimArenaDailyRewards 3");
     ASSERT_EQ(Newest(), "No season Active!");

@@ -4,6 +4,7 @@
 #include "Progression/ChallengeManager.h"
 #include "Progression/RemoteMissionManager.h"
 #include "Progression/ResourceMissionManager.h"
+#include "Support/Common/MissionLengthCases.h"
 
 namespace {
 
@@ -134,5 +135,22 @@ TEST_F(Modes, RemoteMissionUpgradesShortenMissionsWhateverTheLevelSays) {
     EXPECT_EQ(Missions.GetUpgrade(0).Bonus, 0);
     EXPECT_EQ(Missions.GetUpgrade(21).Bonus, 0);
 }
+
+class MissionLength : public Modes, public testing::WithParamInterface<FMissionLengthCase> {};
+
+TEST_P(MissionLength, FollowsTheBackEndsRules) {
+    const FMissionLengthCase& Case = GetParam();
+    SetGameData(
+        fmt::format("{{'RemoteMissions': [{{'uniqueKey': 'Scout', 'DurationMinutes': {}}}]}}", Case.DurationMinutes));
+    auto& Upgrades = Data().GlobalGameData.RemoteMissionData.Upgrades;
+    Upgrades.fill({.Type = ERemoteMissionUpgradeType::XPAmount, .Bonus = 0.5f});
+    for (size_t At = 0; At < Case.SpeedBonuses.size(); ++At)
+        Upgrades[At] = {.Type = ERemoteMissionUpgradeType::CompletionSpeed, .Bonus = float(Case.SpeedBonuses[At])};
+    SetProgress(fmt::format("{{'remoteMissionData': {{'UpgradeLevel': {}}}}}", Case.SpeedBonuses.size()));
+    EXPECT_EQ(Profile().GetRemoteMissionManager()->GetMissionDuration("SCOUT").GetTicks(), Case.Ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MissionLength, testing::ValuesIn(MissionLengthCases),
+                         [](const auto& Case) { return std::string(Case.param.Name); });
 
 }  // namespace

@@ -57,7 +57,7 @@ function Objectives.Claim(menu, list, name, call, shot)
   local rewards = Menus.WaitFor "RewardMenu"
   local shown = {}
   for _, item in ipairs(rewards.mMenuCachedState.ItemDataArr) do
-    local currency = item.CurrencyInfo
+    local currency = item:IsA "UCurrencyCardData" and item.CurrencyInfo
     if currency then
       local kind = tostring(currency.CurrencyType)
       shown[kind] = (shown[kind] or 0) + currency.Amount

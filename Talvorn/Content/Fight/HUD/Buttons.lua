@@ -12,6 +12,7 @@ M.BlockButton = {
   FTUEHightLightBP = kit.Path "TutorialHighlight",
   Tree = ui.Overlay { "mOverlay", ui.Touchable { "mBlockButton", Size = 116,
     ui.Image { Box = kit.Disc(ui.Alpha(color.Panel, 0.85), color.Muted, 3) },
+    ui.Image { "mBlockingLight", Shown = false, Box = kit.Disc(ui.Alpha(color.Azure, 0.6), color.Cyan, 4) },
     ui.Column { Align = "Center", Spacing = 2,
       ui.Icon("Shield", 52),
       ui.Label { Text = kit.Text "Block", Justify = "Center", Color = color.Text },

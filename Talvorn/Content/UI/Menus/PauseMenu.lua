@@ -70,9 +70,10 @@ return {
         { ID = "OptionsButton", Text = text "Options" },
       } }),
       ui.Switcher { "PauseMidSwitcher", Fill = 1, match_info, help, options },
+      -- The help tab shows the HUD under the dim, so the buttons keep between the block button and the specials.
       ui.Row { Align = "Center", Spacing = space.L,
-        ui.Button { "QuitButton", Kind = "Neutral", Width = 220, Icon = "Flag", Text = text "Quit", OnClicked = "OnQuitClicked" },
-        ui.Button { "ResumeButton", Kind = "Primary", Width = 260, Icon = "Play", Text = text "Resume", OnClicked = "CloseMenu" },
+        ui.Button { "QuitButton", Kind = "Neutral", Width = 180, Icon = "Flag", Text = text "Quit", OnClicked = "OnQuitClicked" },
+        ui.Button { "ResumeButton", Kind = "Primary", Width = 200, Icon = "Play", Text = text "Resume", OnClicked = "CloseMenu" },
       },
     },
   },

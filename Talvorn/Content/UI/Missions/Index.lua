@@ -289,6 +289,8 @@ M.ObjectiveEntry = {
       local pages = { Complete = 0, Incomplete = 1, Claimed = 2 }
       local tints = { Complete = color.Accent, Incomplete = color.Line, Claimed = color.Good }
       self.Action:SetActiveWidgetIndex(pages[state])
+      -- An objective that names nowhere to go, as achievements do, offers no Go.
+      self.FindButton:SetShown(self.Data.FindMenuType ~= "EMT_None")
       self.Medal:SetBoxStyle(ui.Style.Frame(tints[state]))
       self.Face:SetOpacity(state == "Claimed" and 0.7 or 1)
     end,

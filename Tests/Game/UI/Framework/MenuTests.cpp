@@ -188,6 +188,13 @@ TEST_F(MenuTransitions, EveryWayOutEndsInOneUsableMenu) {
              Menus->TransitionToPrevMenu();
          },
          EMT_CollectionMenu, EMT_ChapterMenu},
+        {"to no menu", [&] { Menus->TransitionToMenu(EMT_None); }, EMT_CollectionMenu, EMT_ChapterMenu},
+        {"to no menu while going back",
+         [&] {
+             Menus->TransitionToPrevMenu();
+             Menus->TransitionToMenu(EMT_None);
+         },
+         EMT_ChapterMenu, EMT_CampaignMenu},
         {"onward from a menu that closed itself",
          [&] {
              Current()->CloseMenu();
@@ -208,7 +215,7 @@ TEST_F(MenuTransitions, EveryWayOutEndsInOneUsableMenu) {
 }
 
 TEST_F(MenuTransitions, AfterATutorialFightALoggedOutPlayerStillGoesThroughTheBootupMenu) {
-    Menus->TransitionToMenuWithState(EMT_None, nullptr, false);
+    Current()->CloseMenu();
     Settle();
     UPersistentGameData::Get().SetGameModeType(EGameModeType::Tutorial);
     Menus->ResetHistory();

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct FCardSpec {
+struct FCardRow {
     const char* Name;
     const char* BaseName;
     ECharacterCardClasses Class;
@@ -25,17 +25,17 @@ protected:
         Panel->OnSortedListChangedCallback = [this](const FCharacterCards& List) { Deliveries.push_back(Names(List)); };
     }
 
-    void Give(std::initializer_list<FCardSpec> Specs) {
+    void Give(std::initializer_list<FCardRow> Rows) {
         FCharacterCards Cards;
-        for (const FCardSpec& Spec : Specs) {
+        for (const FCardRow& Row : Rows) {
             auto* Card = NewObject<UCharacterCardData>(&Game());
-            Card->Name = Spec.Name;
-            Card->BaseCharacterName = Spec.BaseName;
-            Card->CharacterClass = Spec.Class;
-            Card->StarRating = Spec.Stars;
-            Card->ThreatValue = Spec.Threat;
-            Card->Shards = Spec.Shards;
-            Card->ShardsToNextStar = Spec.ShardsToNextStar;
+            Card->Name = Row.Name;
+            Card->BaseCharacterName = Row.BaseName;
+            Card->CharacterClass = Row.Class;
+            Card->StarRating = Row.Stars;
+            Card->ThreatValue = Row.Threat;
+            Card->Shards = Row.Shards;
+            Card->ShardsToNextStar = Row.ShardsToNextStar;
             Cards.emplace_back(Card);
         }
         Panel->SetSourceCharacterList(Cards);

@@ -2,6 +2,7 @@
 
 #include "App/LoadingScreen.h"
 #include "App/TalvornGameInstance.h"
+#include "UI/Framework/MenuManager.h"
 
 REFLECT(UTalvornViewportClient) {
     FIELDS(m_LoadingScreenWidget);
@@ -24,6 +25,11 @@ void UTalvornViewportClient::HideLoadingScreen() {
 void UTalvornViewportClient::RemoveAllViewportWidgets() {
     Super::RemoveAllViewportWidgets();
     if (IsLoadingScreenUp()) AddViewportWidget(*m_LoadingScreenWidget, 0);
+}
+
+void UTalvornViewportClient::InputBack() {
+    UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    if (UMenuManager* Menus = Game && !IsLoadingScreenUp() ? Game->GetMenuMgr() : nullptr) Menus->OnBackKey();
 }
 
 bool UTalvornViewportClient::ShowsViewportWidget(const UWidget& Widget) const {

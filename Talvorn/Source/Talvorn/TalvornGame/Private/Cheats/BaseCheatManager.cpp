@@ -93,19 +93,20 @@ void UBaseCheatManager::CallCheat(const FString& Function, FJsonValue Body,
 }
 
 void UBaseCheatManager::CallCheatForProfile(const FString& Function, FJsonValue Body, const FString& SuccessText,
-                                            const FString& FailureText) {
+                                            const FString& FailureText, const FString& ProfileKey) {
     UTalvornGameInstance* Game = GetTalvornGameInstance();
     if (!Game || !GetPlayerProfile()) return;
     const TWeakObjectPtr<UBaseCheatManager> Self(this);
-    CallCheat(Function, std::move(Body), [Game, Self, SuccessText, FailureText](const FOrvexResponse& Response) {
-        const bool bSucceeded = Response.IsSuccess();
-        if (bSucceeded) {
-            if (UPlayerProfile* Profile = Game->m_PlayerAccountManager->GetPlayerProfile())
-                UOrvexIntegration::ApplyProfileResponse(Profile, Response, "playerProfile");
-        }
-        const FString& Text = bSucceeded ? SuccessText : FailureText;
-        if (Self && !Text.empty()) Self->ShowMessage(Text, bSucceeded ? SuccessColor : FailureColor);
-    });
+    CallCheat(Function, std::move(Body),
+              [Game, Self, SuccessText, FailureText, ProfileKey](const FOrvexResponse& Response) {
+                  const bool bSucceeded = Response.IsSuccess();
+                  if (bSucceeded) {
+                      if (UPlayerProfile* Profile = Game->m_PlayerAccountManager->GetPlayerProfile())
+                          UOrvexIntegration::ApplyProfileResponse(Profile, Response, ProfileKey);
+                  }
+                  const FString& Text = bSucceeded ? SuccessText : FailureText;
+                  if (Self && !Text.empty()) Self->ShowMessage(Text, bSucceeded ? SuccessColor : FailureColor);
+              });
 }
 
 // ---- The account

@@ -36,7 +36,7 @@ void UBaseCheatManager::CheatRechargeAllPips() {
     CallCheat("recharge_all_arena_pips_cheat", {}, [Game](const FOrvexResponse& Response) {
         UPlayerProfile* Profile = Game->m_PlayerAccountManager->GetPlayerProfile();
         if (!Response.IsSuccess() || !Profile) return;
-        UOrvexIntegration::ApplyProfileResponse(Profile, Response, "playerProfile");
+        UOrvexIntegration::ApplyProfileResponse(Profile, Response, {});
         UArenaManager& Arena = *Profile->GetArenaManager();
         const int32 MaxPips = Arena.GetMaxPips();
         for (const FName Character : Profile->GetCharacterCollection())

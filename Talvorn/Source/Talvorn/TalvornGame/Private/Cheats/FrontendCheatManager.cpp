@@ -154,5 +154,6 @@ void UFrontendCheatManager::CheatPromotion(const FString& PromotionTemplateKey, 
 }
 
 void UFrontendCheatManager::CheatResetPromotionPurchases() {
-    CallCheatForProfile("reset_promotion_purchases_cheat", FJsonObject());
+    // The one cheat whose reply holds the profile under a key rather than being it.
+    CallCheatForProfile("reset_promotion_purchases_cheat", FJsonObject(), {}, {}, "playerProfile");
 }

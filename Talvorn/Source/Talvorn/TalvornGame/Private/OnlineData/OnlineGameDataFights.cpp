@@ -225,8 +225,20 @@ void UOnlineGameData::EndRaidMatch(const FMatchSummary& Summary, float DamageDea
     const UPlayerProfile* Profile = BeginReport(Summary.bPlayerWon);
     if (!Profile) return;
     m_lastMatchRewards.rewards.clear();
-    // The league manager takes the profile and the raid from the reply; the results show what the team is now.
-    const auto OnReply = [this](const FOrvexResponse&) { FinishMatch({}, GetTeamCards(ETeamType::LeagueRaid)); };
+    // The league manager takes the profile and the raid from the reply; the results show what the team is now, and
+    // what felling the enemy paid.
+    const auto OnReply = [this](const FOrvexResponse& Response) {
+        FRewardsReceipt Receipt;
+        if (Response.IsSuccess()) {
+            Receipt = ConvertOrvexFieldToStruct<FRewardsReceipt>(Response.GetValueView(), "rewardsReceipt");
+        }
+        // A pay means that the enemy fell, and the raid has moved on: the player goes back to the raid's enemies,
+        // not on to the next one's log, which nobody has written yet.
+        if (!Receipt.rewards.empty()) {
+            GetOwnerGameInstance()->GetMenuMgr()->ReturnFromFightTo(EMenuType::EMT_LeagueRaidManagementMenu);
+        }
+        FinishMatch(Receipt, GetTeamCards(ETeamType::LeagueRaid));
+    };
     Profile->GetLeagueManager()->EndRaidMatch(Summary, {this, OnReply}, DamageDealt);
 }
 

@@ -8,6 +8,13 @@
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
 
+namespace {
+
+/// Completion speed bonuses count in ten-thousandths.
+constexpr int64 SpeedBonusScale = 10'000;
+
+}  // namespace
+
 REFLECT(FRemoteMissionSlot) {
     FIELDS(CharacterID, EndTime, MissionID, Locked);
 }
@@ -108,9 +115,12 @@ const FRemoteMission& URemoteMissionManager::FindMissionDefinition(const FString
 FTimespan URemoteMissionManager::GetMissionDuration(FName MissionID) const {
     if (MissionID.IsNone()) return FTimespan::Zero();
     const FTimespan Base = FTimespan::FromMinutes(FindMissionDefinition(MissionID.ToString()).DurationMinutes);
-    const float Factor = 1.0f / (GetTotalUpgradeBonus(ERemoteMissionUpgradeType::CompletionSpeed) + 1.0f);
-    // In single precision and truncated to whole ticks, as the back end works out the end.
-    return Factor == 1.0f ? Base : FTimespan(static_cast<int64>(static_cast<float>(Base.GetTicks()) * Factor));
+    // The bonus in whole ten-thousandths, and the division in whole ticks, truncated: the back end works out the end
+    // with the same integers, so that both agree to the tick.
+    const int64 Bonus =
+        std::llround(double(GetTotalUpgradeBonus(ERemoteMissionUpgradeType::CompletionSpeed)) * SpeedBonusScale);
+    if (Bonus == 0 || SpeedBonusScale + Bonus <= 0) return Base;
+    return FTimespan(int64(__int128(Base.GetTicks()) * SpeedBonusScale / (SpeedBonusScale + Bonus)));
 }
 
 bool URemoteMissionManager::IsCharacterOnMission(FName CharacterId) const {

@@ -16,6 +16,7 @@ public:
     void RemoveAllViewportWidgets() override;
 
 protected:
+    void InputBack() override;
     bool ShowsViewportWidget(const UWidget& Widget) const override;
 
 private:

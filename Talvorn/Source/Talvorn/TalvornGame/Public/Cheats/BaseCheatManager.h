@@ -159,10 +159,11 @@ protected:
 
     /// Sends a cheat function's body, or none, as the development server expects it.
     void CallCheat(const FString& Function, FJsonValue Body, std::function<void(const FOrvexResponse&)> OnReply);
-    /// Applies the reply's profile on success. The reply may come after travel has taken this object: the profile is
-    /// still applied, through the game instance; only the messages are dropped.
+    /// Applies the reply's profile on success: a cheat's reply is the profile itself, unless `ProfileKey` names the
+    /// member that holds it. The reply may come after travel has taken this object: the profile is still applied,
+    /// through the game instance; only the messages are dropped.
     void CallCheatForProfile(const FString& Function, FJsonValue Body, const FString& SuccessText = {},
-                             const FString& FailureText = {});
+                             const FString& FailureText = {}, const FString& ProfileKey = {});
     /// The body of a cheat that names the caller's account.
     FJsonObject WithAccount(FJsonObject Body) const;
 

@@ -75,7 +75,7 @@ REFLECT(ACombatGameMode) {
     FIELDS(CurrentPlayerController, CurrentCombatLine, FPSTracker, PlayerTeamSpawnedHazards, AITeamSpawnedHazards,
            ActivePlayers, AllPlayers, ReplacementPlayers, ActiveAI, AllAI, ReplacementAI, CurrentPlayerCharacter,
            PreviousPlayerCharacter, CurrentAICharacter, DelayedAssistPlayerSwapPawn, DelayedAssistAISwapPawn,
-           PlayerUniversalPower, AIUniversalPower, bCombatStarted, bPlayerWon);
+           PlayerUniversalPower, AIUniversalPower, bCombatStarted, bPlayerWon, bSuperCinematicPlaying);
 
     FUNCTIONS(StartCombat, PauseCombat, GetIsCombatPaused, OnPauseMenuClosed, ToggleAutoPlay, IsCombatOver,
               IsLastActive, SetAllCharactersTimeDilation, SetAllPlayerCharactersTimeDilation,

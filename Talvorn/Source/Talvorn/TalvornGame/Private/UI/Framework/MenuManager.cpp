@@ -51,20 +51,21 @@ void UMenuManager::EnterFrontend() {
 }
 
 void UMenuManager::TransitionToMenuWithState(EMenuType Type, UMenuCachedState* State, bool bPushHistory) {
-    const bool bPushes = bPushHistory && Type != EMT_None;
+    // Leaving a menu for none would leave a blank screen with nothing to tap, not even Home or Back.
+    if (Type == EMT_None) return LogWarning("A transition to no menu keeps {}", EnumName(GetCurrentMenuType()));
     if (CurMenu) {
-        if (bPushes && std::exchange(m_LastPushedMenu, CurMenu) != CurMenu) {
+        if (bPushHistory && std::exchange(m_LastPushedMenu, CurMenu) != CurMenu) {
             GetHistory().push_back({CurMenu->GetMenuType(), CurMenu->mMenuCachedState});
         }
         ReplaceCurrentMenu({Type, State});
     } else if (m_LeavingMenu) {
         // On the way back: the menu that was about to return stays in the history instead.
-        if (bPushes && m_NextMenu.menuType != EMT_None) GetHistory().push_back(m_NextMenu);
+        if (bPushHistory && m_NextMenu.menuType != EMT_None) GetHistory().push_back(m_NextMenu);
         m_NextMenu = {Type, State};
     } else if (Type == EMT_BootupMenu && IsReturningFromTutorial()) {
         BuildPersistentMenu();
         LoadMenu(EMT_MainMenu, nullptr);
-    } else if (Type != EMT_None) {
+    } else {
         LoadMenu(Type, State);
     }
 }
@@ -135,6 +136,14 @@ FMenuHistory UMenuManager::PopHistory() {
 
 void UMenuManager::RemoveMenuFromHistory(EMenuType Type) {
     std::erase_if(GetHistory(), [Type](const FMenuHistory& Entry) { return Entry.menuType == Type; });
+}
+
+void UMenuManager::ReturnFromFightTo(EMenuType Type) {
+    // The frontend reopens the top of its history once the fight's level has closed.
+    if (!FrontendPrevMenuStack.empty()) FrontendPrevMenuStack.pop_back();
+    if (FrontendPrevMenuStack.empty() || FrontendPrevMenuStack.back().menuType != Type) {
+        FrontendPrevMenuStack.push_back({Type, nullptr});
+    }
 }
 
 void UMenuManager::ResetHistory() {

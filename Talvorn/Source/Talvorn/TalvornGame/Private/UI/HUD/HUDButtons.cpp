@@ -16,8 +16,8 @@
 // ---- Block
 
 REFLECT(UUMGHUDBlockButton) {
-    FIELDS(OnGuardSound, OnReleaseSound, FTUEHightLightBP, mBlockButton, mOverlay, BlockButtonInitialized,
-           mFTUEHightLight);
+    FIELDS(OnGuardSound, OnReleaseSound, FTUEHightLightBP, mBlockButton, mBlockingLight, mOverlay,
+           BlockButtonInitialized, mFTUEHightLight);
     FUNCTIONS(OnBlockButtonPressed, OnBlockButtonReleased);
 }
 
@@ -55,6 +55,7 @@ void UUMGHUDBlockButton::NativeTick(const FGeometry& MyGeometry, float InDeltaTi
     Super::NativeTick(MyGeometry, InDeltaTime);
     ACombatCharacter* Fighter = GetActiveFighter(true);
     if (Fighter && mBlockButton && mBlockButton->IsPressed()) Fighter->OnBlockButtonPressed();
+    if (mBlockingLight) mBlockingLight->SetShown(Fighter && Fighter->IsBlocking());
 }
 
 // ---- Specials

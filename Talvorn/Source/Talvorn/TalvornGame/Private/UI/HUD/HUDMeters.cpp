@@ -164,6 +164,12 @@ void UUMGHUDComboMeter::Reset() {
     OnComboMeterReset();
 }
 
+void UUMGHUDComboMeter::EndLeaving() {
+    if (bShown) return;
+    StopAllAnimations();
+    SetVisibility(EVisibility::Collapsed);
+}
+
 void UUMGHUDComboMeter::ShowDamageBoost() {
     const float Hits = static_cast<float>(std::exchange(Count, 0));
     if (!mDamageBoost || !Change(bShown, false)) return;

@@ -117,6 +117,7 @@ void UUMGHUD::AddHUDToScreen() {
 }
 
 void UUMGHUD::TakeHUDOffScreen() {
+    if (mPlayerComboMeter) mPlayerComboMeter->EndLeaving();
     HideHUD();
     RemoveFromParent();
 }

@@ -65,6 +65,8 @@ public:
     void GoBackToMenu(EMenuType Type);
     void GoToMainMenu();
     void RemoveMenuFromHistory(EMenuType Type);
+    /// Called during a fight: the frontend then opens that menu, in place of the one that the fight was started from.
+    void ReturnFromFightTo(EMenuType Type);
     void ResetHistory();
     /// Leaves a current menu whose data did not load.
     void LeaveFailedMenu();
@@ -88,6 +90,9 @@ public:
     void FadeOutPersistentMenu(float Duration);
     void FadeInPersistentMenu(float Duration);
     void OnPersistentMenuBack();
+    /// Escape on a desktop: the top popup's cancel or close, or else the top bar's back button, or else a fight's pause
+    /// button, each only where a finger could reach it. A menu without a back stays as it is.
+    void OnBackKey();
     void BroadcastInputGate(bool bEnabled, const FString& Gate) { OnInputGateBroadcast.Broadcast(bEnabled, Gate); }
     void BroadcastVisibilityEvent(bool bVisible) { OnPersistentMenuVisibilityChanged.Broadcast(bVisible); }
     /// The top bar shows the currency that was pushed last, beside its usual ones.

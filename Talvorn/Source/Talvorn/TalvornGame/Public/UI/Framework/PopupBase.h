@@ -15,6 +15,10 @@ public:
     /// For the popup to run when it wants every queued popup dismissed. Bound only for the high-priority popup.
     FSimpleDelegate OnClearQueueRequest;
 
+    /// Escape while this popup is in front: does what its cancel or close button does. A popup that must be answered
+    /// keeps this default, and stays.
+    virtual void CancelPopup() {}
+
 protected:
     void OnBuildOffComplete() override;
     void LeaveAfterFailedLoad() override { CloseMenu(); }

@@ -50,6 +50,8 @@ public:
     /// The first is on screen.
     const std::vector<TObjectPtr<UPopupBase>>& GetPopupQueue() const { return PopupQueue; }
     UPopupBase* GetHighPriorityPopup() const { return HighPriorityPopup; }
+    /// The popup in front: the high-priority one over the queue's, or null.
+    UPopupBase* GetTopPopup() const { return HighPriorityPopup ? HighPriorityPopup.Get() : GetFrontPopup(); }
 
     // Each of these queues its popup. Empty button texts become "OK", "Yes" and "No".
     UPopupBase* ShowOKPopup(const FText& Title, const FText& Message, const FText& ButtonText = {});

@@ -25,6 +25,8 @@ public:
     TAssetPtr<USoundBase> OnGuardSound, OnReleaseSound;
     TAssetSubclassOf<UFTUEHighlight> FTUEHightLightBP;
     TObjectPtr<UButton> mBlockButton;
+    /// Lit while the fighter in the ring blocks, whether by this button, by Space or by the right mouse button.
+    TObjectPtr<UWidget> mBlockingLight;
     /// Takes the tutorial's frame.
     TObjectPtr<UOverlay> mOverlay;
     bool BlockButtonInitialized = false;

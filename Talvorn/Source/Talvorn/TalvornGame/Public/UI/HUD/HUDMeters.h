@@ -107,6 +107,9 @@ public:
     void Reset();
     /// A special has turned the combo into extra damage.
     void ShowDamageBoost();
+    /// The HUD leaves the screen, as it does for a super's cinematic: a counter on its way out, spent or reset, goes
+    /// at once rather than finish leaving when the HUD is back, long after the hit it told of.
+    void EndLeaving();
 
     SCRIPT_EVENT(TransitionIn, void());
     SCRIPT_EVENT(HitRegistered, void());

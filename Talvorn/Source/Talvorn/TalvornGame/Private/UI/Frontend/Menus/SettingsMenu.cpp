@@ -160,6 +160,9 @@ void USettingsMenu::AccountInfoButtonClicked() {
 }
 
 void USettingsMenu::RateButtonClicked() {
+    // The game is in no store unless its page is set, and a tap that opens nothing must not seem dead.
+    if (GetDefault<UServerErrorPopup>()->AppStoreURL.empty())
+        return Tell("This copy of the game is in no store, so there is no page to rate it on.", "Rate Us");
     UServerErrorPopup::OpenAppStorePage();
 }
 

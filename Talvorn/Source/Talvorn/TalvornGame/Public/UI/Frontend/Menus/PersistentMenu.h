@@ -25,6 +25,7 @@ public:
     void SetNavigationEnabled(bool bEnabled);
     void OnBackBtnClicked();
     void OnHomeBtnClicked();
+    UButton* GetBackButton() const { return mBackBtn; }
     void UpdateChatMenuVisibility(EMenuType menuType) { SetChatMenuVisibility(menuType == EMenuType::EMT_MainMenu); }
 
     SCRIPT_EVENT(SetCurrencyVisibility, void(ECurrencyType type, bool isVisible));

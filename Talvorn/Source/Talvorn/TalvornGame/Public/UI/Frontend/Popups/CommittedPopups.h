@@ -34,6 +34,7 @@ public:
     void SetData(const std::vector<TObjectPtr<UXPConsumableContainerData>>& inData);
     void FillOut();
     void CloseClick();
+    void CancelPopup() override { CloseClick(); }
     const std::vector<TObjectPtr<UXPConsumableContainerData>>& GetData() const { return mData; }
 
     /// Told of each capsule dropped.
@@ -59,6 +60,7 @@ public:
     void FillOut();
     /// No piece shows its effects once the popup has gone.
     void CloseClick();
+    void CancelPopup() override { CloseClick(); }
     const std::vector<TObjectPtr<UGearRosterContainerData>>& GetData() const { return mData; }
 
     FSimpleDelegate mOnClosed;

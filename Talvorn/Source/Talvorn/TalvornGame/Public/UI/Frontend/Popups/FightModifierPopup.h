@@ -25,6 +25,7 @@ public:
     void SetData(UFightModifierPopupData* data);
     void FillOut();
     void OnClicked() { CloseMenu(); }
+    void CancelPopup() override { OnClicked(); }
 
     SCRIPT_EVENT(SetEntriesData, void(std::vector<TObjectPtr<UFightModifierEntryData>> entryData));
 

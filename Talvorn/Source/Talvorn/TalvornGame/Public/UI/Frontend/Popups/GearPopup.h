@@ -15,6 +15,7 @@ class UGearPopup : public UPopupBase {
     DECLARE_CLASS(UGearPopup, UPopupBase)
 public:
     void OnCloseClick() { CloseMenu(); }
+    void CancelPopup() override { OnCloseClick(); }
     void PostAddedToViewport() override { Super::PostAddedToViewport(); }
 
     TSubclassOf<UEffectDescription> EffectDescriptionBlueprint;

@@ -20,6 +20,7 @@ public:
     void UseSingleButtonLayout();
     void OnButton1() { Respond(Button1Response); }
     void OnButton2() { Respond(Button2Response); }
+    void CancelPopup() override { OnButton1(); }
 
     SCRIPT_EVENT(SetMessage, void(FText text));
     SCRIPT_EVENT(SetButton1Text, void(FText text));

@@ -14,6 +14,7 @@ public:
     void FillOut();
     /// For the widget's script.
     void AddCharacter(UItemData* /*character*/) {}
+    void CancelPopup() override { CloseMenu(); }
 
     std::vector<TObjectPtr<UItemData>> mData;
     /// Told of the choice, when bound.

@@ -24,6 +24,7 @@ class UMatchResultsPopup : public UPopupBase {
 public:
     void SetData(UMatchResultsMenuData* data);
     void OnContinue() { CloseMenu(); }
+    void CancelPopup() override { OnContinue(); }
     /// -1 without data.
     int32 GetPostMatchArenaRating() const;
     EGameModeType GetGameMode() const { return Data ? Data->mode : EGameModeType::Debug; }

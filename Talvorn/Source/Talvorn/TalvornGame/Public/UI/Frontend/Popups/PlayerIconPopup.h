@@ -66,6 +66,7 @@ class UProfilePopup : public UCommonPopup {
     DECLARE_CLASS(UProfilePopup, UCommonPopup)
 public:
     void OnClickAreaClicked();
+    void CancelPopup() override { OnClickAreaClicked(); }
     void SetProfileData(std::shared_ptr<FProfilePopupData> Data);
     virtual std::shared_ptr<FProfilePopupData> GetProfileData() const { return m_Data; }
 

@@ -38,6 +38,7 @@ public:
     void FillOut() override;
     void ConfirmClick();
     void CancelClick() { Finish(); }
+    void CancelPopup() override { CancelClick(); }
 
     SCRIPT_EVENT(SetRefillsData, void(int32 available, int32 max));
 
@@ -73,6 +74,7 @@ public:
     void FillOut() override;
     void OnConfirm();
     void OnCancel() { Finish(); }
+    void CancelPopup() override { OnCancel(); }
 
     SCRIPT_EVENT(SetDailyRefillsData, void(int32 available, int32 max));
     SCRIPT_EVENT(SetCharacterCardData, void(UCharacterCardData* data));
@@ -103,6 +105,7 @@ public:
     void FillOut() override;
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }
+    void CancelPopup() override { OnCancelled(); }
 
     SCRIPT_EVENT(SetDailyRefillsData, void(int32 available, int32 max));
     SCRIPT_EVENT(SetPrice, void(UCurrencyPrice* price));
@@ -131,6 +134,7 @@ public:
     void FillOut() override;
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }
+    void CancelPopup() override { OnCancelled(); }
 
     SCRIPT_EVENT(SetDailyRefillsData, void(int32 available, int32 max));
     SCRIPT_EVENT(SetPrice, void(UCurrencyPrice* price));

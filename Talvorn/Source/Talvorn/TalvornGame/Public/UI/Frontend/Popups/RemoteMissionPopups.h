@@ -29,6 +29,7 @@ public:
     void FillOut();
     void Confirm();
     void Cancel() { CloseMenu(); }
+    void CancelPopup() override { Cancel(); }
 
     SCRIPT_EVENT(SetCharacterName, void(FText name));
     SCRIPT_EVENT(SetEntryData, void(URemoteMissionEntryData* data));
@@ -65,6 +66,7 @@ public:
     /// Too dear: the not-enough-currency popup opens over this one, and nothing is sent.
     void OnConfirmed();
     void OnCancelled() { CloseMenu(); }
+    void CancelPopup() override { OnCancelled(); }
     UCurrencyPrice* GetPrice() const { return CurrentPrice; }
 
     SCRIPT_EVENT(SetEntryData, void(URemoteMissionEntryData* data));

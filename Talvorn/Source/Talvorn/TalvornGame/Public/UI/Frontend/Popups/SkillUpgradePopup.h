@@ -20,6 +20,7 @@ public:
     /// Asks for the not-enough-currency popup instead when the balance falls short.
     void OnPurchaseClick();
     void OnCancelClick() { CloseMenu(); }
+    void CancelPopup() override { OnCancelClick(); }
 
     /// Told whether the level was bought; a cancel tells nothing.
     TDelegate<void(bool)> OnResponse;

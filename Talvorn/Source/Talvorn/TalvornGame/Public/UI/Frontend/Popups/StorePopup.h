@@ -20,6 +20,7 @@ public:
     /// Closes the popup and tells the opener when the price can be paid; otherwise says what is missing.
     void ConfirmClick();
     void CancelClick() { CloseMenu(); }
+    void CancelPopup() override { CancelClick(); }
     /// Null without data.
     UPrice* GetPrice() const;
 
@@ -52,6 +53,7 @@ public:
     static UNotEnoughCurrencyPopup* Create(UPopupManager& Popups, UPrice* Price);
 
     void OnCloseClick() { CloseMenu(); }
+    void CancelPopup() override { OnCloseClick(); }
     /// Goes to the store once the popup has closed, and closes the popups below it first.
     void OnConfirmClick(UWidget* btn);
     void SetInvokedFromStoreMenu(bool invokedFromStore) { InvokedFromStoreMenu = invokedFromStore; }

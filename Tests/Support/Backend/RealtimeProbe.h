@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "Support/Backend/BackendFixture.h"
+#include "orvex/realtime/Messages.h"
+
+/// Speaks WebSocket to the realtime server by hand, one frame at a time and on one blocking socket, so that a test can
+/// do what the game's client never would: stay silent, read nothing, send unmasked frames. Every read gives up after
+/// a few seconds of real time, which only a failing test ever waits out.
+class FRealtimeProbe {
+public:
+    using FIncoming = std::shared_ptr<orvex::Message<orvex::IncomingMessages::Enum>>;
+    static constexpr std::chrono::milliseconds GiveUpAfter{5000};
+    /// What `ReadCloseCode` gives for a connection that ended without a close frame.
+    static constexpr int32 ClosedWithoutCode = 1006;
+
+    /// Connects to "ws://127.0.0.1:PORT" and asks to be upgraded, or sends that head instead.
+    explicit FRealtimeProbe(const FString& Url, std::string_view Head = {});
+    ~FRealtimeProbe();
+    FRealtimeProbe(const FRealtimeProbe&) = delete;
+    FRealtimeProbe& operator=(const FRealtimeProbe&) = delete;
+
+    /// The server took the upgrade. Waits for its answer, the first time.
+    bool IsUpgraded();
+    /// The head of the server's answer to the upgrade; empty when none came.
+    const FString& GetReplyHead();
+
+    /// A binary frame unless told; whole unless told.
+    void SendFrame(std::string_view Payload, bool bMasked = true, uint8 Opcode = 0x2, bool bFinal = true);
+    void Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked = true);
+    /// Signs in as the player, and says whether the server took it.
+    bool SignIn(const FTestPlayer& Player);
+    /// The session id, 0 when the join was refused.
+    uint32 Join(const FString& LobbyId);
+    void Say(uint32 SessionId, std::string_view Text);
+
+    /// The next message, answering no ping; null when none came or the connection ended.
+    FIncoming Read();
+    /// The next logic value with that "cmd", skipping others; null when none came.
+    FJsonValue ReadCommand(std::string_view Command);
+    /// Reads on until the server closes: its close code, `ClosedWithoutCode`, or 0 when it stays open.
+    int32 ReadCloseCode();
+    /// The next frame is a ping.
+    bool ReadPing();
+
+private:
+    struct FFrame {
+        uint8 Opcode = 0;
+        FString Payload;
+    };
+    std::optional<FFrame> ReadFrame();
+    /// False when nothing more came in time.
+    bool Fill(size_t Size);
+
+    int m_Socket = -1;
+    FString m_Received;
+    std::optional<FString> m_ReplyHead;
+};
