@@ -1,7 +1,8 @@
 -- switches: -seed=6 -skiptutorials
 -- The roster by taps: the collection from the main menu, sorted by stars and by name both ways, and filtered by class;
--- then the upgrade menu: an unlock, a promotion, experience, a skill, a talent slot and the gear of one slot. After each
--- action the profile shows the change, the balance fell by the price shown, and the back end was called once.
+-- then the upgrade menu: an unlock, a promotion, experience, a skill, a talent slot and the gear of one slot, and the
+-- gear roster with the popup of its piece. After each action the profile shows the change, the balance fell by the
+-- price shown, and the back end was called once.
 local Menus = require "Lib.Menus"
 
 local function cards(menu) return menu.mSortPanel:GetSortedFilteredList() end
@@ -295,6 +296,21 @@ Menus.Tap(fed_row.mUpgradeBtn)
 local roster = Menus.WaitFor "GearRosterMenu"
 wait(0.5)
 screenshot("gear_roster")
+-- A tap on the piece shows all of it: its card, its effects and its owner's set.
+Menus.Tap "CurrentGearButton"
+wait_until(function() return tap_point "UGearPopup.mCloseBtn" end, 5, "the gear popup")
+local shown = widget "UGearPopup"
+local held = roster.CurGearData
+assert(tostring(shown.mGearCard:GetData().GUID) == target, "the popup shows another piece")
+assert(shown.mCoreEffectsBox:GetChildrenCount() == #held.coreEffects, "the popup lists the core effects")
+assert(shown.mRandomEffectsBox:GetChildrenCount() == #held.randomEffects, "the popup lists the random effects")
+assert(shown.mSetEffectsBox:GetChildrenCount() == 3, "the popup lists the set's three bonuses")
+assert(tostring(shown.mSetNameTxt:GetText()) ~= "", "the popup names the set's owner")
+assert(shown.Root.PopupTitle:GetText() == roster.mGearNameTxt:GetText(), "the popup is titled with the piece's name")
+wait(0.3)
+screenshot("gear_popup")
+tap "UGearPopup.mCloseBtn"
+wait_until(function() return not widget "UGearPopup" end, 5, "the gear popup to close")
 local level_text = tostring(widget("LevelNow"):GetText())
 assert(level_text == ("Level %d"):format(piece_record().level), "the piece's level, named as one: " .. level_text)
 local grid = roster.mScrollingPagedGearList.mGrid

@@ -14,7 +14,7 @@ return {
       ui.Bar { "mProgressBar", Height = 22, Tint = color.Cyan },
       -- Named, so that the shards held are not read as a second count of those given.
       ui.Row { Align = "Center", Spacing = 3,
-        ui.Caption { Text = ui.L("Cards", "ShardsHeld"), FontSize = 12, Outline = true, VAlign = "Center" },
+        ui.Strong { Text = ui.L("Cards", "ShardsHeld"), FontSize = 12, Outline = true, VAlign = "Center" },
         ui.TextWidget(ui.Strong { "mShardInventoryTxt", FontSize = 14, Outline = true }),
         ui.TextWidget(ui.Strong { "mSlashTxt", Text = "/", FontSize = 14, Outline = true }),
         ui.TextWidget(ui.Strong { "mShardsToNextStarTxt", FontSize = 14, Outline = true }),
