@@ -173,6 +173,10 @@ screenshot("upgrade_promoted")
 -- Two capsules, whose projected level is reached.
 Menus.Tap "XPButton"
 local xp = Menus.WaitFor "XPConsumableMenu"
+wait(0.3)
+screenshot("xp_none_picked")
+assert(tostring(widget("ThreatNext"):GetText()) == "-", "nothing picked foresees a threat of "
+  .. tostring(widget("ThreatNext"):GetText()))
 local level = record_of("Amarael_A").level
 local entries = xp.mPagedXPList
 Menus.Tap(entries.mGrid:GetChildAt(0))

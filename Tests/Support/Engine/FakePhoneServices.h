@@ -25,6 +25,7 @@ public:
     /// A message box that asks nothing: kept apart from the alerts, which a test must answer.
     void ShowInformation(const FString& Title, const FString& Message) override {
         Notices.push_back({Title, Message, "OK"});
+        FPlatformServices::ShowInformation(Title, Message);
     }
     bool AskYesNo(const FString& Title, const FString& Message) override {
         ShowAlert(Title, Message, "");
