@@ -107,6 +107,9 @@ void UUpgradeMenu::NativeConstruct() {
     SpawnViewer(true);
     if (const UWorld* World = GetWorld()) {
         if (auto* Level = Cast<ABaseLevelScriptActor>(World->GetLevelScriptActor())) Level->ShowRosterLevel(true);
+        // The roster's backdrop may place the camera for the menu's panels: look through it as it now stands.
+        if (auto* Frontend = Cast<AFrontendLevelScriptActor>(World->GetLevelScriptActor()))
+            Frontend->RefreshFrontendCameraView();
     }
     PostAddedToViewport();
 }
