@@ -52,10 +52,10 @@ return {
         frontend:SetReferences(self.View, self.HallScenery)
       end,
       ShowRosterLevel = function(self, show)
-        for _, camera in ipairs { self.MainCamera, self.DefaultCamera } do
-          local at = camera:GetActorLocation()
+        for _, end_of_way in ipairs { self.MainCamera, self.DefaultCamera } do
+          local at = end_of_way:GetActorLocation()
           at.Y = show and ROSTER_Y or RAID_Y
-          camera:SetActorLocation(at)
+          end_of_way:SetActorLocation(at)
         end
       end,
       StartLevelMusic = function(self) self.Music = self.Music or self:PlayMusic("/Game/Audio/MenuMusic", 1, 1) end,
