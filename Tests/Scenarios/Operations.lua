@@ -51,6 +51,10 @@ local function send(entry, what)
   local team = Menus.WaitFor "EditTeamMenu"
   wait(0.5)
   shot(what .. "_team")
+  -- One fighter goes: the picker has one place, and says what it is for.
+  assert(team.SendTitle:IsOnScreen() and not team.TeamTitle:IsOnScreen(), "the picker is titled as the team's editor")
+  assert(team.mCard0:IsOnScreen() and not team.mCard1:IsOnScreen() and not team.mCard2:IsOnScreen(),
+    "the picker offers three places for one fighter")
   local id = tostring(team.m_Roster[entry]:GetCard().Name)
   Menus.Tap("mCharacterList." .. entry)
   wait_until(function() return tap_point "UGenericPopup.Button2" end, 5, "the warning about a team member")
@@ -103,6 +107,9 @@ local function collected(what)
   assert(won.SoftCurrency > 0, what .. ": the operation paid no coins")
   wait(1.5)
   shot(what .. "_complete")
+  -- An achievement earned by the operation waits for the popup, rather than come up under its dim.
+  -- Out of sight, it stands where it slides in from.
+  assert(widget("mPlayerNotification").RenderTranslation.X > -1, what .. ": a notification under the popup")
   tap "URemoteMissionCompletePopup.ConfirmButton"
   menu = Menus.WaitFor "RemoteMissionsMenu"
   wait_until(function() return slot_state(menu, 1) == "Unassigned" end, 10, what .. ": the slot free again")

@@ -1,7 +1,8 @@
 -- switches: -seed=6 -skiptutorials
 -- The roster by taps: the collection from the main menu, sorted by stars and by name both ways, and filtered by class;
--- then the upgrade menu: an unlock, a promotion, experience, a skill, a talent slot and the gear of one slot. After each
--- action the profile shows the change, the balance fell by the price shown, and the back end was called once.
+-- then the upgrade menu: an unlock, a promotion, experience, a skill, a talent slot and the gear of one slot, and the
+-- gear roster with the popup of its piece. After each action the profile shows the change, the balance fell by the
+-- price shown, and the back end was called once.
 local Menus = require "Lib.Menus"
 
 local function cards(menu) return menu.mSortPanel:GetSortedFilteredList() end
@@ -135,9 +136,19 @@ assert(not upgrade.mMenuCachedState.IsOwned, "Solenne starts locked")
 assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 1, "a locked character shows its shards")
 screenshot("upgrade_locked")
 Menus.Tap "PromoteButton"
+wait_until(function() return widget "UStorePopup" end, 5, "the unlock's popup")
+-- One popup serves the unlock and the promotion: it must not promise a locked character one more star.
+for _, part in ipairs { "Root.PopupTitle", "mItemNameText", "mItemDescText" } do
+  local said = tostring(widget("UStorePopup." .. part):GetText())
+  assert(not said:lower():find "promote" and not said:find "by one star", "the unlock's popup says: " .. said)
+end
 local amount, currency, before = buy("promote_character", "unlock")
--- The fade, the promote sequence and the star animation.
-wait(6)
+-- The fade and the promote sequence: once the menu comes back into sight, it shows the character owned.
+wait_until(function() return upgrade:GetOpacity() < 0.05 end, 5, "the menu to fade out")
+wait_until(function() return upgrade:GetOpacity() > 0.2 end, 10, "the menu to come back")
+assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 0, "the menu comes back still asking for shards")
+-- The star animation.
+wait(4)
 Menus.WaitFor "UpgradeMenu"
 paid(amount, currency, before, "the unlock")
 assert(record_of("Solenne").starRating > 0, "Solenne is unlocked")
@@ -162,6 +173,10 @@ screenshot("upgrade_promoted")
 -- Two capsules, whose projected level is reached.
 Menus.Tap "XPButton"
 local xp = Menus.WaitFor "XPConsumableMenu"
+wait(0.3)
+screenshot("xp_none_picked")
+assert(tostring(widget("ThreatNext"):GetText()) == "-", "nothing picked foresees a threat of "
+  .. tostring(widget("ThreatNext"):GetText()))
 local level = record_of("Amarael_A").level
 local entries = xp.mPagedXPList
 Menus.Tap(entries.mGrid:GetChildAt(0))
@@ -193,10 +208,16 @@ upgrade = Menus.WaitFor "UpgradeMenu"
 Menus.Tap(upgrade.mTabBar:GetTabBtnByName("SkillsTab"))
 wait(0.3)
 screenshot("upgrade_skills")
+for index = 1, 3 do
+  local entry = upgrade["mSkillEntry" .. index]
+  assert(entry.Description:IsOnScreen() and tostring(entry.Description:GetText()) ~= "",
+    "special " .. index .. " says nothing of what it does")
+end
 local skill = upgrade.mSkillEntry1:GetData()
 local skill_level, skill_price = skill.SkillLevel, skill.UpgradePrice
 Menus.Tap "mSkillEntry1.mUpgradePriceBtn"
 wait_until(function() return tap_point "USkillUpgradePopup.mUpgradeBtn" end, 5, "the skill popup")
+assert(tostring(widget("USkillUpgradePopup.Root.PopupTitle"):GetText()) ~= "", "the skill popup has a title")
 screenshot("skill_popup")
 before = soft()
 once("purchase_skill_upgrade", function() tap "USkillUpgradePopup.mUpgradeBtn" end)
@@ -279,6 +300,21 @@ Menus.Tap(fed_row.mUpgradeBtn)
 local roster = Menus.WaitFor "GearRosterMenu"
 wait(0.5)
 screenshot("gear_roster")
+-- A tap on the piece shows all of it: its card, its effects and its owner's set.
+Menus.Tap "CurrentGearButton"
+wait_until(function() return tap_point "UGearPopup.mCloseBtn" end, 5, "the gear popup")
+local shown = widget "UGearPopup"
+local held = roster.CurGearData
+assert(tostring(shown.mGearCard:GetData().GUID) == target, "the popup shows another piece")
+assert(shown.mCoreEffectsBox:GetChildrenCount() == #held.coreEffects, "the popup lists the core effects")
+assert(shown.mRandomEffectsBox:GetChildrenCount() == #held.randomEffects, "the popup lists the random effects")
+assert(shown.mSetEffectsBox:GetChildrenCount() == 3, "the popup lists the set's three bonuses")
+assert(tostring(shown.mSetNameTxt:GetText()) ~= "", "the popup names the set's owner")
+assert(shown.Root.PopupTitle:GetText() == roster.mGearNameTxt:GetText(), "the popup is titled with the piece's name")
+wait(0.3)
+screenshot("gear_popup")
+tap "UGearPopup.mCloseBtn"
+wait_until(function() return not widget "UGearPopup" end, 5, "the gear popup to close")
 local level_text = tostring(widget("LevelNow"):GetText())
 assert(level_text == ("Level %d"):format(piece_record().level), "the piece's level, named as one: " .. level_text)
 local grid = roster.mScrollingPagedGearList.mGrid

@@ -1,6 +1,7 @@
 -- switches: -seed=3 -skiptutorials
 -- A new player goes through the store by taps: the free chest, a chest for coins, gems for pretend money, a pack and a
--- chest for gems, the starter offer and its new fighter, shards until they sell out, a restock, and the next day.
+-- chest for gems, bought again from its rewards, the starter offer and its new fighter, shards until they sell out, a
+-- restock, the next day, and ten gold chests at once.
 local Menus = require "Lib.Menus"
 
 local count = count_calls
@@ -205,6 +206,14 @@ confirm "gold_confirm"
 begins, completes = begins + 1, completes + 1
 rewards = collect "gold"
 assert(currency "HardCurrency" == gems - 120, "the gold chest costs 120 gems")
+-- Once more from the rewards, which the gems still pay for.
+assert(tap_point(rewards.mBuyAgainBtn.mBtn), "the gold chest can be bought again")
+press(rewards.mBuyAgainBtn.mBtn)
+confirm "gold_again_confirm"
+begins, completes = begins + 1, completes + 1
+rewards = collect "gold_again"
+expect_calls(begins, completes, "the gold chest bought again")
+assert(currency "HardCurrency" == gems - 240, "the second gold chest costs 120 gems too")
 press(rewards.mFinishBtn.mBtn)
 chest = Menus.WaitFor "ChestPurchaseMenu"
 wait_until(function() return tap_point(chest.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
@@ -306,5 +315,28 @@ if not tap_point(tile("BronzeChest").mDetailsBtn.mBtn) then advance_clock(4 * 36
 wait_until(function() return tap_point(tile("BronzeChest").mDetailsBtn.mBtn) end, 10, "the free chest")
 screenshot "bronze_free_again"
 expect_calls(begins, completes, "the day")
+
+-- A heap of gems, and then ten gold chests at once, for the price of nine.
+tab "CreditsBtn"
+press(tile("GemChest").mPriceTagBtn.mBtn)
+confirm()
+begins, completes = begins + 1, completes + 1
+finish(collect "heap_again")
+tab "ChestsBtn"
+press(tile("GoldChest").mDetailsBtn.mBtn)
+chest = Menus.WaitFor "ChestPurchaseMenu"
+wait_until(function() return tap_point(chest.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
+gems = currency "HardCurrency"
+assert(gems >= 9 * 120, "the heap pays for ten gold chests")
+press(chest.mPurchaseMultipleBtn.mBtn)
+confirm "gold_ten_confirm"
+begins, completes = begins + 1, completes + 1
+rewards = collect "gold_ten"
+expect_calls(begins, completes, "ten gold chests")
+assert(currency "HardCurrency" == gems - 9 * 120, "ten gold chests cost nine")
+local state = rewards.mMenuCachedState
+assert(state.bItemWasBulkPurchased, "the rewards are those of a bulk purchase")
+assert(#state.ItemDataArr >= 10, "ten chests give at least ten rewards, not " .. #state.ItemDataArr)
+finish(rewards, "ChestPurchaseMenu")
 
 print(("store purchases=%d gems=%d coins=%d"):format(completes, currency "HardCurrency", currency "SoftCurrency"))

@@ -3,6 +3,10 @@
 local Stage = require "Art.Stage"
 
 local BLEND_SECONDS = 0.6
+-- Where the upgrade menu's camera stands across the hall: for the raid, where both sides fit left of its panel; for the
+-- roster, off centre by as much as the upgrade menu's right panel is wider than its left one, so that the fighter
+-- stands in the gap between them.
+local RAID_Y, ROSTER_Y = 110, 25
 
 local function camera(name, location)
   return { Name = name, Actor = { Extends = "ACameraActor", InitialFieldOfView = 50 }, Location = location, Rotation = { -3, 0, 0 } }
@@ -26,9 +30,9 @@ return {
     camera("View", { -620, 0, 140 }),
     camera("HallCamera", { -620, 0, 140 }),
     camera("FaceOffCamera", { -640, 0, 125 }),
-    -- The upgrade menu's: the one that moves, and the two ends of its way.
-    camera("MainCamera", { -540, 110, 130 }),
-    camera("DefaultCamera", { -540, 110, 130 }),
+    -- The upgrade menu's: the one that moves, and the two ends of its way. The raid's two sides are seen from it too.
+    camera("MainCamera", { -540, RAID_Y, 130 }),
+    camera("DefaultCamera", { -540, RAID_Y, 130 }),
     camera("HeroPromoteCamera", { -560, 0, 135 }),
     spot("MiddleSpot", 0, 70),
     spot("PlayerSpot", -105, 25),
@@ -46,6 +50,13 @@ return {
         for type, name in pairs(CAMERAS) do frontend:AddCamera(type, self:FindActor(name)) end
         for type, name in pairs(SPOTS) do frontend:AddCharacterViewSpawnPoint(type, self:FindActor(name)) end
         frontend:SetReferences(self.View, self.HallScenery)
+      end,
+      ShowRosterLevel = function(self, show)
+        for _, end_of_way in ipairs { self.MainCamera, self.DefaultCamera } do
+          local at = end_of_way:GetActorLocation()
+          at.Y = show and ROSTER_Y or RAID_Y
+          end_of_way:SetActorLocation(at)
+        end
       end,
       StartLevelMusic = function(self) self.Music = self.Music or self:PlayMusic("/Game/Audio/MenuMusic", 1, 1) end,
       StopLevelMusic = function(self)

@@ -305,6 +305,7 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
     EXPECT_FALSE(Buy("GemPouch").bSuccess);
     EXPECT_EQ(Backend.CountRequests(CompletePath), 0) << "a cancelled payment is not reported";
     EXPECT_EQ(Store.OnPurchaseComplete.Num(), 0) << "nor is its answer listened for any more";
+    EXPECT_TRUE(Platform.Notices.empty()) << "the menu says that the player cancelled";
 
     Store.PurchaseOutcome = EInAppPurchaseState::Success;
     WillReply("complete_item_purchase", Completed("StoreItemDisabled"));
@@ -313,6 +314,9 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
     EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemDisabled);
     EXPECT_EQ(Refused.Purchase.Rewards.size(), 1u);
     EXPECT_EQ(Store.CompletedTransactions, std::vector<FString>{"transaction-2"});
+    ASSERT_EQ(Platform.Notices.size(), 1u) << "a refused payment is told in a message box";
+    EXPECT_EQ(Platform.Notices[0].Title, "Could Not Complete In-App Purchase");
+    EXPECT_EQ(Platform.Notices[0].Message, "There was a problem with the transaction.");
 
     const int32 Gems = Profile().GetHardCurrency();
     Platform.BundleIdentifier = "com.talvorn.fighters";
@@ -327,7 +331,12 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
     EXPECT_FLOAT_EQ(static_cast<float>(Sold["cost"].AsNumber()), 1.99f);
     EXPECT_EQ(Sold["currency"].AsString(), "EUR");
     EXPECT_EQ(Store.CompletedTransactions.size(), 2u);
-    EXPECT_TRUE(Platform.Alerts.empty()) << "the menus tell the player, and a headless run goes on";
+    EXPECT_TRUE(Platform.Alerts.empty()) << "a headless run goes on";
+
+    WillReply("begin_item_purchase", "{'CanPurchaseResult': 'StoreItemDisabled'}");
+    EXPECT_FALSE(Buy("GemPouch").bSuccess);
+    EXPECT_EQ(Store.Purchases.size(), 3u) << "a refused beginning is not paid";
+    EXPECT_EQ(Platform.Notices.size(), 2u) << "and says so in the same box";
 }
 
 TEST_F(StorePurchase, AReplyWithoutItsVerdictIsAFailure) {

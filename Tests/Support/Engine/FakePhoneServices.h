@@ -22,6 +22,11 @@ public:
         Alerts.push_back({Title, Message, Button});
         OnAlert.Execute();
     }
+    /// A message box that asks nothing: kept apart from the alerts, which a test must answer.
+    void ShowInformation(const FString& Title, const FString& Message) override {
+        Notices.push_back({Title, Message, "OK"});
+        FPlatformServices::ShowInformation(Title, Message);
+    }
     bool AskYesNo(const FString& Title, const FString& Message) override {
         ShowAlert(Title, Message, "");
         return bAnswerYes;
@@ -51,6 +56,7 @@ public:
     FSimpleDelegate OnAlert;
 
     std::vector<FAlert> Alerts;
+    std::vector<FAlert> Notices;
     std::vector<FString> OpenedUrls;
 
 private:

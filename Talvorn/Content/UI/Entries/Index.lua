@@ -40,6 +40,7 @@ M.SkillEntry = {
           ui.Label { "SkillLevel" },
         },
       },
+      ui.Paragraph { "Description", FontSize = 16, Shown = false },
       ui.Column { "mEffectDescBox", Spacing = space.XS },
       ui.Switcher { "mBtnSwitcher", Align = "Right",
         ui.SizeBox { MinSize = { 190, 0 },
@@ -59,6 +60,10 @@ M.SkillEntry = {
       self.SkillLevel:SetText(locked and FormatText(text "SkillLockedBy", unlock_rating) or FormatText(text "SkillLevel", level))
       self.LockMark:SetShown(locked)
       self.mIcon:SetOpacity(locked and 0.35 or 1)
+      -- A special has no effect lines to say what it does, so it says it in words.
+      local data = self:GetData()
+      self.Description:SetText(data.SkillDescription)
+      self.Description:SetShown(#data.Effects == 0)
     end,
   },
 }

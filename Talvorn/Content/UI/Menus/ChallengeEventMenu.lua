@@ -85,7 +85,8 @@ return {
     end,
     SetShardInfo = function(self, owned, needed)
       self.ShardBar:SetPercent(needed > 0 and math.min(owned / needed, 1) or 1)
-      self.ShardCount:SetText(FormatText("{0}/{1}", owned, needed))
+      -- At the top star there is no next one to gather for: the count stands alone.
+      self.ShardCount:SetText(needed >= 0 and FormatText("{0}/{1}", owned, needed) or FormatText("{0}", owned))
     end,
     SetStatInfo = function(self, threat) self.Threat:SetText(FormatText("{0}", threat)) end,
     SetStarInfo = function(self, stars, owned)

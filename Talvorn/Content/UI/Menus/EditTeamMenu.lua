@@ -18,13 +18,24 @@ local function threat(name, caption, tint)
 end
 
 -- The cards have changed places already, so each slides in from where it was.
--- A remote mission sends one fighter away, with nobody to face: it has no threat to weigh.
+-- A remote mission sends one fighter away, with nobody to face: it has no threat to weigh, and one place to fill,
+-- under a title of its own.
 local function config_anim(name, actions)
+  local team = 1 - actions
   return ui.Anim { name, ui.SlideIn("TeamPanel", "X", -60), ui.SlideIn("RosterPanel", "X", 60),
-    ui.Tween("Threat", "Opacity", 1 - actions, 1 - actions, 0.01),
+    ui.Tween("Threat", "Opacity", team, team, 0.01),
+    ui.Tween("TeamTitle", "Opacity", team, team, 0.01), ui.Tween("TeamHint", "Opacity", team, team, 0.01),
+    ui.Tween("SendTitle", "Opacity", actions, actions, 0.01), ui.Tween("SendHint", "Opacity", actions, actions, 0.01),
+    ui.Tween("mCard1", "Opacity", team, team, 0.01), ui.Tween("mCard2", "Opacity", team, team, 0.01),
     -- The buttons of the chosen mode fade in once they are in place.
     ui.Tween("Actions", "Opacity", 0, 0, 0.01), ui.Tween("Actions", "Opacity", 0, 1, 0.12, 0.24),
-    OnFinished = function(self) self.Actions:SetActiveWidgetIndex(actions) end,
+    OnFinished = function(self)
+      self.Actions:SetActiveWidgetIndex(actions)
+      self.Titles:SetActiveWidgetIndex(actions)
+      self.Hints:SetActiveWidgetIndex(actions)
+      self.mCard1:SetShown(actions == 0)
+      self.mCard2:SetShown(actions == 0)
+    end,
   }
 end
 
@@ -47,12 +58,18 @@ return {
     ui.Row { Spacing = space.L,
       ui.Panel { "TeamPanel",
         ui.Column { Width = 3 * pitch - space.M, Spacing = space.M,
-          ui.Section(ui.Title { Text = text "EditTeam" }),
+          ui.Switcher { "Titles",
+            ui.Section(ui.Title { "TeamTitle", Text = text "EditTeam" }),
+            ui.Section(ui.Title { "SendTitle", Text = text "ChooseFighter" }),
+          },
           ui.Row { Spacing = space.M,
             ui.Widget(slot, "mCard0"), ui.Widget(slot, "mCard1"),
             ui.Widget(slot, { "mCard2", TutorialButtonType = "EditTeam_3rdCharacterSlot" }),
           },
-          ui.Caption { Text = text "EditTeamHint" },
+          ui.Switcher { "Hints",
+            ui.Caption { "TeamHint", Text = text "EditTeamHint" },
+            ui.Caption { "SendHint", Text = text "ChooseFighterHint" },
+          },
           ui.Column { "Threat", Spacing = space.M,
             ui.Section(ui.Heading { Text = text "Threat" }),
             ui.Row { Spacing = space.M,

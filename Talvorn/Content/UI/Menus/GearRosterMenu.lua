@@ -6,6 +6,15 @@ local space = ui.Space
 local function text(table, key) return ui.L(table, key) end
 
 -- The current piece on the left, fed or rerolled; the roster of pieces to feed it on the right.
+--- The piece in the gear popup, which its opener fills.
+local function show_gear_popup(self)
+  local popups = self:GetPopupManager()
+  local popup = popups:CreatePopup "EPT_GearPopup"
+  popups:AddPopupToQueue(popup)
+  popup:SetGearData(self.CurGearData)
+  popup.Root:SetTitle(self.mGearNameTxt:GetText())
+end
+
 return {
   Extends = "UGearRosterMenu",
   GearRosterContainerBluePrint = "/Game/UI/Items/GearRosterContainer",
@@ -18,9 +27,12 @@ return {
       ui.Panel { Width = 460,
         ui.Column { Spacing = space.M,
           ui.Row { Spacing = space.M,
-            ui.Overlay {
-              ui.Widget("/Game/UI/Gear/RosterTile", "mCurrentGear"),
-              ui.Overlay { "mEquippedOverlay", HAlign = "Right", VAlign = "Top", ui.Icon("Check", 24) },
+            -- A tap on the piece shows all of it in the gear popup.
+            ui.Touchable { "CurrentGearButton", OnClicked = show_gear_popup,
+              ui.Overlay { Visibility = "HitTestInvisible",
+                ui.Widget("/Game/UI/Gear/RosterTile", "mCurrentGear"),
+                ui.Overlay { "mEquippedOverlay", HAlign = "Right", VAlign = "Top", ui.Icon("Check", 24) },
+              },
             },
             ui.Column { Fill = 1,
               ui.TextWidget(ui.Title { "mGearNameTxt" }),

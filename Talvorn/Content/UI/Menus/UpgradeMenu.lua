@@ -134,9 +134,8 @@ return {
   },
   Animations = {
     ui.Anim { "GearListIn", ui.SlideIn("GearListPanel", "X", -60) },
-    -- The new stars come down onto the old ones; then the menu shows what the promotion brought.
-    ui.Anim { "StarsIn", ui.Slam("mStarRating", 0.45),
-      OnFinished = function(self) self:RefreshOnlineData() end },
+    -- The new stars come down onto the old ones, while the menu asks for what the promotion brought.
+    ui.Anim { "StarsIn", ui.Slam("mStarRating", 0.45) },
   },
   Events = {
     OnInitialized = function(self)
@@ -177,6 +176,7 @@ return {
     AnimateStarRating = function(self, stars)
       self.mStarRating:SetStarInfo(stars[#stars] + 1, true)
       self:QueueAnimation(self.StarsIn)
+      self:RefreshOnlineData()
     end,
     InitGearListOn = function(self) show_gear_list(self, true) end,
     InitGearListOff = function(self) show_gear_list(self, false) end,

@@ -17,7 +17,7 @@ return {
   Extends = "USkillUpgradePopup",
   bUsesLoadingWidget = false,
   EffectDescriptionBlueprint = "/Game/UI/Gear/EffectRow",
-  Tree = Popup { Width = 640,
+  Tree = Popup { Title = text "SkillTitle", Width = 640,
     ui.Row { Spacing = space.L,
       ui.Image { "mIcon", Size = 96, Align = "Top" },
       ui.Column { Fill = 1, Spacing = space.S,

@@ -88,7 +88,8 @@ TEST_F(UpgradeMenu, UnlockingMakesTheCharacterOwnedAndShowsItsLevel) {
                                                 {Menu.Get(), &UUpgradeMenu::OnStarIncreaseAttemptComplete});
     RunUntil([this] { return LevelOrShards() == 0; });
     EXPECT_TRUE(Cast<UUpgradeMenuCachedState>(Menu->mMenuCachedState.Get())->IsOwned);
-    EXPECT_TRUE(Menu->GetInputGates().empty()) << "the sequence gives its gate back";
+    RunUntil([this] { return Menu->GetInputGates().empty(); });
+    EXPECT_EQ(LevelOrShards(), 0);
 }
 
 TEST_F(UpgradeMenu, ARefusedGearChangeIsUndoneAndNotSentAgain) {

@@ -1,3 +1,4 @@
+#include "Catalogue/CharacterLibrary.h"
 #include "Catalogue/ItemData.h"
 #include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
@@ -10,6 +11,7 @@
 #include "UI/Frontend/Menus/XPConsumableMenu.h"
 #include "UI/Frontend/Popups/CommittedPopups.h"
 #include "UI/Panels.h"
+#include "UI/TextBlock.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ protected:
             }
         }
     }
+    FString Shown(const char* Name) const {
+        const auto* Text = Cast<UTextBlock>(Menu->GetWidgetFromName(Name));
+        return Text ? Text->GetText().ToString() : FString("(no such text)");
+    }
     int32 CommittedCards() const {
         return Cast<UPanelWidget>(Menu->GetWidgetFromName("mCommittedXPGrid"))->GetChildrenCount();
     }
@@ -64,6 +70,19 @@ TEST_F(XPConsumableMenu, SixteenPickedCapsulesShowFifteenCardsAndAreSentAsSixtee
     EXPECT_EQ(Profile().GetCharacterRecord("Amarael_A").level, Projected) << "the level that was projected";
     EXPECT_EQ(CommittedCards(), 0);
     EXPECT_EQ(Menu->GetPotentialLevel(), Projected);
+}
+
+// The starter kit holds gear that nobody wears: it must not count in what the capsules would bring.
+TEST_F(XPConsumableMenu, ProjectsNoGainWithNothingPickedBeforeAndAfterAUse) {
+    Open();
+    for (const char* Next : {"ThreatNext", "HealthNext", "DamageNext"}) EXPECT_EQ(Shown(Next), "-") << Next;
+    PickEverything();
+    EXPECT_NE(Shown("ThreatNext"), "-");
+    Menu->OnExecuteConsumeClick(nullptr);
+    RunUntil([this] { return Menu->GetPicked().empty(); });
+    const auto* Card = Game().m_CharacterLibrary->GetCharacterCardData("Amarael_A", &Profile());
+    EXPECT_EQ(Shown("ThreatNow"), std::to_string(Card->ThreatValue)) << "the threat the capsules brought";
+    for (const char* Next : {"ThreatNext", "HealthNext", "DamageNext"}) EXPECT_EQ(Shown(Next), "-") << Next;
 }
 
 TEST_F(XPConsumableMenu, TheUseButtonTurnsOrangeOnceACapsuleIsPickedAndBackWhenNoneIs) {

@@ -52,6 +52,7 @@ TEST_F(StoryMenu, AMovieShowsThatMoviesCannotPlayAndABattleOpensItsPreFightMenuL
     ASSERT_NE(State, nullptr);
     EXPECT_EQ(State->Type, EPrefightMenuCachedStateType::Story);
     EXPECT_EQ(State->BattleName, FName("C1_B1"));
+    EXPECT_EQ(State->ChapterName, FName("Chapter_1"));
 }
 
 TEST_F(StoryMenu, OpensAtTheTabOfItsCachedState) {

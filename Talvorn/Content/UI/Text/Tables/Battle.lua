@@ -10,6 +10,8 @@ return require "UI.Text.TextTable" {
   EditTeam = "Edit Team",
   Roster = "Your Fighters",
   EditTeamHint = "Pick a place, then the fighter for it. The first one leads.",
+  ChooseFighter = "Choose a Fighter",
+  ChooseFighterHint = "Pick the fighter to send on the operation.",
   RemoteMissionCancel = "Cancel",
   RemoteMissionSend = "Send",
   Done = "Done",

@@ -4,5 +4,6 @@ return require "UI.Text.TextTable" {
   EmptySlot = "Empty",
   Upgrade = "Upgrade",
   ShardsFound = "Shards found",
+  ShardsHeld = "Held",
   Threat = "Threat",
 }

@@ -38,6 +38,7 @@ return require "UI.Text.TextTable" {
   MaxedSkill = "Maxed",
   CappedSkill = "Level {level} locked",
   SkillLevel = "Level {0}",
+  SkillTitle = "Skill",
   SkillLockedBy = "Unlocks at {0} stars",
   Passive = "Passive",
   TalentNeeds = "Needs",

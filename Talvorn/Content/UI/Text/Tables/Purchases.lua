@@ -22,9 +22,11 @@ return require "UI.Text.TextTable" {
   NotEnoughCurrencyDesc = "You need more {CURRENCY_TYPE} for this.",
   NotEnoughCurrencyInStore = "Pick a pack below to top up.",
   GetMore = "Get More",
-  StarPromoteTitle = "Promote",
-  StarPromoteDesc = "Raise {base} ({variant}) by one star: stronger stats and a new talent slot.",
-  StarPromoteButton = "Promote",
+  -- The same popup unlocks a locked character and promotes an owned one, so it speaks of both.
+  StarPromoteTitle = "Spend Shards",
+  StarPromoteDesc = "Spend the shards of {base} ({variant}): a locked character joins your fighters, and an owned one "
+    .. "gains a star, with stronger stats and a new talent slot.",
+  StarPromoteButton = "Spend",
   TalentUnlockDesc = "Open this talent slot and roll its first talent.",
   TalentRerollDesc = "Roll a new talent for this slot. You keep the old one if you like it better.",
   GearBreakdownTitle = "Feed Gear",

@@ -79,7 +79,9 @@ REFLECT(UBasePreFightMenuCachedState) {
     FIELDS(BattleName, Type);
 }
 
-REFLECT(UPreFightMenuCachedState_Story) {}
+REFLECT(UPreFightMenuCachedState_Story) {
+    FIELDS(ChapterName);
+}
 
 REFLECT(UPreFightMenuCachedState_Campaign) {
     FIELDS(CampaignName, Difficulty, bRepeatable);

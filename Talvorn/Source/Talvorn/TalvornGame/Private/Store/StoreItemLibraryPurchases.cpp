@@ -4,6 +4,7 @@
 #include "Analytics/AnalyticsManager.h"
 #include "App/TalvornGameInstance.h"
 #include "Core/Application.h"
+#include "Core/PlatformMisc.h"
 #include "Online/OnlineStore.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"
@@ -30,9 +31,11 @@ bool UseSandboxAnalytics() {
     return !Provider || Provider->UseSandbox();
 }
 
-/// The menu that asked tells the player with a popup of its own; an alert here would stop a run that nobody watches.
+/// Only a refusal of real money is told here; the menus tell of the rest. A box that asks nothing never stops a run
+/// that nobody watches.
 void ShowTransactionProblem() {
-    LogWarning("Could Not Complete In-App Purchase: There was a problem with the transaction.");
+    FPlatformMisc::MessageBoxExt(EAppMsgType::Ok, "There was a problem with the transaction.",
+                                 "Could Not Complete In-App Purchase");
 }
 
 /// A success without the back end's verdict is a garbled answer, and buys nothing.

@@ -22,6 +22,8 @@ public:
 
 class UPreFightMenuCachedState_Story : public UBasePreFightMenuCachedState {
     DECLARE_CLASS(UPreFightMenuCachedState_Story, UBasePreFightMenuCachedState)
+public:
+    FName ChapterName;
 };
 
 class UPreFightMenuCachedState_Campaign : public UBasePreFightMenuCachedState {

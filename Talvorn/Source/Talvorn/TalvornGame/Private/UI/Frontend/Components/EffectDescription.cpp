@@ -2,6 +2,8 @@
 
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterCardData.h"
+#include "Catalogue/CharacterLibrary.h"
+#include "Catalogue/ItemData.h"
 #include "Effects/CharacterEffectDefinition.h"
 #include "Store/Price.h"
 #include "UI/Frontend/Components/MenuButton.h"
@@ -10,6 +12,9 @@
 #include "UI/Panels.h"
 #include "UI/Services/UIAssetManager.h"
 #include "World/Visual/Material.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -117,6 +122,31 @@ void UGearSetEffectEntry::FillOut() {
     if (mSetEquippedCountTxt) mSetEquippedCountTxt->SetTextFromInt(mEquipCount);
     if (mDescriptionTxt) mDescriptionTxt->SetText(mSetEffect ? mSetEffect->GetDescriptionText(1, nullptr) : FText());
     mLocked = true;
+}
+
+int32 UGearSetEffectEntry::FillSetBox(UPanelWidget* Box, TSubclassOf<UUserWidget> RowClass,
+                                      const UGearCardData& Piece) {
+    if (!Box) return 0;
+    Box->ClearChildren();
+    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
+    const UCharacterCardData* Card =
+        Game.m_CharacterLibrary->GetCharacterCardData(Piece.CharacterName, Game.GetPlayerProfile());
+    if (!Card) return 0;
+    const int32 Worn = static_cast<int32>(std::ranges::count_if(Card->gearItems, [&](const UGearCardData* Each) {
+        return Each && Each->CharacterName == Piece.CharacterName;
+    }));
+    const FGearSet& Set = Card->gearSet;
+    const std::array<std::pair<UCharacterEffectDefinition*, int32>, 3> Bonuses = {
+        {{Set.TwoPieceEffect, 2}, {Set.ThreePieceEffect, 3}, {Set.FivePieceEffect, 5}}};
+    for (const auto& [Effect, Pieces] : Bonuses) {
+        auto* Line = CreateWidget<UGearSetEffectEntry>(Box, RowClass);
+        if (!Line) continue;
+        Box->AddChild(Line);
+        Line->SetData(Effect, Pieces);
+        Line->SetLocked(Worn < Pieces);
+        Line->SetBonusImage();
+    }
+    return Worn;
 }
 
 int32 UGearSetEffectEntry::GetSetAnimID() const {

@@ -267,28 +267,8 @@ void UGearRosterMenu::ShowEffects(int32 PotentialLevel) {
     }
 }
 
-/// Counts the owner's own pieces that the owner wears.
 void UGearRosterMenu::ShowSetBonuses() {
-    mSetEffectsBox->ClearChildren();
-    const UCharacterLibrary& Characters = *GetTalvornGameInstance()->m_CharacterLibrary;
-    const UCharacterCardData* Card = Characters.GetCharacterCardData(CurGearData->CharacterName, GetPlayerProfile());
-    if (!Card) return;
-    const int32 Worn = static_cast<int32>(std::ranges::count_if(Card->gearItems, [&](const UGearCardData* Piece) {
-        return Piece && Piece->CharacterName == CurGearData->CharacterName;
-    }));
-    const FGearSet& Set = Card->gearSet;
-    const std::array<std::pair<UCharacterEffectDefinition*, int32>, 3> Bonuses = {
-        {{Set.TwoPieceEffect, 2}, {Set.ThreePieceEffect, 3}, {Set.FivePieceEffect, 5}}};
-    for (const auto& [Effect, Pieces] : Bonuses) {
-        auto* Line = CreateWidget<UGearSetEffectEntry>(this, SetEffectEntryBlueprint);
-        if (!Line) continue;
-        mSetEffectsBox->AddChild(Line);
-        Line->SetLocked(Worn < Pieces);
-        Line->SetData(Effect, Pieces);
-        Line->FillOut();
-        Line->SetBonusImage();
-    }
-    SetGearCount(Worn);
+    SetGearCount(UGearSetEffectEntry::FillSetBox(mSetEffectsBox, SetEffectEntryBlueprint, *CurGearData));
 }
 
 // ---- Feeding

@@ -9,6 +9,7 @@
 #include "Progression/DailyMissionManager.h"
 #include "Progression/RemoteMissionManager.h"
 #include "UI/ClearPlace.h"
+#include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/GameViewportClient.h"
 #include "UI/Services/UIAssetLegends.h"
@@ -32,6 +33,18 @@ FPlayerNotificationData MakeNotification(EPlayerNotificationType Type, FName Tit
 // ---- What is announced
 
 void UPersistentMenu::SubscribeToNotifications() {
+    if (UPopupManager* Popups = GetPopupManager(); Popups && !m_PopupOnScreenHandle.IsValid()) {
+        m_bPopupOnScreen = !Popups->GetPopupQueue().empty();
+        m_PopupOnScreenHandle = Popups->OnPopupOnScreen.Add(this, [this](bool bOver, const FString&) {
+            m_bPopupOnScreen = !bOver;
+            // One that is out already goes away, rather than stay under the dim.
+            if (m_bPopupOnScreen && m_bNotificationShowing) {
+                OnPlayerNotificationManuallyDismissedStart();
+                OnPlayerNotificationTimeUp();
+            }
+            if (PrepareNextNotification()) PlayAnimation(mPlayerNotificationSlideOpen);
+        });
+    }
     UDailyMissionManager* Missions = GetPlayerProfile()->GetDailyMissionManager();
     Missions->m_missionEvent.Add(this, [this, Missions](EDailyMission Mission) {
         EnqueueOrMerge(
@@ -57,6 +70,8 @@ void UPersistentMenu::SubscribeToNotifications() {
 }
 
 void UPersistentMenu::UnsubscribeFromNotifications() {
+    if (m_PopupOnScreenHandle.IsValid())
+        GetPopupManager()->OnPopupOnScreen.Remove(std::exchange(m_PopupOnScreenHandle, {}));
     GetTalvornGameInstance()->m_CharacterLibrary->OnCharacterUpgradeAvailable.RemoveAll(this);
     GetTalvornGameInstance()->GetTimerManager().ClearTimer(m_PauseTimer);
     if (const UPlayerProfile* Profile = GetPlayerProfile()) {
@@ -116,7 +131,8 @@ void UPersistentMenu::SetNotificationsAllowed(bool bAllowed) {
 }
 
 bool UPersistentMenu::PrepareNextNotification() {
-    if (!m_bNotificationsAllowed || m_bNotificationShowing || mPlayerNotificationArr.empty()) return false;
+    if (!m_bNotificationsAllowed || m_bPopupOnScreen || m_bNotificationShowing || mPlayerNotificationArr.empty())
+        return false;
     m_bNotificationShowing = true;
     mPlayerNotification->SetClickable(false);
     mPlayerNotification->SetNotificationData(mPlayerNotificationArr.front());

@@ -23,7 +23,8 @@ namespace {
 
 constexpr int32 NumChapters = 3;
 constexpr int32 NodesPerChapter = 8;
-/// The story's chapters all stand on the first campaign's chapter.
+/// The story's chapters all stand on the first campaign's chapter and its first battle.
+constexpr const char* StoryChapter = "Chapter_1";
 constexpr const char* StoryBattle = "C1_B1";
 
 }  // namespace
@@ -120,6 +121,7 @@ void UStoryMenu::NodeClicked(UStoryNode* Node) {
     }
     auto* State = NewObject<UPreFightMenuCachedState_Story>();
     State->Type = EPrefightMenuCachedStateType::Story;
+    State->ChapterName = StoryChapter;
     State->BattleName = std::get<FBattleData>(Clicked->Content).BattleName;
     GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_PreFightMenu, State, true);
 }

@@ -107,6 +107,9 @@ void UUpgradeMenu::NativeConstruct() {
     SpawnViewer(true);
     if (const UWorld* World = GetWorld()) {
         if (auto* Level = Cast<ABaseLevelScriptActor>(World->GetLevelScriptActor())) Level->ShowRosterLevel(true);
+        // The roster's backdrop may place the camera for the menu's panels: look through it as it now stands.
+        if (auto* Frontend = Cast<AFrontendLevelScriptActor>(World->GetLevelScriptActor()))
+            Frontend->RefreshFrontendCameraView();
     }
     PostAddedToViewport();
 }
@@ -147,13 +150,18 @@ void UUpgradeMenu::OnRefreshOnlineDataComplete() {
         for (const auto& [Row, Skill] : Skills) {
             if (Skill) Row->SetData(Skill);
         }
-        mLevelXPSwitcher->SetActiveWidgetIndex(State->IsOwned ? 0 : 1);
-        mPromoteStarLevelButton->SetButtonText(GetGameText("General", State->IsOwned ? "PromoteBtn" : "UnlockBtn"));
+        ShowOwnership();
         ShowPanels();
         ShowGearListState();
         UpdateGearSlots();
     }
     Super::OnRefreshOnlineDataComplete();
+}
+
+void UUpgradeMenu::ShowOwnership() {
+    const bool bOwned = GetState()->IsOwned;
+    mLevelXPSwitcher->SetActiveWidgetIndex(bOwned ? 0 : 1);
+    mPromoteStarLevelButton->SetButtonText(GetGameText("General", bOwned ? "PromoteBtn" : "UnlockBtn"));
 }
 
 void UUpgradeMenu::ShowCharacterText(const UCharacterCardData& Card) {
@@ -501,7 +509,13 @@ void UUpgradeMenu::OnPromoteSequenceComplete() {
     if (auto* Level = World ? Cast<AFrontendLevelScriptActor>(World->GetLevelScriptActor()) : nullptr) {
         Level->BeginUpgradeCameraZoomOut();
     }
+    // The menu comes back into sight now: an unlocked character shows its level at once, not only once the stars
+    // have landed and the refresh has come back.
     UpdateStatFields();
+    if (mCard) {
+        ShowOwnership();
+        ShowLevel(*mCard);
+    }
     if (UPersistentMenu* TopBar = GetMenuManager()->GetPersistentMenu()) TopBar->FadeIn(false, PromotionFadeTime);
     FadeIn(false, PromotionFadeTime);
 }
@@ -512,7 +526,7 @@ void UUpgradeMenu::OnFadeInComplete() {
     std::vector<int32> Stars;
     for (int32 Star = mCachedStarRating; Star < mCurStarRating; ++Star) Stars.push_back(Star);
     mPendingStarAnimation = false;
-    // The script refreshes the menu when its star animation ends.
+    // The script refreshes the menu as its star animation starts.
     Stars.empty() ? RefreshOnlineData() : AnimateStarRating(Stars);
 }
 

@@ -197,10 +197,12 @@ void UXPConsumableMenu::UpdateProjection() {
                                                         static_cast<float>(std::max(Card->XPToNextLevel, 1));
     SetCurrentXPData(Card->Level, mPotentialLevel, Current, Fraction);
 
+    // The same card at the projected level: only the gear it wears counts, as on the card itself.
     FCharacterRecord Projected = GetPlayerProfile()->GetCharacterRecord(Card->Name);
     Projected.level = mPotentialLevel;
-    const UCharacterCardData* Next =
-        Characters.BuildCharacterCardData(Projected, GetPlayerProfile()->GetGearCollection());
+    const FCharacterCards Cards =
+        Characters.GetCharacterCardDataFromRecordsAndGear({Projected}, GetPlayerProfile()->GetGearCollection());
+    const UCharacterCardData* Next = Cards.empty() ? nullptr : Cards.front().Get();
     const auto Above = [](int32 Now, int32 Then) { return Then > Now ? Then : 0; };
     SetStatNumbers(Card->ThreatValue, Next ? Above(Card->ThreatValue, Next->ThreatValue) : 0, Card->Health,
                    Next ? Above(Card->Health, Next->Health) : 0, Card->Attack,

@@ -7,6 +7,7 @@
 class UCharacterCardData;
 class UCharacterEffectDefinition;
 class UCommonButtonWithPriceTag;
+class UGearCardData;
 class UImage;
 class UPanelWidget;
 class UQuorlTextWidget;
@@ -72,6 +73,10 @@ protected:
 class UGearSetEffectEntry : public UUserWidget {
     DECLARE_CLASS(UGearSetEffectEntry, UUserWidget)
 public:
+    /// Fills a box with the three bonuses of the set of the piece's owner, each locked until the owner wears enough
+    /// of its own pieces, and gives how many it wears.
+    static int32 FillSetBox(UPanelWidget* Box, TSubclassOf<UUserWidget> RowClass, const UGearCardData& Piece);
+
     /// Count is the number of pieces that the bonus needs.
     void SetData(UCharacterEffectDefinition* effect, int32 count);
     void FillOut();

@@ -95,4 +95,7 @@ private:
     bool m_bNotificationShowing = false;
     /// The notice's place in the layout, below the top bar: its first choice. Negative until it is read.
     float m_NotificationTop = -1;
+    /// A popup's dim would lie over the notification, so the next one waits for the popups to be over.
+    bool m_bPopupOnScreen = false;
+    FDelegateHandle m_PopupOnScreenHandle;
 };

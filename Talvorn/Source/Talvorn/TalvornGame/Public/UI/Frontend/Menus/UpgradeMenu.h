@@ -125,6 +125,7 @@ private:
     UCharacterCardData* GetCard() const;
     void ReadCard();
     void ShowCharacterText(const UCharacterCardData& Card);
+    void ShowOwnership();
     void ShowLevel(const UCharacterCardData& Card);
     void ShowPanels();
     void ShowGearListState();

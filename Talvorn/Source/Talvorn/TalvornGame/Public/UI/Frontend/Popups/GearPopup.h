@@ -17,6 +17,8 @@ public:
     void OnCloseClick() { CloseMenu(); }
     void CancelPopup() override { OnCloseClick(); }
     void PostAddedToViewport() override { Super::PostAddedToViewport(); }
+    /// For the scripts that open it: the piece's card, its effects at its level, and its owner's set.
+    void SetGearData(UGearCardData* Gear);
 
     TSubclassOf<UEffectDescription> EffectDescriptionBlueprint;
     TSubclassOf<UGearSetEffectEntry> SetEffectEntryBlueprint;
