@@ -562,7 +562,7 @@ int FScenario::StoreOutcome(lua_State* L) {
     static constexpr std::pair<std::string_view, ELocalPurchaseOutcome> Outcomes[] = {
         {"Success", ELocalPurchaseOutcome::Success},     {"Failed", ELocalPurchaseOutcome::Failed},
         {"Cancelled", ELocalPurchaseOutcome::Cancelled}, {"NotAllowed", ELocalPurchaseOutcome::NotAllowed},
-        {"Held", ELocalPurchaseOutcome::Held},
+        {"Held", ELocalPurchaseOutcome::Held},           {"Unissued", ELocalPurchaseOutcome::Unissued},
     };
     const std::string_view Name = luaL_checkstring(L, 1);
     if (Name == "Release") {

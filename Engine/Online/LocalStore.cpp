@@ -90,6 +90,11 @@ void FLocalStore::BeginPurchase(const FInAppPurchaseProductRequest& Request,
         case ELocalPurchaseOutcome::Cancelled: return ReportLater(EInAppPurchaseState::Cancelled);
         case ELocalPurchaseOutcome::NotAllowed: return ReportLater(EInAppPurchaseState::NotAllowed);
         case ELocalPurchaseOutcome::Held: m_Held = FHeld{*Product, Transaction}; return;
+        case ELocalPurchaseOutcome::Unissued:
+            return ReportLater(EInAppPurchaseState::Success, [=, Unrecorded = *Product] {
+                Transaction->Product = Unrecorded;
+                Transaction->Product.TransactionIdentifier = "local-" + ToLower(NewGuid());
+            });
     }
 }
 

@@ -6,8 +6,9 @@
 #include "Core/Ticker.h"
 #include "Online/OnlineStore.h"
 
-/// What the next purchase of a listed product comes to. `Held` waits until `ReleaseHeldPurchase`.
-enum class ELocalPurchaseOutcome : uint8 { Success, Failed, Cancelled, NotAllowed, Held };
+/// What the next purchase of a listed product comes to. `Held` waits until `ReleaseHeldPurchase`. `Unissued` reports a
+/// success with a transaction that this store never wrote down, as a tampered device would, which a back end refuses.
+enum class ELocalPurchaseOutcome : uint8 { Success, Failed, Cancelled, NotAllowed, Held, Unissued };
 
 /// The store of a machine without a phone: it sells the products of a list for pretend money. Every purchase is
 /// written down at once, so that a back end can check a transaction, and a transaction that nobody marked complete is

@@ -186,6 +186,26 @@ popup_gone "UGenericPopup"
 expect_calls(begins, completes, "a cancelled payment")
 assert(currency "HardCurrency" == gems + 100, "a cancelled payment gives nothing")
 
+-- A payment that the platform reports but the back end cannot find is refused, and the game says so in a box of its
+-- own before the store's answer.
+store_outcome "Unissued"
+press(tile("GemPouch").mPriceTagBtn.mBtn)
+confirm()
+begins, completes = begins + 1, completes + 1
+local caption, told
+wait_until(function()
+  caption, told = message_box()
+  return caption
+end, 10, "the refused payment's message box")
+assert(caption == "Could Not Complete In-App Purchase" and told == "There was a problem with the transaction.",
+  "a refused payment is told: " .. tostring(caption) .. " / " .. tostring(told))
+screenshot "pouch_refused"
+local refused = popup "UGenericPopup"
+press(refused.Button1)
+popup_gone "UGenericPopup"
+expect_calls(begins, completes, "a refused payment")
+assert(currency "HardCurrency" == gems + 100, "a refused payment gives nothing")
+
 -- The coin sack, for gems.
 local coins = currency "SoftCurrency"
 press(tile("CoinSack").mPriceTagBtn.mBtn)
