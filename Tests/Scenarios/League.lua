@@ -224,6 +224,10 @@ assert(count_calls "select_raid_battle" == 0, "the officers started it")
 assert(text_of "EnemyNameText" == "Morvath_A", "the raid's first enemy")
 Menus.Tap "RaidButton"
 Menus.WaitFor "LeagueRaidMenu"
+-- The officers' fight taught a tactic, which the menu names and explains.
+wait_until(function() return rows "TacticBox" == 1 end, 5, "the tactic of the officers' fight")
+assert(text_of "TacticBox.1.TitleText" == "Flanking", "the tactic's title")
+assert(text_of "TacticBox.1.DescriptionText" ~= "", "what the tactic does")
 Menus.Tap "LaunchButton"
 local member_fight = Fight.Start()
 console "CheatGod"
