@@ -373,9 +373,11 @@ screenshot("league_upgrades_leader")
 local upgrades = count_calls "upgrade_armory"
 message_box()
 Menus.Tap "UpgradeArmoryButton"
-wait_until(function() return count_calls "upgrade_armory" == upgrades + 1 and Menus.Ready "LeagueUpgradesMenu" end, 10,
-  "the refused upgrade")
-caption, told = message_box()
+-- The back end counts the call before its answer reaches the game, so the box is waited for.
+wait_until(function()
+  caption, told = message_box()
+  return count_calls "upgrade_armory" == upgrades + 1 and caption and Menus.Ready "LeagueUpgradesMenu"
+end, 10, "the refused upgrade's message")
 assert(caption == "League" and told == "The league cannot afford it.", "a refused upgrade says why")
 assert(text_of "ArmoryProgressText" == "2 / 3", "the refusal keeps the level")
 back "LeagueHubMenu"
