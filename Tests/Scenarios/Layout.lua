@@ -90,7 +90,10 @@ local function objectives()
   for tab, list in pairs { DailyBtn = "DailyScrollBox", LeagueBtn = "LeagueScrollBox",
                            AchievementsBtn = "AchievementsScrollBox" } do
     -- The league's tab is there only for a player in a league.
-    if menu.mTabBar:GetTabBtnByName(tab):IsVisible() then Objectives.ShowTab(menu, tab) end
+    if menu.mTabBar:GetTabBtnByName(tab):IsVisible() then
+      Objectives.ShowTab(menu, tab)
+      look("ObjectivesMenu" .. tab)
+    end
     for index = 0, menu[list]:GetChildrenCount() - 1 do
       local row = menu[list]:GetChildAt(index)
       if menu:GetCurrentTab() == tab and row.FindButton and row.FindButton:IsVisible() then
