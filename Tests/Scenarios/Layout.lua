@@ -9,10 +9,10 @@ local Screen = require "Lib.Screen"
 local menus = require("UI.Framework.MenuTable").Rows
 local popups = require("UI.Framework.PopupTable").Rows
 
--- Faults known and not mended yet: the screen, a pattern of the fault, and why it waits.
+-- What the check finds and a player does not: the screen, a pattern of the fault, and why it is none.
 local KNOWN = {
-  { "MercSelectionMenu", "in MercenaryCard overlaps Btn %(Button%) in MercenaryCard",
-    "the mercenary card's hire buttons are being rebuilt with the league's mercenaries" },
+  { "MercSelectionMenu", "SelectBtn %(Button%) in MercenaryCard overlaps Btn %(Button%) in MercenaryCard",
+    "a mercenary's price tag lies on its card and picks it, as a tap on the card does" },
 }
 
 local function known(where, fault)
