@@ -5,6 +5,7 @@
 #include "UI/GameViewportClient.h"
 #include "UI/Image.h"
 #include "UI/ProgressBar.h"
+#include "UI/ScrollBox.h"
 #include "UI/TextBlock.h"
 #include "UI/UserWidget.h"
 
@@ -86,6 +87,8 @@ struct FLayoutCheck::FShown {
     FRect Bounds;
     FRect Visible;
     std::optional<FRect> Clip;
+    /// The nearest widget above that clips what it holds.
+    const UWidget* Clipper = nullptr;
     /// The part of the screen that every widget above it covers.
     FRect Box;
     float Alpha = 1;
@@ -131,7 +134,10 @@ std::vector<FLayoutFault> FLayoutCheck::Check(UWidget& Root) {
 void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, std::vector<FShown>& Overlapping,
                          std::vector<FLayoutFault>& Faults) {
     if (!Widget.IsVisible()) return;
-    FShown Shown{.Widget = &Widget, .Clip = Parent.Clip, .Alpha = Parent.Alpha * Widget.ColorAndOpacity.A};
+    FShown Shown{.Widget = &Widget,
+                 .Clip = Parent.Clip,
+                 .Clipper = Parent.Clipper,
+                 .Alpha = Parent.Alpha * Widget.ColorAndOpacity.A};
     if (Shown.Alpha < LeastVisibleAlpha) return;
     const FGeometry& Geometry = Widget.GetCachedGeometry();
     Shown.Bounds = Geometry.GetScreenBounds();
@@ -149,6 +155,16 @@ void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, std::vector<FSho
         if (const float Out = Overhang(Shown.Visible, HangsOver(Widget) ? Shown.Bounds : Parent.Box); Out > Tolerance) {
             Faults.push_back({&Widget, fmt::format("{} reaches {:.0f} units outside {}", Describe(Widget),
                                                    std::ceil(Out), DescribeHolder(Widget, Shown.Visible))});
+        }
+        // A scroll box cuts the rows at its edges until they are scrolled in; any other clipping box cuts a text
+        // for good, and hides the fault from the rule above.
+        const bool bScrolls = Shown.Clipper && Shown.Clipper->IsA<UScrollBox>();
+        if (const float Cut = Shown.Clipper && !bScrolls && Widget.IsA<UTextBlock>()
+                                  ? Overhang(Shown.Bounds, Shown.Clipper->GetCachedGeometry().GetScreenBounds())
+                                  : 0;
+            Cut > Tolerance) {
+            Faults.push_back({&Widget, fmt::format("{} is cut by {:.0f} units by {}", Describe(Widget), std::ceil(Cut),
+                                                   Describe(*Shown.Clipper))});
         }
         // A text wants the room its letters take at its own size; a picture, the room it was laid out in, so that
         // one drawn into a box of any size is fine until a scale shrinks it.
@@ -173,7 +189,10 @@ void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, std::vector<FSho
         Overlapping.push_back(Shown);
     }
 
-    if (Widget.bClipsToBounds) Shown.Clip = Shown.Clip ? Shown.Clip->Intersect(Shown.Bounds) : Shown.Bounds;
+    if (Widget.bClipsToBounds) {
+        Shown.Clip = Shown.Clip ? Shown.Clip->Intersect(Shown.Bounds) : Shown.Bounds;
+        Shown.Clipper = &Widget;
+    }
     for (const TObjectPtr<UWidget>& Content : Widget.GetContents()) {
         if (Widget.ShowsContent(*Content)) Visit(*Content, Shown, Overlapping, Faults);
     }

@@ -3,15 +3,16 @@
 -- holds it or squashed, no control over another or over a text or a picture, and after every change of menu one that
 -- is current and takes touches.
 local Menus = require "Lib.Menus"
+local Objectives = require "Lib.Objectives"
 local Screen = require "Lib.Screen"
 
 local menus = require("UI.Framework.MenuTable").Rows
 local popups = require("UI.Framework.PopupTable").Rows
 
--- Faults known and not mended yet: the screen, a pattern of the fault, and why it waits.
+-- What the check finds and a player does not: the screen, a pattern of the fault, and why it is none.
 local KNOWN = {
-  { "MercSelectionMenu", "in MercenaryCard overlaps Btn %(Button%) in MercenaryCard",
-    "the mercenary card's hire buttons are being rebuilt with the league's mercenaries" },
+  { "MercSelectionMenu", "SelectBtn %(Button%) in MercenaryCard overlaps Btn %(Button%) in MercenaryCard",
+    "a mercenary's price tag lies on its card and picks it, as a tap on the card does" },
 }
 
 local function known(where, fault)
@@ -83,8 +84,40 @@ local function operations()
   tap "URemoteMissionConfirmPopup.CancelButton"
 end
 
+--- Every Go that an objective shows leads to a menu that is current and takes touches, and Back returns.
+local function objectives()
+  local menu = open "ObjectivesMenu"
+  for tab, list in pairs { DailyBtn = "DailyScrollBox", LeagueBtn = "LeagueScrollBox",
+                           AchievementsBtn = "AchievementsScrollBox" } do
+    -- The league's tab is there only for a player in a league.
+    if menu.mTabBar:GetTabBtnByName(tab):IsVisible() then
+      Objectives.ShowTab(menu, tab)
+      look("ObjectivesMenu" .. tab)
+    end
+    for index = 0, menu[list]:GetChildrenCount() - 1 do
+      local row = menu[list]:GetChildAt(index)
+      if menu:GetCurrentTab() == tab and row.FindButton and row.FindButton:IsVisible() then
+        local name = tostring(row.Data.completionData.name)
+        menu[list]:ScrollWidgetIntoView(row)
+        wait(0.5)
+        Menus.Tap(row.FindButton)
+        wait_until(function() return Screen.Changing() or not Menus.Ready "ObjectivesMenu" end, 5, name .. "'s Go")
+        wait_until(function() return not Screen.Changing() end, 30, name .. "'s change of menu")
+        local problem = Screen.MenuProblem()
+        assert(not problem, ("%s's Go: %s"):format(name, problem))
+        Screen.SettledMenu()
+        assert(tap_point "mBackBtn", name .. "'s Go leads to a menu without a way back")
+        Menus.Tap "mBackBtn"
+        menu = Menus.WaitFor "ObjectivesMenu"
+        Objectives.ShowTab(menu, tab)
+      end
+    end
+  end
+end
+
 campaign()
 operations()
+objectives()
 -- No screen opens the story's chapter and map menus: they need the story's data, and without it (from the console)
 -- they never finish loading.
 local ELSEWHERE = { ChapterMenu = true, MapMenu = true }

@@ -37,6 +37,14 @@ TEST_F(LayoutCheck, FindsWhatAPlayerCannotReadOrTellApart) {
          "{'Class': 'UVerticalBox', 'bClipsToBounds': true, 'Children': [{TEXT, 'Name': 'Below', 'Text': 'Hi', "
          "'Position': [0, 300]}]}",
          ""},
+        {"a text cut short by a clipping box",
+         "{'Class': 'UOverlay', 'bClipsToBounds': true, 'Width': 100, 'HAlign': 'Left', 'Children': [{TEXT, "
+         "'Name': 'Cut', 'Text': 'Hello', 'Width': 300, 'HAlign': 'Left'}]}",
+         "Cut"},
+        {"a row half scrolled in",
+         "{'Class': 'UScrollBox', 'Height': 100, 'VAlign': 'Top', 'Children': [{TEXT, 'Text': 'Hi', 'Height': 80}, "
+         "{TEXT, 'Text': 'Hi', 'Height': 80}]}",
+         ""},
         {"a drawer waiting beyond the screen's edge",
          "{'Class': 'UOverlay', 'Width': 300, 'HAlign': 'Right', 'RenderTranslation': [2000, 0], 'Children': [{TEXT, "
          "'Text': 'Sort', 'Width': 400}]}",

@@ -19,15 +19,19 @@ function Screen.MenuProblem()
   end
 end
 
---- Waits for the change of menu under way to end, and fails unless a menu is then current, ready and shown.
+--- Waits for the change of menu under way to end, and fails unless a menu is then current, ready, shown and taking
+--- touches: a gate that the menu shut while it waited and never opened again leaves a screen that nothing answers.
 function Screen.SettledMenu(seconds)
   wait_until(function() return not Screen.Changing() end, seconds or 30, "the change of menu to end")
   local problem = Screen.MenuProblem()
   assert(not problem, problem)
-  return wait_until(function()
-    local menu = not Screen.Changing() and game.m_MenuManager:GetCurrentMenu()
-    return menu and menu:GetBuildState() == "Ready" and menu
+  local menu = wait_until(function()
+    local current = not Screen.Changing() and game.m_MenuManager:GetCurrentMenu()
+    return current and current:GetBuildState() == "Ready" and current
   end, seconds or 30, "the menu to be ready")
+  wait_until(function() return menu:GetVisibility() ~= "HitTestInvisible" end, 5,
+    game.m_MenuManager:GetCurrentMenuType() .. " to take touches")
+  return menu
 end
 
 return Screen
