@@ -1,3 +1,4 @@
+#include "Rules/Matchmaking.h"
 #include "Support/Backend/BackendFixture.h"
 
 namespace {
@@ -67,6 +68,59 @@ TEST_F(Arena, AFirstVisitEntersTheSeasonAndOffersThreeTeams) {
                      .Invoke("start_arena_battle",
                              {{"opponentAccountID", First["matchedOpponents"].AsArray().at(0)["AccountID"]}})
                      .IsOk());
+}
+
+// The teams on offer follow the strength of the player's arena team as it grows, weighed as the game weighs threat;
+// a team stronger than every made-up one meets the strongest.
+TEST_F(Arena, TheTeamsOnOfferStandWithinTheBandOfTheArenaTeamsStrength) {
+    const auto ThreatOf = [this](const FJsonValue& Team) {
+        int64 Threat = 0;
+        Arrange([&](FCall& Call) {
+            std::vector<int64> Fighters;
+            for (const FJsonValue& Character : Team["Characters"].AsArray())
+                Fighters.push_back(EstimateFighterThreat(Call, Character["ID"].AsString(), Character));
+            Threat = CombineTeamThreat(Call, Fighters);
+        });
+        return Threat;
+    };
+    FJsonArray Bots;
+    Arrange([&](FCall& Call) { Bots = Call.Data("ArenaBots").AsArray(); });
+    std::vector<int64> Pool;
+    for (const FJsonValue& Bot : Bots) Pool.push_back(ThreatOf(Bot));
+    std::ranges::sort(Pool, std::greater());
+
+    struct FCase {
+        int64 Level;
+        int64 Stars;
+    };
+    // A new team, and then as it grows to the made-up teams' best and beyond.
+    for (const auto [Level, Stars] :
+         {FCase{1, 1}, FCase{4, 1}, FCase{10, 1}, FCase{18, 2}, FCase{30, 4}, FCase{50, 5}}) {
+        SCOPED_TRACE(fmt::format("level {}, {} stars", Level, Stars));
+        int64 Threat = 0;
+        Arrange([&](FCall& Call) {
+            const FJsonArray Team = Call.Profile()["teamSets"]["Multiplayer"].Get().AsArray();
+            for (const FJsonValue& Member : Team) {
+                const FDocument Character = Call.Profile()["collection"]["characterArr"][Member.AsString()];
+                Character["level"] = Level;
+                Character["starRating"] = Stars;
+            }
+            Threat = EstimatePlayerTeamThreat(Call, Team);
+        });
+        const FTestReply Rerolled = Player.Invoke("reroll_opponents");
+        ASSERT_TRUE(Rerolled.IsOk());
+        std::vector<int64> Offered;
+        for (const FJsonValue& Team : Rerolled["opponents"].AsArray()) Offered.push_back(ThreatOf(Team));
+        ASSERT_EQ(Offered.size(), 3u);
+
+        const FThreatBand Band = GetMatchmakingBand(Threat);
+        if (Threat > Pool.front()) {
+            std::ranges::sort(Offered, std::greater());
+            EXPECT_EQ(Offered, std::vector(Pool.begin(), Pool.begin() + 3));
+        } else {
+            for (const int64 Each : Offered) EXPECT_TRUE(Band.Contains(Each)) << Each << " against " << Threat;
+        }
+    }
 }
 
 TEST_F(Arena, AFightTakesAPipOfEachFighterAndAnEnergyAndItsReportMovesTheRatingOnce) {

@@ -76,6 +76,35 @@ assert(map_camera_x() == last, ("the other way it stops at the last (%.1f, not %
 drag("mMapPad", -150)
 assert(map_camera_x() > last and map_camera_x() < first, "and comes back between them")
 
+-- With the summary of any ladder's battle up, as a swipe on the summary brings it, no battle node of any ladder lies
+-- under the summary's panel.
+wait(1)
+if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
+local campaign = Menus.WaitFor "CampaignMenu"
+local panel = widget "CampaignSummaryWindow"
+local controller = game:GetFirstLocalPlayerController()
+local all_ladders = frontend():GetCampaignLevelScriptActor().BattleLadderGroup.BattleLadders
+local node_radius = 60
+for shown, focused in ipairs(all_ladders) do
+  campaign:SetCurrentBattleLadderSpecificView(focused, true)
+  wait(0.5)
+  screenshot(("battle_summary_%d"):format(shown))
+  local panel_x, panel_y = tap_point(panel)
+  assert(panel_x, "the summary is not up")
+  local panel_size = panel:GetDesiredSize()
+  for number, ladder in ipairs(all_ladders) do
+    for _, node in ipairs(ladder.BattleNodes) do
+      local at = controller:ProjectWorldLocationToScreen(node:GetActorLocation())
+      assert(not (at and math.abs(at.X - panel_x) < panel_size.X / 2 + node_radius
+        and math.abs(at.Y - panel_y) < panel_size.Y / 2 + node_radius),
+        ("with ladder %d's summary up, a node of ladder %d lies under it, at %.0f, %.0f"):format(shown, number,
+          at and at.X or 0, at and at.Y or 0))
+    end
+  end
+end
+Menus.Tap "mBackBtn"
+wait(1)
+
 -- The characters of both sides stand behind the pre-fight menu.
 local pre_fight = open_pre_fight()
 wait(1.5)

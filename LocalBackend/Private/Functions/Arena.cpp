@@ -7,6 +7,7 @@
 #include "Rules/Fighters.h"
 #include "Rules/GameRecords.h"
 #include "Rules/Loot.h"
+#include "Rules/Matchmaking.h"
 #include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "ServerFunction.h"
@@ -142,15 +143,24 @@ FJsonArray OfferedOpponents(FCall& Call) {
     return Offer;
 }
 
-/// Three different teams, by the dice.
+FJsonArray GetArenaTeam(FCall& Call) {
+    return Call.Profile()["teamSets"]["Multiplayer"].Get().AsArray();
+}
+
+/// Three different teams near the strength of the player's arena team, by the dice.
 void Reroll(FCall& Call) {
-    FJsonArray Pool;
-    for (const FJsonValue& Bot : Bots(Call).AsArray()) Pool.push_back(Bot["AccountID"]);
+    std::vector<int64> Threats;
+    for (const FJsonValue& Bot : Bots(Call).AsArray()) {
+        std::vector<int64> Fighters;
+        for (const FJsonValue& Character : Bot["Characters"].AsArray()) {
+            Fighters.push_back(EstimateFighterThreat(Call, Character["ID"].AsString(), Character));
+        }
+        Threats.push_back(CombineTeamThreat(Call, std::move(Fighters)));
+    }
     FJsonArray Offer;
-    while (Offer.size() < OpponentsOnOffer && !Pool.empty()) {
-        const int64 Picked = Call.Dice.Roll(0, std::ssize(Pool) - 1);
-        Offer.push_back(Pool[Picked]);
-        Pool.erase(Pool.begin() + Picked);
+    const int64 Threat = EstimatePlayerTeamThreat(Call, GetArenaTeam(Call));
+    for (const size_t Place : PickOpponents(Call, Threat, Threats, OpponentsOnOffer)) {
+        Offer.push_back(ElementAt(Bots(Call), int64(Place))["AccountID"]);
     }
     Arena(Call)["opponents"] = Offer;
     Call.Profile()["arenaOpponentsNeedRefresh"] = false;
@@ -183,10 +193,6 @@ FJsonArray DefineBotTeam(FCall& Call, const FJsonValue& Bot) {
                                       {"AILevelsPerDifficulty", FJsonArray{FJsonValue(std::move(Levels))}}});
     }
     return DefineOpponents(Call, FJsonObject{{"AI", Entries}}, 0);
-}
-
-FJsonArray GetArenaTeam(FCall& Call) {
-    return Call.Profile()["teamSets"]["Multiplayer"].Get().AsArray();
 }
 
 FString RequireSeason(FCall& Call) {

@@ -140,7 +140,9 @@ return {
     { Actor = { Extends = "AStaticMeshActor", Mesh = heavens() }, Location = { 0, origin_y, 0 } },
     { Name = "MainCamera", Actor = "ACameraActor", Location = { 0, origin_y + 820, 15 }, Rotation = { 0, -90, 0 } },
     { Name = "BattleLadderGroup", Location = { 0, origin_y, 0 },
-      Actor = { Extends = "ACampaignBattleLadderGroup", BattleLadderVarients = variants } },
+      -- Far enough apart that, while a battle's summary stands on the left, the next ladder is off the screen
+      -- rather than under the summary.
+      Actor = { Extends = "ACampaignBattleLadderGroup", BattleLadderVarients = variants, DistanceBetweenLadders = 700 } },
   },
   LevelScript = {
     Extends = "ACampaignLevelScriptActor",

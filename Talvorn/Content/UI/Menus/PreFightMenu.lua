@@ -56,6 +56,10 @@ local actions = ui.Column { "Actions", Align = "BottomCenter", Width = 280, Spac
     },
     ui.Highlight { "FightCall", Shown = false },
   },
+  -- A grey Fight says why it is grey.
+  ui.Panel { "FightLocked", Padding = { space.M, space.XS }, Shown = false,
+    ui.Caption { Text = text "FightLocked", Color = color.Text, Justify = "Center" },
+  },
 }
 
 return {
@@ -90,7 +94,10 @@ return {
       self.WinButton:SetIsEnabled(state == "Enabled")
       self.Keys:SetText(self.Data.NumPlayerSimTickets)
     end,
-    SetFightButtonIsEnabled = function(self, enabled) self.FightButton:SetIsEnabled(enabled) end,
+    SetFightButtonIsEnabled = function(self, enabled)
+      self.FightButton:SetIsEnabled(enabled)
+      self.FightLocked:SetShown(not enabled)
+    end,
     SetFightButtonTutorialCTAState = function(self, shown) self.FightCall:SetShown(shown) end,
     SetTeamSlotTutorialCTAState = function(self, index, shown) self["Slot" .. index .. "Call"]:SetShown(shown) end,
     SetEnergyCost = function(self, cost)

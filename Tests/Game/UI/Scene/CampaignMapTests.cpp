@@ -81,10 +81,10 @@ TEST_F(CampaignMap, TheCameraSlidesToRestOrStopsAtTheLastLadder) {
 
     Map->SetCameraVelocity(-50);
     Game.Run(1);
-    EXPECT_EQ(GetX(), -300);
+    EXPECT_EQ(GetX(), Ladders.back()->GetActorLocation().X);
     Map->FocusBattleLadder(Ladders[0], false, true);
     Game.Run(1);
-    EXPECT_EQ(GetX(), -150);
+    EXPECT_EQ(GetX(), Ladders[0]->GetActorLocation().X - 150);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
+#include "Progression/TutorialManager.h"
 #include "Support/Engine/RecordingAnalytics.h"
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
@@ -118,6 +119,42 @@ TEST_F(PreFightMenu, AStartedCampaignBattleIsRecordedWithWhatTheMenuShowed) {
     for (const std::string_view Threat : {"enemy_threat_value", "team_threat_value"}) {
         EXPECT_NE(FRecordingAnalyticsProvider::Find(*Start, Threat).value_or("0"), "0") << Threat;
     }
+}
+
+/// A new player at the lesson that fills the team's third place, before the first campaign battle.
+class PreFightMenuInTeamLesson : public PreFightMenu {
+protected:
+    void SetUp() override {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+        SetProgress(
+            "{'playerFTUEProgress': {'tutorialIndex': 4, 'bCompleted': false}, "
+            "'collection.characterArr.Amarael_A.starRating': 1}");
+        GEngine->LoadMap("Frontend");
+        RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_MainMenu; });
+    }
+
+    static const UWidget& Widget(std::string_view Path) {
+        const UWidget* Found = UGameViewportClient::Get()->FindWidget(Path);
+        EXPECT_NE(Found, nullptr) << Path;
+        return *Found;
+    }
+};
+
+// The lesson keeps Fight shut and says why; when it ends, as the edit team's close ends it, the menu that stands
+// opens Fight without being built again.
+TEST_F(PreFightMenuInTeamLesson, FightOpensOnTheStandingMenuWhenTheLessonEnds) {
+    OpenFirstBattle();
+    ASSERT_EQ(Profile().GetTutorialManager()->GetCurrentTutorialType(), ETutorialType::SlotThirdCharacter);
+    EXPECT_FALSE(Widget("FightButton").GetIsEnabled());
+    EXPECT_TRUE(Widget("FightLocked").IsVisible());
+
+    Profile().GetTutorialManager()->GoToNextTutorial();
+    RunUntil([] { return Profile().GetTutorialManager()->IsCombatUnlocked(); });
+    Engine->Run(1);
+    EXPECT_EQ(Game().GetMenuMgr()->GetCurrentMenu(), Menu.Get());
+    EXPECT_TRUE(Widget("FightButton").GetIsEnabled());
+    EXPECT_FALSE(Widget("FightLocked").IsVisible());
 }
 
 using MatchResults = PreFightMenu;

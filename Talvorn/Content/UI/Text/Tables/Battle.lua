@@ -7,6 +7,7 @@ return require "UI.Text.TextTable" {
   Opponents = "Opponents",
   Modifiers = "Fight Modifiers",
   Refresh = "Refresh",
+  FightLocked = "Pirouel's lesson comes first: finish it, and Fight opens.",
   EditTeam = "Edit Team",
   Roster = "Your Fighters",
   EditTeamHint = "Pick a place, then the fighter for it. The first one leads.",

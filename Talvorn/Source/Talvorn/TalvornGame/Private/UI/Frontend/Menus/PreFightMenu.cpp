@@ -70,11 +70,24 @@ void UPreFightMenu::NativeConstruct() {
     Super::NativeConstruct();
     PostAddedToViewport();
 
+    // The lesson that fills the third place ends while the menu stands, and the fight opens then.
+    UTutorialManager* Tutorials = GetTutorialManager();
+    RemoveTutorialProgressListener();
+    TutorialProgressHandle = Tutorials->AddTutorialListener({this, &UPreFightMenu::ApplyTutorialGating});
+    ApplyTutorialGating();
+}
+
+void UPreFightMenu::ApplyTutorialGating() {
     const UTutorialManager* Tutorials = GetTutorialManager();
     SetFightButtonIsEnabled(Tutorials->IsCombatUnlocked());
     for (UItemBase* Slot : {mPlayerSlot0.Get(), mPlayerSlot1.Get()}) {
         if (Slot) Slot->SetIsEnabled(Tutorials->GetCurrentTutorialType() != ETutorialType::SlotThirdCharacter);
     }
+}
+
+void UPreFightMenu::RemoveTutorialProgressListener() {
+    if (UTutorialManager* Tutorials = GetTutorialManager()) Tutorials->RemoveTutorialListener(TutorialProgressHandle);
+    TutorialProgressHandle.Reset();
 }
 
 void UPreFightMenu::OnRefreshOnlineDataComplete() {
@@ -232,6 +245,7 @@ void UPreFightMenu::DestroyAllCharacterViewers() {
 }
 
 void UPreFightMenu::OnBuildOffComplete() {
+    RemoveTutorialProgressListener();
     ClearRefreshTimer();
     OnSetPlayer3DCharacter(nullptr);
     OnSetOpponent3DCharacter(nullptr);

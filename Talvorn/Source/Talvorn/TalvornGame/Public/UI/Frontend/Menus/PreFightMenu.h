@@ -68,6 +68,9 @@ protected:
 
 private:
     void StartFight();
+    /// Fight waits for the running lesson to open combat, and that lesson may keep the first two places shut.
+    void ApplyTutorialGating();
+    void RemoveTutorialProgressListener();
     EPrefightMenuCachedStateType GetStateType() const;
     EPrefightMenuSimButtonState ChooseSimButtonState() const;
     std::vector<UFightModifierBase*> GetShownModifiers() const;
@@ -107,4 +110,5 @@ private:
     int32 NumRefillPopupsOpen = 0;
     FDateTime mLastOpponentRefreshTime;
     FTimerHandle mRefreshOpponentsTimerHandle;
+    FDelegateHandle TutorialProgressHandle;
 };
