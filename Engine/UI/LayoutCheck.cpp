@@ -25,6 +25,13 @@ bool ShowsTextOrPicture(const UWidget& Widget) {
 
 /// What a player taps or drags to do something. A cover that only stops touches, a scroll box (an area to drag) and a
 /// user widget made touchable as a whole are none.
+/// Two texts of different words, which a player could read neither of where they cross.
+bool OneTextOverAnother(const UWidget& Under, const UWidget& Over) {
+    const auto* A = Cast<UTextBlock>(&Under);
+    const auto* B = Cast<UTextBlock>(&Over);
+    return A && B && A->GetText().ToString() != B->GetText().ToString();
+}
+
 bool IsControl(const UWidget& Widget) {
     return Widget.IsA<UButton>() || Widget.IsA<USlider>() || Widget.IsA<UEditableText>();
 }
@@ -203,9 +210,10 @@ void FLayoutCheck::CheckOverlaps(const std::vector<FShown>& Overlapping, std::ve
         for (size_t Second = First + 1; Second < Overlapping.size(); ++Second) {
             const FShown& A = Overlapping[First];
             const FShown& B = Overlapping[Second];
-            // B is drawn after A. Texts and pictures may lie one over another (a shadow, a count on an icon), and one
-            // drawn over a control is its label; only a control drawn over something hides it.
-            if (!B.bControl) continue;
+            // B is drawn after A. Pictures may lie one over another, a text over a picture (a count on an icon), and
+            // one drawn over a control is its label; a control drawn over something hides it, and so does a text drawn
+            // over another text, unless it is the same words, as a shadow is.
+            if (!B.bControl && !OneTextOverAnother(*A.Widget, *B.Widget)) continue;
             // A badge's count sits on the corner of a control.
             if (!A.bControl && A.bHangsOver) continue;
             if (A.Widget->IsWithin(B.Widget) || B.Widget->IsWithin(A.Widget)) continue;

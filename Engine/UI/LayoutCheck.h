@@ -13,11 +13,11 @@ struct FLayoutFault {
     FString Problem;
 };
 
-/// Looks at the screen as it is laid out now, as a player would, for three faults:
+/// Looks at the screen as it is laid out now, as a player would, for these faults:
 /// - a text or a picture that reaches outside the visible box of the widget that holds it;
 /// - a text or a picture drawn at less than half its size (squashed by its room, a scale box or a render scale);
 /// - a control (a button, slider or text field) drawn over another one, or over a text or a picture, that is
-///   neither inside nor around it.
+///   neither inside nor around it, or a text drawn over a text of other words (the same words are its shadow).
 /// Only what is drawn counts: hidden, collapsed and transparent widgets, a switcher's other pages, what lies beyond the
 /// screen's edge and whatever a clipping box hides are passed over. Animations should have settled, or a widget popping
 /// in reads as squashed.

@@ -185,6 +185,9 @@ assert(perks:GetSelectedTabIndex() == 1 and widget("PerkTreeOverlay.2"):IsVisibl
 assert(rows "PerkTreeOverlay" == 3 and not widget("PerkTreeOverlay.1"):IsVisible()
   and not widget("PerkTreeOverlay.3"):IsVisible(), "of the three trees, the second alone")
 screenshot("league_perks_spent")
+-- A locked tier says what unlocks it clear of its perks' texts.
+local faults = layout_faults(perks)
+assert(#faults == 0, "the perks are laid out badly:\n" .. table.concat(faults, "\n"))
 assert(rows "ResetPriceBox" == 1, "the reset shows its price")
 Menus.Tap "ResetButton"
 wait_until(function() return perks:GetAvailablePoints() == available end, 10, "the reset")

@@ -357,6 +357,9 @@ assert(currency "HardCurrency" == gems - 9 * 120, "ten gold chests cost nine")
 local state = rewards.mMenuCachedState
 assert(state.bItemWasBulkPurchased, "the rewards are those of a bulk purchase")
 assert(#state.ItemDataArr >= 10, "ten chests give at least ten rewards, not " .. #state.ItemDataArr)
+-- So many rewards still leave Buy Again and Finish clear, and every row readable.
+local faults = layout_faults(rewards)
+assert(#faults == 0, "the ten chests' rewards are laid out badly:\n" .. table.concat(faults, "\n"))
 finish(rewards, "ChestPurchaseMenu")
 
 print(("store purchases=%d gems=%d coins=%d"):format(completes, currency "HardCurrency", currency "SoftCurrency"))

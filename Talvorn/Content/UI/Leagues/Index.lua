@@ -122,10 +122,13 @@ M.PerkEntry = {
 M.PerkTier = {
   Extends = "UPerkTier",
   PerkEntryBlueprint = "/Game/UI/Leagues/PerkEntry",
-  Tree = ui.Overlay {
-    ui.Row { "PerkBox", Spacing = space.M, HAlign = "Center" },
-    ui.Image { "LockedOverImage", Box = { Color = color.Ink, CornerRadius = ui.Radius.M }, bBlocksTouches = true },
-    ui.Heading { "LockedText", Align = "Center", Outline = true },
+  -- A locked tier says what unlocks it above its dimmed perks, clear of their texts.
+  Tree = ui.Column { Spacing = space.S,
+    ui.Heading { "LockedText", HAlign = "Center", Outline = true },
+    ui.Overlay {
+      ui.Row { "PerkBox", Spacing = space.M, HAlign = "Center" },
+      ui.Image { "LockedOverImage", Box = { Color = color.Ink, CornerRadius = ui.Radius.M }, bBlocksTouches = true },
+    },
   },
 }
 

@@ -3,6 +3,8 @@
 local ui = require "UI.Theme"
 
 local space = ui.Space
+-- The height that the buttons at the bottom take, with a gap above them.
+local BUTTON_ROOM = 104
 
 local function text(key) return ui.L("Store", key) end
 
@@ -20,11 +22,14 @@ return {
         ui.Widget("/Game/UI/Cards/RewardInfoPanel", { "mCharcterInfo", Align = "MiddleRight", Position = { 0, -40 } }),
       },
       ui.Overlay { "mRewardPanel",
-        ui.Panel { Align = "Center", Padding = space.L,
+        -- Kept above the buttons; many rewards, as ten chests give, scroll within it.
+        ui.Panel { Align = "Center", Padding = space.L, Margin = { 0, space.L, 0, BUTTON_ROOM },
           ui.Column { Spacing = space.M,
             ui.Section(ui.Title { Text = text "YouGot" }),
-            ui.Grid { "mSingleRowRewardBox", Spacing = space.M, Align = "Center" },
-            ui.Grid { "mDoubleRowRewardBox", Spacing = space.M, Align = "Center" },
+            ui.Scroll { "mRewardScroll", Fill = 1,
+              ui.Grid { "mSingleRowRewardBox", Spacing = space.M, Align = "Center" },
+              ui.Grid { "mDoubleRowRewardBox", Spacing = space.M, Align = "Center" },
+            },
           },
         },
       },
