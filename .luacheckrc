@@ -42,7 +42,7 @@ stds.scenario = {
     "game", "actors", "advance_clock", "chat_as", "console", "count_calls", "count_objects", "fail_next",
     "load_library", "map_name", "message_box", "messages", "received_events", "screenshot", "seed", "start_realtime",
     "stop_realtime", "store_outcome", "switch", "tap", "tap_point", "touch", "type_text", "wait", "wait_until",
-    "wall_seconds", "widget", "layout_faults",
+    "wall_seconds", "widget", "layout_faults", "screen_box",
   },
 }
 

@@ -147,6 +147,17 @@ int FindWidget(lua_State* L) {
     return 1;
 }
 
+/// Where a widget lies on the screen, in the 1280 x 720 layout: its left, top, width and height, or nothing when it
+/// is not shown.
+int FindScreenBox(lua_State* L) {
+    UWidget* Widget = ToWidget(L);
+    if (!Widget) return luaL_argerror(L, 1, "there is no such widget");
+    if (!Widget->IsOnScreen()) return 0;
+    const FRect Box = Widget->GetGeometry().GetScreenBounds();
+    for (const float Value : {Box.X, Box.Y, Box.Width, Box.Height}) lua_pushnumber(L, Value);
+    return 4;
+}
+
 /// The layout faults of a widget's tree, or of the whole screen: a list of one line each.
 int FindLayoutFaults(lua_State* L) {
     UWidget* Root = lua_isnoneornil(L, 1) ? nullptr : ToWidget(L);
@@ -387,6 +398,7 @@ void FScenario::DefineCommands(lua_State* L) {
         {"actors", FindActors},
         {"widget", FindWidget},
         {"layout_faults", FindLayoutFaults},
+        {"screen_box", FindScreenBox},
         {"type_text", TypeText},
         {"console", Console},
         {"count_objects", CountObjects},

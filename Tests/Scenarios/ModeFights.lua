@@ -153,6 +153,25 @@ local hub = Menus.WaitFor "MPHubMenu"
 assert(count_calls("get_arena_mode_data") == hub_calls + 1, "the hub did not load its data once")
 wait(1.5)
 screenshot("arena_hub_leaders")
+-- The season's line lies on the scene: each of its small texts needs something opaque drawn behind it, or the
+-- scene's stars show through its letters.
+local function backing_of(text)
+  local x, y, width, height = screen_box(text)
+  assert(x, "the text is not shown")
+  local holder = text:GetParent()
+  while holder do
+    local brush = holder:IsA "UBorder" and holder.Brush
+    local opaque = brush and (brush.Box.Color.A >= 0.5 or ((brush.Texture or brush.Material) and brush.Tint.A >= 0.5))
+    if opaque then
+      local bx, by, bw, bh = screen_box(holder)
+      if bx <= x and by <= y and bx + bw >= x + width and by + bh >= y + height then return holder end
+    end
+    holder = holder:GetParent()
+  end
+end
+for _, name in ipairs { "SeasonDates", "TimeLeft" } do
+  assert(backing_of(hub[name]), "the season's " .. name .. " lies bare on the scene")
+end
 local standing = hub.mMPHubMenuData
 local rating = standing.ArenaRating
 assert(rating == 1000, "a new player's rating is " .. rating)

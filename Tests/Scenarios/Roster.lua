@@ -130,6 +130,18 @@ local function paid(amount, currency, before, what)
   assert(before - now == amount, ("%s cost %d %s, not the %d shown"):format(what, before - now, currency, amount))
 end
 
+--- Fails unless the shown fighter stands in the gap between the menu's panels, clear of both: the left one is
+--- translucent, and the fighter would show through it.
+local function fighter_between_panels(menu, what)
+  local viewer = assert(menu.mMesh, "the upgrade menu shows no fighter")
+  local at = game:GetFirstLocalPlayerController():ProjectWorldLocationToScreen(viewer:GetActorLocation())
+  assert(at, "the fighter " .. what .. " is behind the camera")
+  local left, _, width = screen_box(menu.mDragPad)
+  assert(left, "the gap between the panels is not shown")
+  assert(at.X > left and at.X < left + width, ("the fighter %s stands at x=%.0f, under a panel: the gap between them"
+    .. " runs from %.0f to %.0f"):format(what, at.X, left, left + width))
+end
+
 -- Solenne is locked: her shards unlock her.
 local upgrade = open_card "Solenne"
 assert(not upgrade.mMenuCachedState.IsOwned, "Solenne starts locked")
@@ -154,6 +166,7 @@ paid(amount, currency, before, "the unlock")
 assert(record_of("Solenne").starRating > 0, "Solenne is unlocked")
 assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 0, "an owned character shows its level")
 screenshot("upgrade_unlocked")
+fighter_between_panels(upgrade, "unlocked")
 Menus.Tap "mBackBtn"
 Menus.WaitFor "CollectionMenu"
 
