@@ -1,6 +1,7 @@
 -- switches: -seed=5
--- A new player who does not always tap what the tutorial lights: a tap beside a hint, the fighter before the place,
--- Back in the middle of the team's lesson. The first campaign battle and the objectives are reached all the same.
+-- A new player who does not always tap what the tutorial lights: Home in the middle of the store's tour, a tap beside
+-- a hint, the fighter before the place, Back in the middle of the team's lesson. The first campaign battle and the
+-- objectives are reached all the same.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 local Tutorials = require "Lib.Tutorials"
@@ -25,7 +26,20 @@ end
 
 wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
 
--- The taught fights, the chest and the store's tour, as the tutorial asks, to the pre-fight menu of the team's lesson.
+-- The taught fights and the chest as the tutorial asks. Home in the middle of the store's tour, before its chests:
+-- the tour goes on, and home lights the store as the way back to them.
+Tutorials.Follow(function() return lesson() == "ViewStore" and Menus.Ready "MainStoreMenu" end, "the store's tour")
+if Tutorials.Popup() then Tutorials.ReadPopup "store tour popup" end
+Menus.Tap "mHomeBtn"
+Menus.WaitFor "MainMenu"
+wait(0.5)
+assert(lesson() == "ViewStore", "Home ended the store's tour")
+assert(Tutorials.Lit "mStoreButton", "home in the store's tour lights no way back to the store")
+shot "store_lit_from_home"
+Menus.Tap "mStoreButton"
+Menus.WaitFor "MainStoreMenu"
+
+-- The rest of the store's tour, as the tutorial asks, to the pre-fight menu of the team's lesson.
 Tutorials.Follow(function() return lesson() == "SlotThirdCharacter" and Menus.Ready "CampaignMenu" end,
   "the campaign of the team's lesson")
 if Tutorials.Popup() then Tutorials.ReadPopup "campaign popup" end
