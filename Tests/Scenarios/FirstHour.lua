@@ -153,6 +153,12 @@ tap "UStorePopup.mPurchaseBtn"
 Menus.WaitFor "RewardMenu"
 expect_lit("mContinueBtn", "continue lit")
 Menus.Tap "mContinueBtn"
+-- The hint over what the chest gave speaks of the fighter it brought, in words that fit her own description.
+wait_until(Tutorials.Popup, 10, "Amarael's reveal")
+local hint = tostring(Tutorials.Popup().Page:GetText())
+local summary = tostring(game:GetUIAssetMgr():GetCharacterAssetLegend("Amarael_A").VariantSummary)
+local about = hint:match "^Amarael[^!]*! (.+)$"
+assert(about and summary:find(about, 1, true), ("the hint %q does not fit Amarael: %q"):format(hint, summary))
 read_popup "Amarael's reveal"
 expect_lit("mFinishBtn", "finish lit")
 Menus.Tap "mFinishBtn"
