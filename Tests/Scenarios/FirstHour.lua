@@ -146,6 +146,7 @@ expect_lit("mStoreButton", "store lit")
 Menus.Tap "mStoreButton"
 Menus.WaitFor "ChestPurchaseMenu"
 read_popup "chest popup"
+local possible = widget("mPossibleItemBox"):GetChildrenCount()
 expect_lit("mPurchaseSingleBtn", "buy lit")
 Menus.Tap "mPurchaseSingleBtn"
 expect_lit("UStorePopup.mPurchaseBtn", "confirm lit")
@@ -153,6 +154,15 @@ tap "UStorePopup.mPurchaseBtn"
 Menus.WaitFor "RewardMenu"
 expect_lit("mContinueBtn", "continue lit")
 Menus.Tap "mContinueBtn"
+-- The hint over what the chest gave speaks of the fighter it brought, in words that fit her own description.
+wait_until(Tutorials.Popup, 10, "Amarael's reveal")
+local hint = tostring(Tutorials.Popup().Page:GetText())
+local summary = tostring(game:GetUIAssetMgr():GetCharacterAssetLegend("Amarael_A").VariantSummary)
+local about = hint:match "^Amarael[^!]*! (.+)$"
+assert(about and summary:find(about, 1, true), ("the hint %q does not fit Amarael: %q"):format(hint, summary))
+-- Amarael came in her own reveal; the panel lists the rest. The chest showed all of it before it was bought.
+local listed = widget("mSingleRowRewardBox"):GetChildrenCount()
+assert(possible == listed + 1, ("the chest showed %d possible rewards and gave %d"):format(possible, listed + 1))
 read_popup "Amarael's reveal"
 expect_lit("mFinishBtn", "finish lit")
 Menus.Tap "mFinishBtn"

@@ -57,9 +57,16 @@ local tables = {
     },
   },
   { uniqueKey = "WeekendOffer", Rewards = { make.Currency("SimKey", 10), make.Currency("HardCurrency", 50) } },
-  -- The first-time sequence's chest, which brings the team its third fighter.
-  { uniqueKey = "TutorialChest",
-    Rewards = { { __type = "Reward_Character", CharacterName = "Amarael_A" }, make.Shards("Pirouel_A", 5), anyGear } },
+  -- The first-time sequence's chest, which brings the team its third fighter and a piece of her own gear. Nothing in it
+  -- is left to chance, so that the chest can show beforehand all that it gives.
+  {
+    uniqueKey = "TutorialChest",
+    Rewards = {
+      { __type = "Reward_Character", CharacterName = "Amarael_A" },
+      make.Shards("Pirouel_A", 5),
+      { __type = "Reward_Gear", GearName = "Amarael_A_Arms_Common" },
+    },
+  },
   { uniqueKey = "WelcomeGift", Rewards = { make.Currency("HardCurrency", 50) } },
   { uniqueKey = "ChampionsGift", Rewards = { make.Shards("Pirouel_A", 10) } },
 }

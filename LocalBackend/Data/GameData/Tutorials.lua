@@ -66,7 +66,7 @@ return {
       Steps = {
         step "Store_PurchaseChest",
         step "Store_ConfirmPurchaseChest",
-        step("Store_RewardsMenu_Continue", says "Amarael! Quick on her feet and hard to pin down."),
+        step("Store_RewardsMenu_Continue", says "Amarael! She walks straight in and lets her gauntlets do the talking."),
         step "Store_RewardsMenu_Finish",
       },
     }),
