@@ -37,6 +37,14 @@ for name, target in pairs {
   menu = Menus.WaitFor "ObjectivesMenu"
 end
 
+-- While Heroic is locked the heroic battles' mission is not offered: its Go would lead where nobody can win one.
+assert(not profile().m_CampaignManager:IsHeroicModeUnlocked(), "a new player has Heroic still locked")
+for index = 0, menu.DailyScrollBox:GetChildrenCount() - 1 do
+  local entry = menu.DailyScrollBox:GetChildAt(index)
+  assert(not (entry.Data and entry.Data.completionData.name == "WinHeroicCampaignBattles"),
+    "the heroic battles' mission is offered with Heroic locked")
+end
+
 Objectives.ShowTab(menu, "AchievementsBtn")
 screenshot "objectives_achievements"
 -- An achievement names nowhere to go, so an unfinished one offers no Go, which would leave a blank screen.
