@@ -61,6 +61,9 @@ for _, ladder in ipairs(frontend():GetCampaignLevelScriptActor().BattleLadderGro
   table.insert(ladder_xs, ladder:GetActorLocation().X)
 end
 local first, last = ladder_xs[1], ladder_xs[#ladder_xs]
+-- The map slides in the chapter view; the summary that the campaign comes back to keeps its place.
+if tap_point "StartButton" then Menus.Tap "mBackBtn" end
+wait(1)
 screenshot("campaign_map")
 local before = map_camera_x()
 drag("mMapPad", -300)
@@ -76,8 +79,8 @@ assert(map_camera_x() == last, ("the other way it stops at the last (%.1f, not %
 drag("mMapPad", -150)
 assert(map_camera_x() > last and map_camera_x() < first, "and comes back between them")
 
--- With the summary of any ladder's battle up, as a swipe on the summary brings it, no battle node of any ladder lies
--- under the summary's panel.
+-- With the summary of any ladder's battle up, as a swipe on the summary or a drag on the map brings it, no battle node
+-- of any ladder lies under the summary's panel.
 wait(1)
 if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
 local campaign = Menus.WaitFor "CampaignMenu"
@@ -85,10 +88,8 @@ local panel = widget "CampaignSummaryWindow"
 local controller = game:GetFirstLocalPlayerController()
 local all_ladders = frontend():GetCampaignLevelScriptActor().BattleLadderGroup.BattleLadders
 local node_radius = 60
-for shown, focused in ipairs(all_ladders) do
-  campaign:SetCurrentBattleLadderSpecificView(focused, true)
-  wait(0.5)
-  screenshot(("battle_summary_%d"):format(shown))
+local function expect_nodes_clear_of_panel(shown)
+  screenshot(("battle_summary_%s"):format(shown))
   local panel_x, panel_y = tap_point(panel)
   assert(panel_x, "the summary is not up")
   local panel_size = panel:GetDesiredSize()
@@ -97,10 +98,22 @@ for shown, focused in ipairs(all_ladders) do
       local at = controller:ProjectWorldLocationToScreen(node:GetActorLocation())
       assert(not (at and math.abs(at.X - panel_x) < panel_size.X / 2 + node_radius
         and math.abs(at.Y - panel_y) < panel_size.Y / 2 + node_radius),
-        ("with ladder %d's summary up, a node of ladder %d lies under it, at %.0f, %.0f"):format(shown, number,
+        ("with the summary %s up, a node of ladder %d lies under it, at %.0f, %.0f"):format(shown, number,
           at and at.X or 0, at and at.Y or 0))
     end
   end
+end
+for shown, focused in ipairs(all_ladders) do
+  campaign:SetCurrentBattleLadderSpecificView(focused, true)
+  wait(0.5)
+  expect_nodes_clear_of_panel(("of ladder %d"):format(shown))
+end
+-- A drag on the map, short or long and either way, leaves no node under the summary.
+campaign:SetCurrentBattleLadderSpecificView(all_ladders[1], true)
+for _, pixels in ipairs { -40, -300, 300, 40 } do
+  drag("mMapPad", pixels)
+  expect_nodes_clear_of_panel(("after a drag of %d"):format(pixels))
+  assert(campaign:GetCurrentMenuState() == "ERET_BattleSummaryView", "a drag closes the summary")
 end
 Menus.Tap "mBackBtn"
 wait(1)

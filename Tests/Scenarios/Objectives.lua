@@ -1,4 +1,4 @@
--- switches: -seed=5 -skiptutorials
+-- switches: -seed=5 -cheats -skiptutorials
 -- A new player opens the objectives from the main menu, claims the login of the day and the achievement that it earns,
 -- by taps; sees what each paid in the reward menu, and comes back to find them claimed and the badges fallen.
 local Menus = require "Lib.Menus"
@@ -35,6 +35,14 @@ for name, target in pairs {
   Menus.WaitFor(target)
   Menus.Tap "mBackBtn"
   menu = Menus.WaitFor "ObjectivesMenu"
+end
+
+-- While Heroic is locked the heroic battles' mission is not offered: its Go would lead where nobody can win one.
+assert(not profile().m_CampaignManager:IsHeroicModeUnlocked(), "a new player has Heroic still locked")
+for index = 0, menu.DailyScrollBox:GetChildrenCount() - 1 do
+  local entry = menu.DailyScrollBox:GetChildAt(index)
+  assert(not (entry.Data and entry.Data.completionData.name == "WinHeroicCampaignBattles"),
+    "the heroic battles' mission is offered with Heroic locked")
 end
 
 Objectives.ShowTab(menu, "AchievementsBtn")
@@ -87,6 +95,17 @@ assert(Menus.Ready "ObjectivesMenu" and tap_point(claimable.ClaimButton.mBtn), "
 assert(tostring(claimable.Data.completionData.state) == "Complete", "a refused claim changed the objective")
 assert(profile():GetCurrencyAmount "SoftCurrency" == before, "a refused claim paid")
 screenshot "objectives_league_refused"
+
+-- Once the first chapter is mastered Heroic is open, and its mission is offered, with a Go to the campaign.
+Objectives.Leave()
+console "UnlockCampaignProgressionToBattle Chapter2Battle1 0 3"
+wait(1)
+Menus.Tap "mCampaignButton"
+wait_until(function() return profile().m_CampaignManager:IsHeroicModeUnlocked() end, 10, "Heroic to open")
+Objectives.Leave()
+menu = Objectives.Open()
+local heroic = Objectives.Row(menu.DailyScrollBox, "WinHeroicCampaignBattles")
+assert(tostring(heroic.Data.FindMenuType) == "EMT_CampaignMenu", "the heroic battles' mission leads elsewhere")
 
 print(("objectives claimed=%d coins=%d gems=%d"):format(
   count_calls "claim_daily_mission_rewards" + count_calls "claim_achievement_rewards",

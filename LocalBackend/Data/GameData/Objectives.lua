@@ -8,17 +8,21 @@ local function xp(amount) return { __type = "Reward_AccountXP", Amount = amount 
 
 --- One for each daily mission, in the game's order: whether it is offered, the menu where it is done (whose GO the
 --- objectives menu shows), its target and its rewards.
-local function daily(enabled, menu, count, coins, gems)
+local function daily(enabled, menu, count, coins, gems, shown_when)
   local rewards = { make.Currency("SoftCurrency", coins), xp(20) }
   if gems then rewards[#rewards + 1] = make.Currency("HardCurrency", gems) end
-  return { Enabled = enabled, FindMenuType = "EMT_" .. menu, Count = count, Rewards = rewards }
+  return { Enabled = enabled, FindMenuType = "EMT_" .. menu, Count = count, Rewards = rewards,
+           ShowConditions = shown_when }
 end
+
+-- Heroic battles can only be won once Heroic is open, so until then their mission is not offered.
+local once_heroic_is_open = { { __type = "ShowObjectiveIfHeroicCampaignUnlocked" } }
 
 objectives.DailyMissionData = {
   DailyMissions = {
     daily(true, "None", 1, 200),                     -- Login: done by coming back, with nowhere to go
     daily(true, "CampaignMenu", 3, 500),             -- WinCampaignBattles
-    daily(true, "CampaignMenu", 2, 600, 5),          -- WinHeroicCampaignBattles
+    daily(true, "CampaignMenu", 2, 600, 5, once_heroic_is_open), -- WinHeroicCampaignBattles
     daily(true, "RemoteMissionsMenu", 2, 400),       -- CompleteRemoteMissions
     daily(true, "ResourceMissionsMenu", 2, 400),     -- WinResourceMissions
     daily(true, "MPHubMenu", 3, 500, 5),             -- PlayArenaBattles

@@ -58,7 +58,11 @@ EReply UCampaignMapPad::NativeOnPointerMove(const FGeometry&, const FPointerEven
 }
 
 EReply UCampaignMapPad::NativeOnPointerUp(const FGeometry&, const FPointerEvent& Event) {
-    if (!Event.HasLeftPressPoint()) OnTapped.Execute(Event.ScreenPosition);
+    if (!Event.HasLeftPressPoint()) {
+        OnTapped.Execute(Event.ScreenPosition);
+    } else {
+        OnDragEnded.Execute(Event.GetTravel().X > 0);
+    }
     return EReply::Handled;
 }
 
@@ -84,10 +88,16 @@ void UCampaignMenu::Initialize() {
     }
     if (!mMapPad) return;
     mMapPad->OnTapped = {this, &ThisClass::OnMapTapped};
+    // While a summary is up the camera keeps its place beside the ladder, so that the panel covers none of the nodes:
+    // a drag then goes to the neighbouring ladder, as a swipe on the summary does.
     mMapPad->OnDragged = {this, [this](float Distance) {
                               ACampaignLevelScriptActor* Map = GetCampaignLevelScriptActor();
-                              if (Map && bCanMoveCamera) Map->MoveCameraHorizontal(Distance * DragToCameraScale);
+                              if (Map && bCanMoveCamera && !bIsViewingSummaryWindow)
+                                  Map->MoveCameraHorizontal(Distance * DragToCameraScale);
                           }};
+    mMapPad->OnDragEnded = {this, [this](bool bToTheRight) {
+                                if (bIsViewingSummaryWindow) OnSummarySwiped(bToTheRight);
+                            }};
 }
 
 void UCampaignMenu::NativeConstruct() {

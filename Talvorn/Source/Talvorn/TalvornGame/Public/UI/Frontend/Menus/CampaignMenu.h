@@ -37,6 +37,8 @@ public:
     TDelegate<void(FVector2D Position)> OnTapped;
     /// With the distance to the right.
     TDelegate<void(float)> OnDragged;
+    /// When a finger that has dragged is lifted, with whether it went to the right.
+    TDelegate<void(bool bToTheRight)> OnDragEnded;
 };
 
 /// The campaign's chapters on the map: first the ladders of one chapter, then the summary of one ladder's battle.
