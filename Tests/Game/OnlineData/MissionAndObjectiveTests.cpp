@@ -77,7 +77,8 @@ TEST_F(MissionsAndObjectives, TheObjectivesListOfferedMissionsAndAchievementsWit
         "{'Achievement': 'CompleteArenaBattle', 'Count': 30, 'TimesCompleted': 2}]}");
     const TObjectPtr<UObjectivesMenuData> Menu = Objectives();
 
-    EXPECT_EQ(Menu->DailyObjectivesData.size(), 10u) << "the console game is not offered";
+    EXPECT_EQ(Menu->DailyObjectivesData.size(), 9u)
+        << "neither the console game nor, while Heroic is locked, the heroic battles are offered";
     EXPECT_EQ(Menu->NumNewDailyObjectives, 1);
     const FObjectiveData& Login = Menu->DailyObjectivesData.at(0)->completionData;
     EXPECT_EQ(Login.name, "Login");
