@@ -18,6 +18,7 @@
 #include "UI/LayoutCheck.h"
 #include "World/Engine.h"
 #include "World/GameInstance.h"
+#include "World/Visual/ScreenBox.h"
 #include "World/World.h"
 
 #include <chrono>
@@ -147,15 +148,21 @@ int FindWidget(lua_State* L) {
     return 1;
 }
 
-/// Where a widget lies on the screen, in the 1280 x 720 layout: its left, top, width and height, or nothing when it
-/// is not shown.
+/// Where a widget or an actor lies on the screen, in the 1280 x 720 layout: its left, top, width and height, or
+/// nothing when it is not shown. An actor's box is where its meshes and pictures are drawn, and may reach past the
+/// screen's edges.
 int FindScreenBox(lua_State* L) {
+    const auto Push = [L](const FRect& Box) {
+        for (const float Value : {Box.X, Box.Y, Box.Width, Box.Height}) lua_pushnumber(L, Value);
+        return 4;
+    };
+    if (const AActor* Actor = lua_type(L, 1) == LUA_TSTRING ? nullptr : Cast<AActor>(ToObject(L, 1))) {
+        const FRect Box = GetActorScreenBox(*Actor);
+        return Box.IsEmpty() ? 0 : Push(Box);
+    }
     UWidget* Widget = ToWidget(L);
-    if (!Widget) return luaL_argerror(L, 1, "there is no such widget");
-    if (!Widget->IsOnScreen()) return 0;
-    const FRect Box = Widget->GetGeometry().GetScreenBounds();
-    for (const float Value : {Box.X, Box.Y, Box.Width, Box.Height}) lua_pushnumber(L, Value);
-    return 4;
+    if (!Widget) return luaL_argerror(L, 1, "there is no such widget or actor");
+    return Widget->IsOnScreen() ? Push(Widget->GetGeometry().GetScreenBounds()) : 0;
 }
 
 /// The layout faults of a widget's tree, or of the whole screen: a list of one line each.

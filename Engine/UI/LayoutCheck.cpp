@@ -1,5 +1,7 @@
 #include "UI/LayoutCheck.h"
 
+#include "Animation/SkeletalMeshActor.h"
+#include "Animation/SkeletalMeshComponent.h"
 #include "UI/Button.h"
 #include "UI/EditableText.h"
 #include "UI/GameViewportClient.h"
@@ -8,6 +10,10 @@
 #include "UI/ScrollBox.h"
 #include "UI/TextBlock.h"
 #include "UI/UserWidget.h"
+#include "World/Engine.h"
+#include "World/Visual/ScreenBox.h"
+#include "World/Visual/SkeletalMesh.h"
+#include "World/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +22,8 @@ namespace {
 
 constexpr float LeastVisibleAlpha = 1.f / 255;
 constexpr float SquashedShare = 0.5f;
+/// A cover over the whole screen at least this opaque is a dim, or a backdrop: the scene lies behind it.
+constexpr float DimmingAlpha = 0.5f;
 
 bool ShowsTextOrPicture(const UWidget& Widget) {
     if (const auto* Text = Cast<UTextBlock>(&Widget)) return !Text->GetText().IsEmptyOrWhitespace();
@@ -63,6 +71,54 @@ bool IsBackdrop(const UWidget& Widget) {
     return Own.Width >= Room.Width - FLayoutCheck::Tolerance && Own.Height >= Room.Height - FLayoutCheck::Tolerance;
 }
 
+/// The box, plate or picture that a widget paints over the scene, or null.
+const FBrush* FindGround(const UWidget& Widget) {
+    const FBrush* Brush = nullptr;
+    if (const auto* Border = Cast<UBorder>(&Widget)) Brush = &Border->Brush;
+    if (const auto* Image = Cast<UImage>(&Widget)) Brush = &Image->Brush;
+    if (const auto* Button = Cast<UButton>(&Widget)) Brush = &Button->Style.Normal;
+    return Brush && !Brush->IsEmpty() ? Brush : nullptr;
+}
+
+/// Whether what a widget paints over the whole screen hides the scene, as a popup's dim or a menu's backdrop does.
+bool HidesScene(const FBrush& Ground, float Alpha) {
+    return Ground.Texture || Ground.Material || Ground.Box.Color.A * Alpha >= DimmingAlpha;
+}
+
+/// The figures that stand in the world: each skeletal mesh actor that hangs on no other, with what hangs on it.
+std::vector<const ASkeletalMeshActor*> FindFigures() {
+    std::vector<const ASkeletalMeshActor*> Figures;
+    const UWorld* World = GEngine ? GEngine->GetWorld() : nullptr;
+    if (!World) return Figures;
+    for (const ASkeletalMeshActor* Actor : World->GetActors<ASkeletalMeshActor>()) {
+        bool bHung = false;
+        for (const USceneComponent* Above = Actor->GetRootComponent() ? Actor->GetRootComponent()->GetAttachParent()
+                                                                      : nullptr;
+             Above && !bHung; Above = Above->GetAttachParent()) {
+            bHung = Above->GetOwner() && Above->GetOwner()->IsA<ASkeletalMeshActor>();
+        }
+        if (!bHung) Figures.push_back(Actor);
+    }
+    return Figures;
+}
+
+FString DescribeFigure(const ASkeletalMeshActor& Figure) {
+    const USkeletalMeshComponent* Mesh = Figure.GetSkeletalMeshComponent();
+    const UObject* Asset = Mesh ? Mesh->SkeletalMesh.Get() : nullptr;
+    return Asset ? fmt::format("{} ({})", Figure.GetFName(), Asset->GetPathName()) : Figure.GetFName().ToString();
+}
+
+FRect GetScreen() {
+    const FVector2D Size = UGameViewportClient::Get()
+                               ? UGameViewportClient::Get()->GetViewportSize()
+                               : FVector2D{UGameViewportClient::ReferenceWidth, UGameViewportClient::ReferenceHeight};
+    return {0, 0, Size.X, Size.Y};
+}
+
+float Area(const FRect& Rect) {
+    return Rect.IsEmpty() ? 0 : Rect.Width * Rect.Height;
+}
+
 /// The nearest control above the widget.
 const UWidget* ControlAround(const UWidget& Widget) {
     for (const UWidget* Above = Widget.GetContainer(); Above; Above = Above->GetContainer()) {
@@ -105,41 +161,56 @@ struct FLayoutCheck::FShown {
     bool bHangsOver = false;
 };
 
+struct FLayoutCheck::FFindings {
+    std::vector<FShown> Overlapping;
+    /// What is painted over the scene, in the order it is drawn, up to the first dim over the whole screen.
+    std::vector<FShown> Covers;
+    bool bSceneHidden = false;
+    std::vector<FLayoutFault> Faults;
+};
+
 std::vector<FLayoutFault> FLayoutCheck::CheckScreen(UGameViewportClient& Viewport) {
     Viewport.UpdateLayout();
     std::vector<FLayoutFault> Faults;
+    std::vector<FShown> Covers;
+    bool bSceneHidden = false;
     for (UWidget* Layer : Viewport.GetViewportWidgets()) {
         if (!Viewport.ShowsViewportWidget(*Layer)) continue;
-        std::vector<FLayoutFault> Found = Check(*Layer);
-        Faults.insert(Faults.end(), Found.begin(), Found.end());
+        FFindings Found{.bSceneHidden = bSceneHidden};
+        Look(*Layer, Found);
+        CheckOverlaps(Found.Overlapping, Found.Faults);
+        Faults.insert(Faults.end(), Found.Faults.begin(), Found.Faults.end());
+        Covers.insert(Covers.end(), Found.Covers.begin(), Found.Covers.end());
+        bSceneHidden = Found.bSceneHidden;
     }
+    CheckFigures(Covers, Faults);
     return Faults;
 }
 
 std::vector<FLayoutFault> FLayoutCheck::Check(UWidget& Root) {
+    FFindings Found;
+    Look(Root, Found);
+    CheckOverlaps(Found.Overlapping, Found.Faults);
+    return Found.Faults;
+}
+
+void FLayoutCheck::Look(UWidget& Root, FFindings& Found) {
     Root.GetGeometry();
-    std::vector<FLayoutFault> Faults;
-    std::vector<FShown> Overlapping;
-    const FVector2D Screen = UGameViewportClient::Get()
-                                 ? UGameViewportClient::Get()->GetViewportSize()
-                                 : FVector2D{UGameViewportClient::ReferenceWidth, UGameViewportClient::ReferenceHeight};
-    const FRect Whole{0, 0, Screen.X, Screen.Y};
+    const FRect Whole = GetScreen();
     UWidget* Above = Root.GetContainer();
     // The screen is the last clip: what waits beyond its edge, as a drawer does, is out of sight.
     FShown Parent{.Widget = Above, .Clip = Whole, .Box = Whole};
     for (; Above; Above = Above->GetContainer()) {
         Parent.Box = Parent.Box.Intersect(Above->GetCachedGeometry().GetScreenBounds());
         Parent.Alpha *= Above->ColorAndOpacity.A;
-        if (!Above->IsVisible()) return Faults;
+        if (!Above->IsVisible()) return;
         if (Above->Visibility == EVisibility::HitTestInvisible) Parent.bTakesTouches = false;
     }
-    Visit(Root, Parent, Overlapping, Faults);
-    CheckOverlaps(Overlapping, Faults);
-    return Faults;
+    Visit(Root, Parent, Found);
 }
 
-void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, std::vector<FShown>& Overlapping,
-                         std::vector<FLayoutFault>& Faults) {
+void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, FFindings& Found) {
+    std::vector<FLayoutFault>& Faults = Found.Faults;
     if (!Widget.IsVisible()) return;
     FShown Shown{.Widget = &Widget,
                  .Clip = Parent.Clip,
@@ -193,7 +264,17 @@ void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, std::vector<FSho
     const bool bControl = Shown.bTakesTouches && Widget.Visibility == EVisibility::Visible && IsControl(Widget);
     if ((bControl || (ShowsTextOrPicture(Widget) && !IsBackdrop(Widget))) && !Shown.Visible.IsEmpty()) {
         Shown.bControl = bControl;
-        Overlapping.push_back(Shown);
+        Found.Overlapping.push_back(Shown);
+    }
+    if (const FBrush* Ground = FindGround(Widget); Ground && !Found.bSceneHidden && !Shown.Visible.IsEmpty()) {
+        const FRect Screen = GetScreen();
+        const bool bWholeScreen =
+            Shown.Visible.Width >= Screen.Width - Tolerance && Shown.Visible.Height >= Screen.Height - Tolerance;
+        if (!bWholeScreen) {
+            Found.Covers.push_back(Shown);
+        } else if (HidesScene(*Ground, Shown.Alpha)) {
+            Found.bSceneHidden = true;
+        }
     }
 
     if (Widget.bClipsToBounds) {
@@ -201,7 +282,7 @@ void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, std::vector<FSho
         Shown.Clipper = &Widget;
     }
     for (const TObjectPtr<UWidget>& Content : Widget.GetContents()) {
-        if (Widget.ShowsContent(*Content)) Visit(*Content, Shown, Overlapping, Faults);
+        if (Widget.ShowsContent(*Content)) Visit(*Content, Shown, Found);
     }
 }
 
@@ -224,6 +305,25 @@ void FLayoutCheck::CheckOverlaps(const std::vector<FShown>& Overlapping, std::ve
                 Faults.push_back({B.Widget, fmt::format("{} overlaps {} by {:.0f} x {:.0f}", Describe(*B.Widget),
                                                         Describe(*A.Widget), Common.Width, Common.Height)});
             }
+        }
+    }
+}
+
+void FLayoutCheck::CheckFigures(const std::vector<FShown>& Covers, std::vector<FLayoutFault>& Faults) {
+    for (const ASkeletalMeshActor* Figure : FindFigures()) {
+        const FRect Box = GetActorScreenBox(*Figure).Intersect(GetScreen());
+        if (Area(Box) < 1) continue;
+        // What lies in front of a cover that is already told of is that cover's own.
+        std::vector<const UWidget*> Told;
+        for (const FShown& Cover : Covers) {
+            const float Share = Area(Box.Intersect(Cover.Visible)) / Area(Box);
+            if (Share <= FigureShareBehind) continue;
+            if (std::ranges::any_of(Told, [&](const UWidget* Outer) { return Cover.Widget->IsWithin(Outer); }))
+                continue;
+            Told.push_back(Cover.Widget);
+            Faults.push_back(
+                {Cover.Widget, fmt::format("the figure {} stands {:.0f}% behind {}", DescribeFigure(*Figure),
+                                           Share * 100, Describe(*Cover.Widget))});
         }
     }
 }

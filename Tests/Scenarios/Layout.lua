@@ -115,9 +115,33 @@ local function objectives()
   end
 end
 
+--- The raid's screens, which show its enemies only to a member: the free league's made-up officers have a raid under
+--- way, whose log and launch stand its enemy and the player's fighter in the hall.
+local function raid()
+  open "MainMenu"
+  Menus.Tap "mLeagueButton"
+  Menus.WaitFor "LeagueIntroMenu"
+  local leagues = wait_until(function()
+    local box = widget "LeagueSearchEntryBox"
+    return box and box:GetChildrenCount() > 0 and box
+  end, 10, "the joinable leagues")
+  for index = 0, leagues:GetChildrenCount() - 1 do
+    local entry = leagues:GetChildAt(index)
+    if tostring(entry.NameText:GetText()) == "Iron Vanguard" then Menus.Tap(entry.ApplyButton) end
+  end
+  Menus.WaitFor "LeagueHubMenu"
+  Menus.Tap "RaidButton"
+  Menus.WaitFor "LeagueRaidLogMenu"
+  look "LeagueRaidLogMenu"
+  Menus.Tap "RaidButton"
+  Menus.WaitFor "LeagueRaidMenu"
+  look "LeagueRaidMenu"
+end
+
 campaign()
 operations()
 objectives()
+raid()
 -- No screen opens the story's chapter and map menus: they need the story's data, and without it (from the console)
 -- they never finish loading.
 local ELSEWHERE = { ChapterMenu = true, MapMenu = true }

@@ -177,6 +177,24 @@ FDrawList FSceneBuilder::Finish() {
     return List;
 }
 
+FRect FSceneBuilder::FindDrawnBox(const FViewInfo& View, FVector2D Size,
+                                  std::span<const UPrimitiveComponent* const> Primitives) {
+    FSceneBuilder Scene(View, Size);
+    Scene.m_bClipsToScreen = false;
+    for (const UPrimitiveComponent* Primitive : Primitives) Primitive->Draw(Scene);
+    FVector2D Least{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    FVector2D Most{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const FItem& Item : Scene.m_Items) {
+        if (Item.Pass == EPass::Shadow) continue;
+        for (const FDrawVertex& Corner : std::span(Scene.m_Triangles).subspan(Item.First, Item.Count)) {
+            Least = {std::min(Least.X, Corner.X), std::min(Least.Y, Corner.Y)};
+            Most = {std::max(Most.X, Corner.X), std::max(Most.Y, Corner.Y)};
+        }
+    }
+    if (Most.X < Least.X) return {};
+    return {Least.X, Least.Y, Most.X - Least.X, Most.Y - Least.Y};
+}
+
 int32 FSceneBuilder::FindSkyline() const {
     struct FCover {
         int32 FirstRow;
@@ -253,13 +271,17 @@ void FSceneBuilder::EmitTriangle(const FViewVertex& A, const FViewVertex& B, con
         Visible[Count++] = Project(
             {Lerp(From.Position, To.Position, Alpha), (Alpha < 0.5f ? From : To).Color, Lerp(From.UV, To.UV, Alpha)});
     }
-    for (size_t Index = 2; Index < Count; ++Index)
-        AppendClippedTriangle(m_Triangles, m_Size, Visible[0], Visible[Index - 1], Visible[Index]);
+    for (size_t Index = 2; Index < Count; ++Index) AppendTriangle(Visible[0], Visible[Index - 1], Visible[Index]);
+}
+
+void FSceneBuilder::AppendTriangle(const FDrawVertex& A, const FDrawVertex& B, const FDrawVertex& C) {
+    if (m_bClipsToScreen) return AppendClippedTriangle(m_Triangles, m_Size, A, B, C);
+    m_Triangles.insert(m_Triangles.end(), {A, B, C});
 }
 
 void FSceneBuilder::EmitQuad(const std::array<FDrawVertex, 4>& Corners) {
-    AppendClippedTriangle(m_Triangles, m_Size, Corners[0], Corners[1], Corners[2]);
-    AppendClippedTriangle(m_Triangles, m_Size, Corners[0], Corners[2], Corners[3]);
+    AppendTriangle(Corners[0], Corners[1], Corners[2]);
+    AppendTriangle(Corners[0], Corners[2], Corners[3]);
 }
 
 void FSceneBuilder::EmitCell(EAtlasCell Cell, FVector Center, FVector Right, FVector Up, const FLinearColor& Color) {

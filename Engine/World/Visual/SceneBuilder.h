@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Geometry.h"
 #include "World/EngineTypes.h"
 #include "World/Visual/DrawList.h"
 #include "World/Visual/Mesh.h"
@@ -8,6 +9,7 @@
 #include <functional>
 
 class ASky;
+class UPrimitiveComponent;
 class UWorld;
 struct FShapeGeometry;
 
@@ -49,6 +51,11 @@ public:
 
     FDrawList Finish();
 
+    /// Where these primitives are drawn through View, in the units of Size: the box round their triangles, which
+    /// reaches past the edges of Size where they do. Shadows do not count. Empty when nothing of them is ahead.
+    static FRect FindDrawnBox(const FViewInfo& View, FVector2D Size,
+                              std::span<const UPrimitiveComponent* const> Primitives);
+
 private:
     enum class EPass { Sky, Backdrop, Ground, Shadow, Solid };
 
@@ -80,6 +87,8 @@ private:
     FLinearColor Fogged(const FLinearColor& Color) const;
 
     void EmitTriangle(const FViewVertex& A, const FViewVertex& B, const FViewVertex& C);
+    /// Keeps the part within the screen, unless the scene is only being measured.
+    void AppendTriangle(const FDrawVertex& A, const FDrawVertex& B, const FDrawVertex& C);
     /// The corners go round the shape.
     void EmitQuad(const std::array<FDrawVertex, 4>& Corners);
     /// The whole of a cell, on the parallelogram that Right and Up span around a centre in view space.
@@ -101,6 +110,7 @@ private:
     /// The alpha is how thick the fog is.
     FLinearColor m_Fog{0, 0, 0, 0};
     bool m_bShadows = true;
+    bool m_bClipsToScreen = true;
 
     std::vector<FDrawVertex> m_Triangles;
     std::vector<FItem> m_Items;

@@ -3,10 +3,10 @@
 local Stage = require "Art.Stage"
 
 local BLEND_SECONDS = 0.6
--- Where the upgrade menu's camera stands across the hall: for the raid, where both sides fit left of its panel; for the
--- roster, off centre by as much as the upgrade menu's right panel is wider than its left one, so that the fighter
--- stands in the gap between them.
-local RAID_Y, ROSTER_Y = 110, 25
+-- Where the upgrade menu's camera stands: for the raid, far enough back and across the hall that both sides fit left
+-- of its panel and above its team's cards; for the roster, off centre by as much as the upgrade menu's right panel is
+-- wider than its left one, so that the fighter stands in the gap between them.
+local RAID_AT, ROSTER_AT = { -700, 110, 130 }, { -540, 25, 130 }
 
 local function camera(name, location)
   return { Name = name, Actor = { Extends = "ACameraActor", InitialFieldOfView = 50 }, Location = location, Rotation = { -3, 0, 0 } }
@@ -17,7 +17,8 @@ local function spot(name, y, yaw)
 end
 
 local CAMERAS = {
-  Default = "HallCamera", Challenge = "HallCamera", RaidSelection = "HallCamera", RaidLog = "HallCamera",
+  Default = "HallCamera", Challenge = "BesidePanelCamera", RaidSelection = "RaidSelectionCamera",
+  RaidLog = "BesidePanelCamera",
   Prefight = "FaceOffCamera", RaidPrefight = "FaceOffCamera",
   Upgrade = "MainCamera",
 }
@@ -30,9 +31,14 @@ return {
     camera("View", { -620, 0, 140 }),
     camera("HallCamera", { -620, 0, 140 }),
     camera("FaceOffCamera", { -640, 0, 125 }),
+    -- For the menus whose panel takes the right of the screen, as the challenge's and the raid log's do: the one
+    -- fighter stands in the middle of what is left.
+    camera("BesidePanelCamera", { -620, 145, 140 }),
+    -- The raid's enemies: the boss stands between the sub-bosses and its own card, below the difficulties.
+    camera("RaidSelectionCamera", { -620, -50, 170 }),
     -- The upgrade menu's: the one that moves, and the two ends of its way. The raid's two sides are seen from it too.
-    camera("MainCamera", { -540, RAID_Y, 130 }),
-    camera("DefaultCamera", { -540, RAID_Y, 130 }),
+    camera("MainCamera", RAID_AT),
+    camera("DefaultCamera", RAID_AT),
     camera("HeroPromoteCamera", { -560, 0, 135 }),
     spot("MiddleSpot", 0, 70),
     spot("PlayerSpot", -105, 25),
@@ -52,9 +58,10 @@ return {
         frontend:SetReferences(self.View, self.HallScenery)
       end,
       ShowRosterLevel = function(self, show)
+        local to = show and ROSTER_AT or RAID_AT
         for _, end_of_way in ipairs { self.MainCamera, self.DefaultCamera } do
           local at = end_of_way:GetActorLocation()
-          at.Y = show and ROSTER_Y or RAID_Y
+          at.X, at.Y, at.Z = to[1], to[2], to[3]
           end_of_way:SetActorLocation(at)
         end
       end,

@@ -1,6 +1,13 @@
+#include "Animation/SkeletalMeshActor.h"
+#include "Animation/SkeletalMeshComponent.h"
 #include "Core/Strings.h"
+#include "Support/Engine/TestEngine.h"
 #include "UI/LayoutCheck.h"
 #include "WidgetFixture.h"
+#include "World/CameraActor.h"
+#include "World/PlayerController.h"
+#include "World/Visual/ScreenBox.h"
+#include "World/Visual/SkeletalMesh.h"
 
 namespace {
 
@@ -97,6 +104,75 @@ TEST_F(LayoutCheck, NamesTheWidgetAndWhatHoldsIt) {
     const std::vector<FLayoutFault> Faults = FLayoutCheck::CheckScreen(*Viewport);
     ASSERT_EQ(Faults.size(), 1u);
     EXPECT_EQ(Faults[0].Problem, "Price (TextBlock) reaches 50 units outside Panel (Overlay)");
+}
+
+/// A square figure, 200 units a side, that stands 500 units ahead of the camera.
+class FigureLayoutCheck : public WidgetTest {
+protected:
+    FigureLayoutCheck() {
+        // The engine made its own viewport current.
+        Viewport->MakeCurrent();
+        Engine.Player().SetViewTarget(Engine.Spawn<ACameraActor>({-500, 0, 100}));
+        auto* Mesh = NewObject<USkeletalMesh>();
+        Mesh->Shapes = {{.Points = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}, .Surface = ESurface::Flat}};
+        Figure = Engine.Spawn<ASkeletalMeshActor>({0, 0, 100});
+        Figure->SkeletalMeshComponent->SetSkeletalMesh(Mesh);
+        Engine.Step();
+    }
+
+    /// A dark box at that place of the screen, on a layer of its own.
+    FString Box(const char* Name, const FRect& Rect, const FString& Children = "") const {
+        return fmt::format(
+            "{{'Class': 'UBorder', 'Name': '{}', 'Brush': {{'Box': {{'Color': [0, 0, 0, 0.8]}}}}, "
+            "'HAlign': 'Left', 'VAlign': 'Top', 'Position': [{}, {}], 'Width': {}, 'Height': {}, "
+            "'Children': [{}]}}",
+            Name, Rect.X, Rect.Y, Rect.Width, Rect.Height, Children);
+    }
+
+    FString FaultyNames() const {
+        FString Names;
+        for (const FLayoutFault& Fault : FLayoutCheck::CheckScreen(*Viewport)) {
+            Names += (Names.empty() ? "" : " ") + Fault.Widget->GetName();
+        }
+        return Names;
+    }
+
+    FTestEngine Engine;
+    ASkeletalMeshActor* Figure = nullptr;
+};
+
+TEST_F(FigureLayoutCheck, FindsAFigureStandingBehindAPanelByMoreThanATwentiethOfItsBox) {
+    const FRect Seen = GetActorScreenBox(*Figure);
+    ASSERT_NEAR(Seen.GetCenter().X, 640, 1);
+    ASSERT_NEAR(Seen.GetCenter().Y, 360, 1);
+    const FRect TopHalf{Seen.X - 10, Seen.Y - 10, Seen.Width + 20, Seen.Height / 2 + 10};
+    const FRect Corner{Seen.X + Seen.Width * 0.8f, Seen.Y + Seen.Height * 0.8f, 300, 300};
+    const FString WholeScreen = "{'Class': 'UImage', 'Name': 'Dim', 'Brush': {'Box': {'Color': [0, 0, 0, 0.7]}}}";
+    const struct {
+        const char* What;
+        std::vector<FString> Layers;
+        bool bHidden;
+        const char* Faulty;
+    } Cases[] = {
+        {"a panel over its top half", {Box("Panel", TopHalf)}, false, "Panel"},
+        {"a card on that panel is the panel's", {Box("Panel", TopHalf, Box("Card", TopHalf))}, false, "Panel"},
+        {"a panel over a twentieth of a corner", {Box("Panel", Corner)}, false, ""},
+        {"a popup's panel over the dim that hides the scene", {WholeScreen, Box("Popup", TopHalf)}, false, ""},
+        {"a hidden figure", {Box("Panel", TopHalf)}, true, ""},
+    };
+    for (const auto& Case : Cases) {
+        Figure->SetActorHiddenInGame(Case.bHidden);
+        for (size_t Layer = 0; Layer < Case.Layers.size(); ++Layer) Show(Case.Layers[Layer], int32(Layer));
+        EXPECT_EQ(FaultyNames(), Case.Faulty) << Case.What;
+        Viewport->RemoveAllViewportWidgets();
+    }
+}
+
+TEST_F(FigureLayoutCheck, AFigureReachesPastTheScreensEdgeWhereItIsDrawn) {
+    Figure->SetActorLocation({0, 600, 100});
+    const FRect Seen = GetActorScreenBox(*Figure);
+    EXPECT_GT(Seen.X + Seen.Width, 1280) << "a figure half beyond the right edge is not cut there";
+    EXPECT_LT(Seen.X, 1280);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ local function enemy(class, width, height)
 end
 
 M.RaidEnemySetupEntry = enemy("URaidEnemySetupEntry", 0, 120)
-M.RaidBossSetupEntry = enemy("URaidEnemySetupEntry", 360, 200)
+M.RaidBossSetupEntry = enemy("URaidEnemySetupEntry", 340, 200)
 
 M.RaidLogEntry = {
   Extends = "URaidLogEntry",

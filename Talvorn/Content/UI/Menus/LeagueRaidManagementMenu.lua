@@ -1,4 +1,5 @@
--- The raid's enemies: the difficulties and the day's countdown above, the sub-bosses on the left, the boss on the right.
+-- The raid's enemies: the difficulties and the day's countdown above, the sub-bosses on the left, the boss's card on
+-- the right, and the boss itself standing between them.
 local ui = require "UI.Theme"
 
 local space = ui.Space
@@ -24,7 +25,9 @@ return {
       ui.Widget("UHorizontalButtonBar", { "DifficultyButtonBar", Spacing = space.S, Height = 46,
         Children = { difficulty(0, "Normal"), difficulty(1, "Hard"), difficulty(2, "Brutal") } }),
       ui.Row { Fill = 1, Spacing = space.L,
-        ui.Column { "RaidEnemyBox", Fill = 1, Spacing = space.M },
+        ui.Column { "RaidEnemyBox", Width = 560, Spacing = space.M },
+        -- Where the boss stands, seen from the raid selection's camera.
+        ui.Spacer(),
         ui.SizeBox { "RaidBossBox", VAlign = "Top" },
       },
     },

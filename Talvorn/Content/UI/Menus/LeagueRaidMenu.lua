@@ -6,8 +6,13 @@ local color, space = ui.Color, ui.Space
 
 local function text(key) return ui.L("League", key) end
 
+--- A member's card, or while the place has none the empty frame that the pre-fight menu shows, which leads to the
+--- team's editing as the Edit Team button does. A card shows itself once it is given a member.
 local function card(index)
-  return ui.ScaleBox { Size = { 105, 140 }, ui.Widget("/Game/UI/Items/CharacterCard", "CharacterCard" .. index) }
+  return ui.Touchable { "Place" .. index, Size = { 105, 140 }, OnClicked = "OnEditTeamButtonClicked",
+    ui.Well { Padding = 0, ui.Icon("Plus", 34, { Color = color.Faint, Align = "Center" }) },
+    ui.ScaleBox { ui.Widget("/Game/UI/Items/CharacterCard", { "CharacterCard" .. index, Shown = false }) },
+  }
 end
 
 return {

@@ -9,6 +9,7 @@
 #include "UI/EditableText.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
+#include "UI/Frontend/Components/CharacterCard.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/LeagueCards.h"
 #include "UI/Frontend/Components/LeagueWidgets.h"
@@ -261,6 +262,29 @@ TEST_F(LeagueMenus, ARaidMenuRefreshedShowsItsEnemiesAnewInPlaceOfTheOldViewers)
             EXPECT_EQ(Viewers(), Shown) << int(Type) << " after refresh " << Refresh;
         }
     }
+}
+
+TEST_F(LeagueMenus, ARaidTeamOfTwoShowsItsThirdPlaceEmptyRatherThanABlankCard) {
+    Found("Test Raiders");
+    const auto Names = [](const ULeagueRaidMenu& Menu) {
+        std::vector<FName> Shown;
+        for (const UCharacterCard* Card : {Menu.CharacterCard0.Get(), Menu.CharacterCard1.Get()}) {
+            if (const auto* Data = Cast<UCharacterCardData>(Card->GetData())) Shown.push_back(Data->Name);
+        }
+        return Shown;
+    };
+    const std::vector<FName> Pair = Names(*Open<ULeagueRaidMenu>(EMenuType::EMT_LeagueRaidMenu));
+    ASSERT_EQ(Pair.size(), 2u);
+    bool bSet = false;
+    Game().m_OnlineGameData->SetTeam({.TeamMembers = Pair, .TeamType = ETeamType::LeagueRaid},
+                                     [&](bool bSuccess) { bSet = bSuccess; });
+    RunUntil([&] { return bSet; });
+    Open<UMenuBase>(EMenuType::EMT_MainMenu);
+
+    const auto* Raid = Open<ULeagueRaidMenu>(EMenuType::EMT_LeagueRaidMenu);
+    EXPECT_EQ(Names(*Raid), Pair);
+    EXPECT_TRUE(Raid->CharacterCard0->IsVisible() && Raid->CharacterCard1->IsVisible());
+    EXPECT_FALSE(Raid->CharacterCard2->IsVisible()) << "the third place shows its empty frame";
 }
 
 TEST_F(LeagueMenus, TheIntroSortsTheLeaguesFoundByEachKeyHighestFirstAndListsOnlyRealOnes) {

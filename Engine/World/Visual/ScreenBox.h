@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UI/Geometry.h"
+
+class AActor;
+
+/// Where an actor is drawn through the player's camera, in the viewport's layout units: the box round the meshes and
+/// pictures of it and of every actor hung on it, reaching past the screen's edges where they do. Effects, lights,
+/// shadows and whatever is hidden do not count. Empty when nothing of it is drawn.
+FRect GetActorScreenBox(const AActor& Actor);
