@@ -117,9 +117,31 @@ print(("store usable %.2f s after the tap (game time %.2f s)"):format(wall_secon
 wait(0.5)
 assert(widget("mMainStoreTabBar"):GetCurrentlyHighlightedTabIndex() == 0, "the offers come first")
 screenshot "store_offers"
+--- Fails unless each card of the tab stands its price at its foot, with nothing but the card below it, rather than
+--- leave the card's lower half empty.
+local function priced_at_foot(name, price_of)
+  local menu = store()
+  for index = 0, menu.mGeneralItemBox:GetChildrenCount() - 1 do
+    local card = menu.mGeneralItemBox:GetChildAt(index)
+    if card:IsA "UItemBase" then
+      local _, top, _, height = screen_box(card.Rim)
+      local _, price_top, _, price_height = screen_box(price_of(card))
+      local gap = top + height - price_top - price_height
+      assert(gap < 40, ("on %s, %s's price stands %.0f units above the foot of its card"):format(name,
+        tostring(card:GetData().UniqueKey), gap))
+    end
+  end
+end
+local PRICES = {
+  SpecialOffersBtn = function(card) return card.PriceRow end,
+  ChestsBtn = function(card) return card.mDetailsBtn end,
+  CreditsBtn = function(card) return card.Buttons end,
+}
+priced_at_foot("SpecialOffersBtn", PRICES.SpecialOffersBtn)
 for _, name in ipairs { "ChestsBtn", "CreditsBtn", "ShardsBtn" } do
   tab(name)
   screenshot("store_" .. name)
+  if PRICES[name] then priced_at_foot(name, PRICES[name]) end
 end
 
 -- The free chest opens in the scene, and its tile then counts down.

@@ -14,9 +14,10 @@ return {
     ui.Touchable { "mBtn", ui.Frame { "Rim", Tint = color.Gold, Width = 230, Padding = space.M,
       ui.Column { Spacing = space.S,
         ui.TextWidget(ui.Heading { "mNameTxt", Justify = "Center" }),
-        ui.Image { "mImage", Size = { 160, 128 }, Align = "Center" },
+        -- The chest takes the card's height, so that what it holds and its button stand at the foot.
+        ui.Overlay { Fill = 1, ui.Image { "mImage", Size = { 200, 160 }, Align = "Center" } },
         ui.TextWidget(ui.Caption { "mDescTxt", Justify = "Center" }),
-        ui.Widget("/Game/UI/Components/Button", { "mDetailsBtn", mButtonColor = "Orange" }),
+        ui.Widget("/Game/UI/Components/Button", { "mDetailsBtn", mButtonColor = "Orange", Margin = { 0, 0, 0, space.S } }),
       },
     } },
     ui.Widget("/Game/UI/TopBar/Badge", { "mNotificationIcon", Align = "TopRight", Position = { 8, -8 } }),
