@@ -3,6 +3,7 @@
 -- the walk through the menus that fills the team's third place, the first campaign battle and on to the objectives, the next day's gift, and the roster's tutorials
 -- that follow. Two restarts on the way lose nothing that the
 -- back end has acknowledged.
+local Campaign = require "Lib.Campaign"
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 local Tutorials = require "Lib.Tutorials"
@@ -122,11 +123,14 @@ local function main_menu_with_starting_popup()
   return menu
 end
 
+local first_visit = true
 local function into_edit_team()
   Menus.Tap "mCampaignButton"
   Menus.WaitFor "CampaignMenu"
   read_popup "campaign popup"
   wait(0.5)
+  if first_visit then Campaign.ExpectFirstLadderWhole "at the first visit" end
+  first_visit = false
   if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
   expect_call("StartButton", "start lit")
   Menus.Tap "StartButton"

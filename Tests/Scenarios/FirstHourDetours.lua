@@ -2,6 +2,7 @@
 -- A new player who does not always tap what the tutorial lights: Home in the middle of the store's tour, a tap beside
 -- a hint, the fighter before the place, Back in the middle of the team's lesson. The first campaign battle and the
 -- objectives are reached all the same.
+local Campaign = require "Lib.Campaign"
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 local Tutorials = require "Lib.Tutorials"
@@ -39,11 +40,36 @@ shot "store_lit_from_home"
 Menus.Tap "mStoreButton"
 Menus.WaitFor "MainStoreMenu"
 
--- The rest of the store's tour, as the tutorial asks, to the pre-fight menu of the team's lesson.
+-- The rest of the store's tour, as the tutorial asks. It ends on the chests, where the bronze one is free: the player
+-- opens it before going on, and its opening leaves the hall and the campaign framed as they were.
+Tutorials.Follow(function() return lesson() == "SlotThirdCharacter" and Menus.Ready "MainStoreMenu" end,
+  "the end of the store's tour")
+if Tutorials.Popup() then Tutorials.ReadPopup "slot lesson popup in the store" end
+local function free_chest()
+  local store = Menus.Ready "MainStoreMenu"
+  for index = 0, store and store.mGeneralItemBox:GetChildrenCount() - 1 or -1 do
+    local tile = store.mGeneralItemBox:GetChildAt(index)
+    if tile:IsA "UItemBase" and tile:GetData().UniqueKey == "BronzeChest" then return tile.mDetailsBtn.mBtn end
+  end
+end
+Menus.Tap(wait_until(free_chest, 10, "the free bronze chest"))
+local rewards = Menus.WaitFor "RewardMenu"
+-- The chest opens to its end, unskipped, and its fighter is seen.
+wait_until(function()
+  if tap_point "mContinueBtn" then tap "mContinueBtn" end
+  return tap_point "mFinishBtn"
+end, 60, "the bronze chest's rewards")
+assert(rewards == Menus.Ready "RewardMenu", "the rewards stay up until Finish")
+Menus.Tap "mFinishBtn"
+Menus.WaitFor "MainStoreMenu"
+
+-- Home, and to the pre-fight menu of the team's lesson.
 Tutorials.Follow(function() return lesson() == "SlotThirdCharacter" and Menus.Ready "CampaignMenu" end,
   "the campaign of the team's lesson")
 if Tutorials.Popup() then Tutorials.ReadPopup "campaign popup" end
 wait(0.5)
+Campaign.ExpectFirstLadderWhole "after two chests"
+shot "first_ladder_whole"
 if not tap_point "StartButton" then Menus.Tap "NextBattleButton" end
 Tutorials.Follow(function() return Menus.Ready "PreFightMenu" end, "the pre-fight menu of the team's lesson", 30)
 if Tutorials.Popup() then Tutorials.ReadPopup "pre-fight popup" end

@@ -27,6 +27,19 @@ function Campaign.Fight()
   return Fight.Start()
 end
 
+--- Fails unless every node of the first ladder lies whole on the screen, below the top bar: while the campaign is
+--- taught the map cannot be slid, so what lies beyond the edge stays there.
+function Campaign.ExpectFirstLadderWhole(when)
+  local map = actors("AFrontendGameMode")[1]:GetCampaignLevelScriptActor()
+  local below_bar = require("UI.Theme.Palette").TopBarHeight
+  for index, node in ipairs(map.BattleLadderGroup.BattleLadders[1].BattleNodes) do
+    local left, top, width, height = screen_box(node)
+    assert(left and left >= 0 and left + width <= 1280 and top >= below_bar and top + height <= 720,
+      ("%s, the first ladder's node %d lies at %s, not whole on the screen below the top bar"):format(when, index,
+        left and ("%.0f, %.0f to %.0f, %.0f"):format(left, top, left + width, top + height) or "nowhere"))
+  end
+end
+
 function Campaign.CountBattlesWon()
   local count = 0
   for _, chapter in ipairs(Menus.WaitFor("CampaignMenu").CampaignMenuData.campaignList) do

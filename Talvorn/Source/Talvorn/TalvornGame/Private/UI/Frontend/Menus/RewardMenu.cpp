@@ -337,7 +337,9 @@ void URewardMenu::BeginBuildOff() {
     StopListeningForChestOpened();
     if (StoreLevelScriptActor) {
         StoreLevelScriptActor->OnCharacterRewardSequenceComplete.Remove(CharacterShownHandle);
-        StoreLevelScriptActor->DestroyChestAndRewardViewer();
+        // The whole end of the chest's sequence, not only its actors: the opening zoomed the frontend's camera in,
+        // and a zoom left there would frame every later scene closer, one chest after another.
+        StoreLevelScriptActor->EndChestSequence();
         if (AFrontendGameMode* Frontend = AFrontendGameMode::Get(this)) {
             Frontend->SwitchToCamera(EFrontendCameraType::Default);
         }
