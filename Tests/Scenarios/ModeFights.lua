@@ -125,6 +125,26 @@ Menus.Tap "mStoryButton"
 Menus.WaitFor "StoryMenu"
 wait(1)
 screenshot("story")
+-- The chapters' tabs head the whole panel, the chosen one marked, and its tiles stand in even rows below them.
+local tabs, tiles = widget "mTabList", widget "mNodeList"
+local first_left = screen_box(tabs:GetChildAt(0))
+local last_left, _, last_width = screen_box(tabs:GetChildAt(tabs:GetChildrenCount() - 1))
+local tiles_left, _, tiles_width = screen_box(tiles)
+assert(first_left <= tiles_left + 2 and last_left + last_width >= tiles_left + tiles_width - 2,
+  ("the chapters' tabs run from %.0f to %.0f, not across the tiles below, from %.0f to %.0f"):format(first_left,
+    last_left + last_width, tiles_left, tiles_left + tiles_width))
+assert(not tabs:GetChildAt(0).mButton:GetIsEnabled() and tabs:GetChildAt(1).mButton:GetIsEnabled(),
+  "the chosen chapter's tab alone looks chosen")
+local row_starts = {}
+for index = 0, tiles:GetChildrenCount() - 1 do
+  local x, y = screen_box(tiles:GetChildAt(index))
+  row_starts[y] = math.min(row_starts[y] or x, x)
+end
+local start
+for _, x in pairs(row_starts) do
+  assert(not start or math.abs(x - start) < 2, "a row of the story's tiles starts elsewhere than the one above")
+  start = start or x
+end
 Menus.Tap "mNodeList.1"
 wait_until(function() return widget "UGenericPopup" end, 10, "the movie's popup")
 wait(1)

@@ -1,4 +1,5 @@
--- The story's chapters as tabs along the top, and the chosen chapter's movies and battles below them.
+-- The story's chapters as the tabs of one panel, across its top, and the chosen chapter's movies and battles below
+-- them in even rows: a tab heads the whole panel, not the tiles that happen to lie under it.
 
 local ui = require "UI.Theme"
 
@@ -11,9 +12,11 @@ return {
   Tree = ui.Screen {
     ui.Column { Spacing = space.L,
       ui.Title { Text = ui.L("Menus", "Story") },
-      ui.Row { "mTabList", Height = 56, Spacing = space.S },
       ui.Panel {
-        ui.Widget("UWrapBox", { "mNodeList", Spacing = space.M, bCenterLines = true }),
+        ui.Column { Spacing = space.L,
+          ui.Row { "mTabList", Height = 52, Spacing = space.S },
+          ui.Widget("UWrapBox", { "mNodeList", Spacing = space.M, HAlign = "Center" }),
+        },
       },
     },
   },

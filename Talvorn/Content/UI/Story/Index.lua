@@ -60,9 +60,10 @@ M.MapNode = {
   Events = { OnInitialized = function(self) self:SetReferences(self.Press, self.Number) end },
 }
 
+--- A third of the story panel's width, so that the three chapters' tabs run across the whole panel.
 M.StoryTab = {
   Extends = "UStoryTab",
-  Tree = ui.Tab { "mButton", Width = 200, ui.Heading { "mTitle", Justify = "Center" } },
+  Tree = ui.Tab { "mButton", Width = 384, ui.Heading { "mTitle", Justify = "Center" } },
 }
 
 M.StoryNode = {

@@ -4,6 +4,7 @@
 #include "Core/Containers.h"
 #include "OnlineData/OnlineGameData.h"
 #include "OnlineData/PreFightMenuData.h"
+#include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/StoryWidgets.h"
@@ -91,6 +92,11 @@ void UStoryMenu::TabClicked(UStoryTab* Tab) {
 }
 
 void UStoryMenu::UpdateNodes(int32 chapterNum) {
+    // The chosen chapter's tab looks chosen, as a tab bar's does, so that the tabs read as the panel's.
+    for (int32 Index = 0; mTabList && Index < mTabList->GetChildrenCount(); ++Index) {
+        const auto* Tab = Cast<UStoryTab>(mTabList->GetChildAt(Index));
+        if (Tab && Tab->mButton) Tab->mButton->SetIsEnabled(Index != chapterNum);
+    }
     if (!mNodeList) return;
     mNodeList->ClearChildren();
     const FStoryChapter* Chapter = FindAt(mData, chapterNum);
