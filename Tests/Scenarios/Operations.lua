@@ -44,6 +44,18 @@ wait_until(function() return not tap_point "UStorePopup.mPurchaseBtn" end, 5, "t
 wait(0.5)
 shot "upgraded"
 
+--- Fails unless every operation of the list shows its picture whole, in its own proportions: one stretched across a
+--- wide row is cut to a band of its sky, and whatever hangs there shows as a shape cut in half.
+local function pictures_whole(list, what)
+  for index = 0, list:GetChildrenCount() - 1 do
+    local picture = list:GetChildAt(index).Picture
+    local _, _, width, height = screen_box(picture)
+    local own = picture:GetDesiredSize()
+    assert(math.abs(width / height - own.X / own.Y) < 0.05 * own.X / own.Y, ("%s: operation %d's picture is drawn"
+      .. " %.0f x %.0f, cut from %.0f x %.0f"):format(what, index + 1, width, height, own.X, own.Y))
+  end
+end
+
 --- From the free first slot through the edit team, where a member of the team is sent after the warning, to the
 --- shortest operation and its confirmation. Gives the character's id.
 local function send(entry, what)
@@ -64,6 +76,7 @@ local function send(entry, what)
   local select = Menus.WaitFor "RemoteMissionsMissionSelectMenu"
   wait(0.5)
   shot(what .. "_operations")
+  pictures_whole(select.Missions, what)
   Menus.Tap(select.Missions:GetChildAt(0))
   wait_until(function() return tap_point "URemoteMissionConfirmPopup.ConfirmButton" end, 5, "the confirmation")
   shot(what .. "_confirm")

@@ -67,7 +67,11 @@ M.MissionSlot = {
     -- As wide as the row or the list gives it, so that an entry's right half is the operation's.
     ui.Frame { "Rim", Height = 236, Padding = 0,
       ui.Overlay {
-        ui.Image { "Picture", Fit = "Cover", Opacity = 0.55 },
+        -- The operation's scene whole, at the right end: drawn across the whole width it would show a band of its
+        -- sky, cut through whatever hangs there.
+        ui.SizeBox { HAlign = "Right", MaxSize = { 382, 0 },
+          ui.Image { "Picture", Fit = "Contain", Opacity = 0.55 },
+        },
         -- A free slot has no operation yet: the edit team and the operation select choose one.
         ui.Column { "Empty", Align = "Center", Spacing = space.XS, Shown = false,
           ui.Icon("Clock", 56, { Align = "Center", Color = color.Faint }),
