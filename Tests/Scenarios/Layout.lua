@@ -1,7 +1,7 @@
 -- switches: -skiptutorials -cheats
 -- Every menu and popup of the game at 1280 x 720, each looked at as it is drawn: no text or picture outside what
--- holds it or squashed, no control over another or over a text or a picture, no text over another, and after every
--- change of menu one that is current and takes touches.
+-- holds it or squashed, no control over another or over a text or a picture, no text over another, no figure of the
+-- scene behind a panel, and after every change of menu one that is current and takes touches.
 local Menus = require "Lib.Menus"
 local Objectives = require "Lib.Objectives"
 local Screen = require "Lib.Screen"
