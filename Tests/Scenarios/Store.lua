@@ -78,6 +78,9 @@ local function collect(shot)
       "the character's entrance")
     shown = shown + 1
     screenshot(shot .. "_character" .. shown)
+    -- However many chests came before, the fighter stands whole beside its panel: an opening's zoom does not stay.
+    local faults = layout_faults()
+    assert(#faults == 0, shot .. "'s character is laid out badly:\n" .. table.concat(faults, "\n"))
     if menu.mButtonPanelSwitcher:GetActiveWidget() == menu.mFinishButtonPanel then break end
     press(menu.mContinueBtn.mBtn)
     wait(0.3)
