@@ -148,6 +148,9 @@ wait_until(function()
   return own and own.CheckedInCheckbox:IsChecked() and Menus.Ready "LeagueRosterMenu"
 end, 10, "the check-in on the player's row")
 assert(not widget("CheckInButton"):GetIsEnabled(), "one check-in a day")
+-- A member manages nobody, and is told what they can do instead of being asked to tap a member.
+assert(text_of "SelectMemberText" == "Officers and the leader manage the members. As a member, you can check in "
+  .. "here once a day.", "a member is not asked to manage anyone")
 screenshot("league_roster_member")
 back "LeagueHubMenu"
 
@@ -216,6 +219,8 @@ Menus.WaitFor "LeagueUpgradesMenu"
 for _, button in ipairs { "UpgradeArmoryButton", "UpgradeMercenaryButton", "UpgradePerksButton" } do
   assert(not widget(button):GetIsEnabled(), button .. " needs an officer")
 end
+assert(widget("UpgradeRankText"):IsVisible() and text_of "UpgradeRankText" == "Only officers and the leader buy upgrades.",
+  "the grey buttons say why")
 screenshot("league_upgrades_member")
 back "LeagueHubMenu"
 
@@ -310,6 +315,7 @@ Menus.Tap "CurrentMembersButton"
 assert(rows "RosterBox" == 4 and rows "PendingBox" == 0, "the accepted applicant is a member")
 
 -- One's own row refuses; a bot is promoted and demoted, another kicked.
+assert(text_of "SelectMemberText" == "Tap a member to manage them.", "the leader manages the others")
 Menus.Tap(member_row(player).EditButton)
 Menus.Tap "KickButton"
 assert(answer_dialog() == "Cannot kick yourself!", "no kicking oneself")
@@ -365,6 +371,7 @@ console "CheatGiveLeagueCoins 500"
 wait_until(function() return count_calls "give_league_coins" == gifts + 1 end, 10, "the league's coins")
 Menus.Tap "UpgradesButton"
 Menus.WaitFor "LeagueUpgradesMenu"
+assert(not widget("UpgradeRankText"):IsVisible(), "the leader is not told that officers buy")
 local before_coins = text_of "AvailablePointsText.MyTextBlock"
 assert(text_of "ArmoryProgressText" == "1 / 3", "the armory's first level")
 Menus.Tap "UpgradeArmoryButton"

@@ -186,6 +186,7 @@ TEST_F(LeagueMenus, AMemberFindsTheUpgradesLockedAndTheHubMessageReadOnly) {
     for (UButton* Button : {Upgrades->UpgradeArmoryButton.Get(), Upgrades->UpgradeMercenaryButton.Get(),
                             Upgrades->UpgradePerksButton.Get()})
         EXPECT_FALSE(Button->GetIsEnabled());
+    EXPECT_TRUE(Upgrades->UpgradeRankText->IsVisible()) << "the grey buttons say why";
     EXPECT_EQ(Upgrades->ArmoryProgressText->GetText().ToString(), "1 / 3");
     EXPECT_EQ(Upgrades->UpgradeArmoryCostBox->GetChildrenCount(), 2) << "the label and the next level's price";
 }
@@ -210,6 +211,7 @@ TEST_F(LeagueMenus, AnUpgradeTrackAtALevelOutsideItsListShowsNothingAndTheTopLev
         Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
         Progress.ArmoryUpgradeLevel = Progress.MercenaryUpgradeLevel = Progress.PerkUpgradeLevel = Case.Level;
         auto* Upgrades = Open<ULeagueUpgradesMenu>(EMenuType::EMT_LeagueUpgradesMenu);
+        EXPECT_FALSE(Upgrades->UpgradeRankText->IsVisible()) << "the leader may buy";
         const struct {
             const char* Name;
             UTextBlock* Text;
