@@ -141,6 +141,7 @@ wait_until(function()
   return told
 end, 30, "the first operation's achievement")
 assert(told == "Complete operations: 1", "the achievement's notice says: " .. told)
+wait(0.5)
 shot "achievement_notice"
 local now_level, now_xp = level_of(first)
 assert(now_level > first_level or now_xp > first_xp, first .. " gained no experience")

@@ -160,6 +160,7 @@ local function offers(what, other)
   end
 end
 offers("unlock", { "promot", "star", "owned" })
+wait(0.6)
 screenshot("upgrade_unlock_popup")
 local amount, currency, before = buy("promote_character", "unlock")
 -- The fade and the promote sequence: once the menu comes back into sight, it shows the character owned.

@@ -112,6 +112,21 @@ TEST_F(LeagueMenus, TheRosterRefusesActionsOnOnesOwnRowAndALeaderWithMembersCann
     EXPECT_EQ(Roster->GetSelectedEntry(), Bot);
 }
 
+TEST_F(LeagueMenus, TheRosterAsksForATapOnAMemberOnlyWhileThePlayerCanManageOne) {
+    Found("Test Wardens");
+    auto* Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
+    const auto Told = [Roster] { return Roster->SelectMemberText->GetText().ToString(); };
+    EXPECT_EQ(Told(), "Tap a member to manage them.");
+    // Alone in the league, the leader has only their own row, where every action refuses.
+    while (ULeagueRosterEntry* Bot = RowOf(*Roster, false)) {
+        const size_t Before = Rows(*Roster).size();
+        Bot->EditButton->OnClicked.Broadcast();
+        Roster->OnKickClicked();
+        RunUntil([&] { return Rows(*Roster).size() == Before - 1; });
+    }
+    EXPECT_THAT(Told(), testing::StartsWith("Nobody here is yours to manage yet"));
+}
+
 TEST_F(LeagueMenus, AKickActsOnTheMemberItWasSentForAndARebuildDropsTheSelection) {
     Found("Test Wardens");
     auto* Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
