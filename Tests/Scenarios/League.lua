@@ -238,6 +238,9 @@ assert(text_of "TacticBox.1.TitleText" == "Flanking", "the tactic's title")
 assert(text_of "TacticBox.1.DescriptionText" ~= "", "what the tactic does")
 Menus.Tap "LaunchButton"
 local member_fight = Fight.Start()
+-- The back end holds a raid report to what the team deals in the time it fought, and a headless fight runs faster
+-- than the clock: the fight takes a minute on the clocks, as a person's would.
+advance_clock(60)
 console "CheatGod"
 wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
 tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
@@ -434,6 +437,7 @@ back "LeagueRaidMenu"
 Menus.Tap "LaunchButton"
 local mode = Fight.Start()
 assert(count_calls "start_raid_match" == 2, "one start, after the member's")
+advance_clock(60)
 wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
 tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
 -- A raid enemy starts with what the league left of its health, so a won fight would fell it: the fight ends, lost,
