@@ -46,7 +46,7 @@ bool LookAlike(std::string_view One, std::string_view Other) {
 /// What others see of the player passes the text rules; the rest is only the player's.
 void RequireShowableIdentity(FCall& Call) {
     if (Call.Args["username"].IsGiven())
-        RequireFitName(Call.Args["username"].Text(), "user name", Call.Data("ProfanityWords"));
+        RequireFitName(Call.Args["username"].Text(), "user name", Call.Data("ProfanityWords"), MaxPlayerNameCharacters);
     if (Call.Args["avatar"].IsGiven()) RequirePlainText(Call.Args["avatar"].Text(), "avatar");
 }
 
