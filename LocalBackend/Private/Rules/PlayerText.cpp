@@ -8,6 +8,7 @@
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
+#include <array>
 #include <memory>
 
 #include "Backend/Refusal.h"
@@ -165,9 +166,21 @@ bool ShowsNothing(char32_t CodePoint) {
 }
 
 FFoldedText FoldText(std::string_view Text, EFolding Folding) {
+    // Most of what players write is ASCII, a piece of one character each: those are folded once.
+    static const auto FoldedAscii = [](EFolding Kind) {
+        std::array<FString, 0x80> Folds;
+        for (UChar32 Character = 0; Character < 0x80; ++Character)
+            FoldPiece(icu::UnicodeString(Character), Kind).toUTF8String(Folds[size_t(Character)]);
+        return Folds;
+    };
+    static const std::array<FString, 0x80> AsciiFolds[] = {FoldedAscii(EFolding::Compatible),
+                                                           FoldedAscii(EFolding::LookAlike)};
+
     FFoldedText Folded;
     ForEachPiece(Text, [&](const icu::UnicodeString* Piece, FTextSpan Origin) {
-        if (Piece) {
+        if (Piece && Piece->length() == 1 && Piece->charAt(0) < 0x80) {
+            Folded.Text += AsciiFolds[size_t(Folding)][Piece->charAt(0)];
+        } else if (Piece) {
             FoldPiece(*Piece, Folding).toUTF8String(Folded.Text);
         } else {
             Folded.Text.append(Text.substr(Origin.Begin, Origin.End - Origin.Begin));

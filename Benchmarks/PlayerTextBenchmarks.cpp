@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "Frame/Transaction.h"
+#include "Rules/PlayerText.h"
 #include "Support/Backend/BackendFixture.h"
 
 namespace {
@@ -28,5 +29,17 @@ void RenameAmongAccounts(benchmark::State& state) {
 }
 
 BENCHMARK(RenameAmongAccounts)->Arg(10)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+/// The longest chat line that others may hear, masked as they hear it: in Latin letters, or in Cyrillic ones, which
+/// take the slower way through the folding.
+void MaskChatLine(benchmark::State& state) {
+    const std::string_view word = state.range(0) == 0 ? "darn and some words " : "\u0434\u0430\u0440\u043D ";
+    FString line;
+    while (line.size() + word.size() <= 1000) line += word;
+    const FJsonValue words = FJsonArray{FJsonValue("darn"), FJsonValue("heck"), FJsonValue("drat")};
+    for (auto _ : state) benchmark::DoNotOptimize(MaskedForOthers(line, words));
+}
+
+BENCHMARK(MaskChatLine)->ArgName("cyrillic")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
