@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 #include "Backend/Refusal.h"
 #include "Core/Strings.h"
@@ -108,6 +109,29 @@ icu::UnicodeString FoldPiece(const icu::UnicodeString& Piece, EFolding Folding) 
     return Kept(Folded, [](UChar32 C) { return !IsOverlay(C); });
 }
 
+/// Most pieces are one character, and a player's text uses few: those are folded once on each thread.
+const FString& FoldedCharacter(UChar32 Character, EFolding Folding) {
+    constexpr UChar32 AsciiEnd = 0x80;
+    static const auto FoldAscii = [](EFolding Kind) {
+        std::array<FString, AsciiEnd> Folds;
+        for (UChar32 Each = 0; Each < AsciiEnd; ++Each)
+            FoldPiece(icu::UnicodeString(Each), Kind).toUTF8String(Folds[size_t(Each)]);
+        return Folds;
+    };
+    static const std::array<FString, AsciiEnd> AsciiFolds[] = {FoldAscii(EFolding::Compatible),
+                                                               FoldAscii(EFolding::LookAlike)};
+    if (Character < AsciiEnd) return AsciiFolds[size_t(Folding)][size_t(Character)];
+
+    constexpr size_t MaxRemembered = 16384;
+    thread_local std::unordered_map<UChar32, FString> Remembered[2];
+    std::unordered_map<UChar32, FString>& Folds = Remembered[size_t(Folding)];
+    if (const auto Found = Folds.find(Character); Found != Folds.end()) return Found->second;
+    if (Folds.size() == MaxRemembered) Folds.clear();
+    FString& Fold = Folds[Character];
+    FoldPiece(icu::UnicodeString(Character), Folding).toUTF8String(Fold);
+    return Fold;
+}
+
 /// Each piece begins where the normalizer may begin anew, so that folding the pieces one by one folds the whole, and
 /// each folded byte can say which piece of the original it comes from.
 template <class FVisit>
@@ -166,20 +190,12 @@ bool ShowsNothing(char32_t CodePoint) {
 }
 
 FFoldedText FoldText(std::string_view Text, EFolding Folding) {
-    // Most of what players write is ASCII, a piece of one character each: those are folded once.
-    static const auto FoldedAscii = [](EFolding Kind) {
-        std::array<FString, 0x80> Folds;
-        for (UChar32 Character = 0; Character < 0x80; ++Character)
-            FoldPiece(icu::UnicodeString(Character), Kind).toUTF8String(Folds[size_t(Character)]);
-        return Folds;
-    };
-    static const std::array<FString, 0x80> AsciiFolds[] = {FoldedAscii(EFolding::Compatible),
-                                                           FoldedAscii(EFolding::LookAlike)};
-
     FFoldedText Folded;
+    Folded.Text.reserve(Text.size());
+    Folded.Origins.reserve(Text.size());
     ForEachPiece(Text, [&](const icu::UnicodeString* Piece, FTextSpan Origin) {
-        if (Piece && Piece->length() == 1 && Piece->charAt(0) < 0x80) {
-            Folded.Text += AsciiFolds[size_t(Folding)][Piece->charAt(0)];
+        if (Piece && Piece->countChar32() == 1) {
+            Folded.Text += FoldedCharacter(Piece->char32At(0), Folding);
         } else if (Piece) {
             FoldPiece(*Piece, Folding).toUTF8String(Folded.Text);
         } else {
