@@ -138,6 +138,20 @@ TEST_F(League, RefusalsOutsideALeagueChangeNothing) {
                Given.Set("IntroMessage", "Hi \u202Eereh");
                return Given;
            }()}}},
+        {"a name with a letter under four marks",
+         "create_league",
+         {{"league_name", "Ou\u0301\u0302\u0303\u0304rs"}, {"server_data", Settings()}}},
+        {"a message with a letter under many marks",
+         "create_league",
+         {{"league_name", "Ours"},
+          {"server_data",
+           [] {
+               FJsonObject Given = Settings();
+               FString Message = "Hi";
+               for (int32 Mark = 0; Mark < 40; ++Mark) Message += "\u0301";
+               Given.Set("IntroMessage", Message);
+               return Given;
+           }()}}},
         {"joining by application", "join_league", {{"league_id", ByApplication}}},
         {"joining a private league", "join_league", {{"league_id", Private}}},
         {"leaving what one is not in", "leave_league", {{"league_id", FreeLeague}}},
