@@ -37,6 +37,8 @@ public:
 
     /// False on a system that is too old to have the service.
     virtual bool IsSupported() const { return true; }
+    /// False where the device has no such service at all, as on a desktop, so that nobody can ever sign in.
+    virtual bool IsAvailable() const { return false; }
     virtual bool IsAuthenticated() const { return false; }
     virtual FString GetPlayerId() const { return {}; }
     virtual FString GetPlayerNickname() const { return {}; }

@@ -161,6 +161,31 @@ TEST_F(AccountTest, AUserNameBelongsToOneAccount) {
         EXPECT_EQ(Rename(Other, LookAlike).GetError(), EServerError::DuplicateUsername) << LookAlike;
 }
 
+TEST_F(AccountTest, ANameIsTakenByItsLookAlikesInAnyScriptWidthCaseOrSpacing) {
+    const auto Rename = [](FTestPlayer& Who, const char* Name) {
+        return Who.Send("put", "/accounts/me/identity", FJsonObject{{"username", Name}});
+    };
+    std::vector<std::unique_ptr<FTestPlayer>> Holders;
+    for (const char* Taken : {"BOB", "TOM", "HOME", "KATE", "bob smith", "MIA", "Ian"}) {
+        Holders.push_back(std::make_unique<FTestPlayer>(Backend.GetUrl()));
+        Holders.back()->SignIn(fmt::format("holder of {}", Taken));
+        ASSERT_TRUE(Rename(*Holders.back(), Taken).IsOk()) << Taken;
+    }
+    const struct {
+        const char* What;
+        const char* Name;
+    } Cases[] = {
+        {"Cyrillic capitals", "\u0412\u041E\u0412"}, {"Cyrillic capitals of another word", "\u041D\u041E\u041C\u0415"},
+        {"Greek capitals", "\u03A4\u039F\u039C"},    {"Greek capitals of another word", "\u039A\u0391\u03A4\u0395"},
+        {"fullwidth letters", "\uFF22\uFF2F\uFF22"}, {"two spaces inside", "bob  smith"},
+        {"a slash laid over a letter", "BO\u0338B"}, {"small letters whose capitals look like others", "mia"},
+        {"a small i for the capital one", "ian"},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(Rename(Other, Case.Name).GetError(), EServerError::DuplicateUsername) << Case.What;
+    EXPECT_TRUE(Rename(Other, "BOBBY").IsOk());
+}
+
 TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
     const FString Profile = "/profiles/" + Player.GetAccountId();
     const auto Identity = [](const char* Key, std::string_view Value) {
@@ -189,6 +214,16 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
         {"display name of broken UTF-8", DisplayName("Ada\xFF")},
         {"display name with an isolate", DisplayName("Ada\u2067")},
         {"display name with a phone number", DisplayName("call 5551234567")},
+        {"user name split by a zero-width space", Identity("username", "da\u200Brn")},
+        {"user name in fullwidth letters that the filter masks", Identity("username", "\uFF44\uFF41\uFF52\uFF4E")},
+        {"user name with a word joiner", Identity("username", "Ada\u2060Lee")},
+        {"user name with a soft hyphen", Identity("username", "Ada\u00ADLee")},
+        {"display name with a line separator", DisplayName("Ada\u2028Lee")},
+        {"display name with a paragraph separator", DisplayName("Ada\u2029")},
+        {"display name of 16 letters", DisplayName(FString(16, 'a'))},
+        {"display name of a million letters", DisplayName(FString(1'000'000, 'a'))},
+        {"user name of 16 letters", Identity("username", FString(16, 'a'))},
+        {"display name with four marks on a letter", DisplayName("Za\u0301\u0302\u0303\u0304")},
     };
     const auto State = [&] {
         return WriteJson(Player.Send("get", "/accounts/me").Body) + WriteJson(Player.Send("get", Profile).Body);
@@ -203,6 +238,9 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
 
     for (const char* Fine : {"\u3042\u30A2\u6F22\u5B57", "\u0411\u043E\u0440\u0438\u0441", "Zo\u00EB 2"})
         EXPECT_TRUE(Player.Send("put", "/accounts/me/identity", FJsonObject{{"username", Fine}}).IsOk()) << Fine;
+    // Fifteen characters, and a Vietnamese letter with its two marks apart.
+    for (const char* Fine : {"Fifteen letters", "Nguye\u0323\u0302n"})
+        EXPECT_TRUE(Player.Send("put", Profile, DisplayName(Fine).second).IsOk()) << Fine;
 }
 
 TEST_F(AccountTest, ABanEndsCallsAndSignIns) {

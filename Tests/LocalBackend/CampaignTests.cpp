@@ -42,9 +42,14 @@ TEST_F(Campaign, AStartAndAWinThatAreSentTwiceChargeAndPayOnce) {
     EXPECT_EQ(Held("SoftCurrency"), 2500 + 500);
     EXPECT_EQ(Player.FetchProfile()["collection"]["characterArr"]["Tarnex_A"]["curXP"].AsInteger(), 80);
 
-    EXPECT_TRUE(Play(Battle(2)).IsOk());
+    const FTestReply LevelledUp = Play(Battle(2));
     EXPECT_EQ(Player.FetchProfile()["accountLevel"].AsInteger(), 2);
     EXPECT_EQ(Energy(), 61 - 8 + 20);
+    EXPECT_THAT(LevelledUp["rewardsReceipt"]["rewards"].AsArray(),
+                testing::Contains(FJsonValue(
+                    FJsonObject{{"__type", "Reward_FixedCurrency"},
+                                {"CurrencyReward", FJsonObject{{"CurrencyType", "AccountEnergy"}, {"Amount", 20}}}})))
+        << "the new level's energy is not among the rewards";
 }
 
 TEST_F(Campaign, RefusesWhatIsLockedUnaffordableOrNeverStarted) {

@@ -138,6 +138,20 @@ TEST_F(League, RefusalsOutsideALeagueChangeNothing) {
                Given.Set("IntroMessage", "Hi \u202Eereh");
                return Given;
            }()}}},
+        {"a name with a letter under four marks",
+         "create_league",
+         {{"league_name", "Ou\u0301\u0302\u0303\u0304rs"}, {"server_data", Settings()}}},
+        {"a message with a letter under many marks",
+         "create_league",
+         {{"league_name", "Ours"},
+          {"server_data",
+           [] {
+               FJsonObject Given = Settings();
+               FString Message = "Hi";
+               for (int32 Mark = 0; Mark < 40; ++Mark) Message += "\u0301";
+               Given.Set("IntroMessage", Message);
+               return Given;
+           }()}}},
         {"joining by application", "join_league", {{"league_id", ByApplication}}},
         {"joining a private league", "join_league", {{"league_id", Private}}},
         {"leaving what one is not in", "leave_league", {{"league_id", FreeLeague}}},
@@ -261,6 +275,64 @@ TEST_F(League, AMadeUpOfficerHasARaidUnderWayForAMemberWhoJoins) {
                              .AsString();
     EXPECT_FALSE(Next.empty()) << "the next raid begins at a later login";
     EXPECT_NE(Next, Key);
+}
+
+// A program on the same machine, as a new member: it reports each raid fight as felling the enemy, sending the report
+// again until it is taken, and leaves and joins again whenever no raid is under way. Each call comes 12 ms after the
+// one before, as fast as such a program sends them.
+TEST_F(League, ARaidPaysAMemberWhoLoopsItsFightsNoFasterThanTheTeamCouldFight) {
+    const int64 Coins = Held("SoftCurrency");
+    const FDateTime Begun = Backend.Now();
+    const auto Running = [&] { return Backend.Now() - Begun < FTimespan::FromSeconds(15); };
+    int32 Calls = 0;
+    const auto Send = [&](std::string_view Function, FJsonObject Arguments) {
+        Backend.AdvanceClock(FTimespan::FromMilliseconds(12));
+        ++Calls;
+        Arguments.Set("league_id", FreeLeague);
+        return Player.Invoke(Function, Arguments);
+    };
+    const auto Join = [&] {
+        return Send("join_league", {})["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"].AsString();
+    };
+    int32 Felled = 0;
+    for (FString Key = Join(); Running();) {
+        const FTestReply Started = Send("start_raid_match", {{"raid_instance_key", Key}});
+        if (!Started.IsOk()) {
+            Send("leave_league", {});
+            Key = Join();
+            continue;
+        }
+        const double Left = Started["aiPlayerClientCharacters"].AsArray()[0]["Health"].AsNumber();
+        while (Running()) {
+            const FTestReply Ended = Send("end_raid_match", {{"raid_instance_key", Key}, {"damage_dealt", Left}});
+            if (!Ended.IsOk()) continue;
+            Felled += !Ended["rewardsReceipt"]["rewards"].AsArray().empty();
+            break;
+        }
+    }
+    const int64 Gained = Held("SoftCurrency") - Coins;
+    fmt::print("The raid loop made {} calls in 15 s, felled {} enemies and gained {} SoftCurrency.\n", Calls, Felled,
+               Gained);
+    EXPECT_LE(Gained, 5 * 500) << "one raid's five enemies at most: the next raid waits for a later day";
+
+    // An honest member's fight, a day later, still fells what is left and is paid for it.
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    const FString Next = Player
+                             .Invoke("on_login")["LeagueResponse"]["JoinedLeague"]["ProgressionData"]["server_data"]
+                                                ["CurrentRaidInstanceKey"]
+                             .AsString();
+    ASSERT_FALSE(Next.empty()) << "a new raid at a login a day later";
+    const FTestReply Started =
+        Player.Invoke("start_raid_match", {{"league_id", FreeLeague}, {"raid_instance_key", Next}});
+    ASSERT_TRUE(Started.IsOk());
+    Backend.AdvanceClock(FTimespan::FromSeconds(90));
+    const int64 Before = Held("SoftCurrency");
+    const double Left = Started["aiPlayerClientCharacters"].AsArray()[0]["Health"].AsNumber();
+    ASSERT_TRUE(
+        Player
+            .Invoke("end_raid_match", {{"league_id", FreeLeague}, {"raid_instance_key", Next}, {"damage_dealt", Left}})
+            .IsOk());
+    EXPECT_EQ(Held("SoftCurrency"), Before + 500);
 }
 
 TEST_F(League, ACheckInPaysOnceADay) {
@@ -498,6 +570,8 @@ protected:
                                                     {"difficulty", Difficulty}});
     }
     FString Current() { return ProfileOf(Id)["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"].AsString(); }
+    /// The fight under way lasts so long.
+    void Fight(double Seconds) { Backend.AdvanceClock(FTimespan::FromSeconds(Seconds)); }
     FTestReply Start() {
         return Player.Invoke("start_raid_match", {{"league_id", Id}, {"raid_instance_key", Current()}});
     }
@@ -602,6 +676,7 @@ TEST_F(Raid, DamageWearsTheEnemyDownOnceAFightAndItsDefeatPaysAndMovesOn) {
     EXPECT_EQ(Started["playerClientCharacters"].AsArray().size(), 3u);
     EXPECT_EQ(Started["battleData"]["MapName"].AsString(), "Sunspire");
 
+    Fight(60);
     const FTestReply Ended = End(120.7);
     ASSERT_TRUE(Ended.IsOk()) << WriteJson(Ended.Body);
     const auto Records = [](const FTestReply& Reply) {
@@ -625,6 +700,7 @@ TEST_F(Raid, DamageWearsTheEnemyDownOnceAFightAndItsDefeatPaysAndMovesOn) {
         << "a start sent again";
 
     const int64 Coins = Held("SoftCurrency");
+    Fight(90);
     const FTestReply Felled = End(double(Health) + 50);
     ASSERT_TRUE(Felled.IsOk());
     EXPECT_EQ(Records(Felled)[0]["TotalDamageDealt"].AsInteger(), Health) << "the last blow's excess counts nothing";
@@ -641,6 +717,11 @@ TEST_F(Raid, AReportIsHeldToTheEnemysHealthAndToWhatTheTeamCouldDealInOneFight) 
     FTestReply Started = Start();
     ASSERT_TRUE(Started.IsOk());
     const int64 Health = Life(Started);
+    const FString AtOnce = Snapshot();
+    EXPECT_FALSE(End(double(Health)).IsOk()) << "the enemy's health, the moment the fight began";
+    EXPECT_EQ(Snapshot(), AtOnce);
+    Fight(60);
+    ProfileOf(Id);  // which brings the player's own record in the league up to the new time
     const struct {
         const char* What;
         FJsonValue Damage;
@@ -668,9 +749,13 @@ TEST_F(Raid, AReportIsHeldToTheEnemysHealthAndToWhatTheTeamCouldDealInOneFight) 
     double Attack = 0.0;
     for (const FJsonValue& Fighter : Started["playerClientCharacters"].AsArray())
         Attack += Fighter["Attack"].AsNumber();
-    EXPECT_FALSE(End(Attack * 1000).IsOk()) << "a thousand times the team's attack";
+    // Its time is the bound too: a fighter lands a few blows a second, each some hundredths of its attack.
+    Fight(1);
+    EXPECT_FALSE(End(Attack * 10).IsOk()) << "ten times the team's attack in a second";
+    Fight(599);
+    EXPECT_FALSE(End(Attack * 1000).IsOk()) << "a thousand times the team's attack in ten minutes";
     const FTestReply Fought = End(Attack * 10);
-    ASSERT_TRUE(Fought.IsOk()) << "ten times the team's attack";
+    ASSERT_TRUE(Fought.IsOk()) << "ten times the team's attack in ten minutes";
     EXPECT_FALSE(End(1.0).IsOk()) << "one report to a start";
 }
 
@@ -679,6 +764,7 @@ TEST_F(Raid, TheFinalBossEndsTheRaid) {
     const FString Key = Current();
     const FTestReply Started = Start();
     ASSERT_TRUE(Started.IsOk());
+    Fight(90);
     ASSERT_TRUE(End(double(Life(Started))).IsOk());
     const FJsonValue Progress = ProfileOf(Id)["ProgressionData"]["server_data"];
     EXPECT_EQ(Progress["CurrentRaidInstanceKey"].AsString(), "");

@@ -183,6 +183,34 @@ TEST_F(Realtime, APlayerSays3LinesASecondAtMostAndOthersHearThemMasked) {
               (std::vector<FString>{"line 0", "line 1", "line 2", "**** it, call **********", "end"}));
 }
 
+TEST_F(Realtime, OthersHearAListedWordMaskedHoweverItIsSpeltAndTheRestAsItWasSent) {
+    const auto Speaker = SignIn(Player);
+    const auto Listener = SignIn(Other);
+    const uint32 Session = Speaker->Join(Commons);
+    Listener->Join(Commons);
+
+    const struct {
+        const char* Said;
+        const char* Heard;
+    } Cases[] = {
+        {"da\u200Brn", "****"},
+        {"d\u00ADarn", "****"},
+        {"d\u2060arn", "****"},
+        {"d\u0430rn", "****"},
+        {"\uFF44\uFF41\uFF52\uFF4E", "****"},
+        {"so DA\u200BRN\u200B it", "so ****\u200B it"},
+        {"see www\u200B.example.com", "see ***************"},
+        {"call \uFF15\uFF15\uFF15\uFF11\uFF12\uFF13\uFF14 now", "call ******* now"},
+        {"h\u0336eck", "****"},
+        {"darnation d\u0430rned", "darnation d\u0430rned"},
+    };
+    for (const auto& Case : Cases) {
+        Speaker->Say(Session, Case.Said);
+        EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{Case.Heard}) << Case.Said;
+        Backend.AdvanceClock(Seconds(1));
+    }
+}
+
 TEST_F(Realtime, AFrameThatBreaksTheProtocolClosesItsConnectionWith1002) {
     orvex::JoinMessage Join;
     Join.sessionKey = Commons;

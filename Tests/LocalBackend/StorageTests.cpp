@@ -5,6 +5,7 @@
 #include <future>
 
 #include "Core/Files.h"
+#include "Frame/Database.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Common/TemporaryDirectory.h"
 #include "Support/Engine/LogCapture.h"
@@ -111,6 +112,35 @@ TEST(Storage, AFolderLeftOpenToOthersIsMadePrivateAgain) {
     for (const fs::directory_entry& File : fs::directory_iterator(Data)) {
         EXPECT_EQ(File.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << File;
     }
+}
+
+TEST(Storage, ADatabaseOfAnEarlierVersionOpensWithEveryUserNameLookedUpAnew) {
+    const FTemporaryDirectory Folder;
+    {
+        FTestBackend Earlier({.DataDirectory = Folder.Path()});
+        // Two names that an earlier version let two players take.
+        for (const char* Name : {"BOB", "\u0412\u041E\u0412"}) {
+            FTestPlayer Holder(Earlier.GetUrl());
+            Holder.SignIn(Name);
+            Earlier.Transact(Holder.GetAccountId(),
+                             [&](FCall& Call) { Call.Document("account")["identity"]["username"] = FString(Name); });
+        }
+    }
+    {
+        // What that version left: the accounts, and nothing looked up of them.
+        FDatabase Database(Folder.Path());
+        Database.Run("DROP TABLE IF EXISTS accounts");
+        Database.Run("PRAGMA user_version = 0");
+    }
+
+    const FTestBackend Later({.DataDirectory = Folder.Path()});
+    FTestPlayer Newcomer(Later.GetUrl());
+    Newcomer.SignIn("newcomer");
+    const auto Rename = [&](const char* Name) {
+        return Newcomer.Send("put", "/accounts/me/identity", FJsonObject{{"username", Name}});
+    };
+    EXPECT_EQ(Rename("\u0392\u039F\u0392").GetError(), EServerError::DuplicateUsername) << "in Greek capitals";
+    EXPECT_TRUE(Rename("ALICE").IsOk());
 }
 
 TEST(Storage, TheBackEndDoesNotStartOnWhatItCannotUse) {

@@ -71,7 +71,14 @@ Campaign.Quit()
 
 -- So does a defeat: each fighter is left with one point of health, and stands still.
 Campaign.OpenPreFight()
-Campaign.Lose()
+local defeat = Campaign.Lose()
+-- Its advice names only what a player can do. A battle once won is not offered again, so levels come from the
+-- resource missions and the experience capsules.
+local advice = ""
+for _, message in ipairs(defeat.DefeatMessages) do advice = advice .. tostring(message) .. " " end
+for _, place in ipairs { game:GetText("Menus", "ResourceMissions"), game:GetText("General", "AddXP") } do
+  assert(advice:find(tostring(place), 1, true), "the advice after a defeat does not say where levels are won")
+end
 wait(2)
 screenshot("defeat")
 Menus.Tap "ContinueButton"

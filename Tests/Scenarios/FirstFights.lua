@@ -1,16 +1,20 @@
 -- switches: -skiptutorials -cheats
--- A new player's first fights, played as a new player plays them: attack taps in a steady rhythm, a block now and
--- then, and a special whenever one is lit. The campaign's first three battles on Normal with the starting team, the
--- challenge's first battle, then the campaign's second battle on Heroic. Prints a line for each fight's first try;
--- Tests/Scenarios/firstfights plays ten seeds and counts the wins.
+-- A new player's first fights, played as a new player plays them: attack taps at about three a second, a block raised
+-- in answer to a blow the player has seen begin, a moment after it begins, and a special whenever one is lit. The
+-- campaign's first three battles on Normal with the starting team, the challenge's first battle, then the campaign's
+-- second battle on Heroic. Prints a line for each fight's first try; Tests/Scenarios/firstfights plays ten seeds and
+-- counts the wins.
 local Campaign = require "Lib.Campaign"
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
 local SPECIALS = { "mPlayerSpecialMoveButton1", "mPlayerSpecialMoveButton2", "mPlayerSpecialMoveButton3",
   "mPlayerSuperMoveButton" }
--- About three moves a second, and a block every few seconds.
-local RHYTHM, TAPS_BETWEEN_BLOCKS = 0.3, 10
+-- About three taps a second, never quite evenly.
+local TAP_GAP, TAP_SPREAD = 0.25, 0.15
+-- A person needs a third of a second at the least to see a blow coming and raise the guard, often more; and now and
+-- then does not see it at all.
+local REACTION_MIN, REACTION_SPREAD, SEES_A_BLOW = 0.3, 0.25, 0.8
 
 --- A special that the player could tap now, if any.
 local function lit_special()
@@ -22,37 +26,77 @@ local function lit_special()
   end
 end
 
-local function hold_block(seconds)
-  local x, y = tap_point "mBlockButton"
-  if not x then return end
-  touch(1, x, y, true)
-  wait(seconds)
-  touch(1, x, y, false)
+--- What the player sees of the opponent: the swing it is in, as a montage and how far into it, or nothing.
+local function swing_of(foe)
+  if not foe or foe:GetCurrentAttackType() == "None" then return end
+  local animation = foe.Mesh:GetAnimInstance()
+  local montage = animation:GetCurrentActiveMontage()
+  return montage, montage and animation:Montage_GetPosition(montage)
+end
+
+--- Watches the opponent's swings and answers each one that it sees begin with a block, a reaction time later, held
+--- until the swing is over. Taps attacks meanwhile.
+local function new_player(mode)
+  local world = mode:GetWorld()
+  local function now() return world:GetRealTimeSeconds() end
+  local seen, seen_at, block_at, blocking, next_tap = nil, 0, nil, nil, 0
+  local player = { moves = 0 }
+
+  local function raise_guard()
+    local x, y = tap_point "mBlockButton"
+    if not x then return end
+    touch(1, x, y, true)
+    blocking = { x = x, y = y }
+  end
+  local function lower_guard()
+    touch(1, blocking.x, blocking.y, false)
+    blocking = nil
+  end
+
+  --- One look at the fight and at most one move; gives whether the fight is over.
+  function player.step()
+    if mode:IsCombatOver() then
+      if blocking then lower_guard() end
+      return true
+    end
+    local montage, position = swing_of(Fight.Foe())
+    if montage and (montage ~= seen or position < seen_at) and math.random() < SEES_A_BLOW then
+      block_at = block_at or now() + REACTION_MIN + REACTION_SPREAD * math.random()
+    end
+    seen, seen_at = montage, position or 0
+
+    if blocking then
+      -- Kept up while the swing lasts.
+      if not montage then lower_guard() end
+    elseif block_at and now() >= block_at then
+      block_at = nil
+      if montage then raise_guard() end
+      player.moves = player.moves + 1
+    elseif now() >= next_tap then
+      local prompt = Fight.Prompt()
+      local special = lit_special()
+      if prompt then
+        Fight.AnswerPrompt(prompt == "Swipe")
+      elseif special then
+        tap(special)
+      else
+        Fight.Tap()
+      end
+      player.moves = player.moves + 1
+      next_tap = now() + TAP_GAP + TAP_SPREAD * math.random()
+    end
+    return mode:IsCombatOver()
+  end
+  return player
 end
 
 --- Plays the fight to its end through the HUD alone, and gives whether the player won.
 local function play_as_a_new_player(mode)
-  local taps = 0
-  wait_until(function()
-    if mode:IsCombatOver() then return true end
-    local prompt = Fight.Prompt()
-    local special = lit_special()
-    if prompt then
-      Fight.AnswerPrompt(prompt == "Swipe")
-    elseif special then
-      tap(special)
-    elseif taps % TAPS_BETWEEN_BLOCKS == TAPS_BETWEEN_BLOCKS - 1 then
-      hold_block(0.6)
-    else
-      Fight.Tap()
-    end
-    taps = taps + 1
-    wait(RHYTHM)
-    return mode:IsCombatOver()
-  end, 900, "the end of the fight")
+  local player = new_player(mode)
+  wait_until(player.step, 900, "the end of the fight")
   local left = 0
   for _, fighter in ipairs(mode.AllPlayers) do left = left + math.max(fighter:GetHealthPercentage(), 0) end
-  print(("after %d moves the team has %.0f%% of its health left"):format(taps, 100 * left / #mode.AllPlayers))
+  print(("after %d moves the team has %.0f%% of its health left"):format(player.moves, 100 * left / #mode.AllPlayers))
   return mode.bPlayerWon
 end
 

@@ -148,6 +148,9 @@ wait_until(function()
   return own and own.CheckedInCheckbox:IsChecked() and Menus.Ready "LeagueRosterMenu"
 end, 10, "the check-in on the player's row")
 assert(not widget("CheckInButton"):GetIsEnabled(), "one check-in a day")
+-- A member manages nobody, and is told what they can do instead of being asked to tap a member.
+assert(text_of "SelectMemberText" == "Officers and the leader manage the members. As a member, you can check in "
+  .. "here once a day.", "a member is not asked to manage anyone")
 screenshot("league_roster_member")
 back "LeagueHubMenu"
 
@@ -216,6 +219,8 @@ Menus.WaitFor "LeagueUpgradesMenu"
 for _, button in ipairs { "UpgradeArmoryButton", "UpgradeMercenaryButton", "UpgradePerksButton" } do
   assert(not widget(button):GetIsEnabled(), button .. " needs an officer")
 end
+assert(widget("UpgradeRankText"):IsVisible() and text_of "UpgradeRankText" == "Only officers and the leader buy upgrades.",
+  "the grey buttons say why")
 screenshot("league_upgrades_member")
 back "LeagueHubMenu"
 
@@ -233,6 +238,9 @@ assert(text_of "TacticBox.1.TitleText" == "Flanking", "the tactic's title")
 assert(text_of "TacticBox.1.DescriptionText" ~= "", "what the tactic does")
 Menus.Tap "LaunchButton"
 local member_fight = Fight.Start()
+-- The back end holds a raid report to what the team deals in the time it fought, and a headless fight runs faster
+-- than the clock: the fight takes a minute on the clocks, as a person's would.
+advance_clock(60)
 console "CheatGod"
 wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
 tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
@@ -310,6 +318,7 @@ Menus.Tap "CurrentMembersButton"
 assert(rows "RosterBox" == 4 and rows "PendingBox" == 0, "the accepted applicant is a member")
 
 -- One's own row refuses; a bot is promoted and demoted, another kicked.
+assert(text_of "SelectMemberText" == "Tap a member to manage them.", "the leader manages the others")
 Menus.Tap(member_row(player).EditButton)
 Menus.Tap "KickButton"
 assert(answer_dialog() == "Cannot kick yourself!", "no kicking oneself")
@@ -365,6 +374,7 @@ console "CheatGiveLeagueCoins 500"
 wait_until(function() return count_calls "give_league_coins" == gifts + 1 end, 10, "the league's coins")
 Menus.Tap "UpgradesButton"
 Menus.WaitFor "LeagueUpgradesMenu"
+assert(not widget("UpgradeRankText"):IsVisible(), "the leader is not told that officers buy")
 local before_coins = text_of "AvailablePointsText.MyTextBlock"
 assert(text_of "ArmoryProgressText" == "1 / 3", "the armory's first level")
 Menus.Tap "UpgradeArmoryButton"
@@ -427,6 +437,7 @@ back "LeagueRaidMenu"
 Menus.Tap "LaunchButton"
 local mode = Fight.Start()
 assert(count_calls "start_raid_match" == 2, "one start, after the member's")
+advance_clock(60)
 wait_until(function() return tap_point "mAutoPlayButtonLong" or tap_point "mAutoPlayButton" end, 5, "auto-play")
 tap(tap_point "mAutoPlayButtonLong" and "mAutoPlayButtonLong" or "mAutoPlayButton")
 -- A raid enemy starts with what the league left of its health, so a won fight would fell it: the fight ends, lost,

@@ -67,6 +67,9 @@ local function send(entry, what)
   assert(team.SendTitle:IsOnScreen() and not team.TeamTitle:IsOnScreen(), "the picker is titled as the team's editor")
   assert(team.mCard0:IsOnScreen() and not team.mCard1:IsOnScreen() and not team.mCard2:IsOnScreen(),
     "the picker offers three places for one fighter")
+  -- A team member is marked as one, and as bright as any other fighter that may go.
+  local card = team.m_Roster[entry].mCard
+  assert(card.mOnTeamMark:IsVisible() and card.Veil:GetOpacity() == 0, what .. ": a team member looks taken out")
   local id = tostring(team.m_Roster[entry]:GetCard().Name)
   Menus.Tap("mCharacterList." .. entry)
   wait_until(function() return tap_point "UGenericPopup.Button2" end, 5, "the warning about a team member")
@@ -79,6 +82,8 @@ local function send(entry, what)
   pictures_whole(select.Missions, what)
   Menus.Tap(select.Missions:GetChildAt(0))
   wait_until(function() return tap_point "URemoteMissionConfirmPopup.ConfirmButton" end, 5, "the confirmation")
+  assert(not widget("URemoteMissionConfirmPopup.Entry.Mission.StatePill"):IsVisible(),
+    what .. ": the confirmation calls nothing assigned before Send")
   shot(what .. "_confirm")
   local held = { coins(), gems() }
   once("start_remote_mission", function() tap "URemoteMissionConfirmPopup.ConfirmButton" end, what)
@@ -139,6 +144,18 @@ wait(0.5)
 shot "first_done"
 once("end_remote_mission", function() Menus.Tap "Slot1" end, "the collection")
 local won = collected "first"
+-- The first operation earns an achievement, whose notice names the goal met rather than one still to reach.
+local told
+wait_until(function()
+  local notice = widget "mPlayerNotification"
+  if notice.RenderTranslation.X < -100 and tostring(notice.Headline:GetText()) == "Achievement Earned" then
+    told = tostring(notice.Detail:GetText())
+  end
+  return told
+end, 30, "the first operation's achievement")
+assert(told == "Complete operations: 1", "the achievement's notice says: " .. told)
+wait(0.5)
+shot "achievement_notice"
 local now_level, now_xp = level_of(first)
 assert(now_level > first_level or now_xp > first_xp, first .. " gained no experience")
 assert(coins() - coins_before == won.SoftCurrency and gems() - gems_before == won.HardCurrency,

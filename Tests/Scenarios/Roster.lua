@@ -52,6 +52,8 @@ Menus.Tap "mRosterButton"
 local collection = Menus.WaitFor "CollectionMenu"
 local all = #cards(collection)
 assert(all >= 4, "the collection lists every character the player has or has shards of")
+assert(collection.mSortPanel:GetCurSortType() == "Alphabetical" and collection.mSortPanel:IsAscending()
+  and ordered(collection, name, true), "the collection opens sorted by name, from A to Z")
 screenshot("collection")
 
 sort_by "mStarRatingSortBtn"
@@ -62,8 +64,7 @@ close_drawer()
 screenshot("collection_by_stars")
 
 sort_by "mNameSortBtn"
-ascending = collection.mSortPanel:IsAscending()
-assert(ordered(collection, name, ascending), "the cards are sorted by name")
+assert(collection.mSortPanel:IsAscending() and ordered(collection, name, true), "names are sorted from A to Z first")
 flip(collection, name)
 
 local class = cards(collection)[1].CharacterClass
@@ -149,11 +150,18 @@ assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 1, "a locked character
 screenshot("upgrade_locked")
 Menus.Tap "PromoteButton"
 wait_until(function() return widget "UStorePopup" end, 5, "the unlock's popup")
--- One popup serves the unlock and the promotion: it must not promise a locked character one more star.
-for _, part in ipairs { "Root.PopupTitle", "mItemNameText", "mItemDescText" } do
-  local said = tostring(widget("UStorePopup." .. part):GetText())
-  assert(not said:lower():find "promote" and not said:find "by one star", "the unlock's popup says: " .. said)
+--- One popup serves the unlock and the promotion: it speaks of the one it offers, and not of the other.
+local function offers(what, other)
+  for _, part in ipairs { "Root.PopupTitle", "mItemNameText", "mItemDescText" } do
+    local said = tostring(widget("UStorePopup." .. part):GetText()):lower()
+    for _, word in ipairs(other) do
+      assert(not said:find(word, 1, true), ("the %s's popup speaks of %s: %s"):format(what, word, said))
+    end
+  end
 end
+offers("unlock", { "promot", "star", "owned" })
+wait(0.6)
+screenshot("upgrade_unlock_popup")
 local amount, currency, before = buy("promote_character", "unlock")
 -- The fade and the promote sequence: once the menu comes back into sight, it shows the character owned.
 wait_until(function() return upgrade:GetOpacity() < 0.05 end, 5, "the menu to fade out")
@@ -167,6 +175,17 @@ assert(record_of("Solenne").starRating > 0, "Solenne is unlocked")
 assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 0, "an owned character shows its level")
 screenshot("upgrade_unlocked")
 fighter_between_panels(upgrade, "unlocked")
+-- A place for which she has no gear says so, and where gear comes from.
+Menus.Tap "mHeadGearSlot"
+wait_until(function() return upgrade:IsGearListShown() end, 5, "the Head list")
+wait(0.5)
+assert(#upgrade:GetGearRows() == 0, "Solenne has no gear")
+local none = widget "mNoGearText"
+assert(none:IsVisible() and tostring(none:GetText()):find("^Solenne has no Headgear to wear yet%. Gear comes from "),
+  "an empty gear list says why: " .. tostring(none:GetText()))
+screenshot("gear_place_none_to_equip")
+Menus.Tap "mBackBtn"
+wait_until(function() return not upgrade:IsGearListShown() end, 5, "the gear list to close")
 Menus.Tap "mBackBtn"
 Menus.WaitFor "CollectionMenu"
 
@@ -175,6 +194,8 @@ upgrade = open_card "Amarael_A"
 local stars_before = record_of("Amarael_A").starRating
 screenshot("upgrade_owned")
 Menus.Tap "PromoteButton"
+wait_until(function() return widget "UStorePopup" end, 5, "the promotion's popup")
+offers("promotion", { "unlock", "join" })
 amount, currency, before = buy("promote_character", "promotion")
 wait(6)
 Menus.WaitFor "UpgradeMenu"
@@ -275,6 +296,7 @@ Menus.Tap "mHeadGearSlot"
 wait(0.5)
 local rows = upgrade:GetGearRows()
 assert(#rows >= 2, "the Head list has the starter pieces")
+assert(not widget("mNoGearText"):IsVisible(), "a list with gear says nothing of its absence")
 for _, row in ipairs(rows) do
   local piece = row:GetData()
   assert(#piece.coreEffects > 0, "each piece has an effect")

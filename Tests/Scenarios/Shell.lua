@@ -50,14 +50,15 @@ end
 Menus.Tap "mSettingsButton"
 Menus.WaitFor "SettingsMenu"
 screenshot("settings")
-Menus.Tap "FacebookButton"
-Menus.Tap "GameCenterButton"
-wait(0.5)
-assert(Menus.Ready "SettingsMenu", "the link buttons leave the menu as it was")
 assert(widget("AccountInfoButton"):GetIsEnabled() == game.m_MenuManager:HasMenu "EMT_DiagnosticMenu",
   "account information is there once its screen is")
--- With no platform service, no unfinished payment and no store page, each of these three tells the player so.
+-- With no sign-in service, no platform service, no unfinished payment and no store page, each of these tells the
+-- player so.
 for _, case in ipairs {
+  { "FacebookButton", "Facebook Linking",
+    "Facebook is not available in this copy of the game, so the account cannot be linked to it." },
+  { "GameCenterButton", "Gamecenter Linking",
+    "Game Center is not available in this copy of the game, so the account cannot be linked to it." },
   { "AchievementsButton", "Achievements", "No achievements are available." },
   { "RestoreButton", "Restore Purchases", "There are no purchases to restore." },
   { "RateButton", "Rate Us", "This copy of the game is in no store, so there is no page to rate it on." },
@@ -67,7 +68,9 @@ for _, case in ipairs {
   local shown_caption, shown_text = message_box()
   assert(shown_caption == caption and shown_text == text,
     ("%s shows %s: %s"):format(button, tostring(shown_caption), tostring(shown_text)))
+  if button == "FacebookButton" then screenshot("settings_connect_facebook") end
 end
+assert(Menus.Ready "SettingsMenu", "the link buttons leave the menu as it was")
 assert(message_box() == nil, "each message box is read once")
 -- A tap halfway along a slider sets half the volume.
 Menus.Tap "MasterSlider"

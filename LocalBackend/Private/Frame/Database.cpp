@@ -32,6 +32,17 @@ constexpr const char* Schema = R"(
         expires_at INTEGER NOT NULL,
         PRIMARY KEY (kind, hash)
     );
+
+    -- What is looked up of each account's identity: its user name's likeness (`NameLikeness`) and its e-mail address
+    -- in small letters, so that a name or an address that is taken is found without reading every account. Written
+    -- with the account; `PRAGMA user_version` is the version of the likeness that it holds.
+    CREATE TABLE IF NOT EXISTS accounts (
+        id       TEXT PRIMARY KEY,
+        likeness TEXT NOT NULL,
+        email    TEXT NOT NULL
+    );
+    CREATE INDEX IF NOT EXISTS accounts_by_likeness ON accounts (likeness);
+    CREATE INDEX IF NOT EXISTS accounts_by_email ON accounts (email);
 )";
 
 /// SQLite would let everyone read a file that it made itself, and its journals copy the database's mode. Device ids in

@@ -86,7 +86,10 @@ FService::FService(const FLocalBackendSettings& Settings)
       m_SampleData(SampleDataDirectory(Settings)),
       m_Dice(Settings.Seed.value_or(std::random_device()())) {
     // A wrong folder or a locked database should stop the start, not fail the first request.
-    Transact([](FTransaction& Transaction) { Transaction.SampleData.Get("Environment"); });
+    Transact([](FTransaction& Transaction) {
+        Transaction.SampleData.Get("Environment");
+        Transaction.RefreshAccountLookups();
+    });
     // A new player's first call asks for all of it, while the game is still starting.
     m_SampleData.ReadAhead("GameData.Index");
     m_Events =

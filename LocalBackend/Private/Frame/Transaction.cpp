@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 
+#include "Core/Strings.h"
 #include "Frame/RealtimeServer.h"
+#include "Rules/PlayerText.h"
 
 FTransaction::FTransaction(const FLocalBackendSettings& InSettings, FDatabase& InDatabase, FSampleData& InSampleData,
                            FDice& InDice, IRealtimeServer* InRealtime, FDateTime InNow)
@@ -38,6 +40,37 @@ std::vector<FString> FTransaction::GetOwners(std::string_view Name) {
     return Database.Run("SELECT owner FROM documents WHERE name = ? ORDER BY rowid", {Name});
 }
 
+std::vector<FString> FTransaction::FindAccountsByNameLikeness(std::string_view Likeness) {
+    return Database.Run("SELECT id FROM accounts WHERE likeness = ?", {Likeness});
+}
+
+std::vector<FString> FTransaction::FindAccountsByEmail(std::string_view Email) {
+    return Database.Run("SELECT id FROM accounts WHERE email = ?", {ToLower(Email)});
+}
+
+void FTransaction::RefreshAccountLookups() {
+    const std::vector<FString> Version = Database.Run("PRAGMA user_version");
+    if (!Version.empty() && Version.front() == std::to_string(NameLikenessVersion)) return;
+
+    Database.Run("DELETE FROM accounts");
+    for (const FString& AccountId : GetOwners("account"))
+        WriteAccountLookup(AccountId, Open(AccountId, "account").Get());
+    const FString SetVersion = fmt::format("PRAGMA user_version = {}", NameLikenessVersion);
+    Database.Run(SetVersion.c_str());
+}
+
+void FTransaction::WriteAccountLookup(std::string_view AccountId, const FJsonValue& Account) {
+    if (Account.IsNull()) {
+        Database.Run("DELETE FROM accounts WHERE id = ?", {AccountId});
+        return;
+    }
+    const FJsonValue& Identity = Account["identity"];
+    Database.Run(
+        "INSERT INTO accounts VALUES (?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET likeness = excluded.likeness, email = excluded.email",
+        {AccountId, NameLikeness(Identity["username"].AsString()), ToLower(Identity["email"].AsString())});
+}
+
 void FTransaction::PushOnCommit(FString AccountId, FJsonValue Notification) {
     m_Pushes.emplace_back(std::move(AccountId), std::move(Notification));
 }
@@ -54,6 +87,7 @@ void FTransaction::Commit() {
             Database.Run("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
                          {Owner, Name, Text});
         }
+        if (Name == "account") WriteAccountLookup(Owner, Document.Tree);
     }
     Database.Run("COMMIT");
 

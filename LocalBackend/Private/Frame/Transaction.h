@@ -23,6 +23,14 @@ public:
     /// Who had a document of that name when the transaction began, oldest first.
     std::vector<FString> GetOwners(std::string_view Name);
 
+    /// The accounts whose user name had this likeness (`NameLikeness`) when the transaction began.
+    std::vector<FString> FindAccountsByNameLikeness(std::string_view Likeness);
+    /// The accounts that had this e-mail address, in any case, when the transaction began.
+    std::vector<FString> FindAccountsByEmail(std::string_view Email);
+    /// Works out what is looked up of every account again, when the database was written with another version of
+    /// `NameLikeness` or before accounts were looked up so.
+    void RefreshAccountLookups();
+
     void PushOnCommit(FString AccountId, FJsonValue Notification);
     void Commit();
 
@@ -36,6 +44,8 @@ public:
     const FDateTime Now;
 
 private:
+    void WriteAccountLookup(std::string_view AccountId, const FJsonValue& Account);
+
     struct FOpenDocument {
         FString StoredText;
         FJsonValue Tree;

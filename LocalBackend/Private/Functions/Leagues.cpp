@@ -11,6 +11,8 @@ namespace {
 // The languages that the league forms offer.
 constexpr std::array Languages{"", "English", "Japanese", "French", "Korean"};
 constexpr int32 MaxJoinableShown = 50;
+constexpr int32 MaxLeagueNameCharacters = 24;
+constexpr size_t MaxIntroMessageBytes = 200;
 constexpr int32 CheckInCoins = 500;
 
 const FJsonValue& LeagueTuning(FCall& Call) {
@@ -41,8 +43,9 @@ FJsonObject CheckedSettings(FCall& Call, const FJsonValue& Current) {
     Require(
         Settings["AdmissionType"].AsString() == "ELJ_Open" || Settings["AdmissionType"].AsString() == "ELJ_Application",
         "That is no admission type.");
-    Require(Settings["IntroMessage"].AsString().size() <= 200, "The message is too long.");
+    Require(Settings["IntroMessage"].AsString().size() <= MaxIntroMessageBytes, "The message is too long.");
     RequirePlainText(Settings["IntroMessage"].AsString(), "league's message");
+    RequireFewMarks(Settings["IntroMessage"].AsString(), "league's message");
     return Settings;
 }
 
@@ -129,8 +132,8 @@ LIST_SERVER_FUNCTION(get_joinable_leagues) {
 // ---- Membership
 
 SERVER_FUNCTION(create_league) {
-    const FString& Name = Call.Args["league_name"].Text(1, 24);
-    RequireFitName(Name, "league's name", Call.Data("ProfanityWords"));
+    const FString& Name = Call.Args["league_name"].Text(1, MaxLeagueNameCharacters);
+    RequireFitName(Name, "league's name", Call.Data("ProfanityWords"), MaxLeagueNameCharacters);
     if (FDocument Own = LeagueOfPlayer(Call); Own.Exists()) {
         // A resend after a lost reply: the league stands, and it was paid for.
         Require(Own["name"].Text() == Name && MemberOf(Own, Call.GetAccountId())["role"].Text() == "leader",

@@ -70,6 +70,7 @@ void Advance(FCall& Call, const FDocument& League, const FDocument& Instance) {
     if (Next.empty()) {
         League["progression"]["PreviousRaidInstanceKey"] = League["progression"]["CurrentRaidInstanceKey"].Get();
         League["progression"]["CurrentRaidInstanceKey"] = FJsonValue("");
+        League[RaidEndedAtKey] = Call.Now;
         return;
     }
     Instance["server_data"]["CurrentBattle"] = FJsonValue(Next);
@@ -108,10 +109,13 @@ SERVER_FUNCTION(start_raid_match) {
 
     FJsonObject Reply = DescribeBattle(Call, Battle["Definition"], Instance["server_data"]["Difficulty"].Int(), Team);
     const int64 Left = std::max<int64>(EnemyHealth(Call, Battle) - DamageOn(FightRecordOf(Instance, Type)), 1);
-    // The report of this fight is held to what the team that starts it could deal; a start sent again keeps it.
+    // The report of this fight is held to what the team that starts it could deal from now on; a start sent again
+    // keeps the first one's time.
+    const FRaidDamageBound Bound = FRaidDamageBound::For(Call, Reply["playerClientCharacters"].AsArray(), Left);
     FMatch(Call, "raidMatch")
-        .Begin(Instance["unique_key"].Text() + "/" + Type,
-               FJsonObject{{"mostDamage", MostRaidDamage(Reply["playerClientCharacters"].AsArray(), Left)}});
+        .Begin(Instance["unique_key"].Text() + "/" + Type, FJsonObject{{"startedAt", FJsonValue(Call.Now.ToIso8601())},
+                                                                       {"damagePerSecond", FJsonValue(Bound.PerSecond)},
+                                                                       {"mostDamage", FJsonValue(Bound.Ceiling)}});
     FJsonArray Opponents;
     for (const FJsonValue& Defined : Reply["aiPlayerClientCharacters"].AsArray()) {
         FJsonObject Opponent = Defined.AsObject();
@@ -139,8 +143,10 @@ SERVER_FUNCTION(end_raid_match) {
     Require(!Match.IsReported(), "That fight was reported already.");
 
     const double Reported = Call.Args["damage_dealt"].Number();
-    Require(Reported >= 0 && Reported <= Match.Details()["mostDamage"].Number(),
-            "That is more damage than the team could deal in one fight.");
+    const FDocument Started = Match.Details();
+    const FRaidDamageBound Bound{Started["damagePerSecond"].Number(), Started["mostDamage"].Int()};
+    Require(Reported >= 0 && Reported <= double(Bound.MostAfter(Call.Now - Started["startedAt"].Date())),
+            "That is more damage than the team could deal in that fight.");
 
     FDocument FightRecord = FightRecordOf(Instance, Type);
     const int64 Life = EnemyHealth(Call, BattleOfType(Call, Type));

@@ -27,26 +27,30 @@ FJsonObject PublicAccountRecord(FCall& Call, const FString& AccountId) {
             {"identity", FJsonObject{{"username", Identity["username"]}, {"avatar", Identity["avatar"]}}}};
 }
 
-/// `Same` tells whether two of these texts are one.
-template <class FSame>
-void RequireUnused(FCall& Call, std::string_view Key, EServerError Error, FSame Same) {
-    if (!Call.Args[Key].IsGiven()) return;
-    for (const FString& Other : Call.GetAllAccountIds()) {
-        const FString& Theirs = Call.DocumentOf(Other, "account")["identity"][Key].AsString();
-        Require(Other == Call.GetAccountId() || !Same(Theirs, Call.Args[Key].Text()),
-                fmt::format("That {} is taken.", Key), Error, HttpStatus::Conflict);
+/// `Holders` are the accounts that hold what was given, or one that is the same.
+void RequireUnused(FCall& Call, std::string_view Key, EServerError Error, const std::vector<FString>& Holders) {
+    for (const FString& Holder : Holders) {
+        Require(Holder == Call.GetAccountId(), fmt::format("That {} is taken.", Key), Error, HttpStatus::Conflict);
     }
 }
 
-/// A name is taken by another that looks like it, whatever hides in it or around it.
-bool LookAlike(std::string_view One, std::string_view Other) {
-    return NameLikeness(One) == NameLikeness(Other);
+/// A name is taken by another that looks like it, whatever hides in it or around it; an address by the same in
+/// another case. Each is one lookup, however many accounts there are.
+void RequireUnusedIdentity(FCall& Call) {
+    FTransaction& Transaction = Call.GetTransaction();
+    if (const FArgument Name = Call.Args["username"]; Name.IsGiven()) {
+        RequireUnused(Call, "username", EServerError::DuplicateUsername,
+                      Transaction.FindAccountsByNameLikeness(NameLikeness(Name.Text())));
+    }
+    if (const FArgument Email = Call.Args["email"]; Email.IsGiven()) {
+        RequireUnused(Call, "email", EServerError::DuplicateEmail, Transaction.FindAccountsByEmail(Email.Text()));
+    }
 }
 
 /// What others see of the player passes the text rules; the rest is only the player's.
 void RequireShowableIdentity(FCall& Call) {
     if (Call.Args["username"].IsGiven())
-        RequireFitName(Call.Args["username"].Text(), "user name", Call.Data("ProfanityWords"));
+        RequireFitName(Call.Args["username"].Text(), "user name", Call.Data("ProfanityWords"), MaxPlayerNameCharacters);
     if (Call.Args["avatar"].IsGiven()) RequirePlainText(Call.Args["avatar"].Text(), "avatar");
 }
 
@@ -89,8 +93,7 @@ RESOURCE(GetAccount, "GET /accounts/{id}") {
 
 RESOURCE(UpdateIdentity, "PUT /accounts/me/identity") {
     RequireShowableIdentity(Call);
-    RequireUnused(Call, "username", EServerError::DuplicateUsername, LookAlike);
-    RequireUnused(Call, "email", EServerError::DuplicateEmail, EqualsIgnoreCase);
+    RequireUnusedIdentity(Call);
 
     const FDocument Identity = Call.Document("account")["identity"];
     for (const char* Key : {"username", "avatar", "email", "country", "language"}) {

@@ -71,7 +71,8 @@ RESOURCE(CreateLobby, "POST /lobbies") {
     Require(std::ssize(Owned.Get().AsArray()) < MaxLobbiesPerPlayer, "You have made as many lobbies as you may.");
     Require(WriteJson(Call.Args["data"].Get()).size() <= MaxLobbyDataBytes, "The lobby's data is too large.",
             EServerError::InvalidData);
-    RequireFitName(Call.Args["name"].Text(1, MaxNameLength), "lobby's name", Call.Data("ProfanityWords"));
+    RequireFitName(Call.Args["name"].Text(1, MaxNameLength), "lobby's name", Call.Data("ProfanityWords"),
+                   MaxNameLength);
 
     const FString Id = NewId();
     Owned.Add(Id);

@@ -1,10 +1,14 @@
 #include "Resources/Profanity.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 
 #include "Backend/Refusal.h"
 #include "Core/Strings.h"
 #include "Frame/Secrets.h"
+#include "Rules/PlayerText.h"
 
 namespace {
 
@@ -49,22 +53,34 @@ bool IsLink(std::string_view Token) {
     return std::ranges::any_of(LinkStarts, [&](std::string_view Start) { return StartsWithIgnoreCase(Token, Start); });
 }
 
+bool IsMark(UChar32 CodePoint) {
+    return (U_GET_GC_MASK(CodePoint) & U_GC_M_MASK) != 0;
+}
+
+/// Which bytes of the text as it was sent lie in a hit.
 class FHitMarks {
 public:
-    explicit FHitMarks(size_t Size) : m_bHit(Size, false) {}
+    explicit FHitMarks(std::string_view Text) : m_Text(Text), m_bHit(Text.size(), false) {}
 
-    void Mark(size_t Begin, size_t End) {
-        if (std::find(m_bHit.begin() + Begin, m_bHit.begin() + End, true) == m_bHit.begin() + End) ++m_Hits;
-        std::fill(m_bHit.begin() + Begin, m_bHit.begin() + End, true);
+    void Mark(FTextSpan Span) {
+        const auto Begin = m_bHit.begin() + ptrdiff_t(Span.Begin);
+        const auto End = m_bHit.begin() + ptrdiff_t(Span.End);
+        if (std::find(Begin, End, true) == End) ++m_Hits;
+        std::fill(Begin, End, true);
     }
 
-    FMaskedText Apply(std::string_view Text, std::string_view Symbol) const {
+    /// Each letter of a hit becomes the symbol; its marks and the characters that show nothing go with it.
+    FMaskedText Apply(std::string_view Symbol) const {
         FMaskedText Result{.Hits = m_Hits};
-        for (size_t Index = 0; Index < Text.size(); ++Index) {
-            const bool bContinuation = (static_cast<unsigned char>(Text[Index]) & 0xC0) == 0x80;
-            if (!m_bHit[Index]) {
-                Result.Text += Text[Index];
-            } else if (!bContinuation) {
+        const auto* Bytes = reinterpret_cast<const uint8_t*>(m_Text.data());
+        const int32_t Length = int32_t(m_Text.size());
+        for (int32_t Offset = 0; Offset < Length;) {
+            const int32_t Begin = Offset;
+            UChar32 CodePoint = 0;
+            U8_NEXT(Bytes, Offset, Length, CodePoint);
+            if (!m_bHit[size_t(Begin)]) {
+                Result.Text.append(m_Text.substr(size_t(Begin), size_t(Offset - Begin)));
+            } else if (CodePoint < 0 || !(ShowsNothing(char32_t(CodePoint)) || IsMark(CodePoint))) {
                 Result.Text += Symbol;
             }
         }
@@ -72,6 +88,7 @@ public:
     }
 
 private:
+    std::string_view m_Text;
     std::vector<bool> m_bHit;
     int32 m_Hits = 0;
 };
@@ -87,25 +104,34 @@ FProfanityReply Error(int32 Status, std::string_view Message) {
 
 }  // namespace
 
+// Hits are looked for in the folded text, so that a word spelt with look-alikes, in fullwidth or with invisible
+// characters inside is found, and masked where it stands in the text as sent. Digits are read before the skeleton,
+// which takes a 0 for an O.
 FMaskedText MaskProfanity(std::string_view Text, const FProfanityRules& Rules, std::string_view Symbol) {
-    FHitMarks Marks(Text.size());
-    ForEachRun(Text, IsWordByte, [&](size_t Begin, size_t End) {
-        const FString Word = ToLower(Text.substr(Begin, End - Begin));
-        if (std::ranges::any_of(Rules.Words, [&](const FString& Listed) { return EqualsIgnoreCase(Listed, Word); }))
-            Marks.Mark(Begin, End);
+    FHitMarks Marks(Text);
+    const FFoldedText LookAlike = FoldText(Text, EFolding::LookAlike);
+    const std::string_view Folded = LookAlike.Text;
+    std::vector<FString> Words;
+    for (const FString& Listed : Rules.Words) Words.push_back(FoldText(Listed, EFolding::LookAlike).Text);
+
+    ForEachRun(Folded, IsWordByte, [&](size_t Begin, size_t End) {
+        if (std::ranges::find(Words, Folded.substr(Begin, End - Begin)) != Words.end())
+            Marks.Mark(LookAlike.OriginOf(Begin, End));
     });
     if (Rules.bPhoneNumbers) {
-        ForEachRun(Text, IsDigit, [&](size_t Begin, size_t End) {
-            if (End - Begin >= MinPhoneDigits) Marks.Mark(Begin, End);
+        const FFoldedText Compatible = FoldText(Text, EFolding::Compatible);
+        ForEachRun(Compatible.Text, IsDigit, [&](size_t Begin, size_t End) {
+            if (End - Begin >= MinPhoneDigits) Marks.Mark(Compatible.OriginOf(Begin, End));
         });
     }
     ForEachRun(
-        Text, [](char Byte) { return !IsSpace(Byte); },
+        Folded, [](char Byte) { return !IsSpace(Byte); },
         [&](size_t Begin, size_t End) {
-            const std::string_view Token = Text.substr(Begin, End - Begin);
-            if ((Rules.bEmails && IsEmailAddress(Token)) || (Rules.bLinks && IsLink(Token))) Marks.Mark(Begin, End);
+            const std::string_view Token = Folded.substr(Begin, End - Begin);
+            if ((Rules.bEmails && IsEmailAddress(Token)) || (Rules.bLinks && IsLink(Token)))
+                Marks.Mark(LookAlike.OriginOf(Begin, End));
         });
-    return Marks.Apply(Text, Symbol);
+    return Marks.Apply(Symbol);
 }
 
 FProfanityReply ServeProfanity(const FProfanityRequest& Request) {

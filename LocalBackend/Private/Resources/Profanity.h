@@ -33,6 +33,7 @@ struct FProfanityRules {
     bool bLinks = false;
 };
 
-/// Each character of a hit becomes `Symbol`: the listed words, whole and in any case, and as asked, e-mail addresses,
-/// runs of seven or more digits, and links.
+/// Each character of a hit becomes `Symbol`: the listed words, whole and in any case, written with look-alikes of
+/// another script or width or with invisible characters inside; and as asked, e-mail addresses, runs of seven or
+/// more digits, and links. A letter's marks, and the characters that show nothing, go with it.
 FMaskedText MaskProfanity(std::string_view Text, const FProfanityRules& Rules, std::string_view Symbol);

@@ -66,7 +66,7 @@ RESOURCE(UpdateProfile, "PUT /profiles/{id}") {
     // Others see the name in chat, leagues and the arena. One stored before this rule stands until it changes.
     const FArgument Name = Call.Args["data"]["displayName"];
     if (Name.IsGiven() && Name.Text() != Call.Document("profile")["data"]["displayName"].Text())
-        RequireFitName(Name.Text(), "display name", Call.Data("ProfanityWords"));
+        RequireFitName(Name.Text(), "display name", Call.Data("ProfanityWords"), MaxPlayerNameCharacters);
 
     Call.Document("profile")["data"] = Call.Args["data"].Object();
     return SelectFields(FullProfileRecord(Call, Call.GetAccountId()), Call.Args["fields"], "account_id");

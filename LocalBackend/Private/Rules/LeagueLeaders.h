@@ -14,5 +14,6 @@ bool IsMadeUp(FCall& Call, const FDocument& Member);
 /// the other applications. An application that a real leader has left for a week lapses.
 void SettleApplications(FCall& Call);
 
-/// A made-up officer or leader starts the raid's first battle, at the first difficulty, when none is under way.
+/// A made-up officer or leader starts the raid's first battle, at the first difficulty, when none is under way and
+/// the last one ended a day or more before.
 void StartRaidByOfficers(FCall& Call, const FDocument& League);

@@ -16,6 +16,11 @@ int64 ShardsForDuplicate(FCall& Call, const FString& Id) {
         ElementAt(CharacterRules(Call)["ShardGrowthTables"][Base["ShardGrowth"].AsString()], 0).AsInteger(), 0);
 }
 
+FJsonObject CurrencyReward(const FString& Currency, int64 Amount) {
+    return {{"__type", "Reward_FixedCurrency"},
+            {"CurrencyReward", FJsonObject{{"CurrencyType", Currency}, {"Amount", Amount}}}};
+}
+
 }  // namespace
 
 void FLoot::GrantTable(std::string_view Key) {
@@ -55,8 +60,10 @@ void FLoot::Grant(const FJsonValue& Reward) {
 }
 
 void FLoot::GrantAccountXP(int64 Amount) {
-    AddAccountXP(m_Call, Amount);
+    const int64 Energy = AddAccountXP(m_Call, Amount);
     m_Granted.push_back(FJsonObject{{"__type", "Reward_AccountXP"}, {"Amount", Amount}});
+    // The levels that it reaches pay their energy, which the results list beside the experience.
+    if (Energy > 0) m_Granted.push_back(CurrencyReward("AccountEnergy", Energy));
 }
 
 void FLoot::GrantCurrencyPackReward(const FJsonValue& Reward) {
@@ -66,8 +73,7 @@ void FLoot::GrantCurrencyPackReward(const FJsonValue& Reward) {
 
 void FLoot::GrantCurrency(const FString& Currency, int64 Amount) {
     AddCurrency(m_Call, Currency, Amount);
-    m_Granted.push_back(FJsonObject{{"__type", "Reward_FixedCurrency"},
-                                    {"CurrencyReward", FJsonObject{{"CurrencyType", Currency}, {"Amount", Amount}}}});
+    m_Granted.push_back(CurrencyReward(Currency, Amount));
 }
 
 void FLoot::GrantGear(const FString& Key) {

@@ -65,7 +65,7 @@ int64 GetAccountLevel(FCall& Call) {
     return Level <= 0 ? 1 : std::min(Level, Tuning(Call)["MaxAccountLevel"].AsInteger());
 }
 
-void AddAccountXP(FCall& Call, int64 Amount) {
+int64 AddAccountXP(FCall& Call, int64 Amount) {
     const FJsonValue& Levels = Tuning(Call)["AccountLevelStats"];
     const FDocument Level = Call.Profile()["accountLevel"];
     const int64 LevelBefore = Level.Int();
@@ -74,10 +74,12 @@ void AddAccountXP(FCall& Call, int64 Amount) {
 
     LevelUp(Level, Call.Profile()["accountXP"] += Amount, Tuning(Call)["MaxAccountLevel"].AsInteger(),
             [&](int64 From) { return ElementAt(Levels, From - 1)["XPToNextLevel"].AsInteger(); });
-    for (int64 Reached = LevelBefore + 1; Reached <= Level.Int(); ++Reached) {
-        AddCurrency(Call, EnergyCurrency, ElementAt(Levels, Reached - 1)["EnergyAwardedWhenReached"].AsInteger());
-    }
+    int64 Energy = 0;
+    for (int64 Reached = LevelBefore + 1; Reached <= Level.Int(); ++Reached)
+        Energy += ElementAt(Levels, Reached - 1)["EnergyAwardedWhenReached"].AsInteger();
+    if (Energy > 0) AddCurrency(Call, EnergyCurrency, Energy);
     if (Level.Int() > LevelBefore) MissionSlots(Call);
+    return Energy;
 }
 
 const FJsonValue& CharacterRules(FCall& Call) {

@@ -20,7 +20,8 @@ void SpendPrice(FCall& Call, const FJsonValue& Price);
 
 /// The stored level, read as the game reads it: at least 1, and at most the game data's top level.
 int64 GetAccountLevel(FCall& Call);
-void AddAccountXP(FCall& Call, int64 Amount);
+/// Gives the energy of every level reached, and returns how much that was.
+int64 AddAccountXP(FCall& Call, int64 Amount);
 
 /// The game data's rules for every character: shard growth, promotion prices and the like.
 const FJsonValue& CharacterRules(FCall& Call);

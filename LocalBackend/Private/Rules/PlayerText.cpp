@@ -1,17 +1,26 @@
 #include "Rules/PlayerText.h"
 
 #include <fmt/core.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
+#include <array>
 #include <memory>
+#include <unordered_map>
 
 #include "Backend/Refusal.h"
+#include "Core/Strings.h"
 #include "Resources/Profanity.h"
 
 namespace {
+
+/// Vietnamese sets two marks on a vowel and Thai two on a consonant; pointed Hebrew and the stacks of Tibetan reach
+/// three. More than that is a letter buried under marks that spill over the lines around it.
+constexpr int32 MaxMarksOnALetter = 3;
 
 struct FSpoofCheckerCloser {
     void operator()(USpoofChecker* Checker) const { uspoof_close(Checker); }
@@ -31,6 +40,23 @@ const USpoofChecker& SpoofChecker() {
     return *Checker;
 }
 
+const icu::Normalizer2& Normalizer(const icu::Normalizer2* (*GetInstance)(UErrorCode&)) {
+    UErrorCode Status = U_ZERO_ERROR;
+    const icu::Normalizer2* Found = GetInstance(Status);
+    if (U_FAILURE(Status)) throw std::runtime_error(fmt::format("no normalizer: {}", u_errorName(Status)));
+    return *Found;
+}
+
+const icu::Normalizer2& Nfkc() {
+    static const icu::Normalizer2& Found = Normalizer(&icu::Normalizer2::getNFKCInstance);
+    return Found;
+}
+
+const icu::Normalizer2& Nfd() {
+    static const icu::Normalizer2& Found = Normalizer(&icu::Normalizer2::getNFDInstance);
+    return Found;
+}
+
 /// Calls `Visit(CodePoint)` for each character, and gives false at the first byte that is not well-formed UTF-8
 /// (an overlong form, a surrogate, a cut sequence).
 template <class FVisit>
@@ -46,18 +72,93 @@ bool ForEachCodePoint(std::string_view Text, FVisit Visit) {
     return true;
 }
 
-bool ShowsNothing(UChar32 CodePoint) {
-    // The blank Braille pattern is a symbol without a dot, and so a space that no rule of spaces knows.
-    constexpr UChar32 BlankBraille = 0x2800;
-    return CodePoint == BlankBraille || u_hasBinaryProperty(CodePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+template <class FKeep>
+icu::UnicodeString Kept(const icu::UnicodeString& Text, FKeep Keep) {
+    icu::UnicodeString Result;
+    for (int32_t Index = 0; Index < Text.length(); Index = Text.moveIndex32(Index, 1)) {
+        if (const UChar32 CodePoint = Text.char32At(Index); Keep(CodePoint)) Result.append(CodePoint);
+    }
+    return Result;
 }
 
-icu::UnicodeString WithoutWhatShowsNothing(std::string_view Name) {
-    icu::UnicodeString Kept;
-    ForEachCodePoint(Name, [&](UChar32 CodePoint) {
-        if (!ShowsNothing(CodePoint)) Kept.append(CodePoint);
-    });
-    return Kept.trim();
+icu::UnicodeString Skeleton(const icu::UnicodeString& Text) {
+    UErrorCode Status = U_ZERO_ERROR;
+    icu::UnicodeString Result;
+    uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, Text, Result, &Status);
+    return U_SUCCESS(Status) ? Result : Text;
+}
+
+/// A stroke or a slash through the letter before, such as U+0338, which leaves it recognisable.
+bool IsOverlay(UChar32 CodePoint) {
+    constexpr uint8_t OverlayClass = 1;
+    return u_getCombiningClass(CodePoint) == OverlayClass;
+}
+
+icu::UnicodeString FoldPiece(const icu::UnicodeString& Piece, EFolding Folding) {
+    UErrorCode Status = U_ZERO_ERROR;
+    const icu::UnicodeString Compatible = Nfkc().normalize(Piece, Status);
+    icu::UnicodeString Folded =
+        Kept(U_SUCCESS(Status) ? Compatible : Piece, [](UChar32 C) { return !ShowsNothing(C); });
+    if (Folding == EFolding::Compatible) return Folded;
+
+    // The skeleton before the case: the confusables map the capitals of Cyrillic and Greek onto Latin ones, which
+    // their small letters often are not. Capitals first, so that case never parts two texts (a capital I is an l,
+    // a small i is not), and a second round for what a small letter looks like (an m is an r and an n).
+    Folded.toUpper(icu::Locale::getRoot());
+    for (int32 Round = 0; Round < 2; ++Round) Folded = Skeleton(Folded).foldCase();
+    return Kept(Folded, [](UChar32 C) { return !IsOverlay(C); });
+}
+
+/// Most pieces are one character, and a player's text uses few: those are folded once on each thread.
+const FString& FoldedCharacter(UChar32 Character, EFolding Folding) {
+    constexpr UChar32 AsciiEnd = 0x80;
+    static const auto FoldAscii = [](EFolding Kind) {
+        std::array<FString, AsciiEnd> Folds;
+        for (UChar32 Each = 0; Each < AsciiEnd; ++Each)
+            FoldPiece(icu::UnicodeString(Each), Kind).toUTF8String(Folds[size_t(Each)]);
+        return Folds;
+    };
+    static const std::array<FString, AsciiEnd> AsciiFolds[] = {FoldAscii(EFolding::Compatible),
+                                                               FoldAscii(EFolding::LookAlike)};
+    if (Character < AsciiEnd) return AsciiFolds[size_t(Folding)][size_t(Character)];
+
+    constexpr size_t MaxRemembered = 16384;
+    thread_local std::unordered_map<UChar32, FString> Remembered[2];
+    std::unordered_map<UChar32, FString>& Folds = Remembered[size_t(Folding)];
+    if (const auto Found = Folds.find(Character); Found != Folds.end()) return Found->second;
+    if (Folds.size() == MaxRemembered) Folds.clear();
+    FString& Fold = Folds[Character];
+    FoldPiece(icu::UnicodeString(Character), Folding).toUTF8String(Fold);
+    return Fold;
+}
+
+/// Each piece begins where the normalizer may begin anew, so that folding the pieces one by one folds the whole, and
+/// each folded byte can say which piece of the original it comes from.
+template <class FVisit>
+void ForEachPiece(std::string_view Text, FVisit Visit) {
+    const auto* Bytes = reinterpret_cast<const uint8_t*>(Text.data());
+    const int32_t Length = int32_t(Text.size());
+    icu::UnicodeString Piece;
+    size_t PieceBegin = 0;
+    const auto Finish = [&](size_t End) {
+        if (!Piece.isEmpty()) Visit(&Piece, FTextSpan{PieceBegin, End});
+        Piece.remove();
+        PieceBegin = End;
+    };
+    for (int32_t Offset = 0; Offset < Length;) {
+        const int32_t Begin = Offset;
+        UChar32 CodePoint = 0;
+        U8_NEXT(Bytes, Offset, Length, CodePoint);
+        if (CodePoint < 0) {
+            Finish(size_t(Begin));
+            Visit(nullptr, FTextSpan{size_t(Begin), size_t(Offset)});
+            PieceBegin = size_t(Offset);
+            continue;
+        }
+        if (Nfkc().hasBoundaryBefore(CodePoint)) Finish(size_t(Begin));
+        Piece.append(CodePoint);
+    }
+    Finish(Text.size());
 }
 
 std::vector<FString> ListedWords(const FJsonValue& ProfanityWords) {
@@ -72,7 +173,38 @@ FMaskedText Mask(std::string_view Text, const FJsonValue& ProfanityWords) {
     return MaskProfanity(Text, {.Words = Words, .bEmails = true, .bPhoneNumbers = true, .bLinks = true}, "*");
 }
 
+void RequireNoFormatCharacters(std::string_view Name, std::string_view What) {
+    bool bVisible = true;
+    ForEachCodePoint(Name, [&](UChar32 CodePoint) {
+        if (u_charType(CodePoint) == U_FORMAT_CHAR) bVisible = false;
+    });
+    Require(bVisible, fmt::format("The {} holds an invisible character.", What));
+}
+
 }  // namespace
+
+bool ShowsNothing(char32_t CodePoint) {
+    // The blank Braille pattern is a symbol without a dot, and so a space that no rule of spaces knows.
+    constexpr char32_t BlankBraille = 0x2800;
+    return CodePoint == BlankBraille || u_hasBinaryProperty(UChar32(CodePoint), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+FFoldedText FoldText(std::string_view Text, EFolding Folding) {
+    FFoldedText Folded;
+    Folded.Text.reserve(Text.size());
+    Folded.Origins.reserve(Text.size());
+    ForEachPiece(Text, [&](const icu::UnicodeString* Piece, FTextSpan Origin) {
+        if (Piece && Piece->countChar32() == 1) {
+            Folded.Text += FoldedCharacter(Piece->char32At(0), Folding);
+        } else if (Piece) {
+            FoldPiece(*Piece, Folding).toUTF8String(Folded.Text);
+        } else {
+            Folded.Text.append(Text.substr(Origin.Begin, Origin.End - Origin.Begin));
+        }
+        Folded.Origins.resize(Folded.Text.size(), Origin);
+    });
+    return Folded;
+}
 
 bool IsWellFormedUtf8(std::string_view Text) {
     return ForEachCodePoint(Text, [](UChar32) {});
@@ -81,15 +213,37 @@ bool IsWellFormedUtf8(std::string_view Text) {
 void RequirePlainText(std::string_view Text, std::string_view What) {
     bool bShowable = true;
     const bool bWellFormed = ForEachCodePoint(Text, [&](UChar32 CodePoint) {
-        if (u_charType(CodePoint) == U_CONTROL_CHAR || u_hasBinaryProperty(CodePoint, UCHAR_BIDI_CONTROL))
+        const int8_t Type = u_charType(CodePoint);
+        if (Type == U_CONTROL_CHAR || Type == U_LINE_SEPARATOR || Type == U_PARAGRAPH_SEPARATOR ||
+            u_hasBinaryProperty(CodePoint, UCHAR_BIDI_CONTROL))
             bShowable = false;
     });
     Require(bWellFormed, fmt::format("The {} is not valid UTF-8.", What));
     Require(bShowable, fmt::format("The {} holds a control character.", What));
 }
 
-void RequireFitName(std::string_view Name, std::string_view What, const FJsonValue& ProfanityWords) {
+void RequireFewMarks(std::string_view Text, std::string_view What) {
+    UErrorCode Status = U_ZERO_ERROR;
+    const icu::UnicodeString Decomposed =
+        Nfd().normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(Text.data(), int32_t(Text.size()))), Status);
+    int32 Marks = 0;
+    int32 MostMarks = 0;
+    for (int32_t Index = 0; Index < Decomposed.length(); Index = Decomposed.moveIndex32(Index, 1)) {
+        Marks = (U_GET_GC_MASK(Decomposed.char32At(Index)) & U_GC_M_MASK) ? Marks + 1 : 0;
+        MostMarks = std::max(MostMarks, Marks);
+    }
+    Require(U_SUCCESS(Status) && MostMarks <= MaxMarksOnALetter,
+            fmt::format("A letter of the {} carries more than {} marks.", What, MaxMarksOnALetter));
+}
+
+void RequireFitName(std::string_view Name, std::string_view What, const FJsonValue& ProfanityWords,
+                    int32 MaxCharacters) {
     RequirePlainText(Name, What);
+    // First of the rest, which read the whole name more slowly.
+    Require(CountCharacters(Name) <= MaxCharacters,
+            fmt::format("The {} holds at most {} characters.", What, MaxCharacters));
+    RequireNoFormatCharacters(Name, What);
+    RequireFewMarks(Name, What);
     Require(Mask(Name, ProfanityWords).Hits == 0, fmt::format("That {} is not allowed.", What));
     Require(!NameLikeness(Name).empty(), fmt::format("The {} shows nothing.", What));
 
@@ -99,16 +253,18 @@ void RequireFitName(std::string_view Name, std::string_view What, const FJsonVal
 }
 
 FString NameLikeness(std::string_view Name) {
-    icu::UnicodeString Folded = WithoutWhatShowsNothing(Name);
-    Folded.foldCase();
-    UErrorCode Status = U_ZERO_ERROR;
-    icu::UnicodeString Skeleton;
-    uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, Folded, Skeleton, &Status);
-    if (U_FAILURE(Status)) Skeleton = Folded;
-    // A skeleton's letters may be capitals (a zero is a capital O), and its spaces those that a no-break space is.
-    Skeleton.foldCase().trim();
+    const FString Folded = FoldText(Name, EFolding::LookAlike).Text;
     FString Likeness;
-    Skeleton.toUTF8String(Likeness);
+    bool bSpaceBefore = false;
+    ForEachCodePoint(Folded, [&](UChar32 CodePoint) {
+        if (u_isUWhiteSpace(CodePoint)) {
+            bSpaceBefore = true;
+            return;
+        }
+        if (bSpaceBefore && !Likeness.empty()) Likeness += ' ';
+        bSpaceBefore = false;
+        icu::UnicodeString(CodePoint).toUTF8String(Likeness);
+    });
     return Likeness;
 }
 

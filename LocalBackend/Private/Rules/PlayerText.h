@@ -5,22 +5,65 @@
 // What a player writes for others to read. The game's own filter runs on the sender's device, which a modified
 // client skips, so the back end judges every such text again before it stores or passes it on.
 
+/// The longest name that a player may give themselves, in characters: as many as the name box of the player's card
+/// lets one type.
+inline constexpr int32 MaxPlayerNameCharacters = 15;
+
 /// Every character is whole and in its shortest form, and none is a surrogate.
 bool IsWellFormedUtf8(std::string_view Text);
 
-/// Valid UTF-8, with no control characters and no bidirectional controls: either would garble or reorder what the
-/// reader's screen shows around it. `What` names the text in the refusal.
+/// Valid UTF-8, with no control characters, no line or paragraph separators and no bidirectional controls: each
+/// would garble or reorder what the reader's screen shows around it. `What` names the text in the refusal.
 void RequirePlainText(std::string_view Text, std::string_view What);
 
-/// A name is plain text that the profanity stand-in would leave as it is, that shows more than spaces, and that keeps
-/// to one writing system as the spoof checker judges it (Latin with Cyrillic look-alikes is refused; Japanese, which
-/// mixes three scripts, is not). `ProfanityWords` is the list of the sample data.
-void RequireFitName(std::string_view Name, std::string_view What, const FJsonValue& ProfanityWords);
+/// No letter carries more combining marks than a real script needs, however the letter is composed.
+void RequireFewMarks(std::string_view Text, std::string_view What);
 
-/// What names that look alike share: the confusable skeleton of the case-folded name, without the characters that
-/// show nothing, folded again and without its outer spaces of any width. Two names are one when their likenesses are
-/// equal.
+/// A name is plain text with no format characters (invisible ones among them), few marks on each letter, and at most
+/// `MaxCharacters` characters; one that the profanity stand-in would leave as it is, that shows more than spaces, and
+/// that keeps to one writing system as the spoof checker judges it (Latin with Cyrillic look-alikes is refused;
+/// Japanese, which mixes three scripts, is not). `ProfanityWords` is the list of the sample data.
+void RequireFitName(std::string_view Name, std::string_view What, const FJsonValue& ProfanityWords,
+                    int32 MaxCharacters);
+
+/// What names that look alike share: the folded name (`EFolding::LookAlike`), with each run of spaces of any width
+/// made one space and none at either end. Two names are one when their likenesses are equal.
 FString NameLikeness(std::string_view Name);
+
+/// The version of `NameLikeness`. Likenesses that were stored under another one are worked out again.
+inline constexpr int64 NameLikenessVersion = 1;
 
 /// The text with every hit of the profanity stand-in masked, as other players may see it.
 FString MaskedForOthers(std::string_view Text, const FJsonValue& ProfanityWords);
+
+/// Bytes [Begin, End) of a text.
+struct FTextSpan {
+    size_t Begin = 0;
+    size_t End = 0;
+};
+
+enum class EFolding {
+    /// The compatibility form (a fullwidth letter or digit is the plain one), without the characters that show
+    /// nothing.
+    Compatible,
+    /// That, read as its confusable skeleton in one case and without overlaid marks, so that look-alikes of another
+    /// script, width or case read the same: "ВОВ", "ＢＯＢ", "B0B" and "bob" are all "bob".
+    LookAlike,
+};
+
+/// A text as the text rules read it, and where each of its bytes comes from, so that what is found in it can be
+/// masked in the text as it was sent.
+struct FFoldedText {
+    FString Text;
+    /// For each byte of `Text`, the bytes of the original that it stands for.
+    std::vector<FTextSpan> Origins;
+
+    /// The bytes of the original that the folded bytes [Begin, End) stand for; End is past Begin.
+    FTextSpan OriginOf(size_t Begin, size_t End) const { return {Origins[Begin].Begin, Origins[End - 1].End}; }
+};
+
+/// The one folding that chat, names and likenesses share. Bytes that are not well-formed UTF-8 stay as they are.
+FFoldedText FoldText(std::string_view Text, EFolding Folding);
+
+/// The default-ignorable characters, which take no room and draw nothing, and the blank Braille pattern.
+bool ShowsNothing(char32_t CodePoint);

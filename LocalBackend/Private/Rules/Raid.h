@@ -6,6 +6,8 @@
 
 inline constexpr const char* RaidTemplateKey = "TestRaidTemplate_01";
 inline constexpr int64 RaidDifficultyCount = 3;
+/// Where a league keeps when its last raid ended, beside what the game reads of it.
+inline constexpr const char* RaidEndedAtKey = "raidEndedAt";
 
 const FJsonValue& RaidTemplate(FCall& Call);
 /// The template's battle of that type, or null.

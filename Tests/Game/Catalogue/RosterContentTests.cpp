@@ -122,4 +122,47 @@ TEST_F(RosterContent, EveryThugIsFoughtInSomeBattle) {
     }
 }
 
+// A story tells the player whom they are about to meet: by name, or by a card's title brought in with an article ("the
+// warlord" is the Iron Warlord, "an engineer" the Arc Engineer). Whoever it speaks of must be in the line-up.
+TEST_F(RosterContent, EveryFighterABattleStorySpeaksOfIsFoughtThere) {
+    std::map<FString, std::set<FString>> ByName, ByTitle;
+    for (const FCharacterTypeDefinition& Row : GetDefault<UCharacterLibrary>()->Characters) {
+        const FString Fighter = BaseName(Row.CharacterType);
+        ByName[ToLower(Fighter)].insert(Fighter);
+        const auto* Legend = Cast<UUICharacterAssetLegend>(
+            FStringAssetReference("/Game/UI/Assets/Characters/" + Row.CharacterType.ToString() + "/Legend")
+                .LoadObject());
+        if (Legend && !Legend->VariantName.IsEmpty())
+            ByTitle[ToLower(Split(Legend->VariantName.ToString(), " ").back())].insert(Fighter);
+    }
+
+    for (const FCampaign& Campaign : GameData().GetCampaignModeData().Campaigns) {
+        for (const FBattleDefinition& Battle : Campaign.BattleList) {
+            const FString Story = Game().GetText("Campaign", FName(Battle.BattleName.ToString() + "_Desc")).ToString();
+            SCOPED_TRACE(Battle.BattleName.ToString() + ": " + Story);
+            std::set<FString> Foes;
+            for (const FBattleAIDefinition& Foe : Battle.AI) Foes.insert(BaseName(Foe.AICharacterID));
+            const auto ExpectFought = [&](const std::set<FString>& Fighters, const FString& Word) {
+                EXPECT_TRUE(
+                    std::ranges::any_of(Fighters, [&](const FString& Fighter) { return Foes.contains(Fighter); }))
+                    << "it speaks of \"" << Word << "\", who is not fought there";
+            };
+
+            FString Word, Before;
+            for (const char Letter : Story + " ") {
+                if (std::isalpha(static_cast<unsigned char>(Letter))) {
+                    Word += static_cast<char>(std::tolower(static_cast<unsigned char>(Letter)));
+                    continue;
+                }
+                if (Word.empty()) continue;
+                if (const auto Found = ByName.find(Word); Found != ByName.end()) ExpectFought(Found->second, Word);
+                const bool bIntroduced = Before == "a" || Before == "an" || Before == "the";
+                if (const auto Found = ByTitle.find(Word); Found != ByTitle.end() && bIntroduced)
+                    ExpectFought(Found->second, Word);
+                Before = std::exchange(Word, FString());
+            }
+        }
+    }
+}
+
 }  // namespace

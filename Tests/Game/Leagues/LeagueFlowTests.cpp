@@ -259,6 +259,8 @@ TEST_F(FLeagueFlowTest, AFoundersRaidFightWearsItsEnemyDownAndItsFallMovesTheRai
     const ACombatCharacter& Enemy = *Fight->GetActiveAICharacter();
     ASSERT_TRUE(Fight->ToggleAutoPlay());
     Engine->RunUntil([&] { return Enemy.Health < Enemy.HealthMax; }, 120);
+    // The back end's clock stands still in tests, and a report is held to what the team deals in the time it fought.
+    Backend.AdvanceClock(FTimespan::FromMinutes(2));
     Fight->StartFightTimer(0);
     Engine->RunUntil([&] { return Fight->IsCombatOver(); }, 30);
     RunUntil([&] { return Backend.CountRequests("/ssc/invoke/end_raid_match") == 1; });
@@ -286,6 +288,7 @@ TEST_F(FLeagueFlowTest, AFoundersRaidFightWearsItsEnemyDownAndItsFallMovesTheRai
     ASSERT_GT(Log.EnemyData->HealthPercent, 0.0f);
     const int32 Soft = Profile().GetCurrencyAmount(ECurrencyType::SoftCurrency);
     ASSERT_TRUE(std::get<0>(Start()));
+    Backend.AdvanceClock(FTimespan::FromMinutes(2));
     ASSERT_TRUE(Act([&](auto Done) { Leagues().EndRaidMatch(FMatchSummary(), Done, Health); }));
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::SoftCurrency), Soft + 500) << "the felled sub-boss's reward";

@@ -30,10 +30,10 @@ TEST_F(Objectives, AnAchievementsStateAndTextFollowItsCurrentTier) {
         int32 Count, TiersClaimed;
         EObjectiveState State;
         const char* Text;
-    } Cases[] = {{4, 0, Incomplete, "Chests to buy: 5"},
-                 {5, -3, Complete, "Chests to buy: 5"},
-                 {9, 1, Incomplete, "Chests to buy: 10"},
-                 {10, 2, Claimed, "Chests to buy: 10"}};
+    } Cases[] = {{4, 0, Incomplete, "Buy chests: 5"},
+                 {5, -3, Complete, "Buy chests: 5"},
+                 {9, 1, Incomplete, "Buy chests: 10"},
+                 {10, 2, Claimed, "Buy chests: 10"}};
     const FAchievementRecord Clash{.Achievement = EAchievement::WinAClash, .Count = 99};
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Count);

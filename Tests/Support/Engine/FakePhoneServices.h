@@ -67,6 +67,7 @@ private:
 class FFakeGameCenter final : public FGameCenter {
 public:
     bool IsSupported() const override { return bSupported; }
+    bool IsAvailable() const override { return true; }
     bool IsAuthenticated() const override { return bSignedIn; }
     FString GetPlayerId() const override { return bSignedIn ? PlayerId : ""; }
     FString GetPlayerNickname() const override { return bSignedIn ? Nickname : ""; }
@@ -118,6 +119,7 @@ private:
 /// Starts logged out.
 class FFakeFacebook final : public FFacebook {
 public:
+    bool IsAvailable() const override { return true; }
     std::optional<FFacebookUser> GetUser() const override { return User; }
     void Login(std::function<void()> OnClosed) override {
         User = UserWhoLogsIn;

@@ -31,6 +31,8 @@ void ChatLogic::onValueMessage(const Value* value) {
         for (const ValuePtr& entry : listAt(command, "messages")) addMessage(entry.get());
     } else if (name == "msg") {
         addMessage(command.get("msg"));
+    } else if (name == "refused") {
+        notifyAll(refusalListeners, command.getString("msg"));
     }
 }
 

@@ -58,6 +58,9 @@ public:
     void onValueMessage(const Value* value) override;
 
     Listeners<std::shared_ptr<ChatMessage>> messageListeners;
+    /// The server would not pass on one of the player's own lines, and says why. It answers each line in the order
+    /// they were sent, either so or by passing it on to everyone, the sender included.
+    Listeners<string> refusalListeners;
     vector<std::shared_ptr<ChatMessage>> messages;
 
 private:

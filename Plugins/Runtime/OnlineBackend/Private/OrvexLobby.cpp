@@ -56,11 +56,15 @@ void UOrvexLobby::ListenTo(orvex::RealtimeSession& Session) {
     Session.playerLeftListeners[OrvexListenerName] = Forward(&UOrvexLobby::OnPlayerLeft);
     Session.playerReconnectedListeners[OrvexListenerName] = Forward(&UOrvexLobby::OnPlayerReconnected);
 
-    GetChatLogic(GetRecordAs<orvex::Lobby>())->messageListeners[OrvexListenerName] = [Self](const auto& Said) {
+    orvex::ChatLogic* Chat = GetChatLogic(GetRecordAs<orvex::Lobby>());
+    Chat->messageListeners[OrvexListenerName] = [Self](const auto& Said) {
         if (!Self) return;
         Self->OnChatMessage.Broadcast({FOrvexValueUtils::ToEngineText(Said->accountId),
                                        FOrvexValueUtils::ToDateTime(Said->time),
                                        FOrvexValueUtils::ToEngineText(Said->message)});
+    };
+    Chat->refusalListeners[OrvexListenerName] = [Self](const orvex::string& Why) {
+        if (Self) Self->OnChatRefused.Broadcast(FOrvexValueUtils::ToEngineText(Why));
     };
 }
 

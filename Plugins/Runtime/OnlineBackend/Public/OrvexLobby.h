@@ -47,6 +47,8 @@ public:
     TEvent<const FString&> OnPlayerReconnected;
     /// Every join replays the room's history.
     TEvent<const FOrvexLobbyChatMessage&> OnChatMessage;
+    /// The server passed on none of the player's own lines, the oldest that it has not answered; it tells why.
+    TEvent<const FString&> OnChatRefused;
 
 private:
     void ListenTo(orvex::RealtimeSession& Session);

@@ -30,6 +30,8 @@ assets.Line = {
       ui.Touchable { "SenderButton", Fill = 1, OnClicked = "SpawnProfilePopup",
         ui.Strong { "Sender", Color = color.Cyan, Align = "Left" } },
       ui.Label { "Time", Align = "Middle" },
+      -- A line of the player's own that the chat did not pass on: only they see it, and not as said.
+      ui.Label { "NotSent", Align = "Middle", Text = text "ChatNotSent", Color = color.Bad, Shown = false },
     },
     ui.Paragraph { "Said" },
   },
@@ -37,6 +39,11 @@ assets.Line = {
     SetName = function(self, name) self.Sender:SetText(name) end,
     SetMessage = function(self, message) self.Said:SetText(message) end,
     SetTime = function(self, seconds) self.Time:SetText(ago(seconds)) end,
+    MarkNotSent = function(self)
+      self.Time:SetShown(false)
+      self.NotSent:SetShown(true)
+      self.Said:SetColorAndOpacity(color.Muted)
+    end,
   },
 }
 

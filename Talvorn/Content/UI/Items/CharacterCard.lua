@@ -27,6 +27,13 @@ return {
         },
       },
     },
+    -- A team member, marked as the team editor marks the fighters in its places.
+    ui.Pill { "mOnTeamMark", Align = "TopCenter", Margin = { 0, 56 }, Shown = false,
+      ui.Row { Spacing = 4,
+        ui.Badge { Size = 20, Padding = 2, Tint = ui.Color.Good, Align = "Middle", ui.Icon("Check", 14, { Align = "Center" }) },
+        ui.Strong { "mOnTeamTxt", FontSize = 13, Align = "Middle" },
+      },
+    },
     ui.Well { "Veil", Opacity = 0, Margin = 4,
       ui.TextWidget(ui.Heading { "mUnavailableTxt", FontSize = 17, Outline = true, Align = "Center" }),
     },

@@ -53,7 +53,7 @@ return {
       ui.Widget("UWidgetSwitcher", { "LeagueOptionsSwitcher", Width = 260,
         Children = {
           ui.Panel { Padding = space.M,
-            ui.Caption { Text = text "SelectMember", Justify = "Center", Align = "Center" } },
+            ui.Caption { "SelectMemberText", Text = text "SelectMember", Justify = "Center", Align = "Center" } },
           ui.Panel { Padding = space.M,
             ui.Column { Spacing = space.S,
               ui.Section(ui.Heading { Text = text "Manage" }),

@@ -38,6 +38,8 @@ return {
       ui.Column { Spacing = space.M,
         ui.Row { Spacing = space.L,
           ui.Section(ui.Title { Text = text "Upgrades" }, { Fill = 1 }),
+          -- Why the buttons are grey for a member, beside the coins that they cannot spend.
+          ui.Caption { "UpgradeRankText", Text = text "UpgradesNeedRank", Align = "Middle", Shown = false },
           ui.TextWidget(ui.Heading { "AvailablePointsText", Align = "Middle", Color = color.Gold }),
         },
         ui.Row { Spacing = space.M, track("Armory", "Armory", "Shield"), buy "Armory" },

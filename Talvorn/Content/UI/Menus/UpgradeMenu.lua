@@ -128,6 +128,7 @@ return {
           ui.TextWidget(ui.Caption { "mSortOrderText", VAlign = "Center" }),
           ui.Button { "CloseGearList", Kind = "Neutral", Icon = "Close", OnClicked = "DismissGearList" },
         },
+        ui.Caption { "mNoGearText", Shown = false },
         ui.Scroll { "mGearSlotList", Fill = 1 },
       },
     },

@@ -20,6 +20,10 @@ return {
   },
   Events = {
     SetCharacterName = function(self, name) self.CharacterName:SetText(name) end,
-    SetEntryData = function(self, entry) self.Entry:SetData(entry) end,
+    SetEntryData = function(self, entry)
+      self.Entry:SetData(entry)
+      -- The entry is shown as it will run, but nothing is assigned until Send: its state would say otherwise.
+      self.Entry.Mission.StatePill:SetShown(false)
+    end,
   },
 }

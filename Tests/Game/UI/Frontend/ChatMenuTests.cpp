@@ -36,6 +36,9 @@ protected:
 
     static ULobbyManager& Lobbies() { return *Game().m_LobbyManager; }
     int32 LineCount() const { return Cast<UPanelWidget>(Widget->GetWidgetFromName("Lines"))->GetChildrenCount(); }
+    const UChatMessage& LineAt(int32 Index) const {
+        return *Cast<UChatMessage>(Cast<UPanelWidget>(Widget->GetWidgetFromName("Lines"))->GetChildAt(Index));
+    }
     FString Typed() const { return Cast<UTextBlock>(Widget->GetWidgetFromName("Entry"))->GetText().ToString(); }
 
     void Type(const FString& Text, ETextCommit Method = ETextCommit::OnEnter) {
@@ -79,6 +82,27 @@ TEST_F(Chat, SendsOnEnterOrFocusLossAndKeepsWhatTheFilterCouldNotCheck) {
     Type("lost on the way");
     Expect(1);
     EXPECT_EQ(Typed(), "lost on the way");
+}
+
+// The server passes on three lines a second from a player; the test's clock stands still, so the fourth is refused.
+TEST_F(Chat, ALineThatTheServerRefusesStaysInItsSendersLogMarkedNotSent) {
+    const std::set<FString> Said{"one", "two", "three", "four"};
+    for (const FString& Line : Said) Type(Line);
+    Expect(4);
+    ASSERT_EQ(LineCount(), 4) << "the refused line is in the log";
+
+    std::set<FString> Shown;
+    std::vector<bool> Marked;
+    for (int32 Index = 0; Index < LineCount(); ++Index) {
+        const UChatMessage& Line = LineAt(Index);
+        Shown.insert(Line.Data->Message);
+        Marked.push_back(Line.GetWidgetFromName("NotSent")->IsVisible());
+        EXPECT_NE(Line.GetWidgetFromName("Time")->IsVisible(), Marked.back()) << "the mark takes the time's place";
+    }
+    EXPECT_EQ(Shown, Said);
+    EXPECT_THAT(Marked, testing::ElementsAre(false, false, false, true)) << "the one that came back refused";
+    EXPECT_NE(Cast<UTextBlock>(Widget->GetWidgetFromName("PreviewText"))->GetText().ToString(), LineAt(3).Data->Message)
+        << "the preview shows what others saw";
 }
 
 TEST_F(Chat, CountsTheLocalAccountWhateverItsCase) {

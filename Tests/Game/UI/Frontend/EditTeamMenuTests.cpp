@@ -4,6 +4,8 @@
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Components/CharacterCard.h"
+#include "UI/Frontend/Components/CharacterSlot.h"
 #include "UI/Frontend/Components/SortPanel.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
@@ -165,8 +167,14 @@ TEST_F(EditTeamMenu, ARemoteMissionAsksForATeamMemberAndSavesNoTeam) {
 
     auto* Roster = Cast<UPanelWidget>(Menu->GetWidgetFromName("mCharacterList"));
     ASSERT_GT(Roster->GetChildrenCount(), 0);
-    UCharacterCardData* Member = Cast<UEditTeamCharacterContainer>(Roster->GetChildAt(0))->GetCard();
+    auto* Entry = Cast<UEditTeamCharacterContainer>(Roster->GetChildAt(0));
+    UCharacterCardData* Member = Entry->GetCard();
     ASSERT_TRUE(Member->bCurrentlyOnTeam);
+    // Marked as on the team, and not veiled as a character away is.
+    const UCharacterCard& Card = *Entry->GetCardWidget();
+    const UWidget* Mark = Card.GetWidgetFromName("mOnTeamMark");
+    EXPECT_TRUE(Mark && Mark->IsVisible());
+    EXPECT_EQ(Card.GetWidgetFromName("Veil")->GetOpacity(), 0.0f);
     Menu->OnCardAssignClick(Member);
     Engine->Run(0.5f);
     EXPECT_EQ(Slot(0).GetCard(), nullptr) << "not before the answer";

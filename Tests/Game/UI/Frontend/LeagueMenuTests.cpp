@@ -113,6 +113,21 @@ TEST_F(LeagueMenus, TheRosterRefusesActionsOnOnesOwnRowAndALeaderWithMembersCann
     EXPECT_EQ(Roster->GetSelectedEntry(), Bot);
 }
 
+TEST_F(LeagueMenus, TheRosterAsksForATapOnAMemberOnlyWhileThePlayerCanManageOne) {
+    Found("Test Wardens");
+    auto* Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
+    const auto Told = [Roster] { return Roster->SelectMemberText->GetText().ToString(); };
+    EXPECT_EQ(Told(), "Tap a member to manage them.");
+    // Alone in the league, the leader has only their own row, where every action refuses.
+    while (ULeagueRosterEntry* Bot = RowOf(*Roster, false)) {
+        const size_t Before = Rows(*Roster).size();
+        Bot->EditButton->OnClicked.Broadcast();
+        Roster->OnKickClicked();
+        RunUntil([&] { return Rows(*Roster).size() == Before - 1; });
+    }
+    EXPECT_THAT(Told(), testing::StartsWith("Nobody here is yours to manage yet"));
+}
+
 TEST_F(LeagueMenus, AKickActsOnTheMemberItWasSentForAndARebuildDropsTheSelection) {
     Found("Test Wardens");
     auto* Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
@@ -187,6 +202,7 @@ TEST_F(LeagueMenus, AMemberFindsTheUpgradesLockedAndTheHubMessageReadOnly) {
     for (UButton* Button : {Upgrades->UpgradeArmoryButton.Get(), Upgrades->UpgradeMercenaryButton.Get(),
                             Upgrades->UpgradePerksButton.Get()})
         EXPECT_FALSE(Button->GetIsEnabled());
+    EXPECT_TRUE(Upgrades->UpgradeRankText->IsVisible()) << "the grey buttons say why";
     EXPECT_EQ(Upgrades->ArmoryProgressText->GetText().ToString(), "1 / 3");
     EXPECT_EQ(Upgrades->UpgradeArmoryCostBox->GetChildrenCount(), 2) << "the label and the next level's price";
 }
@@ -211,6 +227,7 @@ TEST_F(LeagueMenus, AnUpgradeTrackAtALevelOutsideItsListShowsNothingAndTheTopLev
         Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
         Progress.ArmoryUpgradeLevel = Progress.MercenaryUpgradeLevel = Progress.PerkUpgradeLevel = Case.Level;
         auto* Upgrades = Open<ULeagueUpgradesMenu>(EMenuType::EMT_LeagueUpgradesMenu);
+        EXPECT_FALSE(Upgrades->UpgradeRankText->IsVisible()) << "the leader may buy";
         const struct {
             const char* Name;
             UTextBlock* Text;

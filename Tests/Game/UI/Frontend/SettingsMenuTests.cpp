@@ -178,6 +178,23 @@ TEST_F(Settings, RestoreCompletesWhatWasPaidAndNeverAnswered) {
     EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
 }
 
+TEST_F(Settings, ALinkToAServiceThatThisCopyLacksSaysSo) {
+    const struct {
+        const char* What;
+        void (USettingsMenu::*Tap)();
+    } Cases[] = {{"Facebook", &USettingsMenu::FacebookConnectButtonClicked},
+                 {"Game Center", &USettingsMenu::GameCenterConnectButtonClicked}};
+    for (const auto& Case : Cases) {
+        const FString Before = Log.GetText();
+        (Menu->*Case.Tap)();
+        Settle();
+        EXPECT_THAT(Log.GetText().substr(Before.size()),
+                    testing::HasSubstr(fmt::format("{} is not available in this copy of the game", Case.What)));
+    }
+    EXPECT_EQ(Backend.CountRequests(LinkPath), 0);
+    EXPECT_FALSE(IsOverlayUp());
+}
+
 TEST_F(Settings, TheKillSwitchStopsBothLinks) {
     Game().m_OnlineGameDataManager->m_PrivateImp->OrvexEnvironment.DisableAccountLinking = true;
     FFakeFacebook Facebook;
@@ -188,6 +205,7 @@ TEST_F(Settings, TheKillSwitchStopsBothLinks) {
     Settle();
     EXPECT_EQ(Backend.CountRequests(LinkPath), 0);
     EXPECT_FALSE(IsOverlayUp());
+    EXPECT_THAT(Log.GetText(), testing::HasSubstr("Linking accounts is switched off for now."));
 }
 
 }  // namespace

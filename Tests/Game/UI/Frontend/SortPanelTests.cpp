@@ -63,15 +63,23 @@ protected:
 
 using enum ECharacterCardClasses;
 
-TEST_F(SortPanel, SortsByNameThenVariantInEitherDirection) {
+TEST_F(SortPanel, SortsByNameThenVariantFromAToZFirstAndThenTheOtherWay) {
     // Two of the same base name differ by the variant of their legend; one without a legend has none, and comes first.
     Give({{"Tarnex_A", "Tarnex", Tech, 1, 600},
           {"Amarael_A", "Amarael", Might, 1, 660},
           {"Amarael_Unknown", "Amarael", Might, 1, 100},
           {"Pirouel_A", "Pirouel", Agility, 1, 612}});
-    EXPECT_EQ(Sorted(), (std::vector<FString>{"Tarnex_A", "Pirouel_A", "Amarael_A", "Amarael_Unknown"}));
+    const std::vector<FString> AToZ = {"Amarael_Unknown", "Amarael_A", "Pirouel_A", "Tarnex_A"};
+    EXPECT_EQ(Sorted(), AToZ);
     Toggle("mAscendingSortToggleBtn");
-    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Amarael_Unknown", "Amarael_A", "Pirouel_A", "Tarnex_A"}));
+    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Tarnex_A", "Pirouel_A", "Amarael_A", "Amarael_Unknown"}));
+
+    // Each sort chosen anew reads in its own first direction: the highest threat first, names from A.
+    ChooseSort("mThreatValueSortBtn");
+    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Amarael_A", "Pirouel_A", "Tarnex_A", "Amarael_Unknown"}));
+    ChooseSort("mThreatValueSortBtn");
+    ChooseSort("mNameSortBtn");
+    EXPECT_EQ(Deliveries.back(), AToZ);
 }
 
 TEST_F(SortPanel, LockedCardsComeLastWhateverTheirKey) {
@@ -98,7 +106,7 @@ TEST_F(SortPanel, FiltersKeepOnlyTheirClassesUntilReset) {
           {"Thug", "BanditThug", None, 1, 10}});
     Toggle("mMagicFilterBtn");
     Toggle("mTechFilterBtn");
-    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Tarnex_A", "Solenne_A"}));
+    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Solenne_A", "Tarnex_A"}));
     EXPECT_EQ(Panel->GetActiveClassFilters(), (std::vector<ECharacterCardClasses>{Magic, Tech}));
 
     Deliveries.clear();

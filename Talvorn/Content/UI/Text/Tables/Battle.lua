@@ -54,5 +54,5 @@ return require "UI.Text.TextTable" {
   Rating = "Rating {0}",
   BlockTip = "Hold block when your opponent winds up, then strike back.",
   ClassTip = "Swap to a fighter whose class has the advantage.",
-  LevelTip = "Replay earlier battles to raise your fighters' levels.",
+  LevelTip = "Raise your fighters' levels: play Resources from the main menu, or tap Add Experience on a fighter to use XP Capsules.",
 }

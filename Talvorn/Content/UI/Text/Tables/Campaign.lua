@@ -14,7 +14,7 @@ return require "UI.Text.TextTable" {
   Chapter1Battle2_Title = "Hired Muscle",
   Chapter1Battle2_Desc = "He has come back, and this time he has brought a friend.",
   Chapter1Battle3_Title = "Sparks on the Terrace",
-  Chapter1Battle3_Desc = "The bandits have an engineer now, and the warlord who pays him has come to watch.",
+  Chapter1Battle3_Desc = "The bandits have a fire-throwing zealot now, and the warlord who pays him has come to watch.",
   Chapter1Battle4_Title = "Down to the Moonwell",
   Chapter1Battle4_Desc = "The trail leads to the old well, where a dancer keeps the watch.",
   Chapter1Battle5_Title = "A Familiar Face",

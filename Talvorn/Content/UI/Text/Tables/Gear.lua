@@ -5,6 +5,8 @@ return require "UI.Text.TextTable" {
   Arms = "Gauntlets",
   Equipment = "Charm",
   Equipped = "Equipped",
+  NoneForSlot = "{fighter} has no {slot} to wear yet. Gear comes from the store's chests, campaign bosses, The Gear "
+    .. "Forge and operations.",
   Level = "Level {0}",
   LevelAfterFeeding = "> {0}",
   RandomEffects = "Random effects",

@@ -55,6 +55,7 @@ return require "UI.Text.TextTable" {
   Chat = "Chat",
   ChatEmpty = "Nobody has said anything yet",
   ChatHint = "Say something, then press Enter",
+  ChatNotSent = "Not sent",
   JustNow = "now",
   MinutesAgo = "{0} min ago",
   ScreenName = "Screen name",

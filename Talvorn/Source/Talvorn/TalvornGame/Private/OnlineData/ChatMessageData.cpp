@@ -1,7 +1,7 @@
 #include "OnlineData/ChatMessageData.h"
 
 REFLECT(UChatMessageData) {
-    FIELDS(SenderAcctID, SenderDisplayName, ReceivedTime, Message, PortraitRef);
+    FIELDS(SenderAcctID, SenderDisplayName, ReceivedTime, Message, PortraitRef, bNotSent);
 }
 
 UChatMessageData* UChatMessageData::Create(UObject* Outer, const FLobbyChatMessageInfo& Info) {

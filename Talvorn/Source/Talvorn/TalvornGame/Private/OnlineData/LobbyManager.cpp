@@ -1,5 +1,6 @@
 #include "OnlineData/LobbyManager.h"
 
+#include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
 #include "Core/Containers.h"
 #include "Core/Strings.h"
@@ -68,6 +69,7 @@ void ULobbyManager::Initialize() {
 void ULobbyManager::Reset() {
     for (ULobby* Lobby : m_loadedLobbies) {
         Lobby->OnChatMessage.RemoveAll(this);
+        Lobby->OnChatRefused.RemoveAll(this);
         Lobby->OnJoinSessionResult.RemoveAll(this);
     }
     GetGame().GetTimerManager().ClearTimer(m_loadTimeout);
@@ -78,6 +80,7 @@ void ULobbyManager::Reset() {
     m_joinedLobbies.clear();
     m_playerProfiles.clear();
     m_pendingMessages.clear();
+    m_unansweredLines.clear();
     m_bLoadingSender = false;
 }
 
@@ -119,8 +122,13 @@ void ULobbyManager::OnLobbiesListed(const FOrvexResponse& Response, const std::v
 }
 
 void ULobbyManager::AddLoadedLobby(ULobby* Lobby) {
-    Lobby->OnChatMessage.Add(this,
-                             [this, Lobby](const FOrvexLobbyChatMessage& Said) { QueueChatMessage(Lobby, Said); });
+    Lobby->OnChatMessage.Add(this, [this, Lobby](const FOrvexLobbyChatMessage& Said) {
+        const UPlayerProfile* Player = GetGame().GetPlayerProfile();
+        if (Player && EqualsIgnoreCase(Said.SenderAccountId, Player->GetAccountId()))
+            TakeOldestUnansweredLine(Lobby->GetName());
+        QueueChatMessage(Lobby, Said);
+    });
+    Lobby->OnChatRefused.Add(this, [this, Lobby](const FString& Why) { OnLineRefused(Lobby, Why); });
     Lobby->OnJoinSessionResult.Add(this, [this, Lobby](bool bJoined) { OnLobbyJoined(Lobby, bJoined); });
     m_loadedLobbies.push_back(Lobby);
 }
@@ -149,6 +157,8 @@ void ULobbyManager::OnLobbyJoined(ULobby* Lobby, bool bJoined) {
     ULobby* Next = bWasPending ? ValueAt(m_pendingLobbiesToJoin, 0).Get() : nullptr;
 
     if (bJoined && !HasElement(m_joinedLobbies, Lobby)) {
+        // The history that follows holds the player's earlier lines, which answer nothing sent now.
+        m_unansweredLines.erase(Lobby->GetName());
         m_joinedLobbies.push_back(Lobby);
         m_onLobbyJoined.Broadcast(Lobby->GetName());
     }
@@ -170,6 +180,7 @@ void ULobbyManager::LeaveLobby(FName Name) {
     if (!Lobby || !IsGlobalChatAvailable()) return;
     Lobby->LeaveSession();
     std::erase(m_joinedLobbies, Lobby);
+    m_unansweredLines.erase(Name);
     m_onLobbyLeft.Broadcast(Name);
 }
 
@@ -193,7 +204,28 @@ std::vector<FString> ULobbyManager::GetPlayersInLobby(FName Name) const {
 // ---- Messages
 
 void ULobbyManager::SendChatMessage(FName Name, const FString& Text) {
-    if (ULobby* Lobby = FindLobby(m_joinedLobbies, Name)) Lobby->SendChatMessage(Text);
+    ULobby* Lobby = FindLobby(m_joinedLobbies, Name);
+    if (!Lobby) return;
+    m_unansweredLines[Name].push_back(Text);
+    Lobby->SendChatMessage(Text);
+}
+
+std::optional<FString> ULobbyManager::TakeOldestUnansweredLine(FName Lobby) {
+    const auto Found = m_unansweredLines.find(Lobby);
+    if (Found == m_unansweredLines.end() || Found->second.empty()) return std::nullopt;
+    FString Oldest = std::move(Found->second.front());
+    Found->second.pop_front();
+    return Oldest;
+}
+
+void ULobbyManager::OnLineRefused(ULobby* Lobby, const FString& Why) {
+    LogInfo("The chat server did not pass a line on: {}", Why);
+    const std::optional<FString> Line = TakeOldestUnansweredLine(Lobby->GetName());
+    const UPlayerProfile* Player = GetGame().GetPlayerProfile();
+    if (!Line || !Player) return;
+    // It takes its place among the messages, so that the log keeps the order in which things were said.
+    m_pendingMessages.push_back({Lobby, {Player->GetAccountId(), GetOrvexServerTime(), *Line}, true});
+    ProcessNextPendingMessage();
 }
 
 void ULobbyManager::QueueChatMessage(ULobby* Lobby, const FOrvexLobbyChatMessage& Message) {
@@ -228,12 +260,13 @@ void ULobbyManager::LoadSender(const FString& AccountId) {
 }
 
 void ULobbyManager::DeliverOldestMessage(const UBaseProfile& Sender) {
-    const auto [Lobby, Message] = std::move(m_pendingMessages.front());
+    const auto [Lobby, Message, bNotSent] = std::move(m_pendingMessages.front());
     m_pendingMessages.erase(m_pendingMessages.begin());
 
     FLobbyChatMessageInfo Info{Message.SenderAccountId, Message.Time, Message.Message, Sender.GetDisplayName(), {}};
     if (const TAssetPtr<UTexture2D> Avatar = Sender.GetAvatar(); IsAssetLoaded(Avatar.ToString()))
         Info.PortraitRef = Avatar;
+    if (bNotSent) return m_onChatMessageNotSent.Broadcast(Lobby->GetName(), Info);
     LogVerbose("Got a message from account: {}: {}", Info.SenderAccountId, Info.Text);
     m_onChatMessageReceived.Broadcast(Lobby->GetName(), Info);
 }

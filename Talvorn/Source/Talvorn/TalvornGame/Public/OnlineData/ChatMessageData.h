@@ -14,4 +14,6 @@ public:
     FString Message;
     /// Empty until the sender's picture is in memory.
     TAssetPtr<UTexture2D> PortraitRef;
+    /// One of the player's own lines that the server refused: only they see it, marked as not sent.
+    bool bNotSent = false;
 };

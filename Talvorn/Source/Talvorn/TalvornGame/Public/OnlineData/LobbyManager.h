@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "Core/TimerManager.h"
 #include "OrvexLobby.h"
 #include "OrvexResponse.h"
@@ -48,6 +50,7 @@ public:
     /// For the shutdown: tells no listener.
     void LeaveAllLobbySessions();
 
+    /// The line waits for the server's answer: its echo, or a refusal that `m_onChatMessageNotSent` tells.
     void SendChatMessage(FName Name, const FString& Text);
     /// Delivered after those before it, once its sender's profile is known; dropped when that cannot be loaded.
     void QueueChatMessage(ULobby* Lobby, const FOrvexLobbyChatMessage& Message);
@@ -59,11 +62,14 @@ public:
     TEvent<FName> m_onLobbyJoined;
     TEvent<FName> m_onLobbyLeft;
     TEvent<FName, const FLobbyChatMessageInfo&> m_onChatMessageReceived;
+    /// One of the player's own lines that the server refused, in its place among the messages; nobody else saw it.
+    TEvent<FName, const FLobbyChatMessageInfo&> m_onChatMessageNotSent;
 
 private:
     struct FLobbyMessage {
         TObjectPtr<ULobby> lobby;
         FOrvexLobbyChatMessage Message;
+        bool bNotSent = false;
     };
 
     UTalvornGameInstance& GetGame() const;
@@ -80,6 +86,10 @@ private:
     /// After a reconnect that the server did not take up again, the lobbies that were joined are joined anew.
     void RejoinForgottenLobbies();
 
+    /// The server answers the player's lines in the order they were sent, with an echo or a refusal: either takes
+    /// the oldest one waiting. None when nothing waits.
+    std::optional<FString> TakeOldestUnansweredLine(FName Lobby);
+    void OnLineRefused(ULobby* Lobby, const FString& Why);
     void ProcessNextPendingMessage();
     void LoadSender(const FString& AccountId);
     void DeliverOldestMessage(const UBaseProfile& Sender);
@@ -95,6 +105,8 @@ private:
     /// By account id: the player, and every sender so far.
     std::map<FString, TObjectPtr<UBaseProfile>> m_playerProfiles;
     std::vector<FLobbyMessage> m_pendingMessages;
+    /// By lobby: the player's lines that the server has not answered yet, oldest first.
+    std::map<FName, std::deque<FString>> m_unansweredLines;
     /// The oldest message waits for its sender's profile.
     bool m_bLoadingSender = false;
 };

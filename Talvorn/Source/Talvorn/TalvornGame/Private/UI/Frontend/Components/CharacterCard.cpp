@@ -13,6 +13,7 @@
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
 #include "UI/Services/UIAssetManager.h"
+#include "UI/TextBlock.h"
 #include "UI/Texture.h"
 #include "World/Visual/Material.h"
 
@@ -142,10 +143,13 @@ void UCharacterCard::FillOut() {
 
 void UCharacterCard::FillOutAvailability() {
     const bool bAway = mData->RemoteMissionData != nullptr;
-    const bool bUnavailable = bAway || mData->bCurrentlyOnTeam;
     StopAllAnimations();
-    Play(bUnavailable ? mUnavailableStateAnim : mDefaultStateAnim);
-    if (bUnavailable) mUnavailableTxt->SetText(bAway ? mOutOnRemoteMissionTxt : mCurrentlyOnTeamTxt);
+    // Only a character away is veiled: a veiled team member would look taken out of the team.
+    Play(bAway ? mUnavailableStateAnim : mDefaultStateAnim);
+    if (bAway) mUnavailableTxt->SetText(mOutOnRemoteMissionTxt);
+    const bool bMarked = !bAway && mData->bCurrentlyOnTeam;
+    if (mOnTeamMark) mOnTeamMark->SetShown(bMarked);
+    if (mOnTeamTxt && bMarked) mOnTeamTxt->SetText(mCurrentlyOnTeamTxt);
     // A team member can still be touched: the remote mission asks first whether to take it.
     if (bAway) {
         mBtn->SetVisibility(EVisibility::HitTestInvisible);
@@ -176,7 +180,7 @@ REFLECT(UCharacterCardBase) {
 
 REFLECT(UCharacterCard) {
     FIELDS(mCardImage, mBaseNameTxt, mVariantNameTxt, mThreatValueTxt, mUnavailableTxt, mShardMeter, mDefaultStateAnim,
-           mUnavailableStateAnim, mOutOnRemoteMissionTxt, mCurrentlyOnTeamTxt);
+           mUnavailableStateAnim, mOutOnRemoteMissionTxt, mCurrentlyOnTeamTxt, mOnTeamMark, mOnTeamTxt);
 }
 
 REFLECT(UCharacterCardGroup) {

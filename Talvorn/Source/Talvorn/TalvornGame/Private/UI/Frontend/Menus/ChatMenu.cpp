@@ -52,6 +52,7 @@ void UChatMenu::NativeConstruct() {
     ULobbyManager* Lobbies = GetLobbies();
     if (!Lobbies) return;
     Lobbies->m_onChatMessageReceived.Add(this, &UChatMenu::OnMessageReceived);
+    Lobbies->m_onChatMessageNotSent.Add(this, &UChatMenu::OnMessageNotSent);
     Lobbies->m_onLobbyJoined.Add(this, &UChatMenu::OnJoinLobby);
     Lobbies->m_onLobbyLeft.Add(this, &UChatMenu::OnLeaveLobby);
     UpdatePreviewMessage(nullptr);
@@ -105,6 +106,13 @@ void UChatMenu::OnMessageReceived(FName Lobby, const FLobbyChatMessageInfo& Mess
     UChatMessageData* Data = UChatMessageData::Create(this, Message);
     AddMessage(Data, IsLocalUserMessage(Data));
     UpdatePreviewMessage(Data);
+}
+
+void UChatMenu::OnMessageNotSent(FName Lobby, const FLobbyChatMessageInfo& Message) {
+    if (Lobby != currentlyJoinedLobbyName) return;
+    UChatMessageData* Data = UChatMessageData::Create(this, Message);
+    Data->bNotSent = true;
+    AddMessage(Data, true);
 }
 
 void UChatMenu::OnUserTextCommitted(const FText& Text, ETextCommit CommitMethod) {
@@ -186,7 +194,9 @@ void UChatMessage::FillOut() {
 }
 
 void UChatMessage::UpdateTime() {
-    if (Data) SetTime(GetOrvexServerTime() - Data->ReceivedTime);
+    if (!Data) return;
+    if (Data->bNotSent) return MarkNotSent();
+    SetTime(GetOrvexServerTime() - Data->ReceivedTime);
 }
 
 void UChatMessage::SpawnProfilePopup() {

@@ -452,6 +452,7 @@ void ULeagueRosterMenu::RebuildRows() {
         Row->SetEntryButtonState(mData.CurrentUserRank);
         Row->ClickDelegate = {this, &ThisClass::OnEntryClicked};
     }
+    ShowSelectMemberText();
     const bool bSeesApplicants = mData.CurrentUserRank >= ELeagueRank::ELR_Officer;
     Collapse(PendingBox, !bSeesApplicants);
     if (!bSeesApplicants) return;
@@ -466,6 +467,23 @@ void ULeagueRosterMenu::RebuildRows() {
         Row->AcceptDelegate = {this, &ThisClass::OnAccept};
         Row->RejectDelegate = {this, &ThisClass::OnReject};
     }
+}
+
+void ULeagueRosterMenu::ShowSelectMemberText() {
+    if (!SelectMemberText || !RosterBox) return;
+    // Managing oneself only ever refuses, so the player's own row does not count.
+    const FString& Self = GetPlayerProfile()->GetAccountId();
+    bool bManagesAnyone = false;
+    for (UWidget* Child : RosterBox->GetAllChildren()) {
+        const auto* Row = Cast<ULeagueRosterEntry>(Child);
+        bManagesAnyone =
+            bManagesAnyone || (Row && Row->GetData() && Row->EditButton && Row->EditButton->GetIsEnabled() &&
+                               !EqualsIgnoreCase(Row->GetData()->AccountID, Self));
+    }
+    const char* Key = bManagesAnyone                                     ? "SelectMember"
+                      : mData.CurrentUserRank == ELeagueRank::ELR_Member ? "MembersManagedByOfficers"
+                                                                         : "NobodyToManage";
+    SelectMemberText->SetText(GetGameText("League", Key));
 }
 
 void ULeagueRosterMenu::OnEntryClicked(ULeagueRosterEntry* Row) {
@@ -741,7 +759,7 @@ REFLECT(ULeagueRosterMenu) {
            LanguageText, LanguageImage, LeaderText, LeagueNameText, LeagueIconImage, CheckInButton, QuitButton,
            EditLeagueButton, InviteTextBox, InviteButton, RosterBox, PendingBox, LeagueOptionsSwitcher,
            EntryBoxSwitcher, CurrentMembersButton, PendingMembersButton, PromoteButton, DemoteButton, ViewRosterButton,
-           TransferOwnerButton, KickButton);
+           TransferOwnerButton, KickButton, SelectMemberText);
     FUNCTIONS(OnCheckInClicked, OnQuitClicked, OnLeagueEditClicked, OnInviteClicked, OnCurrentMembersButtonClicked,
               OnPendingMembersButtonClicked, OnPromoteClicked, OnDemoteClicked, OnViewRosterClicked,
               OnTransferOwnershipClicked, OnKickClicked, GetSelectedEntry, GetLocalRank);

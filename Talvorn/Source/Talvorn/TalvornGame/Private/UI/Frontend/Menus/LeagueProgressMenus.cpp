@@ -198,6 +198,7 @@ void ULeagueUpgradesMenu::Fill() {
     for (UButton* Button : {UpgradeArmoryButton.Get(), UpgradeMercenaryButton.Get(), UpgradePerksButton.Get()}) {
         if (Button) Button->SetIsEnabled(bMayBuy && m_Buying.empty());
     }
+    if (UpgradeRankText) UpgradeRankText->SetShown(!bMayBuy);
     if (AvailablePointsText)
         AvailablePointsText->SetText(FText::FromString(fmt::format("AVAILABLE POINTS: {}", UpgradesData.LeagueCoins)));
 
@@ -511,7 +512,7 @@ REFLECT(ULeagueUpgradesMenu) {
            UpgradeMercenaryCostBox, UpgradeMercenaryButton, UpgradePerksCostBox, UpgradePerksButton, ArmoryProgressText,
            ArmoryProgressBar, CurrentArmoryBox, NextArmoryBox, MercenaryProgressText, MercenaryProgressBar,
            CurrentMercenaryBox, NextMercenaryBox, PerksProgressText, PerksProgressBar, CurrentPerksBox, NextPerksBox,
-           AvailablePointsText);
+           AvailablePointsText, UpgradeRankText);
     FUNCTIONS(OnUpgradeArmoryClicked, OnUpgradeMercenaryClicked, OnUpgradePerksClicked);
 }
 

@@ -3,6 +3,8 @@
 #include "App/PerformanceSystem.h"
 #include "App/TalvornGameInstance.h"
 #include "Core/PlatformMisc.h"
+#include "Online/Facebook.h"
+#include "Online/GameCenter.h"
 #include "Online/OnlineStore.h"
 #include "OnlineSubsystem.h"
 #include "OrvexIntegration.h"
@@ -35,6 +37,11 @@ constexpr const char* FacebookService = "FACEBOOK";
 constexpr const char* FacebookCaption = "Facebook Linking";
 constexpr const char* GameCenterCaption = "Gamecenter Linking";
 constexpr const char* NoUnlinking = "Unlinking isn't supported just yet.";
+constexpr const char* LinkingSwitchedOff = "Linking accounts is switched off for now.";
+constexpr const char* NoFacebook =
+    "Facebook is not available in this copy of the game, so the account cannot be linked to it.";
+constexpr const char* NoGameCenter =
+    "Game Center is not available in this copy of the game, so the account cannot be linked to it.";
 constexpr const char* FacebookTakenFormat =
     "It looks like an Varnox profile already exists for the\n{}\n Facebook account.\n\nIf you want to switch to that "
     "profile, restart the game with the -TryAuthFB argument.";
@@ -208,9 +215,11 @@ FText USettingsMenu::GetGamecenterConnectID() const {
     return GetConnectID(IsGameCenterLinked(), IOnlineSubsystem::Get(), "GameCenterConnect");
 }
 
+// A tap that cannot sign in anywhere says so, rather than seem dead: a login that closes with nobody is only a cancel.
 void USettingsMenu::FacebookConnectButtonClicked() {
-    if (IsLinkingSwitchedOff()) return;
+    if (IsLinkingSwitchedOff()) return Tell(LinkingSwitchedOff, FacebookCaption);
     if (IsFacebookLinked()) return Tell(NoUnlinking, FacebookCaption);
+    if (!GetFacebook().IsAvailable()) return Tell(NoFacebook, FacebookCaption);
     IOnlineSubsystem* Service = IOnlineSubsystem::Get(FacebookService);
     IOnlineIdentity* Identity = GetIdentity(Service);
     if (!Identity) return;
@@ -247,8 +256,9 @@ void USettingsMenu::LinkFacebook() {
 }
 
 void USettingsMenu::GameCenterConnectButtonClicked() {
-    if (IsLinkingSwitchedOff()) return;
+    if (IsLinkingSwitchedOff()) return Tell(LinkingSwitchedOff, GameCenterCaption);
     if (IsGameCenterLinked()) return Tell(NoUnlinking, GameCenterCaption);
+    if (!GetGameCenter().IsAvailable()) return Tell(NoGameCenter, GameCenterCaption);
     IOnlineSubsystem* Service = IOnlineSubsystem::Get();
     IOnlineIdentity* Identity = GetIdentity(Service);
     if (!Identity) return Tell("Couldn't get Identity Interface", "Login Result", EAppMsgType::YesNo);

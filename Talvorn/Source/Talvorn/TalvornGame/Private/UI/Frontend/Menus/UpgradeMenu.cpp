@@ -45,6 +45,7 @@
 #include "UI/ScrollBox.h"
 #include "UI/Services/UIAssetLegends.h"
 #include "UI/Services/UIAssetManager.h"
+#include "UI/TextBlock.h"
 #include "World/GameplayStatics.h"
 #include "World/World.h"
 
@@ -274,6 +275,14 @@ void UUpgradeMenu::SetGearList() {
         if (Worn && Worn->GUID == Piece->GUID) Row->SetSelected(true);
         mGearRows.emplace_back(Row);
     }
+    if (mNoGearText) {
+        mNoGearText->SetShown(mGearRows.empty());
+        mNoGearText->SetText(FText::Format(
+            GetGameText("Gear", "NoneForSlot"),
+            FFormatNamedArguments{
+                {"fighter", mCard ? GetGameText("CharacterBaseNames", mCard->BaseCharacterName) : FText()},
+                {"slot", GetGameText("Gear", FName(EnumName(Slot)))}}));
+    }
     ShowGearTutorialMarks();
 }
 
@@ -458,8 +467,9 @@ void UUpgradeMenu::OfferPromotion() {
     auto* Data = NewObject<UStorePopupData>();
     Data->Price = Price;
     Data->TitleText = GetGameText("Purchases", "StarPromoteTitle");
+    // One popup serves both, and its words are those of the one it offers.
     Data->DescriptionText =
-        FText::Format(GetGameText("Purchases", "StarPromoteDesc"),
+        FText::Format(GetGameText("Purchases", GetState()->IsOwned ? "StarPromoteDesc" : "StarUnlockDesc"),
                       FFormatNamedArguments{{"base", GetGameText("CharacterBaseNames", mCard->BaseCharacterName)},
                                             {"variant", Legend ? Legend->VariantName : FText()}});
     Data->PurchaseButtonText = GetGameText("Purchases", "StarPromoteButton");
@@ -748,10 +758,10 @@ REFLECT(UUpgradeMenu) {
     FIELDS(IsGearShown, mTabBar, mWidgetSwitcher, GearListItemBluePrint, mBonusEntry0, mBonusEntry1, mBonusEntry2,
            mAscendingSortToggleBtn, mSortOrderText, mPromoteStarLevelButton, PromotionZoomFOVDiff, PromotionFadeTime,
            mCachedStarRating, mCurStarRating, mStarRating, mUpgradeMenuData, ShardCountBox, mLevelDataBox, mDragPad,
-           mHeadGearSlot, mTorsoGearSlot, mArmsGearSlot, mLegsGearSlot, mEquipmentGearSlot, mGearSlotList, mClassImg,
-           mXPProgressBar, mLevelXPSwitcher, mTalentEntry0, mTalentEntry1, mTalentEntry2, mTalentEntry3, mTalentEntry4,
-           mSkillEntry0, mSkillEntry1, mSkillEntry2, mSkillEntry3, mGearSlots, mMesh, mCachedRotation, mCard,
-           mGearRows);
+           mHeadGearSlot, mTorsoGearSlot, mArmsGearSlot, mLegsGearSlot, mEquipmentGearSlot, mGearSlotList, mNoGearText,
+           mClassImg, mXPProgressBar, mLevelXPSwitcher, mTalentEntry0, mTalentEntry1, mTalentEntry2, mTalentEntry3,
+           mTalentEntry4, mSkillEntry0, mSkillEntry1, mSkillEntry2, mSkillEntry3, mGearSlots, mMesh, mCachedRotation,
+           mCard, mGearRows);
     FUNCTIONS(OnStarIncreaseClick, OnStarIncreaseAttemptComplete, OnPromoteSequenceComplete, UpdateStarRating,
               UpdateStatFields, SetGearList, DismissGearList, SaveGear, OnGearSetAttemptComplete, OnTabSelected,
               OnPanelDismissed, OnTalentSlotUnlockComplete, OnTalentRerollComplete, OnTalentSelectionComplete,

@@ -69,6 +69,8 @@ protected:
 
 private:
     void NotifyListChanged() const;
+    /// Turns the direction to the one that the current sort reads in first.
+    void ShowNaturalDirection();
     void PlayDropDownAnim();
     void PlayDrawerAnim(bool bOpen);
     const UTalvornGameInstance& GetGame() const;
@@ -89,4 +91,5 @@ private:
     std::vector<TObjectPtr<UFilterButton>> mFilterBtnArr;
     std::vector<TObjectPtr<USortButton>> mSortBtnArr;
     bool mbDropDownOpen = false;
+    bool mbDirectionChosen = false;
 };

@@ -60,6 +60,8 @@ protected:
 
 private:
     void OnMessageReceived(FName Lobby, const FLobbyChatMessageInfo& Message);
+    /// The player's own line, which the server refused, joins the log marked; the preview keeps what others saw.
+    void OnMessageNotSent(FName Lobby, const FLobbyChatMessageInfo& Message);
 };
 
 /// A lobby in the chat's list.
@@ -92,6 +94,8 @@ public:
     SCRIPT_EVENT(SetMessage, void(FText message));
     SCRIPT_EVENT(SetTime, void(FTimespan time));
     SCRIPT_EVENT(SetPortrait, void(FStringAssetReference portrait));
+    /// For a line that the server refused, in place of its time.
+    SCRIPT_EVENT(MarkNotSent, void());
 
     TSubclassOf<UProfilePopup> ProfilePopupBluePrint;
     TObjectPtr<UChatMessageData> Data;

@@ -286,6 +286,9 @@ public:
     TObjectPtr<UButton> ViewRosterButton;
     TObjectPtr<UButton> TransferOwnerButton;
     TObjectPtr<UButton> KickButton;
+    /// Stands where the options go until a member is picked: how to pick one, or, for a player who can manage
+    /// nobody, what they can do instead.
+    TObjectPtr<UTextBlock> SelectMemberText;
 
 protected:
     void NativeConstruct() override;
@@ -296,6 +299,7 @@ protected:
 private:
     void Redraw();
     void RebuildRows();
+    void ShowSelectMemberText();
     void OnEntryClicked(ULeagueRosterEntry* Row);
     void OnAccept(ULeaguePendingEntry* Row);
     void OnReject(ULeaguePendingEntry* Row);

@@ -85,6 +85,8 @@ public:
     TObjectPtr<UHorizontalBox> CurrentPerksBox;
     TObjectPtr<UHorizontalBox> NextPerksBox;
     TObjectPtr<UQuorlTextWidget> AvailablePointsText;
+    /// Says who may buy, shown while the player may not, so that the grey buttons beside a price have a reason.
+    TObjectPtr<UWidget> UpgradeRankText;
 
 protected:
     void NativeConstruct() override;

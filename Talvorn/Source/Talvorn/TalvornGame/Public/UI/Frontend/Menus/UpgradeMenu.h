@@ -25,6 +25,7 @@ class UStarRating;
 class UTabBar;
 class UTalentEntry;
 class UTalentEntryData;
+class UTextBlock;
 class UToggleButton;
 class UUpgradeMenuData;
 class UWidgetSwitcher;
@@ -163,6 +164,8 @@ private:
     TObjectPtr<UDragPad> mDragPad;
     TObjectPtr<UGearSlot> mHeadGearSlot, mTorsoGearSlot, mArmsGearSlot, mLegsGearSlot, mEquipmentGearSlot;
     TObjectPtr<UScrollBox> mGearSlotList;
+    /// Over an empty gear list: that the fighter has no piece for the slot, and where pieces come from.
+    TObjectPtr<UTextBlock> mNoGearText;
     TObjectPtr<UImage> mClassImg;
     TObjectPtr<UProgressBar> mXPProgressBar;
     TObjectPtr<UWidgetSwitcher> mLevelXPSwitcher;
