@@ -22,12 +22,13 @@ local function known(where, fault)
 end
 
 local faults, counts, seen = {}, {}, {}
---- Looks at the screen once its animations have settled, under the name of what is in front. A fault met many
---- times, as in every row of a list, is told once with its count.
-local function look(where, root)
+--- Looks at the whole screen once its animations have settled, under the name of what is in front: a popup with the
+--- menu under it, whose figures its dim puts behind. A fault met many times, as in every row of a list, is told once
+--- with its count.
+local function look(where)
   wait(1.5)
   seen[where] = true
-  for _, fault in ipairs(layout_faults(root)) do
+  for _, fault in ipairs(layout_faults()) do
     local line = where .. ": " .. fault
     local waiting = known(where, fault)
     if not counts[line] then
@@ -73,14 +74,14 @@ local function operations()
   look "EditTeamMenu"
   Menus.Tap "mCharacterList.1"
   wait_until(function() return tap_point "UGenericPopup.Button2" end, 5, "the warning about a team member")
-  look("EPT_GenericYesNoPopup", widget "UGenericPopup")
+  look "EPT_GenericYesNoPopup"
   tap "UGenericPopup.Button2"
   Menus.Tap "mRemoteMissionContinueBtn"
   local select = Menus.WaitFor "RemoteMissionsMissionSelectMenu"
   look "RemoteMissionsMissionSelectMenu"
   Menus.Tap(select.Missions:GetChildAt(0))
   wait_until(function() return tap_point "URemoteMissionConfirmPopup.ConfirmButton" end, 5, "the confirmation")
-  look("EPT_RemoteMissionConfirmPopup", widget "URemoteMissionConfirmPopup")
+  look "EPT_RemoteMissionConfirmPopup"
   tap "URemoteMissionConfirmPopup.CancelButton"
 end
 
@@ -157,7 +158,7 @@ for popup_type in pairs(popups) do
     open "MainMenu"
     local popup = game.m_PopupManager:CreatePopup(popup_type)
     game.m_PopupManager:AddPopupToQueue(popup)
-    look(popup_type, popup)
+    look(popup_type)
     game.m_PopupManager:ClearPopupQueue()
     wait(0.5)
   end
