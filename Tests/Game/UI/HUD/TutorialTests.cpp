@@ -109,6 +109,31 @@ TEST_F(Tutorial, TheTagLessonFramesTheTeammateToTagIn) {
     EXPECT_FALSE(IsShown(Bench.mFTUEHightLight));
 }
 
+TEST_F(Tutorial, OnlyTheControlThatALessonAsksForIsLit) {
+    // The second fight begins at the specials: its HUD frames the block button, taught in the first fight, never.
+    UUMGHUDSpecialMoveButton& Skill = *Screen.mPlayerSpecialMoveButton1;
+    UUMGHUDBlockButton& Block = *Screen.mPlayerBlockButton;
+    const struct {
+        ECombatTutorialMode Lesson;
+        const UWidget* Lit;
+    } Cases[] = {
+        {PreFight2, nullptr}, {Special, &Skill}, {PreSwap, nullptr}, {Swap_PirouelText, &Bench}, {PostSwap, nullptr},
+    };
+    Fight.Mode().SetCurrentPower(true, 10);
+    for (const auto& Case : Cases) {
+        Teach(Case.Lesson);
+        Fight.Run(1);
+        std::vector<const UWidget*> Lit;
+        for (const auto& [Part, Frame] :
+             {std::pair<const UWidget*, const UFTUEHighlight*>{&Block, Block.mFTUEHightLight},
+              {&Skill, Skill.mFTUEHightLight},
+              {&Bench, Bench.mFTUEHightLight}}) {
+            if (Frame && Frame->IsOnScreen()) Lit.push_back(Part);
+        }
+        EXPECT_EQ(Lit, Case.Lit ? std::vector{Case.Lit} : std::vector<const UWidget*>{}) << EnumName(Case.Lesson);
+    }
+}
+
 TEST_F(Tutorial, TheChecklistComesWithTheFirstLessonAndKeepsItsCount) {
     Screen.Tutorial_SetNumCheckboxes(3);
     Screen.Tutorial_FadeInModeUI();
