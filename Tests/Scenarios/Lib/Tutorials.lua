@@ -6,10 +6,10 @@ local Tutorials = {}
 
 -- ---- Pirouel's popup
 
---- The popup on screen, unless it is on its way out.
+--- The popup on screen, unless it is on its way out or hidden under another menu or popup than its own.
 function Tutorials.Popup()
   local shown = game.m_MenuManager:GetTutorialPopup()
-  return shown and shown:IsInViewport() and not shown:IsClosing() and shown
+  return shown and shown:IsInViewport() and not shown:IsClosing() and not shown:IsCovered() and shown
 end
 
 --- Reads the popup to its end by taps, and gives the number of pages. A tap within a second of a page does nothing,

@@ -5,6 +5,9 @@
 #include "App/TalvornGameInstance.h"
 #include "GameConstants.h"
 #include "UI/ClearPlace.h"
+#include "UI/Framework/MenuBase.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Components/FTUEHighlight.h"
 #include "UI/GameViewportClient.h"
 
 #include <array>
@@ -25,6 +28,30 @@ void UMenuTutorialPopup::NativeConstruct() {
     Super::NativeConstruct();
 }
 
+void UMenuTutorialPopup::BelongTo(UMenuBase* Menu, bool bInFrontend) {
+    m_Menu = Menu;
+    m_bOverAFight = !Menu && !bInFrontend;
+}
+
+void UMenuTutorialPopup::FollowItsMenu() {
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    const UMenuManager* Menus = Game ? Game->GetMenuMgr() : nullptr;
+    UWidget* Bubble = GetWidgetFromName("Bubble");
+    if (!Menus || !Bubble) return;
+    UMenuBase* Front = Menus->GetMenuInFront();
+    const UMenuBase* Own = m_Menu.Get();
+    // A popup that it was raised over has closed, or the boot-up menu, which keeps it, has given way.
+    if (!m_bOverAFight && (!Own || !Own->IsInViewport() || Own->IsClosing())) {
+        m_Menu = Front;
+        Own = Front;
+    }
+    const bool bCovered = m_bOverAFight ? Front != nullptr : Front != Own;
+    if (bCovered == m_bCovered) return;
+    m_bCovered = bCovered;
+    Bubble->SetShown(!bCovered);
+    if (!bCovered) KeepClearOfControls();
+}
+
 void UMenuTutorialPopup::ShowPopupData(const FTutorialPopupData& Data) {
     m_Data = Data;
     Init(m_Data);
@@ -33,6 +60,7 @@ void UMenuTutorialPopup::ShowPopupData(const FTutorialPopupData& Data) {
     m_PageIndex = 0;
     if (!m_Data.TextPages.empty()) SetText(m_Data.TextPages.front());
     m_Corner = -1;
+    FollowItsMenu();
     KeepClearOfControls();
 }
 
@@ -40,7 +68,7 @@ void UMenuTutorialPopup::KeepClearOfControls() {
     m_SincePlaced = 0;
     UWidget* Bubble = GetWidgetFromName("Bubble");
     const UGameViewportClient* Viewport = UGameViewportClient::Get();
-    if (!Bubble || !Viewport || !IsInViewport()) return;
+    if (!Bubble || !Viewport || !IsInViewport() || m_bCovered) return;
     const FVector2D Size = Bubble->GetDesiredSize();
     const FVector2D Screen = Viewport->GetViewportSize();
     const FMargin& Margin = Bubble->Margin;
@@ -57,7 +85,7 @@ void UMenuTutorialPopup::KeepClearOfControls() {
                          .Width = Size.X,
                          .Height = Size.Y};
     }
-    const int32 Corner = int32(FindClearPlace(Places, this));
+    const int32 Corner = int32(FindClearPlace(Places, this, IsTutorialCall));
     if (Corner == m_Corner) return;
     m_Corner = Corner;
     SetCorner(Corners[size_t(Corner)].first, Corners[size_t(Corner)].second);
@@ -71,6 +99,9 @@ void UMenuTutorialPopup::NativeTick(const FGeometry& MyGeometry, float InDeltaTi
     Super::NativeTick(MyGeometry, InDeltaTime);
     m_TapDelayLeft = std::max(0.0f, m_TapDelayLeft - InDeltaTime);
     if (!IsInViewport()) return;
+    FollowItsMenu();
+    // Nobody reads a page that is hidden.
+    if (m_bCovered) return;
     m_SincePlaced += InDeltaTime;
     if (m_SincePlaced >= PlaceInterval && !m_bClosing) KeepClearOfControls();
     m_TimeOnPage += InDeltaTime;
@@ -109,7 +140,7 @@ FText UMenuTutorialPopup::GetPromptText() const {
 
 REFLECT(UMenuTutorialPopup) {
     FIELDS(TapDelay);
-    FUNCTIONS(OnFadeOutComplete, GetPromptText, GetPageIndex, IsClosing, Dismiss);
+    FUNCTIONS(OnFadeOutComplete, GetPromptText, GetPageIndex, IsClosing, IsCovered, Dismiss);
 }
 
 REFLECT(FTutorialPopupData) {
