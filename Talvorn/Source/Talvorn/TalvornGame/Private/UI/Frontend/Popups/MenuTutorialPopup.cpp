@@ -59,7 +59,7 @@ void UMenuTutorialPopup::ShowPopupData(const FTutorialPopupData& Data) {
     m_TimeOnPage = 0;
     m_PageIndex = 0;
     if (!m_Data.TextPages.empty()) SetText(m_Data.TextPages.front());
-    m_Corner = -1;
+    m_Place = -1;
     FollowItsMenu();
     KeepClearOfControls();
 }
@@ -73,22 +73,27 @@ void UMenuTutorialPopup::KeepClearOfControls() {
     const FVector2D Screen = Viewport->GetViewportSize();
     const FMargin& Margin = Bubble->Margin;
     const bool bRight = m_Data.PositionType == ETutorialPopupPositionType::BottomRight;
-    // The corner asked for, the other one at the bottom, then the two at the top, below the top bar.
-    const std::array<std::pair<bool, bool>, 4> Corners{
-        {{bRight, false}, {!bRight, false}, {bRight, true}, {!bRight, true}}};
-    std::array<FRect, 4> Places;
-    for (size_t Index = 0; Index < Corners.size(); ++Index) {
-        const auto [bAtRight, bAtTop] = Corners[Index];
+    using enum EVerticalAlignment;
+    // The corner asked for, the other one at the bottom, the two at the top, below the top bar, and last the middle
+    // of either side, which the menus leave to their figures.
+    const std::array<std::pair<bool, EVerticalAlignment>, 6> Sides{
+        {{bRight, Bottom}, {!bRight, Bottom}, {bRight, Top}, {!bRight, Top}, {bRight, Center}, {!bRight, Center}}};
+    std::array<FRect, Sides.size()> Places;
+    for (size_t Index = 0; Index < Sides.size(); ++Index) {
+        const auto [bAtRight, Height] = Sides[Index];
         // The margins keep the bubble off the screen's edges and, at the top, off the bar.
+        const float Room = Screen.Y - Margin.Top - Margin.Bottom - Size.Y;
         Places[Index] = {.X = bAtRight ? Screen.X - Margin.Right - Size.X : Margin.Left,
-                         .Y = bAtTop ? Margin.Top : Screen.Y - Margin.Bottom - Size.Y,
+                         .Y = Margin.Top + (Height == Top      ? 0
+                                            : Height == Center ? Room / 2
+                                                               : Room),
                          .Width = Size.X,
                          .Height = Size.Y};
     }
-    const int32 Corner = int32(FindClearPlace(Places, this, IsTutorialCall));
-    if (Corner == m_Corner) return;
-    m_Corner = Corner;
-    SetCorner(Corners[size_t(Corner)].first, Corners[size_t(Corner)].second);
+    const int32 Place = int32(FindClearPlace(Places, this, IsTutorialCall));
+    if (Place == m_Place) return;
+    m_Place = Place;
+    SetPlace(Sides[size_t(Place)].first, Sides[size_t(Place)].second);
 }
 
 bool UMenuTutorialPopup::HasLifetime() const {

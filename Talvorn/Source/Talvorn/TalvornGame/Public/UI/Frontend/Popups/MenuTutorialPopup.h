@@ -33,8 +33,8 @@ public:
     SCRIPT_EVENT(Init, void(FTutorialPopupData Data));
     SCRIPT_EVENT(SetText, void(FText Text));
     SCRIPT_EVENT(BeginFadeOut, void());
-    /// Puts the bubble at a corner: at the right or the left, at the top or the bottom.
-    SCRIPT_EVENT(SetCorner, void(bool bRight, bool bTop));
+    /// Puts the bubble at the right or the left edge, at the top, the bottom or halfway.
+    SCRIPT_EVENT(SetPlace, void(bool bRight, EVerticalAlignment Height));
 
     FSimpleDelegate OnDismissed;
     /// How long after a page appears a tap does nothing.
@@ -53,8 +53,9 @@ private:
     /// Hides the bubble while another menu or popup lies over its own, and shows it again once that has gone.
     void FollowItsMenu();
     bool HasLifetime() const;
-    /// Moves the bubble to the corner, of the four, where it hides no control, so that it never covers what it asks
-    /// the player to tap; the corner that its data names is the first choice.
+    /// Moves the bubble to the place, of the corners and the middle of the sides, where it hides nothing, and never
+    /// over what it asks the player to tap while another place is free of that; the corner that its data names is
+    /// the first choice.
     void KeepClearOfControls();
 
     FTutorialPopupData m_Data;
@@ -65,7 +66,7 @@ private:
     float m_PageLifetime = 0;
     /// Since the bubble's place was last chosen: the screen under it may change.
     float m_SincePlaced = 0;
-    int32 m_Corner = -1;
+    int32 m_Place = -1;
     TWeakObjectPtr<UMenuBase> m_Menu;
     /// Raised over a fight, which any menu covers.
     bool m_bOverAFight = false;
