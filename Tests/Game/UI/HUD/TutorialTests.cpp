@@ -1,4 +1,6 @@
+#include "App/TalvornGameInstance.h"
 #include "Support/Game/TestFight.h"
+#include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/FTUEHighlight.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/GameViewportClient.h"
@@ -159,6 +161,23 @@ TEST_F(Tutorial, TheChecklistComesWithTheFirstLessonAndKeepsItsCount) {
     Teach(PostProjectile);
     Fight.Run(1);
     EXPECT_FALSE(IsShown(Card));
+}
+
+TEST_F(Tutorial, TheChecklistHidesWithTheHUDUnderThePauseMenu) {
+    Teach(AttackCombo);
+    Screen.Tutorial_FadeInModeUI();
+    Fight.Run(0.5f);
+    const UUMGHUDTutorialBase& Checklist = *Screen.CurrentTutorialWidget;
+    const auto Drawn = [&] { return Checklist.IsOnScreen() && Checklist.GetOpacity() > 0; };
+    EXPECT_TRUE(Drawn());
+    UMenuManager& Menus = *UTalvornGameInstance::Get()->GetMenuMgr();
+    Fight.Mode().OpenPauseMenu();
+    Fight.Run(1);
+    ASSERT_EQ(Menus.GetCurrentMenuType(), EMenuType::EMT_PauseMenu);
+    EXPECT_FALSE(Drawn()) << "shows through the pause menu";
+    Menus.TransitionToPrevMenu();
+    Fight.Run(1);
+    EXPECT_TRUE(Drawn()) << "back with the fight";
 }
 
 TEST(TutorialFight, ALessonSetAsTheMatchBeginsReachesTheHUDAndTheFightersThatComeAfterIt) {
