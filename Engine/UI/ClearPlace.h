@@ -2,11 +2,18 @@
 
 #include "UI/Geometry.h"
 
+#include <functional>
 #include <span>
 
 class UWidget;
 
-/// Of the places offered, in order of preference, the first that covers none of the buttons on screen that take a
-/// touch (apart from those within Except); when every place covers some, the one that covers the fewest. For what
-/// floats over a screen, as a hint or a notice does, so that it never hides a control. Lays the screen out first.
-size_t FindClearPlace(std::span<const FRect> Places, const UWidget* Except);
+/// Picks, among the widgets on screen, those that the floating widget is about: what a hint asks the player to tap.
+using FIsTarget = std::function<bool(const UWidget&)>;
+
+/// Of the places offered, in order of preference, the first that hides nothing a player reads or touches on screen:
+/// the buttons that take a touch, the texts and the pictures, apart from those within Except. When every place hides
+/// something, the one that hides the least, by area: of the targets first, which a place lies over only when every
+/// place does, then of the buttons, which a player could not reach, then of the rest. For what floats over a screen,
+/// as a hint or a notice does.
+/// Lays the screen out first.
+size_t FindClearPlace(std::span<const FRect> Places, const UWidget* Except, const FIsTarget& IsTarget = {});

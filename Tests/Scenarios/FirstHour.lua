@@ -34,8 +34,21 @@ local function expect_call(path, what)
   shot(file_name(what))
 end
 
+-- Pirouel's bubble never stands over the control that the tutorial lights. Over these menus a corner or the middle
+-- of a side is free, and she hides nothing of them at all: not the chapter's title, the VS or the turning chest.
+local CLEAR_OF_ALL = {
+  ["chest popup"] = true, ["store tour popup"] = true, ["campaign popup"] = true, ["pre-fight popup"] = true,
+  ["fight popup"] = true,
+}
+
 local function read_popup(what)
-  return Tutorials.ReadPopup(what, function(page) shot(("%s_page_%d"):format(file_name(what), page)) end)
+  return Tutorials.ReadPopup(what, function(page)
+    shot(("%s_page_%d"):format(file_name(what), page))
+    local hidden = Tutorials.Hidden(Tutorials.Popup())
+    local told = ("%s, page %d: the bubble hides %s"):format(what, page, table.concat(hidden, ", "))
+    assert(not CLEAR_OF_ALL[what] or #hidden == 0, told)
+    for _, each in ipairs(hidden) do assert(not each:match "^target", told) end
+  end)
 end
 
 local function expect_lit(path, what)

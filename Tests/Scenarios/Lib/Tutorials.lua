@@ -6,10 +6,55 @@ local Tutorials = {}
 
 -- ---- Pirouel's popup
 
---- The popup on screen, unless it is on its way out.
+--- The popup on screen, unless it is on its way out or hidden under another menu or popup than its own.
 function Tutorials.Popup()
   local shown = game.m_MenuManager:GetTutorialPopup()
-  return shown and shown:IsInViewport() and not shown:IsClosing() and shown
+  return shown and shown:IsInViewport() and not shown:IsClosing() and not shown:IsCovered() and shown
+end
+
+local function box(widget)
+  local x, y, width, height = screen_box(widget)
+  return x and { x = x, y = y, width = width, height = height }
+end
+
+--- More than the rounding of an outline in common.
+local function overlap(a, b)
+  local across = math.min(a.x + a.width, b.x + b.width) - math.max(a.x, b.x)
+  local down = math.min(a.y + a.height, b.y + b.height) - math.max(a.y, b.y)
+  return across > 2 and down > 2
+end
+
+local SCREEN_AREA = 1280 * 720
+
+--- What a player reads or looks at: a text with words, or a picture smaller than the scenery.
+local function seen(widget)
+  if widget:IsA "UTextBlock" then return tostring(widget:GetText()):match "%S" and "text" end
+  if widget:IsA "UImage" and (widget.Brush.Texture or widget.Brush.Material) then
+    local shown = box(widget)
+    return shown and shown.width * shown.height < SCREEN_AREA / 4 and "picture"
+  end
+end
+
+--- What of the menu or popup that the popup speaks over lies under its bubble, one line each: the marks of the
+--- controls that the tutorial asks for ("target ..."), the texts and the pictures.
+function Tutorials.Hidden(popup)
+  local bubble = box(popup.Bubble)
+  local hidden = {}
+  local function visit(widget)
+    if not widget:IsOnScreen() then return end
+    local what = widget:IsA "UTutorialCallMark" and "target" or seen(widget)
+    local shown = what and box(widget)
+    if shown and overlap(bubble, shown) then hidden[#hidden + 1] = what .. " " .. tostring(widget:GetName()) end
+    if widget:IsA "UUserWidget" then
+      local root = widget:GetRootWidget()
+      if root then visit(root) end
+    elseif widget:IsA "UPanelWidget" then
+      for index = 0, widget:GetChildrenCount() - 1 do visit(widget:GetChildAt(index)) end
+    end
+  end
+  local menu = bubble and game.m_MenuManager:GetCurrentMenu()
+  if menu then visit(menu) end
+  return hidden
 end
 
 --- Reads the popup to its end by taps, and gives the number of pages. A tap within a second of a page does nothing,

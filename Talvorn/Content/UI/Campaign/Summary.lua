@@ -25,8 +25,11 @@ return {
         ui.Amount("Bolt", ui.Number "EnergyCost"),
         ui.Spacer(),
         ui.Button { "SimButton", Text = ui.L("Campaign", "Simulate"), Icon = "FastForward" },
-        ui.Button { "StartButton", Kind = "Primary", Icon = "Fist", Text = ui.L("Campaign", "Start"),
-          OnClicked = function(self) self.Menu:OnSummaryWindowStartButtonClicked(self.mData.BattleName) end },
+        ui.Overlay {
+          ui.Button { "StartButton", Kind = "Primary", Icon = "Fist", Text = ui.L("Campaign", "Start"),
+            OnClicked = function(self) self.Menu:OnSummaryWindowStartButtonClicked(self.mData.BattleName) end },
+          ui.Call { "StartCall", Shown = false },
+        },
       },
     },
   },
@@ -42,6 +45,7 @@ return {
       self.SimButton:SetIsEnabled(state == "Enabled")
     end,
     SetStartButtonTutorialCTAState = function(self, lit)
+      self.StartCall:SetShown(lit)
       if lit then self:PlayLooping(self.Beckon) else self:StopAnimation(self.Beckon) end
     end,
   },

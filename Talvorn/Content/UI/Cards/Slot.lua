@@ -14,11 +14,12 @@ return {
     },
     ui.Widget("/Game/UI/Items/CharacterCardSmall", { "mCard", Align = "Center" }),
     ui.Highlight { "Mark", Shown = false },
+    ui.Call { "Call", Shown = false },
   },
   Animations = { ui.Anim { "Slotted", ui.Bump("mCard", 1.12, 0.22) } },
   Events = {
     UpdateHighlightVisual = function(self, lit) self.Mark:SetShown(lit) end,
     TriggerCharacterSlottedAnim = function(self) self:Play(self.Slotted) end,
-    SetTutorialCTAState = function(self, shown) self.Mark:SetShown(shown) end,
+    SetTutorialCTAState = function(self, shown) self.Call:SetShown(shown) end,
   },
 }

@@ -12,7 +12,7 @@ local function common_button(class, content)
   return {
     Extends = class,
     Variables = { Kind = "Secondary" },
-    Tree = ui.Overlay { ui.Button { "mBtn", content }, ui.Highlight { "Call", Shown = false } },
+    Tree = ui.Overlay { ui.Button { "mBtn", content }, ui.Call { "Call", Shown = false } },
     Animations = { ui.Anim { "mClickAnim", ui.Bump("mBtn", 1.05, 0.12) } },
     Events = {
       PostSynchronizeProperties = function(self)
@@ -52,7 +52,7 @@ M.Tab = {
     ui.Image { "Plate", Box = ui.TabStyle(false) },
     ui.TextWidget(ui.ButtonText { "mText", Align = "Center", Margin = { space.L, 0 } }),
     ui.Widget("/Game/UI/TopBar/Badge", { "mNotificationIcon", Align = "TopRight", Position = { 6, -8 } }),
-    ui.Highlight { "Call", Shown = false },
+    ui.Call { "Call", Shown = false },
   },
   Events = {
     UpdateStateVisual = function(self, state) self.Plate:SetBoxStyle(ui.TabStyle(state == "Selected")) end,

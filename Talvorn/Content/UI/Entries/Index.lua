@@ -105,7 +105,7 @@ M.PromoteButton = {
       ui.TextWidget(ui.ButtonText { "mText", Text = text "PromoteBtn" }),
       ui.Widget("/Game/UI/Components/PriceTag", "mPriceTag"),
     },
-    ui.Highlight { "Call", Shown = false },
+    ui.Call { "Call", Shown = false },
   },
   Events = { SetTutorialCTAState = function(self, shown) self.Call:SetShown(shown) end },
 }

@@ -92,7 +92,7 @@ M.ListItem = {
       },
     } },
     ui.Highlight { "Selection", Shown = false },
-    ui.Highlight { "Call", Shown = false },
+    ui.Call { "Call", Shown = false },
   },
   Events = {
     SetTutorialCTAState = function(self, shown) self.Call:SetShown(shown) end,
@@ -137,7 +137,7 @@ M.Slot = {
       },
     } },
     ui.Highlight { "Selection", Shown = false },
-    ui.Highlight { "Call", Shown = false },
+    ui.Call { "Call", Shown = false },
     ui.Widget("/Game/UI/TopBar/Badge", { "mNotificationIcon", Align = "TopLeft", Position = { -8, -8 } }),
   },
   Events = {

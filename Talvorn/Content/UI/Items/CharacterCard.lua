@@ -38,7 +38,7 @@ return {
       ui.TextWidget(ui.Heading { "mUnavailableTxt", FontSize = 17, Outline = true, Align = "Center" }),
     },
     ui.Widget("/Game/UI/TopBar/Badge", { "mNotificationIcon", Align = "TopRight", Position = { 8, -8 } }),
-    ui.Highlight { "Call", Shown = false },
+    ui.Call { "Call", Shown = false },
   },
   Animations = { veil("mDefaultStateAnim", 0), veil("mUnavailableStateAnim", 1) },
   Events = { SetTutorialCTAState = function(self, shown) self.Call:SetShown(shown) end },

@@ -17,7 +17,7 @@ return {
         },
         ui.Overlay { Width = 280, Align = "Center",
           ui.Button { "mClaimBtn", Kind = "Primary", ui.ButtonText "Claim" },
-          ui.Highlight { "ClaimCall", Shown = false },
+          ui.Call { "ClaimCall", Shown = false },
         },
       },
     },

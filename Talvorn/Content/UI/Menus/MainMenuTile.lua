@@ -11,7 +11,7 @@ return {
     },
     ui.Pill { "Lock", Shown = false, Align = "TopRight", Margin = ui.Space.S, ui.Label "LockReason" },
     ui.Badge { "Badge", Shown = false, Margin = -6, ui.Strong { "Count", FontSize = 14, Justify = "Center" } },
-    ui.Highlight { "Hint", Shown = false },
+    ui.Call { "Hint", Shown = false },
   },
   Events = {
     SetLockedState = function(self, state)

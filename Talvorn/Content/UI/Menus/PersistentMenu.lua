@@ -17,7 +17,7 @@ for index, currency in ipairs(CURRENCIES) do counters[index] = counter(currency)
 
 local function nav_button(name, icon, clicked, ...)
   return ui.Overlay {
-    ui.IconButton { name, Icon = icon, Size = 46, OnClicked = clicked }, ui.Highlight { name .. "Hint", Shown = false }, ...
+    ui.IconButton { name, Icon = icon, Size = 46, OnClicked = clicked }, ui.Call { name .. "Hint", Shown = false }, ...
   }
 end
 

@@ -31,7 +31,7 @@ local function slot(index)
   return ui.Touchable { "Slot" .. index .. "Button", Size = card_size,
     ui.Well { Padding = 0, ui.Icon("Plus", 40, { Color = color.Faint, Align = "Center" }) },
     ui.ScaleBox { ui.Widget(card, "mPlayerSlot" .. index) },
-    ui.Highlight { "Slot" .. index .. "Call", Shown = false },
+    ui.Call { "Slot" .. index .. "Call", Shown = false },
     OnClicked = function(self)
       local tile = self["mPlayerSlot" .. index]
       if tile:GetIsEnabled() then tile:OnClick() end
@@ -54,7 +54,7 @@ local actions = ui.Column { "Actions", Align = "BottomCenter", Width = 280, Spac
       ui.ButtonText { Text = text "Fight", FontSize = 34 },
       ui.Amount("AccountEnergy", ui.Number { "EnergyCost", Outline = true }, "Cost"),
     },
-    ui.Highlight { "FightCall", Shown = false },
+    ui.Call { "FightCall", Shown = false },
   },
   -- A grey Fight says why it is grey.
   ui.Panel { "FightLocked", Padding = { space.M, space.XS }, Shown = false,

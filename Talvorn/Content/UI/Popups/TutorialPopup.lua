@@ -6,10 +6,10 @@ local ui = require "UI.Theme"
 local color = ui.Color
 local PORTRAIT = 132
 
--- The game moves the bubble to the corner where it hides no control; the top one is below the top bar.
-local function place(self, right, top)
+-- The game moves the bubble to where it hides nothing: a corner, the top ones below the top bar, or halfway down a side.
+local function place(self, right, height)
   self.Bubble.HAlign = right and "Right" or "Left"
-  self.Bubble.VAlign = top and "Top" or "Bottom"
+  self.Bubble.VAlign = height
   -- The speaker stands at the outer edge, the text towards the middle.
   self.Speaker:SetShown(not right)
   self.SpeakerRight:SetShown(right)
@@ -40,7 +40,8 @@ return {
       portrait "Speaker",
       ui.Box { "Card", bBlocksTouches = true, Padding = { ui.Space.L, ui.Space.M }, VAlign = "Bottom",
         Box = ui.Merge(ui.Style.Panel, { OutlineColor = color.Gold, OutlineWidth = 2 }),
-        ui.SizeBox { MinSize = { 360, 0 }, MaxSize = { 520, 0 },
+        -- Narrow enough to leave the middle of the screen free beside it.
+        ui.SizeBox { MinSize = { 360, 0 }, MaxSize = { 400, 0 },
           ui.Column { Spacing = ui.Space.S,
             ui.Paragraph { "Page", FontSize = 21 },
             ui.Label { "Prompt", Justify = "Right", Color = color.Gold },
@@ -58,7 +59,7 @@ return {
   },
   Events = {
     Init = function(self, data)
-      place(self, data.PositionType == "BottomRight", false)
+      place(self, data.PositionType == "BottomRight", "Bottom")
       speak(self, data.Type)
       self:Play(self.Appear)
       self:Play(self.Nudge)
@@ -69,6 +70,6 @@ return {
       if self:GetPageIndex() > 0 then self:Play(self.Turn) end
     end,
     BeginFadeOut = function(self) self:Play(self.Leave) end,
-    SetCorner = place,
+    SetPlace = place,
   },
 }

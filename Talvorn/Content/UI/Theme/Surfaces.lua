@@ -81,6 +81,13 @@ function M.Highlight(given)
   return layout.Image(props)
 end
 
+--- The highlight that a tutorial lights on the control it asks for. Its bubble never stands over one that is shown.
+function M.Call(given)
+  local mark = M.Highlight(given)
+  mark.Class = "UTutorialCallMark"
+  return mark
+end
+
 function M.Divider(given)
   return layout.Image(given, { Height = 1.5, Box = { Color = alpha(color.Line, 0.6) } })
 end

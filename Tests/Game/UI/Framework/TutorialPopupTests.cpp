@@ -98,6 +98,44 @@ TEST_F(TutorialPopup, TellsOfItsEndOnceHoweverItGoes) {
     }
 }
 
+TEST_F(TutorialPopup, HidesWhileAnotherMenuOrPopupLiesOverItsOwnAndItsPagesWait) {
+    // Raised over the main menu, it hides under a popup, and its lifetime waits.
+    Show({"one", "two"}, 2);
+    Popups->ShowOKPopup({}, FText::FromString("Hello"));
+    Engine.Run(3);
+    EXPECT_EQ(Page(), "gone") << "under the popup";
+    Tap("Button1");
+    Settle();
+    EXPECT_EQ(Page(), "one") << "in front again";
+    Engine.Run(1.5f);
+    EXPECT_EQ(Page(), "two");
+    Menus->DismissTutorialPopup();
+
+    // Raised over a popup, it speaks of that one, and stays when it closes.
+    Popups->ShowOKPopup({}, FText::FromString("Hello"));
+    Settle();
+    Show({"one"});
+    EXPECT_EQ(Page(), "one");
+    Tap("Button1");
+    Settle();
+    EXPECT_EQ(Page(), "one");
+    Menus->DismissTutorialPopup();
+    Settle();
+
+    // Raised over a fight, where no menu is up, it hides under the pause menu until that closes.
+    Menus->bInFrontend = false;
+    Menus->TransitionToPrevMenu();
+    Settle();
+    Dismissals = 0;
+    Show({"one"});
+    Open(EMT_PauseMenu);
+    EXPECT_EQ(Page(), "gone");
+    Menus->TransitionToPrevMenu();
+    Settle();
+    EXPECT_EQ(Page(), "one");
+    EXPECT_EQ(Dismissals, 0);
+}
+
 TEST_F(TutorialPopup, WithoutPagesNeverShowsAndLetsItsWaiterGoOn) {
     EXPECT_EQ(Show({}), nullptr);
     EXPECT_EQ(Page(), "gone");

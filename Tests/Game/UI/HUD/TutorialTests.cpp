@@ -1,4 +1,6 @@
+#include "App/TalvornGameInstance.h"
 #include "Support/Game/TestFight.h"
+#include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/FTUEHighlight.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/GameViewportClient.h"
@@ -109,6 +111,31 @@ TEST_F(Tutorial, TheTagLessonFramesTheTeammateToTagIn) {
     EXPECT_FALSE(IsShown(Bench.mFTUEHightLight));
 }
 
+TEST_F(Tutorial, OnlyTheControlThatALessonAsksForIsLit) {
+    // The second fight begins at the specials: its HUD frames the block button, taught in the first fight, never.
+    UUMGHUDSpecialMoveButton& Skill = *Screen.mPlayerSpecialMoveButton1;
+    UUMGHUDBlockButton& Block = *Screen.mPlayerBlockButton;
+    const struct {
+        ECombatTutorialMode Lesson;
+        const UWidget* Lit;
+    } Cases[] = {
+        {PreFight2, nullptr}, {Special, &Skill}, {PreSwap, nullptr}, {Swap_PirouelText, &Bench}, {PostSwap, nullptr},
+    };
+    Fight.Mode().SetCurrentPower(true, 10);
+    for (const auto& Case : Cases) {
+        Teach(Case.Lesson);
+        Fight.Run(1);
+        std::vector<const UWidget*> Lit;
+        for (const auto& [Part, Frame] :
+             {std::pair<const UWidget*, const UFTUEHighlight*>{&Block, Block.mFTUEHightLight},
+              {&Skill, Skill.mFTUEHightLight},
+              {&Bench, Bench.mFTUEHightLight}}) {
+            if (Frame && Frame->IsOnScreen()) Lit.push_back(Part);
+        }
+        EXPECT_EQ(Lit, Case.Lit ? std::vector{Case.Lit} : std::vector<const UWidget*>{}) << EnumName(Case.Lesson);
+    }
+}
+
 TEST_F(Tutorial, TheChecklistComesWithTheFirstLessonAndKeepsItsCount) {
     Screen.Tutorial_SetNumCheckboxes(3);
     Screen.Tutorial_FadeInModeUI();
@@ -134,6 +161,23 @@ TEST_F(Tutorial, TheChecklistComesWithTheFirstLessonAndKeepsItsCount) {
     Teach(PostProjectile);
     Fight.Run(1);
     EXPECT_FALSE(IsShown(Card));
+}
+
+TEST_F(Tutorial, TheChecklistHidesWithTheHUDUnderThePauseMenu) {
+    Teach(AttackCombo);
+    Screen.Tutorial_FadeInModeUI();
+    Fight.Run(0.5f);
+    const UUMGHUDTutorialBase& Checklist = *Screen.CurrentTutorialWidget;
+    const auto Drawn = [&] { return Checklist.IsOnScreen() && Checklist.GetOpacity() > 0; };
+    EXPECT_TRUE(Drawn());
+    UMenuManager& Menus = *UTalvornGameInstance::Get()->GetMenuMgr();
+    Fight.Mode().OpenPauseMenu();
+    Fight.Run(1);
+    ASSERT_EQ(Menus.GetCurrentMenuType(), EMenuType::EMT_PauseMenu);
+    EXPECT_FALSE(Drawn()) << "shows through the pause menu";
+    Menus.TransitionToPrevMenu();
+    Fight.Run(1);
+    EXPECT_TRUE(Drawn()) << "back with the fight";
 }
 
 TEST(TutorialFight, ALessonSetAsTheMatchBeginsReachesTheHUDAndTheFightersThatComeAfterIt) {

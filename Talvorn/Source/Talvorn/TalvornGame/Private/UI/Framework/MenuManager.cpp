@@ -6,6 +6,7 @@
 #include "UI/Framework/LoadingFadeWidget.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Popups/MenuTutorialPopup.h"
+#include "UI/GameViewportClient.h"
 #include "UI/MessageDialog.h"
 #include "UI/Services/UIAssetManager.h"
 #include "World/Engine.h"
@@ -285,6 +286,7 @@ void UMenuManager::ShowTutorialPopup(const FTutorialPopupData& Data) {
     TutorialPopup = CreateWidget<UMenuTutorialPopup>(OwningGameInstance, LoadClass(TutorialPopupWidgetPath));
     if (!TutorialPopup) return;
     TutorialPopup->AddToViewport(UILayer::TutorialPopup);
+    TutorialPopup->BelongTo(GetMenuInFront(), bInFrontend);
     TutorialPopup->ShowPopupData(Data);
 }
 
@@ -299,6 +301,17 @@ void UMenuManager::ShowTutorialPopupWithCallback(const FTutorialPopupData& Data,
                                       TutorialPopup = nullptr;
                                       OnDismissed.ExecuteIfBound();
                                   }};
+}
+
+UMenuBase* UMenuManager::GetMenuInFront() const {
+    const UGameViewportClient* Viewport = UGameViewportClient::Get();
+    if (!Viewport) return nullptr;
+    const std::vector<UWidget*> Layers = Viewport->GetViewportWidgets();
+    for (auto Layer = Layers.rbegin(); Layer != Layers.rend(); ++Layer) {
+        auto* Menu = Cast<UMenuBase>(*Layer);
+        if (Menu && !Menu->IsA<UPersistentMenu>() && Menu->IsVisible() && !Menu->IsClosing()) return Menu;
+    }
+    return nullptr;
 }
 
 void UMenuManager::DismissTutorialPopup() {
@@ -328,5 +341,6 @@ REFLECT(UMenuManager) {
     FIELDS(NumMenusPreparingForBattle, SimulatedBattleID, BattleWillBeSimulated, TutorialPopup, LoadingFadeWidget);
     FUNCTIONS(TransitionToMenu, TransitionToMenuWithState, TransitionToPrevMenu, GoToMainMenu, GetCurrentMenu,
               GetCurrentMenuType);
-    FUNCTIONS(GoBackToMenu, GetPrevMenuHistory, TravelToLevel, TravelToFrontend, HasMenu, GetTutorialPopup);
+    FUNCTIONS(GoBackToMenu, GetPrevMenuHistory, TravelToLevel, TravelToFrontend, HasMenu, GetTutorialPopup,
+              GetMenuInFront);
 }

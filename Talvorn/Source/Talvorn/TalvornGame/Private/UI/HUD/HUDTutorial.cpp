@@ -1,6 +1,8 @@
 #include "UI/HUD/HUDTutorial.h"
 
+#include "App/TalvornGameInstance.h"
 #include "Combat/GameMode/CombatGameMode.h"
+#include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Panels.h"
 
@@ -17,7 +19,7 @@ void UUMGHUDCheckbox::SetChecked(bool bInChecked) {
 
 REFLECT(UUMGHUDTutorialBase) {
     FIELDS(CheckboxContainer, TutorialText, CheckboxWidgetClass, NumCheckboxes, DefaultCheckboxPadding);
-    FUNCTIONS(GetTutorialMode, GetCheckedOffCount);
+    FUNCTIONS(GetTutorialMode, GetCheckedOffCount, IsCovered);
 }
 
 void UUMGHUDTutorialBase::Initialize() {
@@ -27,6 +29,14 @@ void UUMGHUDTutorialBase::Initialize() {
     for (int32 Count = 0; Count < NumCheckboxes; ++Count) {
         if (!AddCheckbox()) return;
     }
+}
+
+void UUMGHUDTutorialBase::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
+    Super::NativeTick(MyGeometry, InDeltaTime);
+    // Made transparent rather than collapsed, so that it keeps looking and comes back with the fight.
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    const UMenuManager* Menus = Game ? Game->GetMenuMgr() : nullptr;
+    if (Change(m_bCovered, Menus && Menus->GetMenuInFront())) SetOpacity(m_bCovered ? 0 : 1);
 }
 
 ECombatTutorialMode UUMGHUDTutorialBase::GetTutorialMode() const {

@@ -43,7 +43,9 @@ UFTUEHighlight* UUMGHUDBase::MakeTutorialHighlight(TObjectPtr<UFTUEHighlight>& H
     Highlight->SetDefaults(Type, Fill, {});
     Highlight->HAlign = EHorizontalAlignment::Fill;
     Highlight->VAlign = EVerticalAlignment::Fill;
-    Highlight->SetVisibility(EVisibility::HitTestInvisible);
+    // It takes no touches, and stays out of sight until its intro: a part framed before its lesson, or after it in
+    // a later fight, would ask for a tap that no lesson wants.
+    Highlight->SetVisibility(EVisibility::Collapsed);
     Overlay->AddChild(Highlight);
     return Highlight;
 }

@@ -108,6 +108,9 @@ public:
     void DismissTutorialPopup();
     /// Null when none is up.
     UMenuTutorialPopup* GetTutorialPopup() const { return TutorialPopup.Get(); }
+    /// The frontmost menu or popup that is up and not closing, which a tutorial's popup is raised over; the top bar
+    /// is none. Null over a fight, and between two menus.
+    UMenuBase* GetMenuInFront() const;
 
     // Level travel.
 

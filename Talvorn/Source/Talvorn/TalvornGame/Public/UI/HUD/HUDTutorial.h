@@ -24,7 +24,8 @@ public:
     bool bChecked = false;
 };
 
-/// What the tutorial fight asks of the player in its current step, with a tick for each time it was done.
+/// What the tutorial fight asks of the player in its current step, with a tick for each time it was done. It stands
+/// on the viewport beside the HUD, and hides as the HUD does while a menu or popup lies over the fight.
 class UUMGHUDTutorialBase : public UUMGHUDBase {
     DECLARE_CLASS(UUMGHUDTutorialBase, UUMGHUDBase)
 public:
@@ -48,8 +49,13 @@ public:
     /// Left and right of each checkbox.
     float DefaultCheckboxPadding = 5.0f;
 
+    /// Hidden under a menu or popup, such as the pause menu.
+    bool IsCovered() const { return m_bCovered; }
+
 protected:
     void Initialize() override;
+    void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+    bool CanTick() const override { return true; }
 
 private:
     std::vector<UUMGHUDCheckbox*> GetCheckboxes() const;
@@ -57,6 +63,7 @@ private:
     bool AddCheckbox();
 
     int32 CheckedOffCount = 0;
+    bool m_bCovered = false;
 };
 
 /// The base of a layout's own script-text widget, for scripts to fill.

@@ -11,3 +11,9 @@ void UFTUEHighlight::SetDefaults(FName InHighlightType, float InFillPercent, con
     OutlineMargin = InOutlineMargin;
     Margin = InOutlineMargin;
 }
+
+REFLECT(UTutorialCallMark) {}
+
+bool IsTutorialCall(const UWidget& Widget) {
+    return Widget.IsA<UTutorialCallMark>() || Widget.IsA<UFTUEHighlight>();
+}

@@ -5,6 +5,9 @@
 #include "App/TalvornGameInstance.h"
 #include "GameConstants.h"
 #include "UI/ClearPlace.h"
+#include "UI/Framework/MenuBase.h"
+#include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Components/FTUEHighlight.h"
 #include "UI/GameViewportClient.h"
 
 #include <array>
@@ -25,6 +28,30 @@ void UMenuTutorialPopup::NativeConstruct() {
     Super::NativeConstruct();
 }
 
+void UMenuTutorialPopup::BelongTo(UMenuBase* Menu, bool bInFrontend) {
+    m_Menu = Menu;
+    m_bOverAFight = !Menu && !bInFrontend;
+}
+
+void UMenuTutorialPopup::FollowItsMenu() {
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    const UMenuManager* Menus = Game ? Game->GetMenuMgr() : nullptr;
+    UWidget* Bubble = GetWidgetFromName("Bubble");
+    if (!Menus || !Bubble) return;
+    UMenuBase* Front = Menus->GetMenuInFront();
+    const UMenuBase* Own = m_Menu.Get();
+    // A popup that it was raised over has closed, or the boot-up menu, which keeps it, has given way.
+    if (!m_bOverAFight && (!Own || !Own->IsInViewport() || Own->IsClosing())) {
+        m_Menu = Front;
+        Own = Front;
+    }
+    const bool bCovered = m_bOverAFight ? Front != nullptr : Front != Own;
+    if (bCovered == m_bCovered) return;
+    m_bCovered = bCovered;
+    Bubble->SetShown(!bCovered);
+    if (!bCovered) KeepClearOfControls();
+}
+
 void UMenuTutorialPopup::ShowPopupData(const FTutorialPopupData& Data) {
     m_Data = Data;
     Init(m_Data);
@@ -32,7 +59,8 @@ void UMenuTutorialPopup::ShowPopupData(const FTutorialPopupData& Data) {
     m_TimeOnPage = 0;
     m_PageIndex = 0;
     if (!m_Data.TextPages.empty()) SetText(m_Data.TextPages.front());
-    m_Corner = -1;
+    m_Place = -1;
+    FollowItsMenu();
     KeepClearOfControls();
 }
 
@@ -40,27 +68,32 @@ void UMenuTutorialPopup::KeepClearOfControls() {
     m_SincePlaced = 0;
     UWidget* Bubble = GetWidgetFromName("Bubble");
     const UGameViewportClient* Viewport = UGameViewportClient::Get();
-    if (!Bubble || !Viewport || !IsInViewport()) return;
+    if (!Bubble || !Viewport || !IsInViewport() || m_bCovered) return;
     const FVector2D Size = Bubble->GetDesiredSize();
     const FVector2D Screen = Viewport->GetViewportSize();
     const FMargin& Margin = Bubble->Margin;
     const bool bRight = m_Data.PositionType == ETutorialPopupPositionType::BottomRight;
-    // The corner asked for, the other one at the bottom, then the two at the top, below the top bar.
-    const std::array<std::pair<bool, bool>, 4> Corners{
-        {{bRight, false}, {!bRight, false}, {bRight, true}, {!bRight, true}}};
-    std::array<FRect, 4> Places;
-    for (size_t Index = 0; Index < Corners.size(); ++Index) {
-        const auto [bAtRight, bAtTop] = Corners[Index];
+    using enum EVerticalAlignment;
+    // The corner asked for, the other one at the bottom, the two at the top, below the top bar, and last the middle
+    // of either side, which the menus leave to their figures.
+    const std::array<std::pair<bool, EVerticalAlignment>, 6> Sides{
+        {{bRight, Bottom}, {!bRight, Bottom}, {bRight, Top}, {!bRight, Top}, {bRight, Center}, {!bRight, Center}}};
+    std::array<FRect, Sides.size()> Places;
+    for (size_t Index = 0; Index < Sides.size(); ++Index) {
+        const auto [bAtRight, Height] = Sides[Index];
         // The margins keep the bubble off the screen's edges and, at the top, off the bar.
+        const float Room = Screen.Y - Margin.Top - Margin.Bottom - Size.Y;
         Places[Index] = {.X = bAtRight ? Screen.X - Margin.Right - Size.X : Margin.Left,
-                         .Y = bAtTop ? Margin.Top : Screen.Y - Margin.Bottom - Size.Y,
+                         .Y = Margin.Top + (Height == Top      ? 0
+                                            : Height == Center ? Room / 2
+                                                               : Room),
                          .Width = Size.X,
                          .Height = Size.Y};
     }
-    const int32 Corner = int32(FindClearPlace(Places, this));
-    if (Corner == m_Corner) return;
-    m_Corner = Corner;
-    SetCorner(Corners[size_t(Corner)].first, Corners[size_t(Corner)].second);
+    const int32 Place = int32(FindClearPlace(Places, this, IsTutorialCall));
+    if (Place == m_Place) return;
+    m_Place = Place;
+    SetPlace(Sides[size_t(Place)].first, Sides[size_t(Place)].second);
 }
 
 bool UMenuTutorialPopup::HasLifetime() const {
@@ -71,6 +104,9 @@ void UMenuTutorialPopup::NativeTick(const FGeometry& MyGeometry, float InDeltaTi
     Super::NativeTick(MyGeometry, InDeltaTime);
     m_TapDelayLeft = std::max(0.0f, m_TapDelayLeft - InDeltaTime);
     if (!IsInViewport()) return;
+    FollowItsMenu();
+    // Nobody reads a page that is hidden.
+    if (m_bCovered) return;
     m_SincePlaced += InDeltaTime;
     if (m_SincePlaced >= PlaceInterval && !m_bClosing) KeepClearOfControls();
     m_TimeOnPage += InDeltaTime;
@@ -109,7 +145,7 @@ FText UMenuTutorialPopup::GetPromptText() const {
 
 REFLECT(UMenuTutorialPopup) {
     FIELDS(TapDelay);
-    FUNCTIONS(OnFadeOutComplete, GetPromptText, GetPageIndex, IsClosing, Dismiss);
+    FUNCTIONS(OnFadeOutComplete, GetPromptText, GetPageIndex, IsClosing, IsCovered, Dismiss);
 }
 
 REFLECT(FTutorialPopupData) {

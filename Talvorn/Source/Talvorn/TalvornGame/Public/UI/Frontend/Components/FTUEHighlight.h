@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Image.h"
 #include "UI/UserWidget.h"
 
 /// The frame that a tutorial puts around what the player is to touch next. Its layout draws it by HighlightType and
@@ -19,3 +20,11 @@ public:
     float FillPercent = 0.0f;
     FMargin OutlineMargin;
 };
+
+/// The mark that a menu lights on the control a tutorial asks the player to press.
+class UTutorialCallMark : public UImage {
+    DECLARE_CLASS(UTutorialCallMark, UImage)
+};
+
+/// A tutorial's frame or mark: what the tutorial's bubble speaks of, and so must never hide while it is shown.
+bool IsTutorialCall(const UWidget& Widget);
