@@ -67,9 +67,10 @@ local function send(entry, what)
   assert(team.SendTitle:IsOnScreen() and not team.TeamTitle:IsOnScreen(), "the picker is titled as the team's editor")
   assert(team.mCard0:IsOnScreen() and not team.mCard1:IsOnScreen() and not team.mCard2:IsOnScreen(),
     "the picker offers three places for one fighter")
-  -- A team member is marked as one, and as bright as any other fighter that may go.
+  -- A team member is labelled as one, and as bright as any other fighter that may go.
   local card = team.m_Roster[entry].mCard
-  assert(card.mOnTeamMark:IsVisible() and card.Veil:GetOpacity() == 0, what .. ": a team member looks taken out")
+  assert(card.Veil:GetOpacity() == 1 and tostring(card.mUnavailableTxt.MyTextBlock:GetText()) == "On the Team",
+    what .. ": a team member is not labelled")
   local id = tostring(team.m_Roster[entry]:GetCard().Name)
   Menus.Tap("mCharacterList." .. entry)
   wait_until(function() return tap_point "UGenericPopup.Button2" end, 5, "the warning about a team member")

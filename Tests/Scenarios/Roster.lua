@@ -52,8 +52,6 @@ Menus.Tap "mRosterButton"
 local collection = Menus.WaitFor "CollectionMenu"
 local all = #cards(collection)
 assert(all >= 4, "the collection lists every character the player has or has shards of")
-assert(collection.mSortPanel:GetCurSortType() == "Alphabetical" and collection.mSortPanel:IsAscending()
-  and ordered(collection, name, true), "the collection opens sorted by name, from A to Z")
 screenshot("collection")
 
 sort_by "mStarRatingSortBtn"
@@ -64,7 +62,8 @@ close_drawer()
 screenshot("collection_by_stars")
 
 sort_by "mNameSortBtn"
-assert(collection.mSortPanel:IsAscending() and ordered(collection, name, true), "names are sorted from A to Z first")
+ascending = collection.mSortPanel:IsAscending()
+assert(ordered(collection, name, ascending), "the cards are sorted by name")
 flip(collection, name)
 
 local class = cards(collection)[1].CharacterClass
@@ -150,16 +149,21 @@ assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 1, "a locked character
 screenshot("upgrade_locked")
 Menus.Tap "PromoteButton"
 wait_until(function() return widget "UStorePopup" end, 5, "the unlock's popup")
---- One popup serves the unlock and the promotion: it speaks of the one it offers, and not of the other.
-local function offers(what, other)
+--- One popup, with one set of texts, serves the unlock and the promotion: it speaks of what both do, raise the star
+--- rank, and of neither alone, nor of a count of stars, since an unlock may bring more than one. Gives its words, with
+--- the character's name left out.
+local function offers(what)
+  local words = {}
   for _, part in ipairs { "Root.PopupTitle", "mItemNameText", "mItemDescText" } do
     local said = tostring(widget("UStorePopup." .. part):GetText()):lower()
-    for _, word in ipairs(other) do
+    for _, word in ipairs { "promot", "unlock", "locked", "owned", "join", "one star", "a star" } do
       assert(not said:find(word, 1, true), ("the %s's popup speaks of %s: %s"):format(what, word, said))
     end
+    words[#words + 1] = (said:gsub("of .-%b()", "of"))
   end
+  return table.concat(words, " | ")
 end
-offers("unlock", { "promot", "star", "owned" })
+local unlock_words = offers("unlock")
 wait(0.6)
 screenshot("upgrade_unlock_popup")
 local amount, currency, before = buy("promote_character", "unlock")
@@ -195,7 +199,8 @@ local stars_before = record_of("Amarael_A").starRating
 screenshot("upgrade_owned")
 Menus.Tap "PromoteButton"
 wait_until(function() return widget "UStorePopup" end, 5, "the promotion's popup")
-offers("promotion", { "unlock", "join" })
+local promotion_words = offers("promotion")
+assert(promotion_words == unlock_words, "the two say different things: " .. unlock_words .. " / " .. promotion_words)
 amount, currency, before = buy("promote_character", "promotion")
 wait(6)
 Menus.WaitFor "UpgradeMenu"

@@ -89,6 +89,9 @@ TEST_F(Objectives, APushedProfileAnnouncesADailyMissionOnce) {
     SetProgress("{}");
     EXPECT_THAT(Announced, ElementsAre(EDailyMission::OpenChest));
     EXPECT_EQ(Missions.GetMissionTitle(EDailyMission::OpenChest).ToString(), "Lift the Lid");
+    // The notice of a mission done shows its description, which names the goal rather than what is left of it.
+    EXPECT_THAT(Missions.GetMissionDescription(EDailyMission::OpenChest).ToString(),
+                testing::StartsWith("Open chests: "));
     EXPECT_TRUE(Missions.GetMissionDescription(EDailyMission::MAX).IsEmpty());
 }
 

@@ -27,15 +27,10 @@ return {
         },
       },
     },
-    -- A team member, marked as the team editor marks the fighters in its places.
-    ui.Pill { "mOnTeamMark", Align = "TopCenter", Margin = { 0, 56 }, Shown = false,
-      ui.Row { Spacing = 4,
-        ui.Badge { Size = 20, Padding = 2, Tint = ui.Color.Good, Align = "Middle", ui.Icon("Check", 14, { Align = "Center" }) },
-        ui.Strong { "mOnTeamTxt", FontSize = 13, Align = "Middle" },
-      },
-    },
-    ui.Well { "Veil", Opacity = 0, Margin = 4,
-      ui.TextWidget(ui.Heading { "mUnavailableTxt", FontSize = 17, Outline = true, Align = "Center" }),
+    -- Why the fighter cannot simply be picked: on the team, or away. A label, and not a veil over the whole card, so
+    -- that a team member, which may still go after a question, does not look taken out of the team.
+    ui.Pill { "Veil", Align = "TopCenter", Margin = { 0, 56 }, Opacity = 0,
+      ui.TextWidget(ui.Strong { "mUnavailableTxt", FontSize = 13, Align = "Middle" }),
     },
     ui.Widget("/Game/UI/TopBar/Badge", { "mNotificationIcon", Align = "TopRight", Position = { 8, -8 } }),
     ui.Call { "Call", Shown = false },

@@ -6,6 +6,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/CharacterCard.h"
 #include "UI/Frontend/Components/CharacterSlot.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Components/SortPanel.h"
 #include "UI/Frontend/Menus/EditTeamMenu.h"
 #include "UI/Frontend/Menus/RemoteMissionSelectMenu.h"
@@ -170,11 +171,17 @@ TEST_F(EditTeamMenu, ARemoteMissionAsksForATeamMemberAndSavesNoTeam) {
     auto* Entry = Cast<UEditTeamCharacterContainer>(Roster->GetChildAt(0));
     UCharacterCardData* Member = Entry->GetCard();
     ASSERT_TRUE(Member->bCurrentlyOnTeam);
-    // Marked as on the team, and not veiled as a character away is.
-    const UCharacterCard& Card = *Entry->GetCardWidget();
-    const UWidget* Mark = Card.GetWidgetFromName("mOnTeamMark");
-    EXPECT_TRUE(Mark && Mark->IsVisible());
-    EXPECT_EQ(Card.GetWidgetFromName("Veil")->GetOpacity(), 0.0f);
+    // Shown as on the team, by a label that leaves the fighter in sight: a veil over the whole card looks like one
+    // taken out of the team.
+    UCharacterCard& Card = *Entry->GetCardWidget();
+    EXPECT_EQ(Cast<UQuorlTextWidget>(Card.GetWidgetFromName("mUnavailableTxt"))->GetText().ToString(), "On the Team");
+    UWidget& Veil = *Card.GetWidgetFromName("Veil");
+    EXPECT_EQ(Veil.GetOpacity(), 1.0f);
+    const auto Area = [](UWidget& Widget) {
+        const FVector2D Size = Widget.GetGeometry().GetLocalSize();
+        return Size.X * Size.Y;
+    };
+    EXPECT_LT(Area(Veil), Area(Card) / 4);
     Menu->OnCardAssignClick(Member);
     Engine->Run(0.5f);
     EXPECT_EQ(Slot(0).GetCard(), nullptr) << "not before the answer";

@@ -63,23 +63,20 @@ protected:
 
 using enum ECharacterCardClasses;
 
-TEST_F(SortPanel, SortsByNameThenVariantFromAToZFirstAndThenTheOtherWay) {
+TEST_F(SortPanel, SortsByNameThenVariantInEitherDirectionWhichAnotherSortKeeps) {
     // Two of the same base name differ by the variant of their legend; one without a legend has none, and comes first.
     Give({{"Tarnex_A", "Tarnex", Tech, 1, 600},
           {"Amarael_A", "Amarael", Might, 1, 660},
           {"Amarael_Unknown", "Amarael", Might, 1, 100},
           {"Pirouel_A", "Pirouel", Agility, 1, 612}});
-    const std::vector<FString> AToZ = {"Amarael_Unknown", "Amarael_A", "Pirouel_A", "Tarnex_A"};
-    EXPECT_EQ(Sorted(), AToZ);
+    EXPECT_EQ(Sorted(), (std::vector<FString>{"Tarnex_A", "Pirouel_A", "Amarael_A", "Amarael_Unknown"}));
     Toggle("mAscendingSortToggleBtn");
-    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Tarnex_A", "Pirouel_A", "Amarael_A", "Amarael_Unknown"}));
+    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Amarael_Unknown", "Amarael_A", "Pirouel_A", "Tarnex_A"}));
 
-    // Each sort chosen anew reads in its own first direction: the highest threat first, names from A.
+    // The direction is the toggle's alone: choosing another sort leaves it as the player set it.
     ChooseSort("mThreatValueSortBtn");
-    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Amarael_A", "Pirouel_A", "Tarnex_A", "Amarael_Unknown"}));
-    ChooseSort("mThreatValueSortBtn");
-    ChooseSort("mNameSortBtn");
-    EXPECT_EQ(Deliveries.back(), AToZ);
+    EXPECT_TRUE(Panel->IsAscending());
+    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Amarael_Unknown", "Tarnex_A", "Pirouel_A", "Amarael_A"}));
 }
 
 TEST_F(SortPanel, LockedCardsComeLastWhateverTheirKey) {
@@ -106,7 +103,7 @@ TEST_F(SortPanel, FiltersKeepOnlyTheirClassesUntilReset) {
           {"Thug", "BanditThug", None, 1, 10}});
     Toggle("mMagicFilterBtn");
     Toggle("mTechFilterBtn");
-    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Solenne_A", "Tarnex_A"}));
+    EXPECT_EQ(Deliveries.back(), (std::vector<FString>{"Tarnex_A", "Solenne_A"}));
     EXPECT_EQ(Panel->GetActiveClassFilters(), (std::vector<ECharacterCardClasses>{Magic, Tech}));
 
     Deliveries.clear();

@@ -22,11 +22,11 @@ return require "UI.Text.TextTable" {
   NotEnoughCurrencyDesc = "You need more {CURRENCY_TYPE} for this.",
   NotEnoughCurrencyInStore = "Pick a pack below to top up.",
   GetMore = "Get More",
-  -- The same popup unlocks a locked character and promotes an owned one: its title and button fit both, and its body
-  -- is the one of what it offers.
+  -- The same popup unlocks a locked character and promotes an owned one, which both raise the star rank, so its texts
+  -- speak of that alone. An unlock may bring more than one star.
   StarPromoteTitle = "Spend Shards",
-  StarPromoteDesc = "Spend the shards of {base} ({variant}) on a star: stronger stats and a new talent slot.",
-  StarUnlockDesc = "Spend the shards of {base} ({variant}) to unlock them: they join your fighters.",
+  StarPromoteDesc = "Spend the shards of {base} ({variant}) to raise their star rank, for stronger stats and new "
+    .. "talent slots.",
   StarPromoteButton = "Spend",
   TalentUnlockDesc = "Open this talent slot and roll its first talent.",
   TalentRerollDesc = "Roll a new talent for this slot. You keep the old one if you like it better.",

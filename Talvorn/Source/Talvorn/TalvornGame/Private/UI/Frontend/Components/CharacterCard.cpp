@@ -13,7 +13,6 @@
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Image.h"
 #include "UI/Services/UIAssetManager.h"
-#include "UI/TextBlock.h"
 #include "UI/Texture.h"
 #include "World/Visual/Material.h"
 
@@ -143,13 +142,10 @@ void UCharacterCard::FillOut() {
 
 void UCharacterCard::FillOutAvailability() {
     const bool bAway = mData->RemoteMissionData != nullptr;
+    const bool bUnavailable = bAway || mData->bCurrentlyOnTeam;
     StopAllAnimations();
-    // Only a character away is veiled: a veiled team member would look taken out of the team.
-    Play(bAway ? mUnavailableStateAnim : mDefaultStateAnim);
-    if (bAway) mUnavailableTxt->SetText(mOutOnRemoteMissionTxt);
-    const bool bMarked = !bAway && mData->bCurrentlyOnTeam;
-    if (mOnTeamMark) mOnTeamMark->SetShown(bMarked);
-    if (mOnTeamTxt && bMarked) mOnTeamTxt->SetText(mCurrentlyOnTeamTxt);
+    Play(bUnavailable ? mUnavailableStateAnim : mDefaultStateAnim);
+    if (bUnavailable) mUnavailableTxt->SetText(bAway ? mOutOnRemoteMissionTxt : mCurrentlyOnTeamTxt);
     // A team member can still be touched: the remote mission asks first whether to take it.
     if (bAway) {
         mBtn->SetVisibility(EVisibility::HitTestInvisible);
@@ -180,7 +176,7 @@ REFLECT(UCharacterCardBase) {
 
 REFLECT(UCharacterCard) {
     FIELDS(mCardImage, mBaseNameTxt, mVariantNameTxt, mThreatValueTxt, mUnavailableTxt, mShardMeter, mDefaultStateAnim,
-           mUnavailableStateAnim, mOutOnRemoteMissionTxt, mCurrentlyOnTeamTxt, mOnTeamMark, mOnTeamTxt);
+           mUnavailableStateAnim, mOutOnRemoteMissionTxt, mCurrentlyOnTeamTxt);
 }
 
 REFLECT(UCharacterCardGroup) {

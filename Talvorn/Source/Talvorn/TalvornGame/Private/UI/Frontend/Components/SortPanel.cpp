@@ -8,7 +8,6 @@
 #include "UI/Services/UIAssetManager.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -62,14 +61,6 @@ void USortPanel::NativeConstruct() {
         if (Filter) Filter->OnToggledCallback = {this, OnToggled};
     }
     if (mInvisibleClickArea) mInvisibleClickArea->SetVisibility(EVisibility::Hidden);
-    // Construction comes again whenever the panel is shown again, which keeps the direction the player chose.
-    if (!std::exchange(mbDirectionChosen, true)) ShowNaturalDirection();
-}
-
-void USortPanel::ShowNaturalDirection() {
-    // Names read from A to Z, and numbers from the highest down.
-    if (mAscendingSortToggleBtn)
-        mAscendingSortToggleBtn->SetToggleState(mCurSortType == ECharacterSortType::Alphabetical);
 }
 
 const UTalvornGameInstance& USortPanel::GetGame() const {
@@ -140,7 +131,7 @@ void USortPanel::NotifyListChanged() const {
 
 void USortPanel::OnSortBtnClicked(ECharacterSortType sortType) {
     if (IsAnyAnimationPlaying()) return;
-    if (std::exchange(mCurSortType, sortType) != sortType) ShowNaturalDirection();
+    mCurSortType = sortType;
     NotifyListChanged();
     UpdateCurSortText();
     PlayDropDownAnim();

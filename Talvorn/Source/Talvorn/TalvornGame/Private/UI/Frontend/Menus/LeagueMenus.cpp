@@ -472,13 +472,11 @@ void ULeagueRosterMenu::RebuildRows() {
 void ULeagueRosterMenu::ShowSelectMemberText() {
     if (!SelectMemberText || !RosterBox) return;
     // Managing oneself only ever refuses, so the player's own row does not count.
-    const FString& Self = GetPlayerProfile()->GetAccountId();
     bool bManagesAnyone = false;
     for (UWidget* Child : RosterBox->GetAllChildren()) {
         const auto* Row = Cast<ULeagueRosterEntry>(Child);
-        bManagesAnyone =
-            bManagesAnyone || (Row && Row->GetData() && Row->EditButton && Row->EditButton->GetIsEnabled() &&
-                               !EqualsIgnoreCase(Row->GetData()->AccountID, Self));
+        bManagesAnyone = bManagesAnyone || (Row && Row->GetData() && Row->EditButton &&
+                                            Row->EditButton->GetIsEnabled() && !IsSelf(*Row->GetData()));
     }
     const char* Key = bManagesAnyone                                     ? "SelectMember"
                       : mData.CurrentUserRank == ELeagueRank::ELR_Member ? "MembersManagedByOfficers"
@@ -556,11 +554,15 @@ void ULeagueRosterMenu::OnInviteClicked() {
 std::shared_ptr<FLeagueMemberData> ULeagueRosterMenu::SelectedOther(const char* SelfMessage) const {
     const std::shared_ptr<FLeagueMemberData> Member = SelectedEntry ? SelectedEntry->GetData() : nullptr;
     if (!Member) return nullptr;
-    if (EqualsIgnoreCase(Member->AccountID, GetPlayerProfile()->GetAccountId())) {
+    if (IsSelf(*Member)) {
         ShowMessage(SelfMessage);
         return nullptr;
     }
     return Member;
+}
+
+bool ULeagueRosterMenu::IsSelf(const FLeagueMemberData& Member) const {
+    return EqualsIgnoreCase(Member.AccountID, GetPlayerProfile()->GetAccountId());
 }
 
 void ULeagueRosterMenu::ShowNewRank(const FString& AccountID, ELeagueRank Rank) {

@@ -467,9 +467,8 @@ void UUpgradeMenu::OfferPromotion() {
     auto* Data = NewObject<UStorePopupData>();
     Data->Price = Price;
     Data->TitleText = GetGameText("Purchases", "StarPromoteTitle");
-    // One popup serves both, and its words are those of the one it offers.
     Data->DescriptionText =
-        FText::Format(GetGameText("Purchases", GetState()->IsOwned ? "StarPromoteDesc" : "StarUnlockDesc"),
+        FText::Format(GetGameText("Purchases", "StarPromoteDesc"),
                       FFormatNamedArguments{{"base", GetGameText("CharacterBaseNames", mCard->BaseCharacterName)},
                                             {"variant", Legend ? Legend->VariantName : FText()}});
     Data->PurchaseButtonText = GetGameText("Purchases", "StarPromoteButton");

@@ -10,7 +10,6 @@ class UMPPips;
 class UNotificationIcon;
 class UQuorlTextWidget;
 class UStarRating;
-class UTextBlock;
 
 struct FShardMeterData {
     int32 ShardCount = 0;
@@ -74,10 +73,6 @@ private:
     TObjectPtr<UShardMeter> mShardMeter;
     TObjectPtr<UWidgetAnimation> mDefaultStateAnim, mUnavailableStateAnim;
     FText mOutOnRemoteMissionTxt, mCurrentlyOnTeamTxt;
-    /// Marks a team member, which stays as bright as the others since it can still be picked; its text is
-    /// `mCurrentlyOnTeamTxt`.
-    TObjectPtr<UWidget> mOnTeamMark;
-    TObjectPtr<UTextBlock> mOnTeamTxt;
 };
 
 class UCharacterCardGroupData;

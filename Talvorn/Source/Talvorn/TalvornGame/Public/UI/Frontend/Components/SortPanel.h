@@ -69,8 +69,6 @@ protected:
 
 private:
     void NotifyListChanged() const;
-    /// Turns the direction to the one that the current sort reads in first.
-    void ShowNaturalDirection();
     void PlayDropDownAnim();
     void PlayDrawerAnim(bool bOpen);
     const UTalvornGameInstance& GetGame() const;
@@ -91,5 +89,4 @@ private:
     std::vector<TObjectPtr<UFilterButton>> mFilterBtnArr;
     std::vector<TObjectPtr<USortButton>> mSortBtnArr;
     bool mbDropDownOpen = false;
-    bool mbDirectionChosen = false;
 };

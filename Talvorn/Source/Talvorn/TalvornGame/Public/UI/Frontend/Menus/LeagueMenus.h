@@ -305,6 +305,8 @@ private:
     void OnReject(ULeaguePendingEntry* Row);
     /// The selected member, unless it is the player, which shows the message.
     std::shared_ptr<FLeagueMemberData> SelectedOther(const char* SelfMessage) const;
+    /// Whether the record is the signed-in player's own, whatever the case of its id.
+    bool IsSelf(const FLeagueMemberData& Member) const;
     /// Sets the rank of the member of that id, wherever the selection has gone since.
     void ShowNewRank(const FString& AccountID, ELeagueRank Rank);
     bool IsBusy(const char* Action) const { return m_Pending.contains(Action); }
