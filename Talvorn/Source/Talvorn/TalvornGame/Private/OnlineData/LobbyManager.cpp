@@ -91,6 +91,9 @@ void ULobbyManager::OnLoginSucceeded() {
 
 void ULobbyManager::OnRealtimeConnected(EOrvexRealtimeProtocol Protocol) {
     if (Protocol != EOrvexRealtimeProtocol::WebSocket) return;
+    // What was said before the connection came (again) is answered on none: the lines sent into a closed connection
+    // went nowhere, and the answers to the others were lost with the old one.
+    m_unansweredLines.clear();
     if (m_state == ELobbyManagerState::Ready) return RejoinForgottenLobbies();
     if (m_state != ELobbyManagerState::PreInit) return;
     if (!IsChatSwitchedOn()) return;
@@ -205,7 +208,8 @@ std::vector<FString> ULobbyManager::GetPlayersInLobby(FName Name) const {
 
 void ULobbyManager::SendChatMessage(FName Name, const FString& Text) {
     ULobby* Lobby = FindLobby(m_joinedLobbies, Name);
-    if (!Lobby) return;
+    // The server answers an empty line with nothing at all.
+    if (!Lobby || Text.empty()) return;
     m_unansweredLines[Name].push_back(Text);
     Lobby->SendChatMessage(Text);
 }
