@@ -745,6 +745,24 @@ TEST_F(Raid, AReportIsHeldToTheEnemysHealthAndToWhatTheTeamCouldDealInOneFight) 
     EXPECT_FALSE(End(1.0).IsOk()) << "one report to a start";
 }
 
+// The game was closed in a fight, which was never reported; the player starts it again with their best fighter, whose
+// last blow runs past the enemy's health by its attack, as a critical special does.
+TEST_F(Raid, AFightStartedAgainWithAnotherTeamIsHeldToWhatThatTeamDeals) {
+    ASSERT_TRUE(Select().IsOk());
+    ASSERT_TRUE(Start().IsOk());
+    Arrange([](FCall& Call) {
+        FDocument Best = Call.Profile()["collection"]["characterArr"]["Amarael_A"];
+        Best["level"] = 60;
+        Best["starRating"] = 5;
+        Call.Profile()["teamSets"]["LeagueRaid"] = FJsonArray{FJsonValue("Amarael_A")};
+    });
+    const FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    Fight(60);
+    const double Attack = Started["playerClientCharacters"].AsArray()[0]["Attack"].AsNumber();
+    EXPECT_TRUE(End(double(Life(Started)) + Attack).IsOk());
+}
+
 TEST_F(Raid, TheFinalBossEndsTheRaid) {
     ASSERT_TRUE(Select("RaidFinalBoss", 0).IsOk());
     const FString Key = Current();
