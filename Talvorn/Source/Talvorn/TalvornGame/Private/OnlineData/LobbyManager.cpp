@@ -208,9 +208,9 @@ std::vector<FString> ULobbyManager::GetPlayersInLobby(FName Name) const {
 
 void ULobbyManager::SendChatMessage(FName Name, const FString& Text) {
     ULobby* Lobby = FindLobby(m_joinedLobbies, Name);
+    if (!Lobby) return;
     // The server answers an empty line with nothing at all.
-    if (!Lobby || Text.empty()) return;
-    m_unansweredLines[Name].push_back(Text);
+    if (!Text.empty()) m_unansweredLines[Name].push_back(Text);
     Lobby->SendChatMessage(Text);
 }
 
