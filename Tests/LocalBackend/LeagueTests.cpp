@@ -773,7 +773,12 @@ TEST_F(Raid, TheFinalBossEndsTheRaid) {
     const FJsonValue Progress = ProfileOf(Id)["ProgressionData"]["server_data"];
     EXPECT_EQ(Progress["CurrentRaidInstanceKey"].AsString(), "");
     EXPECT_EQ(Progress["PreviousRaidInstanceKey"].AsString(), Key);
-    EXPECT_TRUE(Select("RaidSubBoss_01", 0).IsOk()) << "a new raid may begin";
+    // The leader, like the made-up officers, lets the league rest a day before its next raid.
+    EXPECT_FALSE(Select("RaidSubBoss_01", 0).IsOk()) << "as the last one ends";
+    Backend.AdvanceClock(FTimespan::FromDays(1) - FTimespan::FromSeconds(1));
+    EXPECT_FALSE(Select("RaidSubBoss_01", 0).IsOk()) << "a second before the day is out";
+    Backend.AdvanceClock(FTimespan::FromSeconds(1));
+    EXPECT_TRUE(Select("RaidSubBoss_01", 0).IsOk()) << "a day after the last one ended";
 }
 
 TEST_F(Raid, TheLeaguesThreatIsAQuarterOfWhatItsRaidTeamsBring) {

@@ -89,6 +89,7 @@ SERVER_FUNCTION(select_raid_battle) {
     Require(Call.Args["raid_template_key"].Text() == RaidTemplateKey, "There is no such raid.");
     RequireFound(!BattleOfType(Call, Type).IsNull(), "The raid has no such battle.");
     Require(League["progression"]["CurrentRaidInstanceKey"].Text().empty(), "The league's raid is under way.");
+    Require(!IsRestingFromRaid(Call, League), "The league's next raid begins a day after its last one ended.");
 
     const FDocument Instance = BeginRaid(Call, League, Type, Difficulty);
     return KeepReply(Call, "select_raid_battle",
