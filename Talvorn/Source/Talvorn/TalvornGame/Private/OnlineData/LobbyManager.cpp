@@ -91,8 +91,8 @@ void ULobbyManager::OnLoginSucceeded() {
 
 void ULobbyManager::OnRealtimeConnected(EOrvexRealtimeProtocol Protocol) {
     if (Protocol != EOrvexRealtimeProtocol::WebSocket) return;
-    // What was said before the connection came (again) is answered on none: the lines sent into a closed connection
-    // went nowhere, and the answers to the others were lost with the old one.
+    // No line said before the connection came up, or came back, gets an answer now: those sent into a closed
+    // connection went nowhere, and the answers on their way were lost with the old one.
     m_unansweredLines.clear();
     if (m_state == ELobbyManagerState::Ready) return RejoinForgottenLobbies();
     if (m_state != ELobbyManagerState::PreInit) return;
