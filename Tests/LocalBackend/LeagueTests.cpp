@@ -759,6 +759,24 @@ TEST_F(Raid, AReportIsHeldToTheEnemysHealthAndToWhatTheTeamCouldDealInOneFight) 
     EXPECT_FALSE(End(1.0).IsOk()) << "one report to a start";
 }
 
+// The game was closed in a fight, which was never reported; the player starts it again with their best fighter, whose
+// last blow runs past the enemy's health by its attack, as a critical special does.
+TEST_F(Raid, AFightStartedAgainWithAnotherTeamIsHeldToWhatThatTeamDeals) {
+    ASSERT_TRUE(Select().IsOk());
+    ASSERT_TRUE(Start().IsOk());
+    Arrange([](FCall& Call) {
+        FDocument Best = Call.Profile()["collection"]["characterArr"]["Amarael_A"];
+        Best["level"] = 60;
+        Best["starRating"] = 5;
+        Call.Profile()["teamSets"]["LeagueRaid"] = FJsonArray{FJsonValue("Amarael_A")};
+    });
+    const FTestReply Started = Start();
+    ASSERT_TRUE(Started.IsOk());
+    Fight(60);
+    const double Attack = Started["playerClientCharacters"].AsArray()[0]["Attack"].AsNumber();
+    EXPECT_TRUE(End(double(Life(Started)) + Attack).IsOk());
+}
+
 TEST_F(Raid, TheFinalBossEndsTheRaid) {
     ASSERT_TRUE(Select("RaidFinalBoss", 0).IsOk());
     const FString Key = Current();
@@ -769,7 +787,12 @@ TEST_F(Raid, TheFinalBossEndsTheRaid) {
     const FJsonValue Progress = ProfileOf(Id)["ProgressionData"]["server_data"];
     EXPECT_EQ(Progress["CurrentRaidInstanceKey"].AsString(), "");
     EXPECT_EQ(Progress["PreviousRaidInstanceKey"].AsString(), Key);
-    EXPECT_TRUE(Select("RaidSubBoss_01", 0).IsOk()) << "a new raid may begin";
+    // The leader, like the made-up officers, lets the league rest a day before its next raid.
+    EXPECT_FALSE(Select("RaidSubBoss_01", 0).IsOk()) << "as the last one ends";
+    Backend.AdvanceClock(FTimespan::FromDays(1) - FTimespan::FromSeconds(1));
+    EXPECT_FALSE(Select("RaidSubBoss_01", 0).IsOk()) << "a second before the day is out";
+    Backend.AdvanceClock(FTimespan::FromSeconds(1));
+    EXPECT_TRUE(Select("RaidSubBoss_01", 0).IsOk()) << "a day after the last one ended";
 }
 
 TEST_F(Raid, TheLeaguesThreatIsAQuarterOfWhatItsRaidTeamsBring) {

@@ -89,6 +89,7 @@ SERVER_FUNCTION(select_raid_battle) {
     Require(Call.Args["raid_template_key"].Text() == RaidTemplateKey, "There is no such raid.");
     RequireFound(!BattleOfType(Call, Type).IsNull(), "The raid has no such battle.");
     Require(League["progression"]["CurrentRaidInstanceKey"].Text().empty(), "The league's raid is under way.");
+    Require(!IsRestingFromRaid(Call, League), "The league's next raid begins a day after its last one ended.");
 
     const FDocument Instance = BeginRaid(Call, League, Type, Difficulty);
     return KeepReply(Call, "select_raid_battle",
@@ -109,13 +110,15 @@ SERVER_FUNCTION(start_raid_match) {
 
     FJsonObject Reply = DescribeBattle(Call, Battle["Definition"], Instance["server_data"]["Difficulty"].Int(), Team);
     const int64 Left = std::max<int64>(EnemyHealth(Call, Battle) - DamageOn(FightRecordOf(Instance, Type)), 1);
-    // The report of this fight is held to what the team that starts it could deal from now on; a start sent again
-    // keeps the first one's time.
+    // The report of this fight is held to what the team that starts it could deal from now on. A start sent again, or
+    // one after a fight that was never reported, keeps the first one's time; but the team may have changed meanwhile,
+    // and it is the team that starts it now that fights.
     const FRaidDamageBound Bound = FRaidDamageBound::For(Call, Reply["playerClientCharacters"].AsArray(), Left);
-    FMatch(Call, "raidMatch")
-        .Begin(Instance["unique_key"].Text() + "/" + Type, FJsonObject{{"startedAt", FJsonValue(Call.Now.ToIso8601())},
-                                                                       {"damagePerSecond", FJsonValue(Bound.PerSecond)},
-                                                                       {"mostDamage", FJsonValue(Bound.Ceiling)}});
+    FMatch Match(Call, "raidMatch");
+    Match.Begin(Instance["unique_key"].Text() + "/" + Type,
+                FJsonObject{{"startedAt", FJsonValue(Call.Now.ToIso8601())}});
+    Match.Details()["damagePerSecond"] = FJsonValue(Bound.PerSecond);
+    Match.Details()["mostDamage"] = FJsonValue(Bound.Ceiling);
     FJsonArray Opponents;
     for (const FJsonValue& Defined : Reply["aiPlayerClientCharacters"].AsArray()) {
         FJsonObject Opponent = Defined.AsObject();

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr FTimespan ApplicationLifetime(7 * FTimespan::TicksPerDay);
-/// How long the made-up officers rest after a raid ends before they start the next one.
-constexpr FTimespan RaidRest(FTimespan::TicksPerDay);
 
 FDocument LeaderOf(const FDocument& League) {
     return League["members"].FindBy("role", FJsonValue("leader"));
@@ -43,8 +41,7 @@ void SettleApplications(FCall& Call) {
 
 void StartRaidByOfficers(FCall& Call, const FDocument& League) {
     if (!League.Exists() || !League["progression"]["CurrentRaidInstanceKey"].Text().empty()) return;
-    // Whoever comes by, and however often they leave and join again, the next raid waits out the rest.
-    if (League[RaidEndedAtKey].Exists() && Call.Now - League[RaidEndedAtKey].Date() < RaidRest) return;
+    if (IsRestingFromRaid(Call, League)) return;
     const bool bOfficerAround = std::ranges::any_of(League["members"].Children(), [&](const FDocument& Member) {
         return IsActive(Member) && RankOfRole(Member["role"].Text()) >= RankOfRole("officer") && IsMadeUp(Call, Member);
     });

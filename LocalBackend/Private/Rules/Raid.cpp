@@ -2,6 +2,12 @@
 
 #include "Rules/Player.h"
 
+namespace {
+
+constexpr FTimespan RaidRest(FTimespan::TicksPerDay);
+
+}  // namespace
+
 const FJsonValue& RaidTemplate(FCall& Call) {
     return FindRecord(Call.Data("GameData.RaidTemplates"), "uniqueKey", RaidTemplateKey);
 }
@@ -16,6 +22,10 @@ FJsonObject NewFightRecord(FCall& Call, const FString& Type) {
         Tactics.push_back(FJsonObject{{"TacticKey", Tactic["uniqueKey"]}, {"Level", int64(1)}});
     }
     return {{"BattleType", FJsonValue(Type)}, {"TacticRecords", std::move(Tactics)}, {"PlayerRecords", FJsonArray()}};
+}
+
+bool IsRestingFromRaid(FCall& Call, const FDocument& League) {
+    return League[RaidEndedAtKey].Exists() && Call.Now - League[RaidEndedAtKey].Date() < RaidRest;
 }
 
 FDocument BeginRaid(FCall& Call, const FDocument& League, const FString& Type, int64 Difficulty) {

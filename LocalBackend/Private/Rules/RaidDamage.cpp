@@ -18,8 +18,10 @@ constexpr double HardestBlowShare = 10 * 0.01;
 constexpr double BlowsPerSecond = 4.0;
 /// The last blow may run past the enemy's health: a super's, counted whole as the attack itself.
 constexpr double LastBlowShare = 1.0;
-/// Gear, talents, passives, perks and the class table, which the game adds to the definitions, at most double the
-/// attack.
+/// Gear, talents, passives, perks and the class table, which the game adds to the definitions. A fighter at the top of
+/// the roster, with all of them, strikes up to three times what this leaves it (a lethal special); the bound still
+/// holds its honest report, for it counts all three fighters striking at once, where one is in the ring, and the last
+/// blow as the whole best attack.
 constexpr double BonusAllowance = 2.0;
 
 /// The attack that a fighter strikes with at its best, a critical hit with every bonus.

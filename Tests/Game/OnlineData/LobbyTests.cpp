@@ -1,7 +1,10 @@
 #include "OnlineData/LobbyManager.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerProfile.h"
+#include "Support/Backend/RealtimeProbe.h"
 #include "Support/Game/OnlineGame.h"
+#include "orvex/Client.h"
+#include "orvex/realtime/Realtime.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -112,6 +115,51 @@ TEST_F(Lobbies, ARealtimeServerThatRestartsMidChatIsRejoinedWithoutALineTwiceOrA
     for (const FLobbyChatMessageInfo& Said : Heard) Lines.push_back(Said.Text);
     EXPECT_THAT(Lines, ElementsAre("before", "after"));
     EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
+    UOrvexIntegration::Get().RealtimeConnectedEvent.RemoveAll(&Game());
+}
+
+// The server answers each line that reaches it, in order, with its echo or a refusal. Lines that never reach it, or
+// whose answer is lost with the connection, must not take another line's answer: here the server passes three lines a
+// second from a player, and its clock stands still, so of four lines said at once the fourth is the one refused.
+TEST_F(Lobbies, ARefusalMarksTheLineItAnswersAfterLinesThatWentUnanswered) {
+    ComeOnline();
+    std::vector<FString> NotSent;
+    Manager().m_onChatMessageNotSent.Add(
+        [&](FName, const FLobbyChatMessageInfo& Said) { NotSent.push_back(Said.Text); });
+    Manager().JoinLobby(Commons);
+    RunUntil([&] { return !Joined.empty(); });
+    const auto SayFour = [&] {
+        for (const FString Line : {"one", "two", "three", "four"}) Manager().SendChatMessage(Commons, Line);
+        RunUntil([&] { return Heard.size() == 3 && NotSent.size() == 1; });
+        Engine->Run(1);
+        return NotSent[0];
+    };
+
+    // Nothing to say: the server lets it pass without a word.
+    Manager().SendChatMessage(Commons, "");
+    EXPECT_EQ(SayFour(), "four");
+
+    // Someone signs in under the game's connection, which the server closes; when the game comes back under the same
+    // connection, the server takes it up again, seat and all. What the game said meanwhile went nowhere.
+    Heard.clear();
+    NotSent.clear();
+    Backend.AdvanceClock(FTimespan::FromSeconds(2));
+    bool bDown = false;
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = true; });
+    UOrvexIntegration::Get().RealtimeConnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = false; });
+    const orvex::Client& Client = *UOrvexIntegration::Get().GetClient();
+    {
+        FRealtimeProbe Intruder(Backend.GetRealtimeUrl());
+        ASSERT_TRUE(Intruder.SignIn(Profile().GetAccountId(), Client.getAccessToken(),
+                                    Client.getRealtime()->getConnectionId()));
+        RunUntil([&] { return bDown; });
+        Manager().SendChatMessage(Commons, "lost");
+        RunUntil([&] { return !bDown; });
+    }
+    ASSERT_TRUE(UOrvexIntegration::Get().WasRealtimeResumed());
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
+    EXPECT_EQ(SayFour(), "four");
     UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
     UOrvexIntegration::Get().RealtimeConnectedEvent.RemoveAll(&Game());
 }

@@ -105,10 +105,14 @@ void FRealtimeProbe::Send(const orvex::Message<orvex::OutgoingMessages::Enum>& M
 }
 
 bool FRealtimeProbe::SignIn(const FTestPlayer& Player, std::string_view Resumed) {
+    return SignIn(Player.GetAccountId(), Player.Headers.at(AccessTokenHeader), Resumed);
+}
+
+bool FRealtimeProbe::SignIn(std::string_view AccountId, std::string_view AccessToken, std::string_view Resumed) {
     orvex::AuthMessage Auth;
     Auth.apiKey = TestApiKey;
-    Auth.accessToken = Player.Headers.at(AccessTokenHeader);
-    Auth.accountId = Player.GetAccountId();
+    Auth.accessToken = AccessToken;
+    Auth.accountId = AccountId;
     Auth.connectionId = Resumed;
     Send(Auth);
     const FIncoming Reply = Read();

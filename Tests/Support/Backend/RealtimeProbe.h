@@ -38,6 +38,8 @@ public:
     void Send(const orvex::Message<orvex::OutgoingMessages::Enum>& Message, bool bMasked = true);
     /// Signs in as the player, resuming that connection when one is named, and says whether the server took it.
     bool SignIn(const FTestPlayer& Player, std::string_view Resumed = {});
+    /// The same for an account whose token was handed out elsewhere, such as to the game.
+    bool SignIn(std::string_view AccountId, std::string_view AccessToken, std::string_view Resumed = {});
     /// The connection's id as the server gave it at sign-in.
     const FString& GetConnectionId() const { return m_ConnectionId; }
     /// The session id, 0 when the join was refused.

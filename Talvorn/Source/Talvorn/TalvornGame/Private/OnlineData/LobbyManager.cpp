@@ -91,6 +91,9 @@ void ULobbyManager::OnLoginSucceeded() {
 
 void ULobbyManager::OnRealtimeConnected(EOrvexRealtimeProtocol Protocol) {
     if (Protocol != EOrvexRealtimeProtocol::WebSocket) return;
+    // No line said before the connection came up, or came back, gets an answer now: those sent into a closed
+    // connection went nowhere, and the answers on their way were lost with the old one.
+    m_unansweredLines.clear();
     if (m_state == ELobbyManagerState::Ready) return RejoinForgottenLobbies();
     if (m_state != ELobbyManagerState::PreInit) return;
     if (!IsChatSwitchedOn()) return;
@@ -206,7 +209,8 @@ std::vector<FString> ULobbyManager::GetPlayersInLobby(FName Name) const {
 void ULobbyManager::SendChatMessage(FName Name, const FString& Text) {
     ULobby* Lobby = FindLobby(m_joinedLobbies, Name);
     if (!Lobby) return;
-    m_unansweredLines[Name].push_back(Text);
+    // The server answers an empty line with nothing at all.
+    if (!Text.empty()) m_unansweredLines[Name].push_back(Text);
     Lobby->SendChatMessage(Text);
 }
 
