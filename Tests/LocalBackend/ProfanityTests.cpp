@@ -33,6 +33,7 @@ TEST_F(ProfanityTest, MasksListedWordsWholeAndInAnyCase) {
         {"well darn it", "well **** it"},
         {"DaRn, HECK!", "****, ****!"},
         {"darnation and heckle", "darnation and heckle"},
+        {"the dam broke", "the dam broke"},
         {"", ""},
     };
     for (const auto& [Text, Masked] : Cases) EXPECT_EQ(Replace(Text), Masked) << Text;

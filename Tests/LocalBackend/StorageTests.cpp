@@ -115,32 +115,42 @@ TEST(Storage, AFolderLeftOpenToOthersIsMadePrivateAgain) {
 }
 
 TEST(Storage, ADatabaseOfAnEarlierVersionOpensWithEveryUserNameLookedUpAnew) {
-    const FTemporaryDirectory Folder;
-    {
-        FTestBackend Earlier({.DataDirectory = Folder.Path()});
-        // Two names that an earlier version let two players take.
-        for (const char* Name : {"BOB", "\u0412\u041E\u0412"}) {
-            FTestPlayer Holder(Earlier.GetUrl());
-            Holder.SignIn(Name);
-            Earlier.Transact(Holder.GetAccountId(),
-                             [&](FCall& Call) { Call.Document("account")["identity"]["username"] = FString(Name); });
-        }
-    }
-    {
-        // What that version left: the accounts, and nothing looked up of them.
-        FDatabase Database(Folder.Path());
-        Database.Run("DROP TABLE IF EXISTS accounts");
-        Database.Run("PRAGMA user_version = 0");
-    }
-
-    const FTestBackend Later({.DataDirectory = Folder.Path()});
-    FTestPlayer Newcomer(Later.GetUrl());
-    Newcomer.SignIn("newcomer");
-    const auto Rename = [&](const char* Name) {
-        return Newcomer.Send("put", "/accounts/me/identity", FJsonObject{{"username", Name}});
+    const struct {
+        const char* What;
+        std::vector<const char*> Statements;
+    } Earlier[] = {
+        {"the accounts, and nothing looked up of them", {"DROP TABLE IF EXISTS accounts", "PRAGMA user_version = 0"}},
+        // A likeness reads the data of the Unicode library, which an update of the system may change under the same
+        // rules.
+        {"likenesses of the same rules over other Unicode data",
+         {"UPDATE accounts SET likeness = 'b0b'", "PRAGMA user_version = 1"}},
     };
-    EXPECT_EQ(Rename("\u0392\u039F\u0392").GetError(), EServerError::DuplicateUsername) << "in Greek capitals";
-    EXPECT_TRUE(Rename("ALICE").IsOk());
+    for (const auto& [What, Statements] : Earlier) {
+        const FTemporaryDirectory Folder;
+        {
+            FTestBackend Before({.DataDirectory = Folder.Path()});
+            // Two names that an earlier version let two players take.
+            for (const char* Name : {"BOB", "\u0412\u041E\u0412"}) {
+                FTestPlayer Holder(Before.GetUrl());
+                Holder.SignIn(Name);
+                Before.Transact(Holder.GetAccountId(),
+                                [&](FCall& Call) { Call.Document("account")["identity"]["username"] = FString(Name); });
+            }
+        }
+        {
+            FDatabase Database(Folder.Path());
+            for (const char* Statement : Statements) Database.Run(Statement);
+        }
+
+        const FTestBackend Later({.DataDirectory = Folder.Path()});
+        FTestPlayer Newcomer(Later.GetUrl());
+        Newcomer.SignIn("newcomer");
+        const auto Rename = [&](const char* Name) {
+            return Newcomer.Send("put", "/accounts/me/identity", FJsonObject{{"username", Name}});
+        };
+        EXPECT_EQ(Rename("\u0392\u039F\u0392").GetError(), EServerError::DuplicateUsername) << What;
+        EXPECT_TRUE(Rename("ALICE").IsOk()) << What;
+    }
 }
 
 TEST(Storage, TheBackEndDoesNotStartOnWhatItCannotUse) {

@@ -26,7 +26,7 @@ end
 Menus.Boot()
 
 if switch "run" == "2" then
-  assert(name_shown() == "Wren", "the name is kept")
+  assert(name_shown() == "Wren the Younge", "the name is kept")
   assert(tostring(profile():GetAvatar()):find("Tarnex_A"), "the face is kept")
   local master, music = profile():GetMasterVolume(), profile():GetMusicVolume()
   assert(master > 0.2 and master < 0.8 and music > 0.2 and music < 0.8, "the volumes are kept")
@@ -113,14 +113,17 @@ Menus.Tap "ConfirmButton"
 wait_until(function() return popup() == nil end, 10, "the popup to close")
 wait_until(function() return tostring(profile():GetAvatar()):find("Tarnex_A") end, 10, "the new face")
 
--- The screen name menu, which no button opens, renames once and goes back.
+-- The screen name menu, which no button opens, holds no longer a name than the back end takes, renames once and goes
+-- back.
 game.m_MenuManager:TransitionToMenu("EMT_ScreenNameMenu")
 Menus.WaitFor "ScreenNameMenu"
 screenshot("screen_name")
 Menus.Tap "NameBox"
-type_text("Wren\n")
+type_text("Wren the Younger of Vale")
+assert(tostring(widget("NameBox"):GetText()) == "Wren the Younge", "the box holds fifteen characters")
+type_text("\n")
 Menus.WaitFor "MainMenu"
-assert(name_shown() == "Wren", "the screen name menu renamed the player")
+assert(name_shown() == "Wren the Younge", "the screen name menu renamed the player")
 
 -- The inbox: read the welcome, claim its gems, delete the announcement.
 local function row(subject)

@@ -50,12 +50,12 @@ std::vector<FString> FTransaction::FindAccountsByEmail(std::string_view Email) {
 
 void FTransaction::RefreshAccountLookups() {
     const std::vector<FString> Version = Database.Run("PRAGMA user_version");
-    if (!Version.empty() && Version.front() == std::to_string(NameLikenessVersion)) return;
+    if (!Version.empty() && Version.front() == std::to_string(NameLikenessVersion())) return;
 
     Database.Run("DELETE FROM accounts");
     for (const FString& AccountId : GetOwners("account"))
         WriteAccountLookup(AccountId, Open(AccountId, "account").Get());
-    const FString SetVersion = fmt::format("PRAGMA user_version = {}", NameLikenessVersion);
+    const FString SetVersion = fmt::format("PRAGMA user_version = {}", NameLikenessVersion());
     Database.Run(SetVersion.c_str());
 }
 

@@ -25,6 +25,10 @@ bool IsWordByte(char Byte) {
     return Unsigned >= 0x80 || IsDigit(Byte) || (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z');
 }
 
+bool IsAscii(std::string_view Text) {
+    return std::ranges::all_of(Text, [](char Byte) { return static_cast<unsigned char>(Byte) < 0x80; });
+}
+
 bool IsSpace(char Byte) {
     return Byte == ' ' || (Byte >= '\t' && Byte <= '\r');
 }
@@ -112,11 +116,19 @@ FMaskedText MaskProfanity(std::string_view Text, const FProfanityRules& Rules, s
     const FFoldedText LookAlike = FoldText(Text, EFolding::LookAlike);
     const std::string_view Folded = LookAlike.Text;
     std::vector<FString> Words;
-    for (const FString& Listed : Rules.Words) Words.push_back(FoldText(Listed, EFolding::LookAlike).Text);
+    std::vector<FString> PlainWords;
+    for (const FString& Listed : Rules.Words) {
+        Words.push_back(FoldText(Listed, EFolding::LookAlike).Text);
+        PlainWords.push_back(ToLower(FoldText(Listed, EFolding::Compatible).Text));
+    }
 
     ForEachRun(Folded, IsWordByte, [&](size_t Begin, size_t End) {
-        if (std::ranges::find(Words, Folded.substr(Begin, End - Begin)) != Words.end())
-            Marks.Mark(LookAlike.OriginOf(Begin, End));
+        if (std::ranges::find(Words, Folded.substr(Begin, End - Begin)) == Words.end()) return;
+        const FTextSpan Origin = LookAlike.OriginOf(Begin, End);
+        // A word of ASCII alone reads as it is written: an m looks like an r and an n, but "dam" is no "darn".
+        const FString Plain = FoldText(Text.substr(Origin.Begin, Origin.End - Origin.Begin), EFolding::Compatible).Text;
+        if (IsAscii(Plain) && std::ranges::find(PlainWords, ToLower(Plain)) == PlainWords.end()) return;
+        Marks.Mark(Origin);
     });
     if (Rules.bPhoneNumbers) {
         const FFoldedText Compatible = FoldText(Text, EFolding::Compatible);

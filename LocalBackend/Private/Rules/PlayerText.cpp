@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
+#include <unicode/uversion.h>
 
 #include <array>
 #include <memory>
@@ -266,6 +267,13 @@ FString NameLikeness(std::string_view Name) {
         icu::UnicodeString(CodePoint).toUTF8String(Likeness);
     });
     return Likeness;
+}
+
+int64 NameLikenessVersion() {
+    constexpr int64 RulesVersion = 1;
+    UVersionInfo Library;
+    u_getVersion(Library);
+    return RulesVersion * 10'000'000 + Library[0] * 10'000 + Library[1] * 100 + Library[2];
 }
 
 FString MaskedForOthers(std::string_view Text, const FJsonValue& ProfanityWords) {

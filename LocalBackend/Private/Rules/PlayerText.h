@@ -30,8 +30,10 @@ void RequireFitName(std::string_view Name, std::string_view What, const FJsonVal
 /// made one space and none at either end. Two names are one when their likenesses are equal.
 FString NameLikeness(std::string_view Name);
 
-/// The version of `NameLikeness`. Likenesses that were stored under another one are worked out again.
-inline constexpr int64 NameLikenessVersion = 1;
+/// The version of `NameLikeness`: of its rules, and of the Unicode library whose data it reads (the compatibility
+/// forms, the case folding and the confusables), which an update of the system may change. Likenesses that were stored
+/// under another one are worked out again.
+int64 NameLikenessVersion();
 
 /// The text with every hit of the profanity stand-in masked, as other players may see it.
 FString MaskedForOthers(std::string_view Text, const FJsonValue& ProfanityWords);

@@ -119,17 +119,30 @@ TEST_F(Login, KeepsANewDisplayNameOnlyWhenItsSaveSucceeds) {
     Accounts().SetDisplayName("Wren", NoteOutcome());
     RunUntil([&] { return Outcomes.size() == 2; });
 
+    // A name that the back end turns down would be turned down again with every later save of the settings beside
+    // it, so it is put back, and the player is told why.
     Events.clear();
     Backend.InjectFault({.Path = "/profiles", .Status = 400});
     Accounts().SetDisplayName("Lost", NoteOutcome());
     RunUntil([&] { return Outcomes.size() == 3; });
-    EXPECT_THAT(Outcomes, ElementsAre(false, true, false));
+    Accounts().SetDisplayName("Sixteen letters!", NoteOutcome());
+    RunUntil([&] { return Outcomes.size() == 4; });
+    EXPECT_THAT(Outcomes, ElementsAre(false, true, false, false));
     EXPECT_THAT(Events, IsEmpty());
-    EXPECT_EQ(Profile().GetDisplayName(), "Lost");
+    EXPECT_EQ(Profile().GetDisplayName(), "Wren");
+    ASSERT_EQ(Platform.Notices.size(), 2u);
+    EXPECT_EQ(Platform.Notices[1].Message, "The display name holds at most 15 characters.");
+
+    bool bSaved = false;
+    Profile().SetMusicVolume(0.25f);
+    Profile().SaveProfileData([&](const FOrvexResponse& Response) { bSaved = Response.IsSuccess(); });
+    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+    EXPECT_TRUE(bSaved) << "the settings saved after a refused name";
 
     Launch();
     LogIn();
     EXPECT_EQ(Profile().GetDisplayName(), "Wren");
+    EXPECT_FLOAT_EQ(Profile().GetMusicVolume(), 0.25f);
 }
 
 }  // namespace

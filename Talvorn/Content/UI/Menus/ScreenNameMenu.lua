@@ -5,6 +5,9 @@ local space = ui.Space
 
 local function text(key) return ui.L("Menus", key) end
 
+--- The longest name that the box takes, in characters: as long as the player's card takes, and the back end keeps.
+local MAX_NAME = 15
+
 return {
   Extends = "UScreenNameMenu",
   Tree = ui.Screen {
@@ -15,7 +18,14 @@ return {
           ui.Label { Text = text "CurrentName", Align = "Middle" },
           ui.Strong { "CurrentName", Fill = 1 },
         },
-        ui.EditBox { "NameBox", Height = 44, HintText = text "NewName" },
+        ui.EditBox { "NameBox", Height = 44, HintText = text "NewName",
+          OnTextChanged = function(self, typed)
+            local name = tostring(typed)
+            if utf8.len(name) and utf8.len(name) > MAX_NAME then
+              self.NameBox:SetText(name:sub(1, utf8.offset(name, MAX_NAME + 1) - 1))
+            end
+          end,
+        },
       },
     },
   },

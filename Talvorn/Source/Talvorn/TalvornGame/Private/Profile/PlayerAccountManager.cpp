@@ -1,12 +1,19 @@
 #include "Profile/PlayerAccountManager.h"
 
 #include "Core/Application.h"
+#include "Core/PlatformMisc.h"
 #include "Core/Strings.h"
 #include "Online/PushNotifications.h"
 #include "OnlineSubsystem.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerAccount.h"
 #include "Profile/PlayerProfile.h"
+
+namespace {
+
+constexpr const char* RenameRefusalCaption = "Profile";
+
+}  // namespace
 
 REFLECT(UPlayerAccountManager) {
     CONFIG("Game");
@@ -151,9 +158,19 @@ void UPlayerAccountManager::SetDisplayName(const FString& DisplayName, FCompleti
         OnSaved.ExecuteIfBound(false);
         return;
     }
+    const FString Before = Profile->GetDisplayName();
     Profile->SetDisplayName(DisplayName);
-    Profile->SaveProfileData(
-        [OnSaved](const FOrvexResponse& Response) { OnSaved.ExecuteIfBound(Response.IsSuccess()); });
+    Profile->SaveProfileData([OnSaved, Before, DisplayName,
+                              Saved = TWeakObjectPtr<UPlayerProfile>(Profile)](const FOrvexResponse& Response) {
+        // A name that the back end turns down is turned down again with every later save of the settings beside it,
+        // so the one it holds is put back, and the player is told why. After any other failure the new one is sent
+        // again with the next save.
+        if (Response.IsRefusal()) {
+            if (Saved && Saved->GetDisplayName() == DisplayName) Saved->SetDisplayName(Before);
+            FPlatformMisc::MessageBoxExt(EAppMsgType::Ok, Response.GetMessage(), RenameRefusalCaption);
+        }
+        OnSaved.ExecuteIfBound(Response.IsSuccess());
+    });
 }
 
 // ---- Push notifications
