@@ -60,7 +60,10 @@ local function new_player(mode)
       return true
     end
     local montage, position = swing_of(Fight.Foe())
-    if montage and (montage ~= seen or position < seen_at) and math.random() < SEES_A_BLOW then
+    if not montage then
+      -- The run of blows is over before the guard could rise: the next one is seen afresh.
+      block_at = nil
+    elseif (montage ~= seen or position < seen_at) and math.random() < SEES_A_BLOW then
       block_at = block_at or now() + REACTION_MIN + REACTION_SPREAD * math.random()
     end
     seen, seen_at = montage, position or 0
@@ -70,7 +73,7 @@ local function new_player(mode)
       if not montage then lower_guard() end
     elseif block_at and now() >= block_at then
       block_at = nil
-      if montage then raise_guard() end
+      raise_guard()
       player.moves = player.moves + 1
     elseif now() >= next_tap then
       local prompt = Fight.Prompt()

@@ -1,5 +1,7 @@
 // From the touch screen to the damage, through the controller, the gesture handler and the sample move set.
 
+#include <map>
+
 #include "Combat/CombatAttack.h"
 #include "ControlFixture.h"
 #include "Core/Random.h"
@@ -183,4 +185,39 @@ TEST(RandomTouches, NeverLeaveAFighterStuck) {
             Fight.RunUntil(Responds, 20.0f);
         }
     }
+}
+
+// A slam that stuns: a guard raised before it lands keeps the stun off, the damage it lets through is a share of the
+// open guard's, and an open guard is stunned by it.
+TEST(HeldBlock, KeepsOffTheStunOfASlamThatAnOpenGuardTakes) {
+    std::map<bool, float> DamagePerSlam;
+    for (const bool bHeld : {true, false}) {
+        SCOPED_TRACE(bHeld ? "held" : "open");
+        FPlayedFight Fight({.Players = MakeTeam({"Tarnex_A"}), .Opponents = MakeEagerTeam({"Halvek_A"})});
+        SeedRandom(1);
+        ACombatCharacter& Hero = Fight.Hero();
+        Hero.HealthMax = Hero.Health = 1000000;
+        if (bHeld) Fight.HoldTwoFingers(true);
+        Fight.Foe().CancelCurrentActions(0.0f);
+
+        int32 Slams = 0, Damage = 0;
+        bool bStunned = false;
+        Fight.RunUntil(
+            [&] {
+                Fight.Mode().SetCurrentPower(false, 10.0f);
+                const bool bSlamming = Fight.Foe().GetCurrentAttackType() == SpecialAttack1;
+                const int32 Health = Hero.Health;
+                Fight.Step();
+                if (bSlamming) Damage += Health - Hero.Health;
+                Slams += !bSlamming && Fight.Foe().GetCurrentAttackType() == SpecialAttack1;
+                bStunned |= Hero.IsStunned();
+                return bStunned || Slams == 3;
+            },
+            60.0f);
+        EXPECT_EQ(bStunned, !bHeld) << "after " << Slams << " slams";
+        EXPECT_EQ(Hero.IsBlocking(), bHeld);
+        DamagePerSlam[bHeld] = float(Damage) / float(Slams);
+    }
+    EXPECT_GT(DamagePerSlam[true], 0.0f);
+    EXPECT_LT(DamagePerSlam[true], 0.5f * DamagePerSlam[false]);
 }
