@@ -93,6 +93,8 @@ private:
     bool Admit(FClientId Id, lws* Socket);
     bool Receive(FClientId Id, std::string_view Bytes);
     bool Upgrade(FClient& Client);
+    /// Answers the head with that status, and closes once the answer has gone.
+    void RefuseUpgrade(FClient& Client, int32 Status);
     bool ReadFrames(FClientId Id, FClient& Client);
     bool WriteNext(FClientId Id);
     void Queue(FClient& Client, uint8 Opcode, std::string_view Payload);

@@ -202,15 +202,69 @@ TEST_F(Realtime, AFrameThatBreaksTheProtocolClosesItsConnectionWith1002) {
     }
     const auto Masked = SignIn(Player);
     EXPECT_NE(Masked->Join(Commons), 0u) << "the same join, masked";
+}
 
-    FRealtimeProbe Keyless(Backend.GetRealtimeUrl(),
-                           "GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n");
-    EXPECT_THAT(Keyless.GetReplyHead(), testing::StartsWith("HTTP/1.1 400")) << "an upgrade without its key";
-    FRealtimeProbe OtherVersion(Backend.GetRealtimeUrl(),
-                                "GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 8\r\n\r\n");
-    EXPECT_THAT(OtherVersion.GetReplyHead(), testing::StartsWith("HTTP/1.1 426")) << "an upgrade to version 8";
-    EXPECT_THAT(OtherVersion.GetReplyHead(), testing::HasSubstr("\r\nSec-WebSocket-Version: 13\r\n"));
+TEST_F(Realtime, AnUpgradeIsTakenOnlyWhenItsHeadIsAllThatTheProtocolAsks) {
+    const FString Good =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    const auto With = [&](std::string_view From, std::string_view To) { return Replace(Good, From, To); };
+    const auto Padded = [&](size_t HeadBytes) {
+        const FString Pad = "X-Pad: \r\n";
+        return With("\r\n\r\n", "\r\nX-Pad: " + FString(HeadBytes - Good.size() - Pad.size(), 'p') + "\r\n\r\n");
+    };
+    constexpr size_t MaxHead = 16 * 1024;
+    const struct {
+        const char* What;
+        FString Head;
+        const char* Status;
+    } Cases[] = {
+        {"the head that the protocol asks for", Good, "101"},
+        {"an upgrade to something else that ends in its name", With("websocket\r\n", "notwebsocket\r\n"), "400"},
+        {"an upgrade to something else that begins with its name", With("websocket\r\n", "websockets\r\n"), "400"},
+        {"an upgrade to it in a list, in another case", With("websocket\r\n", "h2c, WebSocket\r\n"), "101"},
+        {"no upgrade", With("Upgrade: websocket\r\n", ""), "400"},
+        {"a connection that is kept alive and upgraded", With("Connection: Upgrade", "Connection: keep-alive, upgrade"),
+         "101"},
+        {"a connection that is only kept alive", With("Connection: Upgrade", "Connection: keep-alive"), "400"},
+        {"a connection whose item only begins with the word", With("Connection: Upgrade", "Connection: Upgraded"),
+         "400"},
+        {"no connection header", With("Connection: Upgrade\r\n", ""), "400"},
+        {"a key that is no base64", With("dGhlIHNhbXBsZSBub25jZQ==", "!!"), "400"},
+        {"a key of 15 bytes", With("dGhlIHNhbXBsZSBub25jZQ==", "dGhlIHNhbXBsZSBub25j"), "400"},
+        {"a key of 17 bytes", With("dGhlIHNhbXBsZSBub25jZQ==", "dGhlIHNhbXBsZSBub25jZSE="), "400"},
+        {"a key without its padding", With("dGhlIHNhbXBsZSBub25jZQ==", "dGhlIHNhbXBsZSBub25jZQ"), "400"},
+        {"a key whose unused bits are set", With("dGhlIHNhbXBsZSBub25jZQ==", "dGhlIHNhbXBsZSBub25jZR=="), "400"},
+        {"two keys",
+         With("Sec-WebSocket-Version", "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version"), "400"},
+        {"no key", With("Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n", ""), "400"},
+        {"HTTP/1.0", With("HTTP/1.1", "HTTP/1.0"), "400"},
+        {"a later HTTP", With("HTTP/1.1", "HTTP/2.0"), "101"},
+        {"another method", With("GET", "POST"), "400"},
+        {"the method in lower case", With("GET", "get"), "400"},
+        {"a target that is no resource", With("GET /", "GET *"), "400"},
+        {"no host", With("Host: 127.0.0.1\r\n", ""), "400"},
+        {"an empty host", With("Host: 127.0.0.1", "Host:"), "400"},
+        {"a line that continues the one before", With("Upgrade: websocket\r\n", "Upgrade: h2c,\r\n websocket\r\n"),
+         "400"},
+        {"a header line without a colon", With("\r\n\r\n", "\r\nX-Nothing\r\n\r\n"), "400"},
+        {"no version", With("Sec-WebSocket-Version: 13\r\n", ""), "400"},
+        {"version 8", With("Version: 13", "Version: 8"), "426"},
+        {"a head of 16 KiB", Padded(MaxHead), "101"},
+        {"a head of 16 KiB and a byte, in one write", Padded(MaxHead + 1), "431"},
+    };
+    for (size_t Index = 0; Index < std::size(Cases); ++Index) {
+        const auto& Case = Cases[Index];
+        // Each from an address of its own, so that no case waits for another's socket to go.
+        const FString From = fmt::format("127.0.3.{}", Index + 1);
+        FRealtimeProbe Probe(Backend.GetRealtimeUrl(), Case.Head, From.c_str());
+        EXPECT_THAT(Probe.GetReplyHead(), testing::StartsWith(fmt::format("HTTP/1.1 {} ", Case.Status))) << Case.What;
+    }
+    FRealtimeProbe OtherVersion(Backend.GetRealtimeUrl(), With("Version: 13", "Version: 8"));
+    EXPECT_THAT(OtherVersion.GetReplyHead(), testing::HasSubstr("\r\nSec-WebSocket-Version: 13\r\n"))
+        << "the version spoken here, told to a client of another";
+    FRealtimeProbe Upgraded(Backend.GetRealtimeUrl(), Padded(MaxHead));
+    EXPECT_TRUE(Upgraded.SignIn(Player)) << "after a head of 16 KiB";
 }
 
 TEST_F(Realtime, WhatAPeerMayNotSendClosesItWithTheCodeThatNamesTheFault) {

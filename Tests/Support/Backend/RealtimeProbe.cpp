@@ -28,7 +28,13 @@ int32 PortOf(const FString& Url) {
 
 }  // namespace
 
-FRealtimeProbe::FRealtimeProbe(const FString& Url, std::string_view Head) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+FRealtimeProbe::FRealtimeProbe(const FString& Url, std::string_view Head, const char* From)
+    : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    if (From) {
+        sockaddr_in Local{.sin_family = AF_INET};
+        inet_pton(AF_INET, From, &Local.sin_addr);
+        if (bind(m_Socket, reinterpret_cast<sockaddr*>(&Local), sizeof Local) != 0) return;
+    }
     sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(PortOf(Url)))};
     Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(m_Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address) != 0) return;

@@ -17,8 +17,9 @@ public:
     /// What `ReadCloseCode` gives for a connection that ended without a close frame.
     static constexpr int32 ClosedWithoutCode = 1006;
 
-    /// Connects to "ws://127.0.0.1:PORT" and asks to be upgraded, or sends that head instead.
-    explicit FRealtimeProbe(const FString& Url, std::string_view Head = {});
+    /// Connects to "ws://127.0.0.1:PORT" and asks to be upgraded, or sends that head instead, in one write. It comes
+    /// from that address of the machine's own, any of 127/8, or from 127.0.0.1.
+    explicit FRealtimeProbe(const FString& Url, std::string_view Head = {}, const char* From = nullptr);
     ~FRealtimeProbe();
     FRealtimeProbe(const FRealtimeProbe&) = delete;
     FRealtimeProbe& operator=(const FRealtimeProbe&) = delete;
