@@ -1,8 +1,15 @@
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "Realtime/ChatRooms.h"
 #include "Support/Backend/RealtimeProbe.h"
+#include "Support/Common/PumpUntil.h"
 #include "WebSocketServer.h"
 
 namespace {
@@ -16,6 +23,32 @@ int32 Code(ECloseCode Code) {
 
 FTimespan Seconds(int64 Count) {
     return FTimespan(Count * FTimespan::TicksPerSecond);
+}
+
+/// What the process holds of the heap, the server's queues among it.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 Info = mallinfo2();
+    return Info.uordblks + Info.hblkhd;
+#endif
+}
+
+/// The connections that the server on that port of loopback still holds open, as the system tells them.
+int32 OpenConnectionsAt(int32 Port) {
+    constexpr std::string_view Established = "01";
+    std::ifstream Table("/proc/net/tcp");
+    FString Line;
+    std::getline(Table, Line);
+    int32 Count = 0;
+    const FString Local = fmt::format(":{:04X}", Port);
+    while (std::getline(Table, Line)) {
+        // "sl local_address rem_address st ...", addresses as hexadecimal "address:port".
+        const std::vector<FString> Fields = Split(Line, " ");
+        if (Fields.size() > 3 && Fields[1].ends_with(Local) && Fields[3] == Established) ++Count;
+    }
+    return Count;
 }
 
 class Realtime : public FBackendFixture {
@@ -80,31 +113,83 @@ TEST(WebSocketServer, AClientThatNeverReadsIsCutOffPast1MiBQueuedAndWhatItHeldIs
     EXPECT_EQ(Probe.ReadCloseCode(), Code(ECloseCode::PolicyViolation));
 }
 
-TEST(WebSocketServer, AClientThatPingsAndNeverReadsIsCutOffPast1MiBOfPongsQueued) {
-    constexpr size_t PingsPerSend = 1000;
+TEST(WebSocketServer, AClientThatPingsAndNeverReadsIsCutOffPast1MiBOfPongsHeld) {
+    // Empty ones: each pong is two bytes on the wire, and many times that in the queue.
+    constexpr size_t PingsPerSend = 10000;
     constexpr size_t PingedBytes = 64 << 20;
+    // Besides the queue: what the socket's reads and the test's own counters take.
+    constexpr size_t HeapSlack = 256 << 10;
     FWebSocketServer Server;
     std::optional<FWebSocketServer::FClientId> Client;
-    std::atomic<size_t> MostQueued = 0;
+    std::atomic<size_t> MostQueued = 0, MostHeld = 0;
     std::atomic<bool> bClosed = false;
     Server.OnOpened = [&](FWebSocketServer::FClientId Id) { Client = Id; };
     Server.OnClosed = [&](FWebSocketServer::FClientId) { bClosed = true; };
+    const size_t HeapBefore = HeapInUse();
     std::jthread Serving([&](std::stop_token Stop) {
         while (!Stop.stop_requested()) {
             Server.Poll(FWebSocketServer::EWait::No);
-            if (Client) MostQueued = std::max(MostQueued.load(), Server.GetQueuedBytes(*Client));
+            if (!Client) continue;
+            MostQueued = std::max(MostQueued.load(), Server.GetQueuedBytes(*Client));
+            MostHeld = std::max(MostHeld.load(), HeapInUse() - std::min(HeapInUse(), HeapBefore));
         }
     });
-    FRealtimeProbe Probe(Server.GetUrl());
+    FRealtimeProbe Probe(Server.GetUrl(), {}, {.ReceiveBufferBytes = 4096});
     ASSERT_TRUE(Probe.IsUpgraded());
 
     FString Pings;
-    for (size_t Count = 0; Count < PingsPerSend; ++Count) Pings += FRealtimeProbe::Frame(FString(125, 'p'), true, 0x9);
+    for (size_t Count = 0; Count < PingsPerSend; ++Count) Pings += FRealtimeProbe::Frame("", true, 0x9);
     for (size_t Sent = 0; Sent < PingedBytes && !bClosed; Sent += Pings.size()) Probe.SendBytes(Pings);
-    EXPECT_LE(MostQueued, FWebSocketServer::MaxQueuedBytes) << "bytes of pongs queued for a client that reads nothing";
+    EXPECT_TRUE(bClosed) << "after " << PingedBytes << " bytes of pings";
+    EXPECT_LE(MostQueued, FWebSocketServer::MaxQueuedBytes) << "queued, as the server counts it";
+    EXPECT_LE(MostHeld, FWebSocketServer::MaxQueuedBytes + HeapSlack) << "held in the heap";
     // Pings that were still coming when the socket closed reset it, and what it held unread with it.
     EXPECT_THAT(Probe.ReadCloseCode(),
                 testing::AnyOf(Code(ECloseCode::PolicyViolation), FRealtimeProbe::ClosedWithoutCode));
+}
+
+TEST_F(Realtime, SocketsThatPingAndNeverReadAreClosedByTheirDeadlinesAndAPlayerThenChats) {
+    // With the one that reads below, as many as the server holds, eight to an address. Each sends empty pings far
+    // past what the sockets' buffers take of their pongs, so that a close has no room to go out.
+    constexpr int32 Flooders = 254;
+    constexpr size_t PingsEach = 60000;
+    constexpr size_t HeapSlack = 4 << 20;
+    const int32 Port = FRealtimeProbe::PortOf(Backend.GetRealtimeUrl());
+    const size_t HeapBefore = HeapInUse();
+    FString Pings;
+    for (size_t Count = 0; Count < PingsEach; ++Count) Pings += FRealtimeProbe::Frame("", true, 0x9);
+    std::vector<std::unique_ptr<FRealtimeProbe>> Flooding;
+    for (int32 Index = 0; Index < Flooders; ++Index) {
+        const FString From = fmt::format("127.1.{}.{}", Index / FWebSocketServer::MaxConnectionsPerPeer,
+                                         1 + Index % FWebSocketServer::MaxConnectionsPerPeer);
+        Flooding.push_back(
+            std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
+                                             FProbeSocketOptions{.From = From.c_str(), .ReceiveBufferBytes = 4096}));
+        Flooding.back()->SendBytes(Pings);
+    }
+    // It hears when the sign-in deadline has been kept; then another takes its place, and the server is full.
+    const auto Reader = Connect();
+    ASSERT_TRUE(Reader->IsUpgraded());
+    Backend.AdvanceClock(FChatRooms::SignInDeadline + Seconds(1));
+    EXPECT_EQ(Reader->ReadCloseCode(), Code(ECloseCode::PolicyViolation));
+    const auto Latecomer = Connect();
+    ASSERT_TRUE(Latecomer->IsUpgraded());
+
+    Backend.AdvanceClock(FWebSocketServer::CloseGrace + Seconds(1));
+    // Past the sign-in deadline and the grace, the latecomer alone is left.
+    constexpr int32 StepsOfTenMilliseconds = 500;
+    PumpUntil([&] { return OpenConnectionsAt(Port) == 1; },
+              [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }, StepsOfTenMilliseconds);
+    EXPECT_LT(HeapInUse(), HeapBefore + HeapSlack) << "what the closed connections held, freed";
+    // Now each reads what reached it: pongs, and then the end, without the close frame that had no room.
+    int32 DroppedUnsent = 0;
+    for (const auto& Flooder : Flooding) DroppedUnsent += Flooder->ReadCloseCode() == FRealtimeProbe::ClosedWithoutCode;
+    EXPECT_EQ(DroppedUnsent, Flooders) << "dropped at the grace's end rather than closed once they read";
+    const auto Speaker = Connect();
+    ASSERT_TRUE(Speaker->SignIn(Player)) << "a player, once they have gone";
+    const uint32 Session = Speaker->Join(Commons);
+    Speaker->Say(Session, "anyone?");
+    EXPECT_EQ(Hear(*Speaker, 1), std::vector<FString>{"anyone?"});
 }
 
 TEST_F(Realtime, APeerHoldsAtMost8ConnectionsAndEachMustSignInWithin10s) {
@@ -257,7 +342,7 @@ TEST_F(Realtime, AnUpgradeIsTakenOnlyWhenItsHeadIsAllThatTheProtocolAsks) {
         const auto& Case = Cases[Index];
         // Each from an address of its own, so that no case waits for another's socket to go.
         const FString From = fmt::format("127.0.3.{}", Index + 1);
-        FRealtimeProbe Probe(Backend.GetRealtimeUrl(), Case.Head, From.c_str());
+        FRealtimeProbe Probe(Backend.GetRealtimeUrl(), Case.Head, {.From = From.c_str()});
         EXPECT_THAT(Probe.GetReplyHead(), testing::StartsWith(fmt::format("HTTP/1.1 {} ", Case.Status))) << Case.What;
     }
     FRealtimeProbe OtherVersion(Backend.GetRealtimeUrl(), With("Version: 13", "Version: 8"));

@@ -21,8 +21,6 @@ constexpr size_t MaxMessageSize = 128 * 1024;
 constexpr size_t MaxHeadBytes = 16 * 1024;
 constexpr unsigned MaxSockets = 256;
 constexpr lws_usec_t TickInterval = LWS_US_PER_SEC;
-/// How long a closing client that reads nothing keeps its socket.
-constexpr int CloseGraceSeconds = 5;
 constexpr const char* Protocol = "orvex-realtime-protocol";
 constexpr std::string_view Handshake = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 
@@ -121,6 +119,27 @@ int32 JudgeUpgrade(const std::optional<FUpgradeHead>& Head) {
     return *Version == "13" ? Upgraded : OtherVersion;
 }
 
+/// A frame behind the room that the library asks for in front of what it writes.
+FString MakeFrame(uint8 Code, std::string_view Payload) {
+    const size_t LengthBytes = Payload.size() < 126 ? 0 : Payload.size() <= 0xFFFF ? 2 : 8;
+    FString Frame;
+    Frame.reserve(LWS_PRE + 2 + LengthBytes + Payload.size());
+    Frame.assign(LWS_PRE, '\0');
+    Frame += char(Final | Code);
+    Frame += char(LengthBytes == 0 ? Payload.size() : LengthBytes == 2 ? 126 : 127);
+    for (int Shift = int(LengthBytes) * 8 - 8; Shift >= 0; Shift -= 8)
+        Frame += char((uint64(Payload.size()) >> Shift) & 0xFF);
+    Frame += Payload;
+    return Frame;
+}
+
+/// The memory that a queued frame holds: its place in the queue, and its bytes with their room in front, in a piece
+/// of the heap with the allocator's own header.
+size_t HeldBy(const FString& Padded) {
+    constexpr size_t HeapHeader = 2 * sizeof(size_t);
+    return sizeof(FString) + Padded.capacity() + 1 + HeapHeader;
+}
+
 FString AcceptKey(std::string_view Key) {
     const FString Joined = FString(Key) + FString(Handshake);
     unsigned char Digest[SHA_DIGEST_LENGTH];
@@ -178,7 +197,8 @@ struct FWebSocketProtocol {
     static constexpr lws_protocols Table[] = {{Protocol, OnEvent, sizeof(FWebSocketServer::FClientId)}, {}};
 };
 
-FWebSocketServer::FWebSocketServer(int32 Port) : m_Ticker(std::make_unique<FTicker>()) {
+FWebSocketServer::FWebSocketServer(int32 Port, FClock Clock)
+    : m_Clock(Clock ? std::move(Clock) : FClock(&FDateTime::UtcNow)), m_Ticker(std::make_unique<FTicker>()) {
     lws_set_log_level(0, nullptr);
 
     lws_context_creation_info Info{};
@@ -210,7 +230,18 @@ FString FWebSocketServer::GetUrl() const {
 }
 
 void FWebSocketServer::Poll(EWait Wait) {
+    DropOverdue();
     lws_service(m_Context, Wait == EWait::No ? -1 : 0);
+}
+
+void FWebSocketServer::DropOverdue() {
+    const FDateTime Now = m_Clock();
+    for (auto& [Id, Client] : m_Clients) {
+        // Killed at the library's next look at its timeouts, in the service that follows: what it still held to
+        // send goes with it.
+        if (Client.bClosing && Client.DropAt <= Now)
+            lws_set_timeout(Client.Socket, PENDING_TIMEOUT_CLOSE_SEND, LWS_TO_KILL_ASYNC);
+    }
 }
 
 void FWebSocketServer::Wake() {
@@ -220,31 +251,35 @@ void FWebSocketServer::Wake() {
 void FWebSocketServer::Send(FClientId Client, std::string_view Message) {
     const auto Found = m_Clients.find(Client);
     if (Found == m_Clients.end() || Found->second.bClosing || !Found->second.bUpgraded) return;
-    if (HasRoomFor(Client, Found->second, Message.size())) Queue(Found->second, Opcode::Binary, Message);
+    QueueFrame(Client, Found->second, Opcode::Binary, Message);
 }
 
-bool FWebSocketServer::HasRoomFor(FClientId Id, FClient& Client, size_t Bytes) {
-    if (Client.QueuedBytes + Bytes <= MaxQueuedBytes) return true;
+void FWebSocketServer::QueueFrame(FClientId Id, FClient& Client, uint8 Code, std::string_view Payload) {
+    FString Frame = MakeFrame(Code, Payload);
+    if (Client.QueuedBytes + HeldBy(Frame) <= MaxQueuedBytes) return Queue(Client, std::move(Frame));
     Client.Outgoing.clear();
     Client.QueuedBytes = 0;
-    // Its socket may never take the close frame, since it reads nothing.
-    lws_set_timeout(Client.Socket, PENDING_TIMEOUT_USER_OK, CloseGraceSeconds);
     Close(Id, ECloseCode::PolicyViolation);
-    return false;
 }
 
 void FWebSocketServer::Close(FClientId Client, ECloseCode Code) {
     const auto Found = m_Clients.find(Client);
     if (Found == m_Clients.end() || Found->second.bClosing) return;
-    Found->second.bClosing = true;
     Found->second.CloseCode = Code;
-    lws_callback_on_writable(Found->second.Socket);
+    BeginClosing(Found->second);
+}
+
+void FWebSocketServer::BeginClosing(FClient& Client) {
+    // A client that reads nothing never makes room for its close frame: the deadline ends its close all the same.
+    Client.bClosing = true;
+    Client.DropAt = m_Clock() + CloseGrace;
+    lws_callback_on_writable(Client.Socket);
 }
 
 void FWebSocketServer::Ping(FClientId Client) {
     const auto Found = m_Clients.find(Client);
     if (Found == m_Clients.end() || Found->second.bClosing || !Found->second.bUpgraded) return;
-    Queue(Found->second, Opcode::Ping, {});
+    QueueFrame(Client, Found->second, Opcode::Ping, {});
 }
 
 size_t FWebSocketServer::GetQueuedBytes(FClientId Client) const {
@@ -262,22 +297,9 @@ bool FWebSocketServer::Admit(FClientId Id, lws* Socket) {
     return true;
 }
 
-void FWebSocketServer::Queue(FClient& Client, uint8 Code, std::string_view Payload) {
-    // The library asks for room in front of what it writes.
-    FString Frame(LWS_PRE, '\0');
-    Frame += char(Final | Code);
-    if (Payload.size() < 126) {
-        Frame += char(Payload.size());
-    } else if (Payload.size() <= 0xFFFF) {
-        Frame += char(126);
-        for (int Shift = 8; Shift >= 0; Shift -= 8) Frame += char((Payload.size() >> Shift) & 0xFF);
-    } else {
-        Frame += char(127);
-        for (int Shift = 56; Shift >= 0; Shift -= 8) Frame += char((uint64(Payload.size()) >> Shift) & 0xFF);
-    }
-    Frame += Payload;
-    Client.QueuedBytes += Frame.size() - LWS_PRE;
-    Client.Outgoing.push_back(std::move(Frame));
+void FWebSocketServer::Queue(FClient& Client, FString Padded) {
+    Client.QueuedBytes += HeldBy(Padded);
+    Client.Outgoing.push_back(std::move(Padded));
     lws_callback_on_writable(Client.Socket);
 }
 
@@ -312,8 +334,7 @@ bool FWebSocketServer::Upgrade(FClient& Client) {
     if (Read->Lists("sec-websocket-protocol", Protocol, false))
         Reply += fmt::format("Sec-WebSocket-Protocol: {}\r\n", Protocol);
     Reply += "\r\n";
-    Client.Outgoing.push_back(std::move(Reply));
-    lws_callback_on_writable(Client.Socket);
+    Queue(Client, std::move(Reply));
     Client.Received.erase(0, End + 4);
     Client.bUpgraded = true;
     return true;
@@ -329,9 +350,9 @@ void FWebSocketServer::RefuseUpgrade(FClient& Client, int32 Status) {
     }
     Refusal += "Content-Length: 0\r\nConnection: close\r\n\r\n";
     Client.Received.clear();
-    Client.Outgoing.push_back(std::move(Refusal));
-    Client.bClosing = Client.bCloseSent = true;
-    lws_callback_on_writable(Client.Socket);
+    Queue(Client, std::move(Refusal));
+    Client.bCloseSent = true;
+    BeginClosing(Client);
 }
 
 bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
@@ -397,7 +418,7 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
             }
             case Opcode::Ping:
                 // A client that pings and reads nothing would otherwise pile up its pongs here.
-                if (HasRoomFor(Id, Client, Payload.size())) Queue(Client, Opcode::Pong, Payload);
+                QueueFrame(Id, Client, Opcode::Pong, Payload);
                 break;
             case Opcode::Pong: break;
             default: return Refuse(ECloseCode::ProtocolError);
@@ -415,13 +436,13 @@ bool FWebSocketServer::WriteNext(FClientId Id) {
         // The close frame has gone: the socket may go too.
         if (Client.bCloseSent || !Client.bUpgraded) return false;
         const auto Code = uint16(Client.CloseCode);
-        Queue(Client, Opcode::Close, FString{char(Code >> 8), char(Code & 0xFF)});
+        Queue(Client, MakeFrame(Opcode::Close, FString{char(Code >> 8), char(Code & 0xFF)}));
         Client.bCloseSent = true;
     }
 
     FString Padded = std::move(Client.Outgoing.front());
     Client.Outgoing.pop_front();
-    Client.QueuedBytes -= std::min(Client.QueuedBytes, Padded.size() - LWS_PRE);
+    Client.QueuedBytes -= HeldBy(Padded);
     if (!Client.Outgoing.empty() || Client.bClosing) lws_callback_on_writable(Client.Socket);
     auto* Payload = reinterpret_cast<unsigned char*>(Padded.data()) + LWS_PRE;
     return lws_write(Client.Socket, Payload, Padded.size() - LWS_PRE, LWS_WRITE_RAW) >= 0;
