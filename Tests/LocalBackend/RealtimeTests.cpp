@@ -431,6 +431,48 @@ TEST_F(Realtime, FramesAreReadWholeHoweverTheirBytesArriveAndAPingInsideA128KiBM
     EXPECT_EQ(Probe.ReadCommand("refused")["msg"].AsString(), "A line holds at most 1000 bytes.");
 }
 
+TEST_F(Realtime, ADroppedConnectionIsKeptForFiveMinutesFromItsLastDropAndThenForgotten) {
+    const auto Listener = SignIn(Other);
+    Listener->Join(Commons);
+    const auto HearDrops = [&](int32 Count) {
+        while (Count > 0) {
+            const FRealtimeProbe::FIncoming Heard = Listener->Read();
+            if (!Heard) return false;
+            Count -= Heard->getType() == orvex::IncomingMessages::PlayerDisconnected;
+        }
+        return true;
+    };
+    const auto Resume = [&](const FTestPlayer& Who, const FString& Id) {
+        auto Probe = Connect();
+        EXPECT_TRUE(Probe->SignIn(Who, Id));
+        return Probe;
+    };
+    auto First = SignIn(Player);
+    auto Second = SignIn(Third);
+    const FString FirstId = First->GetConnectionId(), SecondId = Second->GetConnectionId();
+    First->Join(Commons);
+    Second->Join(Commons);
+    First.reset();
+    Second.reset();
+    ASSERT_TRUE(HearDrops(2));
+
+    Backend.AdvanceClock(FChatRooms::ResumeWindow);
+    First = Resume(Player, FirstId);
+    EXPECT_EQ(First->GetConnectionId(), FirstId) << "at the end of the five minutes";
+    Backend.AdvanceClock(Seconds(1));
+    EXPECT_NE(Resume(Third, SecondId)->GetConnectionId(), SecondId) << "a second past them";
+
+    // The first drop's time is over: only the last one counts.
+    First.reset();
+    ASSERT_TRUE(HearDrops(1));
+    Backend.AdvanceClock(FChatRooms::ResumeWindow - Seconds(1));
+    First = Resume(Player, FirstId);
+    EXPECT_EQ(First->GetConnectionId(), FirstId) << "five minutes after the first drop, less since the last";
+    const uint32 Session = First->Join(Commons);
+    First->Say(Session, "back again");
+    EXPECT_EQ(Hear(*First, 1), std::vector<FString>{"back again"}) << "in the seat it kept";
+}
+
 TEST_F(Realtime, AReconnectionResumesItsConnectionAndSeatUnderItsIdButNobodyElsesMay) {
     auto First = SignIn(Player);
     const FString Id = First->GetConnectionId();
