@@ -1,7 +1,4 @@
 #include <malloc.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
 
 #include <atomic>
 #include <fstream>
@@ -24,6 +21,11 @@ int32 Code(ECloseCode Code) {
 FTimespan Seconds(int64 Count) {
     return FTimespan(Count * FTimespan::TicksPerSecond);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator takes the heap's place; its runtime answers this.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 /// What the process holds of the heap, the server's queues among it.
 size_t HeapInUse() {
