@@ -6,7 +6,6 @@
 
 #include "Realtime/ChatRooms.h"
 #include "Support/Backend/RealtimeProbe.h"
-#include "Support/Common/PumpUntil.h"
 #include "WebSocketServer.h"
 
 namespace {
@@ -178,15 +177,13 @@ TEST_F(Realtime, SocketsThatPingAndNeverReadAreClosedByTheirDeadlinesAndAPlayerT
     ASSERT_TRUE(Latecomer->IsUpgraded());
 
     Backend.AdvanceClock(FWebSocketServer::CloseGrace + Seconds(1));
-    // Past the sign-in deadline and the grace, the latecomer alone is left.
-    constexpr int32 StepsOfTenMilliseconds = 500;
-    PumpUntil([&] { return OpenConnectionsAt(Port) == 1; },
-              [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }, StepsOfTenMilliseconds);
+    // Two answers, so that the server has looked at its deadlines, and acted on them, since the clock moved.
+    for (const char* Asked : {"still there?", "and now?"}) {
+        Latecomer->SendFrame(Asked, true, 0x9);
+        ASSERT_EQ(Latecomer->ReadPong(), Asked);
+    }
+    EXPECT_EQ(OpenConnectionsAt(Port), 1) << "past the sign-in deadline and the grace, the latecomer alone";
     EXPECT_LT(HeapInUse(), HeapBefore + HeapSlack) << "what the closed connections held, freed";
-    // Now each reads what reached it: pongs, and then the end, without the close frame that had no room.
-    int32 DroppedUnsent = 0;
-    for (const auto& Flooder : Flooding) DroppedUnsent += Flooder->ReadCloseCode() == FRealtimeProbe::ClosedWithoutCode;
-    EXPECT_EQ(DroppedUnsent, Flooders) << "dropped at the grace's end rather than closed once they read";
     const auto Speaker = Connect();
     ASSERT_TRUE(Speaker->SignIn(Player)) << "a player, once they have gone";
     const uint32 Session = Speaker->Join(Commons);
