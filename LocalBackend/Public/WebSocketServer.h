@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Core/CoreTypes.h"
+#include "Core/DateTime.h"
 
 struct lws;
 struct lws_context;
@@ -20,11 +21,17 @@ class FWebSocketServer {
 public:
     using FClientId = uint64;
 
-    /// What may wait to go out to one client, messages and pongs alike. A client that reads less than it is sent is
-    /// closed past it, and what it had waiting is dropped at once.
+    using FClock = std::function<FDateTime()>;
+
+    /// What may wait to go out to one client, messages and pongs alike, counted as the memory that it holds: each
+    /// frame's bytes, the room that the library asks for in front of them, and the frame's place in the queue. A
+    /// client that reads less than it is sent is closed past it, and what it had waiting is dropped at once.
     static constexpr size_t MaxQueuedBytes = 1 << 20;
     /// A client beyond these, from one address, is closed as soon as it has connected.
     static constexpr int32 MaxConnectionsPerPeer = 8;
+    /// How long a closing client keeps its socket for what it still has to be sent, its close frame last. A client
+    /// that does not read it by then is dropped without it.
+    static constexpr FTimespan CloseGrace{5 * FTimespan::TicksPerSecond};
 
     /// The close codes of the protocol that the server gives.
     enum class ECloseCode : uint16 {
@@ -37,8 +44,9 @@ public:
         MessageTooBig = 1009
     };
 
-    /// Port 0 picks a free one. Throws `std::runtime_error` when it cannot listen.
-    explicit FWebSocketServer(int32 Port = 0);
+    /// Port 0 picks a free one. The close deadlines run on the clock, the system's by default. Throws
+    /// `std::runtime_error` when it cannot listen.
+    explicit FWebSocketServer(int32 Port = 0, FClock Clock = {});
     ~FWebSocketServer();
     FWebSocketServer(const FWebSocketServer&) = delete;
     FWebSocketServer& operator=(const FWebSocketServer&) = delete;
@@ -47,17 +55,19 @@ public:
     FString GetUrl() const;
 
     enum class EWait { No, ForAnEvent };
-    /// Waiting ends at an event, at `Wake`, or after a second at most, so that the owner can keep its deadlines.
+    /// Waiting ends at an event, at `Wake`, or after a second at most, so that the owner can keep its deadlines. A
+    /// client whose close has not ended by its deadline is dropped here.
     void Poll(EWait Wait);
     /// Ends a waiting `Poll`.
     void Wake();
 
     void Send(FClientId Client, std::string_view Message);
-    /// After what was sent to it has gone out. Nothing more is sent to it or heard from it meanwhile.
+    /// After what was sent to it has gone out, or at `CloseGrace` from now, whichever comes first. Nothing more is sent
+    /// to it or heard from it meanwhile.
     void Close(FClientId Client, ECloseCode Code = ECloseCode::Normal);
     /// Asks for a pong, which `OnHeard` tells of.
     void Ping(FClientId Client);
-    /// The bytes waiting to go out to the client.
+    /// What waits to go out to the client, as `MaxQueuedBytes` counts it.
     size_t GetQueuedBytes(FClientId Client) const;
 
     std::function<void(FClientId Client)> OnOpened;
@@ -86,6 +96,8 @@ private:
         size_t QueuedBytes = 0;
         bool bClosing = false;
         bool bCloseSent = false;
+        /// When a closing client is dropped, whatever it has not been sent.
+        FDateTime DropAt;
         ECloseCode CloseCode = ECloseCode::Normal;
     };
 
@@ -93,12 +105,18 @@ private:
     bool Admit(FClientId Id, lws* Socket);
     bool Receive(FClientId Id, std::string_view Bytes);
     bool Upgrade(FClient& Client);
+    /// Answers the head with that status, and closes once the answer has gone.
+    void RefuseUpgrade(FClient& Client, int32 Status);
     bool ReadFrames(FClientId Id, FClient& Client);
     bool WriteNext(FClientId Id);
-    void Queue(FClient& Client, uint8 Opcode, std::string_view Payload);
-    /// Whether that much more may wait for the client; if not, it is closed and what waited is dropped.
-    bool HasRoomFor(FClientId Id, FClient& Client, size_t Bytes);
+    /// A frame for the client, if it has room for it; if not, it is closed and what waited is dropped.
+    void QueueFrame(FClientId Id, FClient& Client, uint8 Opcode, std::string_view Payload);
+    /// Bytes as they stand, behind the room that the library asks for.
+    void Queue(FClient& Client, FString Padded);
+    void BeginClosing(FClient& Client);
+    void DropOverdue();
 
+    FClock m_Clock;
     lws_context* m_Context = nullptr;
     std::unique_ptr<FTicker> m_Ticker;
     int32 m_Port = 0;

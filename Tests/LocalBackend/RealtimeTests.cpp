@@ -1,4 +1,7 @@
+#include <malloc.h>
+
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "Realtime/ChatRooms.h"
@@ -16,6 +19,37 @@ int32 Code(ECloseCode Code) {
 
 FTimespan Seconds(int64 Count) {
     return FTimespan(Count * FTimespan::TicksPerSecond);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator takes the heap's place; its runtime answers this.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// What the process holds of the heap, the server's queues among it.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 Info = mallinfo2();
+    return Info.uordblks + Info.hblkhd;
+#endif
+}
+
+/// The connections that the server on that port of loopback still holds open, as the system tells them.
+int32 OpenConnectionsAt(int32 Port) {
+    constexpr std::string_view Established = "01";
+    std::ifstream Table("/proc/net/tcp");
+    FString Line;
+    std::getline(Table, Line);
+    int32 Count = 0;
+    const FString Local = fmt::format(":{:04X}", Port);
+    while (std::getline(Table, Line)) {
+        // "sl local_address rem_address st ...", addresses as hexadecimal "address:port".
+        const std::vector<FString> Fields = Split(Line, " ");
+        if (Fields.size() > 3 && Fields[1].ends_with(Local) && Fields[3] == Established) ++Count;
+    }
+    return Count;
 }
 
 class Realtime : public FBackendFixture {
@@ -80,31 +114,81 @@ TEST(WebSocketServer, AClientThatNeverReadsIsCutOffPast1MiBQueuedAndWhatItHeldIs
     EXPECT_EQ(Probe.ReadCloseCode(), Code(ECloseCode::PolicyViolation));
 }
 
-TEST(WebSocketServer, AClientThatPingsAndNeverReadsIsCutOffPast1MiBOfPongsQueued) {
-    constexpr size_t PingsPerSend = 1000;
+TEST(WebSocketServer, AClientThatPingsAndNeverReadsIsCutOffPast1MiBOfPongsHeld) {
+    // Empty ones: each pong is two bytes on the wire, and many times that in the queue.
+    constexpr size_t PingsPerSend = 10000;
     constexpr size_t PingedBytes = 64 << 20;
+    // Besides the queue: what the socket's reads and the test's own counters take.
+    constexpr size_t HeapSlack = 256 << 10;
     FWebSocketServer Server;
     std::optional<FWebSocketServer::FClientId> Client;
-    std::atomic<size_t> MostQueued = 0;
+    std::atomic<size_t> MostQueued = 0, MostHeld = 0;
     std::atomic<bool> bClosed = false;
     Server.OnOpened = [&](FWebSocketServer::FClientId Id) { Client = Id; };
     Server.OnClosed = [&](FWebSocketServer::FClientId) { bClosed = true; };
+    const size_t HeapBefore = HeapInUse();
     std::jthread Serving([&](std::stop_token Stop) {
         while (!Stop.stop_requested()) {
             Server.Poll(FWebSocketServer::EWait::No);
-            if (Client) MostQueued = std::max(MostQueued.load(), Server.GetQueuedBytes(*Client));
+            if (!Client) continue;
+            MostQueued = std::max(MostQueued.load(), Server.GetQueuedBytes(*Client));
+            MostHeld = std::max(MostHeld.load(), HeapInUse() - std::min(HeapInUse(), HeapBefore));
         }
     });
-    FRealtimeProbe Probe(Server.GetUrl());
+    FRealtimeProbe Probe(Server.GetUrl(), {}, {.ReceiveBufferBytes = 4096});
     ASSERT_TRUE(Probe.IsUpgraded());
 
     FString Pings;
-    for (size_t Count = 0; Count < PingsPerSend; ++Count) Pings += FRealtimeProbe::Frame(FString(125, 'p'), true, 0x9);
+    for (size_t Count = 0; Count < PingsPerSend; ++Count) Pings += FRealtimeProbe::Frame("", true, 0x9);
     for (size_t Sent = 0; Sent < PingedBytes && !bClosed; Sent += Pings.size()) Probe.SendBytes(Pings);
-    EXPECT_LE(MostQueued, FWebSocketServer::MaxQueuedBytes) << "bytes of pongs queued for a client that reads nothing";
+    EXPECT_TRUE(bClosed) << "after " << PingedBytes << " bytes of pings";
+    EXPECT_LE(MostQueued, FWebSocketServer::MaxQueuedBytes) << "queued, as the server counts it";
+    EXPECT_LE(MostHeld, FWebSocketServer::MaxQueuedBytes + HeapSlack) << "held in the heap";
     // Pings that were still coming when the socket closed reset it, and what it held unread with it.
     EXPECT_THAT(Probe.ReadCloseCode(),
                 testing::AnyOf(Code(ECloseCode::PolicyViolation), FRealtimeProbe::ClosedWithoutCode));
+}
+
+TEST_F(Realtime, SocketsThatPingAndNeverReadAreClosedByTheirDeadlinesAndAPlayerThenChats) {
+    // With the one that reads below, as many as the server holds, eight to an address. Each sends empty pings far
+    // past what the sockets' buffers take of their pongs, so that a close has no room to go out.
+    constexpr int32 Flooders = 254;
+    constexpr size_t PingsEach = 60000;
+    constexpr size_t HeapSlack = 4 << 20;
+    const int32 Port = FRealtimeProbe::PortOf(Backend.GetRealtimeUrl());
+    const size_t HeapBefore = HeapInUse();
+    FString Pings;
+    for (size_t Count = 0; Count < PingsEach; ++Count) Pings += FRealtimeProbe::Frame("", true, 0x9);
+    std::vector<std::unique_ptr<FRealtimeProbe>> Flooding;
+    for (int32 Index = 0; Index < Flooders; ++Index) {
+        const FString From = fmt::format("127.1.{}.{}", Index / FWebSocketServer::MaxConnectionsPerPeer,
+                                         1 + Index % FWebSocketServer::MaxConnectionsPerPeer);
+        Flooding.push_back(
+            std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
+                                             FProbeSocketOptions{.From = From.c_str(), .ReceiveBufferBytes = 4096}));
+        Flooding.back()->SendBytes(Pings);
+    }
+    // It hears when the sign-in deadline has been kept; then another takes its place, and the server is full.
+    const auto Reader = Connect();
+    ASSERT_TRUE(Reader->IsUpgraded());
+    Backend.AdvanceClock(FChatRooms::SignInDeadline + Seconds(1));
+    EXPECT_EQ(Reader->ReadCloseCode(), Code(ECloseCode::PolicyViolation));
+    const auto Latecomer = Connect();
+    ASSERT_TRUE(Latecomer->IsUpgraded());
+
+    Backend.AdvanceClock(FWebSocketServer::CloseGrace + Seconds(1));
+    // Two answers, so that the server has looked at its deadlines, and acted on them, since the clock moved.
+    for (const char* Asked : {"still there?", "and now?"}) {
+        Latecomer->SendFrame(Asked, true, 0x9);
+        ASSERT_EQ(Latecomer->ReadPong(), Asked);
+    }
+    EXPECT_EQ(OpenConnectionsAt(Port), 1) << "past the sign-in deadline and the grace, the latecomer alone";
+    EXPECT_LT(HeapInUse(), HeapBefore + HeapSlack) << "what the closed connections held, freed";
+    const auto Speaker = Connect();
+    ASSERT_TRUE(Speaker->SignIn(Player)) << "a player, once they have gone";
+    const uint32 Session = Speaker->Join(Commons);
+    Speaker->Say(Session, "anyone?");
+    EXPECT_EQ(Hear(*Speaker, 1), std::vector<FString>{"anyone?"});
 }
 
 TEST_F(Realtime, APeerHoldsAtMost8ConnectionsAndEachMustSignInWithin10s) {
@@ -230,15 +314,69 @@ TEST_F(Realtime, AFrameThatBreaksTheProtocolClosesItsConnectionWith1002) {
     }
     const auto Masked = SignIn(Player);
     EXPECT_NE(Masked->Join(Commons), 0u) << "the same join, masked";
+}
 
-    FRealtimeProbe Keyless(Backend.GetRealtimeUrl(),
-                           "GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n");
-    EXPECT_THAT(Keyless.GetReplyHead(), testing::StartsWith("HTTP/1.1 400")) << "an upgrade without its key";
-    FRealtimeProbe OtherVersion(Backend.GetRealtimeUrl(),
-                                "GET / HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 8\r\n\r\n");
-    EXPECT_THAT(OtherVersion.GetReplyHead(), testing::StartsWith("HTTP/1.1 426")) << "an upgrade to version 8";
-    EXPECT_THAT(OtherVersion.GetReplyHead(), testing::HasSubstr("\r\nSec-WebSocket-Version: 13\r\n"));
+TEST_F(Realtime, AnUpgradeIsTakenOnlyWhenItsHeadIsAllThatTheProtocolAsks) {
+    const FString Good =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    const auto With = [&](std::string_view From, std::string_view To) { return Replace(Good, From, To); };
+    const auto Padded = [&](size_t HeadBytes) {
+        const FString Pad = "X-Pad: \r\n";
+        return With("\r\n\r\n", "\r\nX-Pad: " + FString(HeadBytes - Good.size() - Pad.size(), 'p') + "\r\n\r\n");
+    };
+    constexpr size_t MaxHead = 16 * 1024;
+    const struct {
+        const char* What;
+        FString Head;
+        const char* Status;
+    } Cases[] = {
+        {"the head that the protocol asks for", Good, "101"},
+        {"an upgrade to something else that ends in its name", With("websocket\r\n", "notwebsocket\r\n"), "400"},
+        {"an upgrade to something else that begins with its name", With("websocket\r\n", "websockets\r\n"), "400"},
+        {"an upgrade to it in a list, in another case", With("websocket\r\n", "h2c, WebSocket\r\n"), "101"},
+        {"no upgrade", With("Upgrade: websocket\r\n", ""), "400"},
+        {"a connection that is kept alive and upgraded", With("Connection: Upgrade", "Connection: keep-alive, upgrade"),
+         "101"},
+        {"a connection that is only kept alive", With("Connection: Upgrade", "Connection: keep-alive"), "400"},
+        {"a connection whose item only begins with the word", With("Connection: Upgrade", "Connection: Upgraded"),
+         "400"},
+        {"no connection header", With("Connection: Upgrade\r\n", ""), "400"},
+        {"a key that is no base64", With("dGhlIHNhbXBsZSBub25jZQ==", "!!"), "400"},
+        {"a key of 15 bytes", With("dGhlIHNhbXBsZSBub25jZQ==", "dGhlIHNhbXBsZSBub25j"), "400"},
+        {"a key of 17 bytes", With("dGhlIHNhbXBsZSBub25jZQ==", "dGhlIHNhbXBsZSBub25jZSE="), "400"},
+        {"a key without its padding", With("dGhlIHNhbXBsZSBub25jZQ==", "dGhlIHNhbXBsZSBub25jZQ"), "400"},
+        {"a key whose unused bits are set", With("dGhlIHNhbXBsZSBub25jZQ==", "dGhlIHNhbXBsZSBub25jZR=="), "400"},
+        {"two keys",
+         With("Sec-WebSocket-Version", "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version"), "400"},
+        {"no key", With("Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n", ""), "400"},
+        {"HTTP/1.0", With("HTTP/1.1", "HTTP/1.0"), "400"},
+        {"a later HTTP", With("HTTP/1.1", "HTTP/2.0"), "101"},
+        {"another method", With("GET", "POST"), "400"},
+        {"the method in lower case", With("GET", "get"), "400"},
+        {"a target that is no resource", With("GET /", "GET *"), "400"},
+        {"no host", With("Host: 127.0.0.1\r\n", ""), "400"},
+        {"an empty host", With("Host: 127.0.0.1", "Host:"), "400"},
+        {"a line that continues the one before", With("Upgrade: websocket\r\n", "Upgrade: h2c,\r\n websocket\r\n"),
+         "400"},
+        {"a header line without a colon", With("\r\n\r\n", "\r\nX-Nothing\r\n\r\n"), "400"},
+        {"no version", With("Sec-WebSocket-Version: 13\r\n", ""), "400"},
+        {"version 8", With("Version: 13", "Version: 8"), "426"},
+        {"a head of 16 KiB", Padded(MaxHead), "101"},
+        {"a head of 16 KiB and a byte, in one write", Padded(MaxHead + 1), "431"},
+    };
+    for (size_t Index = 0; Index < std::size(Cases); ++Index) {
+        const auto& Case = Cases[Index];
+        // Each from an address of its own, so that no case waits for another's socket to go.
+        const FString From = fmt::format("127.0.3.{}", Index + 1);
+        FRealtimeProbe Probe(Backend.GetRealtimeUrl(), Case.Head, {.From = From.c_str()});
+        EXPECT_THAT(Probe.GetReplyHead(), testing::StartsWith(fmt::format("HTTP/1.1 {} ", Case.Status))) << Case.What;
+    }
+    FRealtimeProbe OtherVersion(Backend.GetRealtimeUrl(), With("Version: 13", "Version: 8"));
+    EXPECT_THAT(OtherVersion.GetReplyHead(), testing::HasSubstr("\r\nSec-WebSocket-Version: 13\r\n"))
+        << "the version spoken here, told to a client of another";
+    FRealtimeProbe Upgraded(Backend.GetRealtimeUrl(), Padded(MaxHead));
+    EXPECT_TRUE(Upgraded.SignIn(Player)) << "after a head of 16 KiB";
 }
 
 TEST_F(Realtime, WhatAPeerMayNotSendClosesItWithTheCodeThatNamesTheFault) {
@@ -318,6 +456,48 @@ TEST_F(Realtime, FramesAreReadWholeHoweverTheirBytesArriveAndAPingInsideA128KiBM
                     FRealtimeProbe::Frame(Long.substr(2 * Piece), true, 0x0));
     EXPECT_EQ(Probe.ReadPong(), "are you there");
     EXPECT_EQ(Probe.ReadCommand("refused")["msg"].AsString(), "A line holds at most 1000 bytes.");
+}
+
+TEST_F(Realtime, ADroppedConnectionIsKeptForFiveMinutesFromItsLastDropAndThenForgotten) {
+    const auto Listener = SignIn(Other);
+    Listener->Join(Commons);
+    const auto HearDrops = [&](int32 Count) {
+        while (Count > 0) {
+            const FRealtimeProbe::FIncoming Heard = Listener->Read();
+            if (!Heard) return false;
+            Count -= Heard->getType() == orvex::IncomingMessages::PlayerDisconnected;
+        }
+        return true;
+    };
+    const auto Resume = [&](const FTestPlayer& Who, const FString& Id) {
+        auto Probe = Connect();
+        EXPECT_TRUE(Probe->SignIn(Who, Id));
+        return Probe;
+    };
+    auto First = SignIn(Player);
+    auto Second = SignIn(Third);
+    const FString FirstId = First->GetConnectionId(), SecondId = Second->GetConnectionId();
+    First->Join(Commons);
+    Second->Join(Commons);
+    First.reset();
+    Second.reset();
+    ASSERT_TRUE(HearDrops(2));
+
+    Backend.AdvanceClock(FChatRooms::ResumeWindow);
+    First = Resume(Player, FirstId);
+    EXPECT_EQ(First->GetConnectionId(), FirstId) << "at the end of the five minutes";
+    Backend.AdvanceClock(Seconds(1));
+    EXPECT_NE(Resume(Third, SecondId)->GetConnectionId(), SecondId) << "a second past them";
+
+    // The first drop's time is over: only the last one counts.
+    First.reset();
+    ASSERT_TRUE(HearDrops(1));
+    Backend.AdvanceClock(FChatRooms::ResumeWindow - Seconds(1));
+    First = Resume(Player, FirstId);
+    EXPECT_EQ(First->GetConnectionId(), FirstId) << "five minutes after the first drop, less since the last";
+    const uint32 Session = First->Join(Commons);
+    First->Say(Session, "back again");
+    EXPECT_EQ(Hear(*First, 1), std::vector<FString>{"back again"}) << "in the seat it kept";
 }
 
 TEST_F(Realtime, AReconnectionResumesItsConnectionAndSeatUnderItsIdButNobodyElsesMay) {

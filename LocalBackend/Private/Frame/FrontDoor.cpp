@@ -14,29 +14,13 @@
 #include <vector>
 
 #include "Core/Strings.h"
+#include "Frame/HttpTokens.h"
 
 namespace {
 
 constexpr int ListenBacklog = 128;
 /// The longest header line, with its line end, that the HTTP library reads: a longer one is too large a head.
 constexpr size_t MaxHeaderLineBytes = CPPHTTPLIB_HEADER_MAX_LENGTH;
-
-bool IsTokenCharacter(char Character) {
-    return std::isalnum(static_cast<unsigned char>(Character)) ||
-           std::string_view("!#$%&'*+-.^_`|~").find(Character) != std::string_view::npos;
-}
-
-bool IsToken(std::string_view Text) {
-    return std::ranges::all_of(Text, IsTokenCharacter);
-}
-
-/// Tabs are allowed in a header's value; other control characters nowhere in a head.
-bool HasControlCharacter(std::string_view Line) {
-    return std::ranges::any_of(Line, [](char Character) {
-        const auto Byte = static_cast<unsigned char>(Character);
-        return (Byte < 0x20 && Byte != '\t') || Byte == 0x7f;
-    });
-}
 
 bool IsRequestLine(std::string_view Line) {
     const size_t First = Line.find(' ');

@@ -139,8 +139,7 @@ void FChatRooms::OnClosed(FClientId Client) {
     m_Connections.erase(Client);
     FPlayer* Player = FindPlayer(Client);
     if (!Player) return;
-    Player->Client.reset();
-    Player->LostAt = m_Service.Now();
+    Lose(*Player);
     AnnounceEverywhere(*Player, ToClient::PlayerDisconnected);
 }
 
@@ -186,13 +185,13 @@ void FChatRooms::Authenticate(FClientId Client, ByteBuffer& Message) {
 
     ForgetLongLostPlayers();
     const auto Earlier = m_Players.find(FString(orvex::Map::fromValue(Details.get()).getString("connection")));
-    if (Earlier != m_Players.end() && Earlier->second.AccountId == Player.AccountId) {
-        if (Earlier->second.Client) m_Sockets.Close(*Earlier->second.Client);
-        Player.ConnectionId = Earlier->first;
-    }
-    m_Players[Player.ConnectionId] = Player;
-    Send(Player, AuthResponse(Player.ConnectionId, ERefusalReason::None));
-    AnnounceEverywhere(Player, ToClient::PlayerReconnected);
+    const bool bResumes = Earlier != m_Players.end() && Earlier->second.AccountId == Player.AccountId;
+    if (bResumes && Earlier->second.Client) m_Sockets.Close(*Earlier->second.Client);
+    FPlayer& Signed = bResumes ? Earlier->second : m_Players.emplace(Player.ConnectionId, Player).first->second;
+    Attach(Signed, Client);
+    Signed.Identity = Player.Identity;
+    Send(Signed, AuthResponse(Signed.ConnectionId, ERefusalReason::None));
+    AnnounceEverywhere(Signed, ToClient::PlayerReconnected);
 }
 
 void FChatRooms::Join(FPlayer& Player, ByteBuffer& Message) {
@@ -266,21 +265,39 @@ void FChatRooms::Leave(const FPlayer& Player, FRoom& Room) {
 
 void FChatRooms::Forget(const FPlayer& Player) {
     for (auto& [LobbyId, Room] : m_Rooms) Leave(Player, Room);
+    Unindex(Player);
     m_Players.erase(FString(Player.ConnectionId));
 }
 
 void FChatRooms::ForgetLongLostPlayers() {
-    for (auto Next = m_Players.begin(); Next != m_Players.end();) {
-        const FPlayer& Player = (Next++)->second;
-        if (!Player.Client && Player.LostAt + ResumeWindow < m_Service.Now()) Forget(Player);
-    }
+    const FDateTime Now = m_Service.Now();
+    while (!m_LostPlayers.empty() && m_LostPlayers.begin()->first + ResumeWindow < Now)
+        Forget(m_Players.at(m_LostPlayers.begin()->second));
+}
+
+void FChatRooms::Unindex(const FPlayer& Player) {
+    if (Player.Client)
+        m_PlayersByClient.erase(*Player.Client);
+    else
+        m_LostPlayers.erase({Player.LostAt, Player.ConnectionId});
+}
+
+void FChatRooms::Lose(FPlayer& Player) {
+    Unindex(Player);
+    Player.Client.reset();
+    Player.LostAt = m_Service.Now();
+    m_LostPlayers.emplace(Player.LostAt, Player.ConnectionId);
+}
+
+void FChatRooms::Attach(FPlayer& Player, FClientId Client) {
+    Unindex(Player);
+    Player.Client = Client;
+    m_PlayersByClient[Client] = Player.ConnectionId;
 }
 
 FChatRooms::FPlayer* FChatRooms::FindPlayer(FClientId Client) {
-    for (auto& [Id, Player] : m_Players) {
-        if (Player.Client == Client) return &Player;
-    }
-    return nullptr;
+    const auto Found = m_PlayersByClient.find(Client);
+    return Found == m_PlayersByClient.end() ? nullptr : &m_Players.at(Found->second);
 }
 
 FChatRooms::FRoom* FChatRooms::FindRoom(const FPlayer& Player, uint32 SessionId) {

@@ -75,6 +75,12 @@ private:
     void Leave(const FPlayer& Player, FRoom& Room);
     void Forget(const FPlayer& Player);
     void ForgetLongLostPlayers();
+    /// Takes the player out of the index that holds them: by socket, or among the lost.
+    void Unindex(const FPlayer& Player);
+    /// The player's socket has gone: they are kept, to resume, until their time is up.
+    void Lose(FPlayer& Player);
+    /// The player is on that socket now, whether they had lost theirs or another still had it.
+    void Attach(FPlayer& Player, FClientId Client);
 
     FPlayer* FindPlayer(FClientId Client);
     /// Null unless the player is in it.
@@ -93,6 +99,11 @@ private:
     FWebSocketServer& m_Sockets;
     /// By connection id.
     std::map<FString, FPlayer> m_Players;
+    /// The connection id of the player on each socket.
+    std::map<FClientId, FString> m_PlayersByClient;
+    /// Those who have lost their socket, by when, so that those whose time is up are found first and no other is
+    /// looked at.
+    std::set<std::pair<FDateTime, FString>> m_LostPlayers;
     /// By lobby id.
     std::map<FString, FRoom> m_Rooms;
     std::map<FClientId, FConnection> m_Connections;

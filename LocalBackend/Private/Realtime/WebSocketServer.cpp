@@ -6,10 +6,12 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
 #include "Core/Strings.h"
+#include "Frame/HttpTokens.h"
 #include "Rules/PlayerText.h"
 
 namespace {
@@ -19,8 +21,6 @@ constexpr size_t MaxMessageSize = 128 * 1024;
 constexpr size_t MaxHeadBytes = 16 * 1024;
 constexpr unsigned MaxSockets = 256;
 constexpr lws_usec_t TickInterval = LWS_US_PER_SEC;
-/// How long a closing client that reads nothing keeps its socket.
-constexpr int CloseGraceSeconds = 5;
 constexpr const char* Protocol = "orvex-realtime-protocol";
 constexpr std::string_view Handshake = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 
@@ -30,22 +30,114 @@ constexpr uint8 Continuation = 0x0, Text = 0x1, Binary = 0x2, Close = 0x8, Ping 
 constexpr uint8 Final = 0x80, Reserved = 0x70, Masked = 0x80;
 constexpr size_t MaxControlPayload = 125;
 
-/// The value of a header, by its name in any case; empty when it is not there.
-FString HeaderValue(std::string_view Head, std::string_view Name) {
-    for (size_t Start = Head.find("\r\n"); Start != Head.npos;) {
-        Start += 2;
-        const size_t End = Head.find("\r\n", Start);
-        const std::string_view Line = Head.substr(Start, End == Head.npos ? End : End - Start);
-        const size_t Colon = Line.find(':');
-        if (Colon != Line.npos && EqualsIgnoreCase(Line.substr(0, Colon), Name))
-            return Trim(FString(Line.substr(Colon + 1)));
-        Start = End;
+/// The head of an upgrade as it was asked: its request line and its headers, by name in lower case.
+struct FUpgradeHead {
+    FString Method, Target, Version;
+    std::multimap<FString, FString> Headers;
+
+    /// Null when the head is not one of HTTP: a request line of three parts, then lines of a name and a value.
+    static std::optional<FUpgradeHead> Read(std::string_view Head);
+
+    /// The value of a header that must come once; null when it does not come, or comes more than once.
+    std::optional<FString> Single(std::string_view Name) const {
+        const auto [First, Last] = Headers.equal_range(FString(Name));
+        if (First == Last || std::next(First) != Last) return std::nullopt;
+        return First->second;
     }
-    return {};
+    /// Whether a header whose value is a list names that item, over all the times that the header comes.
+    bool Lists(std::string_view Name, std::string_view Item, bool bIgnoringCase = true) const {
+        const auto [First, Last] = Headers.equal_range(FString(Name));
+        return std::any_of(First, Last, [&](const auto& Header) {
+            return std::ranges::any_of(Split(Header.second, ","), [&](const FString& Listed) {
+                const FString Trimmed = Trim(Listed);
+                return bIgnoringCase ? EqualsIgnoreCase(Trimmed, Item) : Trimmed == Item;
+            });
+        });
+    }
+};
+
+std::optional<FUpgradeHead> FUpgradeHead::Read(std::string_view Head) {
+    FUpgradeHead Read;
+    const size_t LineEnd = Head.find("\r\n");
+    const std::vector<FString> RequestLine = Split(Head.substr(0, LineEnd), " ", EEmptyParts::Keep);
+    if (RequestLine.size() != 3) return std::nullopt;
+    Read.Method = RequestLine[0];
+    Read.Target = RequestLine[1];
+    Read.Version = RequestLine[2];
+
+    for (size_t Start = LineEnd + 2; Start < Head.size();) {
+        const size_t End = Head.find("\r\n", Start);
+        const std::string_view Line = Head.substr(Start, End - Start);
+        const size_t Colon = Line.find(':');
+        // A name runs up to its colon: a line that begins with a space continues an earlier one, which HTTP no
+        // longer allows.
+        if (Colon == Line.npos || Colon == 0 || !IsToken(Line.substr(0, Colon)) || HasControlCharacter(Line))
+            return std::nullopt;
+        Read.Headers.emplace(ToLower(Line.substr(0, Colon)), Trim(Line.substr(Colon + 1)));
+        Start = End + 2;
+    }
+    return Read;
 }
 
-bool ListsIgnoringCase(std::string_view List, std::string_view Wanted) {
-    return ToLower(FString(List)).find(ToLower(FString(Wanted))) != FString::npos;
+/// HTTP/1.1 or later: "HTTP/" and a digit, a dot and a digit.
+bool IsHttp11OrLater(std::string_view Version) {
+    const auto IsDigit = [](char Character) { return Character >= '0' && Character <= '9'; };
+    if (Version.size() != 8 || !Version.starts_with("HTTP/") || Version[6] != '.' || !IsDigit(Version[5]) ||
+        !IsDigit(Version[7]))
+        return false;
+    return Version[5] > '1' || (Version[5] == '1' && Version[7] >= '1');
+}
+
+/// A resource on this server, or the whole address of one.
+bool IsRequestTarget(std::string_view Target) {
+    return Target.starts_with('/') || StartsWithIgnoreCase(Target, "http://") ||
+           StartsWithIgnoreCase(Target, "https://");
+}
+
+/// The key is 16 random bytes in base64: 22 characters of the alphabet, the last of which leaves the unused bits
+/// clear, and two of padding.
+bool IsUpgradeKey(std::string_view Key) {
+    constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr size_t Characters = 22;
+    if (Key.size() != Characters + 2 || !Key.ends_with("==")) return false;
+    const std::string_view Encoded = Key.substr(0, Characters);
+    if (Encoded.find_first_not_of(Alphabet) != Encoded.npos) return false;
+    return Alphabet.find(Encoded.back()) % 16 == 0;
+}
+
+/// The status of the answer to an upgrade's head: 101, 426 for another version of the protocol, or 400.
+int32 JudgeUpgrade(const std::optional<FUpgradeHead>& Head) {
+    constexpr int32 Upgraded = 101, Malformed = 400, OtherVersion = 426;
+    if (!Head || Head->Method != "GET" || !IsRequestTarget(Head->Target) || !IsHttp11OrLater(Head->Version))
+        return Malformed;
+    const std::optional<FString> Host = Head->Single("host");
+    const std::optional<FString> Key = Head->Single("sec-websocket-key");
+    const std::optional<FString> Version = Head->Single("sec-websocket-version");
+    if (!Host || Host->empty() || !Head->Lists("upgrade", "websocket") || !Head->Lists("connection", "upgrade") ||
+        !Key || !IsUpgradeKey(*Key) || !Version)
+        return Malformed;
+    return *Version == "13" ? Upgraded : OtherVersion;
+}
+
+/// A frame behind the room that the library asks for in front of what it writes.
+FString MakeFrame(uint8 Code, std::string_view Payload) {
+    const size_t LengthBytes = Payload.size() < 126 ? 0 : Payload.size() <= 0xFFFF ? 2 : 8;
+    FString Frame;
+    Frame.reserve(LWS_PRE + 2 + LengthBytes + Payload.size());
+    Frame.assign(LWS_PRE, '\0');
+    Frame += char(Final | Code);
+    Frame += char(LengthBytes == 0 ? Payload.size() : LengthBytes == 2 ? 126 : 127);
+    for (int Shift = int(LengthBytes) * 8 - 8; Shift >= 0; Shift -= 8)
+        Frame += char((uint64(Payload.size()) >> Shift) & 0xFF);
+    Frame += Payload;
+    return Frame;
+}
+
+/// The memory that a queued frame holds: its place in the queue, and its bytes with their room in front, in a piece
+/// of the heap with the allocator's own header.
+size_t HeldBy(const FString& Padded) {
+    constexpr size_t HeapHeader = 2 * sizeof(size_t);
+    return sizeof(FString) + Padded.capacity() + 1 + HeapHeader;
 }
 
 FString AcceptKey(std::string_view Key) {
@@ -105,7 +197,8 @@ struct FWebSocketProtocol {
     static constexpr lws_protocols Table[] = {{Protocol, OnEvent, sizeof(FWebSocketServer::FClientId)}, {}};
 };
 
-FWebSocketServer::FWebSocketServer(int32 Port) : m_Ticker(std::make_unique<FTicker>()) {
+FWebSocketServer::FWebSocketServer(int32 Port, FClock Clock)
+    : m_Clock(Clock ? std::move(Clock) : FClock(&FDateTime::UtcNow)), m_Ticker(std::make_unique<FTicker>()) {
     lws_set_log_level(0, nullptr);
 
     lws_context_creation_info Info{};
@@ -137,7 +230,18 @@ FString FWebSocketServer::GetUrl() const {
 }
 
 void FWebSocketServer::Poll(EWait Wait) {
+    DropOverdue();
     lws_service(m_Context, Wait == EWait::No ? -1 : 0);
+}
+
+void FWebSocketServer::DropOverdue() {
+    const FDateTime Now = m_Clock();
+    for (auto& [Id, Client] : m_Clients) {
+        // Killed at the library's next look at its timeouts, in the service that follows: what it still held to
+        // send goes with it.
+        if (Client.bClosing && Client.DropAt <= Now)
+            lws_set_timeout(Client.Socket, PENDING_TIMEOUT_CLOSE_SEND, LWS_TO_KILL_ASYNC);
+    }
 }
 
 void FWebSocketServer::Wake() {
@@ -147,31 +251,35 @@ void FWebSocketServer::Wake() {
 void FWebSocketServer::Send(FClientId Client, std::string_view Message) {
     const auto Found = m_Clients.find(Client);
     if (Found == m_Clients.end() || Found->second.bClosing || !Found->second.bUpgraded) return;
-    if (HasRoomFor(Client, Found->second, Message.size())) Queue(Found->second, Opcode::Binary, Message);
+    QueueFrame(Client, Found->second, Opcode::Binary, Message);
 }
 
-bool FWebSocketServer::HasRoomFor(FClientId Id, FClient& Client, size_t Bytes) {
-    if (Client.QueuedBytes + Bytes <= MaxQueuedBytes) return true;
+void FWebSocketServer::QueueFrame(FClientId Id, FClient& Client, uint8 Code, std::string_view Payload) {
+    FString Frame = MakeFrame(Code, Payload);
+    if (Client.QueuedBytes + HeldBy(Frame) <= MaxQueuedBytes) return Queue(Client, std::move(Frame));
     Client.Outgoing.clear();
     Client.QueuedBytes = 0;
-    // Its socket may never take the close frame, since it reads nothing.
-    lws_set_timeout(Client.Socket, PENDING_TIMEOUT_USER_OK, CloseGraceSeconds);
     Close(Id, ECloseCode::PolicyViolation);
-    return false;
 }
 
 void FWebSocketServer::Close(FClientId Client, ECloseCode Code) {
     const auto Found = m_Clients.find(Client);
     if (Found == m_Clients.end() || Found->second.bClosing) return;
-    Found->second.bClosing = true;
     Found->second.CloseCode = Code;
-    lws_callback_on_writable(Found->second.Socket);
+    BeginClosing(Found->second);
+}
+
+void FWebSocketServer::BeginClosing(FClient& Client) {
+    // A client that reads nothing never makes room for its close frame: the deadline ends its close all the same.
+    Client.bClosing = true;
+    Client.DropAt = m_Clock() + CloseGrace;
+    lws_callback_on_writable(Client.Socket);
 }
 
 void FWebSocketServer::Ping(FClientId Client) {
     const auto Found = m_Clients.find(Client);
     if (Found == m_Clients.end() || Found->second.bClosing || !Found->second.bUpgraded) return;
-    Queue(Found->second, Opcode::Ping, {});
+    QueueFrame(Client, Found->second, Opcode::Ping, {});
 }
 
 size_t FWebSocketServer::GetQueuedBytes(FClientId Client) const {
@@ -189,22 +297,9 @@ bool FWebSocketServer::Admit(FClientId Id, lws* Socket) {
     return true;
 }
 
-void FWebSocketServer::Queue(FClient& Client, uint8 Code, std::string_view Payload) {
-    // The library asks for room in front of what it writes.
-    FString Frame(LWS_PRE, '\0');
-    Frame += char(Final | Code);
-    if (Payload.size() < 126) {
-        Frame += char(Payload.size());
-    } else if (Payload.size() <= 0xFFFF) {
-        Frame += char(126);
-        for (int Shift = 8; Shift >= 0; Shift -= 8) Frame += char((Payload.size() >> Shift) & 0xFF);
-    } else {
-        Frame += char(127);
-        for (int Shift = 56; Shift >= 0; Shift -= 8) Frame += char((uint64(Payload.size()) >> Shift) & 0xFF);
-    }
-    Frame += Payload;
-    Client.QueuedBytes += Frame.size() - LWS_PRE;
-    Client.Outgoing.push_back(std::move(Frame));
+void FWebSocketServer::Queue(FClient& Client, FString Padded) {
+    Client.QueuedBytes += HeldBy(Padded);
+    Client.Outgoing.push_back(std::move(Padded));
     lws_callback_on_writable(Client.Socket);
 }
 
@@ -219,39 +314,45 @@ bool FWebSocketServer::Receive(FClientId Id, std::string_view Bytes) {
 }
 
 bool FWebSocketServer::Upgrade(FClient& Client) {
-    const size_t End = Client.Received.find("\r\n\r\n");
-    if (End == FString::npos) return Client.Received.size() <= MaxHeadBytes;
+    // The head ends at its first empty line, which must have come within the bound.
+    const size_t End = std::string_view(Client.Received).substr(0, MaxHeadBytes).find("\r\n\r\n");
+    if (End == FString::npos) {
+        if (Client.Received.size() >= MaxHeadBytes) RefuseUpgrade(Client, 431);
+        return true;
+    }
     const std::string_view Head = std::string_view(Client.Received).substr(0, End + 2);
-
-    const FString Key = HeaderValue(Head, "Sec-WebSocket-Key");
-    const FString Version = HeaderValue(Head, "Sec-WebSocket-Version");
-    const bool bWellFormed = Head.starts_with("GET ") && !Key.empty() &&
-                             ListsIgnoringCase(HeaderValue(Head, "Upgrade"), "websocket") &&
-                             ListsIgnoringCase(HeaderValue(Head, "Connection"), "upgrade") && !Version.empty();
-    if (!bWellFormed || Version != "13") {
-        // A client of another version is told the one spoken here, so that it may ask again.
-        FString Refusal(LWS_PRE, '\0');
-        Refusal += bWellFormed ? "HTTP/1.1 426 Upgrade Required\r\nSec-WebSocket-Version: 13\r\n"
-                               : "HTTP/1.1 400 Bad Request\r\n";
-        Refusal += "Content-Length: 0\r\nConnection: close\r\n\r\n";
-        Client.Outgoing.push_back(std::move(Refusal));
-        Client.bClosing = Client.bCloseSent = true;
-        lws_callback_on_writable(Client.Socket);
+    const std::optional<FUpgradeHead> Read = FUpgradeHead::Read(Head);
+    if (const int32 Status = JudgeUpgrade(Read); Status != 101) {
+        RefuseUpgrade(Client, Status);
         return true;
     }
     FString Reply(LWS_PRE, '\0');
     Reply += fmt::format(
         "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
         "Sec-WebSocket-Accept: {}\r\n",
-        AcceptKey(Key));
-    if (ListsIgnoringCase(HeaderValue(Head, "Sec-WebSocket-Protocol"), Protocol))
+        AcceptKey(*Read->Single("sec-websocket-key")));
+    if (Read->Lists("sec-websocket-protocol", Protocol, false))
         Reply += fmt::format("Sec-WebSocket-Protocol: {}\r\n", Protocol);
     Reply += "\r\n";
-    Client.Outgoing.push_back(std::move(Reply));
-    lws_callback_on_writable(Client.Socket);
+    Queue(Client, std::move(Reply));
     Client.Received.erase(0, End + 4);
     Client.bUpgraded = true;
     return true;
+}
+
+void FWebSocketServer::RefuseUpgrade(FClient& Client, int32 Status) {
+    FString Refusal(LWS_PRE, '\0');
+    switch (Status) {
+        // A client of another version is told the one spoken here, so that it may ask again.
+        case 426: Refusal += "HTTP/1.1 426 Upgrade Required\r\nSec-WebSocket-Version: 13\r\n"; break;
+        case 431: Refusal += "HTTP/1.1 431 Request Header Fields Too Large\r\n"; break;
+        default: Refusal += "HTTP/1.1 400 Bad Request\r\n"; break;
+    }
+    Refusal += "Content-Length: 0\r\nConnection: close\r\n\r\n";
+    Client.Received.clear();
+    Queue(Client, std::move(Refusal));
+    Client.bCloseSent = true;
+    BeginClosing(Client);
 }
 
 bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
@@ -317,7 +418,7 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
             }
             case Opcode::Ping:
                 // A client that pings and reads nothing would otherwise pile up its pongs here.
-                if (HasRoomFor(Id, Client, Payload.size())) Queue(Client, Opcode::Pong, Payload);
+                QueueFrame(Id, Client, Opcode::Pong, Payload);
                 break;
             case Opcode::Pong: break;
             default: return Refuse(ECloseCode::ProtocolError);
@@ -335,13 +436,13 @@ bool FWebSocketServer::WriteNext(FClientId Id) {
         // The close frame has gone: the socket may go too.
         if (Client.bCloseSent || !Client.bUpgraded) return false;
         const auto Code = uint16(Client.CloseCode);
-        Queue(Client, Opcode::Close, FString{char(Code >> 8), char(Code & 0xFF)});
+        Queue(Client, MakeFrame(Opcode::Close, FString{char(Code >> 8), char(Code & 0xFF)}));
         Client.bCloseSent = true;
     }
 
     FString Padded = std::move(Client.Outgoing.front());
     Client.Outgoing.pop_front();
-    Client.QueuedBytes -= std::min(Client.QueuedBytes, Padded.size() - LWS_PRE);
+    Client.QueuedBytes -= HeldBy(Padded);
     if (!Client.Outgoing.empty() || Client.bClosing) lws_callback_on_writable(Client.Socket);
     auto* Payload = reinterpret_cast<unsigned char*>(Padded.data()) + LWS_PRE;
     return lws_write(Client.Socket, Payload, Padded.size() - LWS_PRE, LWS_WRITE_RAW) >= 0;

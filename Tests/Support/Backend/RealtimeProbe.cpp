@@ -22,13 +22,17 @@ constexpr uint8 OpcodePong = 0xA;
 constexpr uint8 MaskBit = 0x80;
 constexpr char MaskKey[4] = {0x37, 0x1f, 0x5a, 0x66};
 
-int32 PortOf(const FString& Url) {
-    return std::stoi(Url.substr(Url.rfind(':') + 1));
-}
-
 }  // namespace
 
-FRealtimeProbe::FRealtimeProbe(const FString& Url, std::string_view Head) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+FRealtimeProbe::FRealtimeProbe(const FString& Url, std::string_view Head, const FProbeSocketOptions& Options)
+    : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    if (Options.ReceiveBufferBytes > 0)
+        setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &Options.ReceiveBufferBytes, sizeof Options.ReceiveBufferBytes);
+    if (Options.From) {
+        sockaddr_in Local{.sin_family = AF_INET};
+        inet_pton(AF_INET, Options.From, &Local.sin_addr);
+        if (bind(m_Socket, reinterpret_cast<sockaddr*>(&Local), sizeof Local) != 0) return;
+    }
     sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(PortOf(Url)))};
     Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(m_Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address) != 0) return;
@@ -55,6 +59,10 @@ const FString& FRealtimeProbe::GetReplyHead() {
     m_ReplyHead = m_Received.substr(0, End + 4);
     m_Received.erase(0, End + 4);
     return *m_ReplyHead;
+}
+
+int32 FRealtimeProbe::PortOf(const FString& Url) {
+    return std::stoi(Url.substr(Url.rfind(':') + 1));
 }
 
 FRealtimeProbe::~FRealtimeProbe() {

@@ -7,6 +7,15 @@
 #include "Support/Backend/BackendFixture.h"
 #include "orvex/realtime/Messages.h"
 
+/// How a probe's socket differs from a plain one.
+struct FProbeSocketOptions {
+    /// The address of the machine's own to come from, any of 127/8; 127.0.0.1 when null.
+    const char* From = nullptr;
+    /// A receive buffer of about that size instead of the system's, which grows to many megabytes on loopback: for a
+    /// probe that reads nothing, how little the server can send it before its writes wait.
+    int32 ReceiveBufferBytes = 0;
+};
+
 /// Speaks WebSocket to the realtime server by hand, one frame at a time and on one blocking socket, so that a test can
 /// do what the game's client never would: stay silent, read nothing, send unmasked frames. Every read gives up after
 /// a few seconds of real time, which only a failing test ever waits out.
@@ -17,11 +26,14 @@ public:
     /// What `ReadCloseCode` gives for a connection that ended without a close frame.
     static constexpr int32 ClosedWithoutCode = 1006;
 
-    /// Connects to "ws://127.0.0.1:PORT" and asks to be upgraded, or sends that head instead.
-    explicit FRealtimeProbe(const FString& Url, std::string_view Head = {});
+    /// Connects to "ws://127.0.0.1:PORT" and asks to be upgraded, or sends that head instead, in one write.
+    explicit FRealtimeProbe(const FString& Url, std::string_view Head = {}, const FProbeSocketOptions& Options = {});
     ~FRealtimeProbe();
     FRealtimeProbe(const FRealtimeProbe&) = delete;
     FRealtimeProbe& operator=(const FRealtimeProbe&) = delete;
+
+    /// The port of "ws://127.0.0.1:PORT".
+    static int32 PortOf(const FString& Url);
 
     /// The server took the upgrade. Waits for its answer, the first time.
     bool IsUpgraded();
