@@ -1,4 +1,5 @@
--- The sort and filter drawer over a roster. It waits beyond the right edge, and slides in over the list.
+-- The sort and filter drawer over a roster. It waits beyond the right edge, and slides in over the list; a tap beside
+-- it, or Escape, sends it back.
 local ui = require "UI.Theme"
 
 local color, space = ui.Color, ui.Space
@@ -38,7 +39,7 @@ return {
     ui.Touchable { "mInvisibleClickArea", Style = {}, OnClicked = "OnCloseClick",
       ui.Image { Box = { Color = ui.Alpha(color.Ink, 0.45) } },
     },
-    ui.Panel { "Drawer", Width = width, Align = "Right", RenderTranslation = { hidden, 0 },
+    ui.Panel { "mDrawer", Width = width, Align = "Right", RenderTranslation = { hidden, 0 },
       ui.Column { Spacing = space.M,
         ui.Row { Spacing = space.S,
           ui.Section(ui.Title { Text = text "Title" }, { Fill = 1 }),
@@ -56,7 +57,7 @@ return {
     },
   },
   Animations = {
-    ui.Anim { "mDrawerSlideAnim", ui.Tween("Drawer", "X", hidden, 0, 0.25) },
+    ui.Anim { "mDrawerSlideAnim", ui.Tween("mDrawer", "X", hidden, 0, 0.25) },
     ui.Anim { "mDropDownAnim", ui.Tween("DropDown", "ScaleY", 0, 1, 0.16), ui.Tween("DropDown", "Opacity", 0, 1, 0.12) },
   },
 }
