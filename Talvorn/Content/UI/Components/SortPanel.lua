@@ -39,7 +39,7 @@ return {
     ui.Touchable { "mInvisibleClickArea", Style = {}, OnClicked = "OnCloseClick",
       ui.Image { Box = { Color = ui.Alpha(color.Ink, 0.45) } },
     },
-    ui.Panel { "mDrawer", Width = width, Align = "Right", RenderTranslation = { hidden, 0 },
+    ui.Panel { "Drawer", Width = width, Align = "Right", RenderTranslation = { hidden, 0 },
       ui.Column { Spacing = space.M,
         ui.Row { Spacing = space.S,
           ui.Section(ui.Title { Text = text "Title" }, { Fill = 1 }),
@@ -57,7 +57,7 @@ return {
     },
   },
   Animations = {
-    ui.Anim { "mDrawerSlideAnim", ui.Tween("mDrawer", "X", hidden, 0, 0.25) },
+    ui.Anim { "mDrawerSlideAnim", ui.Tween("Drawer", "X", hidden, 0, 0.25) },
     ui.Anim { "mDropDownAnim", ui.Tween("DropDown", "ScaleY", 0, 1, 0.16), ui.Tween("DropDown", "Opacity", 0, 1, 0.12) },
   },
 }
