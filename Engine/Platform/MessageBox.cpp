@@ -9,7 +9,10 @@ constexpr float Padding = 36;
 constexpr float LineHeight = 30;
 constexpr FVector2D ButtonSize{200, 56};
 
+// The colours of the game's popup frame.
 constexpr FLinearColor PanelColor = FLinearColor::FromBytes(27, 33, 71);
+constexpr FLinearColor PanelFootColor = FLinearColor::FromBytes(17, 21, 46);
+constexpr FLinearColor PanelOutlineColor = FLinearColor::FromBytes(69, 79, 148);
 constexpr FLinearColor ButtonColor = FLinearColor::FromBytes(47, 155, 240);
 constexpr FLinearColor MessageColor = FLinearColor::FromBytes(200, 205, 235);
 
@@ -42,7 +45,11 @@ void FMessageBox::Paint(IPainter& Painter) const {
     const FFontStyle MessageFont{.Size = 22};
     const FFontStyle ButtonFont{.Face = EFontFace::Heading, .Size = 24};
 
-    Painter.DrawBox(Panel, {.Color = PanelColor, .CornerRadius = 16});
+    Painter.DrawBox(Panel, {.Color = PanelColor,
+                            .GradientColor = PanelFootColor,
+                            .CornerRadius = 16,
+                            .OutlineWidth = 2,
+                            .OutlineColor = PanelOutlineColor});
     FVector2D Cursor{Panel.GetCenter().X, Panel.Y + Padding + LineHeight / 2};
     DrawCentered(Painter, Title, Cursor, TitleFont, FLinearColor::White);
     Cursor.Y += LineHeight;

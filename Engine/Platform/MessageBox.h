@@ -2,8 +2,8 @@
 
 #include "UI/Painter.h"
 
-/// A question that fills the window while the game stands still. It needs neither the engine nor the desktop's dialogs,
-/// since the first alert may come before there is a game, on a machine that has none.
+/// A question in the middle of the window while the game stands still, over its last frame dimmed. It needs neither the
+/// engine nor the desktop's dialogs, since the first alert may come before there is a game, on a machine that has none.
 struct FMessageBox {
     void Paint(IPainter& Painter) const;
     /// The index of the button at a point of the reference layout.

@@ -220,7 +220,9 @@ void FWindow::Draw(const UEngine& Engine) {
 }
 
 void FWindow::Show() {
-    if (std::exchange(m_Parts->bFrameToShow, false)) SDL_RenderPresent(m_Parts->Device.get());
+    if (!std::exchange(m_Parts->bFrameToShow, false)) return;
+    SDL_RenderPresent(m_Parts->Device.get());
+    m_Parts->Renderer->ForgetFrame();
 }
 
 void FWindow::ShowAlert(const FString& Title, const FString& Message, const FString& Button) {
@@ -241,7 +243,8 @@ bool FWindow::AskYesNo(const FString& Title, const FString& Message) {
 std::optional<size_t> FWindow::Ask(const FMessageBox& Box) {
     m_Parts->bMissedEvents = true;
     if (!FinishOpening()) return std::nullopt;
-    Show();
+    // The frame drawn last is not shown on its own: the box lies over it.
+    m_Parts->bFrameToShow = false;
     if (IAlertAnswerer* Answerer = TServiceOverride<IAlertAnswerer>::Current()) {
         m_Parts->Renderer->Draw(Box, FitInto(GetPixelSize(m_Parts->Device.get()), StartingSize));
         SDL_RenderPresent(m_Parts->Device.get());

@@ -129,13 +129,13 @@ void UComboBoxString::PaintContents(IPainter& Painter, const FPaintState& State)
     Painter.DrawPolygon(Points, TextColor);
 }
 
-UComboBoxList::UComboBoxList() {
-    Visibility = EVisibility::Visible;
-}
-
 void UComboBoxList::Initialize() {
     auto* Canvas = NewObject<UCanvasPanel>(this, UCanvasPanel::StaticClass(), "ListCanvas");
     m_Frame = NewObject<UBorder>(this, UBorder::StaticClass(), "ListFrame");
+    m_Frame->bClosesOnTapOutside = true;
+    m_Frame->OnCloseRequested.Add([this] {
+        if (Owner) Owner->Close();
+    });
     auto* Column = NewObject<UVerticalBox>(this, UVerticalBox::StaticClass(), "Options");
     if (Owner) {
         m_Frame->Brush.Box = Owner->ListStyle;
@@ -168,11 +168,6 @@ void UComboBoxList::Initialize() {
     Canvas->AddChild(m_Frame.Get());
     Tree = Canvas;
     Super::Initialize();
-}
-
-EReply UComboBoxList::NativeOnPointerDown(const FGeometry&, const FPointerEvent&) {
-    if (Owner) Owner->Close();
-    return EReply::Handled;
 }
 
 void UComboBoxList::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {

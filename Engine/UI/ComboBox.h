@@ -10,8 +10,8 @@ DECLARE_ENUM(ESelectInfo, OnKeyPress, OnNavigation, OnMouseClick, Direct);
 class UComboBoxList;
 
 /// A button that shows the selected one of a list of texts. A tap opens the list below it over everything else; a tap
-/// on an option selects it, and any tap closes the list. Without children of its own it shows the selection, or
-/// HintText while there is none, in its Font and TextColor.
+/// on an option selects it, and any tap or Escape closes the list. Without children of its own it shows the selection,
+/// or HintText while there is none, in its Font and TextColor.
 class UComboBoxString : public UButton {
     DECLARE_CLASS(UComboBoxString, UButton)
 public:
@@ -79,15 +79,11 @@ private:
     TObjectPtr<UComboBoxList> m_List;
 };
 
-/// The open list of a combo box: it covers the viewport, so that a tap beside the rows closes it. Its rows are the
-/// buttons of the column Options, one per option in order.
+/// The open list of a combo box, whose frame a tap outside closes, as Escape does. Its rows are the buttons of the
+/// column Options, one per option in order.
 class UComboBoxList : public UUserWidget {
     DECLARE_CLASS(UComboBoxList, UUserWidget)
 public:
-    UComboBoxList();
-
-    EReply NativeOnPointerDown(const FGeometry& Geometry, const FPointerEvent& Event) override;
-
     TObjectPtr<UComboBoxString> Owner;
 
 protected:

@@ -7,6 +7,7 @@
 #include "World/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -155,6 +156,10 @@ void UGameViewportClient::InputKey(EEditKey Key) {
     if (Key == EEditKey::Escape) InputBack();
 }
 
+void UGameViewportClient::InputBack() {
+    if (UWidget* Panel = FindPanelClosedByTapOutside()) Panel->OnCloseRequested.Broadcast();
+}
+
 bool UGameViewportClient::TapWidget(UWidget& Widget) {
     const std::optional<FVector2D> Point = FindTapPoint(Widget).Point;
     if (!Point) return false;
@@ -201,6 +206,32 @@ FTapTarget UGameViewportClient::FindTapPoint(UWidget& Widget) {
     if (!Hit->IsEnabledWithAncestors()) return Refuse("it is disabled");
     if (AreClicksSuppressed()) return Refuse("clicks are suppressed");
     return {Point, {}};
+}
+
+UWidget* UGameViewportClient::FindPanelClosedByTapOutside() const {
+    UWidget* Front = nullptr;
+    // In the order of painting, so that the last one found is the one in front.
+    const std::function<void(UWidget&)> Visit = [&](UWidget& Widget) {
+        if (!Widget.IsVisible()) return;
+        if (Widget.bClosesOnTapOutside) Front = &Widget;
+        for (const TObjectPtr<UWidget>& Content : Widget.GetContents()) {
+            if (Widget.ShowsContent(*Content)) Visit(*Content);
+        }
+    };
+    for (const TObjectPtr<UWidget>& Layer : m_Layers) {
+        if (ShowsViewportWidget(*Layer)) Visit(*Layer);
+    }
+    return Front;
+}
+
+bool UGameViewportClient::LiesOutside(const UWidget* Hit, const UWidget& Panel) const {
+    return !Hit || (!Hit->IsWithin(&Panel) && GetLayerZOrder(*Hit) <= GetLayerZOrder(Panel));
+}
+
+int32 UGameViewportClient::GetLayerZOrder(const UWidget& Widget) const {
+    const UWidget* Root = &Widget;
+    while (Root->GetContainer()) Root = Root->GetContainer();
+    return Root->m_bInViewport ? Root->m_ZOrder : std::numeric_limits<int32>::min();
 }
 
 REFLECT(UGameViewportClient) {

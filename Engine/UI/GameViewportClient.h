@@ -75,9 +75,18 @@ public:
     UWidget* FindWidget(std::string_view Path) const;
     FTapTarget FindTapPoint(UWidget& Widget);
 
+    /// The frontmost panel on screen that a tap outside closes (`UWidget::bClosesOnTapOutside`), or null.
+    UWidget* FindPanelClosedByTapOutside() const;
+    /// Whether a touch that hit this widget (null for none) lands outside the panel: not on it, nor on a layer above
+    /// the panel's own.
+    bool LiesOutside(const UWidget* Hit, const UWidget& Panel) const;
+    /// The z-order of the viewport layer that holds the widget; the lowest possible when it is on none.
+    int32 GetLayerZOrder(const UWidget& Widget) const;
+
 protected:
-    /// Escape on a desktop while nothing takes typing, as a phone's back gesture would be. Here: nothing.
-    virtual void InputBack() {}
+    /// Escape on a desktop while nothing takes typing, as a phone's back gesture would be. Here: it closes the panel in
+    /// front that a tap outside would close.
+    virtual void InputBack();
     /// A widget that is not shown keeps its place and stays constructed, but is neither drawn, ticked nor touched.
     virtual bool ShowsViewportWidget(const UWidget& /*Widget*/) const { return true; }
 

@@ -38,13 +38,24 @@ bool FTouchRouter::Route(int32 Finger, FVector2D Position, bool bDown) {
 void FTouchRouter::Press(FTouch& Touch) {
     m_Viewport.UpdateLayout();
     UWidget* Hit = m_Viewport.HitTest(Touch.Event.ScreenPosition);
-    if (Hit != m_Viewport.GetKeyboardFocus()) m_Viewport.SetKeyboardFocus(nullptr);
+    if (ClosePanelOutside(Touch, Hit)) return;
+    if (UWidget* Focus = m_Viewport.GetKeyboardFocus(); Focus && Hit != Focus) Touch.FocusToLeave = Focus;
     for (UWidget* Widget = Hit; Widget; Widget = Widget->GetContainer()) Touch.Path.emplace_back(Widget);
     Touch.StillOver = Touch.Path;
 
     const bool bHitDisabled = Hit && !Hit->IsEnabledWithAncestors();
     // A button that shares its touch has taken it all the same.
     Touch.bTaken = Bubble(Touch, &UWidget::NativeOnPointerDown) || bHitDisabled || Cast<UButton>(Hit);
+}
+
+bool FTouchRouter::ClosePanelOutside(FTouch& Touch, const UWidget* Hit) {
+    UWidget* Panel = m_Viewport.FindPanelClosedByTapOutside();
+    if (!Panel || !m_Viewport.LiesOutside(Hit, *Panel)) return false;
+    // The finger is spent: nothing under the panel hears of it, nor does the world.
+    Touch.bTaken = true;
+    m_Viewport.SetKeyboardFocus(nullptr);
+    Panel->OnCloseRequested.Broadcast();
+    return true;
 }
 
 void FTouchRouter::Move(FTouch& Touch) {
@@ -58,12 +69,18 @@ void FTouchRouter::Move(FTouch& Touch) {
 }
 
 void FTouchRouter::Lift(FTouch& Touch) {
-    if (Touch.Drag) return Drop(Touch);
-    if (Touch.Path.empty()) return;
-    m_Viewport.UpdateLayout();
-    Bubble(Touch, &UWidget::NativeOnPointerUp);
-    // Whoever was disabled meanwhile, or stands above the widget that handled the release, must let go too.
-    CancelPath(Touch, Touch.Path.size());
+    if (Touch.Drag) {
+        Drop(Touch);
+    } else if (!Touch.Path.empty()) {
+        m_Viewport.UpdateLayout();
+        Bubble(Touch, &UWidget::NativeOnPointerUp);
+        // Whoever was disabled meanwhile, or stands above the widget that handled the release, must let go too.
+        CancelPath(Touch, Touch.Path.size());
+    }
+    // A tap elsewhere commits a text only once it has done its own work, so that what the commit brings up (a wait's
+    // cover, say) cannot come between that tap and the button it was meant for.
+    if (UWidget* Left = Touch.FocusToLeave.Get(); Left && Left == m_Viewport.GetKeyboardFocus())
+        m_Viewport.SetKeyboardFocus(nullptr);
 }
 
 bool FTouchRouter::Bubble(FTouch& Touch, FHandler Handler) {

@@ -38,6 +38,8 @@ private:
         /// Those of the path that the finger has not left yet.
         std::vector<TWeakObjectPtr<UWidget>> StillOver;
         TWeakObjectPtr<UWidget> DragCandidate;
+        /// The text that had the keyboard when the finger came down elsewhere.
+        TWeakObjectPtr<UWidget> FocusToLeave;
         std::optional<FDrag> Drag;
         bool bTaken = false;
         bool bIntercepted = false;
@@ -47,6 +49,8 @@ private:
     void Press(FTouch& Touch);
     void Move(FTouch& Touch);
     void Lift(FTouch& Touch);
+    /// Spends the press on closing the panel in front, when it lands outside that panel. Returns whether it did.
+    bool ClosePanelOutside(FTouch& Touch, const UWidget* Hit);
     /// Returns whether a widget handled the event.
     bool Bubble(FTouch& Touch, FHandler Handler);
     void OfferInterception(FTouch& Touch);

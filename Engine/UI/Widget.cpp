@@ -190,7 +190,7 @@ void UWidget::NativeOnEditKey(EEditKey) {}
 void UWidget::NativeOnFocusLost() {}
 
 REFLECT(UWidget) {
-    FIELDS(Visibility, bIsEnabled, bBlocksTouches, bClipsToBounds);
+    FIELDS(Visibility, bIsEnabled, bBlocksTouches, bClipsToBounds, bClosesOnTapOutside, OnCloseRequested);
     FIELDS(Margin, HAlign, VAlign, Width, Height, Fill, Position, Anchor, Row, Column);
     FIELDS(ColorAndOpacity, Grey, RenderTranslation, RenderScale, RenderShear, RenderAngle, RenderPivot);
     FUNCTIONS(GetVisibility, SetVisibility, IsVisible, SetShown, IsLive, IsOnScreen, GetIsEnabled, SetIsEnabled);

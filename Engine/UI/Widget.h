@@ -118,6 +118,11 @@ public:
     /// Pictures, texts and plain panels let touches through. This makes one stop them, as a popup's backdrop must.
     bool bBlocksTouches = false;
     bool bClipsToBounds = false;
+    /// Makes the widget a panel that a tap outside closes, as an open list or drawer is. While it is on screen, a
+    /// finger that comes down outside it, on anything but a layer above its own, only raises OnCloseRequested and
+    /// reaches nothing else; Escape raises it for the frontmost such panel too. Closing is the owner's to do.
+    bool bClosesOnTapOutside = false;
+    TScriptEvent<> OnCloseRequested;
 
     // The widget's place in whichever panel holds it.
     FMargin Margin;

@@ -1,6 +1,7 @@
 -- switches: -skiptutorials
--- Escape on a desktop: it goes back as the top bar's back button does, a menu's own way back included, answers the
--- popup in front as its cancel does, pauses a fight, and leaves a screen without a way back as it is.
+-- Escape on a desktop: it goes back as the top bar's back button does, a menu's own way back included, puts away the
+-- panel in front that a tap beside it would put away, answers the popup in front as its cancel does, pauses a fight
+-- and resumes it, and leaves a screen without a way back as it is.
 local Campaign = require "Lib.Campaign"
 local Menus = require "Lib.Menus"
 
@@ -14,6 +15,13 @@ Menus.Boot()
 
 escape()
 assert(Menus.Ready "MainMenu", "the main menu has no way back, and stays")
+
+-- The chat's log goes, and the main menu stays.
+Menus.Tap "PreviewButton"
+wait_until(function() return widget("UChatMenu.Log"):IsOnScreen() end, 5, "the chat's log")
+escape()
+assert(not widget("UChatMenu.Log"):IsOnScreen(), "Escape left the chat's log open")
+assert(Menus.Ready "MainMenu", "Escape left the main menu along with the chat")
 
 Menus.Tap "mSettingsButton"
 Menus.WaitFor "SettingsMenu"
@@ -41,7 +49,7 @@ assert(Menus.Ready "CampaignMenu", "the summary's back left the campaign")
 escape()
 Menus.WaitFor "MainMenu"
 
--- In a fight: Escape pauses, and the pause menu, which has no back, stays until Resume.
+-- In a fight: Escape pauses, and a second Escape resumes, as the pause menu's Resume does.
 Menus.TapUntil("mCampaignButton", function() return Menus.Ready "CampaignMenu" end, "CampaignMenu")
 Campaign.OpenPreFight()
 local mode = Campaign.Fight()
@@ -50,6 +58,9 @@ Menus.WaitFor "PauseMenu"
 assert(mode:GetIsCombatPaused(), "Escape did not pause the fight")
 screenshot "paused"
 escape()
-assert(Menus.Ready "PauseMenu" and mode:GetIsCombatPaused(), "the pause menu has no back, and stays")
+wait_until(function() return not mode:GetIsCombatPaused() end, 5, "Escape to resume the fight")
+assert(widget("mPauseButtonShort") or widget("mPauseButtonLong"), "the HUD is back")
+escape()
+Menus.WaitFor "PauseMenu"
 Menus.Tap "ResumeButton"
 wait_until(function() return not mode:GetIsCombatPaused() end, 5, "the fight to go on")

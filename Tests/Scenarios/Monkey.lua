@@ -41,7 +41,139 @@ local function touch_anywhere()
   touch(0, x, y, false)
 end
 
+-- ---- The panels that a tap beside them puts away
+
+local function popups() return #game.m_PopupManager.PopupQueue end
+
+--- What a tap could set going: the menu in front and the popups over it.
+local function state()
+  return ("%s with %d popups"):format(game.m_MenuManager:GetCurrentMenuType(), popups())
+end
+
+local function middle(path)
+  local x, y, width, height = screen_box(path)
+  return x and x + width / 2, y and y + height / 2
+end
+
+--- The first of the widgets whose middle lies outside the panel's box.
+local function beside(panel, candidates)
+  local left, top, width, height = screen_box(panel)
+  for _, candidate in ipairs(candidates) do
+    local x, y = middle(candidate)
+    if x and not (x >= left and x <= left + width and y >= top and y <= top + height) then return candidate end
+  end
+end
+
+local function chat_shown() return widget("UChatMenu.Log"):IsOnScreen() end
+
+local function cards()
+  local box, found = widget "mCardBox", {}
+  for index = 0, box:GetChildrenCount() - 1 do table.insert(found, box:GetChildAt(index)) end
+  return found
+end
+
+-- Every panel of the game that a tap beside it puts away: the taps from the main menu to it, the tap that opens it,
+-- the panel, whether it is up, and the widgets beside it that a tap would set going if the panel let it through. The
+-- edit team's sort drawer is the roster's.
+local PANELS = {
+  { what = "the chat's log", way = {}, open = "PreviewButton", panel = "UChatMenu.Log", shown = chat_shown,
+    beside = function() return { "mLeagueButton", "mArenaButton", "mRosterButton" } end },
+  { what = "a chat sender's card", way = {}, panel = "UProfilePopup.Root.Frame",
+    open = function()
+      chat_as("Passerby", "Hello")
+      if not chat_shown() then Menus.Tap "PreviewButton" end
+      local lines = widget "UChatMenu.Lines"
+      wait_until(function() return lines:GetChildrenCount() > 0 end, 10, "a chat line")
+      tap(lines:GetChildAt(lines:GetChildrenCount() - 1).SenderButton)
+    end,
+    shown = function()
+      local card = game.m_PopupManager.PopupQueue[1]
+      return card and card:IsA "UProfilePopup" and card:GetBuildState() == "Ready"
+    end,
+    beside = function() return { "mRosterButton", "mLeagueButton" } end },
+  { what = "the roster's sort drawer", way = { "mRosterButton" }, open = "mSortAndFilterBtn", panel = "Drawer",
+    shown = function()
+      local dim = widget "mInvisibleClickArea"
+      return dim and dim:IsVisible()
+    end, beside = cards },
+  { what = "the league form's language list", way = { "mLeagueButton", "CreateSideButton" }, open = "LanguageComboBox",
+    panel = "UComboBoxList.ListFrame", shown = function()
+      local box = widget "LanguageComboBox"
+      return box and box:IsOpen()
+    end,
+    beside = function() return { "SelectIconButton", "CancelButton" } end },
+}
+
+--- From the main menu to the panel's menu, and the panel opened there. Gives what a tap could set going there.
+local function open_panel(entry)
+  for _, step in ipairs(entry.way) do
+    Menus.Tap(step)
+    Screen.SettledMenu()
+  end
+  local before = state()
+  wait(0.5)
+  if type(entry.open) == "function" then entry.open() else Menus.Tap(entry.open) end
+  wait_until(entry.shown, 10, entry.what)
+  wait(0.5)
+  return before
+end
+
+--- Back to the main menu, whatever the panel let happen.
+local function go_home()
+  while popups() > 0 do
+    type_text "\27"
+    wait(0.5)
+  end
+  if chat_shown() then tap "PreviewButton" end
+  -- A list that its box has left behind goes at any tap.
+  while widget "UComboBoxList" do
+    touch(0, 4, 716, true)
+    wait()
+    touch(0, 4, 716, false)
+    wait(0.3)
+  end
+  Screen.SettledMenu()
+  if not Menus.Ready "MainMenu" then Menus.Tap "mHomeBtn" end
+  Menus.WaitFor "MainMenu"
+  if chat_shown() then tap "PreviewButton" end
+  wait(0.5)
+end
+
+--- For each panel: a tap beside it, over something that a tap sets going, must only put it away; so must Escape.
+--- Gives what went wrong, a line each.
+local function sweep_panels()
+  local faults = {}
+  local function check(entry, how, before)
+    wait(1.5)
+    if entry.shown() then table.insert(faults, ("%s: %s left it open"):format(entry.what, how)) end
+    if state() ~= before then
+      table.insert(faults, ("%s: %s went on from %s to %s"):format(entry.what, how, before, state()))
+    end
+    go_home()
+  end
+  for _, entry in ipairs(PANELS) do
+    local before = open_panel(entry)
+    local target = beside(entry.panel, entry.beside())
+    assert(target, entry.what .. " has nothing beside it to tap")
+    local x, y = middle(target)
+    touch(0, x, y, true)
+    wait()
+    touch(0, x, y, false)
+    check(entry, ("a tap beside it, on %s,"):format(tostring(target)), before)
+    before = open_panel(entry)
+    type_text "\27"
+    check(entry, "Escape", before)
+  end
+  return faults
+end
+
 wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
+-- A player past the tutorials can reach every such panel, and checks them all before the monkey begins.
+if switch "skiptutorials" then
+  Menus.Boot()
+  local faults = sweep_panels()
+  assert(#faults == 0, "\n" .. table.concat(faults, "\n"))
+end
 --- Every so often, the next of the shell's places in turn, so that the dice fall as they would without them.
 local function visit_shell(step)
   local path = SHELL[step % #SHELL + 1]
@@ -73,7 +205,7 @@ end
 
 -- The way back is the tutorials' own where they hold the player: their fights are played out by their lessons, and a
 -- menu tutorial's popup is read and its call to action followed.
---- The chat's log, which lies over the menu until the bar that opened it is tapped again.
+--- The chat's log, which lies over the menu until a tap puts it away.
 local function chat_open()
   local log = widget "UChatMenu.Log"
   return log and log:IsOnScreen() and tap_point "PreviewButton"

@@ -104,11 +104,14 @@ type_text(erase(20) .. "Darn Fighter\n")
 wait_until(function() return widget("NameNote"):IsOnScreen() end, 10, "the note under a refused name")
 assert(tostring(widget("mNameField"):GetText()) == "Challenger", "a refused name is put back")
 screenshot("player_popup_refused")
+-- Leaving the box by a tap on a face commits the name, and that one tap picks the face too. The faces alternate with
+-- spacers: the third face is the fifth child.
 Menus.Tap "mNameField"
-type_text(erase(20) .. "Wren of the Vale, a long name\n")
+type_text(erase(20) .. "Wren of the Vale, a long name")
+local face = widget("mContainer"):GetChildAt(4)
+tap(face)
+assert(face.mHighlight:GetVisibility() == "Visible", "the tap that left the name's box did not pick the face")
 wait_until(function() return name_shown() == "Wren of the Val" end, 10, "the new name in the top bar")
--- The faces alternate with spacers: the third face is the fifth child.
-tap(widget("mContainer"):GetChildAt(4))
 Menus.Tap "ConfirmButton"
 wait_until(function() return popup() == nil end, 10, "the popup to close")
 wait_until(function() return tostring(profile():GetAvatar()):find("Tarnex_A") end, 10, "the new face")

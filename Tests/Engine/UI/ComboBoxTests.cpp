@@ -42,7 +42,7 @@ TEST_F(ComboBox, ATapOpensTheListBelowAndATapOnAnOptionSelectsItAndCloses) {
     EXPECT_EQ(TakeLog(), FLog()) << "choosing the selected option again changes nothing";
 }
 
-TEST_F(ComboBox, ATapBesideTheOpenListClosesItAndReachesNothingBelow) {
+TEST_F(ComboBox, ATapBesideTheOpenListOrEscapeClosesItAndReachesNothingBelow) {
     UComboBoxString* Box = ShowBox();
     Show("{'Class': 'UButton', 'Name': 'Under', 'Width': 100, 'Height': 100, 'HAlign': 'Right', 'VAlign': 'Bottom'}");
     Find<UButton>("Under")->OnClicked.Add([] { UProbeWidget::Log.push_back("under"); });
@@ -51,6 +51,10 @@ TEST_F(ComboBox, ATapBesideTheOpenListClosesItAndReachesNothingBelow) {
     EXPECT_FALSE(Box->IsOpen());
     EXPECT_EQ(Box->GetSelectedIndex(), -1);
     EXPECT_EQ(TakeLog(), FLog());
+
+    Box->Open();
+    Viewport->InputKey(EEditKey::Escape);
+    EXPECT_FALSE(Box->IsOpen()) << "Escape closes it as a tap beside it does";
 
     Box->Open();
     Find("Language")->GetParent()->RemoveFromParent();

@@ -178,6 +178,23 @@ TEST_F(WidgetInput, TypedTextIsCommittedByEnterOrByATapElsewhere) {
     EXPECT_FALSE(Viewport->WantsTextInput());
 }
 
+TEST_F(WidgetInput, ATapThatCommitsATextStillReachesTheButtonUnderItWhateverTheCommitBringsUp) {
+    Show(R"({'Class': 'UVerticalBox', 'Children': [{'Class': 'UEditableTextBox', 'Name': 'Box', 'Height': 40},
+        {'Class': 'UButton', 'Name': 'Face', 'Height': 100}]})");
+    Watch("Face");
+    Cast<UEditableText>(Find("Box"))->OnTextCommitted.Add([&](const FText& Text, ETextCommit) {
+        UProbeWidget::Log.push_back("committed " + Text.ToString());
+        // What a rename does while it waits for the server: a cover over everything.
+        Show("{'Class': 'UImage', 'Name': 'Wait', 'bBlocksTouches': true}", 6);
+    });
+
+    Tap("Box");
+    Viewport->InputText("Wren");
+    Tap("Face");
+    EXPECT_EQ(TakeLog(), (FLog{"Face pressed", "Face released", "Face clicked", "committed Wren"}));
+    EXPECT_FALSE(Viewport->WantsTextInput());
+}
+
 TEST_F(WidgetInput, ALineThatKeepsItsFocusOnEnterTakesTheNextLineAtOnce) {
     auto* Box = Cast<UEditableText>(
         Show("{'Class': 'UEditableTextBox', 'Name': 'Box', 'Height': 40, 'bKeepFocusOnEnter': true}"));
@@ -195,6 +212,75 @@ TEST_F(WidgetInput, ALineThatKeepsItsFocusOnEnterTakesTheNextLineAtOnce) {
     Viewport->InputKey(EEditKey::Enter);
     Viewport->InputKey(EEditKey::Escape);
     EXPECT_EQ(Commits, (FLog{"hi OnEnter", "again  OnEnter", " OnCleared"}));
+    EXPECT_FALSE(Viewport->WantsTextInput());
+}
+
+// ---- Panels that a tap outside closes
+
+class ClosingPanel : public WidgetInput {
+protected:
+    /// A button on the menu's layer, a panel over it on the same layer with a button of its own, and a popup's
+    /// button on a layer above, beside the panel.
+    UWidget* ShowPanelOverMenu() {
+        Show("{'Class': 'UButton', 'Name': 'Tile', 'Width': 400, 'Height': 400, 'HAlign': 'Left', 'VAlign': 'Top'}", 1);
+        UWidget* Panel = Show(R"({'Class': 'UBorder', 'Name': 'Panel', 'Width': 200, 'Height': 200, 'HAlign': 'Left',
+            'VAlign': 'Top', 'bClosesOnTapOutside': true, 'Children': [{'Class': 'UVerticalBox', 'Children': [
+                {'Class': 'UButton', 'Name': 'Inside', 'Height': 100},
+                {'Class': 'UEditableTextBox', 'Name': 'Entry', 'Height': 40}]}]})",
+                              1);
+        Show(R"({'Class': 'UButton', 'Name': 'PopupButton', 'Width': 100, 'Height': 100, 'HAlign': 'Right',
+            'VAlign': 'Bottom'})",
+             4);
+        for (const char* Name : {"Tile", "Inside", "PopupButton"}) Watch(Name);
+        Panel->OnCloseRequested.Add([Panel] {
+            UProbeWidget::Log.push_back("closed");
+            Panel->SetShown(false);
+        });
+        return Panel;
+    }
+};
+
+TEST_F(ClosingPanel, ATapOutsideOnlyClosesItWhileATapInsideOrOnALayerAboveGoesOn) {
+    const struct {
+        const char* what;
+        FVector2D at;
+        bool bTaken;
+        FLog log;
+    } cases[] = {
+        {"inside", {100, 50}, true, {"Inside pressed", "Inside released", "Inside clicked"}},
+        {"on a popup above", {1230, 670}, true, {"PopupButton pressed", "PopupButton released", "PopupButton clicked"}},
+        {"over the menu's button beside it", {300, 300}, true, {"closed"}},
+        {"over nothing, which the world would take", {800, 300}, true, {"closed"}},
+    };
+    for (const auto& c : cases) {
+        ShowPanelOverMenu();
+        EXPECT_EQ(TapAt(c.at), c.bTaken) << c.what;
+        EXPECT_EQ(TakeLog(), c.log) << c.what;
+        Viewport->RemoveAllViewportWidgets();
+    }
+}
+
+TEST_F(ClosingPanel, OnceClosedItLetsTapsThroughAndEscapeClosesTheFrontOne) {
+    UWidget* Panel = ShowPanelOverMenu();
+    Viewport->InputKey(EEditKey::Escape);
+    EXPECT_EQ(TakeLog(), FLog{"closed"});
+    EXPECT_FALSE(Panel->IsOnScreen());
+    Tap("Tile");
+    EXPECT_EQ(TakeLog(), (FLog{"Tile pressed", "Tile released", "Tile clicked"}));
+    Viewport->InputKey(EEditKey::Escape);
+    EXPECT_EQ(TakeLog(), FLog()) << "no panel is open";
+}
+
+TEST_F(ClosingPanel, ATapOutsideCommitsWhatWasTypedInIt) {
+    ShowPanelOverMenu();
+    FLog Commits;
+    Find<UEditableText>("Entry")->OnTextCommitted.Add(
+        [&](const FText& Text, ETextCommit Method) { Commits.push_back(Text.ToString() + " " + EnumName(Method)); });
+    Tap("Entry");
+    Viewport->InputText("hello");
+    TapAt({300, 300});
+    EXPECT_EQ(Commits, FLog{"hello OnUserMovedFocus"});
+    EXPECT_EQ(TakeLog(), FLog{"closed"});
     EXPECT_FALSE(Viewport->WantsTextInput());
 }
 

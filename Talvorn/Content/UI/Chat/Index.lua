@@ -70,8 +70,10 @@ assets.Chat = {
         },
       },
     },
+    -- A tap beside the log, the pill's included, or Escape puts it away, and does nothing else.
     ui.Panel { "Log", Align = "TopLeft", Width = 560, Height = 460, Shown = false,
       Margin = { 0, ui.TopBarHeight + space.S, 0, 0 },
+      bClosesOnTapOutside = true, OnCloseRequested = function(self) self.Log:SetShown(false) end,
       ui.Column { Spacing = space.S,
         ui.Section(ui.Heading { "LobbyTitle", Text = text "Chat" }),
         ui.Scroll { "Lines", Fill = 1 },

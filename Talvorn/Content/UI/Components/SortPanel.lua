@@ -1,4 +1,5 @@
--- The sort and filter drawer over a roster. It waits beyond the right edge, and slides in over the list.
+-- The sort and filter drawer over a roster. It waits beyond the right edge, and slides in over the list; a tap beside
+-- it, or Escape, sends it back.
 local ui = require "UI.Theme"
 
 local color, space = ui.Color, ui.Space

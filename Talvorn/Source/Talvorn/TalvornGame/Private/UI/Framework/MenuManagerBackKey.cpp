@@ -40,10 +40,16 @@ void UMenuManager::OnBackKey() {
     if (const std::vector<UMessageDialog*> Dialogs = FMessageDialog::GetOpenDialogs(); !Dialogs.empty())
         return Dialogs.back()->Dismiss();
     const UPopupManager* Popups = OwningGameInstance->GetPopupMgr();
-    if (UPopupBase* Popup = Popups ? Popups->GetTopPopup() : nullptr) {
+    UPopupBase* Popup = Popups ? Popups->GetTopPopup() : nullptr;
+    // A panel that a tap outside would close, unless a popup lies over it.
+    if (UWidget* Panel = Viewport->FindPanelClosedByTapOutside();
+        Panel && (!Popup || Viewport->GetLayerZOrder(*Panel) > Viewport->GetLayerZOrder(*Popup)))
+        return Panel->OnCloseRequested.Broadcast();
+    if (Popup) {
         if (TakesInput(*Popup)) Popup->CancelPopup();
         return;
     }
+    if (UButton* Own = CurMenu ? CurMenu->GetBackKeyButton() : nullptr; Own && Viewport->TapWidget(*Own)) return;
     if (UButton* Back = PersistentMenu ? PersistentMenu->GetBackButton() : nullptr; Back && Viewport->TapWidget(*Back))
         return;
     TapPauseButton(*Viewport);

@@ -6,6 +6,7 @@
 #include "UI/UserWidget.h"
 
 class AMenuCharacterViewer;
+class UButton;
 class UCharacterCardData;
 class UDragPad;
 class UGearLibrary;
@@ -42,6 +43,10 @@ public:
     /// False takes a gate and true gives one back. Gates are counted, and their names ignore case.
     virtual void SetInputEnabled(bool Val, const FString& InputGateIdStr);
     const std::vector<FString>& GetInputGates() const { return InputGates; }
+
+    /// The menu's own way out, which Escape presses while the menu is in front and no panel or popup lies over it; null
+    /// for a menu that leaves by the top bar's back, or not at all.
+    virtual UButton* GetBackKeyButton() const { return nullptr; }
 
     EMenuType GetMenuType() const { return MenuType; }
     EMenuBuildState GetBuildState() const { return BuildState; }

@@ -61,6 +61,7 @@ void USortPanel::NativeConstruct() {
         if (Filter) Filter->OnToggledCallback = {this, OnToggled};
     }
     if (mInvisibleClickArea) mInvisibleClickArea->SetVisibility(EVisibility::Hidden);
+    if (Drawer) Drawer->OnCloseRequested.Add(this, &USortPanel::OnCloseClick);
 }
 
 const UTalvornGameInstance& USortPanel::GetGame() const {
@@ -172,6 +173,8 @@ void USortPanel::OnCloseClick() {
 }
 
 void USortPanel::PlayDrawerAnim(bool bOpen) {
+    // While it is out, a tap beside it sends it back and reaches nothing else, and so does Escape.
+    if (Drawer) Drawer->bClosesOnTapOutside = bOpen;
     if (!mDrawerSlideAnim) {
         if (bOpen) OnDrawerOpenAnimFinished();
         return;
@@ -198,7 +201,7 @@ REFLECT(USortAndFilterButton) {
 
 REFLECT(USortPanel) {
     FIELDS(mThreatValueSortBtn, mNameSortBtn, mStarRatingSortBtn, mAgilityFilterBtn, mMagicFilterBtn,
-           mUltrakinFilterBtn, mMightFilterBtn, mTechFilterBtn, mAscendingSortToggleBtn, mDrawerSlideAnim,
+           mUltrakinFilterBtn, mMightFilterBtn, mTechFilterBtn, mAscendingSortToggleBtn, mDrawerSlideAnim, Drawer,
            mInvisibleClickArea, mResetBtn, mCurSortText, mDropDownAnim, mDropDownOpenButton, mSourceCharacterList,
            mGameInstance, mAssetMgr, mCurSortType, mFilterBtnArr, mSortBtnArr);
     FUNCTIONS(SetSourceCharacterList, GetSortedFilteredList, OnSortBtnClicked, OpenCloseSortDropDown,

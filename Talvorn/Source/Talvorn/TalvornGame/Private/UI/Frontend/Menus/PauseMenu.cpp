@@ -9,6 +9,7 @@
 #include "Effects/CharacterEffectDefinition.h"
 #include "Effects/FightModifierBase.h"
 #include "Profile/PlayerProfile.h"
+#include "UI/Button.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/EffectDescription.h"
@@ -212,7 +213,7 @@ REFLECT(UPauseMenu) {
     FIELDS(EffectDescriptionBlueprint, BGImage, PlayerNameText, EnemyNameText, PlayerPassiveText, EnemyPassiveText,
            PlayerPassiveTitleText, EnemyPassiveTitleText, PauseMidSwitcher, PlayerClassBonusText, EnemyClassBonusText);
     FIELDS(PlayerClassImg, EnemyClassImg, PlayerClassBonusBox, EnemyClassBonusBox, PlayerPassiveEffectBox,
-           EnemyPassiveEffectBox, mTabBar, mMatchInfosBtn, mSettingsBtn, mHelpBtn);
+           EnemyPassiveEffectBox, mTabBar, mMatchInfosBtn, mSettingsBtn, mHelpBtn, ResumeButton);
     FUNCTIONS(ToggleMenuState, OnQuitClicked, ReturnToFrontend, MasterVolumeChanged, MusicVolumeChanged,
               DamageNumbersCheckStateChanged, SetSoundClassVolume, PlayLoadingScreenMusic);
     FUNCTION_AS("CloseMenu", [](UPauseMenu& Self) { Self.Resume(); });

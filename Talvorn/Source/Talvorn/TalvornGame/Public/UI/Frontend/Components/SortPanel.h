@@ -77,6 +77,7 @@ private:
     TObjectPtr<UFilterButton> mAgilityFilterBtn, mMagicFilterBtn, mUltrakinFilterBtn, mMightFilterBtn, mTechFilterBtn;
     TObjectPtr<UToggleButton> mAscendingSortToggleBtn;
     TObjectPtr<UWidgetAnimation> mDrawerSlideAnim;
+    TObjectPtr<UWidget> Drawer;
     TObjectPtr<UWidget> mInvisibleClickArea;
     TObjectPtr<UMenuButton> mResetBtn;
     TObjectPtr<UQuorlTextWidget> mCurSortText;

@@ -44,6 +44,9 @@ public:
     void SetSoundClassVolume(USoundClass* inSoundClass, float inValue);
     UAudioComponent* PlayLoadingScreenMusic(USoundBase* Music, float VolumeMultiplier, float PitchMultiplier);
 
+    /// Resume.
+    UButton* GetBackKeyButton() const override { return ResumeButton; }
+
     SCRIPT_EVENT(SetModifierData, void(std::vector<FModifierUIData> InData));
     SCRIPT_EVENT(SetArrow, void(bool IsPlayer, bool IsAdvantage));
     SCRIPT_EVENT(SetMasterVolume, void(float InValue));
@@ -77,6 +80,7 @@ private:
     TObjectPtr<UVerticalBox> PlayerPassiveEffectBox, EnemyPassiveEffectBox;
     TObjectPtr<UTabBar> mTabBar;
     TObjectPtr<UCommonTabButton> mMatchInfosBtn, mSettingsBtn, mHelpBtn;
+    TObjectPtr<UButton> ResumeButton;
 
     EPauseMenuState m_State = EPauseMenuState::NORMAL;
 };
