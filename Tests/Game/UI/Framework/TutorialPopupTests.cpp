@@ -143,6 +143,19 @@ TEST_F(TutorialPopup, HidesWhileAnotherMenuOrPopupLiesOverItsOwnAndItsLifetimeRu
     Settle();
     EXPECT_EQ(Page(), "one");
     EXPECT_EQ(Dismissals, 0);
+    Menus->DismissTutorialPopup();
+    Settle();
+
+    // Raised in a fight while a popup lies over it, it still speaks of the fight, which every menu covers.
+    Popups->ShowOKPopup({}, FText::FromString("Hello"));
+    Settle();
+    Show({"one"});
+    EXPECT_EQ(Page(), "gone") << "under the popup over the fight";
+    Tap("Button1");
+    Settle();
+    EXPECT_EQ(Page(), "one");
+    Open(EMT_PauseMenu);
+    EXPECT_EQ(Page(), "gone") << "under the pause menu";
 }
 
 TEST_F(TutorialPopup, WithoutPagesNeverShowsAndLetsItsWaiterGoOn) {

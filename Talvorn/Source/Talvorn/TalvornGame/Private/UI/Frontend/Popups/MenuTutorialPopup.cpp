@@ -29,8 +29,9 @@ void UMenuTutorialPopup::NativeConstruct() {
 }
 
 void UMenuTutorialPopup::BelongTo(UMenuBase* Menu, bool bInFrontend) {
-    m_Menu = Menu;
-    m_bOverAFight = !Menu && !bInFrontend;
+    // Away from the frontend only a fight's script speaks, of the fight, whatever menu or popup lies over it now.
+    m_bOverAFight = !bInFrontend;
+    m_Menu = m_bOverAFight ? nullptr : Menu;
 }
 
 void UMenuTutorialPopup::FollowItsMenu() {

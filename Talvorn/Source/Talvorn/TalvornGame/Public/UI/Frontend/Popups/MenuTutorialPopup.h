@@ -14,7 +14,8 @@ class UMenuBase;
 class UMenuTutorialPopup : public UUserWidget {
     DECLARE_CLASS(UMenuTutorialPopup, UUserWidget)
 public:
-    /// Before the first page: Menu is the one in front, null over a fight or, in the frontend, between two menus.
+    /// Before the first page: Menu is the one in front, null between two menus. Outside the frontend it belongs to
+    /// the fight.
     void BelongTo(UMenuBase* Menu, bool bInFrontend);
     /// Shows the first page.
     void ShowPopupData(const FTutorialPopupData& Data);
