@@ -96,7 +96,7 @@ wait_until(function()
 end, 10, "Pirouel to tag in")
 mode:SetTutorialMode "PostSwap"
 wait(0.6)
-assert(not (portrait.mFTUEHightLight and portrait.mFTUEHightLight:IsOnScreen()), "the frame outlives the tag")
+assert(not Fight.Framed(portrait), "the frame outlives the tag")
 
 mode:SetTutorialMode "PostProjectile"
 mode:SetTutorialMode "None"

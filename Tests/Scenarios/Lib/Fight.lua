@@ -47,11 +47,11 @@ function Fight.KnockOut(mode)
   end, 90, "the knockout")
 end
 
---- The tutorial's frame on a part of the HUD, while it is up.
-function Fight.Framed(path)
-  local found = widget(path)
+--- The tutorial's frame on a part of the HUD (a path or the part itself), while it glows.
+function Fight.Framed(part)
+  local found = type(part) == "string" and widget(part) or part
   local frame = found and found.mFTUEHightLight
-  return frame and frame:IsOnScreen()
+  return frame and frame.Frame:IsOnScreen()
 end
 
 function Fight.Swipe(right, down)

@@ -52,7 +52,7 @@ function Tutorials.Hidden(popup)
       for index = 0, widget:GetChildrenCount() - 1 do visit(widget:GetChildAt(index)) end
     end
   end
-  local menu = bubble and game.m_MenuManager:GetCurrentMenu()
+  local menu = bubble and game.m_MenuManager:GetMenuInFront()
   if menu then visit(menu) end
   return hidden
 end

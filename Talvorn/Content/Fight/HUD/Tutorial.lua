@@ -6,9 +6,6 @@ local kit = require "Fight.HUD.Kit"
 local color = ui.Color
 local M = {}
 
-local function shown(self) self:SetShown(true) end
-local function gone(self) self:SetShown(false) end
-
 -- Round buttons get a round frame, and cards a rounded box.
 local function frame(round, fill)
   return {
@@ -18,21 +15,24 @@ local function frame(round, fill)
 end
 local round = { SkillButton = true, DefendButton = true }
 
---- Glows around the part whose overlay it fills, and tints it by FillPercent.
+-- The glow itself, which the tutorial's bubble keeps clear of as it does of the menus' marks.
+local glow = ui.Image { "Frame", Margin = -6, Box = frame(true, 0.08), Shown = false }
+glow.Class = "UTutorialCallMark"
+
+--- Glows around the part whose overlay it fills, and tints it by FillPercent, from its intro to its outro only.
 M.TutorialHighlight = {
   Extends = "UFTUEHighlight",
-  Visibility = "Collapsed",
-  Tree = ui.Image { "Frame", Margin = -6, Box = frame(true, 0.08) },
+  Tree = glow,
   Animations = {
     ui.Anim { "Intro", ui.PopIn "Frame", OnFinished = function(self) self:PlayLooping(self.Breathe) end },
     ui.Anim { "Breathe", ui.Pulse("Frame", 0.9) },
-    ui.Anim { "Outro", ui.PopOut "Frame", OnFinished = gone },
+    ui.Anim { "Outro", ui.PopOut "Frame", OnFinished = function(self) self.Frame:SetShown(false) end },
   },
   Events = {
     TutorialIntro = function(self)
       self.Frame:SetBoxStyle(frame(round[self.HighlightType], self.FillPercent * 0.25))
       self:StopAnimation(self.Outro)
-      shown(self)
+      self.Frame:SetShown(true)
       self:Play(self.Intro)
     end,
     TutorialOutro = function(self)

@@ -98,18 +98,27 @@ TEST_F(TutorialPopup, TellsOfItsEndOnceHoweverItGoes) {
     }
 }
 
-TEST_F(TutorialPopup, HidesWhileAnotherMenuOrPopupLiesOverItsOwnAndItsPagesWait) {
-    // Raised over the main menu, it hides under a popup, and its lifetime waits.
-    Show({"one", "two"}, 2);
+TEST_F(TutorialPopup, HidesWhileAnotherMenuOrPopupLiesOverItsOwnAndItsLifetimeRunsOn) {
+    // Raised over the main menu, it hides under a popup, and its lifetime runs on, as it does in front.
+    Show({"one", "two"}, 2.5f);
     Popups->ShowOKPopup({}, FText::FromString("Hello"));
-    Engine.Run(3);
+    Engine.Run(1);
     EXPECT_EQ(Page(), "gone") << "under the popup";
     Tap("Button1");
     Settle();
     EXPECT_EQ(Page(), "one") << "in front again";
-    Engine.Run(1.5f);
-    EXPECT_EQ(Page(), "two");
+    Engine.Run(0.75f);
+    EXPECT_EQ(Page(), "two") << "its time under the popup counts";
     Menus->DismissTutorialPopup();
+    Settle();
+    Dismissals = 0;
+    Show({"one"}, 2);
+    Popups->ShowOKPopup({}, FText::FromString("Hello"));
+    Engine.Run(2.5f);
+    EXPECT_EQ(Dismissals, 1) << "whoever waits for its end is not held by the popup";
+    Tap("Button1");
+    Settle();
+    EXPECT_EQ(Page(), "gone");
 
     // Raised over a popup, it speaks of that one, and stays when it closes.
     Popups->ShowOKPopup({}, FText::FromString("Hello"));
@@ -134,6 +143,19 @@ TEST_F(TutorialPopup, HidesWhileAnotherMenuOrPopupLiesOverItsOwnAndItsPagesWait)
     Settle();
     EXPECT_EQ(Page(), "one");
     EXPECT_EQ(Dismissals, 0);
+    Menus->DismissTutorialPopup();
+    Settle();
+
+    // Raised in a fight while a popup lies over it, it still speaks of the fight, which every menu covers.
+    Popups->ShowOKPopup({}, FText::FromString("Hello"));
+    Settle();
+    Show({"one"});
+    EXPECT_EQ(Page(), "gone") << "under the popup over the fight";
+    Tap("Button1");
+    Settle();
+    EXPECT_EQ(Page(), "one");
+    Open(EMT_PauseMenu);
+    EXPECT_EQ(Page(), "gone") << "under the pause menu";
 }
 
 TEST_F(TutorialPopup, WithoutPagesNeverShowsAndLetsItsWaiterGoOn) {

@@ -32,9 +32,14 @@ protected:
         return std::ranges::count_if(Shown, [](const UWidget* Widget) { return Cast<FPart>(Widget) != nullptr; });
     }
 
-    /// Shown, and not on its way out.
+    /// Its layout draws the glow: the frame itself stays in place, letting touches through.
+    static bool IsGlowing(const UFTUEHighlight* Highlight) {
+        const UWidget* Glow = Highlight ? Highlight->GetWidgetFromName("Frame") : nullptr;
+        return Glow && Glow->IsOnScreen();
+    }
+    /// Glowing, and not on its way out.
     static bool IsFraming(const UFTUEHighlight* Highlight) {
-        return IsShown(Highlight) && !Highlight->IsAnimationPlaying(Highlight->FindAnimation("Outro"));
+        return IsGlowing(Highlight) && !Highlight->IsAnimationPlaying(Highlight->FindAnimation("Outro"));
     }
 
     std::vector<bool> GetChecks() const {
@@ -63,7 +68,7 @@ TEST_F(Tutorial, EachLessonOffersOnlyTheControlsThatItTeaches) {
     EXPECT_TRUE(IsFraming(Screen.mPlayerBlockButton->mFTUEHightLight));
     Teach(Block);
     Fight.Run(1);
-    EXPECT_FALSE(IsShown(Screen.mPlayerBlockButton->mFTUEHightLight));
+    EXPECT_FALSE(IsGlowing(Screen.mPlayerBlockButton->mFTUEHightLight));
 
     Teach(PreFight2);
     EXPECT_TRUE(IsShown(Screen.mPlayerSpecialMoveButton1) && IsShown(Screen.mPlayerSpecialMoveButton3));
@@ -108,7 +113,7 @@ TEST_F(Tutorial, TheTagLessonFramesTheTeammateToTagIn) {
     Screen.RefreshSide(true);
     Teach(PostSwap);
     Fight.Run(1);
-    EXPECT_FALSE(IsShown(Bench.mFTUEHightLight));
+    EXPECT_FALSE(IsGlowing(Bench.mFTUEHightLight));
 }
 
 TEST_F(Tutorial, OnlyTheControlThatALessonAsksForIsLit) {
@@ -130,7 +135,7 @@ TEST_F(Tutorial, OnlyTheControlThatALessonAsksForIsLit) {
              {std::pair<const UWidget*, const UFTUEHighlight*>{&Block, Block.mFTUEHightLight},
               {&Skill, Skill.mFTUEHightLight},
               {&Bench, Bench.mFTUEHightLight}}) {
-            if (Frame && Frame->IsOnScreen()) Lit.push_back(Part);
+            if (IsGlowing(Frame)) Lit.push_back(Part);
         }
         EXPECT_EQ(Lit, Case.Lit ? std::vector{Case.Lit} : std::vector<const UWidget*>{}) << EnumName(Case.Lesson);
     }

@@ -43,9 +43,9 @@ UFTUEHighlight* UUMGHUDBase::MakeTutorialHighlight(TObjectPtr<UFTUEHighlight>& H
     Highlight->SetDefaults(Type, Fill, {});
     Highlight->HAlign = EHorizontalAlignment::Fill;
     Highlight->VAlign = EVerticalAlignment::Fill;
-    // It takes no touches, and stays out of sight until its intro: a part framed before its lesson, or after it in
-    // a later fight, would ask for a tap that no lesson wants.
-    Highlight->SetVisibility(EVisibility::Collapsed);
+    // Every touch goes through it to the part. Its layout draws the frame from its intro to its outro alone: a part
+    // framed before its lesson, or after it in a later fight, would ask for a tap that no lesson wants.
+    Highlight->SetVisibility(EVisibility::HitTestInvisible);
     Overlay->AddChild(Highlight);
     return Highlight;
 }

@@ -27,9 +27,8 @@ protected:
     static void PlayHUDSound(const TAssetPtr<USoundBase>& Sound);
     /// Does nothing for an absent widget.
     static void SetVisibilityOf(UWidget* Widget, EVisibility NewVisibility);
-    /// The tutorial's frame over this part, made on first use to fill the overlay and let touches through, and shown
-    /// by its intro alone. Stays null
-    /// without a class or an overlay.
+    /// The tutorial's frame over this part, made on first use to fill the overlay and let touches through, and drawn
+    /// from its intro to its outro. Stays null without a class or an overlay.
     UFTUEHighlight* MakeTutorialHighlight(TObjectPtr<UFTUEHighlight>& Highlight,
                                           const TAssetSubclassOf<UFTUEHighlight>& Class, FName Type, UOverlay* Overlay);
 

@@ -15,5 +15,5 @@ void UFTUEHighlight::SetDefaults(FName InHighlightType, float InFillPercent, con
 REFLECT(UTutorialCallMark) {}
 
 bool IsTutorialCall(const UWidget& Widget) {
-    return Widget.IsA<UTutorialCallMark>() || Widget.IsA<UFTUEHighlight>();
+    return Widget.IsA<UTutorialCallMark>();
 }

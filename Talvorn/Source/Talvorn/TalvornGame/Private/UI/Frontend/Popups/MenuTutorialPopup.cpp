@@ -29,8 +29,9 @@ void UMenuTutorialPopup::NativeConstruct() {
 }
 
 void UMenuTutorialPopup::BelongTo(UMenuBase* Menu, bool bInFrontend) {
-    m_Menu = Menu;
-    m_bOverAFight = !Menu && !bInFrontend;
+    // Away from the frontend only a fight's script speaks, of the fight, whatever menu or popup lies over it now.
+    m_bOverAFight = !bInFrontend;
+    m_Menu = m_bOverAFight ? nullptr : Menu;
 }
 
 void UMenuTutorialPopup::FollowItsMenu() {
@@ -105,10 +106,10 @@ void UMenuTutorialPopup::NativeTick(const FGeometry& MyGeometry, float InDeltaTi
     m_TapDelayLeft = std::max(0.0f, m_TapDelayLeft - InDeltaTime);
     if (!IsInViewport()) return;
     FollowItsMenu();
-    // Nobody reads a page that is hidden.
-    if (m_bCovered) return;
     m_SincePlaced += InDeltaTime;
     if (m_SincePlaced >= PlaceInterval && !m_bClosing) KeepClearOfControls();
+    // A page's lifetime runs while its bubble is hidden too, so that whoever waits for its end is never held by a
+    // menu laid over it.
     m_TimeOnPage += InDeltaTime;
     if (HasLifetime() && m_TimeOnPage >= m_PageLifetime && !m_bClosing) TurnPage();
 }

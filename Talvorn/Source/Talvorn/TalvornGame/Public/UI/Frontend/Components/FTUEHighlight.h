@@ -21,10 +21,11 @@ public:
     FMargin OutlineMargin;
 };
 
-/// The mark that a menu lights on the control a tutorial asks the player to press.
+/// The mark that a menu lights on the control a tutorial asks the player to press, and the glow of a frame's layout.
 class UTutorialCallMark : public UImage {
     DECLARE_CLASS(UTutorialCallMark, UImage)
 };
 
-/// A tutorial's frame or mark: what the tutorial's bubble speaks of, and so must never hide while it is shown.
+/// A tutorial's mark or the glow of its frame: what the tutorial's bubble speaks of, and so must never hide while it
+/// is shown.
 bool IsTutorialCall(const UWidget& Widget);

@@ -10,11 +10,12 @@ class UMenuBase;
 /// nothing, so that a hurried player does not skip what they have not read.
 ///
 /// It speaks of the menu or popup that it was raised over, and hides while another one lies over that, as the pause
-/// menu does over a fight; its pages wait meanwhile. One whose menu has gone belongs to the menu that follows.
+/// menu does over a fight; a lifetime runs on meanwhile. One whose menu has gone belongs to the menu that follows.
 class UMenuTutorialPopup : public UUserWidget {
     DECLARE_CLASS(UMenuTutorialPopup, UUserWidget)
 public:
-    /// Before the first page: Menu is the one in front, null over a fight or, in the frontend, between two menus.
+    /// Before the first page: Menu is the one in front, null between two menus. Outside the frontend it belongs to
+    /// the fight.
     void BelongTo(UMenuBase* Menu, bool bInFrontend);
     /// Shows the first page.
     void ShowPopupData(const FTutorialPopupData& Data);
