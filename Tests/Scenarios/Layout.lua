@@ -171,8 +171,25 @@ local function upgrade()
   look "UpgradeMenu"
 end
 
+--- A chest's purchase, reached from the store's chests as a player does: opened from nowhere it has no chest to sell.
+local function chest()
+  local store = open "MainStoreMenu"
+  Menus.Tap(store.mMainStoreTabBar:GetTabBtnByName("ChestsBtn").mBtn)
+  local details = wait_until(function()
+    for index = 0, store.mGeneralItemBox:GetChildrenCount() - 1 do
+      local card = store.mGeneralItemBox:GetChildAt(index)
+      if card:IsA "UItemBase" and card:GetData().UniqueKey == "SilverChest" then return card.mDetailsBtn.mBtn end
+    end
+  end, 10, "the silver chest's card")
+  Menus.Tap(details)
+  local menu = Menus.WaitFor "ChestPurchaseMenu"
+  wait_until(function() return tap_point(menu.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
+  look "ChestPurchaseMenu"
+end
+
 campaign()
 upgrade()
+chest()
 operations()
 objectives()
 raid()
