@@ -21,6 +21,23 @@ local function known(where, fault)
   end
 end
 
+-- The figures that a screen stands in the hall, each of which the check must find drawn: a screen whose figure never
+-- came, or stands beyond the screen's edge, has none to find behind its panels.
+local FIGURES = {
+  PreFightMenu = 2, UpgradeMenu = 1, ChallengeEventMenu = 1,
+  LeagueRaidManagementMenu = 1, LeagueRaidLogMenu = 1, LeagueRaidMenu = 2,
+}
+
+--- How many figures of the hall are drawn on the screen.
+local function figures_drawn()
+  local count = 0
+  for _, figure in ipairs(actors "ACharacterViewerMesh") do
+    local left, top, width, height = screen_box(figure)
+    if left and left < 1280 and top < 720 and left + width > 0 and top + height > 0 then count = count + 1 end
+  end
+  return count
+end
+
 local faults, counts, seen = {}, {}, {}
 --- Looks at the whole screen once its animations have settled, under the name of what is in front: a popup with the
 --- menu under it, whose figures its dim puts behind. A fault met many times, as in every row of a list, is told once
@@ -28,6 +45,11 @@ local faults, counts, seen = {}, {}, {}
 local function look(where)
   wait(1.5)
   seen[where] = true
+  local drawn = figures_drawn()
+  if FIGURES[where] and drawn ~= FIGURES[where] then
+    faults[#faults + 1] = ("%s: %d figures drawn where it stands %d"):format(where, drawn, FIGURES[where])
+    counts[faults[#faults]] = 1
+  end
   for _, fault in ipairs(layout_faults()) do
     local line = where .. ": " .. fault
     local waiting = known(where, fault)
@@ -139,7 +161,35 @@ local function raid()
   look "LeagueRaidMenu"
 end
 
+--- A fighter's upgrade screen, reached from the collection as a player does: opened from nowhere it has no fighter.
+local function upgrade()
+  local collection = open "CollectionMenu"
+  Menus.Tap(wait_until(function()
+    return collection.mCardBox:GetChildrenCount() > 0 and collection.mCardBox:GetChildAt(0)
+  end, 10, "the collection's cards"))
+  Menus.WaitFor "UpgradeMenu"
+  look "UpgradeMenu"
+end
+
+--- A chest's purchase, reached from the store's chests as a player does: opened from nowhere it has no chest to sell.
+local function chest()
+  local store = open "MainStoreMenu"
+  Menus.Tap(store.mMainStoreTabBar:GetTabBtnByName("ChestsBtn").mBtn)
+  local details = wait_until(function()
+    for index = 0, store.mGeneralItemBox:GetChildrenCount() - 1 do
+      local card = store.mGeneralItemBox:GetChildAt(index)
+      if card:IsA "UItemBase" and card:GetData().UniqueKey == "SilverChest" then return card.mDetailsBtn.mBtn end
+    end
+  end, 10, "the silver chest's card")
+  Menus.Tap(details)
+  local menu = Menus.WaitFor "ChestPurchaseMenu"
+  wait_until(function() return tap_point(menu.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
+  look "ChestPurchaseMenu"
+end
+
 campaign()
+upgrade()
+chest()
 operations()
 objectives()
 raid()

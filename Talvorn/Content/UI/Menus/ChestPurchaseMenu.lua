@@ -5,9 +5,10 @@ local color, space = ui.Color, ui.Space
 
 local function text(key) return ui.L("Store", key) end
 
+--- As wide as the panel: ten chests' price beside its words fills more than half of it.
 local function buy(name, key, kind, tutorial)
   return ui.Widget("/Game/UI/Components/PriceButton",
-    { name, mButtonText = text(key), Kind = kind, Width = 200, TutorialButtonType = tutorial })
+    { name, mButtonText = text(key), Kind = kind, TutorialButtonType = tutorial })
 end
 
 return {
@@ -26,7 +27,7 @@ return {
             ui.TextWidget(ui.Strong { "mBulkPurchaseDesc", FontSize = 16, Outline = true }),
           },
         },
-        ui.Row { Spacing = space.M, Align = "Center",
+        ui.Column { Spacing = space.S,
           buy("mPurchaseSingleBtn", "BuyOne", "Secondary", "Store_PurchaseChest"),
           buy("mPurchaseMultipleBtn", "BuyTen", "Primary"),
         },
