@@ -92,9 +92,8 @@ TEST_F(WidgetInput, AButtonTakenOffTheScreenUnderAHeldFingerTakesItBackWhenItRet
         Pair->AddToViewport(0);
         Viewport->Tick(0.1f);
         const bool bHeld = std::string_view(What) == "held";
-        const FLog Released{"A pressed", "A released"};
-        FLog Expected = Released;
-        if (bHeld) Expected.push_back("A pressed");
+        FLog Expected{"A pressed", "A released"};
+        if (bHeld) Expected.emplace_back("A pressed");
         EXPECT_EQ(TakeLog(), Expected) << What;
         EXPECT_EQ(Find<UButton>("A")->IsPressed(), bHeld) << What;
         Viewport->InputTouch(0, Point, false);
