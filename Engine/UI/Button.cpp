@@ -24,15 +24,12 @@ void UButton::SetTexture(UTexture2D* Texture) {
 }
 
 EReply UButton::NativeOnPointerDown(const FGeometry&, const FPointerEvent& Event) {
-    if (!m_Finger) {
-        m_Finger = Event.Finger;
-        UGameplayStatics::PlaySound2D(Style.PressedSound.Get());
-        OnPressed.Broadcast();
-    }
+    if (!m_Finger) Press(Event.Finger);
     return bSharesTouch ? EReply::Unhandled : EReply::Handled;
 }
 
 EReply UButton::NativeOnPointerUp(const FGeometry&, const FPointerEvent& Event) {
+    if (m_LostFinger == Event.Finger) m_LostFinger.reset();
     if (m_Finger == Event.Finger) {
         // Judged at rest, since a pressed button shrinks away from a finger near its edge.
         m_Finger.reset();
@@ -44,11 +41,25 @@ EReply UButton::NativeOnPointerUp(const FGeometry&, const FPointerEvent& Event) 
 }
 
 void UButton::NativeOnPointerCancel(const FPointerEvent& Event) {
+    if (m_LostFinger == Event.Finger) m_LostFinger.reset();
     if (m_Finger == Event.Finger) Release();
 }
 
 void UButton::NativeDestruct() {
-    if (m_Finger) Release();
+    if (!m_Finger) return;
+    m_LostFinger = m_Finger;
+    Release();
+}
+
+void UButton::ResumePress(int32 Finger) {
+    if (m_LostFinger == Finger && !m_Finger) Press(Finger);
+}
+
+void UButton::Press(int32 Finger) {
+    m_LostFinger.reset();
+    m_Finger = Finger;
+    UGameplayStatics::PlaySound2D(Style.PressedSound.Get());
+    OnPressed.Broadcast();
 }
 
 void UButton::Release() {

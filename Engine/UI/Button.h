@@ -21,6 +21,10 @@ class UButton : public UPanelWidget {
     DECLARE_CLASS(UButton, UPanelWidget)
 public:
     bool IsPressed() const { return m_Finger.has_value(); }
+    /// Whether the button let go of the finger only because it was taken off the screen with the finger still down.
+    bool HasLostPressOf(int32 Finger) const { return m_LostFinger == Finger; }
+    /// Takes up such a press again, as a new press would, when the button is back under that finger.
+    void ResumePress(int32 Finger);
     void SetStyle(const FButtonStyle& InStyle) { Style = InStyle; }
     /// Shows the texture in every state.
     void SetTexture(UTexture2D* Texture);
@@ -49,11 +53,13 @@ protected:
     virtual void Click();
 
 private:
+    void Press(int32 Finger);
     void Release();
     const FBrush& GetCurrentBrush() const;
     FPaintState ShadeWhenPressed(const FPaintState& State) const;
 
     std::optional<int32> m_Finger;
+    std::optional<int32> m_LostFinger;
 };
 
 /// A button that flips between checked and unchecked.

@@ -96,6 +96,7 @@ std::vector<UWidget*> UGameViewportClient::GetViewportWidgets() const {
 void UGameViewportClient::Tick(float DeltaSeconds) {
     if (m_ClickSuppression > 0) --m_ClickSuppression;
     if (const UWidget* Focus = GetKeyboardFocus(); Focus && !Focus->IsOnScreen()) m_Focus = nullptr;
+    m_Touches->ResumeLostPresses();
     // Read by index, as a tick within a tick would grow the vector.
     const size_t Begin = m_LayersToTick.size();
     for (const TObjectPtr<UWidget>& Layer : m_Layers) m_LayersToTick.push_back(Layer.Get());

@@ -160,6 +160,19 @@ void FTouchRouter::CancelAll() {
     }
 }
 
+void FTouchRouter::ResumeLostPresses() {
+    for (auto& [Finger, Touch] : m_Touches) {
+        if (Touch.Drag) continue;
+        for (const TWeakObjectPtr<UWidget>& Step : std::vector(Touch.StillOver)) {
+            auto* Button = Cast<UButton>(Step.Get());
+            if (!Button || !Button->HasLostPressOf(Finger) || !Button->IsOnScreen()) continue;
+            m_Viewport.UpdateLayout();
+            const UWidget* Hit = m_Viewport.HitTest(Touch.Event.ScreenPosition);
+            if (Hit && Hit->IsWithin(Button) && Button->IsEnabledWithAncestors()) Button->ResumePress(Finger);
+        }
+    }
+}
+
 void FTouchRouter::ArrangeDragVisuals(const FLayoutPass& Pass) {
     for (const auto& [Finger, Touch] : m_Touches) {
         UWidget* Visual = Touch.GetDragVisual();

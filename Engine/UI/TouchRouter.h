@@ -15,6 +15,9 @@ public:
     bool Route(int32 Finger, FVector2D Position, bool bDown);
     /// Ends every drag and press, leaving the fingers to nobody until they are lifted.
     void CancelAll();
+    /// Gives a button that was taken off the screen under a held finger its press back once it is under that finger
+    /// again, provided the finger has not left it meanwhile.
+    void ResumeLostPresses();
 
     void ArrangeDragVisuals(const FLayoutPass& Pass);
     void PaintDragVisuals(IPainter& Painter) const;

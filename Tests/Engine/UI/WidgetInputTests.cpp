@@ -66,6 +66,42 @@ TEST_F(WidgetInput, APressAlwaysEndsButClicksOnlyIfTheButtonStillTakesTouches) {
     }
 }
 
+TEST_F(WidgetInput, AButtonTakenOffTheScreenUnderAHeldFingerTakesItBackWhenItReturns) {
+    const FVector2D Off{600, 360};
+    const std::pair<const char*, std::function<void(FVector2D)>> Cases[] = {
+        {"held", [](FVector2D) {}},
+        {"lifted and pressed again",
+         [&](FVector2D Point) {
+             Viewport->InputTouch(0, Point, false);
+             Viewport->InputTouch(0, Point, true);
+         }},
+        {"moved off and back",
+         [&](FVector2D Point) {
+             Viewport->InputTouch(0, Off, true);
+             Viewport->InputTouch(0, Point, true);
+         }},
+    };
+    for (const auto& [What, Meanwhile] : Cases) {
+        ShowTwoButtons();
+        UWidget* Pair = Find("Pair");
+        const FVector2D Point = CenterOf("A");
+        Viewport->InputTouch(0, Point, true);
+        Pair->RemoveFromParent();
+        Viewport->Tick(0.1f);
+        Meanwhile(Point);
+        Pair->AddToViewport(0);
+        Viewport->Tick(0.1f);
+        const bool bHeld = std::string_view(What) == "held";
+        FLog Expected{"A pressed", "A released"};
+        if (bHeld) Expected.emplace_back("A pressed");
+        EXPECT_EQ(TakeLog(), Expected) << What;
+        EXPECT_EQ(Find<UButton>("A")->IsPressed(), bHeld) << What;
+        Viewport->InputTouch(0, Point, false);
+        Viewport->RemoveAllViewportWidgets();
+        TakeLog();
+    }
+}
+
 TEST_F(WidgetInput, ClickSuppressionWearsOffByTheTick) {
     ShowTwoButtons();
     Viewport->SetClickSuppression(2);

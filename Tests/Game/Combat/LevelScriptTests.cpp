@@ -1,6 +1,7 @@
 #include "Animation/MatineeActor.h"
 #include "Combat/TalvornLevelScriptActor.h"
 #include "GameConstants.h"
+#include "Support/Engine/Touches.h"
 #include "Support/Game/TestFight.h"
 #include "UI/HUD/UMGHUD.h"
 #include "World/LevelStreaming.h"
@@ -68,6 +69,22 @@ TEST_F(LevelScript, ASuperTakesTheFightersAndTheHUDAndGivesThemBack) {
     EXPECT_EQ(GetBound(Second, MatineeGroup::VictimCharacter), nullptr);
     EXPECT_FALSE(Fight.Mode().bSuperCinematicPlaying || Fight.Mode().GetIsCombatPaused());
     EXPECT_TRUE(Fight.HUD().IsOnScreen());
+}
+
+TEST_F(LevelScript, AFingerHeldOnTheBlockButtonThroughASuperBlocksAgainAfterIt) {
+    AMatineeActor* Matinee = MakeMatinee();
+    const FVector2D Block = CenterOf("mBlockButton");
+    UGameViewportClient::Get()->InputTouch(1, Block, true);
+    Fight.RunUntil([&] { return Fight.Hero().IsBlocking(); }, 1);
+
+    Fight.Mode().bPlayerSuperMove = false;
+    Fight.Mode().PauseCombat(true);
+    Script.SetMatineeActorsForSuper(Matinee, false);
+    Fight.Run(0.2f);
+    EXPECT_FALSE(Fight.Hero().IsBlocking());
+    Script.OnSuperMatineeFinished(Matinee);
+    Fight.RunUntil([&] { return Fight.Hero().IsBlocking(); }, 1);
+    UGameViewportClient::Get()->InputTouch(1, Block, false);
 }
 
 TEST_F(LevelScript, AVictoryShowsTheWinnerAlone) {
