@@ -1,10 +1,13 @@
 // The characters that a menu stands in the frontend's scene.
 
+#include "Animation/SkeletalMeshActor.h"
 #include "App/TalvornGameInstance.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/Scene/FrontendGameMode.h"
 #include "UI/Scene/MenuCharacterViewer.h"
+#include "UI/Scene/StoreChest.h"
+#include "World/Visual/ScreenBox.h"
 #include "World/World.h"
 
 AMenuCharacterViewer* UMenuBase::Spawn3DCharacter(UCharacterCardData* inCharData, EFrontendCameraType inCameraType,
@@ -31,6 +34,14 @@ void UMenuBase::RotateCharacter(UDragPad* inDragPad, const FPointerEvent& pointe
 void UMenuBase::Destroy3DCharacter(AMenuCharacterViewer* inCharacterViewer) {
     std::erase_if(mCharViewerDragPadMap, [&](const FViewerAndPad& Entry) { return Entry.Viewer == inCharacterViewer; });
     if (IsValid(inCharacterViewer)) inCharacterViewer->DestroyViewer();
+}
+
+void UMenuBase::CollectSceneSights(std::vector<FSceneSight>& Sights) const {
+    for (const ASkeletalMeshActor* Figure : FindFigures()) Sights.push_back({.Box = GetActorScreenBox(*Figure)});
+    if (const UWorld* World = GetWorld()) {
+        for (const AStoreChest* Chest : World->GetActors<AStoreChest>())
+            Sights.push_back({.Box = GetActorScreenBox(*Chest)});
+    }
 }
 
 void UMenuBase::DestroyAllCharacterViewers() {
