@@ -30,6 +30,12 @@ FRect GetActorScreenBox(const AActor& Actor) {
     return FSceneBuilder::FindDrawnBox(GEngine->GetView(), GEngine->GetViewportSize(), Shapes);
 }
 
+FRect GetComponentScreenBox(const UPrimitiveComponent& Shape) {
+    if (!Shape.IsVisibleInWorld()) return {};
+    const UPrimitiveComponent* const Shapes[] = {&Shape};
+    return FSceneBuilder::FindDrawnBox(GEngine->GetView(), GEngine->GetViewportSize(), Shapes);
+}
+
 std::vector<const ASkeletalMeshActor*> FindFigures() {
     std::vector<const ASkeletalMeshActor*> Figures;
     const UWorld* World = GEngine ? GEngine->GetWorld() : nullptr;

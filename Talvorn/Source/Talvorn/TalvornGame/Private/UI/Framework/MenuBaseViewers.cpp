@@ -1,6 +1,7 @@
 // The characters that a menu stands in the frontend's scene.
 
 #include "Animation/SkeletalMeshActor.h"
+#include "Animation/SkeletalMeshComponent.h"
 #include "App/TalvornGameInstance.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Frontend/Components/DragPad.h"
@@ -31,16 +32,30 @@ void UMenuBase::RotateCharacter(UDragPad* inDragPad, const FPointerEvent& pointe
     }
 }
 
+namespace {
+
+/// Of a figure standing in a menu, a player looks at the face: the head and shoulders, this share of its box from
+/// the top. The rest of it may stand behind a hint where a menu leaves no room beside its fighters.
+constexpr float FigureHeadShare = 0.25f;
+
+}  // namespace
+
 void UMenuBase::Destroy3DCharacter(AMenuCharacterViewer* inCharacterViewer) {
     std::erase_if(mCharViewerDragPadMap, [&](const FViewerAndPad& Entry) { return Entry.Viewer == inCharacterViewer; });
     if (IsValid(inCharacterViewer)) inCharacterViewer->DestroyViewer();
 }
 
 void UMenuBase::CollectSceneSights(std::vector<FSceneSight>& Sights) const {
-    for (const ASkeletalMeshActor* Figure : FindFigures()) Sights.push_back({.Box = GetActorScreenBox(*Figure)});
+    for (const ASkeletalMeshActor* Figure : FindFigures()) {
+        FRect Head = GetActorScreenBox(*Figure);
+        Head.Height *= FigureHeadShare;
+        Sights.push_back({.Box = Head});
+    }
     if (const UWorld* World = GetWorld()) {
-        for (const AStoreChest* Chest : World->GetActors<AStoreChest>())
-            Sights.push_back({.Box = GetActorScreenBox(*Chest)});
+        for (const AStoreChest* Chest : World->GetActors<AStoreChest>()) {
+            if (Chest->SkeletalMeshComponent)
+                Sights.push_back({.Box = GetComponentScreenBox(*Chest->SkeletalMeshComponent)});
+        }
     }
 }
 

@@ -65,7 +65,7 @@ public:
                                            bool inShouldMirror);
     void Destroy3DCharacter(AMenuCharacterViewer* inCharacterViewer);
     void RotateCharacter(UDragPad* inDragPad, const FPointerEvent& pointerEvent);
-    /// What of the scene the menu shows, for a hint or a notice over it to leave in sight: its figures and the
+    /// What of the scene the menu shows, for a hint or a notice over it to leave in sight: its figures' faces and the
     /// store's chests.
     virtual void CollectSceneSights(std::vector<FSceneSight>& Sights) const;
 
