@@ -75,7 +75,8 @@ float Overlap(const FRect& Place, std::span<const FRect> Sights) {
 
 }  // namespace
 
-size_t FindClearPlace(std::span<const FRect> Places, const UWidget* Except, const FIsTarget& IsTarget) {
+size_t FindClearPlace(std::span<const FRect> Places, const UWidget* Except, const FIsTarget& IsTarget,
+                      std::span<const FSceneSight> Scene) {
     UGameViewportClient* Viewport = UGameViewportClient::Get();
     if (!Viewport || Places.empty()) return 0;
     Viewport->UpdateLayout();
@@ -83,6 +84,9 @@ size_t FindClearPlace(std::span<const FRect> Places, const UWidget* Except, cons
     FSights Sights;
     for (UWidget* Root : Viewport->GetViewportWidgets()) {
         if (Root) Collect(*Root, Except, IsTarget, std::nullopt, Screen.X * Screen.Y, Sights);
+    }
+    for (const FSceneSight& Sight : Scene) {
+        if (!Sight.Box.IsEmpty()) (Sight.bTarget ? Sights.Targets : Sights.Others).push_back(Sight.Box);
     }
     const auto Hides = [&](const FRect& Place) {
         return FHidden{.Targets = Overlap(Place, Sights.Targets),

@@ -86,22 +86,6 @@ bool HidesScene(const FBrush& Ground, float Alpha) {
 }
 
 /// The figures that stand in the world: each skeletal mesh actor that hangs on no other, with what hangs on it.
-std::vector<const ASkeletalMeshActor*> FindFigures() {
-    std::vector<const ASkeletalMeshActor*> Figures;
-    const UWorld* World = GEngine ? GEngine->GetWorld() : nullptr;
-    if (!World) return Figures;
-    for (const ASkeletalMeshActor* Actor : World->GetActors<ASkeletalMeshActor>()) {
-        bool bHung = false;
-        for (const USceneComponent* Above = Actor->GetRootComponent() ? Actor->GetRootComponent()->GetAttachParent()
-                                                                      : nullptr;
-             Above && !bHung; Above = Above->GetAttachParent()) {
-            bHung = Above->GetOwner() && Above->GetOwner()->IsA<ASkeletalMeshActor>();
-        }
-        if (!bHung) Figures.push_back(Actor);
-    }
-    return Figures;
-}
-
 FString DescribeFigure(const ASkeletalMeshActor& Figure) {
     const USkeletalMeshComponent* Mesh = Figure.GetSkeletalMeshComponent();
     const UObject* Asset = Mesh ? Mesh->SkeletalMesh.Get() : nullptr;

@@ -35,7 +35,8 @@ local function expect_call(path, what)
 end
 
 -- Pirouel's bubble never stands over the control that the tutorial lights. Over these menus a corner or the middle
--- of a side is free, and she hides nothing of them at all: not the chapter's title, the VS or the turning chest.
+-- of a side is free, and she hides nothing of them at all: not the chapter's title or the map's nodes, the VS or the
+-- fighters' faces, or the turning chest.
 local CLEAR_OF_ALL = {
   ["chest popup"] = true, ["store tour popup"] = true, ["campaign popup"] = true, ["pre-fight popup"] = true,
   ["fight popup"] = true,

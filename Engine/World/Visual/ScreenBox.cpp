@@ -1,8 +1,10 @@
 #include "World/Visual/ScreenBox.h"
 
+#include "Animation/SkeletalMeshActor.h"
 #include "World/Engine.h"
 #include "World/Visual/MeshComponent.h"
 #include "World/Visual/SceneBuilder.h"
+#include "World/World.h"
 
 #include <vector>
 
@@ -26,4 +28,26 @@ FRect GetActorScreenBox(const AActor& Actor) {
     std::vector<const UPrimitiveComponent*> Shapes;
     CollectShapes(Actor, Shapes);
     return FSceneBuilder::FindDrawnBox(GEngine->GetView(), GEngine->GetViewportSize(), Shapes);
+}
+
+FRect GetComponentScreenBox(const UPrimitiveComponent& Shape) {
+    if (!Shape.IsVisibleInWorld()) return {};
+    const UPrimitiveComponent* const Shapes[] = {&Shape};
+    return FSceneBuilder::FindDrawnBox(GEngine->GetView(), GEngine->GetViewportSize(), Shapes);
+}
+
+std::vector<const ASkeletalMeshActor*> FindFigures() {
+    std::vector<const ASkeletalMeshActor*> Figures;
+    const UWorld* World = GEngine ? GEngine->GetWorld() : nullptr;
+    if (!World) return Figures;
+    for (const ASkeletalMeshActor* Actor : World->GetActors<ASkeletalMeshActor>()) {
+        bool bHung = false;
+        for (const USceneComponent* Above = Actor->GetRootComponent() ? Actor->GetRootComponent()->GetAttachParent()
+                                                                      : nullptr;
+             Above && !bHung; Above = Above->GetAttachParent()) {
+            bHung = Above->GetOwner() && Above->GetOwner()->IsA<ASkeletalMeshActor>();
+        }
+        if (!bHung) Figures.push_back(Actor);
+    }
+    return Figures;
 }

@@ -13,11 +13,15 @@ TEST_F(ClearPlace, TakesThePlaceThatHidesTheLeastAndNeverTheTargetWhileAnotherIs
     // The four corners of the screen, 300 x 100, in order of preference: bottom left, bottom right, top left, top
     // right. Each case is the children of an overlay over the whole screen; BL, BR, TL or TR puts one in that corner,
     // and BIG or SMALL gives it the size of a whole place or of a tenth of one. The images named Picture show one.
+    // Scene is what the world draws behind the widgets: a figure, or a node that the floating widget is about.
     const FRect Places[] = {{0, 620, 300, 100}, {980, 620, 300, 100}, {0, 0, 300, 100}, {980, 0, 300, 100}};
+    constexpr FSceneSight FigureAtBottomLeft{.Box = {100, 500, 150, 220}};
+    constexpr FSceneSight NodeAtTopLeft{.Box = {50, 40, 60, 60}, .bTarget = true};
     const struct {
         const char* What;
         const char* Children;
         size_t Place;
+        std::vector<FSceneSight> Scene = {};
     } Cases[] = {
         {"nothing in the way", "", 0},
         {"a button", "{'Class': 'UButton', BL, BIG}", 1},
@@ -48,6 +52,15 @@ TEST_F(ClearPlace, TakesThePlaceThatHidesTheLeastAndNeverTheTargetWhileAnotherIs
          "{'Class': 'UImage', 'Name': 'Target', 'VAlign': 'Bottom', 'Height': 100}, "
          "{'Class': 'UImage', 'Name': 'Target', 'VAlign': 'Top', 'Height': 100, 'Width': 1000, 'HAlign': 'Left'}",
          3},
+        {"a figure of the world", "", 1, {FigureAtBottomLeft}},
+        {"a figure weighs as much as a text of the area hidden",
+         "{TEXT, 'Text': 'VS', BL, SMALL}, {TEXT, 'Text': 'Title', TL, BIG}, {TEXT, 'Text': 'Name', TR, BIG}",
+         0,
+         {{.Box = {1000, 500, 150, 220}}}},
+        {"never over a node it is about while another place is free of it, however much that one hides",
+         "{'Class': 'UButton', BL, BIG}, {'Class': 'UButton', BR, BIG}, {'Class': 'UButton', TR, SMALL}",
+         3,
+         {NodeAtTopLeft}},
     };
     const std::pair<const char*, const char*> Shorthands[] = {
         {"TEXT", "'Class': 'UTextBlock'"},
@@ -66,7 +79,7 @@ TEST_F(ClearPlace, TakesThePlaceThatHidesTheLeastAndNeverTheTargetWhileAnotherIs
         for (const char* Name : {"Picture", "PictureOfTheStage"}) {
             if (auto* Image = Find<UImage>(Name)) Image->SetBrushFromTexture(NewObject<UTexture2D>());
         }
-        EXPECT_EQ(FindClearPlace(Places, Find("Floating"), IsTarget), Case.Place) << Case.What;
+        EXPECT_EQ(FindClearPlace(Places, Find("Floating"), IsTarget, Case.Scene), Case.Place) << Case.What;
         Viewport->RemoveAllViewportWidgets();
     }
 }

@@ -35,8 +35,15 @@ local function seen(widget)
   end
 end
 
+--- What of the scene a bubble may hide: the figures' faces, the top quarter of their boxes, and the campaign's nodes.
+local SCENE = {
+  figure = { class = "ASkeletalMeshActor", share = 0.25 },
+  node = { class = "ACampaignBattleNodeBase", share = 1 },
+}
+
 --- What of the menu or popup that the popup speaks over lies under its bubble, one line each: the marks of the
---- controls that the tutorial asks for ("target ..."), the texts and the pictures.
+--- controls that the tutorial asks for ("target ..."), the texts and the pictures, and what the scene draws
+--- ("figure ..." for a face, "node ...").
 function Tutorials.Hidden(popup)
   local bubble = box(popup.Bubble)
   local hidden = {}
@@ -54,6 +61,13 @@ function Tutorials.Hidden(popup)
   end
   local menu = bubble and game.m_MenuManager:GetMenuInFront()
   if menu then visit(menu) end
+  for kind, sight in pairs(menu and SCENE or {}) do
+    for _, actor in ipairs(actors(sight.class)) do
+      local shown = box(actor)
+      if shown then shown.height = shown.height * sight.share end
+      if shown and overlap(bubble, shown) then hidden[#hidden + 1] = kind .. " " .. tostring(actor:GetName()) end
+    end
+  end
   return hidden
 end
 

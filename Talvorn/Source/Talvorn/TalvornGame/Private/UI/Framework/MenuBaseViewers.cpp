@@ -1,10 +1,14 @@
 // The characters that a menu stands in the frontend's scene.
 
+#include "Animation/SkeletalMeshActor.h"
+#include "Animation/SkeletalMeshComponent.h"
 #include "App/TalvornGameInstance.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/Scene/FrontendGameMode.h"
 #include "UI/Scene/MenuCharacterViewer.h"
+#include "UI/Scene/StoreChest.h"
+#include "World/Visual/ScreenBox.h"
 #include "World/World.h"
 
 AMenuCharacterViewer* UMenuBase::Spawn3DCharacter(UCharacterCardData* inCharData, EFrontendCameraType inCameraType,
@@ -28,9 +32,31 @@ void UMenuBase::RotateCharacter(UDragPad* inDragPad, const FPointerEvent& pointe
     }
 }
 
+namespace {
+
+/// Of a figure standing in a menu, a player looks at the face: the head and shoulders, this share of its box from
+/// the top. The rest of it may stand behind a hint where a menu leaves no room beside its fighters.
+constexpr float FigureHeadShare = 0.25f;
+
+}  // namespace
+
 void UMenuBase::Destroy3DCharacter(AMenuCharacterViewer* inCharacterViewer) {
     std::erase_if(mCharViewerDragPadMap, [&](const FViewerAndPad& Entry) { return Entry.Viewer == inCharacterViewer; });
     if (IsValid(inCharacterViewer)) inCharacterViewer->DestroyViewer();
+}
+
+void UMenuBase::CollectSceneSights(std::vector<FSceneSight>& Sights) const {
+    for (const ASkeletalMeshActor* Figure : FindFigures()) {
+        FRect Head = GetActorScreenBox(*Figure);
+        Head.Height *= FigureHeadShare;
+        Sights.push_back({.Box = Head});
+    }
+    if (const UWorld* World = GetWorld()) {
+        for (const AStoreChest* Chest : World->GetActors<AStoreChest>()) {
+            if (Chest->SkeletalMeshComponent)
+                Sights.push_back({.Box = GetComponentScreenBox(*Chest->SkeletalMeshComponent)});
+        }
+    }
 }
 
 void UMenuBase::DestroyAllCharacterViewers() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/TimerManager.h"
+#include "UI/ClearPlace.h"
 #include "UI/Framework/MenuTypes.h"
 #include "UI/Scene/FrontendTypes.h"
 #include "UI/UserWidget.h"
@@ -69,6 +70,9 @@ public:
                                            bool inShouldMirror);
     void Destroy3DCharacter(AMenuCharacterViewer* inCharacterViewer);
     void RotateCharacter(UDragPad* inDragPad, const FPointerEvent& pointerEvent);
+    /// What of the scene the menu shows, for a hint or a notice over it to leave in sight: its figures' faces and the
+    /// store's chests.
+    virtual void CollectSceneSights(std::vector<FSceneSight>& Sights) const;
 
     // Each is null when the running game instance is not the game's own, or has not made that object yet.
     UTalvornGameInstance* GetTalvornGameInstance() const;

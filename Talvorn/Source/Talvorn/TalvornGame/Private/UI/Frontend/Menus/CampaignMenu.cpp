@@ -19,6 +19,7 @@
 #include "UI/Scene/CampaignBattleLadder.h"
 #include "UI/Scene/CampaignLevelScriptActor.h"
 #include "UI/Scene/FrontendGameMode.h"
+#include "World/Visual/ScreenBox.h"
 #include "World/World.h"
 
 namespace {
@@ -213,13 +214,24 @@ void UCampaignMenu::BeginBuildOff() {
 
 void UCampaignMenu::OnTutorialStateChanged(EMenuType TargetMenu) {
     using enum EMenuType;
-    if (CampaignSummaryWindow) {
-        CampaignSummaryWindow->SetStartButtonTutorialCTAState(TargetMenu == EMT_EditTeamMenu ||
-                                                              TargetMenu == EMT_PreFightMenu);
-    }
+    m_bTutorialCallsBattle = TargetMenu == EMT_EditTeamMenu || TargetMenu == EMT_PreFightMenu;
+    if (CampaignSummaryWindow) CampaignSummaryWindow->SetStartButtonTutorialCTAState(m_bTutorialCallsBattle);
     if (UPersistentMenu* TopBar = GetMenuManager()->GetPersistentMenu()) {
         TopBar->SetHomeButtonTutorialCTAState(TargetMenu == EMT_CollectionMenu || TargetMenu == EMT_ObjectivesMenu ||
                                               TargetMenu == EMT_UpgradeMenu);
+    }
+}
+
+void UCampaignMenu::CollectSceneSights(std::vector<FSceneSight>& Sights) const {
+    Super::CollectSceneSights(Sights);
+    const UWorld* World = GetWorld();
+    if (!World) return;
+    for (const ACampaignBattleLadder* Ladder : World->GetActors<ACampaignBattleLadder>()) {
+        const ACampaignBattleNodeBase* Next = Ladder->GetLastBattleUnlocked();
+        for (const ACampaignBattleNodeBase* Node : Ladder->BattleNodes) {
+            if (Node)
+                Sights.push_back({.Box = GetActorScreenBox(*Node), .bTarget = m_bTutorialCallsBattle && Node == Next});
+        }
     }
 }
 

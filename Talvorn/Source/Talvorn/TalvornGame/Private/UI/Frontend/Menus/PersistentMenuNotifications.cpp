@@ -9,6 +9,7 @@
 #include "Progression/DailyMissionManager.h"
 #include "Progression/RemoteMissionManager.h"
 #include "UI/ClearPlace.h"
+#include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/GameViewportClient.h"
@@ -154,7 +155,9 @@ void UPersistentMenu::PlaceNotificationClear() {
         Places.push_back({.X = Screen.X - Width, .Y = Top, .Width = Width, .Height = Height});
     }
     if (Places.empty() || Height <= 0) return;
-    mPlayerNotification->Margin.Top = Places[FindClearPlace(Places, mPlayerNotification)].Y;
+    std::vector<FSceneSight> Scene;
+    if (const UMenuBase* Menu = GetMenuManager()->GetMenuInFront()) Menu->CollectSceneSights(Scene);
+    mPlayerNotification->Margin.Top = Places[FindClearPlace(Places, mPlayerNotification, {}, Scene)].Y;
 }
 
 void UPersistentMenu::OnPlayerNotificationSlideOpenFinished() {

@@ -91,7 +91,9 @@ void UMenuTutorialPopup::KeepClearOfControls() {
                          .Width = Size.X,
                          .Height = Size.Y};
     }
-    const int32 Place = int32(FindClearPlace(Places, this, IsTutorialCall));
+    std::vector<FSceneSight> Scene;
+    if (const UMenuBase* Menu = m_Menu.Get()) Menu->CollectSceneSights(Scene);
+    const int32 Place = int32(FindClearPlace(Places, this, IsTutorialCall, Scene));
     if (Place == m_Place) return;
     m_Place = Place;
     SetPlace(Sides[size_t(Place)].first, Sides[size_t(Place)].second);

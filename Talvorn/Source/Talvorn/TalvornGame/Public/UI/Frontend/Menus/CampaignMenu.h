@@ -73,6 +73,8 @@ public:
     ECampaignMenuState GetCurrentMenuState() const { return m_MenuState; }
     ACampaignLevelScriptActor* GetCampaignLevelScriptActor() const;
     ACampaignBattleLadder* GetCurCampaignBattleLadder() const { return mCurCampaignBattleLadder; }
+    /// The map's nodes too; the one that the tutorial sends the player to is what its hint is about.
+    void CollectSceneSights(std::vector<FSceneSight>& Sights) const override;
 
     /// The script picks the ladder, and calls the view operation of the current state.
     SCRIPT_EVENT(OnNewChapterSet, void(FCampaignTabData Data, FName currentBattle));
@@ -133,4 +135,6 @@ private:
     ECampaignMenuState m_MenuState = ECampaignMenuState::ERET_ChapterView;
     /// The next load ends the retry purchase.
     bool m_bRetriesBought = false;
+    /// The tutorial asks for the next battle.
+    bool m_bTutorialCallsBattle = false;
 };
