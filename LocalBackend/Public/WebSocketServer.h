@@ -44,7 +44,8 @@ public:
         MessageTooBig = 1009
     };
 
-    /// Port 0 picks a free one. The close deadlines run on the clock, the system's by default. Throws
+    /// Port 0 picks a free one. The close deadlines run on the clock, the system's by default, and end at
+    /// `CloseGrace` of the machine's own time at the latest, wherever the clock stands. Throws
     /// `std::runtime_error` when it cannot listen.
     explicit FWebSocketServer(int32 Port = 0, FClock Clock = {});
     ~FWebSocketServer();

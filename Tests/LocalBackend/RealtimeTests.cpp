@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -147,6 +148,52 @@ TEST(WebSocketServer, AClientThatPingsAndNeverReadsIsCutOffPast1MiBOfPongsHeld) 
     // Pings that were still coming when the socket closed reset it, and what it held unread with it.
     EXPECT_THAT(Probe.ReadCloseCode(),
                 testing::AnyOf(Code(ECloseCode::PolicyViolation), FRealtimeProbe::ClosedWithoutCode));
+}
+
+TEST(WebSocketServer, AClosingClientThatReadsNothingIsDroppedWithinItsGraceWhereverTheClockIsMoved) {
+    constexpr size_t LineBytes = 64 * 1024;
+    // Left waiting in the queue: far from the cap, and far more than a close.
+    constexpr size_t Waiting = FWebSocketServer::MaxQueuedBytes / 2;
+    // How long the queue stays full, untouched, before the sockets' own buffers are taken to be full too.
+    constexpr auto Settled = std::chrono::milliseconds(300);
+    // Past the grace, what a loaded machine may add before the socket is looked at again.
+    constexpr auto Patience = std::chrono::seconds(3);
+    std::atomic<int64> ClockTicks = FDateTime(2030, 6, 15, 12).GetTicks();
+    FWebSocketServer Server(0, [&] { return FDateTime(ClockTicks.load()); });
+    std::optional<FWebSocketServer::FClientId> Client;
+    std::atomic<bool> bOpened = false, bFilled = false, bClose = false, bClosed = false;
+    Server.OnOpened = [&](FWebSocketServer::FClientId Id) {
+        Client = Id;
+        bOpened = true;
+    };
+    Server.OnClosed = [&](FWebSocketServer::FClientId) { bClosed = true; };
+    std::jthread Serving([&](std::stop_token Stop) {
+        const FString Line(LineBytes, 'x');
+        auto LastSent = std::chrono::steady_clock::now();
+        while (!Stop.stop_requested()) {
+            Server.Poll(FWebSocketServer::EWait::No);
+            if (Client && !bFilled) {
+                if (Server.GetQueuedBytes(*Client) < Waiting) {
+                    Server.Send(*Client, Line);
+                    LastSent = std::chrono::steady_clock::now();
+                }
+                bFilled = std::chrono::steady_clock::now() - LastSent > Settled;
+            }
+            if (bClose.exchange(false)) Server.Close(*Client, ECloseCode::GoingAway);
+        }
+    });
+    FRealtimeProbe Probe(Server.GetUrl(), {}, {.ReceiveBufferBytes = 4096});
+    ASSERT_TRUE(Probe.IsUpgraded());
+    while (!bFilled) std::this_thread::yield();
+
+    bClose = true;
+    // The clock goes back an hour, as a system clock may be set, and stands there.
+    ClockTicks -= FTimespan::FromHours(1).GetTicks();
+    const auto Deadline = std::chrono::steady_clock::now() +
+                          std::chrono::seconds(int64(FWebSocketServer::CloseGrace.GetTotalSeconds())) + Patience;
+    while (!bClosed && std::chrono::steady_clock::now() < Deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(bClosed) << "a closing socket still open past its grace, on a clock set back";
 }
 
 TEST_F(Realtime, SocketsThatPingAndNeverReadAreClosedByTheirDeadlinesAndAPlayerThenChats) {

@@ -271,8 +271,11 @@ void FWebSocketServer::Close(FClientId Client, ECloseCode Code) {
 
 void FWebSocketServer::BeginClosing(FClient& Client) {
     // A client that reads nothing never makes room for its close frame: the deadline ends its close all the same.
+    // It ends by the server's clock, which a test may move on, or by the library's own timer on the machine's time,
+    // whichever comes first: a clock that stands still or is set back holds no socket.
     Client.bClosing = true;
     Client.DropAt = m_Clock() + CloseGrace;
+    lws_set_timeout(Client.Socket, PENDING_TIMEOUT_CLOSE_SEND, int(CloseGrace.GetTotalSeconds()));
     lws_callback_on_writable(Client.Socket);
 }
 
