@@ -154,7 +154,7 @@ void UWidget::NativeTick(const FGeometry&, float) {}
 void UWidget::Animate(float) {}
 
 EReply UWidget::NativeOnPointerDown(const FGeometry&, const FPointerEvent&) {
-    return bBlocksTouches ? EReply::Handled : EReply::Unhandled;
+    return StopsTouches() ? EReply::Handled : EReply::Unhandled;
 }
 
 EReply UWidget::NativeOnPointerMove(const FGeometry&, const FPointerEvent&) {

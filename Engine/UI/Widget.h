@@ -120,7 +120,8 @@ public:
     bool bClipsToBounds = false;
     /// Makes the widget a panel that a tap outside closes, as an open list or drawer is. While it is on screen, a
     /// finger that comes down outside it, on anything but a layer above its own, only raises OnCloseRequested and
-    /// reaches nothing else; Escape raises it for the frontmost such panel too. Closing is the owner's to do.
+    /// reaches nothing else; Escape raises it for the frontmost such panel too. Closing is the owner's to do. A touch
+    /// on its bare background stops there, as on a backdrop: it is inside, and must neither close it nor go through.
     bool bClosesOnTapOutside = false;
     TScriptEvent<> OnCloseRequested;
 
@@ -185,7 +186,8 @@ protected:
     virtual void PaintSelf(IPainter& Painter, const FPaintState& State);
     virtual void PaintContents(IPainter& Painter, const FPaintState& State);
     virtual FTransform2D GetRenderTransform(FVector2D Size) const;
-    virtual bool IsTouchable() const { return bBlocksTouches; }
+    virtual bool IsTouchable() const { return StopsTouches(); }
+    bool StopsTouches() const { return bBlocksTouches || bClosesOnTapOutside; }
     /// False for the contents that a panel keeps off the screen.
     virtual bool ShowsContent(const UWidget& Content) const;
     /// True for a widget that draws its own disabled state.

@@ -10,6 +10,13 @@ local function escape()
   wait(0.5)
 end
 local function popups() return #game.m_PopupManager.PopupQueue end
+local function pause_button_shown()
+  for _, name in ipairs { "mPauseButtonShort", "mPauseButtonLong" } do
+    local button = widget(name)
+    if button and button:IsOnScreen() then return true end
+  end
+  return false
+end
 
 Menus.Boot()
 
@@ -59,7 +66,7 @@ assert(mode:GetIsCombatPaused(), "Escape did not pause the fight")
 screenshot "paused"
 escape()
 wait_until(function() return not mode:GetIsCombatPaused() end, 5, "Escape to resume the fight")
-assert(widget("mPauseButtonShort") or widget("mPauseButtonLong"), "the HUD is back")
+assert(pause_button_shown(), "the HUD's pause button is not back")
 escape()
 Menus.WaitFor "PauseMenu"
 Menus.Tap "ResumeButton"

@@ -74,11 +74,12 @@ end
 
 -- Every panel of the game that a tap beside it puts away: the taps from the main menu to it, the tap that opens it,
 -- the panel, whether it is up, and the widgets beside it that a tap would set going if the panel let it through. The
--- edit team's sort drawer is the roster's.
+-- edit team's sort drawer is the roster's. A tap on a panel's bare edge is a tap on it, which leaves it up, but for the
+-- sender's card, which a tap anywhere puts away.
 local PANELS = {
   { what = "the chat's log", way = {}, open = "PreviewButton", panel = "UChatMenu.Log", shown = chat_shown,
     beside = function() return { "mLeagueButton", "mArenaButton", "mRosterButton" } end },
-  { what = "a chat sender's card", way = {}, panel = "UProfilePopup.Root.Frame",
+  { what = "a chat sender's card", way = {}, panel = "UProfilePopup.Root.Frame", bare_edge = false,
     open = function()
       chat_as("Passerby", "Hello")
       if not chat_shown() then Menus.Tap "PreviewButton" end
@@ -153,6 +154,22 @@ local function sweep_panels()
   end
   for _, entry in ipairs(PANELS) do
     local before = open_panel(entry)
+    if entry.bare_edge ~= false then
+      local left, top = screen_box(entry.panel)
+      touch(0, left + 2, top + 2, true)
+      wait()
+      touch(0, left + 2, top + 2, false)
+      wait(1.5)
+      local went_on = state() ~= before
+      if not entry.shown() then table.insert(faults, entry.what .. ": a tap on its bare edge put it away") end
+      if went_on then
+        table.insert(faults, ("%s: a tap on its bare edge went on from %s to %s"):format(entry.what, before, state()))
+      end
+      if went_on or not entry.shown() then
+        go_home()
+        before = open_panel(entry)
+      end
+    end
     local target = beside(entry.panel, entry.beside())
     assert(target, entry.what .. " has nothing beside it to tap")
     local x, y = middle(target)

@@ -284,6 +284,7 @@ TEST_F(ClosingPanel, ATapOutsideOnlyClosesItWhileATapInsideOrOnALayerAboveGoesOn
         FLog log;
     } cases[] = {
         {"inside", {100, 50}, true, {"Inside pressed", "Inside released", "Inside clicked"}},
+        {"inside, on its bare background over the menu's button", {100, 170}, true, {}},
         {"on a popup above", {1230, 670}, true, {"PopupButton pressed", "PopupButton released", "PopupButton clicked"}},
         {"over the menu's button beside it", {300, 300}, true, {"closed"}},
         {"over nothing, which the world would take", {800, 300}, true, {"closed"}},
