@@ -85,27 +85,49 @@ bool HidesScene(const FBrush& Ground, float Alpha) {
     return Ground.Texture || Ground.Material || Ground.Box.Color.A * Alpha >= DimmingAlpha;
 }
 
-/// The figures that stand in the world: each skeletal mesh actor that hangs on no other, with what hangs on it.
-std::vector<const ASkeletalMeshActor*> FindFigures() {
-    std::vector<const ASkeletalMeshActor*> Figures;
+/// A figure that stands in the world, and where it is drawn.
+struct FFigure {
+    const AActor* Actor;
+    FRect Box;
+};
+
+bool HangsOnFigure(const AActor& Actor) {
+    for (const USceneComponent* Above = Actor.GetRootComponent() ? Actor.GetRootComponent()->GetAttachParent()
+                                                                 : nullptr;
+         Above; Above = Above->GetAttachParent()) {
+        if (Above->GetOwner() && Above->GetOwner() != &Actor && Above->GetOwner()->IsA<ASkeletalMeshActor>())
+            return true;
+    }
+    return false;
+}
+
+/// The figures that stand in the world: each skeletal mesh actor that hangs on no other, with what hangs on it; and
+/// each other actor that carries skeletal meshes, as a prop does, measured by those meshes alone, for the glow, disc
+/// or light it stands in is no part of it.
+std::vector<FFigure> FindFigures() {
+    std::vector<FFigure> Figures;
     const UWorld* World = GEngine ? GEngine->GetWorld() : nullptr;
     if (!World) return Figures;
-    for (const ASkeletalMeshActor* Actor : World->GetActors<ASkeletalMeshActor>()) {
-        bool bHung = false;
-        for (const USceneComponent* Above = Actor->GetRootComponent() ? Actor->GetRootComponent()->GetAttachParent()
-                                                                      : nullptr;
-             Above && !bHung; Above = Above->GetAttachParent()) {
-            bHung = Above->GetOwner() && Above->GetOwner()->IsA<ASkeletalMeshActor>();
+    for (const AActor* Actor : World->GetActors<AActor>()) {
+        if (HangsOnFigure(*Actor)) continue;
+        if (Actor->IsA<ASkeletalMeshActor>()) {
+            Figures.push_back({Actor, GetActorScreenBox(*Actor)});
+            continue;
         }
-        if (!bHung) Figures.push_back(Actor);
+        std::vector<const UPrimitiveComponent*> Meshes;
+        for (const USkeletalMeshComponent* Mesh : Actor->GetComponents<USkeletalMeshComponent>()) {
+            if (Mesh->IsVisibleInWorld()) Meshes.push_back(Mesh);
+        }
+        if (!Meshes.empty()) Figures.push_back({Actor, GetScreenBox(Meshes)});
     }
     return Figures;
 }
 
-FString DescribeFigure(const ASkeletalMeshActor& Figure) {
-    const USkeletalMeshComponent* Mesh = Figure.GetSkeletalMeshComponent();
+FString DescribeFigure(const AActor& Figure) {
+    const USkeletalMeshComponent* Mesh = Figure.FindComponentByClass<USkeletalMeshComponent>();
     const UObject* Asset = Mesh ? Mesh->SkeletalMesh.Get() : nullptr;
-    return Asset ? fmt::format("{} ({})", Figure.GetFName(), Asset->GetPathName()) : Figure.GetFName().ToString();
+    return Asset && !Asset->GetPathName().empty() ? fmt::format("{} ({})", Figure.GetFName(), Asset->GetPathName())
+                                                  : Figure.GetFName().ToString();
 }
 
 FRect GetScreen() {
@@ -310,8 +332,8 @@ void FLayoutCheck::CheckOverlaps(const std::vector<FShown>& Overlapping, std::ve
 }
 
 void FLayoutCheck::CheckFigures(const std::vector<FShown>& Covers, std::vector<FLayoutFault>& Faults) {
-    for (const ASkeletalMeshActor* Figure : FindFigures()) {
-        const FRect Box = GetActorScreenBox(*Figure).Intersect(GetScreen());
+    for (const FFigure& Figure : FindFigures()) {
+        const FRect Box = Figure.Box.Intersect(GetScreen());
         if (Area(Box) < 1) continue;
         // What lies in front of a cover that is already told of is that cover's own.
         std::vector<const UWidget*> Told;
@@ -322,7 +344,7 @@ void FLayoutCheck::CheckFigures(const std::vector<FShown>& Covers, std::vector<F
                 continue;
             Told.push_back(Cover.Widget);
             Faults.push_back(
-                {Cover.Widget, fmt::format("the figure {} stands {:.0f}% behind {}", DescribeFigure(*Figure),
+                {Cover.Widget, fmt::format("the figure {} stands {:.0f}% behind {}", DescribeFigure(*Figure.Actor),
                                            Share * 100, Describe(*Cover.Widget))});
         }
     }

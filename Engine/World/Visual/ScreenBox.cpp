@@ -25,5 +25,9 @@ void CollectShapes(const AActor& Actor, std::vector<const UPrimitiveComponent*>&
 FRect GetActorScreenBox(const AActor& Actor) {
     std::vector<const UPrimitiveComponent*> Shapes;
     CollectShapes(Actor, Shapes);
+    return GetScreenBox(Shapes);
+}
+
+FRect GetScreenBox(std::span<const UPrimitiveComponent* const> Shapes) {
     return FSceneBuilder::FindDrawnBox(GEngine->GetView(), GEngine->GetViewportSize(), Shapes);
 }
