@@ -18,6 +18,7 @@
 #include "UI/LayoutCheck.h"
 #include "World/Engine.h"
 #include "World/GameInstance.h"
+#include "World/Visual/PrimitiveComponent.h"
 #include "World/Visual/ScreenBox.h"
 #include "World/World.h"
 
@@ -149,8 +150,8 @@ int FindWidget(lua_State* L) {
 }
 
 /// Where a widget or an actor lies on the screen, in the 1280 x 720 layout: its left, top, width and height, or
-/// nothing when it is not shown. An actor's box is where its meshes and pictures are drawn, and may reach past the
-/// screen's edges.
+/// nothing when it is not shown. An actor's box is where its meshes and pictures are drawn, a mesh's where that mesh
+/// alone is, and either may reach past the screen's edges.
 int FindScreenBox(lua_State* L) {
     const auto Push = [L](const FRect& Box) {
         for (const float Value : {Box.X, Box.Y, Box.Width, Box.Height}) lua_pushnumber(L, Value);
@@ -158,6 +159,10 @@ int FindScreenBox(lua_State* L) {
     };
     if (const AActor* Actor = lua_type(L, 1) == LUA_TSTRING ? nullptr : Cast<AActor>(ToObject(L, 1))) {
         const FRect Box = GetActorScreenBox(*Actor);
+        return Box.IsEmpty() ? 0 : Push(Box);
+    }
+    if (const auto* Shape = lua_type(L, 1) == LUA_TSTRING ? nullptr : Cast<UPrimitiveComponent>(ToObject(L, 1))) {
+        const FRect Box = Shape->IsVisibleInWorld() ? GetScreenBox({&Shape, 1}) : FRect{};
         return Box.IsEmpty() ? 0 : Push(Box);
     }
     UWidget* Widget = ToWidget(L);

@@ -85,11 +85,11 @@ bool HidesScene(const FBrush& Ground, float Alpha) {
     return Ground.Texture || Ground.Material || Ground.Box.Color.A * Alpha >= DimmingAlpha;
 }
 
-/// The figures that stand in the world: each skeletal mesh actor that hangs on no other, with what hangs on it.
-FString DescribeFigure(const ASkeletalMeshActor& Figure) {
-    const USkeletalMeshComponent* Mesh = Figure.GetSkeletalMeshComponent();
+FString DescribeFigure(const AActor& Figure) {
+    const USkeletalMeshComponent* Mesh = Figure.FindComponentByClass<USkeletalMeshComponent>();
     const UObject* Asset = Mesh ? Mesh->SkeletalMesh.Get() : nullptr;
-    return Asset ? fmt::format("{} ({})", Figure.GetFName(), Asset->GetPathName()) : Figure.GetFName().ToString();
+    return Asset && !Asset->GetPathName().empty() ? fmt::format("{} ({})", Figure.GetFName(), Asset->GetPathName())
+                                                  : Figure.GetFName().ToString();
 }
 
 FRect GetScreen() {
@@ -294,8 +294,8 @@ void FLayoutCheck::CheckOverlaps(const std::vector<FShown>& Overlapping, std::ve
 }
 
 void FLayoutCheck::CheckFigures(const std::vector<FShown>& Covers, std::vector<FLayoutFault>& Faults) {
-    for (const ASkeletalMeshActor* Figure : FindFigures()) {
-        const FRect Box = GetActorScreenBox(*Figure).Intersect(GetScreen());
+    for (const FFigure& Figure : FindFigures()) {
+        const FRect Box = Figure.Box.Intersect(GetScreen());
         if (Area(Box) < 1) continue;
         // What lies in front of a cover that is already told of is that cover's own.
         std::vector<const UWidget*> Told;
@@ -306,7 +306,7 @@ void FLayoutCheck::CheckFigures(const std::vector<FShown>& Covers, std::vector<F
                 continue;
             Told.push_back(Cover.Widget);
             Faults.push_back(
-                {Cover.Widget, fmt::format("the figure {} stands {:.0f}% behind {}", DescribeFigure(*Figure),
+                {Cover.Widget, fmt::format("the figure {} stands {:.0f}% behind {}", DescribeFigure(*Figure.Actor),
                                            Share * 100, Describe(*Cover.Widget))});
         }
     }

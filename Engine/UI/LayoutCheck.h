@@ -18,9 +18,10 @@ struct FLayoutFault {
 /// - a text or a picture drawn at less than half its size (squashed by its room, a scale box or a render scale);
 /// - a control (a button, slider or text field) drawn over another one, or over a text or a picture, that is
 ///   neither inside nor around it, or a text drawn over a text of other words (the same words are its shadow);
-/// - on the whole screen, a figure of the world (a skeletal mesh actor, with what is hung on it) standing behind a
-///   panel, a control or a picture by more than FigureShareBehind of the figure's box. A dim over the whole screen,
-///   as under a popup, puts the scene behind everything above it.
+/// - on the whole screen, a figure of the world (a skeletal mesh actor, with what is hung on it, or a prop's skeletal
+///   meshes without the glow it stands in) standing behind a panel, a control or a picture by more than
+///   FigureShareBehind of the figure's box. A dim over the whole screen, as under a popup, puts the scene behind
+///   everything above it.
 /// Only what is drawn counts: hidden, collapsed and transparent widgets, a switcher's other pages, what lies beyond the
 /// screen's edge and whatever a clipping box hides are passed over. Animations should have settled, or a widget popping
 /// in reads as squashed.

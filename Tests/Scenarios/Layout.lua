@@ -26,15 +26,17 @@ end
 local FIGURES = {
   PreFightMenu = 2, UpgradeMenu = 1, ChallengeEventMenu = 1,
   LeagueRaidManagementMenu = 1, LeagueRaidLogMenu = 1, LeagueRaidMenu = 2,
+  ChestPurchaseMenu = 1, SpecialOfferPurchaseMenu = 1,
 }
 
---- How many figures of the hall are drawn on the screen.
+--- How many figures of the hall and chests of the store are drawn on the screen, a chest without the glow it stands in.
 local function figures_drawn()
   local count = 0
-  for _, figure in ipairs(actors "ACharacterViewerMesh") do
-    local left, top, width, height = screen_box(figure)
+  local function on_screen(left, top, width, height)
     if left and left < 1280 and top < 720 and left + width > 0 and top + height > 0 then count = count + 1 end
   end
+  for _, figure in ipairs(actors "ACharacterViewerMesh") do on_screen(screen_box(figure)) end
+  for _, chest in ipairs(actors "AStoreChest") do on_screen(screen_box(chest.SkeletalMeshComponent)) end
   return count
 end
 
@@ -172,24 +174,37 @@ local function upgrade()
 end
 
 --- A chest's purchase, reached from the store's chests as a player does: opened from nowhere it has no chest to sell.
-local function chest()
+--- The card of an item on a tab of the store.
+local function store_card(tab, key)
   local store = open "MainStoreMenu"
-  Menus.Tap(store.mMainStoreTabBar:GetTabBtnByName("ChestsBtn").mBtn)
-  local details = wait_until(function()
+  Menus.Tap(store.mMainStoreTabBar:GetTabBtnByName(tab).mBtn)
+  return wait_until(function()
     for index = 0, store.mGeneralItemBox:GetChildrenCount() - 1 do
       local card = store.mGeneralItemBox:GetChildAt(index)
-      if card:IsA "UItemBase" and card:GetData().UniqueKey == "SilverChest" then return card.mDetailsBtn.mBtn end
+      if card:IsA "UItemBase" and card:GetData().UniqueKey == key then return card end
     end
-  end, 10, "the silver chest's card")
-  Menus.Tap(details)
+  end, 10, key .. "'s card")
+end
+
+local function chest()
+  Menus.Tap(store_card("ChestsBtn", "SilverChest").mDetailsBtn.mBtn)
   local menu = Menus.WaitFor "ChestPurchaseMenu"
   wait_until(function() return tap_point(menu.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
   look "ChestPurchaseMenu"
 end
 
+--- A special offer's purchase, reached from the store's offers: its chest and the fighter it gives.
+local function offer()
+  Menus.Tap(store_card("SpecialOffersBtn", "StarterOffer").mBtn)
+  local menu = Menus.WaitFor "SpecialOfferPurchaseMenu"
+  wait_until(function() return tap_point(menu.mPurchaseBtn.mBtn) end, 10, "the offer's chest to arrive")
+  look "SpecialOfferPurchaseMenu"
+end
+
 campaign()
 upgrade()
 chest()
+offer()
 operations()
 objectives()
 raid()

@@ -1,6 +1,7 @@
 #include "World/Visual/ScreenBox.h"
 
 #include "Animation/SkeletalMeshActor.h"
+#include "Animation/SkeletalMeshComponent.h"
 #include "World/Engine.h"
 #include "World/Visual/MeshComponent.h"
 #include "World/Visual/SceneBuilder.h"
@@ -27,27 +28,42 @@ void CollectShapes(const AActor& Actor, std::vector<const UPrimitiveComponent*>&
 FRect GetActorScreenBox(const AActor& Actor) {
     std::vector<const UPrimitiveComponent*> Shapes;
     CollectShapes(Actor, Shapes);
+    return GetScreenBox(Shapes);
+}
+
+FRect GetScreenBox(std::span<const UPrimitiveComponent* const> Shapes) {
     return FSceneBuilder::FindDrawnBox(GEngine->GetView(), GEngine->GetViewportSize(), Shapes);
 }
 
-FRect GetComponentScreenBox(const UPrimitiveComponent& Shape) {
-    if (!Shape.IsVisibleInWorld()) return {};
-    const UPrimitiveComponent* const Shapes[] = {&Shape};
-    return FSceneBuilder::FindDrawnBox(GEngine->GetView(), GEngine->GetViewportSize(), Shapes);
+namespace {
+
+bool HangsOnFigure(const AActor& Actor) {
+    for (const USceneComponent* Above = Actor.GetRootComponent() ? Actor.GetRootComponent()->GetAttachParent()
+                                                                 : nullptr;
+         Above; Above = Above->GetAttachParent()) {
+        if (Above->GetOwner() && Above->GetOwner() != &Actor && Above->GetOwner()->IsA<ASkeletalMeshActor>())
+            return true;
+    }
+    return false;
 }
 
-std::vector<const ASkeletalMeshActor*> FindFigures() {
-    std::vector<const ASkeletalMeshActor*> Figures;
+}  // namespace
+
+std::vector<FFigure> FindFigures() {
+    std::vector<FFigure> Figures;
     const UWorld* World = GEngine ? GEngine->GetWorld() : nullptr;
     if (!World) return Figures;
-    for (const ASkeletalMeshActor* Actor : World->GetActors<ASkeletalMeshActor>()) {
-        bool bHung = false;
-        for (const USceneComponent* Above = Actor->GetRootComponent() ? Actor->GetRootComponent()->GetAttachParent()
-                                                                      : nullptr;
-             Above && !bHung; Above = Above->GetAttachParent()) {
-            bHung = Above->GetOwner() && Above->GetOwner()->IsA<ASkeletalMeshActor>();
+    for (const AActor* Actor : World->GetActors<AActor>()) {
+        if (HangsOnFigure(*Actor)) continue;
+        if (Actor->IsA<ASkeletalMeshActor>()) {
+            Figures.push_back({Actor, GetActorScreenBox(*Actor), true});
+            continue;
         }
-        if (!bHung) Figures.push_back(Actor);
+        std::vector<const UPrimitiveComponent*> Meshes;
+        for (const USkeletalMeshComponent* Mesh : Actor->GetComponents<USkeletalMeshComponent>()) {
+            if (Mesh->IsVisibleInWorld()) Meshes.push_back(Mesh);
+        }
+        if (!Meshes.empty()) Figures.push_back({Actor, GetScreenBox(Meshes), false});
     }
     return Figures;
 }

@@ -1,10 +1,10 @@
 -- The store's stage: a sub-level of the frontend, in the middle of its hall.
 local BLEND_SECONDS = 0.5
 
-local function camera(name, distance, height)
+local function camera(name, distance, height, side)
   return {
     Name = name, Actor = { Extends = "ACameraActor", InitialFieldOfView = 50 },
-    Location = { -distance, 0, height }, Rotation = { -4, 0, 0 },
+    Location = { -distance, side or 0, height }, Rotation = { -4, 0, 0 },
   }
 end
 
@@ -12,7 +12,8 @@ return {
   Class = "UMap",
   Actors = {
     camera("MainCamera", 700, 160),
-    camera("DefaultCamera", 700, 160),
+    -- A chest on sale stands left of the panel that sells it, in the middle of the room that panel leaves.
+    camera("DefaultCamera", 700, 160, 140),
     camera("SingleChestViewerCamera", 520, 150),
     camera("MultiChestViewerCamera", 640, 160),
     camera("CharacterViewerCamera", 680, 155),

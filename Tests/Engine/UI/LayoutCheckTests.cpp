@@ -6,6 +6,7 @@
 #include "WidgetFixture.h"
 #include "World/CameraActor.h"
 #include "World/PlayerController.h"
+#include "World/Visual/MeshComponent.h"
 #include "World/Visual/ScreenBox.h"
 #include "World/Visual/SkeletalMesh.h"
 
@@ -113,7 +114,7 @@ protected:
         // The engine made its own viewport current.
         Viewport->MakeCurrent();
         Engine.Player().SetViewTarget(Engine.Spawn<ACameraActor>({-500, 0, 100}));
-        auto* Mesh = NewObject<USkeletalMesh>();
+        Mesh = NewObject<USkeletalMesh>();
         Mesh->Shapes = {{.Points = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}, .Surface = ESurface::Flat}};
         Figure = Engine.Spawn<ASkeletalMeshActor>({0, 0, 100});
         Figure->SkeletalMeshComponent->SetSkeletalMesh(Mesh);
@@ -138,6 +139,7 @@ protected:
     }
 
     FTestEngine Engine;
+    USkeletalMesh* Mesh = nullptr;
     ASkeletalMeshActor* Figure = nullptr;
 };
 
@@ -163,6 +165,36 @@ TEST_F(FigureLayoutCheck, FindsAFigureStandingBehindAPanelByMoreThanATwentiethOf
     for (const auto& Case : Cases) {
         Figure->SetActorHiddenInGame(Case.bHidden);
         for (size_t Layer = 0; Layer < Case.Layers.size(); ++Layer) Show(Case.Layers[Layer], int32(Layer));
+        EXPECT_EQ(FaultyNames(), Case.Faulty) << Case.What;
+        Viewport->RemoveAllViewportWidgets();
+    }
+}
+
+TEST_F(FigureLayoutCheck, APropIsMeasuredByItsSkeletalMeshesWithoutTheGlowItStandsIn) {
+    // The prop's chest stands where the figure does.
+    const FRect Seen = GetActorScreenBox(*Figure);
+    Figure->SetActorHiddenInGame(true);
+    AActor* Prop = Engine.Spawn<AActor>({0, 0, 100});
+    Cast<USkeletalMeshComponent>(Prop->AddComponent(USkeletalMeshComponent::StaticClass()))->SetSkeletalMesh(Mesh);
+    auto* Glow = NewObject<UStaticMesh>();
+    Glow->Shapes = {{.Points = {{-400, -300}, {400, -300}, {400, 300}, {-400, 300}}, .Surface = ESurface::Flat}};
+    Cast<UStaticMeshComponent>(Prop->AddComponent(UStaticMeshComponent::StaticClass()))->SetStaticMesh(Glow);
+    Engine.Step();
+    const FRect Whole = GetActorScreenBox(*Prop);
+    ASSERT_GT(Whole.Width, Seen.Width * 3) << "the glow is drawn round the prop";
+
+    const struct {
+        const char* What;
+        FRect Panel;
+        const char* Faulty;
+    } Cases[] = {
+        {"a panel over the prop's top half",
+         {Seen.X - 10, Seen.Y - 10, Seen.Width + 20, Seen.Height / 2 + 10},
+         "Panel"},
+        {"a panel over its glow beside it", {Seen.X + Seen.Width + 10, Whole.Y, 200, Whole.Height}, ""},
+    };
+    for (const auto& Case : Cases) {
+        Show(Box("Panel", Case.Panel), 0);
         EXPECT_EQ(FaultyNames(), Case.Faulty) << Case.What;
         Viewport->RemoveAllViewportWidgets();
     }

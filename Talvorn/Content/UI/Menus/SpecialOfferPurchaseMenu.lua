@@ -16,7 +16,7 @@ return {
         ui.TextWidget(ui.Title "mTitleTxtLine2"),
         ui.TextWidget(ui.Paragraph { "mDescTxt", FontSize = 18 }),
         ui.Section(ui.Heading { Text = text "PossibleRewards" }),
-        ui.ScrollRow { "mPreviewContainer", Height = 150 },
+        ui.ScrollRow { "mPreviewContainer", Height = 232 },
         ui.Row { Spacing = space.S,
           ui.Icon("Clock", 24, { Color = color.Muted, Align = "Middle" }),
           ui.Strong { Text = text "EndsIn", FontSize = 18, Color = color.Muted, VAlign = "Center" },

@@ -2,6 +2,7 @@
 
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
+#include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Store/StoreItemLibrary.h"
@@ -65,7 +66,10 @@ void USpecialOfferPurchaseMenu::NativeConstruct() {
     UIUtilities::SortCharacterCards(Preview);
     mPreviewContainer->ClearChildren();
     for (UItemData* Item : Preview) {
-        UItemBase* Tile = Item ? GetUIAssetManager()->CreateRewardItemWidget(Item, this) : nullptr;
+        // A fighter the offer gives is shown on its whole card, which a reward tile would shrink past reading.
+        UItemBase* Tile = !Item                             ? nullptr
+                          : Item->IsA<UCharacterCardData>() ? GetUIAssetManager()->CreateItemWidget(Item, this)
+                                                            : GetUIAssetManager()->CreateRewardItemWidget(Item, this);
         if (!Tile) continue;
         mPreviewContainer->AddChild(Tile);
         auto* Gap = NewObject<USpacer>(this);

@@ -1,13 +1,10 @@
 // The characters that a menu stands in the frontend's scene.
 
-#include "Animation/SkeletalMeshActor.h"
-#include "Animation/SkeletalMeshComponent.h"
 #include "App/TalvornGameInstance.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Frontend/Components/DragPad.h"
 #include "UI/Scene/FrontendGameMode.h"
 #include "UI/Scene/MenuCharacterViewer.h"
-#include "UI/Scene/StoreChest.h"
 #include "World/Visual/ScreenBox.h"
 #include "World/World.h"
 
@@ -46,16 +43,11 @@ void UMenuBase::Destroy3DCharacter(AMenuCharacterViewer* inCharacterViewer) {
 }
 
 void UMenuBase::CollectSceneSights(std::vector<FSceneSight>& Sights) const {
-    for (const ASkeletalMeshActor* Figure : FindFigures()) {
-        FRect Head = GetActorScreenBox(*Figure);
-        Head.Height *= FigureHeadShare;
-        Sights.push_back({.Box = Head});
-    }
-    if (const UWorld* World = GetWorld()) {
-        for (const AStoreChest* Chest : World->GetActors<AStoreChest>()) {
-            if (Chest->SkeletalMeshComponent)
-                Sights.push_back({.Box = GetComponentScreenBox(*Chest->SkeletalMeshComponent)});
-        }
+    // A prop, as the store's chest, counts whole, by its own meshes and not the light it stands in.
+    for (const FFigure& Figure : FindFigures()) {
+        FRect Box = Figure.Box;
+        if (Figure.bCharacter) Box.Height *= FigureHeadShare;
+        Sights.push_back({.Box = Box});
     }
 }
 
