@@ -18,9 +18,10 @@ constexpr float SceneryShare = 0.25f;
 struct FHidden {
     float Targets = 0;
     float Controls = 0;
+    float Greyed = 0;
     float Others = 0;
 
-    bool IsNothing() const { return Targets <= 0 && Controls <= 0 && Others <= 0; }
+    bool IsNothing() const { return Targets <= 0 && Controls <= 0 && Greyed <= 0 && Others <= 0; }
     auto operator<=>(const FHidden&) const = default;
 };
 
@@ -28,6 +29,8 @@ struct FHidden {
 struct FSights {
     std::vector<FRect> Targets;
     std::vector<FRect> Controls;
+    /// The buttons that take no touch yet, which a player still looks for: what they lack is what a hint speaks of.
+    std::vector<FRect> Greyed;
     std::vector<FRect> Others;
 };
 
@@ -52,8 +55,8 @@ void Collect(UWidget& Widget, const UWidget* Except, const FIsTarget& IsTarget, 
     std::vector<FRect>* Kind = nullptr;
     if (IsTarget && IsTarget(Widget)) {
         Kind = &Sights.Targets;
-    } else if (Cast<UButton>(&Widget) && Widget.IsEnabledWithAncestors()) {
-        Kind = &Sights.Controls;
+    } else if (Cast<UButton>(&Widget)) {
+        Kind = Widget.IsEnabledWithAncestors() ? &Sights.Controls : &Sights.Greyed;
     } else if (IsSeen(Widget, Bounds, ScreenArea)) {
         Kind = &Sights.Others;
     }
@@ -91,6 +94,7 @@ size_t FindClearPlace(std::span<const FRect> Places, const UWidget* Except, cons
     const auto Hides = [&](const FRect& Place) {
         return FHidden{.Targets = Overlap(Place, Sights.Targets),
                        .Controls = Overlap(Place, Sights.Controls),
+                       .Greyed = Overlap(Place, Sights.Greyed),
                        .Others = Overlap(Place, Sights.Others)};
     };
     size_t Best = 0;

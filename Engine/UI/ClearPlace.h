@@ -19,10 +19,10 @@ struct FSceneSight {
 };
 
 /// Of the places offered, in order of preference, the first that hides nothing a player reads or touches on screen:
-/// the buttons that take a touch, the texts and the pictures, apart from those within Except, and what of the world
-/// Scene names. When every place hides something, the one that hides the least, by area: of the targets first, which
-/// a place lies over only when every place does, then of the buttons, which a player could not reach, then of the
-/// rest. For what floats over a screen, as a hint or a notice does.
+/// the buttons, the texts and the pictures, apart from those within Except, and what of the world Scene names. When
+/// every place hides something, the one that hides the least, by area: of the targets first, which a place lies over
+/// only when every place does, then of the buttons that take a touch, which a player could not reach, then of the
+/// greyed ones, then of the rest. For what floats over a screen, as a hint or a notice does.
 /// Lays the screen out first.
 size_t FindClearPlace(std::span<const FRect> Places, const UWidget* Except, const FIsTarget& IsTarget = {},
                       std::span<const FSceneSight> Scene = {});

@@ -41,6 +41,12 @@ local CLEAR_OF_ALL = {
   ["chest popup"] = true, ["store tour popup"] = true, ["campaign popup"] = true, ["pre-fight popup"] = true,
   ["fight popup"] = true,
 }
+-- Over the upgrade menu she hides none of its buttons, the greyed ones too, above all not the promotion's that the
+-- tour speaks of.
+local CLEAR_OF_BUTTONS = {
+  ["unlock next starting popup"] = true, ["promotion next starting popup"] = true, ["upgrade tour popup"] = true,
+  ["skills popup"] = true, ["talents popup"] = true,
+}
 
 local function read_popup(what)
   return Tutorials.ReadPopup(what, function(page)
@@ -48,7 +54,9 @@ local function read_popup(what)
     local hidden = Tutorials.Hidden(Tutorials.Popup())
     local told = ("%s, page %d: the bubble hides %s"):format(what, page, table.concat(hidden, ", "))
     assert(not CLEAR_OF_ALL[what] or #hidden == 0, told)
-    for _, each in ipairs(hidden) do assert(not each:match "^target", told) end
+    for _, each in ipairs(hidden) do
+      assert(not each:match "^target" and not (CLEAR_OF_BUTTONS[what] and each:match "^button"), told)
+    end
   end)
 end
 

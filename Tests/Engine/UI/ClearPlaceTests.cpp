@@ -25,7 +25,7 @@ TEST_F(ClearPlace, TakesThePlaceThatHidesTheLeastAndNeverTheTargetWhileAnotherIs
     } Cases[] = {
         {"nothing in the way", "", 0},
         {"a button", "{'Class': 'UButton', BL, BIG}", 1},
-        {"a disabled button takes no touch", "{'Class': 'UButton', 'bIsEnabled': false, BL, BIG}", 0},
+        {"a greyed button", "{'Class': 'UButton', 'bIsEnabled': false, BL, BIG}", 1},
         {"a text", "{TEXT, 'Text': 'VS', BL, SMALL}", 1},
         {"a picture", "{'Class': 'UImage', 'Name': 'Picture', BL, SMALL}", 1},
         {"a panel's plain surface is no picture", "{'Class': 'UImage', BL, BIG}", 0},
@@ -44,6 +44,14 @@ TEST_F(ClearPlace, TakesThePlaceThatHidesTheLeastAndNeverTheTargetWhileAnotherIs
          "{'Class': 'UButton', BL, SMALL}, {TEXT, 'Text': 'Weekend cache', BR, BIG}, {TEXT, 'Text': 'Title', TL, BIG}, "
          "{TEXT, 'Text': 'Name', TR, BIG}",
          1},
+        {"a greyed button weighs above any text",
+         "{'Class': 'UButton', 'bIsEnabled': false, BL, SMALL}, {TEXT, 'Text': 'Set bonuses', BR, BIG}, "
+         "{TEXT, 'Text': 'Title', TL, BIG}, {TEXT, 'Text': 'Name', TR, BIG}",
+         1},
+        {"and below a button that takes a touch",
+         "{'Class': 'UButton', 'bIsEnabled': false, BL, BIG}, {'Class': 'UButton', BR, SMALL}, "
+         "{'Class': 'UButton', TL, SMALL}, {'Class': 'UButton', TR, SMALL}",
+         0},
         {"never over the target while another place is free of it, however much that one hides",
          "{'Class': 'UImage', 'Name': 'Target', BL, SMALL}, {TEXT, 'Text': 'Fight', BR, BIG}, "
          "{TEXT, 'Text': 'Title', TL, BIG}, {TEXT, 'Text': 'Name', TR, BIG}",

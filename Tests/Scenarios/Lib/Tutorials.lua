@@ -26,8 +26,10 @@ end
 
 local SCREEN_AREA = 1280 * 720
 
---- What a player reads or looks at: a text with words, or a picture smaller than the scenery.
+--- What a player reads, looks at or touches: a button, taking a touch or greyed, a text with words, or a picture
+--- smaller than the scenery.
 local function seen(widget)
+  if widget:IsA "UButton" then return "button" end
   if widget:IsA "UTextBlock" then return tostring(widget:GetText()):match "%S" and "text" end
   if widget:IsA "UImage" and (widget.Brush.Texture or widget.Brush.Material) then
     local shown = box(widget)
@@ -42,8 +44,8 @@ local SCENE = {
 }
 
 --- What of the menu or popup that the popup speaks over lies under its bubble, one line each: the marks of the
---- controls that the tutorial asks for ("target ..."), the texts and the pictures, and what the scene draws
---- ("figure ..." for a face, "node ...").
+--- controls that the tutorial asks for ("target ..."), the buttons, the texts and the pictures, and what the scene
+--- draws ("figure ..." for a face, "node ...").
 function Tutorials.Hidden(popup)
   local bubble = box(popup.Bubble)
   local hidden = {}
