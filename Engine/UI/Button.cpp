@@ -47,7 +47,7 @@ void UButton::NativeOnPointerCancel(const FPointerEvent& Event) {
 
 void UButton::NativeDestruct() {
     if (!m_Finger) return;
-    m_LostFinger = m_Finger;
+    if (bTakesBackHeldPress) m_LostFinger = m_Finger;
     Release();
 }
 
@@ -114,7 +114,7 @@ REFLECT(FButtonStyle) {
 }
 
 REFLECT(UButton) {
-    FIELDS(Style, bSharesTouch, OnPressed, OnReleased, OnClicked);
+    FIELDS(Style, bSharesTouch, bTakesBackHeldPress, OnPressed, OnReleased, OnClicked);
     FUNCTIONS(IsPressed, SetStyle, SetTexture);
 }
 

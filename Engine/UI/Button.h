@@ -37,6 +37,9 @@ public:
     /// Lets the ancestors see the finger too, so that a card with a button on it can still be dragged. Such a button
     /// clicks only if the finger has stayed in place.
     bool bSharesTouch = false;
+    /// For a button that is held rather than tapped: taken off the screen under a finger that stays down, it is
+    /// pressed again when it comes back under that finger. A tapped button acts once a press, and so never is.
+    bool bTakesBackHeldPress = false;
 
     TScriptEvent<> OnPressed;
     /// Follows every press, however it ends.

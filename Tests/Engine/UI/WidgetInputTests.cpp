@@ -70,6 +70,7 @@ TEST_F(WidgetInput, AButtonTakenOffTheScreenUnderAHeldFingerTakesItBackWhenItRet
     const FVector2D Off{600, 360};
     const std::pair<const char*, std::function<void(FVector2D)>> Cases[] = {
         {"held", [](FVector2D) {}},
+        {"held on a tapped button", [](FVector2D) {}},
         {"lifted and pressed again",
          [&](FVector2D Point) {
              Viewport->InputTouch(0, Point, false);
@@ -84,6 +85,7 @@ TEST_F(WidgetInput, AButtonTakenOffTheScreenUnderAHeldFingerTakesItBackWhenItRet
     for (const auto& [What, Meanwhile] : Cases) {
         ShowTwoButtons();
         UWidget* Pair = Find("Pair");
+        Find<UButton>("A")->bTakesBackHeldPress = std::string_view(What) != "held on a tapped button";
         const FVector2D Point = CenterOf("A");
         Viewport->InputTouch(0, Point, true);
         Pair->RemoveFromParent();

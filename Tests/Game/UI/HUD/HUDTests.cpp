@@ -93,6 +93,30 @@ TEST_F(HUD, PortraitsGroupOpponentsOfOneKindAndFollowSwaps) {
     EXPECT_EQ(Screen.mPlayerPortraits->MyPortraitButtons[2]->DamageState, EPortraitButtonDamageState::KO);
 }
 
+TEST_F(HUD, OnlyTheBlockButtonTakesBackAFingerHeldWhileTheHUDWasAway) {
+    // A swap refused on its press must not happen later without another, as a cinematic takes the HUD away and
+    // brings it back under the same finger.
+    const ACombatCharacter* First = &Fight.Hero();
+    Fight.Hero().SwapCooldownRemaining = 5;
+    const FVector2D Bench = CenterOf("mPlayerPortraits.mPortraitsBox.3");
+    const FVector2D Block = CenterOf("mBlockButton");
+    UGameViewportClient::Get()->InputTouch(0, Bench, true);
+    UGameViewportClient::Get()->InputTouch(1, Block, true);
+    Fight.Run(0.2f);
+    ASSERT_TRUE(Fight.Hero().IsBlocking());
+
+    Screen.TakeHUDOffScreen();
+    Fight.Run(0.2f);
+    Fight.Hero().SwapCooldownRemaining = 0;
+    Screen.AddHUDToScreen();
+    Screen.RevealHUD();
+    Fight.Run(1);
+    EXPECT_EQ(&Fight.Hero(), First);
+    EXPECT_TRUE(Fight.Hero().IsBlocking());
+    UGameViewportClient::Get()->InputTouch(0, Bench, false);
+    UGameViewportClient::Get()->InputTouch(1, Block, false);
+}
+
 TEST_F(HUD, ASpecialsButtonAndItsMarkLightUpWithThePower) {
     EXPECT_TRUE(Screen.mPlayerSpecialMoveButton1->IsVisible());
     Fight.Hero().SetAbilityLevel(ESpecialAbilities::SPECIAL1, 0);

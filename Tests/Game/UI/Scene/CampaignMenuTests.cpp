@@ -1,3 +1,5 @@
+#include "Profile/PlayerProfile.h"
+#include "Progression/TutorialManager.h"
 #include "Store/Price.h"
 #include "Support/Engine/Touches.h"
 #include "Support/Game/OnlineGame.h"
@@ -9,6 +11,8 @@
 #include "UI/Frontend/Menus/CampaignMenu.h"
 #include "UI/Frontend/Popups/StorePopup.h"
 #include "UI/Image.h"
+#include "UI/Scene/CampaignBattleLadder.h"
+#include "World/Visual/ScreenBox.h"
 
 namespace {
 
@@ -58,6 +62,32 @@ TEST_F(CampaignMenu, ALadderOpensItsSummaryWhichHoldsTheBackButtonOnlyWhileItSho
     EXPECT_TRUE(Menus().BackButtonOverride.IsBound());
     Menu->CloseMenu();
     EXPECT_FALSE(Menus().BackButtonOverride.IsBound());
+}
+
+TEST_F(CampaignMenu, AHintThatCallsTheNextBattleIsAboutTheShownLaddersNextNodeAlone) {
+    // With the first ladder won, its boss is still unlocked: it is a node of the map, not what the hint asks for.
+    auto& Battles = Menu->CampaignMenuData.campaignList[0].battleListByDifficulty[0].battleList;
+    const auto Boss = std::ranges::find(Battles, EBattleType::Boss, &FCampaignNodeData::battleType);
+    ASSERT_TRUE(Boss != Battles.end() && Boss + 1 != Battles.end());
+    for (auto Battle = Battles.begin(); Battle != Boss + 1; ++Battle)
+        Battle->progressionState = ECampaignProgressionState::Completed;
+    (Boss + 1)->progressionState = ECampaignProgressionState::Unlocked;
+    Menu->SetAndInitChapter(0, (Boss + 1)->battleID);
+    Profile().GetTutorialManager()->SetTutorialMenu(EMenuType::EMT_PreFightMenu);
+    Engine->Run(0.1f);
+
+    const ACampaignBattleLadder* Shown = Menu->GetCurCampaignBattleLadder();
+    ASSERT_TRUE(Shown && Shown->GetLastBattleUnlocked());
+    ASSERT_EQ(Shown->GetLastBattleUnlocked()->GetBattleID(), (Boss + 1)->battleID);
+    std::vector<FSceneSight> Sights;
+    Menu->CollectSceneSights(Sights);
+    std::vector<FVector2D> Targets;
+    for (const FSceneSight& Sight : Sights) {
+        if (Sight.bTarget) Targets.push_back(Sight.Box.GetCenter());
+    }
+    const FRect Next = GetActorScreenBox(*Shown->GetLastBattleUnlocked());
+    ASSERT_FALSE(Next.IsEmpty());
+    EXPECT_EQ(Targets, std::vector{Next.GetCenter()});
 }
 
 TEST_F(CampaignMenu, HeroicNeedsUnlockingAndARetry) {

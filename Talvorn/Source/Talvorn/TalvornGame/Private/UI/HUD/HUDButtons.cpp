@@ -25,6 +25,7 @@ void UUMGHUDBlockButton::Initialize() {
     Super::Initialize();
     BlockButtonInitialized = true;
     if (!mBlockButton) return;
+    mBlockButton->bTakesBackHeldPress = true;
     mBlockButton->OnPressed.Add(this, &ThisClass::OnBlockButtonPressed);
     mBlockButton->OnReleased.Add(this, &ThisClass::OnBlockButtonReleased);
 }

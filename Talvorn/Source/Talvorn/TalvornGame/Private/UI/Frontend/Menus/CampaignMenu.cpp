@@ -226,11 +226,13 @@ void UCampaignMenu::CollectSceneSights(std::vector<FSceneSight>& Sights) const {
     Super::CollectSceneSights(Sights);
     const UWorld* World = GetWorld();
     if (!World) return;
+    // The battle the hint calls for is the shown ladder's; the other ladders' last open nodes are battles won.
+    const ACampaignBattleNodeBase* Next = m_bTutorialCallsBattle && mCurCampaignBattleLadder
+                                              ? mCurCampaignBattleLadder->GetLastBattleUnlocked()
+                                              : nullptr;
     for (const ACampaignBattleLadder* Ladder : World->GetActors<ACampaignBattleLadder>()) {
-        const ACampaignBattleNodeBase* Next = Ladder->GetLastBattleUnlocked();
         for (const ACampaignBattleNodeBase* Node : Ladder->BattleNodes) {
-            if (Node)
-                Sights.push_back({.Box = GetActorScreenBox(*Node), .bTarget = m_bTutorialCallsBattle && Node == Next});
+            if (Node) Sights.push_back({.Box = GetActorScreenBox(*Node), .bTarget = Node == Next});
         }
     }
 }
