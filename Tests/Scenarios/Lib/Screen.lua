@@ -1,11 +1,13 @@
 -- What every screen of the frontend must be: once a change of menu is over, a current menu that is shown and ready.
 local Screen = {}
 
---- Whether a change of menu is under way: the current one leaving, or the next one loading.
+--- Whether a change of menu is under way: the current one leaving, the next one loading, or the level changing, whose
+--- fade to black discards the menus a frame before the next level opens.
 function Screen.Changing()
   local manager = game.m_MenuManager
   local loading = manager.MenuLoadingWidget
-  return manager.m_LeavingMenu ~= nil or (loading ~= nil and loading:IsOnScreen())
+  local fade = manager.LoadingFadeWidget
+  return manager.m_LeavingMenu ~= nil or (loading ~= nil and loading:IsOnScreen()) or (fade ~= nil and fade:IsOnScreen())
 end
 
 --- Nil when the screen is as it must be, or why not.
