@@ -4,6 +4,7 @@
 #include "Catalogue/CharacterCardData.h"
 #include "Combat/CombatCharacterPower.h"
 #include "Core/Random.h"
+#include "Effects/AccountEffectDefinition.h"
 #include "Effects/BuffComponent.h"
 #include "Effects/FightModifierBase.h"
 #include "EffectsFight.h"
@@ -298,6 +299,13 @@ TEST(Effects, AChanceOfAHitsEffectPassesADrawEqualToIt) {
     EXPECT_EQ(Giving(&FFighter::CanMakeHitUnblockable)(Fight), 1);
     EXPECT_EQ(Giving(&FFighter::CanMakeHitUnblockable)(Fight), 1);
     EXPECT_EQ(Giving(&FFighter::CanMakeHitUnblockable)(Fight), 0);
+}
+
+TEST(Effects, AccountEffectsAndFightModifiersBelongToTheWorldBeingPlayed) {
+    FFight Fight;
+    EXPECT_EQ(MakeFromJson<UAccountEffectDefinition>("AccountEffectDefinition_", "Shards", "")->GetWorld(),
+              &Fight.World());
+    EXPECT_EQ(MakeModifier("DOT", "")->GetWorld(), &Fight.World());
 }
 
 TEST(Effects, ASecondBanDoesNotLiftTheFirst) {
