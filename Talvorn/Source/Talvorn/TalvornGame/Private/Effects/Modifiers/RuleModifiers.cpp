@@ -73,7 +73,6 @@ REFLECT(UFightModifier_DisallowMisc) {
 }
 
 void UFightModifier_DisallowMisc::OnAddedToFightSetup() {
-    // A modifier that bans nothing lifts no other modifier's ban, whichever comes first in the battle's list.
     FGlobalFightModifiers& Switches = UPersistentGameData::Get().GlobalFightModifiers;
     for (const bool bIsPlayer : GetAffectedSides(*this)) {
         (bIsPlayer ? Switches.PlayerGearDisabled : Switches.AIGearDisabled) |= DisableGear;
