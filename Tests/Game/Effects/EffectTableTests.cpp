@@ -308,14 +308,21 @@ TEST(Effects, AccountEffectsAndFightModifiersBelongToTheWorldBeingPlayed) {
     EXPECT_EQ(MakeModifier("DOT", "")->GetWorld(), &Fight.World());
 }
 
-TEST(Effects, ASecondBanDoesNotLiftTheFirst) {
+TEST(Effects, TheLastBareHandsRuleDecidesForItsSides) {
     FOfflineGame Game;
     UPersistentGameData& Next = UPersistentGameData::Get();
     Next.AddFightModifiers({MakeModifier("DisallowMisc", "'DisableGear':true,'WhoIsAffected':'Player'"),
                             MakeModifier("DisallowMisc", "'DisableHealing':true")});
-    EXPECT_TRUE(Next.GlobalFightModifiers.PlayerGearDisabled);
+    EXPECT_FALSE(Next.GlobalFightModifiers.PlayerGearDisabled) << "the second rule, for both sides, allows gear";
+    EXPECT_TRUE(Next.GlobalFightModifiers.PlayerHealingDisabled);
     EXPECT_TRUE(Next.GlobalFightModifiers.AIHealingDisabled);
     EXPECT_FALSE(Next.GlobalFightModifiers.AIGearDisabled);
+
+    // A later batch runs every stored rule again, in order, so the last one still decides.
+    Next.AddFightModifiers({MakeModifier("DisallowMisc", "'DisableGear':true,'WhoIsAffected':'AI'")});
+    EXPECT_TRUE(Next.GlobalFightModifiers.AIGearDisabled);
+    EXPECT_FALSE(Next.GlobalFightModifiers.AIHealingDisabled);
+    EXPECT_TRUE(Next.GlobalFightModifiers.PlayerHealingDisabled);
 }
 
 TEST(EffectTexts, NoneIsMissingOrKeepsAPlaceholder) {
