@@ -224,6 +224,7 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
         {"display name of a million letters", DisplayName(FString(1'000'000, 'a'))},
         {"user name of 16 letters", Identity("username", FString(16, 'a'))},
         {"display name with four marks on a letter", DisplayName("Za\u0301\u0302\u0303\u0304")},
+        {"user name with a NUL", Identity("username", std::string_view("Bo\0b", 4))},
     };
     const auto State = [&] {
         return WriteJson(Player.Send("get", "/accounts/me").Body) + WriteJson(Player.Send("get", Profile).Body);
@@ -233,6 +234,11 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
         const FTestReply Reply = Player.Send("put", Case.Sent.first, Case.Sent.second);
         EXPECT_TRUE(Reply.Status >= 400 && Reply.Status < 470) << Case.What << ": " << Reply.Status;
         EXPECT_TRUE(Reply["orvex_error"].IsNumber() && Reply["msg"].IsString()) << Case.What;
+    }
+    // The same in JSON, whose reader keeps a text only up to its NUL: the name would have been "Bo".
+    for (const char* Json : {R"({"username":"Bo\u0000b"})", R"({"user\u0000name":"Bob"})"}) {
+        const FTestReply Reply = Player.SendBytes("put", "/accounts/me/identity", Json, "application/json");
+        EXPECT_TRUE(Reply.Status >= 400 && Reply.Status < 470) << Json << ": " << Reply.Status;
     }
     EXPECT_EQ(State(), Before);
 
