@@ -249,6 +249,45 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
         EXPECT_TRUE(Player.Send("put", Profile, DisplayName(Fine).second).IsOk()) << Fine;
 }
 
+// Persian keeps two joining letters apart with a non-joiner, and Devanagari shows a half form with either joiner after
+// its virama; anywhere else a joiner shows nothing, and is refused as the other invisible characters are.
+TEST_F(AccountTest, ANameHoldsAJoinerOnlyWhereItChangesHowItsLettersAreDrawn) {
+    const struct {
+        const char* What;
+        const char* Name;
+        bool bTaken;
+    } Cases[] = {
+        {"a non-joiner between two letters that join", "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", true},
+        {"a non-joiner before a letter that joins only behind it", "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627", true},
+        {"a non-joiner past a mark that lets the joining through", "\u0628\u064E\u200C\u0628", true},
+        {"a non-joiner after a virama", "\u0915\u094D\u200C\u0937", true},
+        {"a joiner after a virama", "\u0915\u094D\u200D\u0937", true},
+        {"a non-joiner first", "\u200C\u0639\u0644\u06CC", false},
+        {"a non-joiner last", "\u0639\u0644\u06CC\u200C", false},
+        {"a non-joiner after a letter that joins nothing after it", "\u062F\u0627\u200C\u0648\u062F", false},
+        {"a non-joiner between Latin letters", "Ada\u200CLee", false},
+        {"two non-joiners", "\u0639\u0644\u06CC\u200C\u200C\u0631\u0636\u0627", false},
+        {"a joiner between letters that join", "\u0639\u0644\u06CC\u200D\u0631\u0636\u0627", false},
+        {"a joiner between emoji", "\U0001F469\u200D\U0001F4BB", false},
+        {"a joiner last", "\u0915\u094D\u0937\u200D", false},
+    };
+    for (const auto& Case : Cases) {
+        const FTestReply Reply = Player.Send("put", "/accounts/me/identity", FJsonObject{{"username", Case.Name}});
+        EXPECT_EQ(Reply.IsOk(), Case.bTaken) << Case.What << ": " << WriteJson(Reply.Body);
+        if (!Case.bTaken) {
+            EXPECT_THAT(Reply["msg"].AsString(), testing::HasSubstr("invisible")) << Case.What;
+        }
+    }
+
+    // The look-alike check reads a name without its joiners.
+    ASSERT_TRUE(
+        Player.Send("put", "/accounts/me/identity", FJsonObject{{"username", "\u0639\u0644\u06CC\u0631\u0636\u0627"}})
+            .IsOk());
+    const FTestReply Joined = Other.Send("put", "/accounts/me/identity",
+                                         FJsonObject{{"username", "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627"}});
+    EXPECT_EQ(Joined.GetError(), EServerError::DuplicateUsername) << WriteJson(Joined.Body);
+}
+
 TEST_F(AccountTest, ABanEndsCallsAndSignIns) {
     Arrange([](FCall& Call) { Call.Document("account")["state"] = "banned"; });
     for (const FTestReply& Reply : {Player.Send("get", "/notifications"), Player.SignIn("device-1")}) {
