@@ -20,7 +20,7 @@ constexpr int64 DefeatReward = 500;
 /// time zone. A defeat that pays after that day is over begins the next one.
 constexpr FTimespan RaidPayDay(FTimespan::TicksPerDay);
 constexpr const char* PaidForAnotherRaid =
-    "You were paid for another raid less than a day ago, so this defeat pays you nothing.";
+    "You were paid for another raid less than a day ago, so felling this enemy pays you nothing.";
 
 /// The type of the battle that follows, or empty after the last.
 FString NextBattleType(FCall& Call, const FString& Type) {

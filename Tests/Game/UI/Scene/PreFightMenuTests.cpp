@@ -186,22 +186,26 @@ TEST_F(MatchResults, ExperienceCountsAcrossLevelsAndSkipsFightersWithoutBothCard
 }
 
 // A raid's defeat that the back end paid nothing for, as the player was paid for another raid that day, shows its
-// reason where a loss shows its advice, and no rewards.
-TEST_F(MatchResults, AWinThatPaidNothingSaysWhy) {
+// reason where a loss shows its advice, and no rewards. The fight may be lost, too, when another member's damage came
+// in meanwhile and the enemy fell all the same: the reason then takes the advice's place.
+TEST_F(MatchResults, AFelledEnemyThatPaidNothingSaysWhyAfterAWinOrALoss) {
     auto* Results = NewObject<UMatchResultsMenuData>();
     Results->mode = EGameModeType::Raid;
-    Results->bWin = true;
     Results->rewardsNote = "Paid for another raid.";
     auto* Popup = Popups().CreatePopupAs<UMatchResultsPopup>(EPopupType::EPT_MatchResultsPopup);
     Popup->SetData(Results);
     Popups().AddPopupToQueue(Popup);
     WaitForPopup();
 
-    const auto* Advice = Cast<UTextBlock>(UGameViewportClient::Get()->FindWidget("Advice"));
-    ASSERT_NE(Advice, nullptr);
-    EXPECT_TRUE(Advice->IsVisible());
-    EXPECT_EQ(Advice->GetText().ToString(), "Paid for another raid.");
-    EXPECT_FALSE(UGameViewportClient::Get()->FindWidget("RewardsSection")->IsVisible());
+    for (const bool bWin : {true, false}) {
+        Results->bWin = bWin;
+        Popup->SetData(Results);
+        const auto* Advice = Cast<UTextBlock>(UGameViewportClient::Get()->FindWidget("Advice"));
+        ASSERT_NE(Advice, nullptr);
+        EXPECT_TRUE(Advice->IsVisible()) << bWin;
+        EXPECT_EQ(Advice->GetText().ToString(), "Paid for another raid.") << bWin;
+        EXPECT_FALSE(UGameViewportClient::Get()->FindWidget("RewardsSection")->IsVisible()) << bWin;
+    }
 }
 
 TEST_F(MatchResults, EachRewardShowsItsOwnWidgetAndANewRewardReplacesIt) {
