@@ -83,6 +83,41 @@ TEST_F(Touch, SwipesChainOnlySoFar) {
     EXPECT_EQ(DamageTo(Fight.Foe()), 60);
 }
 
+// A tap in a swipe's window starts a combo while the swipes have combos left, is the swipe's own follow-up where the
+// window allows no combo, and does nothing where it allows one but none is left.
+TEST_F(Touch, ATapInASwipesWindowGoesOnlyWhereTheWindowAndTheComboCountLetIt) {
+    using enum EPlayerState;
+    const struct {
+        FVector2D Direction;
+        int32 CombosAfterSwipe;
+        EPlayerState Window, Then;
+    } Cases[] = {
+        {Fight.Right, 1, DashAttackWindow, ComboAttack},
+        {Fight.Right, 0, DashAttackWindow, DashAttackRecovery},
+        {Fight.Down, 0, LowAttackWindow, LowAttack},
+    };
+    ACombatCharacter& Hero = Fight.Hero();
+    for (const auto& [Type, Name] :
+         {std::pair{DashForwardAttack, "Dash"}, std::pair{ECombatAttackType::LowAttack, "Low"}}) {
+        UCombatAttackBase* Attack =
+            NewObject<UCombatAttackBase>(&Hero, LoadClass(FString("/Test/Combat/FollowUps/") + Name));
+        Attack->RegisterComponent();
+        Attack->InitializeForCombat();
+        Hero.Attacks[0][Type] = Attack;
+    }
+
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << EnumName(Case.Window) << " with " << Case.CombosAfterSwipe << " combos");
+        Hero.SetMaxNumberOfCombosAfterSwipe(Case.CombosAfterSwipe);
+        Fight.Swipe(Case.Direction);
+        Fight.RunUntil([&] { return Fight.HeroState() == Case.Window; }, 1.0f);
+        Fight.Tap();
+        Fight.RunUntil([&] { return Fight.HeroState() != Case.Window; }, 1.0f);
+        EXPECT_EQ(EnumName(Fight.HeroState()), EnumName(Case.Then));
+        Fight.RunUntilHeroIsFree();
+    }
+}
+
 TEST_F(Touch, TwoFingersBlockUntilTheyLift) {
     Fight.HoldTwoFingers(true);
     FoeJabs();
@@ -136,9 +171,10 @@ TEST_F(Touch, ATagOutOfAComboBringsTheTeammateInStriking) {
     ACombatCharacter& First = Fight.Hero();
     ACombatCharacter* Second = First.GetTeammates().front();
     Fight.Tap();
-    First.AttemptTagAttackSwap(Second, false);
+    // The tag cuts the combo short: the jab under way never lands.
+    EXPECT_TRUE(First.AttemptTagAttackSwap(Second, false));
     Fight.RunUntil([&] { return &Fight.Hero() == Second; }, 0.4f);
-    EXPECT_EQ(DamageTo(Fight.Foe()), 20);
+    EXPECT_EQ(DamageTo(Fight.Foe()), 0);
     EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.4f, Latency);
 
     // The touches are now the teammate's.
