@@ -1,5 +1,6 @@
 #include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
+#include "Core/Application.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -496,7 +497,7 @@ TEST_F(LeagueMenus, AnEnemyShowsItsHealthAsAWholePercentAndTheThreatOfItsCharact
     EXPECT_EQ(Threat->GetText().ToString(), fmt::format("THREAT: {}", Plain));
 }
 
-TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
+TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeftUntilTheDataComesAgain) {
     Found("Test Wardens");
     Profile().GetLeagueManager()->PlayerLeague.ProgressionData.server_data.MercenaryUpgradeLevel = 2;
     Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
@@ -546,6 +547,12 @@ TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
         ++Step;
     }
     Game().GetPopupMgr()->ClearPopupQueue();
+    Engine->Run(0.5f);
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/set_mercenary"), 0) << "the picks live in the menu only";
+    Menu->RefreshOnlineData();
+    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+    Engine->Run(0.5f);
+    EXPECT_EQ(Shown(), std::vector<UItemData*>(3, nullptr)) << "the league's data again, where nobody is lent";
 }
 
 TEST_F(LeagueMenus, TheHubZoomsBackInOnlyFromTheSubMenusItZoomsOutTo) {
