@@ -44,8 +44,14 @@ return {
       self.Outcome:SetText(text(won and "Victory" or "Defeat"))
       self.Outcome:SetColorAndOpacity(won and color.Gold or color.Bad)
       self.Rays:SetShown(won)
-      self.Advice:SetShown(not won)
-      if not won then self.Advice:SetText(self.DefeatMessages[math.random(#self.DefeatMessages)]) end
+      -- After a win the back end may say why it paid less than the fight earns.
+      local note = self.Data.rewardsNote
+      self.Advice:SetShown(not won or note ~= "")
+      if not won then
+        self.Advice:SetText(self.DefeatMessages[math.random(#self.DefeatMessages)])
+      elseif note ~= "" then
+        self.Advice:SetText(note)
+      end
 
       local level = self.Data.postMatchAccountLevel
       local rose = level > self.Data.preMatchAccountLevel
