@@ -154,8 +154,7 @@ assert(text_of "SelectMemberText" == "Officers and the leader manage the members
 screenshot("league_roster_member")
 back "LeagueHubMenu"
 
--- Mercenaries: the bots' list, then one of the player's characters picked for slot 0, which the menu shows and sends
--- nowhere, so that the slot is empty again when the menu is opened again.
+-- Mercenaries: the bots' list, then one of the player's characters lent from slot 0, still there when reopened.
 Menus.Tap "MercenariesButton"
 Menus.WaitFor "MercMenu"
 Menus.Tap "LeagueMercenariesButton"
@@ -167,15 +166,14 @@ wait_until(function() return tap_point "UItemSelectPopup.CardBox.1" end, 10, "th
 screenshot("league_mercenary_picker")
 -- A card's price tag picks it, as a tap on the card does.
 tap "UItemSelectPopup.CardBox.1.SelectBtn"
-wait_until(function() return rows "MercSlot0" == 1 and Menus.Ready "MercMenu" and not widget "UItemSelectPopup" end,
-  10, "the picked character in slot 0")
-wait(0.5)
-assert(count_calls "set_mercenary" == 0, "the pick was sent")
+wait_until(function() return rows "MercSlot0" == 1 and Menus.Ready "MercMenu" end, 10, "the lent character in slot 0")
+wait_until(function() return count_calls "set_mercenary" == 1 and not widget "UItemSelectPopup" end, 10,
+  "the lending sent")
 screenshot("league_mercenaries_mine")
 back "LeagueHubMenu"
 Menus.Tap "MercenariesButton"
 Menus.WaitFor "MercMenu"
-assert(rows "MercSlot0" == 0, "the slot keeps a pick that the league never had")
+assert(rows "MercSlot0" == 1, "the slot keeps its character")
 back "LeagueHubMenu"
 
 -- Perks: the second tree, a point spent and taken back.

@@ -1,6 +1,5 @@
 #include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
-#include "Core/Application.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -497,7 +496,7 @@ TEST_F(LeagueMenus, AnEnemyShowsItsHealthAsAWholePercentAndTheThreatOfItsCharact
     EXPECT_EQ(Threat->GetText().ToString(), fmt::format("THREAT: {}", Plain));
 }
 
-TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeftUntilTheDataComesAgain) {
+TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
     Found("Test Wardens");
     Profile().GetLeagueManager()->PlayerLeague.ProgressionData.server_data.MercenaryUpgradeLevel = 2;
     Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
@@ -547,12 +546,6 @@ TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeftUntilThe
         ++Step;
     }
     Game().GetPopupMgr()->ClearPopupQueue();
-    Engine->Run(0.5f);
-    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/set_mercenary"), 0) << "the picks live in the menu only";
-    Menu->RefreshOnlineData();
-    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
-    Engine->Run(0.5f);
-    EXPECT_EQ(Shown(), std::vector<UItemData*>(3, nullptr)) << "the league's data again, where nobody is lent";
 }
 
 TEST_F(LeagueMenus, TheHubZoomsBackInOnlyFromTheSubMenusItZoomsOutTo) {

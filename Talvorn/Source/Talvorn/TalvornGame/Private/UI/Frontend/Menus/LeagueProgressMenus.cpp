@@ -427,8 +427,12 @@ void UMercMenu::OnPicked(UItemData* Picked) {
         if (Card->BaseCharacterName == Chosen->BaseCharacterName)
             Card->MercenaryInfo->CurrentMercSlot = SelectedMercSlot;
     }
-    // The slots show the pick until the menu's data comes again; the lending itself is sent from the selection menu.
     Redraw();
+    // The pick is the player's lending: the back end keeps it, and a refusal shows what it keeps.
+    GetOnlineGameData()->SetMercenary(Chosen->Name.ToString(), SelectedMercSlot, {this, [this](bool bSuccess) {
+                                                                                      if (!bSuccess)
+                                                                                          RefreshOnlineData();
+                                                                                  }});
 }
 
 void UMercMenu::BeginBuildOn() {

@@ -107,8 +107,7 @@ private:
     FString m_Buying;
 };
 
-/// The player's mercenary slots with the characters the league has from them, and the characters that the others
-/// lend. A slot changed here shows the pick until the menu's data comes again; nothing is sent.
+/// The player's mercenary slots, which lend the league their characters, and the characters that the others lend.
 class UMercMenu : public UMenuBase {
     DECLARE_CLASS(UMercMenu, UMenuBase)
 public:
