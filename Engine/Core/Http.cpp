@@ -18,6 +18,7 @@ constexpr size_t MaxReplyBytes = 64 << 20;
 
 /// Transfers are made and ended on the game thread.
 int32 TransfersUnderWay = 0;
+float DefaultTimeoutSeconds = 30;
 
 /// One request on its way.
 class FTransfer {
@@ -73,7 +74,8 @@ private:
         curl_easy_setopt(m_Easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(m_Easy, CURLOPT_CUSTOMREQUEST, Request.Verb.c_str());
         curl_easy_setopt(m_Easy, CURLOPT_HTTPHEADER, m_Headers);
-        curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, long(std::max(CeilToInt(Request.TimeoutSeconds * 1000), 1)));
+        curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS,
+                         long(std::max(CeilToInt(Request.TimeoutSeconds.value_or(DefaultTimeoutSeconds) * 1000), 1)));
         curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(m_Easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &FTransfer::Receive);
@@ -123,6 +125,14 @@ void SendHttpRequest(const FHttpRequest& Request, FHttpCompletion OnComplete) {
         }
         return Transfer != nullptr;
     });
+}
+
+void SetHttpTimeout(float Seconds) {
+    if (Seconds > 0) DefaultTimeoutSeconds = Seconds;
+}
+
+float GetHttpTimeout() {
+    return DefaultTimeoutSeconds;
 }
 
 FHttpResponse SendHttpRequestBlocking(const FHttpRequest& Request) {

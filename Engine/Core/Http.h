@@ -2,13 +2,16 @@
 
 #include "Core/Delegate.h"
 
+#include <optional>
+
 struct FHttpRequest {
     FString Url{};
     FString Verb = "GET";
     std::vector<std::pair<FString, FString>> Headers{};
     FString Body{};
-    /// For the whole exchange.
-    float TimeoutSeconds = 30;
+    /// For the whole exchange. Without one, the request takes the time-out that stands when it is sent
+    /// (`SetHttpTimeout`).
+    std::optional<float> TimeoutSeconds{};
     /// Whether the game waits for the reply, so that a run without a window keeps to real time while the request is
     /// under way (`FOutsideWait`). A request sent in the background, whose reply no game time-out races, says false.
     bool bGameWaits = true;
@@ -34,6 +37,11 @@ FHttpResponse SendHttpRequestBlocking(const FHttpRequest& Request);
 /// Ticks the core ticker until every request sent so far has completed, for at most that long: for what the program
 /// hands to the network as it ends, such as the last batch of analytics events. True when none is left.
 bool FinishHttpRequests(double Seconds);
+
+/// The time-out of every request sent from now on that brings none of its own; 30 s until it is set. Zero or less
+/// leaves it as it was.
+void SetHttpTimeout(float Seconds);
+float GetHttpTimeout();
 
 /// Percent-encodes every byte but letters, digits and "-._~".
 FString UrlEncode(std::string_view Text);

@@ -1,8 +1,30 @@
 #include "Object/Enum.h"
 
 #include <cstdlib>
+#include <map>
 
 #include "Core/Strings.h"
+
+namespace {
+
+using FEnumTable = std::map<FString, const FEnum& (*)(), FLessIgnoreCase>;
+
+FEnumTable& GetEnumTable() {
+    static FEnumTable Table;
+    return Table;
+}
+
+}  // namespace
+
+FEnumRegistration::FEnumRegistration(std::string_view Name, const FEnum& (*Describe)()) {
+    GetEnumTable().emplace(FString(Name), Describe);
+}
+
+const FEnum* FindEnum(std::string_view Name) {
+    const FEnumTable& Table = GetEnumTable();
+    const auto Found = Table.find(Name);
+    return Found == Table.end() ? nullptr : &Found->second();
+}
 
 FEnum::FEnum(std::string_view Name, std::string_view Declaration) : m_Name(Name) {
     int32 Next = 0;

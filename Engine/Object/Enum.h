@@ -1,20 +1,33 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "Core/CoreTypes.h"
 
-/// Declares a scoped enumeration whose values know their names. Use it at namespace scope. An explicit value is an
-/// integer, `1 << n` or an earlier name.
-#define DECLARE_ENUM(Name, ...)                       \
-    enum class Name : int32 { __VA_ARGS__ };          \
-    inline const FEnum& DescribeEnum(Name) {          \
-        static const FEnum Enum(#Name, #__VA_ARGS__); \
-        return Enum;                                  \
-    }                                                 \
+/// Declares a scoped enumeration whose values know their names, and which `FindEnum` finds by its name from the start
+/// of the program. Use it at namespace scope. An explicit value is an integer, `1 << n` or an earlier name.
+#define DECLARE_ENUM(Name, ...)                                                                                    \
+    enum class Name : int32 { __VA_ARGS__ };                                                                       \
+    inline const FEnum& DescribeEnum(Name) {                                                                       \
+        static const FEnum Enum(#Name, #__VA_ARGS__);                                                              \
+        return Enum;                                                                                               \
+    }                                                                                                              \
+    inline const FEnumRegistration Name##_EnumRegistration(#Name,                                                  \
+                                                           []() -> const FEnum& { return DescribeEnum(Name()); }); \
     static_assert(true)
+
+class FEnum;
+
+/// Enters an enumeration into the table behind `FindEnum`, when the program starts.
+struct FEnumRegistration {
+    FEnumRegistration(std::string_view Name, const FEnum& (*Describe)());
+};
+
+/// A declared enumeration by its name, in any case, wherever it is declared. Null when there is none.
+const FEnum* FindEnum(std::string_view Name);
 
 /// The names of an enumeration's values.
 class FEnum {

@@ -175,6 +175,7 @@ void FWindow::PumpEvents(UEngine& Engine) {
     for (SDL_Event Event; SDL_PollEvent(&Event);) {
         if (!m_Parts->Console.Handle(Event, Engine)) m_Parts->Input.Handle(Event, Engine, Size, Area);
     }
+    m_Parts->Input.Update(Engine);
     m_Parts->Speakers->Update();
 }
 

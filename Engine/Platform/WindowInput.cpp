@@ -65,7 +65,12 @@ void FWindowInput::Handle(const SDL_Event& Event, UEngine& Engine, FVector2D Win
 }
 
 void FWindowInput::ReleaseAll(UEngine& Engine) {
+    m_bHoldWanted = false;
     for (const ESource Source : {ESource::Mouse, ESource::Hold, ESource::Finger}) Release(Engine, Source);
+}
+
+void FWindowInput::Update(UEngine& Engine) {
+    if (m_bHoldWanted) PressHoldWhereFree(Engine);
 }
 
 void FWindowInput::HandleKey(const SDL_KeyboardEvent& Key, UEngine& Engine) {
@@ -103,12 +108,20 @@ void FWindowInput::Release(UEngine& Engine, ESource Source, std::optional<SDL_Fi
 }
 
 void FWindowInput::SetHold(UEngine& Engine, bool bDown) {
+    m_bHoldWanted = bDown;
     if (!bDown) return Release(Engine, ESource::Hold);
+    PressHoldWhereFree(Engine);
+}
+
+void FWindowInput::PressHoldWhereFree(UEngine& Engine) {
+    if (std::ranges::find(m_Slots, ESource::Hold, &FSlot::Source) != m_Slots.end()) return;
     UGameViewportClient& Viewport = *Engine.GetGameViewport();
     Viewport.UpdateLayout();
+    // The hold is for a fight's ring, which no widget covers; over a menu it would tap whatever lies there. Both
+    // fingers come down together, or one alone would be a tap.
+    const auto IsFree = [&](FVector2D Point) { return !Viewport.HitTest(Point * Engine.GetViewportSize()); };
+    if (!std::ranges::all_of(HoldPoints, IsFree)) return;
     for (SDL_FingerID Id = 0; Id < std::ssize(HoldPoints); ++Id) {
-        // The hold is for a fight's ring, which no widget covers; over a menu it would tap whatever lies there.
-        const FVector2D Point = HoldPoints[Id] * Engine.GetViewportSize();
-        if (!Viewport.HitTest(Point)) Press(Engine, ESource::Hold, Id, Point);
+        Press(Engine, ESource::Hold, Id, HoldPoints[Id] * Engine.GetViewportSize());
     }
 }

@@ -9,6 +9,9 @@ public:
     /// Area is the part of the window that shows the viewport, in the same units as WindowSize.
     void Handle(const SDL_Event& Event, UEngine& Engine, FVector2D WindowSize, const SDL_Rect& Area);
     void ReleaseAll(UEngine& Engine);
+    /// Once a frame: a hold that found its place covered comes down as soon as the place is clear, so that Space or
+    /// the right button held through a loading screen or an opening holds the fight's ring once it is there.
+    void Update(UEngine& Engine);
 
 private:
     /// What holds a touch slot down.
@@ -26,8 +29,10 @@ private:
     bool Move(UEngine& Engine, ESource Source, SDL_FingerID Id, FVector2D Position);
     void Release(UEngine& Engine, ESource Source, std::optional<SDL_FingerID> Id = {});
     void SetHold(UEngine& Engine, bool bDown);
+    void PressHoldWhereFree(UEngine& Engine);
 
     std::array<FSlot, NumTouchSlots> m_Slots;
     FVector2D m_Mouse;
+    bool m_bHoldWanted = false;
     bool m_bMinimized = false;
 };

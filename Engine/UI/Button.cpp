@@ -55,6 +55,12 @@ void UButton::ResumePress(int32 Finger) {
     if (m_LostFinger == Finger && !m_Finger) Press(Finger);
 }
 
+bool UButton::TakeUpRestingFinger(int32 Finger) {
+    if (!bTakesBackHeldPress || m_Finger) return false;
+    Press(Finger);
+    return true;
+}
+
 void UButton::Press(int32 Finger) {
     m_LostFinger.reset();
     m_Finger = Finger;

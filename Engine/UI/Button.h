@@ -25,6 +25,9 @@ public:
     bool HasLostPressOf(int32 Finger) const { return m_LostFinger == Finger; }
     /// Takes up such a press again, as a new press would, when the button is back under that finger.
     void ResumePress(int32 Finger);
+    /// Takes up the press of a finger that was already down, and has rested, where the button came on the screen. Only
+    /// a button that takes back a held press does.
+    bool TakeUpRestingFinger(int32 Finger);
     void SetStyle(const FButtonStyle& InStyle) { Style = InStyle; }
     /// Shows the texture in every state.
     void SetTexture(UTexture2D* Texture);

@@ -3,8 +3,10 @@
 #include "Core/Strings.h"
 #include "Object/ObjectHeap.h"
 #include "UI/Button.h"
+#include "UI/Panels.h"
 #include "UI/TouchRouter.h"
 #include "World/Engine.h"
+#include "World/World.h"
 
 #include <algorithm>
 #include <limits>
@@ -63,9 +65,9 @@ void UGameViewportClient::MakeCurrent() {
     GCurrentViewport = this;
 }
 
-void UGameViewportClient::AddViewportWidget(UWidget& Widget, int32 ZOrder) {
+void UGameViewportClient::AddViewportWidgetContent(UWidget& Widget, int32 ZOrder) {
     if (Widget.m_bInViewport) return;
-    Widget.RemoveFromParent();
+    if (UPanelWidget* Parent = Widget.GetParent()) Parent->RemoveChild(&Widget);
     Widget.EnsureInitialized();
     Widget.m_bInViewport = true;
     Widget.m_ZOrder = ZOrder;
@@ -74,7 +76,7 @@ void UGameViewportClient::AddViewportWidget(UWidget& Widget, int32 ZOrder) {
     Widget.JoinLiveTree();
 }
 
-void UGameViewportClient::RemoveViewportWidget(UWidget& Widget) {
+void UGameViewportClient::RemoveViewportWidgetContent(UWidget& Widget) {
     if (!std::exchange(Widget.m_bInViewport, false)) return;
     std::erase(m_Layers, &Widget);
     Widget.LeaveLiveTree();
@@ -84,7 +86,19 @@ void UGameViewportClient::RemoveViewportWidget(UWidget& Widget) {
 void UGameViewportClient::RemoveAllViewportWidgets() {
     m_Touches->CancelAll();
     m_Focus = nullptr;
-    for (UWidget* Widget : GetViewportWidgets()) RemoveViewportWidget(*Widget);
+    for (UWidget* Widget : GetViewportWidgets()) RemoveViewportWidgetContent(*Widget);
+}
+
+void UGameViewportClient::RemoveWidgetsOfWorld(const UWorld& World) {
+    m_Touches->CancelAll();
+    m_Focus = nullptr;
+    for (UWidget* Widget : GetViewportWidgets()) {
+        if (IsWidgetOfWorld(*Widget, World)) RemoveViewportWidgetContent(*Widget);
+    }
+}
+
+bool UGameViewportClient::IsWidgetOfWorld(const UWidget& Widget, const UWorld& World) {
+    return Widget.GetTypedOuter<UWorld>() == &World;
 }
 
 std::vector<UWidget*> UGameViewportClient::GetViewportWidgets() const {
@@ -108,7 +122,7 @@ void UGameViewportClient::Tick(float DeltaSeconds) {
     } Truncate{m_LayersToTick, Begin};
     for (size_t Index = Begin; Index < End; ++Index) {
         UWidget* Widget = m_LayersToTick[Index];
-        Widget->TickTree(DeltaSeconds, ShowsViewportWidget(*Widget));
+        Widget->TickTree(DeltaSeconds, true);
     }
 }
 
@@ -129,9 +143,7 @@ void UGameViewportClient::Paint(IPainter& Painter) {
     UpdateLayout();
     const std::optional<FVector2D> Mouse = m_Touches->GetHoverPosition();
     m_Hovered = Mouse ? HitTest(*Mouse) : nullptr;
-    for (const TObjectPtr<UWidget>& Layer : m_Layers) {
-        if (ShowsViewportWidget(*Layer)) Layer->Paint(Painter, {});
-    }
+    for (const TObjectPtr<UWidget>& Layer : m_Layers) Layer->Paint(Painter, {});
     m_Touches->PaintDragVisuals(Painter);
     Painter.SetState({});
 }
@@ -179,7 +191,6 @@ void UGameViewportClient::SetKeyboardFocus(UWidget* Widget) {
 
 UWidget* UGameViewportClient::HitTest(FVector2D Position) const {
     for (auto Layer = m_Layers.rbegin(); Layer != m_Layers.rend(); ++Layer) {
-        if (!ShowsViewportWidget(**Layer)) continue;
         if (UWidget* Hit = (*Layer)->HitTest(Position)) return Hit;
     }
     return nullptr;
@@ -219,9 +230,7 @@ UWidget* UGameViewportClient::FindPanelClosedByTapOutside() const {
             if (Widget.ShowsContent(*Content)) Visit(*Content);
         }
     };
-    for (const TObjectPtr<UWidget>& Layer : m_Layers) {
-        if (ShowsViewportWidget(*Layer)) Visit(*Layer);
-    }
+    for (const TObjectPtr<UWidget>& Layer : m_Layers) Visit(*Layer);
     return Front;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 class FTouchRouter;
+class UWorld;
 
 /// Where a finger should come down to reach a widget, or why it cannot.
 struct FTapTarget {
@@ -31,9 +32,17 @@ public:
     /// It must outlive its use here. Without one, text is measured by a rule of thumb.
     void SetTextMeasurer(ITextMeasurer* Measurer) { m_TextMeasurer = Measurer; }
 
-    void AddViewportWidget(UWidget& Widget, int32 ZOrder);
-    void RemoveViewportWidget(UWidget& Widget);
-    virtual void RemoveAllViewportWidgets();
+    /// Every widget reaches the screen and leaves it through these two, so that a game's viewport may hold some back.
+    /// Adding what is shown, or removing what is not, does nothing.
+    virtual void AddViewportWidgetContent(UWidget& Widget, int32 ZOrder);
+    virtual void RemoveViewportWidgetContent(UWidget& Widget);
+    void RemoveAllViewportWidgets();
+    /// Whether the widget has been added but is kept off the screen for now. It then counts as in the viewport.
+    virtual bool IsHoldingBack(const UWidget& /*Widget*/) const { return false; }
+    /// Before a world ends: every finger lets go, and the widgets made for that world (by its actors, or by widgets of
+    /// theirs) leave with it. Those of the game instance stay, to be shown again over the next world.
+    virtual void RemoveWidgetsOfWorld(const UWorld& World);
+    static bool IsWidgetOfWorld(const UWidget& Widget, const UWorld& World);
     /// Back to front.
     std::vector<UWidget*> GetViewportWidgets() const;
 
@@ -87,8 +96,6 @@ protected:
     /// Escape on a desktop while nothing takes typing, as a phone's back gesture would be. Here: it closes the panel in
     /// front that a tap outside would close.
     virtual void InputBack();
-    /// A widget that is not shown keeps its place and stays constructed, but is neither drawn, ticked nor touched.
-    virtual bool ShowsViewportWidget(const UWidget& /*Widget*/) const { return true; }
 
 private:
     friend class FLayoutCheck;

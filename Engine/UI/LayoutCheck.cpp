@@ -159,7 +159,6 @@ std::vector<FLayoutFault> FLayoutCheck::CheckScreen(UGameViewportClient& Viewpor
     std::vector<FShown> Covers;
     bool bSceneHidden = false;
     for (UWidget* Layer : Viewport.GetViewportWidgets()) {
-        if (!Viewport.ShowsViewportWidget(*Layer)) continue;
         FFindings Found{.bSceneHidden = bSceneHidden};
         Look(*Layer, Found);
         CheckOverlaps(Found.Overlapping, Found.Faults);

@@ -27,6 +27,7 @@ bool FTouchRouter::Route(int32 Finger, FVector2D Position, bool bDown) {
         return Touch.bTaken;
     }
     Touch.Event.CursorDelta = Position - std::exchange(Touch.Event.ScreenPosition, Position);
+    Touch.bWandered |= Touch.Event.HasLeftPressPoint();
     if (Touch.Event.CursorDelta != FVector2D{}) Move(Touch);
     if (bDown) return Touch.bTaken;
 
@@ -170,7 +171,30 @@ void FTouchRouter::ResumeLostPresses() {
             const UWidget* Hit = m_Viewport.HitTest(Touch.Event.ScreenPosition);
             if (Hit && Hit->IsWithin(Button) && Button->IsEnabledWithAncestors()) Button->ResumePress(Finger);
         }
+        TakeUpByHeldButton(Touch);
     }
+}
+
+bool FTouchRouter::TakeUpByHeldButton(FTouch& Touch) {
+    // Such a finger came down before the button was there, on what has gone since, such as a loading screen. A finger
+    // that has moved on was doing something else, and one that the world has is the world's.
+    if (!Touch.bTaken) return false;
+    const bool bHoldsAnything = std::ranges::any_of(Touch.Path, [](const TWeakObjectPtr<UWidget>& Step) {
+        const UWidget* Widget = Step.Get();
+        return Widget && Widget->IsOnScreen();
+    });
+    if (bHoldsAnything || Touch.bIntercepted || Touch.bWandered) return false;
+
+    m_Viewport.UpdateLayout();
+    UWidget* Hit = m_Viewport.HitTest(Touch.Event.ScreenPosition);
+    UButton* Button = nullptr;
+    for (UWidget* Widget = Hit; Widget && !Button; Widget = Widget->GetContainer()) Button = Cast<UButton>(Widget);
+    if (!Button || !Button->bTakesBackHeldPress || !Button->IsEnabledWithAncestors()) return false;
+
+    Touch.Path.clear();
+    for (UWidget* Widget = Hit; Widget; Widget = Widget->GetContainer()) Touch.Path.emplace_back(Widget);
+    Touch.StillOver = Touch.Path;
+    return Button->TakeUpRestingFinger(Touch.Event.Finger);
 }
 
 void FTouchRouter::ArrangeDragVisuals(const FLayoutPass& Pass) {

@@ -16,7 +16,8 @@ public:
     /// Ends every drag and press, leaving the fingers to nobody until they are lifted.
     void CancelAll();
     /// Gives a button that was taken off the screen under a held finger its press back once it is under that finger
-    /// again, provided the finger has not left it meanwhile.
+    /// again, provided the finger has not left it meanwhile. A held button that comes on the screen under a finger that
+    /// rests where it came down on a widget that has gone since, such as a loading screen, takes up that finger too.
     void ResumeLostPresses();
 
     void ArrangeDragVisuals(const FLayoutPass& Pass);
@@ -46,6 +47,8 @@ private:
         std::optional<FDrag> Drag;
         bool bTaken = false;
         bool bIntercepted = false;
+        /// Whether the finger has ever gone further than a tap from where it came down.
+        bool bWandered = false;
     };
     using FHandler = EReply (UWidget::*)(const FGeometry&, const FPointerEvent&);
 
@@ -59,6 +62,8 @@ private:
     void OfferInterception(FTouch& Touch);
     void BeginDrag(FTouch& Touch);
     void Drop(const FTouch& Touch);
+    /// See ResumeLostPresses. Returns whether a button took the finger up.
+    bool TakeUpByHeldButton(FTouch& Touch);
     /// Takes the finger from the first Count widgets of its path.
     void CancelPath(FTouch& Touch, size_t Count);
     void ReportLeaves(FTouch& Touch, const std::function<bool(const UWidget&)>& HasLeft);

@@ -31,14 +31,19 @@ bool UWidget::IsWithin(const UWidget* Ancestor) const {
 }
 
 void UWidget::AddToViewport(int32 ZOrder) {
-    if (UGameViewportClient* Viewport = UGameViewportClient::Get()) Viewport->AddViewportWidget(*this, ZOrder);
+    if (UGameViewportClient* Viewport = UGameViewportClient::Get()) Viewport->AddViewportWidgetContent(*this, ZOrder);
+}
+
+bool UWidget::IsInViewport() const {
+    const UGameViewportClient* Viewport = UGameViewportClient::Get();
+    return m_bInViewport || (Viewport && !GetContainer() && Viewport->IsHoldingBack(*this));
 }
 
 void UWidget::RemoveFromParent() {
     if (UPanelWidget* Parent = GetParent()) {
         Parent->RemoveChild(this);
     } else if (UGameViewportClient* Viewport = UGameViewportClient::Get()) {
-        Viewport->RemoveViewportWidget(*this);
+        Viewport->RemoveViewportWidgetContent(*this);
     }
 }
 

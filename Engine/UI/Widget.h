@@ -61,7 +61,8 @@ public:
 
     /// Does nothing when the widget is on the viewport already. Among equal z-orders the later one is on top.
     void AddToViewport(int32 ZOrder = 0);
-    bool IsInViewport() const { return m_bInViewport; }
+    /// Also while the viewport holds it back from the screen.
+    bool IsInViewport() const;
     /// Takes the widget out of its panel or off the viewport; harmless when it is in neither.
     void RemoveFromParent();
 

@@ -133,9 +133,9 @@ bool UEngine::LoadMap(const FString& URL) {
 
 void UEngine::OpenMap(const UMap& Map, const FString& URL) {
     const FURL Destination(URL);
-    // First, so that a loading screen put up for the event stays.
-    m_Viewport->RemoveAllViewportWidgets();
     OnPreLoadMap.Broadcast(Destination.Map);
+    // After the event, so that a viewport that holds its widgets back over the load drops the old world's too.
+    if (m_World) m_Viewport->RemoveWidgetsOfWorld(*m_World);
     LeaveWorld(EEndPlayReason::LevelTransition);
     ReleaseChangedAssets();
 

@@ -40,7 +40,8 @@ public:
 
     /// Replaces the world now, so never call it from inside a frame. An unknown map is logged and changes nothing.
     bool LoadMap(const FString& URL);
-    /// Replaces the world with a map that is at hand.
+    /// Replaces the world with a map that is at hand. The old world's widgets leave the viewport; the game instance's
+    /// stay.
     void OpenMap(const UMap& Map, const FString& URL);
     /// Opens the map at the end of the next frame.
     void SetClientTravel(const FString& URL);

@@ -224,6 +224,7 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
         {"display name of a million letters", DisplayName(FString(1'000'000, 'a'))},
         {"user name of 16 letters", Identity("username", FString(16, 'a'))},
         {"display name with four marks on a letter", DisplayName("Za\u0301\u0302\u0303\u0304")},
+        {"user name with a NUL", Identity("username", std::string_view("Bo\0b", 4))},
     };
     const auto State = [&] {
         return WriteJson(Player.Send("get", "/accounts/me").Body) + WriteJson(Player.Send("get", Profile).Body);
@@ -234,6 +235,11 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
         EXPECT_TRUE(Reply.Status >= 400 && Reply.Status < 470) << Case.What << ": " << Reply.Status;
         EXPECT_TRUE(Reply["orvex_error"].IsNumber() && Reply["msg"].IsString()) << Case.What;
     }
+    // The same in JSON, whose reader keeps a text only up to its NUL: the name would have been "Bo".
+    for (const char* Json : {R"({"username":"Bo\u0000b"})", R"({"user\u0000name":"Bob"})"}) {
+        const FTestReply Reply = Player.SendBytes("put", "/accounts/me/identity", Json, "application/json");
+        EXPECT_TRUE(Reply.Status >= 400 && Reply.Status < 470) << Json << ": " << Reply.Status;
+    }
     EXPECT_EQ(State(), Before);
 
     for (const char* Fine : {"\u3042\u30A2\u6F22\u5B57", "\u0411\u043E\u0440\u0438\u0441", "Zo\u00EB 2"})
@@ -241,6 +247,45 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
     // Fifteen characters, and a Vietnamese letter with its two marks apart.
     for (const char* Fine : {"Fifteen letters", "Nguye\u0323\u0302n"})
         EXPECT_TRUE(Player.Send("put", Profile, DisplayName(Fine).second).IsOk()) << Fine;
+}
+
+// Persian keeps two joining letters apart with a non-joiner, and Devanagari shows a half form with either joiner after
+// its virama; anywhere else a joiner shows nothing, and is refused as the other invisible characters are.
+TEST_F(AccountTest, ANameHoldsAJoinerOnlyWhereItChangesHowItsLettersAreDrawn) {
+    const struct {
+        const char* What;
+        const char* Name;
+        bool bTaken;
+    } Cases[] = {
+        {"a non-joiner between two letters that join", "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", true},
+        {"a non-joiner before a letter that joins only behind it", "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627", true},
+        {"a non-joiner past a mark that lets the joining through", "\u0628\u064E\u200C\u0628", true},
+        {"a non-joiner after a virama", "\u0915\u094D\u200C\u0937", true},
+        {"a joiner after a virama", "\u0915\u094D\u200D\u0937", true},
+        {"a non-joiner first", "\u200C\u0639\u0644\u06CC", false},
+        {"a non-joiner last", "\u0639\u0644\u06CC\u200C", false},
+        {"a non-joiner after a letter that joins nothing after it", "\u062F\u0627\u200C\u0648\u062F", false},
+        {"a non-joiner between Latin letters", "Ada\u200CLee", false},
+        {"two non-joiners", "\u0639\u0644\u06CC\u200C\u200C\u0631\u0636\u0627", false},
+        {"a joiner between letters that join", "\u0639\u0644\u06CC\u200D\u0631\u0636\u0627", false},
+        {"a joiner between emoji", "\U0001F469\u200D\U0001F4BB", false},
+        {"a joiner last", "\u0915\u094D\u0937\u200D", false},
+    };
+    for (const auto& Case : Cases) {
+        const FTestReply Reply = Player.Send("put", "/accounts/me/identity", FJsonObject{{"username", Case.Name}});
+        EXPECT_EQ(Reply.IsOk(), Case.bTaken) << Case.What << ": " << WriteJson(Reply.Body);
+        if (!Case.bTaken) {
+            EXPECT_THAT(Reply["msg"].AsString(), testing::HasSubstr("invisible")) << Case.What;
+        }
+    }
+
+    // The look-alike check reads a name without its joiners.
+    ASSERT_TRUE(
+        Player.Send("put", "/accounts/me/identity", FJsonObject{{"username", "\u0639\u0644\u06CC\u0631\u0636\u0627"}})
+            .IsOk());
+    const FTestReply Joined = Other.Send("put", "/accounts/me/identity",
+                                         FJsonObject{{"username", "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627"}});
+    EXPECT_EQ(Joined.GetError(), EServerError::DuplicateUsername) << WriteJson(Joined.Body);
 }
 
 TEST_F(AccountTest, ABanEndsCallsAndSignIns) {

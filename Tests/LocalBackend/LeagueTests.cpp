@@ -795,6 +795,72 @@ TEST_F(Raid, TheFinalBossEndsTheRaid) {
     EXPECT_TRUE(Select("RaidSubBoss_01", 0).IsOk()) << "a day after the last one ended";
 }
 
+// The player fells their own league's first enemy, hands the league to a made-up member, and takes a raid in a sample
+// league and then in a league founded anew: a day's raid pay is one raid's, whichever league it is in.
+TEST_F(Raid, APlayerIsPaidForOneRaidsDefeatsADayWhicheverLeagueItIsIn) {
+    const auto Key = [&](const FString& League) {
+        return ProfileOf(League)["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"].AsString();
+    };
+    const auto Fell = [&](const FString& League) {
+        const FString Raid = Key(League);
+        const FTestReply Started =
+            Player.Invoke("start_raid_match", {{"league_id", League}, {"raid_instance_key", Raid}});
+        EXPECT_TRUE(Started.IsOk()) << WriteJson(Started.Body);
+        Fight(90);
+        const FJsonObject Report{{"league_id", League},
+                                 {"raid_instance_key", Raid},
+                                 {"damage_dealt", Started["aiPlayerClientCharacters"].AsArray()[0]["Health"]}};
+        const FTestReply Ended = Player.Invoke("end_raid_match", Report);
+        EXPECT_TRUE(Ended.IsOk() && Ended["enemyDefeated"].AsBool()) << WriteJson(Ended.Body);
+        return std::pair(Ended, Report);
+    };
+    const auto Paid = [](const FTestReply& Ended) { return Ended["rewardsReceipt"]["rewards"].AsArray().size(); };
+    const auto Withheld = [&](const FTestReply& Ended, const char* What) {
+        EXPECT_EQ(Paid(Ended), 0u) << What;
+        EXPECT_THAT(Ended["rewardsNote"].AsString(), testing::HasSubstr("another raid")) << What;
+    };
+
+    int64 Coins = Held("SoftCurrency");
+    ASSERT_TRUE(Select().IsOk());
+    const auto [Own, OwnReport] = Fell(Id);
+    EXPECT_EQ(Paid(Own), 1u);
+    EXPECT_FALSE(Own["rewardsNote"].IsString());
+    EXPECT_EQ(Held("SoftCurrency"), Coins + 500) << "the day's first raid pays";
+
+    const FString Heir = Other(Id, "user");
+    ASSERT_TRUE(Player
+                    .Send("put", fmt::format("/clans/tlvkleague/{}/members/{}/update_role", Id, Heir),
+                          FJsonObject{{"role", "leader"}})
+                    .IsOk());
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", Id}}).IsOk());
+    ASSERT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+    Coins = Held("SoftCurrency");
+    const auto [Sample, SampleReport] = Fell(FreeLeague);
+    Withheld(Sample, "a sample league's raid");
+    const FTestReply Resent = Player.Invoke("end_raid_match", SampleReport);
+    EXPECT_EQ(WriteJson(Resent["rewardsNote"]), WriteJson(Sample["rewardsNote"])) << "a resend";
+    Withheld(Resent, "a resend");
+    EXPECT_EQ(Held("SoftCurrency"), Coins);
+
+    ASSERT_TRUE(Player.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+    const FString Founded = Create("Anew");
+    Coins = Held("SoftCurrency");
+    ASSERT_TRUE(Player
+                    .Invoke("select_raid_battle", {{"league_id", Founded},
+                                                   {"raid_template_key", "TestRaidTemplate_01"},
+                                                   {"raid_battle_selection", "RaidSubBoss_01"},
+                                                   {"difficulty", 0}})
+                    .IsOk());
+    Withheld(Fell(Founded).first, "a league founded anew");
+    Backend.AdvanceClock(FTimespan::FromDays(1) - FTimespan::FromSeconds(4 * 90));
+    Withheld(Fell(Founded).first, "a minute and a half before the day is out");
+    EXPECT_EQ(Held("SoftCurrency"), Coins);
+
+    Fight(1);
+    EXPECT_EQ(Paid(Fell(Founded).first), 1u) << "a day after the first pay";
+    EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
+}
+
 TEST_F(Raid, TheLeaguesThreatIsAQuarterOfWhatItsRaidTeamsBring) {
     ASSERT_TRUE(Select().IsOk());
     const FTestReply Started = Start();

@@ -571,4 +571,8 @@ TEST_F(Realtime, AReconnectionResumesItsConnectionAndSeatUnderItsIdButNobodyElse
     Twice->Say(Session, "again");
     EXPECT_EQ(Hear(*Twice, 1), std::vector<FString>{"again"});
     EXPECT_EQ(Hear(*Listener, 2), (std::vector<FString>{"back", "again"})) << "the resumed seat, never left";
+
+    const auto Longer = Connect();
+    EXPECT_TRUE(Longer->SignIn(Player, Id + FString("\0x", 2)));
+    EXPECT_NE(Longer->GetConnectionId(), Id) << "its id with more after a NUL";
 }

@@ -10,6 +10,21 @@ namespace {
 
 using Accounts = FScriptedIntegrationFixture;
 
+TEST(RecordWrappers, NameAnEnumerationValueByTheEnumerationsName) {
+    const struct {
+        const char* Enum;
+        int64 Value;
+        const char* Name;
+    } Cases[] = {
+        {"EOrvexResult", int64(EOrvexResult::Success), "Success"},
+        {"EOrvexResult", int64(EOrvexResult::SessionKicked), "SessionKicked"},
+        {"EEasing", 3, "Out"},
+        {"EOrvexNoSuchThing", 0, "Invalid"},
+        {"", 0, "Invalid"},
+    };
+    for (const auto& c : Cases) EXPECT_EQ(GetEnumValueToString(c.Enum, c.Value), c.Name) << c.Enum << " " << c.Value;
+}
+
 TEST_F(Accounts, ALoginJoinsAccountAndProfile) {
     ScriptAccess(
         "{'id':'a1','identity':{'username':'wren'},'auth':{'uuid':[{'id':'device-1'}],'facebook':{},"

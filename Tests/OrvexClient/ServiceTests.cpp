@@ -156,12 +156,14 @@ TEST_F(Services, PlainResultsAreReadFromTheReply) {
     server.On("GET /health/time", {.body = Compact(&time)});
     EXPECT_EQ(Fetch<Datetime>([&](auto done) { client->getHealthService()->getTime(done); }).seconds(), 1234u);
 
-    server.On("GET /lobbies/templates", 200, "[{'slug':'chat','max_occupants':50,'creator_type':'admin'},7]");
+    server.On("GET /lobbies/templates", 200,
+              "[{'slug':'chat','max_occupants':50,'creator_type':'user'},{'creator_type':'Admin'},{'slug':'plain'}]");
     const auto templates = Fetch<vector<LobbyTemplate>>([&](auto done) { lobbies.listTemplates(done); });
     EXPECT_EQ(templates.at(0).maxOccupants, 50);
-    EXPECT_EQ(templates.at(0).creatorType, LobbyCreatorType::Admin);
+    EXPECT_EQ(templates.at(0).creatorType, LobbyCreatorType::User);
     EXPECT_EQ(templates.at(1).maxOccupants, 0);
-    EXPECT_EQ(templates.at(1).creatorType, LobbyCreatorType::Invalid);
+    EXPECT_EQ(templates.at(1).creatorType, LobbyCreatorType::Invalid) << "the names are matched exactly";
+    EXPECT_EQ(templates.at(2).creatorType, LobbyCreatorType::Admin) << "a template that names none";
 }
 
 TEST_F(Services, APageKeepsThePositionsOfItsRows) {

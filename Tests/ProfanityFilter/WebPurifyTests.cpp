@@ -161,19 +161,20 @@ TEST_F(WebPurify, SwitchesOverrideTheConfigurationWhenTheyHoldAUsableValue) {
     }
 }
 
-TEST_F(WebPurify, ResolvesTheTimeOutOnceAndReplacesOneThatIsNoUse) {
+TEST_F(WebPurify, SetsItsTimeOutOnTheEnginesHttpForEveryRequestThatBringsNone) {
+    const float Before = GetHttpTimeout();
     const struct {
         const char* CommandLine;
         float Seconds;
-    } Cases[] = {{"WebPurifyTimeout=30", 30}, {"WebPurifyTimeout=0", 300}, {"WebPurifyTimeout=-5", 300}};
+    } Cases[] = {{"WebPurifyTimeout=45", 45}, {"WebPurifyTimeout=0", 45}, {"WebPurifyTimeout=-5", 45}};
     for (const auto& [CommandLine, Seconds] : Cases) {
         const FScopedCommandLine Switches(CommandLine);
-        FWebPurifyIntegrationModule Started;
-        Started.StartupModule();
-        EXPECT_EQ(Started.GetRequestTimeoutSeconds(), Seconds) << CommandLine;
+        FWebPurifyIntegrationModule().StartupModule();
+        EXPECT_EQ(GetHttpTimeout(), Seconds) << CommandLine << ": none that is no use replaces it";
     }
     const FConfigOverride Missing("Engine", FString(UWebPurifySettings::ConfigSection), "TimeoutSecs", FJsonValue());
     EXPECT_EQ(FWebPurifyIntegrationModule::GetFilterTimeoutSecs(), -1);
+    SetHttpTimeout(Before);
 }
 
 TEST_F(WebPurify, RepliesInReverseOrderReachTheirOwnCallbacks) {

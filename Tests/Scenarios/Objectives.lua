@@ -1,6 +1,6 @@
 -- switches: -seed=5 -cheats -skiptutorials
 -- A new player opens the objectives from the main menu, claims the login of the day and the achievement that it earns,
--- by taps; sees what each paid in the reward menu, and comes back to find them claimed and the badges fallen.
+-- by taps; each claim pays what its row offers, and the menu shows them claimed and the badges fallen.
 local Menus = require "Lib.Menus"
 local Objectives = require "Lib.Objectives"
 

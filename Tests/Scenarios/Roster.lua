@@ -412,6 +412,24 @@ Menus.Tap "mBackBtn"
 upgrade = Menus.WaitFor "UpgradeMenu"
 wait(0.5)
 
+-- The set's bonuses open as pieces are worn: the first with two, the second with three, the last only with five.
+local function locks()
+  local each = {}
+  for row = 0, 2 do each[#each + 1] = tostring(widget("mBonusEntry" .. row):IsLocked()) end
+  return table.concat(each, " ")
+end
+assert(locks() == "true true true", "bonuses open with no piece worn: " .. locks())
+for pieces, slot in ipairs { "Torso", "Legs", "Arms" } do
+  Menus.Tap("m" .. slot .. "GearSlot")
+  wait_until(function() return upgrade:IsGearListShown() and #upgrade:GetGearRows() > 0 end, 5, "the list of " .. slot)
+  wait(0.5)
+  once("set_all_gear", function() Menus.Tap(upgrade:GetGearRows()[1].RowButton) end, "a piece for " .. slot)
+  local expected = ({ "true true true", "false true true", "false false true" })[pieces]
+  assert(locks() == expected, ("with %d pieces worn the bonuses' locks are %s"):format(pieces, locks()))
+end
+wait(0.5)
+screenshot("upgrade_set_bonuses")
+
 -- Back, step by step: the list, the upgrade menu, the collection.
 Menus.Tap "mBackBtn"
 wait_until(function() return not upgrade:IsGearListShown() end, 5, "the gear list to close")

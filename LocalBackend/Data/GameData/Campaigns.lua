@@ -34,7 +34,7 @@ local function opponent(character, level, isLate, isBoss)
     IsBoss = isBoss,
     AILevelsPerDifficulty = perDifficulty(function(difficulty)
       return {
-        CharacterLevel = level + 25 * (difficulty - 1),
+        CharacterLevel = level + 26 * (difficulty - 1),
         StarRating = difficulty,
         AIDifficulty = aiByDifficulty[difficulty][isLate and 2 or 1],
       }

@@ -14,6 +14,13 @@
 namespace {
 
 constexpr int64 DefeatReward = 500;
+/// A player is paid for one raid's defeats a day, whichever league's it is and the sample leagues' too, so that
+/// founding league after league, taking each one's raid, pays no more than staying in one. The day is the one that a
+/// league rests after its raid: a day on the server's clock, here from the first defeat that paid the player, in no
+/// time zone. A defeat that pays after that day is over begins the next one.
+constexpr FTimespan RaidPayDay(FTimespan::TicksPerDay);
+constexpr const char* PaidForAnotherRaid =
+    "You were paid for another raid less than a day ago, so felling this enemy pays you nothing.";
 
 /// The type of the battle that follows, or empty after the last.
 FString NextBattleType(FCall& Call, const FString& Type) {
@@ -48,12 +55,26 @@ FDocument RunningRaid(FCall& Call, const FDocument& League) {
     return League["raids"][Key];
 }
 
+/// Whether a defeat in that raid pays the player, whose day of raid pay it then belongs to.
+bool TakesPay(FCall& Call, const FString& AccountId, const FString& RaidKey) {
+    FDocument Day = Call.SharedDocument("raidPay")[AccountId];
+    if (Day.Exists() && Call.Now - Day["since"].Date() < RaidPayDay) return Day["raid"].Text() == RaidKey;
+    Day = FJsonObject{{"raid", FJsonValue(RaidKey)}, {"since", FJsonValue(Call.Now.ToIso8601())}};
+    return true;
+}
+
 /// Pays those who hurt the fallen enemy: the caller at once, on the fight's receipt, the others when they next come to
-/// the league.
-void PayForDefeat(FCall& Call, FLoot& Loot, const FDocument& League, const FDocument& FightRecord) {
+/// the league. Gives false when the caller's pay is withheld.
+bool PayForDefeat(FCall& Call, FLoot& Loot, const FDocument& League, const FDocument& Instance,
+                  const FDocument& FightRecord) {
+    bool bCallerPaid = true;
     for (const FDocument& Record : FightRecord["PlayerRecords"].Children()) {
         if (Record["TotalDamageDealt"].Int() <= 0) continue;
         const FString& AccountId = Record["AccountID"].Text();
+        if (!TakesPay(Call, AccountId, Instance["unique_key"].Text())) {
+            if (AccountId == Call.GetAccountId()) bCallerPaid = false;
+            continue;
+        }
         if (AccountId == Call.GetAccountId()) {
             Loot.Grant(FJsonObject{
                 {"__type", "Reward_FixedCurrency"},
@@ -62,6 +83,7 @@ void PayForDefeat(FCall& Call, FLoot& Loot, const FDocument& League, const FDocu
             League["raidRewards"][AccountId] += DefeatReward;
         }
     }
+    return bCallerPaid;
 }
 
 /// Moves the raid on to the next battle, or ends it after the last.
@@ -137,8 +159,9 @@ SERVER_FUNCTION(end_raid_match) {
     FMatch Match(Call, "raidMatch");
     // A resend after the raid moved on, or ended, is answered from what the first report left.
     if (Match.IsReported() && MayBeResend(Call) && League["raids"][InstanceKey].Exists()) {
-        return {{"raidInstance", League["raids"][InstanceKey].Get()},
-                {"rewardsReceipt", Match.Result()["rewardsReceipt"].Get()}};
+        FJsonObject Reply = Match.Result()["reply"].Get().AsObject();
+        Reply.Set("raidInstance", League["raids"][InstanceKey].Get());
+        return Reply;
     }
     const FDocument Instance = RunningRaid(Call, League);
     const FString Type = Instance["server_data"]["CurrentBattle"].Text();
@@ -167,12 +190,15 @@ SERVER_FUNCTION(end_raid_match) {
                              [](const FJsonValue& Record) { return Record["TotalDamageDealt"].AsInteger(); });
     FightRecord["PlayerRecords"] = FJsonValue(std::move(Records));
     FLoot Loot(Call);
-    if (Life > 0 && DamageOn(FightRecord) >= Life) {
-        PayForDefeat(Call, Loot, League, FightRecord);
+    // What the results show beside the receipt: whether the enemy fell, and why a defeat paid nothing.
+    FJsonObject Outcome{{"enemyDefeated", FJsonValue(Life > 0 && DamageOn(FightRecord) >= Life)}};
+    if (Outcome["enemyDefeated"].AsBool()) {
+        if (!PayForDefeat(Call, Loot, League, Instance, FightRecord)) Outcome.Set("rewardsNote", PaidForAnotherRaid);
         Advance(Call, League, Instance);
     }
-    Match.Result() = FJsonObject{{"damage", FJsonValue(Damage)}, {"rewardsReceipt", Loot.GetReceipt()}};
-    return {{"raidInstance", Instance.Get()},
-            {"playerProfile", Call.ProfileRecord()},
-            {"rewardsReceipt", Loot.GetReceipt()}};
+    Outcome.Set("rewardsReceipt", Loot.GetReceipt());
+    Match.Result() = FJsonObject{{"damage", FJsonValue(Damage)}, {"reply", Outcome}};
+    Outcome.Set("raidInstance", Instance.Get());
+    Outcome.Set("playerProfile", Call.ProfileRecord());
+    return Outcome;
 }

@@ -184,7 +184,9 @@ void FChatRooms::Authenticate(FClientId Client, ByteBuffer& Message) {
     }
 
     ForgetLongLostPlayers();
-    const auto Earlier = m_Players.find(FString(orvex::Map::fromValue(Details.get()).getString("connection")));
+    // The id whole: the value tree's text reader stops at a NUL, which would let "id\0anything" resume "id".
+    const auto* Named = orvex::valueAs<orvex::String>(orvex::Map::fromValue(Details.get()).get("connection"));
+    const auto Earlier = m_Players.find(Named ? FString(Named->value()) : FString());
     const bool bResumes = Earlier != m_Players.end() && Earlier->second.AccountId == Player.AccountId;
     if (bResumes && Earlier->second.Client) m_Sockets.Close(*Earlier->second.Client);
     FPlayer& Signed = bResumes ? Earlier->second : m_Players.emplace(Player.ConnectionId, Player).first->second;

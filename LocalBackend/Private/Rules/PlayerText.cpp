@@ -11,7 +11,9 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "Backend/Refusal.h"
 #include "Core/Strings.h"
@@ -174,11 +176,49 @@ FMaskedText Mask(std::string_view Text, const FJsonValue& ProfanityWords) {
     return MaskProfanity(Text, {.Words = Words, .bEmails = true, .bPhoneNumbers = true, .bLinks = true}, "*");
 }
 
+constexpr UChar32 ZeroWidthNonJoiner = 0x200C;
+constexpr UChar32 ZeroWidthJoiner = 0x200D;
+
+bool IsVirama(UChar32 CodePoint) {
+    constexpr uint8_t ViramaClass = 9;
+    return u_getCombiningClass(CodePoint) == ViramaClass;
+}
+
+UJoiningType JoiningType(UChar32 CodePoint) {
+    return UJoiningType(u_getIntPropertyValue(CodePoint, UCHAR_JOINING_TYPE));
+}
+
+/// The two joiners change how the letters around them are drawn, and some words need them: a Persian word keeps two
+/// joining letters apart, a Devanagari cluster shows its half form. They are taken where the rules of international
+/// domain names take them (RFC 5892, appendix A.1 and A.2): either right after a virama; or, for the non-joiner,
+/// between a letter that joins the one after it and a letter that joins the one before it, with only transparent
+/// marks between them. Anywhere else a joiner does nothing that shows, and a ZWJ between emoji is no exception.
+bool IsJoinerInItsPlace(std::span<const UChar32> Characters, size_t Index) {
+    if (Index > 0 && IsVirama(Characters[Index - 1])) return true;
+    if (Characters[Index] != ZeroWidthNonJoiner) return false;
+
+    const auto IsTransparent = [&](size_t At) { return JoiningType(Characters[At]) == U_JT_TRANSPARENT; };
+    size_t Before = Index;
+    while (Before > 0 && IsTransparent(Before - 1)) --Before;
+    size_t After = Index + 1;
+    while (After < Characters.size() && IsTransparent(After)) ++After;
+    if (Before == 0 || After == Characters.size()) return false;
+    const UJoiningType Left = JoiningType(Characters[Before - 1]);
+    const UJoiningType Right = JoiningType(Characters[After]);
+    return (Left == U_JT_LEFT_JOINING || Left == U_JT_DUAL_JOINING) &&
+           (Right == U_JT_RIGHT_JOINING || Right == U_JT_DUAL_JOINING);
+}
+
 void RequireNoFormatCharacters(std::string_view Name, std::string_view What) {
+    std::vector<UChar32> Characters;
+    ForEachCodePoint(Name, [&](UChar32 CodePoint) { Characters.push_back(CodePoint); });
     bool bVisible = true;
-    ForEachCodePoint(Name, [&](UChar32 CodePoint) {
-        if (u_charType(CodePoint) == U_FORMAT_CHAR) bVisible = false;
-    });
+    for (size_t Index = 0; Index < Characters.size(); ++Index) {
+        const UChar32 CodePoint = Characters[Index];
+        if (u_charType(CodePoint) != U_FORMAT_CHAR) continue;
+        const bool bJoiner = CodePoint == ZeroWidthNonJoiner || CodePoint == ZeroWidthJoiner;
+        if (!bJoiner || !IsJoinerInItsPlace(Characters, Index)) bVisible = false;
+    }
     Require(bVisible, fmt::format("The {} holds an invisible character.", What));
 }
 

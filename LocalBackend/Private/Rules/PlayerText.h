@@ -19,7 +19,8 @@ void RequirePlainText(std::string_view Text, std::string_view What);
 /// No letter carries more combining marks than a real script needs, however the letter is composed.
 void RequireFewMarks(std::string_view Text, std::string_view What);
 
-/// A name is plain text with no format characters (invisible ones among them), few marks on each letter, and at most
+/// A name is plain text with no format characters (invisible ones among them) other than a joiner that its word needs,
+/// few marks on each letter, and at most
 /// `MaxCharacters` characters; one that the profanity stand-in would leave as it is, that shows more than spaces, and
 /// that keeps to one writing system as the spoof checker judges it (Latin with Cyrillic look-alikes is refused;
 /// Japanese, which mixes three scripts, is not). `ProfanityWords` is the list of the sample data.

@@ -94,4 +94,15 @@ TEST_F(Http, SaysWhyThereIsNoReply) {
     }
 }
 
+TEST_F(Http, ARequestWithoutATimeOutOfItsOwnTakesTheOneThatStandsWhenItIsSent) {
+    const float Before = GetHttpTimeout();
+    SetHttpTimeout(0.02f);
+    SetHttpTimeout(-1);
+    bool bGivenUp = false;
+    SendHttpRequest({.Url = Url + "/stall"}, [&](const FHttpResponse& Response) { bGivenUp = !Response.HasReply(); });
+    SetHttpTimeout(Before);
+    EXPECT_TRUE(FinishHttpRequests(5)) << "long before the first time-out of 30 s";
+    EXPECT_TRUE(bGivenUp);
+}
+
 }  // namespace

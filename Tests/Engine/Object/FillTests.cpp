@@ -9,6 +9,9 @@ using testing::ElementsAre;
 
 namespace {
 
+/// Named nowhere but by its name.
+DECLARE_ENUM(ESampleUnusedShape, Circle, Square);
+
 FJsonValue Json(std::string_view Text) {
     return ParseJson(Text).value();
 }
@@ -38,6 +41,15 @@ TEST(Enumerations, KnowTheirNames) {
     EXPECT_EQ(ParseEnum<ESampleColor>("esamplecolor::mask"), ESampleColor::Mask);
     EXPECT_EQ(ParseEnum<ESampleColor>("Favourite"), ESampleColor::Green);
     EXPECT_EQ(ParseEnum<ESampleColor>("Mauve"), std::nullopt);
+}
+
+TEST(Enumerations, AreFoundByTheirNameFromTheStart) {
+    EXPECT_EQ(FindEnum("ESampleColor"), &DescribeEnum(ESampleColor()));
+    const FEnum* Unused = FindEnum("ESampleUnusedShape");
+    ASSERT_TRUE(Unused) << "an enumeration that nothing has used yet";
+    EXPECT_EQ(Unused->NameOf(1), "Square");
+    EXPECT_EQ(FindEnum("esamplecolor"), &DescribeEnum(ESampleColor()));
+    EXPECT_EQ(FindEnum("ESampleMissing"), nullptr);
 }
 
 TEST(Fill, TakesWhatFitsAndLeavesTheRestAlone) {

@@ -51,7 +51,7 @@ TEST(WindowInput, SpaceAndTheRightButtonHoldTwoFingersInTheRingButTapNothingThat
     auto* Button = NewObject<UButton>();
     int32 Clicks = 0;
     Button->OnClicked.Add([&] { ++Clicks; });
-    GEngine->GetGameViewport()->AddViewportWidget(*Button, 0);
+    GEngine->GetGameViewport()->AddViewportWidgetContent(*Button, 0);
     for (const auto& [Down, Up] : Holds) {
         Input.Handle(Down, *GEngine, Size, Area);
         Engine.Step();

@@ -5,6 +5,7 @@
 #include "Support/Engine/TestEngine.h"
 #include "UI/Button.h"
 #include "UI/GameViewportClient.h"
+#include "UI/Panels.h"
 #include "World/CameraActor.h"
 #include "World/ChildActorComponent.h"
 #include "World/GameInstance.h"
@@ -268,7 +269,11 @@ TEST_F(World, AChildActorHangsOnItsComponentAndGoesWithIt) {
 TEST_F(World, TravelWaitsForTheNextFrameAndStartsTheMapInOrder) {
     const TWeakObjectPtr<UGameInstance> Instance = GEngine->GetGameInstance();
     const TWeakObjectPtr<AActor> Old = Engine.Spawn<AActor>();
-    GEngine->GetGameViewport()->AddViewportWidget(*NewObject<UButton>(), 0);
+    UWidget* OfTheGame = NewObject<UButton>(Instance.Get());
+    OfTheGame->AddToViewport();
+    UWidget* OfTheWorld = NewObject<UBorder>(Old.Get());
+    OfTheWorld->AddToViewport();
+    NewObject<UButton>(OfTheWorld)->AddToViewport();
     GEngine->OnPreLoadMap.Add(Noting("before"));
     GEngine->OnPostLoadMap.Add(Noting("loaded"));
     Old->Delay(0, [] { GEngine->Exec("open yard?Practice?Rounds=3"); });
@@ -279,7 +284,7 @@ TEST_F(World, TravelWaitsForTheNextFrameAndStartsTheMapInOrder) {
     EXPECT_EQ(TakeNotes(), (FNotes{"before", "init", "join", "Guard begins", "script begins", "loaded"}));
     EXPECT_FALSE(Old);
     EXPECT_TRUE(Instance);
-    EXPECT_TRUE(GEngine->GetGameViewport()->GetViewportWidgets().empty());
+    EXPECT_EQ(GEngine->GetGameViewport()->GetViewportWidgets(), std::vector{OfTheGame}) << "the old world's goes";
     EXPECT_TRUE(Engine.World().URL.HasOption("rounds"));
     EXPECT_FALSE(Engine.World().URL.HasOption("Prac"));
 }
@@ -402,7 +407,7 @@ TEST_F(World, ASwipeWithinOneFrameKeepsBothOfItsEnds) {
 }
 
 TEST_F(World, ATouchThatAWidgetTakesNeverReachesTheController) {
-    GEngine->GetGameViewport()->AddViewportWidget(*NewObject<UButton>(), 0);
+    GEngine->GetGameViewport()->AddViewportWidgetContent(*NewObject<UButton>(), 0);
     GEngine->InputTouch(0, {640, 360}, true);
     Engine.Step();
     EXPECT_FALSE(Engine.Player().GetInputTouchState(0).bPressed);

@@ -5,6 +5,7 @@
 #include "Core/Random.h"
 #include "Support/Game/OfflineGame.h"
 #include "UI/TextBlock.h"
+#include "World/Actor.h"
 
 namespace {
 
@@ -20,20 +21,35 @@ protected:
     UTalvornViewportClient& Viewport = *Cast<UTalvornViewportClient>(GEngine->GetGameViewport());
 };
 
-TEST_F(LoadingScreen, HoldsOtherWidgetsBackUntilTheLevelIsReady) {
+TEST_F(LoadingScreen, HoldsEveryWidgetBackUntilTheLevelIsReadyThenShowsItAtItsOwnOrder) {
     Game.OpenEmptyMap();
     EXPECT_FALSE(Viewport.IsLoadingScreenUp()) << "not installed yet";
 
     Game->InstallLoadingScreen();
+    const auto Cover = [](UObject* Owner, int32 ZOrder) {
+        auto* Widget = NewObject<UBorder>(Owner);
+        Widget->bBlocksTouches = true;
+        Widget->AddToViewport(ZOrder);
+        return Widget;
+    };
+    UObject* Instance = UTalvornGameInstance::Get();
+    UBorder* Before = Cover(Instance, 3);
+    UBorder* OfTheOldLevel = Cover(Game.Spawn<AActor>(), 4);
+    UBorder* Dropped = Cover(Instance, 6);
     Game.OpenEmptyMap();
-    UBorder* Menu = NewObject<UBorder>();
-    Menu->bBlocksTouches = true;
-    Menu->AddToViewport(5);
     EXPECT_TRUE(Touched()->IsA<STalvornLoadingScreen>());
+    EXPECT_TRUE(Before->IsInViewport() && !Before->IsLive()) << "held back";
+    EXPECT_FALSE(OfTheOldLevel->IsInViewport());
+
+    UBorder* Meanwhile = Cover(Instance, 1);
+    Meanwhile->AddToViewport(1);
+    Dropped->RemoveFromParent();
+    Game.OpenEmptyMap();
+    EXPECT_EQ(Viewport.GetDeferredWidgets().size(), 2u) << "a second load holds the same ones";
 
     Game->EndLoadingScreen();
-    EXPECT_EQ(Touched(), Menu);
-    EXPECT_EQ(Viewport.GetViewportWidgets().size(), 1u);
+    EXPECT_EQ(Viewport.GetViewportWidgets(), (std::vector<UWidget*>{Meanwhile, Before}));
+    EXPECT_EQ(Touched(), Before);
 }
 
 TEST_F(LoadingScreen, KeepsItsTipUntilItEnds) {

@@ -64,6 +64,14 @@ TEST_F(Performance, StripsALevelOfWhatTheDeviceLacks) {
     EXPECT_EQ(GEngine->OverrideMaxTickRate, 30);
 }
 
+TEST_F(Performance, ALevelScriptCanSetUpItsLightAlone) {
+    auto* Light = Game.Spawn<ADirectionalLight>();
+    Light->LightComponent->SetIntensity(3);
+    UObject* System = UPerformanceSystem::StaticClass()->GetDefaultObject();
+    ASSERT_TRUE(System->CallByName("SetupLevelDirectionalLight", Light, static_cast<UObject*>(nullptr)));
+    EXPECT_EQ(Light->LightComponent->Intensity, 0) << "it casts the shadows and adds no light";
+}
+
 TEST_F(Performance, CollectsOnceTheObjectCountHasMovedByMoreThanFiveHundred) {
     std::vector<TObjectPtr<UObject>> Kept;
     const auto CollectsAfter = [&](int32 NewObjects) {

@@ -7,9 +7,12 @@
 #include "Profile/PlayerAccount.h"
 #include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
+#include "Support/Engine/LogCapture.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Panels.h"
 
 namespace {
 
@@ -17,7 +20,8 @@ namespace {
 class Cheats : public FOnlineGameFixture {
 protected:
     explicit Cheats(bool bDevelopment = true)
-        : FOnlineGameFixture({.bNewPlayersSkipTutorials = true, .bDevelopment = bDevelopment}) {}
+        : Cheats(FLocalBackendSettings{.bNewPlayersSkipTutorials = true, .bDevelopment = bDevelopment}) {}
+    explicit Cheats(FLocalBackendSettings Settings) : FOnlineGameFixture(std::move(Settings)) {}
 
     void SetUp() override {
         LogIn();
@@ -49,6 +53,14 @@ protected:
 class CheatsOff : public Cheats {
 protected:
     CheatsOff() : Cheats(false) {}
+};
+
+/// On a server whose clock stands at noon, far from the end of the player's day wherever they are.
+class CheatsAtNoon : public Cheats {
+protected:
+    CheatsAtNoon()
+        : Cheats(FLocalBackendSettings{
+              .FixedTime = FDateTime{2030, 6, 15, 12}, .bNewPlayersSkipTutorials = true, .bDevelopment = true}) {}
 };
 
 /// Between arena seasons.
@@ -133,10 +145,14 @@ TEST_F(Cheats, CommandsThatWouldLeaveNoWayOnDoNothing) {
     const struct {
         const char* Code;
         const char* Map;
-    } Maps[] = {{"s", "Sunspire_GAME"}, {"M", "Moonwell_GAME"}, {"Q", ""}};
+    } Maps[] = {{"s", "Sunspire_GAME"},   {"M", "Moonwell_GAME"},  {"f", "Frostpeak_GAME"},
+                {"E", "Emberforge_GAME"}, {"T", "Thornwood_GAME"}, {"Q", ""}};
     for (const auto& [Code, Map] : Maps) {
         GEngine->Exec(fmt::format("ForceMap {}", Code));
         EXPECT_EQ(Menus().ForcedMapName, Map) << Code;
+        if (*Map) {
+            EXPECT_FALSE(GEngine->FindMapPath(Map).empty()) << Map << " is a map of the content";
+        }
     }
 }
 
@@ -154,6 +170,43 @@ TEST_F(Cheats, TheAccountShowsOnlyTheEndOfItsDeviceId) {
     ASSERT_GT(UUID.size(), 4u);
     EXPECT_EQ(Newest().find(UUID), FString::npos);
     EXPECT_NE(Newest().find(UUID.substr(UUID.size() - 4)), FString::npos);
+}
+
+TEST_F(Cheats, TheDiagnosticsNameEachLinkedConsoleAccount) {
+    const auto LinkStatus = [this] {
+        Menus().TransitionToMenu(EMenuType::EMT_DiagnosticMenu);
+        const auto Shows = [](bool bDiagnostics) -> std::function<bool()> {
+            return [bDiagnostics] {
+                const UMenuBase* Menu = Menus().GetCurrentMenu();
+                return Menu && Menu->GetBuildState() == EMenuBuildState::Ready &&
+                       (Menus().GetCurrentMenuType() == EMenuType::EMT_DiagnosticMenu) == bDiagnostics;
+            };
+        };
+        RunUntil(Shows(true));
+        const auto* Lines = Cast<UPanelWidget>(Menus().GetCurrentMenu()->GetWidgetFromName("Lines"));
+        std::vector<FString> Shown;
+        bool bInSection = false;
+        for (int32 Index = 0; Index < Lines->GetChildrenCount(); ++Index) {
+            const FString Text = Cast<UQuorlTextWidget>(Lines->GetChildAt(Index))->GetText().ToString();
+            if (Text.starts_with("External Environment Slug:")) break;
+            if (bInSection) Shown.push_back(Text);
+            bInSection = bInSection || Text == "[ CONSOLE LINK STATUS ]";
+        }
+        Menus().TransitionToPrevMenu();
+        RunUntil(Shows(false));
+        return Shown;
+    };
+    EXPECT_EQ(LinkStatus(), std::vector<FString>{"Not linked"});
+
+    std::vector<FString> Expected = {"Linked"};
+    for (const char* Device : {"console-1", "console-2"}) {
+        FTestPlayer Console(Backend.GetUrl());
+        ASSERT_TRUE(Console.SignIn(Device).IsOk());
+        GEngine->Exec("CheatLinkToConsole " + Console.Send("post", "/accounts/me/shortcode")["shortcode"].AsString());
+        Expected.push_back("accountID: " + Console.GetAccountId());
+        RunUntil([&] { return Accounts().GetPlayerAccount()->GetExternalAccounts().size() == Expected.size() - 1; });
+    }
+    EXPECT_EQ(LinkStatus(), Expected);
 }
 
 TEST_F(Cheats, LeagueCommandsOutsideALeagueSendOnlyTheCoins) {
@@ -218,6 +271,53 @@ TEST_F(Cheats, APromotionRunsAMinuteAtLeastAndItsResetBringsTheProfile) {
                      [](FCall& Call) { Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 4321; });
     Send("CheatResetPromotionPurchases", "reset_promotion_purchases_cheat");
     RunUntil([] { return Profile().GetSoftCurrency() == 4321; });
+}
+
+/// The report lines of a log that hold the marker, without their level.
+std::vector<FString> ReportLines(const FLogCapture& Log, std::string_view Marker) {
+    std::vector<FString> Lines;
+    for (const FString& Text : Split(Log.GetText(), "\n")) {
+        if (Text.starts_with("Info: ") && Text.find(Marker) != FString::npos) Lines.push_back(Text.substr(6));
+    }
+    return Lines;
+}
+
+TEST_F(CheatsAtNoon, TheDailyMissionsShowTheirDefinitionAndTodaysRecord) {
+    FLogCapture Log;
+    ASSERT_TRUE(GEngine->Exec("PrintDailyMissions"));
+    const std::vector<FString> Lines = ReportLines(Log, "; today ");
+    ASSERT_EQ(Lines.size(), 11u);
+    EXPECT_EQ(Lines[0], "Login: offered, target 1, 2 rewards, opens EMT_None; today 1, Complete");
+    EXPECT_EQ(Lines[1],
+              "WinCampaignBattles: offered, target 3, 2 rewards, opens EMT_CampaignMenu; today 0, Incomplete");
+    EXPECT_EQ(Lines[10], "PlayConsoleGame: not offered, target 1, 2 rewards, opens EMT_None; today 0, Incomplete");
+}
+
+TEST_F(Cheats, TheOpponentsForAThreatAreReadAsOpponentsAndAMalformedReplyWritesNothing) {
+    const auto Opponents = [this](const FString& Line, std::string_view Marker) {
+        const int32 Before = Backend.CountRequests("/ssc/invoke/get_opponents_for_threat_level");
+        FLogCapture Log;
+        EXPECT_TRUE(GEngine->Exec(Line));
+        RunUntil([&] { return Backend.CountRequests("/ssc/invoke/get_opponents_for_threat_level") > Before; });
+        RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+        Engine->Run(0.2f);
+        return ReportLines(Log, Marker);
+    };
+    const std::vector<FString> Found = Opponents("PrintOpponentsForThreatValue 500 2", "Opponent ");
+    EXPECT_EQ(Found.size(), 2u);
+    for (const FString& Line : Found) EXPECT_NE(Line.find(", threat "), FString::npos) << Line;
+
+    const struct {
+        const char* what;
+        const char* reply;
+    } Malformed[] = {
+        {"a number among the opponents", "[{'DisplayName': 'Ash', 'TeamThreatLevel': 5}, 7]"},
+        {"one opponent, not a list", "{'DisplayName': 'Ash', 'TeamThreatLevel': 5}"},
+    };
+    for (const auto& c : Malformed) {
+        WillReply("get_opponents_for_threat_level", c.reply);
+        EXPECT_TRUE(Opponents("PrintOpponentsForThreatValue 500 2", "").empty()) << c.what;
+    }
 }
 
 TEST_F(CheatsOffSeason, AnArenaClaimSendsNothing) {

@@ -4,6 +4,7 @@
 #include "Catalogue/CharacterCardData.h"
 #include "Combat/CombatCharacterPower.h"
 #include "Core/Random.h"
+#include "Effects/AccountEffectDefinition.h"
 #include "Effects/BuffComponent.h"
 #include "Effects/FightModifierBase.h"
 #include "EffectsFight.h"
@@ -77,6 +78,15 @@ void HeroStrikesStunned(FFight& Fight) {
 }
 void TwoSecondsPass(FFight& Fight) {
     Fight.Run(2.1f);
+}
+/// A critical hit, then a second in which what the hero deals is critical or not.
+auto HeroCritsAndASecondPasses(bool bStillCritical) {
+    return [=](FFight& Fight) {
+        Fight.Hero().CriticalHitChance = 1.0f;
+        HeroStrikes(Fight);
+        Fight.Hero().CriticalHitChance = bStillCritical ? 1.0f : 0.0f;
+        Fight.Run(1.1f);
+    };
 }
 void HeroTagsIn(FFight& Fight) {
     Fight.Hero().ForEachComponent<UBuffComponent>(std::mem_fn(&UBuffComponent::OnSwapIn));
@@ -213,14 +223,18 @@ const std::vector<FCase> Modifiers{
     {"DOTDamage", "'DOTDamagePercentIncrease':0.25",
      After(HeroStrikesWith(None, UDamageTypeDOT::StaticClass()), FoeLoss), 25},
     {"SplashDamage", "", After(HeroStrikes, BenchLoss), 25},
+    // Each burn lands whole at once. One that is critical itself lands doubled, and starts no other.
+    {"ApplyDOTOnCrit", "'Damage':40,'Duration':4", After(HeroCritsAndASecondPasses(false), FoeLoss), 40},
+    {"ApplyDOTOnCrit", "'Damage':40,'Duration':4", After(HeroCritsAndASecondPasses(true), FoeLoss), 80},
+    // The modifier's time is the buff's: a crit after it burns nothing.
     {"ApplyDOTOnCrit", "'Damage':40,'Duration':4",
      After(
          [](FFight& Fight) {
-             Fight.Hero().CriticalHitChance = 1.0f;
-             HeroStrikes(Fight);
+             Fight.Run(4.1f);
+             HeroCritsAndASecondPasses(false)(Fight);
          },
-         FoeDOT),
-     40},
+         FoeLoss),
+     0},
     {"LifeSteal", "'PercentDamageToHealth':0.25,'ChanceToTrigger':1", After(HeroStrikes, HeroHealth), 25},
     {"HealthRegen", "'AdditionalHealthRegenRate':{'Active':0.01}", Reads(&FFighter::GetHealthRegenRate), 0.01f},
     {"NegateUnderThreshold", "'DamageThreshold':101", Kept, 99},
@@ -287,14 +301,28 @@ TEST(Effects, AChanceOfAHitsEffectPassesADrawEqualToIt) {
     EXPECT_EQ(Giving(&FFighter::CanMakeHitUnblockable)(Fight), 0);
 }
 
-TEST(Effects, ASecondBanDoesNotLiftTheFirst) {
+TEST(Effects, AccountEffectsAndFightModifiersBelongToTheWorldBeingPlayed) {
+    FFight Fight;
+    EXPECT_EQ(MakeFromJson<UAccountEffectDefinition>("AccountEffectDefinition_", "Shards", "")->GetWorld(),
+              &Fight.World());
+    EXPECT_EQ(MakeModifier("DOT", "")->GetWorld(), &Fight.World());
+}
+
+TEST(Effects, TheLastBareHandsRuleDecidesForItsSides) {
     FOfflineGame Game;
     UPersistentGameData& Next = UPersistentGameData::Get();
     Next.AddFightModifiers({MakeModifier("DisallowMisc", "'DisableGear':true,'WhoIsAffected':'Player'"),
                             MakeModifier("DisallowMisc", "'DisableHealing':true")});
-    EXPECT_TRUE(Next.GlobalFightModifiers.PlayerGearDisabled);
+    EXPECT_FALSE(Next.GlobalFightModifiers.PlayerGearDisabled) << "the second rule, for both sides, allows gear";
+    EXPECT_TRUE(Next.GlobalFightModifiers.PlayerHealingDisabled);
     EXPECT_TRUE(Next.GlobalFightModifiers.AIHealingDisabled);
     EXPECT_FALSE(Next.GlobalFightModifiers.AIGearDisabled);
+
+    // A later batch runs every stored rule again, in order, so the last one still decides.
+    Next.AddFightModifiers({MakeModifier("DisallowMisc", "'DisableGear':true,'WhoIsAffected':'AI'")});
+    EXPECT_TRUE(Next.GlobalFightModifiers.AIGearDisabled);
+    EXPECT_FALSE(Next.GlobalFightModifiers.AIHealingDisabled);
+    EXPECT_TRUE(Next.GlobalFightModifiers.PlayerHealingDisabled);
 }
 
 TEST(EffectTexts, NoneIsMissingOrKeepsAPlaceholder) {

@@ -72,26 +72,30 @@ TEST(AI, AnswersEachAttackAsItsTuningSays) {
 
 namespace {
 
-/// Counts the ends of its fighter's specials, each by its type.
-class USpecialEndCounter : public UBuffComponent {
-    DECLARE_CLASS(USpecialEndCounter, UBuffComponent)
+/// Counts the starts and ends of its fighter's specials, each by its type.
+class USpecialCounter : public UBuffComponent {
+    DECLARE_CLASS(USpecialCounter, UBuffComponent)
 public:
+    void OnSpecialStarted(ECombatAttackType Type) override {
+        Super::OnSpecialStarted(Type);
+        ++Starts[Type];
+    }
     void OnSpecialEnded(ECombatAttackType Type) override {
         Super::OnSpecialEnded(Type);
         ++Ends[Type];
     }
-    std::map<ECombatAttackType, int32> Ends;
+    std::map<ECombatAttackType, int32> Starts, Ends;
 };
 
 }  // namespace
 
-REFLECT(USpecialEndCounter) {}
+REFLECT(USpecialCounter) {}
 
 TEST(AI, ADefensiveSpecialThatTurnsIntoAThrowEndsOnce) {
     // The foe's first special is a held guard, which it raises against the hero's special.
     FPlayedFight Fight({.Opponents = MakeTeam({"Solenne_A"})});
     Fight.FoeAI().BehaviorDefinition.AIBlockChanceSpecialAttack = 1.0f;
-    const USpecialEndCounter& Counter = *Fight.Foe().AddBuff<USpecialEndCounter>({});
+    const USpecialCounter& Counter = *Fight.Foe().AddBuff<USpecialCounter>({});
     Fight.Mode().SetCurrentPower(true, 10.0f);
     Fight.Mode().SetCurrentPower(false, 10.0f);
     Fight.Step();
@@ -105,4 +109,33 @@ TEST(AI, ADefensiveSpecialThatTurnsIntoAThrowEndsOnce) {
     Fight.RunUntil([&] { return !Fight.Foe().IsPerformingSpecialAttack(); }, 5.0f);
 
     EXPECT_EQ(Counter.Ends, (std::map<ECombatAttackType, int32>{{ECombatAttackType::SpecialAttack1, 1}}));
+}
+
+// The foe's first special is a ward, which it raises against the hero's special from whatever it is doing, and starts
+// once: a special that comes while it wards already finds it warding.
+TEST(AI, WardsOffASpecialOnceFromAnythingButASpecialOfItsOwn) {
+    const struct {
+        const char* Doing;
+        std::function<void(FPlayedFight&)> Prepare;
+    } Cases[] = {
+        {"standing", [](FPlayedFight&) {}},
+        {"reeling",
+         [](FPlayedFight& Fight) { Fight.Foe().CombatComponent->PlayScriptedAnim(MakeMontage(2.0f), 1.0f, 0.0f); }},
+        {"stunned", [](FPlayedFight& Fight) { Fight.Foe().SetStunned(2.0f); }},
+        {"warding", [](FPlayedFight& Fight) { Fight.FoeAI().OnEnemySpecialAttack(ECombatAttackType::SpecialAttack1); }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Doing);
+        FPlayedFight Fight({.Opponents = MakeTeam({"Solenne_A"})});
+        Fight.FoeAI().BehaviorDefinition.AIBlockChanceSpecialAttack = 1.0f;
+        const USpecialCounter& Counter = *Fight.Foe().AddBuff<USpecialCounter>({});
+        Fight.Mode().SetCurrentPower(true, 10.0f);
+        Fight.Mode().SetCurrentPower(false, 10.0f);
+        Fight.Step();
+        Case.Prepare(Fight);
+
+        ASSERT_TRUE(Fight.Hero().AttemptSpecialMove(ECombatAttackType::SpecialAttack2));
+        EXPECT_EQ(EnumName(Fight.FoeAI().GetState()), EnumName(DefensiveSpecial));
+        EXPECT_EQ(Counter.Starts, (std::map<ECombatAttackType, int32>{{ECombatAttackType::SpecialAttack1, 1}}));
+    }
 }

@@ -1,6 +1,7 @@
 #include "Animation/SkeletalMeshComponent.h"
 #include "ControlFixture.h"
 #include "FighterControl/CharacterProp.h"
+#include "FighterControl/Notifies/FlowNotifies.h"
 #include "FighterControl/Notifies/PresentationNotifies.h"
 #include "World/Visual/SkeletalMesh.h"
 
@@ -51,6 +52,28 @@ TEST_F(Prop, HidesWhileItsFighterReels) {
     ASSERT_TRUE(Fight.TimeUntilHurt(Fight.Foe()));
     EXPECT_TRUE(Staff.IsHidden());
     Fight.RunUntil([&] { return !Staff.IsHidden(); }, 1.0f);
+}
+
+TEST_F(Prop, FollowsAHidingNotifyThatPassesItsFighterBy) {
+    const ACharacterProp& Staff = GiveToFoe();
+    const TObjectPtr<UAnimNotify_SetHidden> Hide = NewObject<UAnimNotify_SetHidden>(nullptr);
+    const struct {
+        ECharacterType Side;
+        bool bHidden, bFoeHidden, bStaffHidden;
+    } Steps[] = {
+        {ECharacterType::Player, true, false, true},
+        {ECharacterType::Player, false, false, false},
+        {ECharacterType::Opponent, true, true, true},
+        {ECharacterType::Opponent, false, false, false},
+    };
+    for (const auto& Step : Steps) {
+        SCOPED_TRACE(testing::Message() << EnumName(Step.Side) << (Step.bHidden ? ", hide" : ", show"));
+        Hide->CharacterType = Step.Side;
+        Hide->Hidden = Step.bHidden;
+        Hide->Notify(Fight.Foe().GetMesh(), nullptr);
+        EXPECT_EQ(Fight.Foe().IsHidden(), Step.bFoeHidden);
+        EXPECT_EQ(Staff.IsHidden(), Step.bStaffHidden);
+    }
 }
 
 TEST_F(Prop, ANotifyMovesItUntilTheNextReset) {

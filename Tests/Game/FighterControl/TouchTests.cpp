@@ -5,6 +5,9 @@
 #include "Combat/CombatAttack.h"
 #include "ControlFixture.h"
 #include "Core/Random.h"
+#include "Platform/WindowInput.h"
+#include "Support/Engine/Touches.h"
+#include "UI/GameViewportClient.h"
 #include "World/PlayerController.h"
 
 using enum ECombatAttackType;
@@ -83,6 +86,41 @@ TEST_F(Touch, SwipesChainOnlySoFar) {
     EXPECT_EQ(DamageTo(Fight.Foe()), 60);
 }
 
+// A tap in a swipe's window starts a combo while the swipes have combos left, is the swipe's own follow-up where the
+// window allows no combo, and does nothing where it allows one but none is left.
+TEST_F(Touch, ATapInASwipesWindowGoesOnlyWhereTheWindowAndTheComboCountLetIt) {
+    using enum EPlayerState;
+    const struct {
+        FVector2D Direction;
+        int32 CombosAfterSwipe;
+        EPlayerState Window, Then;
+    } Cases[] = {
+        {Fight.Right, 1, DashAttackWindow, ComboAttack},
+        {Fight.Right, 0, DashAttackWindow, DashAttackRecovery},
+        {Fight.Down, 0, LowAttackWindow, LowAttack},
+    };
+    ACombatCharacter& Hero = Fight.Hero();
+    for (const auto& [Type, Name] :
+         {std::pair{DashForwardAttack, "Dash"}, std::pair{ECombatAttackType::LowAttack, "Low"}}) {
+        UCombatAttackBase* Attack =
+            NewObject<UCombatAttackBase>(&Hero, LoadClass(FString("/Test/Combat/FollowUps/") + Name));
+        Attack->RegisterComponent();
+        Attack->InitializeForCombat();
+        Hero.Attacks[0][Type] = Attack;
+    }
+
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << EnumName(Case.Window) << " with " << Case.CombosAfterSwipe << " combos");
+        Hero.SetMaxNumberOfCombosAfterSwipe(Case.CombosAfterSwipe);
+        Fight.Swipe(Case.Direction);
+        Fight.RunUntil([&] { return Fight.HeroState() == Case.Window; }, 1.0f);
+        Fight.Tap();
+        Fight.RunUntil([&] { return Fight.HeroState() != Case.Window; }, 1.0f);
+        EXPECT_EQ(EnumName(Fight.HeroState()), EnumName(Case.Then));
+        Fight.RunUntilHeroIsFree();
+    }
+}
+
 TEST_F(Touch, TwoFingersBlockUntilTheyLift) {
     Fight.HoldTwoFingers(true);
     FoeJabs();
@@ -136,9 +174,10 @@ TEST_F(Touch, ATagOutOfAComboBringsTheTeammateInStriking) {
     ACombatCharacter& First = Fight.Hero();
     ACombatCharacter* Second = First.GetTeammates().front();
     Fight.Tap();
-    First.AttemptTagAttackSwap(Second, false);
+    // The tag cuts the combo short: the jab under way never lands.
+    EXPECT_TRUE(First.AttemptTagAttackSwap(Second, false));
     Fight.RunUntil([&] { return &Fight.Hero() == Second; }, 0.4f);
-    EXPECT_EQ(DamageTo(Fight.Foe()), 20);
+    EXPECT_EQ(DamageTo(Fight.Foe()), 0);
     EXPECT_NEAR(Fight.TimeUntilHurt(Fight.Foe()).value_or(0), 0.4f, Latency);
 
     // The touches are now the teammate's.
@@ -220,4 +259,62 @@ TEST(HeldBlock, KeepsOffTheStunOfASlamThatAnOpenGuardTakes) {
     }
     EXPECT_GT(DamagePerSlam[true], 0.0f);
     EXPECT_LT(DamagePerSlam[true], 0.5f * DamagePerSlam[false]);
+}
+
+// Space, the right mouse button or a finger on the shield, held from the loading screen on, blocks as soon as the
+// round begins; the loading screen covers the ring and the shield alike.
+TEST(HeldBlock, FromBeforeTheRoundBlocksOnceTheRoundBegins) {
+    const FVector2D Shield = [] {
+        const FPlayedFight Fight;
+        return CenterOf("mBlockButton");
+    }();
+    const auto Press = [](SDL_EventType Type, auto Fill) {
+        SDL_Event Event{};
+        Event.type = Type;
+        Fill(Event);
+        return Event;
+    };
+    const auto Key = [&](bool bDown) {
+        return Press(bDown ? SDL_KEYDOWN : SDL_KEYUP, [&](SDL_Event& Event) {
+            Event.key.state = bDown ? SDL_PRESSED : SDL_RELEASED;
+            Event.key.keysym.sym = SDLK_SPACE;
+        });
+    };
+    const auto RightButton = [&](bool bDown) {
+        return Press(bDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, [&](SDL_Event& Event) {
+            Event.button.state = bDown ? SDL_PRESSED : SDL_RELEASED;
+            Event.button.button = SDL_BUTTON_RIGHT;
+        });
+    };
+    const struct {
+        const char* Input;
+        std::function<void(FWindowInput&, bool)> Hold;
+    } Cases[] = {
+        {"Space",
+         [&](FWindowInput& Window, bool bDown) {
+             Window.Handle(Key(bDown), *GEngine, {1280, 720}, {0, 0, 1280, 720});
+         }},
+        {"the right button",
+         [&](FWindowInput& Window, bool bDown) {
+             Window.Handle(RightButton(bDown), *GEngine, {1280, 720}, {0, 0, 1280, 720});
+         }},
+        {"a finger on the shield", [&](FWindowInput&, bool bDown) { GEngine->InputTouch(1, Shield, bDown); }},
+    };
+
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Input);
+        FWindowInput Window;
+        FPlayedFight Fight({.Prepare = [] { UTalvornGameInstance::Get()->InstallLoadingScreen(); },
+                            .AsTheMapOpens = [&] { Case.Hold(Window, true); }});
+        // The window's input looks again once a frame.
+        Fight.RunUntil(
+            [&] {
+                Window.Update(*GEngine);
+                return Fight.Hero().IsBlocking();
+            },
+            1.0f);
+        Case.Hold(Window, false);
+        Fight.Run(0.2f);
+        EXPECT_FALSE(Fight.Hero().IsBlocking());
+    }
 }

@@ -1,6 +1,7 @@
 #include "CampaignFixture.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Progression/ArenaManager.h"
+#include "UI/Framework/MenuManager.h"
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -95,6 +96,24 @@ TEST_F(FightReports, AFailedReportStillEndsInResults) {
         EXPECT_THAT(Results->rewards, IsEmpty()) << Mode;
         EXPECT_THAT(Results->postMatchClientCharacters, SizeIs(3)) << Mode;
     }
+}
+
+// The back end felled the enemy but paid nothing, as the player was paid for another raid that day: the results say
+// why, and the player goes back to the raid's enemies as after a paid defeat.
+TEST_F(FightReports, ARaidDefeatThatPaidNothingSaysWhyAndLeadsBackToTheRaidsEnemies) {
+    WillReply("end_raid_match",
+              "{'enemyDefeated': true, 'rewardsNote': 'Paid for another raid.', 'rewardsReceipt': {'rewards': []}}");
+    Service().EndRaidMatch({.bPlayerWon = true}, 100);
+    const auto Results = AwaitResults();
+    EXPECT_THAT(Results->rewards, IsEmpty());
+    EXPECT_EQ(Results->rewardsNote, "Paid for another raid.");
+    // The frontend's history, which it opens once the fight's level has closed.
+    UMenuManager& Menus = *Game().GetMenuMgr();
+    const bool bInFrontend = std::exchange(Menus.bInFrontend, true);
+    EXPECT_EQ(Menus.GetPrevMenuHistory().menuType, EMenuType::EMT_LeagueRaidManagementMenu);
+    Menus.bInFrontend = bInFrontend;
+
+    EXPECT_EQ(Win(1)->rewardsNote, "") << "the next fight's results";
 }
 
 TEST_F(FightReports, ARaidStartForgetsThePreviousResults) {

@@ -1,4 +1,4 @@
--- The objectives menu, by taps: its tabs, its rows, and claims, whose rewards the reward menu shows.
+-- The objectives menu, by taps: its tabs, its rows, and claims, whose rewards the rows offer.
 local Menus = require "Lib.Menus"
 
 local Objectives = {}
@@ -46,38 +46,42 @@ function Objectives.Badge(menu, tab, count)
   return shown
 end
 
---- Claims by the row's button on the menu's list of that name: the server is asked once, the reward menu shows what
---- it paid, and the balances rose by exactly the currencies shown there. Finishes the reward menu, and gives the
---- objectives menu it comes back to, on the same tab, and what the reward menu showed, by currency.
-function Objectives.Claim(menu, list, name, call, shot)
-  local before = {}
-  for _, currency in ipairs(currencies) do before[currency] = balance(currency) end
-  local row, tab = Objectives.Row(menu[list], name), menu:GetCurrentTab()
-  Menus.Once(call, function() Menus.Tap(row.ClaimButton.mBtn) end, name)
-  local rewards = Menus.WaitFor "RewardMenu"
-  local shown = {}
-  for _, item in ipairs(rewards.mMenuCachedState.ItemDataArr) do
+--- The currencies that a row offers, by currency.
+local function offered_by(row)
+  local offered = {}
+  for _, item in ipairs(row.Data.completionData.RewardsData) do
     local currency = item:IsA "UCurrencyCardData" and item.CurrencyInfo
     if currency then
       local kind = tostring(currency.CurrencyType)
-      shown[kind] = (shown[kind] or 0) + currency.Amount
+      offered[kind] = (offered[kind] or 0) + currency.Amount
     end
   end
-  assert(next(shown), name .. ": the reward menu shows no currency")
-  for _, currency in ipairs(currencies) do
-    local rose = balance(currency) - before[currency]
-    assert(rose == (shown[currency] or 0),
-      ("%s: %s rose by %d, and the reward menu shows %d"):format(name, currency, rose, shown[currency] or 0))
-  end
+  return offered
+end
+
+--- Claims by the row's button on the menu's list of that name: the server is asked once, the menu refreshes where it
+--- stands, on the same tab, and the balances rose by exactly the currencies that the row offered. Gives the menu and
+--- what the row offered, by currency.
+function Objectives.Claim(menu, list, name, call, shot)
+  local before = {}
+  for _, currency in ipairs(currencies) do before[currency] = balance(currency) end
+  local row, tab, data = Objectives.Row(menu[list], name), menu:GetCurrentTab(), menu.Data
+  local offered = offered_by(row)
+  assert(next(offered), name .. ": the row offers no currency")
+  Menus.Once(call, function() Menus.Tap(row.ClaimButton.mBtn) end, name)
+  wait_until(function() return menu.Data ~= data and Menus.Ready "ObjectivesMenu" == menu end, 10,
+    name .. ": the menu's refresh")
   wait(0.5)
   screenshot(shot)
-  Menus.Tap(rewards.mFinishBtn.mBtn)
-  menu = Menus.WaitFor "ObjectivesMenu"
-  wait(0.5)
-  assert(menu:GetCurrentTab() == tab, "the menu comes back on its tab")
+  for _, currency in ipairs(currencies) do
+    local rose = balance(currency) - before[currency]
+    assert(rose == (offered[currency] or 0),
+      ("%s: %s rose by %d, and the row offered %d"):format(name, currency, rose, offered[currency] or 0))
+  end
+  assert(menu:GetCurrentTab() == tab, "the menu stays on its tab")
   -- Claimed, or an achievement on to its next tier.
   assert(Objectives.State(menu[list], name) ~= "Complete", name .. " can still be claimed")
-  return menu, shown
+  return menu, offered
 end
 
 return Objectives

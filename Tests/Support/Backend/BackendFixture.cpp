@@ -43,9 +43,11 @@ FTestReply FTestPlayer::Send(std::string_view Verb, std::string_view Path, const
     return SendBytes(Verb, Path, Body.IsNull() ? "" : Compact(ToWire(Body).get()));
 }
 
-FTestReply FTestPlayer::SendBytes(std::string_view Verb, std::string_view Path, std::string_view Body) {
-    const auto Request = std::make_shared<apiframework::BaseRequest>(m_Logger, m_Url + FString(Path), Verb, nullptr,
-                                                                     orvex::OrvexEncoder::contentType(), nullptr);
+FTestReply FTestPlayer::SendBytes(std::string_view Verb, std::string_view Path, std::string_view Body,
+                                  std::string_view ContentType) {
+    const auto Request = std::make_shared<apiframework::BaseRequest>(
+        m_Logger, m_Url + FString(Path), Verb, nullptr,
+        ContentType.empty() ? orvex::OrvexEncoder::contentType() : ContentType, nullptr);
     Request->getRequestBody().assign(Body.begin(), Body.end());
     for (const auto& [Name, Value] : Headers) Request->setHeader(Name, Value);
     m_Dispatcher.send(Request);

@@ -57,6 +57,7 @@ FTestFight::FTestFight(const FTestFightSetup& Setup) : FOfflineGame(Setup.GameDa
     if (Setup.Prepare) Setup.Prepare();
 
     GEngine->LoadMap(Setup.Map);
+    if (Setup.AsTheMapOpens) Setup.AsTheMapOpens();
     const auto IsReady = [&] { return Mode().bCombatStarted && Hero().AreAssetsLoaded() && Foe().AreAssetsLoaded(); };
     RunUntil(IsReady);
     if (!Setup.bOpponentsWait) return;

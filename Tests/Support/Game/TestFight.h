@@ -27,6 +27,9 @@ struct FTestFightSetup {
     FString Map = "DebugFight";
     /// Whether the opponents hold back their first attack until the test lets them.
     bool bOpponentsWait = true;
+    /// Runs once the map has begun to open, long before combat starts: under the loading screen, when one is
+    /// installed.
+    std::function<void()> AsTheMapOpens{};
 };
 
 /// A real fight on the offline game, run up to the moment that combat starts.

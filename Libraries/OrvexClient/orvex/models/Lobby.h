@@ -47,7 +47,8 @@ struct LobbyTemplate {
     string slug;
     string name;
     std::int32_t maxOccupants = 0;
-    LobbyCreatorType creatorType = LobbyCreatorType::Invalid;
+    /// Admin when the reply names none; Invalid for a name that is neither "admin" nor "user".
+    LobbyCreatorType creatorType = LobbyCreatorType::Admin;
 };
 
 }  // namespace orvex

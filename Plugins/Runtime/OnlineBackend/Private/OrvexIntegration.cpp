@@ -171,7 +171,8 @@ bool UOrvexIntegration::BuildErrorReport(orvex::Request* Request) {
     const FString Stack =
         Join(FOrvexValueUtils::ListToStringArray(FOrvexValueUtils::GetList(Response.GetValueView(), "stack")), "\n");
     LogWarning("{} failed with status {} ({}): {} [Account ID: {}]{}", Request->getPath().c_str(),
-               Request->getStatusCode(), EnumName(Response.Result), Response.GetMessage(),
-               Account ? FString(Account->getId()) : "NOT LOADED", Stack.empty() ? "" : "\nCALL STACK:\n" + Stack);
+               Request->getStatusCode(), GetEnumValueToString("EOrvexResult", EnumIndex(Response.Result)),
+               Response.GetMessage(), Account ? FString(Account->getId()) : "NOT LOADED",
+               Stack.empty() ? "" : "\nCALL STACK:\n" + Stack);
     return true;
 }

@@ -121,3 +121,8 @@ FString UOrvexNotification::GetCmd() const {
 FString UOrvexNotification::GetHeader() const {
     return TextOf(GetRecordAs<FRecord>(), &FRecord::header);
 }
+
+FString GetEnumValueToString(std::string_view EnumName, int64 Value) {
+    const FEnum* Enum = FindEnum(EnumName);
+    return Enum ? Enum->NameOf(Value) : FString("Invalid");
+}

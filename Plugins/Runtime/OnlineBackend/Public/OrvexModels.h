@@ -135,3 +135,7 @@ class UOrvexBroadcast : public UOrvexModel {
 class UOrvexMatch : public UOrvexModel {
     DECLARE_CLASS(UOrvexMatch, UOrvexModel)
 };
+
+/// The name that the enumeration of that name gives the value, for reports; "Invalid" when no such enumeration is
+/// declared.
+FString GetEnumValueToString(std::string_view EnumName, int64 Value);

@@ -51,8 +51,7 @@ FWebPurifyIntegrationModule& FWebPurifyIntegrationModule::Get() {
 }
 
 void FWebPurifyIntegrationModule::StartupModule() {
-    const int32 Seconds = GetFilterTimeoutSecs();
-    m_TimeoutSeconds = static_cast<float>(Seconds > 0 ? Seconds : DefaultTimeoutSecs);
+    SetHttpTimeout(static_cast<float>(GetFilterTimeoutSecs()));
 }
 
 void FWebPurifyIntegrationModule::CheckProfanity(const FString& Text, FOnProfanityChecked OnChecked) {
@@ -76,12 +75,11 @@ void FWebPurifyIntegrationModule::OnReplaceReply(const FHttpResponse& Response,
     OnReplaced.ExecuteIfBound(Answer.IsObject() ? ReadsAsText(Answer["text"]) : FString());
 }
 
-FHttpRequest FWebPurifyIntegrationModule::MakeRequest(std::string_view Method, const FString& Text,
-                                                      bool bReplace) const {
+FHttpRequest FWebPurifyIntegrationModule::MakeRequest(std::string_view Method, const FString& Text, bool bReplace) {
     FString Url = fmt::format("{}&method={}&semail=1&sphone=1&slink=1&text={}", BuildServiceBaseUrl(),
                               UrlEncode(Method), UrlEncode(Text));
     if (bReplace) Url += "&replacesymbol=" + UrlEncode(GetReplacementCharacters());
-    return {.Url = std::move(Url), .Verb = "GET", .TimeoutSeconds = m_TimeoutSeconds};
+    return {.Url = std::move(Url), .Verb = "GET"};
 }
 
 int32 FWebPurifyIntegrationModule::GetFilterTimeoutSecs() {

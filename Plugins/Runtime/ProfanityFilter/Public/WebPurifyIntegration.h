@@ -16,13 +16,13 @@ using FOnProfanityReplaced = TDelegate<void(const FString&)>;
 class FWebPurifyIntegrationModule : public IModuleInterface {
 public:
     static constexpr std::string_view ModuleName = "WebPurifyIntegration";
-    /// For a time-out that is missing, or zero or less.
-    static constexpr int32 DefaultTimeoutSecs = 300;
 
     /// Loads the module on first use.
     static FWebPurifyIntegrationModule& Get();
 
-    /// Resolves the time-out once: later changes of the configuration or the command line do not reach it.
+    /// Resolves the time-out once and sets it on the engine's HTTP, where it governs every request made afterwards
+    /// without a time-out of its own, not only the filter's. Later changes of the configuration or the command line do
+    /// not reach it.
     void StartupModule() override;
 
     void CheckProfanity(const FString& Text, FOnProfanityChecked OnChecked);
@@ -31,9 +31,6 @@ public:
     // They need nothing of the module, so that a reply may outlive it.
     static void OnCheckReply(const FHttpResponse& Response, const FOnProfanityChecked& OnChecked);
     static void OnReplaceReply(const FHttpResponse& Response, const FOnProfanityReplaced& OnReplaced);
-
-    /// What each of the filter's requests may take.
-    float GetRequestTimeoutSeconds() const { return m_TimeoutSeconds; }
 
     // The settings, each from Engine.ini unless the command line gives a value; see the .cpp for the switches.
 
@@ -46,7 +43,5 @@ public:
     static FString BuildServiceBaseUrl();
 
 private:
-    FHttpRequest MakeRequest(std::string_view Method, const FString& Text, bool bReplace) const;
-
-    float m_TimeoutSeconds = DefaultTimeoutSecs;
+    static FHttpRequest MakeRequest(std::string_view Method, const FString& Text, bool bReplace);
 };

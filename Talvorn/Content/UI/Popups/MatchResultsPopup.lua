@@ -44,8 +44,15 @@ return {
       self.Outcome:SetText(text(won and "Victory" or "Defeat"))
       self.Outcome:SetColorAndOpacity(won and color.Gold or color.Bad)
       self.Rays:SetShown(won)
-      self.Advice:SetShown(not won)
-      if not won then self.Advice:SetText(self.DefeatMessages[math.random(#self.DefeatMessages)]) end
+      -- The back end may say why it paid less than the fight earns, even after a loss (a raid's enemy can fall to
+      -- the damage of others that came in meanwhile); that comes before a loss's advice.
+      local note = self.Data.rewardsNote
+      self.Advice:SetShown(not won or note ~= "")
+      if note ~= "" then
+        self.Advice:SetText(note)
+      elseif not won then
+        self.Advice:SetText(self.DefeatMessages[math.random(#self.DefeatMessages)])
+      end
 
       local level = self.Data.postMatchAccountLevel
       local rose = level > self.Data.preMatchAccountLevel

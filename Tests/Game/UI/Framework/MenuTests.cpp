@@ -1,13 +1,16 @@
 #include "App/PersistentGameData.h"
+#include "App/TalvornViewportClient.h"
 #include "Catalogue/CharacterCardData.h"
 #include "MenuFixture.h"
 #include "Object/ObjectHeap.h"
 #include "Object/StreamableManager.h"
+#include "UI/Framework/LoadingFadeWidget.h"
 #include "UI/Frontend/Components/ComponentBase.h"
 #include "UI/Frontend/Components/PlayerNotification.h"
 #include "UI/Frontend/Menus/ObjectivesMenu.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 #include "UI/Frontend/Menus/UpgradeMenu.h"
+#include "UI/Frontend/Popups/MenuTutorialPopup.h"
 #include "UI/MessageDialog.h"
 
 namespace {
@@ -375,6 +378,33 @@ TEST_F(LevelTravel, WithoutAFadeTheLevelOpensAtOnceAndDropsThePendingLoads) {
     Settle();
     EXPECT_EQ(Opened, std::vector<FString>{"Frontend"});
     EXPECT_FALSE(bLoaded);
+}
+
+TEST_F(LevelTravel, UnderTheLoadingScreenOnlyTheFadeComesBackNotTheOldLevelsMenusAndLessons) {
+    Engine->InstallLoadingScreen();
+    const std::pair<const char*, std::function<void()>> Leaving[] = {
+        {"travel", [&] { Menus->TravelToFrontend(&Engine.Player()); }},
+        {"restart",
+         [&] {
+             Menus->ResetHistory();
+             GEngine->SetClientTravel("Frontend");
+         }},
+    };
+    for (const auto& [What, Leave] : Leaving) {
+        Menus->BuildPersistentMenu();
+        Open(EMT_CampaignMenu);
+        Menus->ShowTutorialPopup({.TextPages = {FText::FromString("lesson")}});
+        Popups->ShowOKPopup({}, {});
+        Leave();
+        Settle();
+        ASSERT_TRUE(Cast<UTalvornViewportClient>(UGameViewportClient::Get())->IsLoadingScreenUp()) << What;
+
+        Engine->EndLoadingScreen();
+        const std::vector<UWidget*> Shown = UGameViewportClient::Get()->GetViewportWidgets();
+        ASSERT_EQ(Shown.size(), 1u) << What;
+        EXPECT_TRUE(Shown[0]->IsA<ULoadingFadeWidget>()) << What;
+        Settle();
+    }
 }
 
 TEST_F(LevelTravel, PopupsLeftOverFromOneLevelHoldUpNothingInTheNext) {

@@ -1,9 +1,12 @@
 #include "App/ServerTime.h"
+#include "Profile/PlayerProfile.h"
 #include "Support/Game/OnlineGame.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/NotificationIcon.h"
+#include "UI/Frontend/Components/ObjectiveEntry.h"
 #include "UI/Frontend/Components/TabBar.h"
 #include "UI/Frontend/Menus/ObjectivesMenu.h"
+#include "UI/Panels.h"
 
 namespace {
 
@@ -46,6 +49,31 @@ TEST_F(Objectives, BadgesCountWhatCanBeClaimedAndANonMemberHasNoLeagueTab) {
     Menu->RefreshOnlineData();
     RunUntil([this] { return Menu->Data && Menu->Data->NumNewDailyObjectives == 0; });
     EXPECT_FALSE(BadgeShown(UObjectivesMenu::DailyTab)) << "a count of none is hidden";
+}
+
+TEST_F(Objectives, AClaimRefreshesTheMenuWhereItStands) {
+    const auto Login = [this]() -> UObjectiveEntry* {
+        const auto* List = Cast<UPanelWidget>(Menu->GetWidgetFromName("DailyScrollBox"));
+        for (int32 Index = 0; Index < List->GetChildrenCount(); ++Index) {
+            auto* Row = Cast<UObjectiveEntry>(List->GetChildAt(Index));
+            if (Row && Row->Data && Row->Data->completionData.name == "Login") return Row;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(Login());
+    ASSERT_EQ(Login()->Data->completionData.state, EObjectiveState::Complete);
+    const TObjectPtr<UObjectivesMenuData> Before = Menu->Data;
+    const int64 Coins = Profile().GetSoftCurrency();
+    Login()->ClaimButtonClicked();
+    RunUntil([&] {
+        return Game().GetMenuMgr()->GetCurrentMenu() != Menu ||
+               (Menu->Data != Before && Menu->GetBuildState() == EMenuBuildState::Ready);
+    });
+    EXPECT_EQ(Game().GetMenuMgr()->GetCurrentMenuType(), EMenuType::EMT_ObjectivesMenu);
+    EXPECT_GT(Profile().GetSoftCurrency(), Coins);
+    ASSERT_TRUE(Login());
+    EXPECT_EQ(Login()->Data->completionData.state, EObjectiveState::Claimed) << "the list is built again";
+    EXPECT_FALSE(BadgeShown(UObjectivesMenu::DailyTab));
 }
 
 TEST_F(Objectives, TheDayThatEndsBringsTheNextDaysObjectives) {

@@ -8,6 +8,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/Badges.h"
+#include "UI/Frontend/Components/EffectDescription.h"
 #include "UI/Frontend/Components/GearCard.h"
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Frontend/Components/SkillEntries.h"
@@ -158,6 +159,38 @@ TEST_F(UpgradeMenu, AFullSetReplacesTheFigureWhenTheGearListCloses) {
     Menu->DismissGearList();
     EXPECT_NE(Menu->GetSpawnedMenuCharacter(), Before) << "the figure shows its new look";
     EXPECT_FALSE(Game().GetMenuMgr()->BackButtonOverride.IsBound());
+}
+
+TEST_F(UpgradeMenu, EachSetBonusOpensWhenEnoughPiecesAreWorn) {
+    Open("Amarael_A", true);
+    const auto Locks = [this] {
+        std::array<bool, 3> Locked{};
+        for (int32 Row = 0; Row < 3; ++Row)
+            Locked[Row] = Cast<UGearSetEffectEntry>(Named(fmt::format("mBonusEntry{}", Row).c_str()))->IsLocked();
+        return Locked;
+    };
+    ASSERT_EQ(Locks(), (std::array{true, true, true}));
+    const struct {
+        int32 Worn;
+        std::array<bool, 3> Locked;
+    } Cases[] = {{1, {true, true, true}},
+                 {2, {false, true, true}},
+                 {3, {false, false, true}},
+                 {4, {false, false, true}},
+                 {5, {false, false, false}}};
+    const EGearSlotType Slots[] = {EGearSlotType::Head, EGearSlotType::Torso, EGearSlotType::Legs, EGearSlotType::Arms,
+                                   EGearSlotType::Equipment};
+    for (const auto& c : Cases) {
+        Menu->OnGearSlotClicked(Slots[c.Worn - 1]);
+        ASSERT_FALSE(Menu->GetGearRows().empty()) << c.Worn;
+        Menu->OnGearListItemClicked(Menu->GetGearRows()[0]);
+        Settle();
+        EXPECT_EQ(Locks(), c.Locked) << c.Worn << " pieces worn";
+    }
+    for (int32 Row = 0; Row < 3; ++Row) {
+        EXPECT_EQ(Cast<UGearSetEffectEntry>(Named(fmt::format("mBonusEntry{}", Row).c_str()))->GetSetAnimID(), Row)
+            << "a row shows the pieces that its bonus needs, 2, 3 or 5";
+    }
 }
 
 }  // namespace

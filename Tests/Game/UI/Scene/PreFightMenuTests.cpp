@@ -15,6 +15,7 @@
 #include "UI/Frontend/Popups/RefillPopups.h"
 #include "UI/Frontend/Popups/ServerErrorPopup.h"
 #include "UI/Panels.h"
+#include "UI/TextBlock.h"
 
 namespace {
 
@@ -182,6 +183,29 @@ TEST_F(MatchResults, ExperienceCountsAcrossLevelsAndSkipsFightersWithoutBothCard
     EXPECT_EQ(Summaries[0]->EarnedXP, Characters.GetRequiredXPForLevel(1) + Characters.GetRequiredXPForLevel(2) - 6);
     EXPECT_EQ(Summaries[1]->EarnedXP, 0);
     EXPECT_EQ(Summaries[1]->PostMatchLevelXPCap, 0);
+}
+
+// A raid's defeat that the back end paid nothing for, as the player was paid for another raid that day, shows its
+// reason where a loss shows its advice, and no rewards. The fight may be lost, too, when another member's damage came
+// in meanwhile and the enemy fell all the same: the reason then takes the advice's place.
+TEST_F(MatchResults, AFelledEnemyThatPaidNothingSaysWhyAfterAWinOrALoss) {
+    auto* Results = NewObject<UMatchResultsMenuData>();
+    Results->mode = EGameModeType::Raid;
+    Results->rewardsNote = "Paid for another raid.";
+    auto* Popup = Popups().CreatePopupAs<UMatchResultsPopup>(EPopupType::EPT_MatchResultsPopup);
+    Popup->SetData(Results);
+    Popups().AddPopupToQueue(Popup);
+    WaitForPopup();
+
+    for (const bool bWin : {true, false}) {
+        Results->bWin = bWin;
+        Popup->SetData(Results);
+        const auto* Advice = Cast<UTextBlock>(UGameViewportClient::Get()->FindWidget("Advice"));
+        ASSERT_NE(Advice, nullptr);
+        EXPECT_TRUE(Advice->IsVisible()) << bWin;
+        EXPECT_EQ(Advice->GetText().ToString(), "Paid for another raid.") << bWin;
+        EXPECT_FALSE(UGameViewportClient::Get()->FindWidget("RewardsSection")->IsVisible()) << bWin;
+    }
 }
 
 TEST_F(MatchResults, EachRewardShowsItsOwnWidgetAndANewRewardReplacesIt) {

@@ -3,4 +3,5 @@ return require "UI.Text.TextTable" {
   ActivityEntryLossTxt = "LOSS",
   ActivityEntryAttackedTxt = "ATTACKED",
   ActivityEntryDefendedTxt = "DEFENDED",
+  PLUS_TEXT = "+",
 }

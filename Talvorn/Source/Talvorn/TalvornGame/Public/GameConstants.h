@@ -112,6 +112,7 @@ inline const FName Purchases{"Purchases"};
 inline const FName ErrorsAndWarnings{"ErrorsAndWarnings"};
 inline const FName PlayerNotifications{"PlayerNotifications"};
 inline const FName TutorialPopup{"TutorialPopup"};
+inline const FName UI{"UI"};
 }  // namespace TextTable
 
 /// Rows of the text tables.
@@ -228,4 +229,5 @@ inline const FName OK{"OK"};
 inline const FName Yes{"Yes"};
 inline const FName No{"No"};
 inline const FName Retry{"Retry"};
+inline const FName PlusText{"PLUS_TEXT"};
 }  // namespace TextKey

@@ -17,8 +17,8 @@
 
 REFLECT(UPerformanceSystem) {
     FUNCTIONS(GetParticleLodBias, GetGeometryQuality, GetMaxDynamicLightCount, ShouldLoadHighArt, ShouldLoadLowGeo,
-              ShouldLoadFXLevel, ShouldShowDamageText, SetupLevel, SetupPostProcessVolume, SetupEnvironmentRenderFX,
-              ForceGarbageCollect);
+              ShouldLoadFXLevel, ShouldShowDamageText, SetupLevel, SetupPostProcessVolume, SetupLevelDirectionalLight,
+              SetupEnvironmentRenderFX, ForceGarbageCollect);
 }
 
 namespace {

@@ -4,34 +4,89 @@
 #include "App/TalvornGameInstance.h"
 #include "UI/Framework/MenuManager.h"
 
+#include <algorithm>
+#include <utility>
+
+REFLECT(FViewportWidgetEntry) {
+    FIELDS(ZOrder, Widget);
+}
+
 REFLECT(UTalvornViewportClient) {
-    FIELDS(m_LoadingScreenWidget);
+    FIELDS(m_ViewportWidgets, m_DeferredWidgets, m_LoadingScreenWidget);
     FUNCTIONS(IsLoadingScreenUp);
+}
+
+namespace {
+
+using FEntries = std::vector<FViewportWidgetEntry>;
+
+bool Holds(const FEntries& Entries, const UWidget& Widget) {
+    return std::ranges::any_of(Entries, [&](const auto& Entry) { return Entry.Widget == &Widget; });
+}
+
+}  // namespace
+
+void UTalvornViewportClient::AddViewportWidgetContent(UWidget& Widget, int32 ZOrder) {
+    if (IsLoadingScreenUp() && &Widget != m_LoadingScreenWidget) {
+        if (!Holds(m_DeferredWidgets, Widget)) m_DeferredWidgets.push_back({ZOrder, &Widget});
+        return;
+    }
+    if (Holds(m_ViewportWidgets, Widget)) return;
+    m_ViewportWidgets.push_back({ZOrder, &Widget});
+    Super::AddViewportWidgetContent(Widget, ZOrder);
+}
+
+void UTalvornViewportClient::RemoveViewportWidgetContent(UWidget& Widget) {
+    const auto IsIt = [&](const FViewportWidgetEntry& Entry) { return Entry.Widget == &Widget; };
+    std::erase_if(m_ViewportWidgets, IsIt);
+    std::erase_if(m_DeferredWidgets, IsIt);
+    Super::RemoveViewportWidgetContent(Widget);
+}
+
+void UTalvornViewportClient::RemoveWidgetsOfWorld(const UWorld& World) {
+    for (const FViewportWidgetEntry& Entry : FEntries(m_DeferredWidgets)) {
+        if (Entry.Widget && IsWidgetOfWorld(*Entry.Widget, World)) RemoveViewportWidgetContent(*Entry.Widget);
+    }
+    Super::RemoveWidgetsOfWorld(World);
+}
+
+bool UTalvornViewportClient::IsHoldingBack(const UWidget& Widget) const {
+    return Holds(m_DeferredWidgets, Widget);
+}
+
+void UTalvornViewportClient::RemoveAllWidgetsForLoadingScreen() {
+    const FEntries Shown = m_ViewportWidgets;
+    for (const FViewportWidgetEntry& Entry : Shown) {
+        if (Entry.Widget) RemoveViewportWidgetContent(*Entry.Widget);
+    }
+    m_DeferredWidgets = Shown;
+}
+
+void UTalvornViewportClient::RestoreDeferredWidgets() {
+    // One at a time, since constructing one may remove another that is still waiting.
+    while (!m_DeferredWidgets.empty()) {
+        const FViewportWidgetEntry Entry = m_DeferredWidgets.front();
+        m_DeferredWidgets.erase(m_DeferredWidgets.begin());
+        if (Entry.Widget) AddViewportWidgetContent(*Entry.Widget, Entry.ZOrder);
+    }
 }
 
 void UTalvornViewportClient::ShowLoadingScreen() {
     UTalvornGameInstance* Game = UTalvornGameInstance::Get();
     if (IsLoadingScreenUp() || !Game) return;
+    RemoveAllWidgetsForLoadingScreen();
     m_LoadingScreenWidget = Game->CreateLoadingScreenWidget();
-    AddViewportWidget(*m_LoadingScreenWidget, 0);
+    AddViewportWidgetContent(*m_LoadingScreenWidget, 0);
 }
 
 void UTalvornViewportClient::HideLoadingScreen() {
     if (!IsLoadingScreenUp()) return;
-    RemoveViewportWidget(*m_LoadingScreenWidget);
+    RemoveViewportWidgetContent(*m_LoadingScreenWidget);
     m_LoadingScreenWidget = nullptr;
-}
-
-void UTalvornViewportClient::RemoveAllViewportWidgets() {
-    Super::RemoveAllViewportWidgets();
-    if (IsLoadingScreenUp()) AddViewportWidget(*m_LoadingScreenWidget, 0);
+    RestoreDeferredWidgets();
 }
 
 void UTalvornViewportClient::InputBack() {
     UTalvornGameInstance* Game = UTalvornGameInstance::Get();
     if (UMenuManager* Menus = Game && !IsLoadingScreenUp() ? Game->GetMenuMgr() : nullptr) Menus->OnBackKey();
-}
-
-bool UTalvornViewportClient::ShowsViewportWidget(const UWidget& Widget) const {
-    return !IsLoadingScreenUp() || &Widget == m_LoadingScreenWidget;
 }

@@ -20,8 +20,8 @@ namespace {
 
 /// One row for each stage of the content: the code that `ForceMap` takes, and the stage's fight map.
 constexpr std::pair<std::string_view, std::string_view> ForcedMaps[] = {
-    {"S", "Sunspire_GAME"},
-    {"M", "Moonwell_GAME"},
+    {"S", "Sunspire_GAME"},   {"M", "Moonwell_GAME"},  {"F", "Frostpeak_GAME"},
+    {"E", "Emberforge_GAME"}, {"T", "Thornwood_GAME"},
 };
 
 EDifficulty ToDifficulty(int32 Difficulty) {

@@ -9,11 +9,13 @@
 #include "Catalogue/LootTableLibrary.h"
 #include "Catalogue/Rewards.h"
 #include "Cheats/BaseCheatManager.h"
+#include "Core/Strings.h"
 #include "OnlineData/LobbyManager.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerProfile.h"
 #include "Profile/Records/EconomyRecords.h"
 #include "Profile/Records/ModeRecords.h"
+#include "Progression/ArenaManager.h"
 #include "Progression/DailyMissionManager.h"
 #include "Progression/InboxManager.h"
 #include "Progression/InboxMessages.h"
@@ -32,6 +34,16 @@ FString Dashes(size_t Count) {
 
 void Report(const FString& Text) {
     LogInfo("{}", Text);
+}
+
+/// Every element of the list as an opponent, or none at all when one of them is not an opponent's record.
+std::vector<FMultiplayerOpponentRecord> ReadOpponents(const FJsonValue& List) {
+    std::vector<FMultiplayerOpponentRecord> Opponents;
+    if (!List.IsArray()) return {};
+    for (const FJsonValue& Element : List.AsArray()) {
+        if (!Element.IsObject() || !FillFromJson(Opponents.emplace_back(), Element)) return {};
+    }
+    return Opponents;
 }
 
 void ReportRewards(const FResolvedRewards& Rewards) {
@@ -140,7 +152,12 @@ void UBaseCheatManager::PrintOpponentsForThreatValue(int32 threatLevel, int32 re
          {"resultLimit", std::to_string(resultLimit)}},
         {Game, [](const FOrvexResponse& Response) {
              if (!Response.IsSuccess()) return;
-             for (const FJsonValue& Opponent : Response.GetJsonValue().AsArray()) Report(WriteJson(Opponent));
+             for (const FMultiplayerOpponentRecord& Opponent : ReadOpponents(Response.GetJsonValue())) {
+                 std::vector<FString> Team;
+                 for (const FCharacterRecord& Character : Opponent.Characters) Team.push_back(Character.ID.ToString());
+                 Report(fmt::format("Opponent {} ({}), threat {}: {}", Opponent.DisplayName, Opponent.AccountID,
+                                    Opponent.TeamThreatLevel, Join(Team, ", ")));
+             }
          }});
 }
 
@@ -185,9 +202,12 @@ void UBaseCheatManager::PrintDailyMissions() {
     if (!Profile) return;
     const UDailyMissionManager& Missions = *Profile->GetDailyMissionManager();
     for (int32 Kind = 0; Kind < static_cast<int32>(EDailyMission::MAX); ++Kind) {
-        const FDailyMissionRecord Record = Missions.GetMissionRecord(static_cast<EDailyMission>(Kind));
-        Report(fmt::format("{}: count {}, {}", GetEnumValueName(static_cast<EDailyMission>(Kind)), Record.Count,
-                           GetEnumValueName(Record.State)));
+        const auto Mission = static_cast<EDailyMission>(Kind);
+        const FDailyMission& Definition = Missions.GetMissionData(Mission);
+        const FDailyMissionRecord Record = Missions.GetMissionRecord(Mission);
+        Report(fmt::format("{}: {}, target {}, {} rewards, opens {}; today {}, {}", GetEnumValueName(Mission),
+                           Definition.Enabled ? "offered" : "not offered", Definition.Count, Definition.Rewards.size(),
+                           GetEnumValueName(Definition.FindMenuType), Record.Count, GetEnumValueName(Record.State)));
     }
 }
 

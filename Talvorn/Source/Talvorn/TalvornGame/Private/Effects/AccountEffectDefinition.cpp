@@ -1,5 +1,7 @@
 #include "Effects/AccountEffectDefinition.h"
 
+#include "App/TalvornGameInstance.h"
+
 REFLECT(UAccountEffectDefinition) {
     ABSTRACT();
     FIELDS(bIsPercentBoost, BaseEffect, PerLevelChange, EffectName);
@@ -8,6 +10,10 @@ REFLECT(UAccountEffectDefinition) {
 void UAccountEffectDefinition::PostInitProperties() {
     Super::PostInitProperties();
     if (EffectName.IsNone()) EffectName = GetClass()->GetFName();
+}
+
+UWorld* UAccountEffectDefinition::GetWorld() const {
+    return GetGameWorld();
 }
 
 REFLECT(UAccountEffectDefinition_EnergyRegen) {}

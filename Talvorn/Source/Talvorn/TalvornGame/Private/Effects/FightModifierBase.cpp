@@ -24,6 +24,10 @@ bool UFightModifierBase::IsCharacterAffected(const ACombatCharacter* Fighter) co
     return WhoIsAffected == All || WhoIsAffected == (Fighter->IsPlayerCharacter() ? Player : AI);
 }
 
+UWorld* UFightModifierBase::GetWorld() const {
+    return GetGameWorld();
+}
+
 FFighterList UFightModifierBase::GatherAffectedCharacters(const ACombatGameMode* GameMode) const {
     FFighterList Affected;
     for (const FFighterList* Team : {&GameMode->AllPlayers, &GameMode->AllAI}) {

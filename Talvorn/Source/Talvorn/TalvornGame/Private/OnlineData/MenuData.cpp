@@ -120,7 +120,8 @@ REFLECT(FEditTeamMenuData) {
 
 REFLECT(UMatchResultsMenuData) {
     FIELDS(mode, preMatchAccountLevel, postMatchAccountLevel, PlayerAvatarTexturePtr, preMatchBattleRating,
-           postMatchBattleRating, bWin, bWasSimlulated, preMatchClientCharacters, postMatchClientCharacters, rewards);
+           postMatchBattleRating, bWin, bWasSimlulated, preMatchClientCharacters, postMatchClientCharacters, rewards,
+           rewardsNote);
 }
 
 REFLECT(FSimulateBattleMenuResponse) {

@@ -174,6 +174,7 @@ void UOnlineGameData::SimulateResourceMissionBattle(EWeekday Day, EResourceMissi
 
 UPlayerProfile* UOnlineGameData::BeginReport(bool bWon) {
     m_bLastMatchWon = bWon;
+    m_lastMatchRewardsNote.clear();
     UPlayerProfile* Profile = GetPlayerProfile();
     if (!Profile) FinishMatch({}, m_prefightClientCharacters);
     return Profile;
@@ -225,18 +226,20 @@ void UOnlineGameData::EndRaidMatch(const FMatchSummary& Summary, float DamageDea
     const UPlayerProfile* Profile = BeginReport(Summary.bPlayerWon);
     if (!Profile) return;
     m_lastMatchRewards.rewards.clear();
-    // The league manager takes the profile and the raid from the reply; the results show what the team is now, and
-    // what felling the enemy paid.
+    // The league manager takes the profile and the raid from the reply; the results show what the team is now, what
+    // felling the enemy paid, and why it paid nothing when the player was paid for another raid that day.
     const auto OnReply = [this](const FOrvexResponse& Response) {
         FRewardsReceipt Receipt;
+        bool bFelled = false;
         if (Response.IsSuccess()) {
             Receipt = ConvertOrvexFieldToStruct<FRewardsReceipt>(Response.GetValueView(), "rewardsReceipt");
+            const FJsonValue& Reply = Response.GetJsonValue();
+            bFelled = Reply["enemyDefeated"].AsBool();
+            m_lastMatchRewardsNote = Reply["rewardsNote"].AsString();
         }
-        // A pay means that the enemy fell, and the raid has moved on: the player goes back to the raid's enemies,
-        // not on to the next one's log, which nobody has written yet.
-        if (!Receipt.rewards.empty()) {
-            GetOwnerGameInstance()->GetMenuMgr()->ReturnFromFightTo(EMenuType::EMT_LeagueRaidManagementMenu);
-        }
+        // The enemy fell, and the raid has moved on: the player goes back to the raid's enemies, not on to the next
+        // one's log, which nobody has written yet.
+        if (bFelled) GetOwnerGameInstance()->GetMenuMgr()->ReturnFromFightTo(EMenuType::EMT_LeagueRaidManagementMenu);
         FinishMatch(Receipt, GetTeamCards(ETeamType::LeagueRaid));
     };
     Profile->GetLeagueManager()->EndRaidMatch(Summary, {this, OnReply}, DamageDealt);
@@ -285,5 +288,6 @@ void UOnlineGameData::CreateMatchResultsMenuData() {
     Data->preMatchBattleRating = m_preMatchBattleRating;
     Data->postMatchBattleRating = Profile->GetArenaManager()->GetArenaRating();
     Data->rewards = CreateRewardCards(m_lastMatchRewards.rewards);
+    Data->rewardsNote = m_lastMatchRewardsNote;
     m_matchResultsCallback.Execute(true, Data);
 }

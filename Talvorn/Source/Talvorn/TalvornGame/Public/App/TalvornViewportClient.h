@@ -2,23 +2,47 @@
 
 #include "UI/GameViewportClient.h"
 
+/// A widget on the viewport, or waiting to be; entries match by the widget alone.
+struct FViewportWidgetEntry {
+    DECLARE_STRUCT(FViewportWidgetEntry)
+    int32 ZOrder = 0;
+    TObjectPtr<UWidget> Widget;
+};
+
 /// The game's viewport. While its loading screen is up every other widget is held back, so that nothing flashes over
-/// the picture: such a widget is constructed and keeps its z-order, but shows only when the loading screen has gone.
+/// the picture: a widget added meanwhile, and every widget that was on the screen when the loading screen came up,
+/// shows at its own z-order once the loading screen has gone. A held-back widget is not on the viewport, so it is
+/// neither constructed nor ticked until then.
 class UTalvornViewportClient : public UGameViewportClient {
     DECLARE_CLASS(UTalvornViewportClient, UGameViewportClient)
 public:
+    /// A widget is recorded once, however often it is added.
+    void AddViewportWidgetContent(UWidget& Widget, int32 ZOrder) override;
+    /// Also forgets a widget that is held back, so that it does not come back.
+    void RemoveViewportWidgetContent(UWidget& Widget) override;
+    /// Reaches the widgets held back too.
+    void RemoveWidgetsOfWorld(const UWorld& World) override;
+    bool IsHoldingBack(const UWidget& Widget) const override;
+
     /// Each does nothing when there is nothing to change.
     void ShowLoadingScreen();
     void HideLoadingScreen();
     bool IsLoadingScreenUp() const { return m_LoadingScreenWidget.IsValid(); }
 
-    /// Spares the loading screen, which is there to cover the change of map that empties the viewport.
-    void RemoveAllViewportWidgets() override;
+    /// Takes everything off the screen, to be brought back by RestoreDeferredWidgets. What was held back before is
+    /// dropped.
+    void RemoveAllWidgetsForLoadingScreen();
+    void RestoreDeferredWidgets();
+
+    /// In the order they were added.
+    const std::vector<FViewportWidgetEntry>& GetDeferredWidgets() const { return m_DeferredWidgets; }
 
 protected:
     void InputBack() override;
-    bool ShowsViewportWidget(const UWidget& Widget) const override;
 
 private:
+    /// Every widget added through this viewport and not removed since, in the order of adding.
+    std::vector<FViewportWidgetEntry> m_ViewportWidgets;
+    std::vector<FViewportWidgetEntry> m_DeferredWidgets;
     TObjectPtr<UWidget> m_LoadingScreenWidget;
 };

@@ -11,6 +11,8 @@ class UAccountEffectDefinition : public UObject {
     DECLARE_CLASS(UAccountEffectDefinition, UObject)
 public:
     void PostInitProperties() override;
+    /// The data that holds an effect belongs to no world, so this is the one being played.
+    UWorld* GetWorld() const override;
 
     bool bIsPercentBoost = true;
     float BaseEffect = 0.0f;

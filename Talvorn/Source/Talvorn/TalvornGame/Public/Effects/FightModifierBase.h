@@ -26,6 +26,8 @@ public:
     virtual FText GetModifierName() const;
     virtual FText GetModifierDescription() const;
     virtual UTexture2D* GetModifierIcon() const;
+    /// A battle's data belongs to no world, so this is the one being played.
+    UWorld* GetWorld() const override;
 
     EFightModiferAffects WhoIsAffected = EFightModiferAffects::All;
     /// Empty stands for every class.

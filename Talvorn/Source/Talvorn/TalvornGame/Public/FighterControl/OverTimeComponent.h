@@ -58,6 +58,7 @@ public:
                                      bool bInShowInHUD);
     /// Spreads a total over the duration.
     void SetAmountPerSecond(float TotalAmount);
+    /// Without a duration the one application is the whole of it, so a causer's buffs scale that, not nothing.
     float GetTotalAmount() const;
     /// None matches every element.
     bool MatchesElement(ECombatAttackElementType Element) const;

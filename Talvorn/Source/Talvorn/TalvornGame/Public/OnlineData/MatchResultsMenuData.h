@@ -21,6 +21,8 @@ public:
     std::vector<TObjectPtr<UCharacterCardData>> preMatchClientCharacters;
     std::vector<TObjectPtr<UCharacterCardData>> postMatchClientCharacters;
     std::vector<TObjectPtr<UItemData>> rewards;
+    /// The back end's word on a fight that paid less than it might have, such as a raid's defeat that paid nothing.
+    FString rewardsNote;
 };
 
 struct FSimulateBattleMenuResponse {

@@ -332,6 +332,7 @@ private:
     bool m_bMatchResultsReady = false;
     bool m_bLastMatchWon = false;
     FRewardsReceipt m_lastMatchRewards;
+    FString m_lastMatchRewardsNote;
     FTimerHandle m_StoryDelay;
     FTimerHandle m_LeagueIconPopupDelay;
     FTimerHandle m_MercSelectionDelay;

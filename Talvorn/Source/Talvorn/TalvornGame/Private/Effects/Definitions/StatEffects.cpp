@@ -56,8 +56,9 @@ void UCharacterEffectDefinition_BasicStatBoost::Configure(UBuff_StatBoost& Buff,
 
 FFormatNamedArguments UCharacterEffectDefinition_BasicStatBoost::GetArguments(int32 Level,
                                                                               const UCharacterCardData*) const {
-    FFormatNamedArguments Arguments{{"plusMinus", GetValueAtLevel(Level) >= 0.0f ? "+" : ""},
-                                    {"val", GetStatValueText(Level)}};
+    FFormatNamedArguments Arguments{
+        {"plusMinus", GetValueAtLevel(Level) >= 0.0f ? GetGameText(TextTable::UI, TextKey::PlusText) : FText()},
+        {"val", GetStatValueText(Level)}};
     if (StatLooks.contains(StatToBoost))
         Arguments["stat"] = GetGameText(TextTable::Stats, StatLooks.at(StatToBoost).TextKey);
     return Arguments;

@@ -110,9 +110,11 @@ REFLECT(UFightModifier_ApplyDOTOnCrit) {
 
 void UFightModifier_ApplyDOTOnCrit::Configure(UBuff_ApplyDOTOnEnemyHit& Buff) const {
     Buff.SetOnlyCrits(true);
+    // A burn may be critical itself: were its damage let in, each burn would light the next.
     Buff.ExcludeSpecificDamageType(UDamageTypeDOT::StaticClass());
     Buff.Damage = Damage;
-    Buff.DOTDuration = Duration;
+    // The modifier's time is the buff's: each damage over time it adds has none, and lands whole on the next frame.
+    Buff.SetDuration(Duration);
 }
 
 REFLECT(UFightModifier_LifeSteal) {

@@ -72,11 +72,12 @@ REFLECT(UFightModifier_DisallowMisc) {
     FIELDS(DisableHealing, DisableGear, DisablePassives);
 }
 
+// Each of these modifiers says the whole rule for its sides: the last one in the battle's list decides.
 void UFightModifier_DisallowMisc::OnAddedToFightSetup() {
     FGlobalFightModifiers& Switches = UPersistentGameData::Get().GlobalFightModifiers;
     for (const bool bIsPlayer : GetAffectedSides(*this)) {
-        (bIsPlayer ? Switches.PlayerGearDisabled : Switches.AIGearDisabled) |= DisableGear;
-        (bIsPlayer ? Switches.PlayerHealingDisabled : Switches.AIHealingDisabled) |= DisableHealing;
+        (bIsPlayer ? Switches.PlayerGearDisabled : Switches.AIGearDisabled) = DisableGear;
+        (bIsPlayer ? Switches.PlayerHealingDisabled : Switches.AIHealingDisabled) = DisableHealing;
     }
 }
 

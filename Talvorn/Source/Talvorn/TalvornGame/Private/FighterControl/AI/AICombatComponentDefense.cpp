@@ -37,9 +37,9 @@ void UAICombatComponent::ReactToEnemyAttack(ECombatAttackType Type) {
         return;
     }
 
-    // A fighter who is being hit, is stunned or is leaving the ring cannot raise a guard of any kind.
-    const bool bCanGuard = GetFighter().CanStartAttack(NormalAttack) && !GetFighter().IsStunned();
-    if ((Type == SpecialAttack1 || Type == SpecialAttack2) && bCanGuard &&
+    // A ward answers a special from whatever the fighter is doing, even reeling or stunned, but never from a special
+    // of its own: a ward already raised stays as it is.
+    if ((Type == SpecialAttack1 || Type == SpecialAttack2) && !IsPerformingSpecialAttack() &&
         FRand() <= BehaviorDefinition.AIBlockChanceSpecialAttack) {
         const ECombatAttackType Guard = PickDefensiveSpecial();
         if (Guard != None) return AttemptSpecial(Guard, EAIState::DefensiveSpecial);

@@ -173,12 +173,16 @@ REFLECT(UAnimNotify_SetHidden) {
 
 void UAnimNotify_SetHidden::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* /*Animation*/) {
     auto* Character = GetNotifyOwner<ABaseGameCharacter>(MeshComp);
-    if (!Character || !IsOfCharacterType(*Character, CharacterType)) return;
+    if (!Character) return;
+    if (IsOfCharacterType(*Character, CharacterType)) Character->SetActorHiddenInGame(Hidden);
 
-    if (auto* Fighter = Cast<ACombatCharacter>(Character)) {
-        Fighter->SetHiddenWithProps(Hidden);
+    // The props follow the notify on either side: a fighter the filter leaves in sight still puts away what it holds.
+    auto* Fighter = Cast<ACombatCharacter>(Character);
+    if (!Fighter) return;
+    if (Hidden) {
+        Fighter->ChangeAllPropsVisibility(true);
     } else {
-        Character->SetActorHiddenInGame(Hidden);
+        Fighter->ResetAllPropsVisibility();
     }
 }
 

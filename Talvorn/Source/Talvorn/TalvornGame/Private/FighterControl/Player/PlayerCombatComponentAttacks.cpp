@@ -148,7 +148,9 @@ bool UPlayerCombatComponent::ContinueAttack(EInputGestures Gesture, FAttackBranc
                PlayNextHit("Attack");
     }
     if (IsPerformingTagAttack()) return Allowed.AllowCombos ? StartCombo() : PlayNextHit("TagAttack");
-    if (!Allowed.AllowCombos || CombosAfterSwipeCount >= MaxNumberOfCombosAfterSwipe) return PlayNextHit("SwipeAttack");
+    if (!Allowed.AllowCombos) return PlayNextHit("SwipeAttack");
+    // A window that would lead into a combo leads nowhere once the swipes have had their combos.
+    if (CombosAfterSwipeCount >= MaxNumberOfCombosAfterSwipe) return false;
     ++CombosAfterSwipeCount;
     return StartCombo();
 }

@@ -46,9 +46,8 @@ bool UPlayerCombatComponent::AttemptSwapOut(ACombatCharacter* Target, bool bForc
 }
 
 bool UPlayerCombatComponent::AttemptTagAttackSwap(ACombatCharacter* Target, bool bForced) {
-    // Out of a combo the swap waits for the window, so that the hit under way still lands.
-    if (!GetFighter().CanStartAttack(ECombatAttackType::NormalAttack) || IsPerformingComboAttack() ||
-        !GetFighter().CanSwap(bForced) || IsEnemyUsingOffensiveSpecial()) {
+    if (!GetFighter().CanStartAttack(ECombatAttackType::NormalAttack) || !GetFighter().CanSwap(bForced) ||
+        IsEnemyUsingOffensiveSpecial()) {
         return QueueSwap({Target, bForced, true});
     }
     SwipeCount = 1;

@@ -151,7 +151,8 @@ void UMenuManager::ResetHistory() {
     InGamePrevMenuStack.clear();
     FrontendPrevMenuStack.clear();
     DefaultFirstMenu = EMT_BootupMenu;
-    CurMenu = nullptr;
+    // Discarded rather than forgotten: a menu that nobody holds any more would come back after the next loading screen.
+    if (UMenuBase* Menu = std::exchange(CurMenu, nullptr)) Menu->Discard();
     m_LeftMenuType = EMT_None;
 }
 

@@ -7,6 +7,7 @@
 #include "UI/Framework/LoadingFadeWidget.h"
 #include "UI/Framework/MenuBase.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Frontend/Popups/MenuTutorialPopup.h"
 #include "World/Engine.h"
 #include "World/PlayerController.h"
 #include "World/World.h"
@@ -85,6 +86,8 @@ void UMenuManager::DiscardMenusOfOldLevel() {
         if (UMenuBase* Menu = std::exchange(*Held, nullptr)) Menu->Discard();
     }
     RemovePersistentMenu();
+    // Its lesson was about the level that goes. Taken off rather than dismissed, so that no lesson follows on.
+    if (UMenuTutorialPopup* Popup = std::exchange(TutorialPopup, nullptr)) Popup->RemoveFromParent();
     // The fight's history ends with the fight.
     InGamePrevMenuStack.clear();
 }

@@ -3,7 +3,7 @@
 #include "Combat/Fighter/CombatCharacter.h"
 #include "Effects/FightModifierBase.h"
 
-/// A fight modifier that gives each affected fighter one buff, for the whole fight.
+/// A fight modifier that gives each affected fighter one buff, for the whole fight unless the modifier times it.
 template <EFightModifierType Type, class TBuff>
 class TBuffModifier : public UFightModifierBase {
 public:

@@ -136,6 +136,7 @@ class UFightModifier_ApplyDOTOnCrit
     DECLARE_CLASS(UFightModifier_ApplyDOTOnCrit, UFightModifierBase)
 public:
     float Damage = 0.0f;
+    /// How long the buff lasts; 0 for the whole fight.
     float Duration = 0.0f;
 
 protected:

@@ -200,7 +200,7 @@ private:
     bool MayRun(const ACombatCharacter& Fighter) const;
 };
 
-/// Hides or shows a character with its props.
+/// Hides or shows a character of the chosen side, and the props of a fighter of either side.
 class UAnimNotify_SetHidden : public UAnimNotify {
     DECLARE_CLASS(UAnimNotify_SetHidden, UAnimNotify)
 public:

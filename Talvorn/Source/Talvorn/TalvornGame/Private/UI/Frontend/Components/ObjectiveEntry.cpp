@@ -14,7 +14,7 @@ constexpr const char* ClaimGate = "Objective Reward Claiming";
 }
 
 REFLECT(UObjectiveEntry) {
-    FIELDS(ClaimButton, Data, ClaimedDelegate, ClaimedRewards);
+    FIELDS(ClaimButton, Data, ClaimedDelegate);
     FUNCTIONS(SetData, FillOutEntry, ClaimButtonClicked, FindButtonClicked);
 }
 
@@ -82,7 +82,6 @@ void UObjectiveEntry::OnClaimComplete(const FClaimDailyMissionRewardMenuResponse
     SetInputEnabled(true, ClaimGate);
     if (Response.Result == EOrvexResult::Success && Data) {
         Data->completionData.state = EObjectiveState::Claimed;
-        ClaimedRewards = Response.Rewards;
         ClaimedDelegate.ExecuteIfBound(Data);
     } else if (Data) {
         TellClaimRefused();

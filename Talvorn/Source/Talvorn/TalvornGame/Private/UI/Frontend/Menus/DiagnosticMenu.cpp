@@ -99,7 +99,8 @@ void UDiagnosticMenu::OnRefreshOnlineDataComplete() {
     AddLine("[ CONSOLE LINK STATUS ]");
     if (Account && Account->HasExternalOrvexConnection()) {
         AddLine("Linked");
-        for (const auto& [Id, Environment] : Account->GetExternalAccounts()) AddLine("accountID: " + Id);
+        // Each link is an empty text and the linked account's id.
+        for (const auto& Link : Account->GetExternalAccounts()) AddLine("accountID: " + Link.second);
     } else {
         AddLine("Not linked");
     }

@@ -7,7 +7,6 @@
 #include "UI/Frontend/Components/NotificationIcon.h"
 #include "UI/Frontend/Components/ObjectiveEntry.h"
 #include "UI/Frontend/Components/TabBar.h"
-#include "UI/Frontend/Menus/RewardMenu.h"
 #include "UI/Panels.h"
 #include "UI/ScrollBox.h"
 #include "World/World.h"
@@ -18,7 +17,7 @@ REFLECT(UObjectivesMenuCachedState) {
 
 REFLECT(UObjectivesMenu) {
     FIELDS(ObjectiveEntryBluePrint, Data, mTabBar, mWidgetSwitcher, mDailyView, mLeagueView, mAchievementView,
-           AchievementsScrollBox, DailyScrollBox, LeagueScrollBox, m_RewardState);
+           AchievementsScrollBox, DailyScrollBox, LeagueScrollBox);
     FUNCTIONS(SetListEntriesData, UpdateDailyObjectivesTimer, UpdateLeagueObjectivesTimer, SetInputGatingMenu,
               SetClaimCompleteDelegate, GetCurrentTab);
 }
@@ -66,30 +65,12 @@ void UObjectivesMenu::SetInputGatingMenu(UObjectiveEntry* inEntry) {
 }
 
 void UObjectivesMenu::SetClaimCompleteDelegate(UObjectiveEntry* inEntry) {
-    if (!inEntry) return;
-    TWeakObjectPtr<UObjectiveEntry> Entry = inEntry;
-    inEntry->ClaimedDelegate = {this, [this, Entry](UObjectiveEntryData*) {
-                                    if (Entry.IsValid()) OnClaimed(*Entry.Get());
-                                }};
-}
-
-void UObjectivesMenu::OnClaimed(UObjectiveEntry& Entry) {
-    std::vector<TObjectPtr<UItemData>> Rewards = Entry.ClaimedRewards;
-    std::erase(Rewards, nullptr);
-    if (Rewards.empty() || !m_RewardState) return RefreshOnlineData();
-    // The reward menu comes back here, to the same tab, which is built again with the claim's effect.
-    auto* Return = NewObject<UObjectivesMenuCachedState>(this);
-    Return->mStartingTab = m_CurrentTab;
-    mMenuCachedState = Return;
-    m_RewardState->ItemDataArr = std::move(Rewards);
-    m_RewardState->MenuToTransitionTo = EMenuType::EMT_ObjectivesMenu;
-    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_RewardMenu, std::exchange(m_RewardState, nullptr), true);
+    // The claim's rewards show on the row and in the balances; the refresh rebuilds the list with it claimed.
+    if (inEntry) inEntry->ClaimedDelegate = {this, [this](UObjectiveEntryData*) { RefreshOnlineData(); }};
 }
 
 void UObjectivesMenu::OnRefreshOnlineDataComplete() {
     if (Data) {
-        m_RewardState = NewObject<URewardMenuCachedState>(this);
-        m_RewardState->RememberOwnedCharacters(*GetTalvornGameInstance());
         FillTab(m_CurrentTab);
         if (UWorld* World = GetWorld()) {
             World->GetTimerManager().SetTimer(m_DailyTimer, this, &ThisClass::UpdateDailyObjectivesTimer, TimerSeconds,

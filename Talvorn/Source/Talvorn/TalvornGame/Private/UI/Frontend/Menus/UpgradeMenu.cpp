@@ -315,8 +315,10 @@ void UUpgradeMenu::UpdateGearSlots() {
          {mBonusEntry2, Set.FivePieceEffect}}};
     constexpr std::array<int32, 3> Thresholds = {2, 3, 5};
     for (int32 Row = 0; Row < 3; ++Row) {
+        // A row shows the pieces its bonus needs, as the gear popup's rows do. Filling it locks it, so the lock is
+        // decided after.
+        Bonuses[Row].first->SetData(Bonuses[Row].second, Thresholds[Row]);
         Bonuses[Row].first->SetLocked(Equipped < Thresholds[Row]);
-        Bonuses[Row].first->SetData(Bonuses[Row].second, Equipped);
     }
     SetGearCount(Equipped);
 }

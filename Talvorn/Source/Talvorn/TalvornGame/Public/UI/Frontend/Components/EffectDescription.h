@@ -79,6 +79,7 @@ public:
 
     /// Count is the number of pieces that the bonus needs.
     void SetData(UCharacterEffectDefinition* effect, int32 count);
+    /// Leaves the row locked: its owner unlocks it afterwards, when enough pieces are worn.
     void FillOut();
     /// The layout shows it.
     void SetLocked(bool value) { mLocked = value; }

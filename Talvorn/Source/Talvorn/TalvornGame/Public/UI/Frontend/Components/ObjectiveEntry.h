@@ -28,8 +28,6 @@ public:
     TObjectPtr<UObjectiveEntryData> Data;
     /// Runs after a successful claim.
     TDelegate<void(UObjectiveEntryData*)> ClaimedDelegate;
-    /// What the last successful claim paid, as cards; null for a reward that no card shows.
-    std::vector<TObjectPtr<UItemData>> ClaimedRewards;
 
 protected:
     void NativeConstruct() override;

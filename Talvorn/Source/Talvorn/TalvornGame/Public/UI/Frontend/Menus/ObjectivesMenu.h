@@ -18,7 +18,7 @@ public:
 };
 
 /// The daily objectives with the time until they renew, the league's with theirs, and the achievements, each on a
-/// tab. A tab's list is made on its first visit; a claim refreshes the menu, and shows what it paid.
+/// tab. A tab's list is made on its first visit; a claim refreshes the menu.
 class UObjectivesMenu : public UMenuBase {
     DECLARE_CLASS(UObjectivesMenu, UMenuBase)
 public:
@@ -50,7 +50,6 @@ private:
     void BindTab(FName Tab, int32 NumNew, bool bShown);
     void TabClicked(FName Tab);
     void FillTab(FName Tab);
-    void OnClaimed(UObjectiveEntry& Entry);
     /// Refreshes once for each expiry that passes, and not while a refresh is under way.
     void RefreshOnExpiry(FDateTime Expiry);
 
@@ -62,6 +61,4 @@ private:
     FTimerHandle m_DailyTimer, m_LeagueTimer;
     bool m_bDailyListBuilt = false, m_bLeagueListBuilt = false, m_bAchievementListBuilt = false;
     FDateTime m_RefreshedForExpiry;
-    /// Whom the player owned before a claim, for the reward menu.
-    TObjectPtr<class URewardMenuCachedState> m_RewardState;
 };
