@@ -27,15 +27,21 @@ FString GetAnalyticsSetting(const FString& Key) {
     return FAnalytics::GetDefaultConfigurationDelegate()(Key, false);
 }
 
+bool HasLocalBackend(const FOptions& Options) {
+    return !Options.bBare && UOrvexIntegration::ReadDomainSetting().empty();
+}
+
 /// Unless the game has been given a server, starts one on a thread of its own: it gets ready while the window opens.
 /// It takes what the local store sold for real.
-std::future<std::unique_ptr<FLocalBackend>> StartLocalBackend(const FOptions& Options, const FLocalStore& Store) {
-    if (Options.bBare || !UOrvexIntegration::ReadDomainSetting().empty()) return {};
+std::future<std::unique_ptr<FLocalBackend>> StartLocalBackend(const FOptions& Options, const FLocalStore& Store,
+                                                              FTimespan ClockShift) {
+    if (!HasLocalBackend(Options)) return {};
     FLocalBackendSettings Settings{
         .ApiKey = UOrvexIntegration::ReadClientAPIKeySetting(),
         .ProfanityApiKey = FWebPurifyIntegrationModule::GetServiceApiKey(),
         .DataDirectory = FPaths::UserDir() / "Backend",
         .Seed = Options.Seed,
+        .ClockShift = ClockShift,
         .bNewPlayersSkipTutorials = Options.bSkipTutorials,
         .CheckReceipt = [&Store](const FString& Transaction,
                                  const FString& Product) { return Store.WasIssued(Transaction, Product); },
@@ -93,7 +99,10 @@ int32 Run(const FOptions& Options) {
     FLocalStore Store(FLocalStore::ReadProducts(FPaths::ConfigDir() / "LocalStore.ini"),
                       FPaths::UserDir() / "LocalStore.json");
     const TServiceOverride<FOnlineStore> StoreOverride(Store);
-    std::future<std::unique_ptr<FLocalBackend>> StartingBackend = StartLocalBackend(Options, Store);
+    // A scenario's game and back end keep a clock of their own, which moves on as the system's does.
+    const std::optional<FTimespan> ClockShift = Options.Script ? FScenario::ChooseClockShift() : FTimespan();
+    if (!ClockShift) return ExitBadInput;
+    std::future<std::unique_ptr<FLocalBackend>> StartingBackend = StartLocalBackend(Options, Store, *ClockShift);
 
     FFonts Fonts;
     const std::unique_ptr<FWindow> Window = Options.bHeadless ? nullptr : FWindow::Open("Talvorn", Fonts);
@@ -104,7 +113,7 @@ int32 Run(const FOptions& Options) {
 
     FGameLoop Loop(Fonts, Window.get());
     const std::unique_ptr<FScenario> Scenario =
-        Options.Script ? FScenario::Load(Options, Loop, Fonts, Backend.get(), Store) : nullptr;
+        Options.Script ? FScenario::Load(Options, Loop, Fonts, Backend.get(), Store, *ClockShift) : nullptr;
     if (Options.Script && !Scenario) return ExitBadInput;
 
     // A player's game goes on after a mistake in the content; a run that nobody watches must not hide it.

@@ -36,6 +36,7 @@ constexpr FSwitchInfo ScenarioSwitches[] = {
     {"replay", "", "AutoFight plays each seed twice, and fails when the two differ"},
     {"cards", "N", "random fights draw their teams from the first N cards of the roster"},
     {"run", "N", "which run of a scenario played several times in one user folder this is"},
+    {"clock", "WHEN", "the clocks start at this moment, as 2030-06-12T23:59:00Z, not at one far from midnight"},
 };
 
 /// Read by the game and its plug-ins, which also judge their values.

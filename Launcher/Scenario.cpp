@@ -4,6 +4,7 @@
 #include "Core/CommandLine.h"
 #include "Core/Config.h"
 #include "Core/Files.h"
+#include "Core/Paths.h"
 #include "Core/Strings.h"
 #include "Core/TimerManager.h"
 #include "GameLoop.h"
@@ -23,6 +24,7 @@
 #include "World/World.h"
 
 #include <chrono>
+#include <fstream>
 #include <utility>
 
 namespace {
@@ -32,6 +34,8 @@ constexpr int32 StallPastTimeOutMilliseconds = 1000;
 constexpr const char* MishapKinds = "refused, server_error, stall or reply_lost";
 /// A wait of game time is over when less than this is left of it.
 constexpr double ShortestWait = 1e-4;
+/// The date that scenarios play on, whatever today is.
+const FDateTime ScenarioDate(2030, 6, 12);
 
 /// A fault of that kind, for any request yet; nothing for a kind that there is not.
 std::optional<FFault> MakeMishap(std::string_view Kind) {
@@ -228,6 +232,11 @@ int GetMessages(lua_State* L) {
     return 1;
 }
 
+/// Where a scenario's clock stood at its end, in its user folder.
+std::filesystem::path KeptClockFile() {
+    return FPaths::UserDir() / "ScenarioClock.txt";
+}
+
 }  // namespace
 
 FClockReading FShiftedClock::Read() const {
@@ -239,8 +248,9 @@ FClockReading FShiftedClock::Read() const {
 }
 
 FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend,
-                     FLocalStore& Store)
+                     FLocalStore& Store, FTimespan ClockShift)
     : m_Options(Options), m_Loop(Loop), m_Backend(Backend), m_Store(Store), m_Camera(Fonts) {
+    m_Clock.Advance(ClockShift);
     lua_State* L = GetContentLua();
     const FLuaStackGuard Guard(L);
     // The script and its libraries, named by their paths as given: a check of theirs must never read nothing.
@@ -251,10 +261,32 @@ FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FL
     m_ThreadAnchor.emplace(L, -1);
 }
 
+FScenario::~FScenario() {
+    if (m_Backend) std::ofstream(KeptClockFile()) << m_Clock.Read().Utc.ToIso8601() << '\n';
+}
+
+std::optional<FTimespan> FScenario::ChooseClockShift() {
+    const FClockReading Now = FSystemClock().Read();
+    if (const std::optional<FString> Given = FCommandLine::GetValue("clock")) {
+        const std::optional<FDateTime> Start = FDateTime::ParseIso8601(*Given);
+        if (!Start) LogError("-clock needs a moment in ISO 8601, as 2030-06-12T23:59:00Z, not \"{}\".", *Given);
+        return Start ? std::optional(*Start - Now.Utc) : std::nullopt;
+    }
+    // A later scenario in the same user folder goes on from where the last one left the clock.
+    FString Kept;
+    if (std::ifstream File(KeptClockFile()); File >> Kept) {
+        if (const std::optional<FDateTime> Start = FDateTime::ParseIso8601(Kept)) return *Start - Now.Utc;
+    }
+    // Noon less half the zone's offset in UTC is noon and half of it on the device: the same date in both, and as
+    // far from both midnights as that date allows, five hours at the least in the zones of -12 to +14 hours.
+    const FTimespan HalfOffset(Now.GetUtcOffset().GetTicks() / 2);
+    return ScenarioDate + FTimespan::FromHours(12) - HalfOffset - Now.Utc;
+}
+
 std::unique_ptr<FScenario> FScenario::Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts,
-                                           FLocalBackend* Backend, FLocalStore& Store) {
+                                           FLocalBackend* Backend, FLocalStore& Store, FTimespan ClockShift) {
     if (Backend && !OrderFaultSwitch(*Backend)) return nullptr;
-    auto Scenario = std::make_unique<FScenario>(Options, Loop, Fonts, Backend, Store);
+    auto Scenario = std::make_unique<FScenario>(Options, Loop, Fonts, Backend, Store, ClockShift);
     if (LoadFile(Scenario->m_Thread, *Options.Script)) return Scenario;
     LogError("The scenario cannot be played: {}", lua_tostring(Scenario->m_Thread, -1));
     return nullptr;
@@ -569,15 +601,29 @@ int FScenario::ChatAs(lua_State* L) {
 }
 
 int FScenario::AdvanceClock(lua_State* L) {
-    const lua_Number Seconds = luaL_checknumber(L, 1);
-    luaL_argcheck(L, Seconds >= 0, 1, "the clock does not go back");
+    FTimespan Span;
+    if (lua_type(L, 1) == LUA_TNUMBER) {
+        const lua_Number Seconds = lua_tonumber(L, 1);
+        luaL_argcheck(L, Seconds >= 0, 1, "the clock does not go back");
+        Span = FTimespan::FromSeconds(Seconds);
+    }
     if (!m_Backend) return luaL_error(L, "this game has no local back end");
-    const FTimespan Span = FTimespan::FromSeconds(Seconds);
+    const FDateTime Now = m_Backend->Now();
+    // A minute past the next midnight of each day named; the later one when both are.
+    for (int Argument = 1; lua_type(L, 1) != LUA_TNUMBER && Argument <= std::max(lua_gettop(L), 1); ++Argument) {
+        const std::string_view Day = luaL_checkstring(L, Argument);
+        const bool bDevice = Day == "device midnight";
+        luaL_argcheck(L, bDevice || Day == "UTC midnight", Argument,
+                      "seconds, \"UTC midnight\" or \"device midnight\"");
+        const FTimespan Offset = bDevice ? m_Clock.Read().GetUtcOffset() : FTimespan();
+        const FDateTime Midnight = (Now + Offset).GetDate() + FTimespan::FromDays(1) - Offset;
+        Span = std::max(Span, Midnight + FTimespan::FromMinutes(1) - Now);
+    }
     m_Backend->AdvanceClock(Span);
     m_Clock.Advance(Span);
     // The game measures the server's clock again before anything reads it, as after a return from the background.
     if (!UOrvexIntegration::Get().SyncServerTimeBlocking()) return luaL_error(L, "the server's clock cannot be read");
-    GEngine->GetGameInstance()->GetTimerManager().Tick(static_cast<float>(Seconds));
+    GEngine->GetGameInstance()->GetTimerManager().Tick(static_cast<float>(Span.GetTotalSeconds()));
     lua_pushstring(L, m_Backend->Now().ToIso8601().c_str());
     return 1;
 }

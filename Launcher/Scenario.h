@@ -14,7 +14,7 @@ class FGameLoop;
 class FLocalBackend;
 class FLocalStore;
 
-/// The system's clock, moved on by a scenario. The seconds that frames are measured in do not jump.
+/// The system's clock, set off and moved on by a scenario. The seconds that frames are measured in do not jump.
 class FShiftedClock final : public IClock {
 public:
     FClockReading Read() const override;
@@ -33,8 +33,15 @@ public:
     /// Null, with the reason logged, when the file cannot be read or compiled. There is no back end to hand in
     /// when the game talks to a server elsewhere.
     static std::unique_ptr<FScenario> Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts,
-                                           FLocalBackend* Backend, FLocalStore& Store);
-    FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend, FLocalStore& Store);
+                                           FLocalBackend* Backend, FLocalStore& Store, FTimespan ClockShift);
+    FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend, FLocalStore& Store,
+              FTimespan ClockShift);
+    /// Keeps where the clock stands for the next scenario in the user folder.
+    ~FScenario();
+
+    /// How far the clocks of the game and of its local back end are set from the system's, so that a scenario's day
+    /// begins only where it moves the clock past a midnight: nothing, with the reason logged, for a bad -clock.
+    static std::optional<FTimespan> ChooseClockShift();
 
     /// Lets a frame pass for what the script waits for, and runs it up to its next wait when that is over. Its
     /// end, or its failure, asks for an exit.

@@ -37,6 +37,8 @@ struct FLocalBackendSettings {
     std::filesystem::path SampleDataDirectory = {};
     /// Stops the clock at that moment; `AdvanceClock` still moves it.
     std::optional<FDateTime> FixedTime = {};
+    /// How far the clock is set from the system's, or from the fixed time.
+    FTimespan ClockShift = {};
     /// New players start past the tutorials, with the progress and the team of one who has played them. For tests and
     /// for runs that are about something else; profiles that exist already are left as they are.
     bool bNewPlayersSkipTutorials = false;

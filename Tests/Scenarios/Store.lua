@@ -327,16 +327,15 @@ begins, completes = begins + 1, completes + 1
 finish(collect "shards_again")
 expect_calls(begins, completes, "the shards")
 
--- Past the server's midnight: the countdown starts again, the shards are back, the restock is at its first price
--- again; and four hours after its claim the free chest is free again.
-local function seconds_of_day(iso)
-  local h, m, s = iso:match "T(%d+):(%d+):(%d+)"
+-- Past the next midnight of UTC's day, when the server restocks, and of the device's day, when the game begins a new
+-- one (east of UTC the device's comes first, west of it UTC's): the countdown starts again, the shards are back, the
+-- restock is at its first price again; and four hours after its claim the free chest is free again.
+local function seconds(text)
+  local h, m, s = text:match "(%d+):(%d+):(%d+)"
   return tonumber(h) * 3600 + tonumber(m) * 60 + tonumber(s)
 end
-local now = advance_clock(0)
-local to_midnight = 86400 - seconds_of_day(now)
 local before = store().mRestockTimerTxt:GetText()
-advance_clock(to_midnight + 60)
+local now = advance_clock("device midnight", "UTC midnight")
 -- The game notices the new day, and reloads it.
 local new_day = popup "UGenericPopup"
 screenshot "new_day"
@@ -353,7 +352,8 @@ wait(0.5)
 assert(restock_price() == "20", "the restock is at its first price again, not " .. restock_price())
 screenshot "next_day_shards"
 local after = store().mRestockTimerTxt:GetText()
-assert(after ~= before and after:find "23:5", "the countdown starts again: " .. after)
+local to_midnight = 86400 - seconds(now:match "T(.*)")
+assert(after ~= before and math.abs(seconds(after) - to_midnight) < 600, "the countdown starts again: " .. after)
 
 tab "ChestsBtn"
 if not tap_point(tile("BronzeChest").mDetailsBtn.mBtn) then advance_clock(4 * 3600) end

@@ -99,6 +99,7 @@ FServiceReply FServiceReply::FromRefusal(const FRefusal& Refusal) {
 FService::FService(const FLocalBackendSettings& Settings)
     : m_Settings(Settings),
       m_ApiKey(CheckedApiKey(Settings.ApiKey)),
+      m_ClockOffsetTicks(Settings.ClockShift.GetTicks()),
       m_Database(Settings.DataDirectory),
       m_SampleData(SampleDataDirectory(Settings)),
       m_Dice(Settings.Seed.value_or(std::random_device()())) {

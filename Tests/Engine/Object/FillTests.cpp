@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Core/Clock.h"
 #include "Core/Config.h"
 #include "Object/ObjectHeap.h"
 #include "SampleTypes.h"
@@ -76,12 +77,13 @@ TEST(Fill, TakesWhatFitsAndLeavesTheRestAlone) {
 }
 
 TEST(Fill, ADateCanCountFromNow) {
-    const auto SecondsFromNow = [](const char* Given) {
-        const FSampleStats Stats = FromJson<FSampleStats>(Json(fmt::format(R"({{"Since": "{}"}})", Given)));
-        return (Stats.Since - FDateTime::UtcNow()).GetTotalSeconds();
+    FManualClock Clock(FDateTime(2030, 6, 12, 23, 30));
+    const TServiceOverride<IClock> Override(Clock);
+    const auto Since = [](const char* Given) {
+        return FromJson<FSampleStats>(Json(fmt::format(R"({{"Since": "{}"}})", Given))).Since;
     };
-    EXPECT_NEAR(SecondsFromNow("now+3600"), 3600, 5);
-    EXPECT_NEAR(SecondsFromNow("NOW-90.5"), -90.5, 5);
+    EXPECT_EQ(Since("now+3600"), FDateTime(2030, 6, 13, 0, 30));
+    EXPECT_EQ(Since("NOW-90.5"), FDateTime(2030, 6, 12, 23, 28, 29, 500));
     for (const char* Broken : {"now+", "now+1h", "now*2"}) {
         EXPECT_EQ(FromJson<FSampleStats>(Json(fmt::format(R"({{"Since": "{}"}})", Broken))).Since, FDateTime())
             << Broken;

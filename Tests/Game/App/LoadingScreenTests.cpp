@@ -4,6 +4,7 @@
 #include "App/TalvornViewportClient.h"
 #include "Core/Random.h"
 #include "Support/Game/OfflineGame.h"
+#include "UI/ComboBox.h"
 #include "UI/TextBlock.h"
 #include "World/Actor.h"
 
@@ -50,6 +51,20 @@ TEST_F(LoadingScreen, HoldsEveryWidgetBackUntilTheLevelIsReadyThenShowsItAtItsOw
     Game->EndLoadingScreen();
     EXPECT_EQ(Viewport.GetViewportWidgets(), (std::vector<UWidget*>{Meanwhile, Before}));
     EXPECT_EQ(Touched(), Before);
+}
+
+TEST_F(LoadingScreen, DoesNotBringBackWhatAnotherWidgetTookOffAsItCameUp) {
+    Game->InstallLoadingScreen();
+    auto* Box = NewObject<UComboBoxString>(UTalvornGameInstance::Get());
+    Box->AddOption("one");
+    Box->AddToViewport(2);
+    Box->Open();
+    ASSERT_EQ(Viewport.GetViewportWidgets().size(), 2u) << "the box and its list";
+
+    Game.OpenEmptyMap();
+    EXPECT_FALSE(Box->IsOpen()) << "a box closes its list as it leaves the screen";
+    Game->EndLoadingScreen();
+    EXPECT_EQ(Viewport.GetViewportWidgets(), std::vector<UWidget*>{Box}) << "the closed list stays away";
 }
 
 TEST_F(LoadingScreen, KeepsItsTipUntilItEnds) {

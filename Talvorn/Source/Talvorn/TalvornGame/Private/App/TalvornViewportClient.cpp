@@ -55,11 +55,15 @@ bool UTalvornViewportClient::IsHoldingBack(const UWidget& Widget) const {
 }
 
 void UTalvornViewportClient::RemoveAllWidgetsForLoadingScreen() {
-    const FEntries Shown = m_ViewportWidgets;
-    for (const FViewportWidgetEntry& Entry : Shown) {
-        if (Entry.Widget) RemoveViewportWidgetContent(*Entry.Widget);
+    // Held back before they go, so that one that another takes off as it leaves (the list of a box that closes it)
+    // is forgotten like any widget removed under the loading screen, rather than coming back without its owner.
+    m_DeferredWidgets = m_ViewportWidgets;
+    for (const FViewportWidgetEntry& Entry : FEntries(m_ViewportWidgets)) {
+        if (!Entry.Widget || !Holds(m_ViewportWidgets, *Entry.Widget)) continue;
+        std::erase_if(m_ViewportWidgets,
+                      [&](const FViewportWidgetEntry& Shown) { return Shown.Widget == Entry.Widget; });
+        Super::RemoveViewportWidgetContent(*Entry.Widget);
     }
-    m_DeferredWidgets = Shown;
 }
 
 void UTalvornViewportClient::RestoreDeferredWidgets() {

@@ -34,7 +34,7 @@ void UPopupManager::Init(UTalvornGameInstance* InOwningGameInstance) {
     OnRequestFailed.Clear();
     ServerErrorHandle = OnRequestFailed.Add(this, &UPopupManager::OnServerError);
 
-    // Opening a level empties the viewport, and nothing may wait behind a popup that is no longer there.
+    // The old level's popups go with it, and nothing may wait behind a popup that is no longer there.
     GEngine->OnPreLoadMap.RemoveAll(this);
     GEngine->OnPreLoadMap.Add(this, [this](const FString&) { ResetQueue(); });
 }
