@@ -70,7 +70,11 @@ void FWindowInput::ReleaseAll(UEngine& Engine) {
 }
 
 void FWindowInput::Update(UEngine& Engine) {
-    if (m_bHoldWanted) PressHoldWhereFree(Engine);
+    if (!m_bHoldWanted) return;
+    // The world that the hold's fingers came down on has gone, and its fingers with it: the new one hears of them only
+    // as they come down again.
+    if (m_HoldWorld.Get() != Engine.GetWorld()) Release(Engine, ESource::Hold);
+    PressHoldWhereFree(Engine);
 }
 
 void FWindowInput::HandleKey(const SDL_KeyboardEvent& Key, UEngine& Engine) {
@@ -121,6 +125,7 @@ void FWindowInput::PressHoldWhereFree(UEngine& Engine) {
     // fingers come down together, or one alone would be a tap.
     const auto IsFree = [&](FVector2D Point) { return !Viewport.HitTest(Point * Engine.GetViewportSize()); };
     if (!std::ranges::all_of(HoldPoints, IsFree)) return;
+    m_HoldWorld = Engine.GetWorld();
     for (SDL_FingerID Id = 0; Id < std::ssize(HoldPoints); ++Id) {
         Press(Engine, ESource::Hold, Id, HoldPoints[Id] * Engine.GetViewportSize());
     }

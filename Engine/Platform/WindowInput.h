@@ -9,8 +9,9 @@ public:
     /// Area is the part of the window that shows the viewport, in the same units as WindowSize.
     void Handle(const SDL_Event& Event, UEngine& Engine, FVector2D WindowSize, const SDL_Rect& Area);
     void ReleaseAll(UEngine& Engine);
-    /// Once a frame: a hold that found its place covered comes down as soon as the place is clear, so that Space or
-    /// the right button held through a loading screen or an opening holds the fight's ring once it is there.
+    /// Once a frame: a hold that found its place covered comes down as soon as the place is clear, and one that came
+    /// down on a world that has gone since comes down again on the new one, so that Space or the right button held
+    /// from a menu, through a loading screen or an opening holds the fight's ring once it is there.
     void Update(UEngine& Engine);
 
 private:
@@ -34,5 +35,7 @@ private:
     std::array<FSlot, NumTouchSlots> m_Slots;
     FVector2D m_Mouse;
     bool m_bHoldWanted = false;
+    /// The world that the hold's fingers came down on.
+    TWeakObjectPtr<UWorld> m_HoldWorld;
     bool m_bMinimized = false;
 };

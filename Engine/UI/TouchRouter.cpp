@@ -158,6 +158,8 @@ void FTouchRouter::CancelAll() {
             Drag->Source->NativeOnDragCancelled(Touch.Event, Drag->Operation.Get());
         }
         CancelPath(Touch, Touch.Path.size());
+        // A finger that the world had is nobody's too: the world that follows did not see it come down.
+        Touch.bTaken = true;
     }
 }
 
@@ -176,8 +178,9 @@ void FTouchRouter::ResumeLostPresses() {
 }
 
 bool FTouchRouter::TakeUpByHeldButton(FTouch& Touch) {
-    // Such a finger came down before the button was there, on what has gone since, such as a loading screen. A finger
-    // that has moved on was doing something else, and one that the world has is the world's.
+    // Such a finger came down before the button was there, on what has gone since, such as a loading screen or the
+    // world before a map opened. A finger that has moved on was doing something else, and one that the world has is
+    // the world's.
     if (!Touch.bTaken) return false;
     const bool bHoldsAnything = std::ranges::any_of(Touch.Path, [](const TWeakObjectPtr<UWidget>& Step) {
         const UWidget* Widget = Step.Get();

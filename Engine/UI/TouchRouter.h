@@ -13,11 +13,12 @@ public:
 
     /// See UGameViewportClient::InputTouch.
     bool Route(int32 Finger, FVector2D Position, bool bDown);
-    /// Ends every drag and press, leaving the fingers to nobody until they are lifted.
+    /// Ends every drag and press, leaving the fingers to nobody, the world included, until they are lifted.
     void CancelAll();
     /// Gives a button that was taken off the screen under a held finger its press back once it is under that finger
     /// again, provided the finger has not left it meanwhile. A held button that comes on the screen under a finger that
-    /// rests where it came down on a widget that has gone since, such as a loading screen, takes up that finger too.
+    /// rests where it came down on a widget or a world that has gone since, such as a loading screen, takes up that
+    /// finger too.
     void ResumeLostPresses();
 
     void ArrangeDragVisuals(const FLayoutPass& Pass);

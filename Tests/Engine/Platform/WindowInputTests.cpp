@@ -62,4 +62,35 @@ TEST(WindowInput, SpaceAndTheRightButtonHoldTwoFingersInTheRingButTapNothingThat
     EXPECT_EQ(FingersDown(), std::pair(false, false));
 }
 
+// The world that a hold or a finger came down on is gone once a map opens. The hold, still wanted, comes down again on
+// the new world; a finger is nobody's until it is lifted, so that the new world hears of no gesture begun elsewhere.
+TEST(WindowInput, AHoldComesDownAgainOnTheWorldThatAMapOpensAndAFingerDoesNot) {
+    FTestEngine Engine;
+    FWindowInput Input;
+    const FVector2D Size = GEngine->GetViewportSize();
+    const SDL_Rect Area{0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)};
+    const auto Mouse = [&](Uint32 Type, int X) {
+        SDL_Event Event{};
+        Event.type = Type;
+        Event.button = {.type = Type, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = X, .y = 600};
+        if (Type == SDL_MOUSEMOTION) Event.motion = {.type = Type, .x = X, .y = 600};
+        Input.Handle(Event, *GEngine, Size, Area);
+    };
+    const auto Down = [&](int32 Finger) { return Engine.Player().GetInputTouchState(Finger).bPressed; };
+
+    Mouse(SDL_MOUSEBUTTONDOWN, 100);
+    Input.Handle(SpaceKey(true), *GEngine, Size, Area);
+    Engine.Step();
+    ASSERT_TRUE(Down(0) && Down(1) && Down(2));
+    Engine.OpenEmptyMap();
+    Mouse(SDL_MOUSEMOTION, 300);
+    Input.Update(*GEngine);
+    Engine.Step();
+    EXPECT_FALSE(Down(0)) << "the mouse went down on the world before";
+    EXPECT_TRUE(Down(1) && Down(2)) << "Space is still held";
+    Input.Handle(SpaceKey(false), *GEngine, Size, Area);
+    Engine.Step();
+    EXPECT_FALSE(Down(1) || Down(2));
+}
+
 }  // namespace

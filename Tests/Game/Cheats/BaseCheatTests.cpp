@@ -320,6 +320,36 @@ TEST_F(Cheats, TheOpponentsForAThreatAreReadAsOpponentsAndAMalformedReplyWritesN
     }
 }
 
+TEST_F(Cheats, ALootTablesRollIsWrittenWholeOrNotAtAll) {
+    const auto Rolled = [this](std::string_view Marker) {
+        const int32 Before = Backend.CountRequests("/ssc/invoke/get_rewards_from_lootTable_cheat");
+        FLogCapture Log;
+        EXPECT_TRUE(GEngine->Exec("PrintRewardsForLootTable BattleFirstWin"));
+        RunUntil([&] { return Backend.CountRequests("/ssc/invoke/get_rewards_from_lootTable_cheat") > Before; });
+        RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+        Engine->Run(0.2f);
+        return ReportLines(Log, Marker);
+    };
+    EXPECT_EQ(Rolled(": ").size(), 2u) << "a line for each reward of the roll";
+
+    const struct {
+        const char* what;
+        const char* reply;
+    } Malformed[] = {
+        {"a number among the rewards",
+         "{'rewards': [{'__type': 'UReward_FixedCurrency', 'CurrencyReward': {'CurrencyType': 'SoftCurrency', "
+         "'Amount': 5}}, 7]}"},
+        {"a reward of no known kind",
+         "{'rewards': [{'__type': 'UReward_FixedCurrency', 'CurrencyReward': {'CurrencyType': 'SoftCurrency', "
+         "'Amount': 5}}, {'__type': 'UNoSuchReward'}]}"},
+    };
+    for (const auto& c : Malformed) {
+        WillReply("get_rewards_from_lootTable_cheat", c.reply);
+        const std::vector<FString> Lines = Rolled("");
+        EXPECT_TRUE(Lines.empty()) << c.what << ": " << Join(Lines, " / ");
+    }
+}
+
 TEST_F(CheatsOffSeason, AnArenaClaimSendsNothing) {
     GEngine->Exec("CheatClaimArenaDailyRewards 3");
     ASSERT_EQ(Newest(), "No season Active!");

@@ -112,16 +112,17 @@ TEST(AI, ADefensiveSpecialThatTurnsIntoAThrowEndsOnce) {
 }
 
 // The foe's first special is a ward, which it raises against the hero's special from whatever it is doing, and starts
-// once: a special that comes while it wards already finds it warding.
-TEST(AI, WardsOffASpecialOnceFromAnythingButASpecialOfItsOwn) {
+// once: a special that comes while it wards already finds it warding. A stunned foe raises none, and takes the special.
+TEST(AI, WardsOffASpecialOnceFromAnythingButAStunOrASpecialOfItsOwn) {
     const struct {
         const char* Doing;
         std::function<void(FPlayedFight&)> Prepare;
+        bool bWards = true;
     } Cases[] = {
         {"standing", [](FPlayedFight&) {}},
         {"reeling",
          [](FPlayedFight& Fight) { Fight.Foe().CombatComponent->PlayScriptedAnim(MakeMontage(2.0f), 1.0f, 0.0f); }},
-        {"stunned", [](FPlayedFight& Fight) { Fight.Foe().SetStunned(2.0f); }},
+        {"stunned", [](FPlayedFight& Fight) { Fight.Foe().SetStunned(2.0f); }, false},
         {"warding", [](FPlayedFight& Fight) { Fight.FoeAI().OnEnemySpecialAttack(ECombatAttackType::SpecialAttack1); }},
     };
     for (const auto& Case : Cases) {
@@ -135,7 +136,12 @@ TEST(AI, WardsOffASpecialOnceFromAnythingButASpecialOfItsOwn) {
         Case.Prepare(Fight);
 
         ASSERT_TRUE(Fight.Hero().AttemptSpecialMove(ECombatAttackType::SpecialAttack2));
-        EXPECT_EQ(EnumName(Fight.FoeAI().GetState()), EnumName(DefensiveSpecial));
-        EXPECT_EQ(Counter.Starts, (std::map<ECombatAttackType, int32>{{ECombatAttackType::SpecialAttack1, 1}}));
+        EXPECT_EQ(Fight.FoeAI().GetState() == DefensiveSpecial, Case.bWards) << EnumName(Fight.FoeAI().GetState());
+        using FStarts = std::map<ECombatAttackType, int32>;
+        const FStarts Wards = Case.bWards ? FStarts{{ECombatAttackType::SpecialAttack1, 1}} : FStarts{};
+        EXPECT_EQ(Counter.Starts, Wards);
+        if (!Case.bWards) {
+            EXPECT_TRUE(Fight.TimeUntilHurt(Fight.Foe()));
+        }
     }
 }

@@ -261,8 +261,10 @@ TEST(HeldBlock, KeepsOffTheStunOfASlamThatAnOpenGuardTakes) {
     EXPECT_LT(DamagePerSlam[true], 0.5f * DamagePerSlam[false]);
 }
 
-// Space, the right mouse button or a finger on the shield, held from the loading screen on, blocks as soon as the
-// round begins; the loading screen covers the ring and the shield alike.
+// Space, the right mouse button or a finger where the shield will be, held from before the round, blocks as soon as
+// the round begins: whether it came down under the loading screen, which covers the ring and the shield alike, or
+// before the map began to open, on the free part of the world that the fight replaces, as on a menu. One let go
+// before the round blocks nothing.
 TEST(HeldBlock, FromBeforeTheRoundBlocksOnceTheRoundBegins) {
     const FVector2D Shield = [] {
         const FPlayedFight Fight;
@@ -301,20 +303,40 @@ TEST(HeldBlock, FromBeforeTheRoundBlocksOnceTheRoundBegins) {
         {"a finger on the shield", [&](FWindowInput&, bool bDown) { GEngine->InputTouch(1, Shield, bDown); }},
     };
 
+    const struct {
+        const char* When;
+        std::optional<bool> BeforeTheMap, AsTheMapOpens;
+    } Starts[] = {
+        {"from under the loading screen", {}, true},
+        {"from before the map opens", true, {}},
+        {"before the map opens and let go under the loading screen", true, false},
+    };
+
     for (const auto& Case : Cases) {
-        SCOPED_TRACE(Case.Input);
-        FWindowInput Window;
-        FPlayedFight Fight({.Prepare = [] { UTalvornGameInstance::Get()->InstallLoadingScreen(); },
-                            .AsTheMapOpens = [&] { Case.Hold(Window, true); }});
-        // The window's input looks again once a frame.
-        Fight.RunUntil(
-            [&] {
+        for (const auto& Start : Starts) {
+            SCOPED_TRACE(std::string(Case.Input) + " " + Start.When);
+            FWindowInput Window;
+            const auto Hold = [&](std::optional<bool> bDown) {
+                if (bDown) Case.Hold(Window, *bDown);
+            };
+            FPlayedFight Fight({.Prepare =
+                                    [&] {
+                                        UTalvornGameInstance::Get()->InstallLoadingScreen();
+                                        Hold(Start.BeforeTheMap);
+                                    },
+                                .AsTheMapOpens = [&] { Hold(Start.AsTheMapOpens); }});
+            // The window's input looks again once a frame.
+            bool bBlocked = false;
+            for (int32 Frame = 0; Frame < 60 && !bBlocked; ++Frame, Fight.Step()) {
                 Window.Update(*GEngine);
-                return Fight.Hero().IsBlocking();
-            },
-            1.0f);
-        Case.Hold(Window, false);
-        Fight.Run(0.2f);
-        EXPECT_FALSE(Fight.Hero().IsBlocking());
+                bBlocked = Fight.Hero().IsBlocking();
+            }
+            const bool bHeld = Start.AsTheMapOpens != false;
+            EXPECT_EQ(bBlocked, bHeld);
+            if (!bHeld) continue;
+            Case.Hold(Window, false);
+            Fight.Run(0.2f);
+            EXPECT_FALSE(Fight.Hero().IsBlocking());
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
+#include "Core/Application.h"
 #include "Leagues/LeagueManager.h"
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -496,7 +497,7 @@ TEST_F(LeagueMenus, AnEnemyShowsItsHealthAsAWholePercentAndTheThreatOfItsCharact
     EXPECT_EQ(Threat->GetText().ToString(), fmt::format("THREAT: {}", Plain));
 }
 
-TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
+TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotFreesTheSlotItLeftAndIsLent) {
     Found("Test Wardens");
     Profile().GetLeagueManager()->PlayerLeague.ProgressionData.server_data.MercenaryUpgradeLevel = 2;
     Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
@@ -546,6 +547,14 @@ TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotAndFreesTheSlotItLeft) {
         ++Step;
     }
     Game().GetPopupMgr()->ClearPopupQueue();
+    // The league keeps a pick in the slot it has bought: its data comes again with the last one there.
+    const FString LastInFirstSlot = Cards[1]->Name.ToString();
+    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+    Menu->RefreshOnlineData();
+    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+    Engine->Run(0.5f);
+    const UItemData* Kept = Shown()[0];
+    EXPECT_EQ(Kept ? Kept->Name.ToString() : FString(), LastInFirstSlot);
 }
 
 TEST_F(LeagueMenus, TheHubZoomsBackInOnlyFromTheSubMenusItZoomsOutTo) {

@@ -46,6 +46,19 @@ std::vector<FMultiplayerOpponentRecord> ReadOpponents(const FJsonValue& List) {
     return Opponents;
 }
 
+/// The receipt's rewards, or none at all when one of them is not a reward.
+FResolvedRewards ReadRewards(const FJsonValue& Receipt) {
+    const FJsonValue& List = Receipt.IsObject() ? Receipt["rewards"] : FJsonValue();
+    if (!List.IsArray()) return {};
+    FResolvedRewards Rewards;
+    for (const FJsonValue& Element : List.AsArray()) {
+        UResolvedReward* Reward = Element.IsObject() ? ObjectFromJson<UResolvedReward>(Element) : nullptr;
+        if (!Reward) return {};
+        Rewards.emplace_back(Reward);
+    }
+    return Rewards;
+}
+
 void ReportRewards(const FResolvedRewards& Rewards) {
     for (const UResolvedReward* Reward : Rewards)
         if (Reward) Report(Reward->GetDescription());
@@ -134,10 +147,8 @@ void UBaseCheatManager::PrintRewardsForLootTable(FName uniqueKey) {
     UOrvexIntegration::Get().InvokeServerCodeGetWithArgs("get_rewards_from_lootTable_cheat",
                                                          {{"lootTableID", ToWireText(uniqueKey)}},
                                                          {Game, [](const FOrvexResponse& Response) {
-                                                              if (!Response.IsSuccess()) return;
-                                                              FRewardsReceipt Receipt;
-                                                              FillFromJson(Receipt, Response.GetJsonValue().AsObject());
-                                                              ReportRewards(Receipt.rewards);
+                                                              if (Response.IsSuccess())
+                                                                  ReportRewards(ReadRewards(Response.GetJsonValue()));
                                                           }});
 }
 

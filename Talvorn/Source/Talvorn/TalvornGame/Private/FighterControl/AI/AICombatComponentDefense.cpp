@@ -37,10 +37,11 @@ void UAICombatComponent::ReactToEnemyAttack(ECombatAttackType Type) {
         return;
     }
 
-    // A ward answers a special from whatever the fighter is doing, even reeling or stunned, but never from a special
-    // of its own: a ward already raised stays as it is.
+    // A ward answers a special from whatever the fighter is doing, reeling too, but never from a special of its own (a
+    // ward already raised stays as it is), nor while stunned: a stunned fighter performs no special and raises no
+    // guard, and the stun is what opens it to the special that follows.
     if ((Type == SpecialAttack1 || Type == SpecialAttack2) && !IsPerformingSpecialAttack() &&
-        FRand() <= BehaviorDefinition.AIBlockChanceSpecialAttack) {
+        !GetFighter().IsStunned() && FRand() <= BehaviorDefinition.AIBlockChanceSpecialAttack) {
         const ECombatAttackType Guard = PickDefensiveSpecial();
         if (Guard != None) return AttemptSpecial(Guard, EAIState::DefensiveSpecial);
     }
