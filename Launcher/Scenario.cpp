@@ -239,18 +239,9 @@ std::filesystem::path KeptClockFile() {
 
 }  // namespace
 
-FClockReading FShiftedClock::Read() const {
-    FClockReading Reading = m_System.Read();
-    const FTimespan Shift(m_ShiftTicks.load());
-    Reading.Utc += Shift;
-    Reading.Local += Shift;
-    return Reading;
-}
-
 FScenario::FScenario(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts, FLocalBackend* Backend,
                      FLocalStore& Store, FTimespan ClockShift)
-    : m_Options(Options), m_Loop(Loop), m_Backend(Backend), m_Store(Store), m_Camera(Fonts) {
-    m_Clock.Advance(ClockShift);
+    : m_Options(Options), m_Loop(Loop), m_Backend(Backend), m_Store(Store), m_Clock(ClockShift), m_Camera(Fonts) {
     lua_State* L = GetContentLua();
     const FLuaStackGuard Guard(L);
     // The script and its libraries, named by their paths as given: a check of theirs must never read nothing.
@@ -277,10 +268,7 @@ std::optional<FTimespan> FScenario::ChooseClockShift() {
     if (std::ifstream File(KeptClockFile()); File >> Kept) {
         if (const std::optional<FDateTime> Start = FDateTime::ParseIso8601(Kept)) return *Start - Now.Utc;
     }
-    // Noon less half the zone's offset in UTC is noon and half of it on the device: the same date in both, and as
-    // far from both midnights as that date allows, five hours at the least in the zones of -12 to +14 hours.
-    const FTimespan HalfOffset(Now.GetUtcOffset().GetTicks() / 2);
-    return ScenarioDate + FTimespan::FromHours(12) - HalfOffset - Now.Utc;
+    return FShiftedClock::ToMidday(ScenarioDate);
 }
 
 std::unique_ptr<FScenario> FScenario::Load(const FOptions& Options, FGameLoop& Loop, FFonts& Fonts,

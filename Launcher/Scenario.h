@@ -14,18 +14,6 @@ class FGameLoop;
 class FLocalBackend;
 class FLocalStore;
 
-/// The system's clock, set off and moved on by a scenario. The seconds that frames are measured in do not jump.
-class FShiftedClock final : public IClock {
-public:
-    FClockReading Read() const override;
-    double GetSeconds() const override { return m_System.GetSeconds(); }
-    void Advance(FTimespan Span) { m_ShiftTicks += Span.GetTicks(); }
-
-private:
-    FSystemClock m_System;
-    std::atomic<int64> m_ShiftTicks = 0;
-};
-
 /// A Lua coroutine that plays the game as a person does. docs/scenarios.md lists what it can call. While the game
 /// stands still at a blocking alert, the script goes on, and answers it with a tap.
 class FScenario final : public IAlertAnswerer {

@@ -20,6 +20,19 @@ double FSystemClock::GetSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
 }
 
+FTimespan FShiftedClock::ToMidday(FDateTime Date) {
+    const FClockReading Now = FSystemClock().Read();
+    return Date.GetDate() + FTimespan::FromHours(12) - FTimespan(Now.GetUtcOffset().GetTicks() / 2) - Now.Utc;
+}
+
+FClockReading FShiftedClock::Read() const {
+    FClockReading Reading = m_System.Read();
+    const FTimespan Shift(m_ShiftTicks.load());
+    Reading.Utc += Shift;
+    Reading.Local += Shift;
+    return Reading;
+}
+
 IClock& GetClock() {
     static FSystemClock SystemClock;
     return TServiceOverride<IClock>::CurrentOr(SystemClock);

@@ -3,6 +3,8 @@
 #include "Core/DateTime.h"
 #include "Core/Service.h"
 
+#include <atomic>
+
 /// One moment in both forms, so that their difference is exactly the zone's offset.
 struct FClockReading {
     FDateTime Utc;
@@ -24,6 +26,26 @@ class FSystemClock final : public IClock {
 public:
     FClockReading Read() const override;
     double GetSeconds() const override;
+};
+
+/// The system's clock set off by a span, which can grow. The seconds that frames are measured in do not jump.
+class FShiftedClock final : public IClock {
+public:
+    explicit FShiftedClock(FTimespan Shift = {}) : m_ShiftTicks(Shift.GetTicks()) {}
+
+    /// The span that brings the system's clock to noon less half the zone's offset in UTC on that date, which is noon
+    /// plus half of it on the device: the same date in both, and as far from both midnights as that date allows, five
+    /// hours at the least in the zones of -12 to +14 hours.
+    static FTimespan ToMidday(FDateTime Date);
+
+    FClockReading Read() const override;
+    double GetSeconds() const override { return m_System.GetSeconds(); }
+    FTimespan GetShift() const { return FTimespan(m_ShiftTicks.load()); }
+    void Advance(FTimespan Span) { m_ShiftTicks += Span.GetTicks(); }
+
+private:
+    FSystemClock m_System;
+    std::atomic<int64> m_ShiftTicks;
 };
 
 /// A clock that moves only when it is told to.

@@ -15,16 +15,19 @@
 
 namespace {
 
-/// The back end checks what the fixture's fake store issued, unless a test gives a check of its own.
-FLocalBackendSettings WithReceipts(FLocalBackendSettings Settings, const FIssuedReceipts& Receipts) {
+/// The back end checks what the fixture's fake store issued, unless a test gives a check of its own, and its clock
+/// runs with the game's unless a test stops it.
+FLocalBackendSettings WithDefaults(FLocalBackendSettings Settings, const FIssuedReceipts& Receipts,
+                                   const FShiftedClock& Clock) {
     if (!Settings.CheckReceipt) Settings.CheckReceipt = Receipts.Check();
+    if (!Settings.FixedTime) Settings.ClockShift += Clock.GetShift();
     return Settings;
 }
 
 }  // namespace
 
 FOnlineGameFixture::FOnlineGameFixture(FLocalBackendSettings BackendSettings)
-    : Backend(WithReceipts(std::move(BackendSettings), Receipts)),
+    : Backend(WithDefaults(std::move(BackendSettings), Receipts, Clock)),
       CommandLine(fmt::format("OrvexDomain={} OrvexClientAPIKey={}", Backend.GetUrl(), TestApiKey)) {
     Platform.OnAlert = [this] {
         ADD_FAILURE() << "unexpected alert: " << Platform.Alerts.back().Title;

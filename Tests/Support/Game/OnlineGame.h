@@ -2,6 +2,7 @@
 
 #include <source_location>
 
+#include "Core/Clock.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Engine/FakePhoneServices.h"
 #include "Support/Engine/ScopedCommandLine.h"
@@ -9,7 +10,9 @@
 #include "Support/Game/OfflineGame.h"
 
 /// The whole game without a window, in an empty user folder, in front of the real back end and its sample data.
-/// An alert fails the test, unless the test sets `Platform.OnAlert`.
+/// An alert fails the test, unless the test sets `Platform.OnAlert`. The game's clock and the back end's run as the
+/// system's does from midday on a date of their own, unless the test stops the back end's (`FixedTime`), so that a day
+/// begins during a test only where the test moves a clock past a midnight, whatever moment and zone it starts at.
 class FOnlineGameFixture : public testing::Test {
 protected:
     /// By default the player is new, and meets the tutorials.
@@ -37,6 +40,8 @@ protected:
     static UOnlineGameDataManager& GameData() { return *Game().m_OnlineGameDataManager; }
 
     FTemporaryUserDir UserDir;
+    FShiftedClock Clock{FShiftedClock::ToMidday(FDateTime(2030, 6, 12))};
+    TServiceOverride<IClock> ClockOverride{Clock};
     FFakePlatform Platform;
     /// What a fake store issues goes here, for the back end to check.
     FIssuedReceipts Receipts;
