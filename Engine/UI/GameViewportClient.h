@@ -56,8 +56,12 @@ public:
     FLayoutPass BeginLayoutPass();
 
     /// Takes a finger's state whenever it may have changed, and finds the presses, moves and releases in that. Returns
-    /// whether the widgets have the finger, from its press up to and including its release.
+    /// whether the widgets have the finger, from its press, or from when a button took it up from the world
+    /// (`OnWorldTouchCancelled`), up to and including its release.
     bool InputTouch(int32 Finger, FVector2D Position, bool bDown);
+    /// Told of a finger that the world had and a button has taken up since: the world is to let go of it as
+    /// cancelled, taking no tap or swipe from it, and hears no more of it.
+    TDelegate<void(int32 Finger)> OnWorldTouchCancelled;
     /// Notches are positive away from the player. Returns whether a widget scrolled.
     bool InputWheel(FVector2D Position, float Notches);
     void InputText(std::string_view Text);

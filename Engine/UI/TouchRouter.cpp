@@ -178,22 +178,25 @@ void FTouchRouter::ResumeLostPresses() {
 }
 
 bool FTouchRouter::TakeUpByHeldButton(FTouch& Touch) {
-    // Such a finger came down before the button was there, on what has gone since, such as a loading screen or the
-    // world before a map opened. A finger that has moved on was doing something else, and one that the world has is
-    // the world's.
-    if (!Touch.bTaken) return false;
+    // Such a finger came down before the button was there: on what has gone since, such as a loading screen or the
+    // world before a map opened, or on the world that the button now covers. A finger that has moved on was doing
+    // something else, and one that a widget on the screen holds is that widget's.
+    if (Touch.bIntercepted || Touch.bWandered) return false;
     const bool bHoldsAnything = std::ranges::any_of(Touch.Path, [](const TWeakObjectPtr<UWidget>& Step) {
         const UWidget* Widget = Step.Get();
         return Widget && Widget->IsOnScreen();
     });
-    if (bHoldsAnything || Touch.bIntercepted || Touch.bWandered) return false;
+    if (Touch.bTaken && bHoldsAnything) return false;
 
     m_Viewport.UpdateLayout();
     UWidget* Hit = m_Viewport.HitTest(Touch.Event.ScreenPosition);
     UButton* Button = nullptr;
     for (UWidget* Widget = Hit; Widget && !Button; Widget = Widget->GetContainer()) Button = Cast<UButton>(Widget);
-    if (!Button || !Button->bTakesBackHeldPress || !Button->IsEnabledWithAncestors()) return false;
+    if (!Button || !Button->bTakesBackHeldPress || !Button->IsEnabledWithAncestors() || Button->IsPressed())
+        return false;
 
+    // The world lets go of the finger as cancelled, and hears nothing more of it.
+    if (!std::exchange(Touch.bTaken, true)) m_Viewport.OnWorldTouchCancelled.Execute(Touch.Event.Finger);
     Touch.Path.clear();
     for (UWidget* Widget = Hit; Widget; Widget = Widget->GetContainer()) Touch.Path.emplace_back(Widget);
     Touch.StillOver = Touch.Path;

@@ -17,8 +17,8 @@ public:
     void CancelAll();
     /// Gives a button that was taken off the screen under a held finger its press back once it is under that finger
     /// again, provided the finger has not left it meanwhile. A held button that comes on the screen under a finger that
-    /// rests where it came down on a widget or a world that has gone since, such as a loading screen, takes up that
-    /// finger too.
+    /// rests where it came down, on a widget or a world that has gone since, such as a loading screen, or on the world
+    /// that the button now covers, takes up that finger too; the world is told that it has lost it.
     void ResumeLostPresses();
 
     void ArrangeDragVisuals(const FLayoutPass& Pass);

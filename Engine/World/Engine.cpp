@@ -63,6 +63,7 @@ bool UEngine::Init() {
     m_Viewport = CreateConfigured<UGameViewportClient>(*this, GameViewportClientClassName);
     if (!GameSingleton || !m_Viewport) return false;
     m_Viewport->MakeCurrent();
+    m_Viewport->OnWorldTouchCancelled = {this, &UEngine::CancelWorldTouch};
 
     m_GameInstance = CreateConfigured<UGameInstance>(*this, GameInstanceClassName);
     if (!m_GameInstance) return false;
@@ -166,6 +167,10 @@ void UEngine::InputTouch(int32 Finger, const FVector2D& Position, bool bDown) {
     if (APlayerController* Player = m_GameInstance->GetFirstLocalPlayerController()) {
         Player->InputTouch(Finger, Position, bDown);
     }
+}
+
+void UEngine::CancelWorldTouch(int32 Finger) {
+    if (APlayerController* Player = m_GameInstance->GetFirstLocalPlayerController()) Player->CancelTouch(Finger);
 }
 
 bool UEngine::Exec(const FString& Command, FString* OutProblem) {

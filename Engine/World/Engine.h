@@ -51,6 +51,8 @@ public:
 
     /// A finger goes down, moves (bDown again) or lifts, in viewport pixels. The widgets are asked first.
     void InputTouch(int32 Finger, const FVector2D& Position, bool bDown);
+    /// The widgets have taken up a finger that the world had: the world lets go of it as cancelled.
+    void CancelWorldTouch(int32 Finger);
     /// Runs a console line: the game instance's own commands, "open URL", "quit", a console variable, or a reflected
     /// function of the cheat manager, the controller, the game mode, the level script or the game instance. A line
     /// whose command is unknown, or whose arguments do not fit it, runs nothing; the problem then says why.

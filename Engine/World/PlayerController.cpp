@@ -40,6 +40,13 @@ void APlayerController::InputTouch(int32 Finger, const FVector2D& Position, bool
     Pending.push_back({Position, bDown});
 }
 
+void APlayerController::CancelTouch(int32 Finger) {
+    if (Finger < 0 || Finger >= NumTouchSlots) return;
+    auto& [Seen, Pending] = m_Touches[Finger];
+    const FTouchState Last = Pending.empty() ? Seen : Pending.back();
+    if (Last.bPressed) Pending.push_back({Last.Position, false, true});
+}
+
 FTouchState APlayerController::GetInputTouchState(int32 Finger) const {
     return Finger >= 0 && Finger < NumTouchSlots ? m_Touches[Finger].Seen : FTouchState();
 }

@@ -10,6 +10,8 @@ class UCheatManager;
 struct FTouchState {
     FVector2D Position;
     bool bPressed = false;
+    /// Let go because the widgets took the finger up, not lifted by the player: nothing is to come of its end.
+    bool bCancelled = false;
 };
 
 /// The player's presence in a world: touches, camera, pause and console.
@@ -25,6 +27,8 @@ public:
     virtual void PostProcessInput(float DeltaTime, bool bGamePaused);
 
     void InputTouch(int32 Finger, const FVector2D& Position, bool bDown);
+    /// Ends a finger that is down as cancelled (`FTouchState::bCancelled`).
+    void CancelTouch(int32 Finger);
     /// A press and release within one frame shows as pressed for one frame. A lifted finger keeps its last position.
     FTouchState GetInputTouchState(int32 Finger) const;
 

@@ -66,6 +66,9 @@ TEST_F(WidgetInput, APressAlwaysEndsButClicksOnlyIfTheButtonStillTakesTouches) {
     }
 }
 
+// A button that takes back held presses is pressed again by a finger that stayed on it while it was away, and takes up
+// one that was put down anew where it comes back, from the world, which is told it has lost that finger. A finger that
+// has moved meanwhile is left to whoever had it.
 TEST_F(WidgetInput, AButtonTakenOffTheScreenUnderAHeldFingerTakesItBackWhenItReturns) {
     const FVector2D Off{600, 360};
     const std::pair<const char*, std::function<void(FVector2D)>> Cases[] = {
@@ -74,6 +77,13 @@ TEST_F(WidgetInput, AButtonTakenOffTheScreenUnderAHeldFingerTakesItBackWhenItRet
         {"lifted and pressed again",
          [&](FVector2D Point) {
              Viewport->InputTouch(0, Point, false);
+             EXPECT_FALSE(Viewport->InputTouch(0, Point, true)) << "the world has the finger";
+         }},
+        {"lifted and pressed again, then moved off and back",
+         [&](FVector2D Point) {
+             Viewport->InputTouch(0, Point, false);
+             Viewport->InputTouch(0, Point, true);
+             Viewport->InputTouch(0, Off, true);
              Viewport->InputTouch(0, Point, true);
          }},
         {"moved off and back",
@@ -82,10 +92,13 @@ TEST_F(WidgetInput, AButtonTakenOffTheScreenUnderAHeldFingerTakesItBackWhenItRet
              Viewport->InputTouch(0, Point, true);
          }},
     };
+    std::vector<int32> CancelledForTheWorld;
+    Viewport->OnWorldTouchCancelled = [&](int32 Finger) { CancelledForTheWorld.push_back(Finger); };
     for (const auto& [What, Meanwhile] : Cases) {
+        const std::string_view Case = What;
         ShowTwoButtons();
         UWidget* Pair = Find("Pair");
-        Find<UButton>("A")->bTakesBackHeldPress = std::string_view(What) != "held on a tapped button";
+        Find<UButton>("A")->bTakesBackHeldPress = Case != "held on a tapped button";
         const FVector2D Point = CenterOf("A");
         Viewport->InputTouch(0, Point, true);
         Pair->RemoveFromParent();
@@ -93,14 +106,18 @@ TEST_F(WidgetInput, AButtonTakenOffTheScreenUnderAHeldFingerTakesItBackWhenItRet
         Meanwhile(Point);
         Pair->AddToViewport(0);
         Viewport->Tick(0.1f);
-        const bool bHeld = std::string_view(What) == "held";
+        const bool bTakenFromTheWorld = Case == "lifted and pressed again";
+        const bool bPressed = Case == "held" || bTakenFromTheWorld;
         FLog Expected{"A pressed", "A released"};
-        if (bHeld) Expected.emplace_back("A pressed");
+        if (bPressed) Expected.emplace_back("A pressed");
         EXPECT_EQ(TakeLog(), Expected) << What;
-        EXPECT_EQ(Find<UButton>("A")->IsPressed(), bHeld) << What;
-        Viewport->InputTouch(0, Point, false);
+        EXPECT_EQ(Find<UButton>("A")->IsPressed(), bPressed) << What;
+        EXPECT_EQ(CancelledForTheWorld, bTakenFromTheWorld ? std::vector{0} : std::vector<int32>{}) << What;
+        EXPECT_EQ(Viewport->InputTouch(0, Point, false), Case != "lifted and pressed again, then moved off and back")
+            << What << ": whether the widgets have the lift";
         Viewport->RemoveAllViewportWidgets();
         TakeLog();
+        CancelledForTheWorld.clear();
     }
 }
 

@@ -12,6 +12,8 @@ TEST(GestureHandler, RecognisesWhatTheFingersDo) {
         ETouchType Type;
         FVector2D Position{};
         float Held = 0.0f;
+        /// Taken from the fight by a button rather than lifted.
+        bool bCancelled = false;
     };
     const struct {
         const char* What;
@@ -33,6 +35,12 @@ TEST(GestureHandler, RecognisesWhatTheFingersDo) {
         {"the finger that stays swipes from where it is",
          {{0, Began}, {1, Began, {300, 0}}, {0, Ended}, {1, Moved, {310, 0}}, {1, Moved, {250, 0}}, {1, Ended}},
          {Gesture_TwoFingerStart, Gesture_TwoFingerEnd, Gesture_SwipeLeft}},
+        {"a cancelled finger is no tap, and the next is a finger of its own",
+         {{0, Began}, {0, Ended, {}, 0.0f, true}, {1, Began}, {1, Ended}},
+         {Gesture_Tap}},
+        {"a cancelled one of two ends the hold",
+         {{0, Began}, {1, Began, {300, 0}}, {1, Ended, {300, 0}, 0.0f, true}, {0, Moved, {-50, 0}}},
+         {Gesture_TwoFingerStart, Gesture_TwoFingerEnd, Gesture_SwipeLeft}},
     };
 
     for (const auto& Case : Cases) {
@@ -43,8 +51,13 @@ TEST(GestureHandler, RecognisesWhatTheFingersDo) {
         std::vector<EInputGestures> Seen;
         Handler->OnGesture = [&](EInputGestures Gesture, FVector2D, float) { Seen.push_back(Gesture); };
 
-        for (const FTouch& Touch : Case.Touches)
-            Handler->HandleTouch(Touch.Finger, Touch.Type, Touch.Position, Touch.Held);
+        for (const FTouch& Touch : Case.Touches) {
+            if (Touch.bCancelled) {
+                Handler->CancelTouch(Touch.Finger);
+            } else {
+                Handler->HandleTouch(Touch.Finger, Touch.Type, Touch.Position, Touch.Held);
+            }
+        }
         EXPECT_EQ(Seen, Case.Expected) << Case.What;
     }
 }

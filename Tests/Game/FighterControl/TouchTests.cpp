@@ -262,13 +262,24 @@ TEST(HeldBlock, KeepsOffTheStunOfASlamThatAnOpenGuardTakes) {
 }
 
 // Space, the right mouse button or a finger where the shield will be, held from before the round, blocks as soon as
-// the round begins: whether it came down under the loading screen, which covers the ring and the shield alike, or
-// before the map began to open, on the free part of the world that the fight replaces, as on a menu. One let go
-// before the round blocks nothing.
+// the round begins: whether it came down under the loading screen, which covers the ring and the shield alike, before
+// the map began to open, on the free part of the world that the fight replaces, as on a menu, or on the ring during
+// the opening's banner, while the HUD is still away. One let go before the round blocks nothing, nor does a finger
+// that rests elsewhere in the ring or that slid onto the shield's place. The fight forgets a finger that the shield
+// takes from it, so that the next tap is an attack.
 TEST(HeldBlock, FromBeforeTheRoundBlocksOnceTheRoundBegins) {
     const FVector2D Shield = [] {
         const FPlayedFight Fight;
         return CenterOf("mBlockButton");
+    }();
+    // The frames from the opening's banner to the HUD.
+    const int32 BannerFrames = [] {
+        int32 Frames = 0;
+        const FPlayedFight Fight({.AsTheBannerShows = [&] {
+            for (; !UGameViewportClient::Get()->FindWidget("mBlockButton")->IsOnScreen(); ++Frames)
+                GEngine->Tick(FTestEngine::FrameTime);
+        }});
+        return Frames;
     }();
     const auto Press = [](SDL_EventType Type, auto Fill) {
         SDL_Event Event{};
@@ -301,15 +312,26 @@ TEST(HeldBlock, FromBeforeTheRoundBlocksOnceTheRoundBegins) {
              Window.Handle(RightButton(bDown), *GEngine, {1280, 720}, {0, 0, 1280, 720});
          }},
         {"a finger on the shield", [&](FWindowInput&, bool bDown) { GEngine->InputTouch(1, Shield, bDown); }},
+        {"a finger in the ring",
+         [&](FWindowInput&, bool bDown) { GEngine->InputTouch(1, FPlayedFight::Middle, bDown); }},
+        {"a finger slid onto the shield",
+         [&](FWindowInput&, bool bDown) {
+             if (bDown) GEngine->InputTouch(1, Shield - FVector2D{0, 120}, true);
+             GEngine->InputTouch(1, Shield, bDown);
+         }},
     };
 
     const struct {
         const char* When;
-        std::optional<bool> BeforeTheMap, AsTheMapOpens;
+        std::optional<bool> BeforeTheMap, AsTheMapOpens, AsTheBannerShows;
+        int32 FramesIntoTheBanner = 0;
     } Starts[] = {
         {"from under the loading screen", {}, true},
         {"from before the map opens", true, {}},
         {"before the map opens and let go under the loading screen", true, false},
+        {"from the opening's banner", {}, {}, true},
+        // Too short a rest to be a tap by itself before the round begins: only its lift would be.
+        {"from the banner's last frame", {}, {}, true, BannerFrames - 1},
     };
 
     for (const auto& Case : Cases) {
@@ -324,7 +346,13 @@ TEST(HeldBlock, FromBeforeTheRoundBlocksOnceTheRoundBegins) {
                                         UTalvornGameInstance::Get()->InstallLoadingScreen();
                                         Hold(Start.BeforeTheMap);
                                     },
-                                .AsTheMapOpens = [&] { Hold(Start.AsTheMapOpens); }});
+                                .AsTheMapOpens = [&] { Hold(Start.AsTheMapOpens); },
+                                .AsTheBannerShows =
+                                    [&] {
+                                        for (int32 Frame = 0; Frame < Start.FramesIntoTheBanner; ++Frame)
+                                            GEngine->Tick(FTestEngine::FrameTime);
+                                        Hold(Start.AsTheBannerShows);
+                                    }});
             // The window's input looks again once a frame.
             bool bBlocked = false;
             for (int32 Frame = 0; Frame < 60 && !bBlocked; ++Frame, Fight.Step()) {
@@ -332,11 +360,18 @@ TEST(HeldBlock, FromBeforeTheRoundBlocksOnceTheRoundBegins) {
                 bBlocked = Fight.Hero().IsBlocking();
             }
             const bool bHeld = Start.AsTheMapOpens != false;
-            EXPECT_EQ(bBlocked, bHeld);
+            const bool bOnTheShield = !std::string_view(Case.Input).starts_with("a finger ") ||
+                                      std::string_view(Case.Input) == "a finger on the shield";
+            EXPECT_EQ(bBlocked, bHeld && bOnTheShield);
             if (!bHeld) continue;
             Case.Hold(Window, false);
             Fight.Run(0.2f);
             EXPECT_FALSE(Fight.Hero().IsBlocking());
+            // A finger that the fight keeps does there what it would in the ring.
+            if (!bOnTheShield) continue;
+            EXPECT_FALSE(Fight.Hero().IsPerformingAnyAttack()) << "the hold ended in a tap";
+            Fight.Tap();
+            EXPECT_TRUE(Fight.TimeUntilHurt(Fight.Foe())) << "the fight still waits for the finger to lift";
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "FighterControl/CombatComponent.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
+#include "UI/HUD/HUDTexts.h"
 #include "UI/HUD/UMGHUD.h"
 
 namespace {
@@ -58,6 +59,14 @@ FTestFight::FTestFight(const FTestFightSetup& Setup) : FOfflineGame(Setup.GameDa
 
     GEngine->LoadMap(Setup.Map);
     if (Setup.AsTheMapOpens) Setup.AsTheMapOpens();
+    if (Setup.AsTheBannerShows) {
+        RunUntil([&] {
+            const ACombatGameMode* Fight = World().GetAuthGameMode<ACombatGameMode>();
+            const UUMGHUD* Shown = Fight ? Cast<UUMGHUD>(Fight->GetUMGHUD()) : nullptr;
+            return Shown && Shown->mFightText && Shown->mFightText->IsOnScreen();
+        });
+        Setup.AsTheBannerShows();
+    }
     const auto IsReady = [&] { return Mode().bCombatStarted && Hero().AreAssetsLoaded() && Foe().AreAssetsLoaded(); };
     RunUntil(IsReady);
     if (!Setup.bOpponentsWait) return;

@@ -30,6 +30,8 @@ struct FTestFightSetup {
     /// Runs once the map has begun to open, long before combat starts: under the loading screen, when one is
     /// installed.
     std::function<void()> AsTheMapOpens{};
+    /// Runs once the opening's banner is up, while the HUD is still off the screen.
+    std::function<void()> AsTheBannerShows{};
 };
 
 /// A real fight on the offline game, run up to the moment that combat starts.

@@ -61,6 +61,15 @@ bool UGestureHandler::HandleTouch(int32 TouchIndex, ETouchType Type, FVector2D P
     return false;
 }
 
+void UGestureHandler::CancelTouch(int32 TouchIndex) {
+    if (InputState == IS_TwoTouches && (TouchIndex == PrimaryTouchIndex || TouchIndex == SecondTouchIndex)) {
+        FollowTwoFingers(TouchIndex, ETouchType::Ended,
+                         TouchIndex == SecondTouchIndex ? SecondTouchPosition : PrimaryTouchPosition);
+    } else if (TouchIndex == PrimaryTouchIndex) {
+        Reset();
+    }
+}
+
 void UGestureHandler::DetermineTapOrSwipe(ETouchType Type, FVector2D Position, float HeldSeconds) {
     if (Type == ETouchType::Began) return;
     if (Type == ETouchType::Ended) {

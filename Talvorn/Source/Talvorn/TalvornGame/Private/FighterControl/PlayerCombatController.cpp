@@ -64,6 +64,12 @@ void APlayerCombatController::PostProcessInput(float DeltaTime, bool bGamePaused
         const FTouchState Touch = GetInputTouchState(Finger);
         std::optional<float>& Held = TouchHeldTime[Finger];
         if (!Touch.bPressed && !Held) continue;
+        if (Touch.bCancelled) {
+            // A button has the finger now: it ends no gesture.
+            Held.reset();
+            InputGestureHandler->CancelTouch(Finger);
+            continue;
+        }
 
         const ETouchType Type = !Held ? ETouchType::Began : Touch.bPressed ? ETouchType::Moved : ETouchType::Ended;
         const float Seconds = Held.value_or(0.0f) + DeltaTime;

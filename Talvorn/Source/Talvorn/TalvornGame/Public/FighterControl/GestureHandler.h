@@ -13,6 +13,9 @@ public:
     void Reset();
     /// True when the finger is one that the handler does not follow.
     bool HandleTouch(int32 TouchIndex, ETouchType Type, FVector2D Position, float HeldSeconds);
+    /// Forgets a finger that is no longer the fight's, without the tap or the swipe that its lifting would end in. A
+    /// two-finger hold that it was part of ends.
+    void CancelTouch(int32 TouchIndex);
     EInputState GetInputState() const { return InputState; }
 
     /// Told the gesture, where it was made, and a swipe's angle in degrees.
