@@ -107,8 +107,11 @@ end
 search_all()
 join "Ember Court"
 wait_until(function() return count_calls "apply_to_league" == 2 end, 10, "the second application")
-search_all()
-assert(not names "LeagueSearchEntryBox":find "Ember Court", "a league applied to is not listed")
+-- The back end counts the application before its reply reaches the game, so the player searches again until it has.
+wait_until(function()
+  search_all()
+  return not names "LeagueSearchEntryBox":find "Ember Court"
+end, 10, "a league applied to left out of the list")
 
 -- Their made-up leaders settle both at the next sign-in: Ember Court asks for level 10 and refuses, and Hidden
 -- Lantern takes the player in.
