@@ -12,6 +12,8 @@ local menu = Objectives.Open()
 wait(0.5)
 screenshot "objectives_daily"
 assert(menu:GetCurrentTab() == "DailyBtn", "it opens on the daily tab")
+assert(Objectives.Timers(menu) == "DailyTimer", "the daily tab shows " .. Objectives.Timers(menu))
+assert(tostring(menu.DailyTimer:GetText()):find "^New ones in", "the daily tab says when new missions come")
 assert(Objectives.State(menu.DailyScrollBox, "Login") == "Complete", "the login is done")
 Objectives.Badge(menu, "DailyBtn", 1)
 
@@ -47,6 +49,7 @@ end
 
 Objectives.ShowTab(menu, "AchievementsBtn")
 screenshot "objectives_achievements"
+assert(Objectives.Timers(menu) == "", "the achievements tab shows " .. Objectives.Timers(menu))
 -- An achievement names nowhere to go, so an unfinished one offers no Go, which would leave a blank screen.
 local unfinished = Objectives.Row(menu.AchievementsScrollBox, "CompleteArenaBattle")
 assert(tostring(unfinished.Data.completionData.state) == "Incomplete" and not unfinished.FindButton:IsVisible(),
@@ -74,7 +77,9 @@ Menus.WaitFor "LeagueHubMenu"
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
 menu = Objectives.Open()
+assert(Objectives.Timers(menu) == "DailyTimer", "a member's daily tab shows " .. Objectives.Timers(menu))
 Objectives.ShowTab(menu, "LeagueBtn")
+wait_until(function() return Objectives.Timers(menu) == "LeagueTimer" end, 5, "the league's timer on its tab alone")
 local league = menu.LeagueScrollBox
 assert(league:GetChildrenCount() == 10, "a member sees the ten league objectives")
 local claimable = wait_until(function()
