@@ -1,6 +1,7 @@
 -- switches: -seed=5 -cheats -skiptutorials
 -- A new player opens the objectives from the main menu, claims the login of the day and the achievement that it earns,
--- by taps; each claim pays what its row offers, and the menu shows them claimed and the badges fallen.
+-- by taps; each claim pays what its row offers, and the menu shows them claimed and the badges fallen. Each tab shows
+-- its own timer alone: the daily missions', the league's, and none on the achievements.
 local Menus = require "Lib.Menus"
 local Objectives = require "Lib.Objectives"
 
