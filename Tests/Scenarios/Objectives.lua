@@ -62,6 +62,8 @@ assert(shown.HardCurrency == 10, ("the achievement pays 10 gems, not %d"):format
 assert(menu.Data.NumNewAchievements == 1, "the badge falls to the three characters' achievement")
 Objectives.Badge(menu, "AchievementsBtn", 1)
 screenshot "objectives_after"
+Objectives.ShowTab(menu, "DailyBtn")
+assert(Objectives.Timers(menu) == "DailyTimer", "back on the daily tab, it shows " .. Objectives.Timers(menu))
 
 -- ---- As a league member: the league's objectives are shown, and a claim of one is refused once, and said so.
 
