@@ -15,7 +15,7 @@ return {
   {
     Slug = "champions-week",
     Title = "Champions week",
-    Paragraphs = { "Win campaign battles this week and claim shards of Pirouel." },
+    Paragraphs = { "Claim 10 shards of Pirouel from this message before the week is out." },
     Icons = { "/Game/UI/Inbox/PictureTrophy" },
     StartAt = Today(-1),
     EndAt = Today(6),

@@ -1,3 +1,4 @@
+#include "Rules/Player.h"
 #include "Support/Backend/BackendFixture.h"
 
 namespace {
@@ -53,6 +54,11 @@ protected:
 
     int64 Held(const char* Currency) { return Player.FetchProfile()["collection"]["currencies"][Currency].AsInteger(); }
     double Energy() { return Player.FetchProfile()["energyData"]["lastKnownAmount"].AsNumber(); }
+    /// The count of the achievement for completed challenge battles.
+    int64 Completed() {
+        const FJsonValue Profile = Player.FetchProfile();
+        return FindRecord(Profile["achievements"], "Achievement", "CompleteChallengeBattle")["Count"].AsInteger();
+    }
 
     FString Running, Over;
 };
@@ -91,8 +97,10 @@ TEST_F(Challenge, BattlesGoInOrderAndTheLastCompletesTheRun) {
                   .at(0)["currentBattleIndex"]
                   .AsInteger(),
               0);
+    EXPECT_EQ(Completed(), 0) << "a lost battle is not completed";
 
     const FTestReply Won = Play(0);
+    EXPECT_EQ(Completed(), 1);
     EXPECT_EQ(Won["playerProfile"]["server_data"]["collection"]["characterArr"]["Morvath_A"]["shards"].AsInteger(), 2);
     EXPECT_EQ(Won["challengeProgressionData"]["perDifficultyProgressionDatas"]
                   .AsArray()

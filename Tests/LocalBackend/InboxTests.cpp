@@ -79,4 +79,19 @@ TEST_F(Inbox, AGiftIsClaimedOnceAndADeletedMessageIsGone) {
     EXPECT_EQ(Gems(), 150);
 }
 
+TEST_F(Inbox, AMessageSaysWhatItsClaimGivesAndAsksNothingMore) {
+    const FString Id = IdOf("Champions week");
+    FString Text;
+    for (const FJsonValue& Record : List()) {
+        if (Record["id"].AsString() != Id) continue;
+        for (const FJsonValue& Paragraph : Record["server_data"]["m_paragraphText"].AsArray())
+            Text += Paragraph.AsString();
+    }
+    // A new player, who has won nothing yet.
+    const FJsonValue Gift = Act("accept", Id)["m_claimedRewards"];
+    ASSERT_EQ(Gift["CharacterName"].AsString(), "Pirouel_A");
+    EXPECT_THAT(Text, testing::HasSubstr(fmt::format("{} shards of Pirouel", Gift["Amount"].AsInteger())));
+    EXPECT_THAT(Text, testing::Not(testing::HasSubstr("Win"))) << "nothing checks a win";
+}
+
 }  // namespace

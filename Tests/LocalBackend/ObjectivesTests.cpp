@@ -99,6 +99,60 @@ TEST_F(Objectives, ADailyMissionIsClaimedOnceWhenComplete) {
     EXPECT_FALSE(ClaimDaily("Login").IsOk()) << "claimed";
 }
 
+TEST_F(Objectives, EachDeedOfTheRosterAndTheStoreCountsOnceForItsMission) {
+    const auto Amarael = [](FCall& Call) { return Call.Profile()["collection"]["characterArr"]["Amarael_A"]; };
+    const auto Chests = [](const char* Key, bool bBulk) {
+        return FJsonObject{{"item_key", Key}, {"is_bulk_purchase", bBulk}};
+    };
+    const struct {
+        const char* Mission;
+        std::function<void(FCall&)> Arrange;
+        std::vector<std::pair<const char*, FJsonObject>> Calls;
+        int64 Counted;
+    } Cases[] = {
+        {"UpgradeSkill",
+         [&](FCall& Call) { Amarael(Call)["level"] = 10; },
+         {{"purchase_skill_upgrade", {{"characterID", "Amarael_A"}, {"ability", "SPECIAL1"}}}},
+         1},
+        // The new player's second piece, fed their third.
+        {"UpgradeGear",
+         {},
+         {{"breakdown_gear", {{"targetGearID", "starter02"}, {"breakdownGearIDs", FJsonArray{"starter03"}}}}},
+         1},
+        {"RerollTalent",
+         [&](FCall& Call) {
+             Amarael(Call)["talentSlots"][0] = FJsonObject{{"purchased", true}, {"talentID", "Hardy"}};
+         },
+         {{"reroll_talent", {{"characterID", "Amarael_A"}, {"slotIndex", 0}}}},
+         1},
+        {"OpenChest",
+         {},
+         {{"begin_item_purchase", Chests("BronzeChest", false)},
+          {"complete_item_purchase", Chests("BronzeChest", false)}},
+         1},
+        {"OpenChest",
+         [](FCall& Call) { Call.Profile()["collection"]["currencies"]["HardCurrency"] = 2000; },
+         {{"begin_item_purchase", Chests("GoldChest", true)}, {"complete_item_purchase", Chests("GoldChest", true)}},
+         10},
+    };
+    SignInAgain();
+    for (const auto& Case : Cases) {
+        if (Case.Arrange) Arrange(Case.Arrange);
+        const int64 Before = Mission(Lists().at(0), Case.Mission)["Count"].AsInteger();
+        for (const auto& [Function, Arguments] : Case.Calls) {
+            const FTestReply Reply = Player.Invoke(Function, Arguments);
+            ASSERT_TRUE(Reply.IsOk()) << Function << " " << WriteJson(Reply.Body);
+        }
+        EXPECT_EQ(Mission(Lists().at(0), Case.Mission)["Count"].AsInteger(), Before + Case.Counted) << Case.Mission;
+        // Sent again, as after a reply that was lost: it is answered as before or refused, and counts nothing.
+        const auto& [Function, Arguments] = Case.Calls.back();
+        Player.Invoke(Function, Arguments);
+        EXPECT_EQ(Mission(Lists().at(0), Case.Mission)["Count"].AsInteger(), Before + Case.Counted)
+            << Case.Mission << " sent again";
+    }
+    EXPECT_TRUE(ClaimDaily("OpenChest").IsOk()) << "the first chest completes the mission";
+}
+
 TEST_F(Objectives, AnAchievementPaysEachTierOnceItsTargetIsMet) {
     SignInAgain();
     EXPECT_EQ(Achievement("OwnCharacters")["Count"].AsInteger(), 3) << "the new player's three";

@@ -1,6 +1,7 @@
 -- switches: -seed=5 -cheats -skiptutorials
 -- A new player opens the objectives from the main menu, claims the login of the day and the achievement that it earns,
--- by taps; each claim pays what its row offers, and the menu shows them claimed and the badges fallen.
+-- by taps; each claim pays what its row offers, and the menu shows them claimed and the badges fallen. Each tab shows
+-- its own timer alone: the daily missions', the league's, and none on the achievements.
 local Menus = require "Lib.Menus"
 local Objectives = require "Lib.Objectives"
 
@@ -12,6 +13,8 @@ local menu = Objectives.Open()
 wait(0.5)
 screenshot "objectives_daily"
 assert(menu:GetCurrentTab() == "DailyBtn", "it opens on the daily tab")
+assert(Objectives.Timers(menu) == "DailyTimer", "the daily tab shows " .. Objectives.Timers(menu))
+assert(tostring(menu.DailyTimer:GetText()):find "^New ones in", "the daily tab says when new missions come")
 assert(Objectives.State(menu.DailyScrollBox, "Login") == "Complete", "the login is done")
 Objectives.Badge(menu, "DailyBtn", 1)
 
@@ -47,6 +50,7 @@ end
 
 Objectives.ShowTab(menu, "AchievementsBtn")
 screenshot "objectives_achievements"
+assert(Objectives.Timers(menu) == "", "the achievements tab shows " .. Objectives.Timers(menu))
 -- An achievement names nowhere to go, so an unfinished one offers no Go, which would leave a blank screen.
 local unfinished = Objectives.Row(menu.AchievementsScrollBox, "CompleteArenaBattle")
 assert(tostring(unfinished.Data.completionData.state) == "Incomplete" and not unfinished.FindButton:IsVisible(),
@@ -58,6 +62,8 @@ assert(shown.HardCurrency == 10, ("the achievement pays 10 gems, not %d"):format
 assert(menu.Data.NumNewAchievements == 1, "the badge falls to the three characters' achievement")
 Objectives.Badge(menu, "AchievementsBtn", 1)
 screenshot "objectives_after"
+Objectives.ShowTab(menu, "DailyBtn")
+assert(Objectives.Timers(menu) == "DailyTimer", "back on the daily tab, it shows " .. Objectives.Timers(menu))
 
 -- ---- As a league member: the league's objectives are shown, and a claim of one is refused once, and said so.
 
@@ -74,7 +80,9 @@ Menus.WaitFor "LeagueHubMenu"
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
 menu = Objectives.Open()
+assert(Objectives.Timers(menu) == "DailyTimer", "a member's daily tab shows " .. Objectives.Timers(menu))
 Objectives.ShowTab(menu, "LeagueBtn")
+wait_until(function() return Objectives.Timers(menu) == "LeagueTimer" end, 5, "the league's timer on its tab alone")
 local league = menu.LeagueScrollBox
 assert(league:GetChildrenCount() == 10, "a member sees the ten league objectives")
 local claimable = wait_until(function()

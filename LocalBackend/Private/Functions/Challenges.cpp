@@ -179,11 +179,13 @@ SERVER_FUNCTION(complete_challenge_battle) {
     if (!Match.IsReported()) {
         const bool bWon = Call.Args["matchSummary"]["bPlayerWon"].Bool();
         FLoot Loot(Call);
-        if (bWon)
+        if (bWon) {
             Run.Win(Run.NextBattle(Call.Args["battleName"], Call.Args["battleIndex"]), Match.Details().Get().AsArray(),
                     Loot);
+            // Only a won battle is completed: the run moves on from a win alone.
+            CountDeed(Call, EDeed::ChallengeBattleWon);
+        }
         Match.Result() = FJsonObject{{"won", bWon}, {"rewardsReceipt", Loot.GetReceipt()}};
-        CountDeed(Call, EDeed::ChallengeBattlePlayed);
     }
     if (!Match.Result()["won"].Bool()) {
         FJsonObject Lost = Call.ProfileRecord();

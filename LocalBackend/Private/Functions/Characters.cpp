@@ -1,6 +1,7 @@
 // Raising a character: unlocking and promoting it with shards, upgrading its skills, and feeding it experience
 // capsules. Each reply is the profile itself.
 
+#include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "Rules/Resends.h"
 #include "ServerFunction.h"
@@ -84,6 +85,7 @@ SERVER_FUNCTION(purchase_skill_upgrade) {
     Require(!Row.IsNull(), "That skill cannot be upgraded.");
     SpendPrice(Call, Row["UpgradePrice"]);
     Level = Current + 1;
+    CountDeed(Call, EDeed::SkillUpgraded);
     return Call.ProfileRecord();
 }
 

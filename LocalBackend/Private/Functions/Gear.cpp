@@ -1,5 +1,6 @@
 // Gear: wearing it, noting it as seen, feeding pieces to another to raise its level, and rerolling a random effect.
 
+#include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "Rules/Resends.h"
 #include "ServerFunction.h"
@@ -162,6 +163,8 @@ SERVER_FUNCTION(breakdown_gear) {
     const FDocument Result = OwnedGear(Call, TargetGuid);
     const FJsonObject Piece = Result.Get().AsObject();
     GearList(Call).RemoveIf([&](const FJsonValue& Element) { return Guids.contains(Element["GUID"].AsString()); });
+    // The fed pieces are gone, so the same feeding sent again is refused and counts nothing.
+    CountDeed(Call, EDeed::GearUpgraded);
 
     FJsonArray Rewards;
     if (ModMaterial > 0) {

@@ -3,6 +3,7 @@
 
 #include "Rules/Store.h"
 #include "Rules/Loot.h"
+#include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "Rules/Promotions.h"
 #include "ServerFunction.h"
@@ -64,6 +65,7 @@ public:
         }
         for (int64 Unit = 0; Unit < GetUnits(); ++Unit) GrantUnit(Loot, Unit);
         if (m_Item["__type"].AsString() == "StoreMonthlyCardData") StartPaying();
+        if (m_Item["__type"].AsString() == "StoreChestData") CountDeed(m_Call, EDeed::ChestOpened, GetUnits());
     }
 
 private:

@@ -2,6 +2,7 @@
 // once a day for free and then for a price. A rerolled talent waits in the profile until the player keeps or declines
 // it. Each reply is the profile itself.
 
+#include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "ServerFunction.h"
 
@@ -91,6 +92,8 @@ SERVER_FUNCTION(reroll_talent) {
     Talent.Set("characterID", Id);
     Talent.Set("slotIndex", Slot);
     Pending = Talent;
+    // A reroll sent again finds this talent waiting, and is refused.
+    CountDeed(Call, EDeed::TalentRerolled);
     return Call.ProfileRecord();
 }
 

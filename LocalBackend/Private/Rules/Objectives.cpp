@@ -21,10 +21,10 @@ FJsonArray FreshMissions() {
 }
 
 /// A record turns Complete at its target, and stays so until it is claimed.
-void AddToMission(FCall& Call, std::string_view Name) {
+void AddToMission(FCall& Call, std::string_view Name, int64 Times = 1) {
     const size_t Mission = std::ranges::find(DailyMissionNames, Name) - DailyMissionNames.begin();
     const FDocument Record = TodaysMissions(Call)["missions"].FindBy("DailyMission", FString(Name));
-    Record["Count"] += 1;
+    Record["Count"] += Times;
     const int64 Target = DailyMissionDefinition(Call, Mission)["Count"].AsInteger();
     if (Record["State"].Text() == "Incomplete" && Record["Count"].Int() >= Target) Record["State"] = "Complete";
 }
@@ -35,8 +35,8 @@ FDocument RecordOf(FCall& Call, std::string_view Kind) {
     return Record;
 }
 
-void AddToAchievement(FCall& Call, std::string_view Kind) {
-    AchievementRecord(Call, Kind)["Count"] += 1;
+void AddToAchievement(FCall& Call, std::string_view Kind, int64 Times) {
+    AchievementRecord(Call, Kind)["Count"] += Times;
 }
 
 int64 NumOwnedCharacters(FCall& Call) {
@@ -82,18 +82,22 @@ FDocument AchievementRecord(FCall& Call, std::string_view Kind) {
     return RecordOf(Call, Kind);
 }
 
-void CountDeed(FCall& Call, EDeed Deed) {
+void CountDeed(FCall& Call, EDeed Deed, int64 Times) {
     switch (Deed) {
-        case EDeed::CampaignBattleWon: return AddToMission(Call, "WinCampaignBattles");
-        case EDeed::HeroicBattleWon: return AddToMission(Call, "WinHeroicCampaignBattles");
-        case EDeed::ChallengeBattlePlayed: return AddToAchievement(Call, "CompleteChallengeBattle");
+        case EDeed::CampaignBattleWon: return AddToMission(Call, "WinCampaignBattles", Times);
+        case EDeed::HeroicBattleWon: return AddToMission(Call, "WinHeroicCampaignBattles", Times);
+        case EDeed::ChallengeBattleWon: return AddToAchievement(Call, "CompleteChallengeBattle", Times);
         case EDeed::ArenaFightReported:
-            AddToMission(Call, "PlayArenaBattles");
-            return AddToAchievement(Call, "CompleteArenaBattle");
-        case EDeed::ResourceBattleWon: return AddToMission(Call, "WinResourceMissions");
+            AddToMission(Call, "PlayArenaBattles", Times);
+            return AddToAchievement(Call, "CompleteArenaBattle", Times);
+        case EDeed::ResourceBattleWon: return AddToMission(Call, "WinResourceMissions", Times);
         case EDeed::OperationEnded:
-            AddToMission(Call, "CompleteRemoteMissions");
-            return AddToAchievement(Call, "CompleteRemoteMissions");
-        case EDeed::DailyMissionClaimed: return AddToAchievement(Call, "CompleteDailyMissions");
+            AddToMission(Call, "CompleteRemoteMissions", Times);
+            return AddToAchievement(Call, "CompleteRemoteMissions", Times);
+        case EDeed::DailyMissionClaimed: return AddToAchievement(Call, "CompleteDailyMissions", Times);
+        case EDeed::SkillUpgraded: return AddToMission(Call, "UpgradeSkill", Times);
+        case EDeed::GearUpgraded: return AddToMission(Call, "UpgradeGear", Times);
+        case EDeed::ChestOpened: return AddToMission(Call, "OpenChest", Times);
+        case EDeed::TalentRerolled: return AddToMission(Call, "RerollTalent", Times);
     }
 }

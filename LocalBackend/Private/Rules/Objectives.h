@@ -10,11 +10,18 @@
 enum class EDeed {
     CampaignBattleWon,
     HeroicBattleWon,
-    ChallengeBattlePlayed,
+    ChallengeBattleWon,
     ArenaFightReported,
     ResourceBattleWon,
     OperationEnded,
     DailyMissionClaimed,
+    /// A skill, the passive and the super included, raised by a level.
+    SkillUpgraded,
+    /// A piece of gear fed others, whether or not they brought it a level: the game's Upgrade of a piece.
+    GearUpgraded,
+    /// A chest bought and opened; each chest of a bulk purchase is one.
+    ChestOpened,
+    TalentRerolled,
 };
 
 /// The daily missions in the game's order, which is also the order of their definitions in the game data.
@@ -30,7 +37,9 @@ inline constexpr std::array<std::string_view, 11> DailyMissionNames{"Login",
                                                                     "RerollTalent",
                                                                     "PlayConsoleGame"};
 
-void CountDeed(FCall& Call, EDeed Deed);
+/// Counts the deed, done that many times at once. Call it once the function's checks have passed and from the part
+/// that a resend does not run again, so that it counts once.
+void CountDeed(FCall& Call, EDeed Deed, int64 Times = 1);
 
 /// Today's daily missions. The day's first use keeps yesterday's list as the second and opens today's, with the
 /// login already done.

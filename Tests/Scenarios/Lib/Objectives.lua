@@ -38,6 +38,15 @@ function Objectives.ShowTab(menu, tab)
   wait(0.5)
 end
 
+--- The timers that the screen shows, by name: each must show on its own tab alone.
+function Objectives.Timers(menu)
+  local shown = {}
+  for _, name in ipairs { "DailyTimer", "LeagueTimer" } do
+    if screen_box(menu[name]) then shown[#shown + 1] = name end
+  end
+  return table.concat(shown, " ")
+end
+
 --- The number on a tab's badge, which its data must also give; 0 when the badge is hidden.
 function Objectives.Badge(menu, tab, count)
   local badge = menu.mTabBar:GetTabBtnByName(tab):GetNotificationIcon()

@@ -19,8 +19,12 @@ local function renews_in(seconds)
   return FormatText(ui.L("Challenge", "Minutes"), math.max(minutes, seconds > 0 and 1 or 0))
 end
 
-local function view(name, list)
-  return ui.Column { name, Spacing = space.S, ui.Scroll { list, Fill = 1, Spacing = space.S } }
+--- A tab's list, under its own timer when it has one, so that a timer shows on its tab alone.
+local function view(name, list, timer)
+  local column = { name, Spacing = space.S }
+  column[#column + 1] = timer
+  column[#column + 1] = ui.Scroll { list, Fill = 1, Spacing = space.S }
+  return ui.Column(column)
 end
 
 return {
@@ -33,15 +37,11 @@ return {
         ui.Widget(tab_bar, { "mTabBar", Width = 560, Align = "Middle",
           mButtonArr = { tab("DailyBtn", "DailyObjectives"), tab("LeagueBtn", "LeagueObjectives"),
                          tab("AchievementsBtn", "Achievements") } }),
-        ui.Column { Align = "Middle", Fill = 1,
-          ui.Caption { "DailyTimer", Align = "Right" },
-          ui.Caption { "LeagueTimer", Align = "Right", Shown = false },
-        },
       },
       ui.Panel { Fill = 1,
         ui.Switcher { "mWidgetSwitcher",
-          view("mDailyView", "DailyScrollBox"),
-          view("mLeagueView", "LeagueScrollBox"),
+          view("mDailyView", "DailyScrollBox", ui.Caption { "DailyTimer", Align = "Right" }),
+          view("mLeagueView", "LeagueScrollBox", ui.Caption { "LeagueTimer", Align = "Right", Shown = false }),
           view("mAchievementView", "AchievementsScrollBox"),
         },
       },
