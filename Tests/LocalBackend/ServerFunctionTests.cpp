@@ -15,11 +15,11 @@
 #include <thread>
 
 #include "Backend/Wire.h"
+#include "Core/TemporaryDirectory.h"
 #include "Frame/FrontDoor.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/Mutator.h"
 #include "Support/Client/Values.h"
-#include "Support/Common/TemporaryDirectory.h"
 #include "Support/Engine/LogCapture.h"
 
 SERVER_FUNCTION(test_earn) {
