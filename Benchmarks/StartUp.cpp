@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Support/Common/TemporaryDirectory.h"
+#include "Core/TemporaryDirectory.h"
 
 extern char** environ;
 

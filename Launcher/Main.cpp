@@ -4,6 +4,7 @@
 #include "Core/FolderLock.h"
 #include "Core/Http.h"
 #include "Core/Paths.h"
+#include "Core/TemporaryDirectory.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
 #include "Online/LocalStore.h"
@@ -133,7 +134,19 @@ int main(int Count, char** Arguments) {
         return ExitSuccess;
     }
 
-    if (Options->UserDir) FPaths::SetUserDir(*Options->UserDir);
+    // A scenario moves the clock of its user folder's back end, so without -userdir it plays in a fresh folder of
+    // its own, which goes with it, and never in the player's.
+    std::optional<FTemporaryDirectory> ScenarioDir;
+    if (Options->UserDir) {
+        FPaths::SetUserDir(*Options->UserDir);
+    } else if (Options->Script) {
+        try {
+            FPaths::SetUserDir(ScenarioDir.emplace("talvorn-scenario").Path());
+        } catch (const std::runtime_error& Error) {
+            LogError("{}", Error.what());
+            return ExitBadInput;
+        }
+    }
     std::error_code Problem;
     std::filesystem::create_directories(FPaths::UserDir(), Problem);
     // Before the log, which a second game would otherwise wipe.

@@ -24,7 +24,8 @@ constexpr FSwitchInfo LauncherSwitches[] = {
     {"bare", "", "the engine without the game or a back end, as for -map=Gallery"},
     {"cheats", "", "the local back end serves cheats, and ` opens the console"},
     {"seed", "N", "seed the random generator, anew at every map"},
-    {"script", "FILE", "play a scenario, then exit"},
+    {"script", "FILE",
+     "play a scenario, then exit; in a fresh user folder, removed at its end, unless -userdir names one"},
     {"shots", "DIR", "where a scenario's screenshots go; without it none are taken"},
     {"skiptutorials", "", "new players start past the tutorials, with a team of three (local back end only)"},
 };

@@ -142,24 +142,37 @@ TEST_F(Campaign, ARefillOrADailyRewardThatIsSentTwiceCountsOnce) {
 }
 
 TEST_F(Campaign, ATimeZoneThatJumpsAheadDoesNotBeginTheNextDayEarly) {
-    const auto Claims = [this] { return Player.FetchProfile()["loginCountForMonth"].AsInteger(); };
-    // At noon in UTC it is still yesterday at -14 and already today at +5.
-    Player.Headers["local-utc-offset"] = "-14";
-    Player.Invoke("claim_daily_rewards");
-    Player.Headers["local-utc-offset"] = "5";
-    Player.Invoke("claim_daily_rewards");
-    EXPECT_EQ(Claims(), 1);
-
-    // Yesterday at -14 ends at two in the afternoon.
-    Backend.AdvanceClock(FTimespan::FromHours(2));
-    Player.Invoke("claim_daily_rewards");
-    EXPECT_EQ(Claims(), 2);
-    Backend.AdvanceClock(FTimespan::FromHours(4));
-    Player.Invoke("claim_daily_rewards");
-    EXPECT_EQ(Claims(), 2) << "it is the same day at +5";
-    Backend.AdvanceClock(FTimespan::FromHours(1));
-    Player.Invoke("claim_daily_rewards");
-    EXPECT_EQ(Claims(), 3);
+    // At the start it is still yesterday in the west, and already today in the east. Yesterday lasts until its end
+    // in the west, and today until its end in the east.
+    const struct {
+        const char* What;
+        FDateTime Start;
+        FTimespan West, East;
+        FDateTime WestEnds, EastEnds;
+    } Cases[] = {
+        {"whole hours", Noon, FTimespan::FromHours(-14), FTimespan::FromHours(5), FDateTime(2030, 6, 15, 14),
+         FDateTime(2030, 6, 15, 19)},
+        {"half hours", FDateTime(2030, 6, 15, 20), FTimespan(-3, -30, 0), FTimespan(5, 30, 0),
+         FDateTime(2030, 6, 16, 3, 30), FDateTime(2030, 6, 16, 18, 30)},
+    };
+    for (const auto& Case : Cases) {
+        FTestPlayer Traveller(Backend.GetUrl());
+        Traveller.SignIn(fmt::format("traveller-{}", &Case - Cases));
+        const auto ClaimAt = [&](FDateTime When) {
+            Backend.AdvanceClock(When - Backend.Now());
+            Traveller.Invoke("claim_daily_rewards");
+            return Traveller.FetchProfile()["loginCountForMonth"].AsInteger();
+        };
+        Backend.AdvanceClock(Case.Start - Backend.Now());
+        Traveller.SetUtcOffset(Case.West);
+        Traveller.Invoke("claim_daily_rewards");
+        Traveller.SetUtcOffset(Case.East);
+        EXPECT_EQ(ClaimAt(Case.Start), 1) << Case.What;
+        EXPECT_EQ(ClaimAt(Case.WestEnds - FTimespan::FromMinutes(1)), 1) << Case.What;
+        EXPECT_EQ(ClaimAt(Case.WestEnds), 2) << Case.What;
+        EXPECT_EQ(ClaimAt(Case.EastEnds - FTimespan::FromMinutes(1)), 2) << Case.What << ": the same day in the east";
+        EXPECT_EQ(ClaimAt(Case.EastEnds), 3) << Case.What;
+    }
 }
 
 }  // namespace

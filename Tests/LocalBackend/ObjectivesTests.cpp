@@ -59,14 +59,28 @@ TEST_F(Objectives, EachPlayerDayOpensOneListWithTheLoginDone) {
 }
 
 TEST_F(Objectives, AChangeOfTimeZoneRenewsNoMissionEarly) {
-    const int64 Coins = Held("SoftCurrency");
-    // At noon in UTC it is still yesterday at -14, and already tomorrow at +14.
-    for (const char* Offset : {"-14", "14"}) {
-        Player.Headers["local-utc-offset"] = Offset;
-        SignInAgain();
-        ClaimDaily("Login");
+    // Each time the player signs in and claims the login in the first zone, and then in the second.
+    const struct {
+        const char* What;
+        FDateTime When;
+        FTimespan First, Second;
+    } Cases[] = {
+        {"at noon it is still yesterday at -14, and already tomorrow at +14", Noon, FTimespan::FromHours(-14),
+         FTimespan::FromHours(14)},
+        {"at 02:50 it is still yesterday at -3:30, and already today at +5:30", FDateTime(2030, 6, 16, 2, 50),
+         FTimespan(-3, -30, 0), FTimespan(5, 30, 0)},
+    };
+    for (const auto& Case : Cases) {
+        Backend.AdvanceClock(Case.When - Backend.Now());
+        const int64 Coins = Held("SoftCurrency");
+        for (const FTimespan Offset : {Case.First, Case.Second}) {
+            Player.SetUtcOffset(Offset);
+            SignInAgain();
+            ClaimDaily("Login");
+            Backend.AdvanceClock(FTimespan::FromMinutes(20));
+        }
+        EXPECT_EQ(Held("SoftCurrency"), Coins + 200) << Case.What;
     }
-    EXPECT_EQ(Held("SoftCurrency"), Coins + 200);
 }
 
 TEST_F(Objectives, ADailyMissionIsClaimedOnceWhenComplete) {

@@ -15,11 +15,11 @@
 #include <thread>
 
 #include "Backend/Wire.h"
+#include "Core/TemporaryDirectory.h"
 #include "Frame/FrontDoor.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/Mutator.h"
 #include "Support/Client/Values.h"
-#include "Support/Common/TemporaryDirectory.h"
 #include "Support/Engine/LogCapture.h"
 
 SERVER_FUNCTION(test_earn) {
@@ -104,6 +104,27 @@ TEST_F(ServerFunctionTest, DaysAreThePlayersOwnOnAClockThatTestsCanMove) {
     EXPECT_EQ(Today(), "2030-06-15T00:00:00.000Z");
     Player.Headers["local-utc-offset"] = "2";
     EXPECT_EQ(Today(), "2030-06-16T00:00:00.000Z");
+}
+
+TEST_F(ServerFunctionTest, ThePlayersDayGoesByTheOffsetInMinutesWhenItIsAZonesAndElseByTheHours) {
+    // At noon in UTC the hours say 01:00 at -11 and 01:00 tomorrow at +13.
+    const struct {
+        const char *What, *Hours, *Minutes, *Today;
+    } Cases[] = {
+        {"the minutes before the hours", "-11", "720", "2030-06-16T00:00:00.000Z"},
+        {"the easternmost zone", "-11", "+840", "2030-06-16T00:00:00.000Z"},
+        {"the westernmost zone", "13", "-720", "2030-06-15T00:00:00.000Z"},
+        {"east of every zone", "-11", "841", "2030-06-15T00:00:00.000Z"},
+        {"west of every zone", "13", "-721", "2030-06-16T00:00:00.000Z"},
+        {"a part of a minute", "-11", "720.5", "2030-06-15T00:00:00.000Z"},
+        {"no number", "-11", "12h", "2030-06-15T00:00:00.000Z"},
+        {"nothing", "-11", "", "2030-06-15T00:00:00.000Z"},
+    };
+    for (const auto& Case : Cases) {
+        Player.Headers["local-utc-offset"] = Case.Hours;
+        Player.Headers["local-utc-offset-minutes"] = Case.Minutes;
+        EXPECT_EQ(Player.Invoke("test_read", {{"as", "today"}})["read"].AsString(), Case.Today) << Case.What;
+    }
 }
 
 TEST_F(ServerFunctionTest, BadRequestsAreAnsweredAndServingGoesOn) {

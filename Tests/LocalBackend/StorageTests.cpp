@@ -5,9 +5,9 @@
 #include <future>
 
 #include "Core/Files.h"
+#include "Core/TemporaryDirectory.h"
 #include "Frame/Database.h"
 #include "Support/Backend/BackendFixture.h"
-#include "Support/Common/TemporaryDirectory.h"
 #include "Support/Engine/LogCapture.h"
 
 namespace {

@@ -1,5 +1,5 @@
+#include "Core/TemporaryDirectory.h"
 #include "Support/Backend/BackendFixture.h"
-#include "Support/Common/TemporaryDirectory.h"
 
 namespace {
 

@@ -82,8 +82,8 @@ TEST_F(Startup, RequestsCarryTheGamesHeaders) {
         return Server.LastRequest().headers;
     };
     using testing::Pair;
-    EXPECT_THAT(SentHeaders(),
-                testing::IsSupersetOf({Pair("project-version", "1.2.3"), Pair("local-utc-offset", "-9")}));
+    EXPECT_THAT(SentHeaders(), testing::IsSupersetOf({Pair("project-version", "1.2.3"), Pair("local-utc-offset", "-9"),
+                                                      Pair("local-utc-offset-minutes", "-570")}));
     EXPECT_FALSE(SentHeaders().contains("session-token"));
     Plugin().SetBuildNumber("42");
     Plugin().SetSessionToken("s");

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "Core/TemporaryDirectory.h"
 #include "Support/Client/ClientFixture.h"
 #include "Support/Client/Values.h"
-#include "Support/Common/TemporaryDirectory.h"
 #include "orvex/services/FileStorageService.h"
 
 namespace fs = std::filesystem;

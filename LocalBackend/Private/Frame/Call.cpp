@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int32 MaxUtcOffsetHours = 14;
+/// The zones of the earth lie from twelve hours west of UTC to fourteen east.
+constexpr int32 MinUtcOffsetMinutes = -12 * 60;
+constexpr int32 MaxUtcOffsetMinutes = 14 * 60;
 constexpr size_t MaxKeptNotifications = 50;
 
 }  // namespace
@@ -27,7 +30,13 @@ FCall::FCall(FTransaction& Transaction, FString AccountId, const FJsonValue& Arg
       m_AccountId(std::move(AccountId)),
       m_Headers(Headers) {}
 
+// The game sends the offset twice: in whole hours, which any service may read, and in minutes, which are exact in a
+// zone of half or three quarters of an hour. The minutes are taken when they are a zone's.
 FTimespan FCall::GetUtcOffset() const {
+    const std::optional<int32> Minutes = ParseInt(GetHeader("local-utc-offset-minutes"));
+    if (Minutes && *Minutes >= MinUtcOffsetMinutes && *Minutes <= MaxUtcOffsetMinutes) {
+        return FTimespan::FromMinutes(*Minutes);
+    }
     const int32 Hours = ParseInt(GetHeader("local-utc-offset")).value_or(0);
     return FTimespan::FromHours(std::clamp(Hours, -MaxUtcOffsetHours, MaxUtcOffsetHours));
 }

@@ -5,7 +5,7 @@
 #include "Core/DeviceProfiles.h"
 #include "Core/Ini.h"
 #include "Core/Paths.h"
-#include "Support/Common/TemporaryDirectory.h"
+#include "Core/TemporaryDirectory.h"
 #include "Support/Engine/FakePhoneServices.h"
 #include "Support/Engine/LogCapture.h"
 #include "Support/Engine/ScopedCommandLine.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Core/TemporaryDirectory.h"
 #include "Core/Ticker.h"
 #include "Object/Assets.h"
 #include "Object/DataTable.h"
@@ -7,7 +8,6 @@
 #include "Object/StreamableManager.h"
 #include "SampleTypes.h"
 #include "Script/ScriptAssets.h"
-#include "Support/Common/TemporaryDirectory.h"
 #include "Support/Engine/ContentErrors.h"
 
 using testing::ElementsAre;

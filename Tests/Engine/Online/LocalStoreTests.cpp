@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include "Core/TemporaryDirectory.h"
 #include "Core/Ticker.h"
 #include "Online/LocalStore.h"
-#include "Support/Common/TemporaryDirectory.h"
 
 namespace {
 

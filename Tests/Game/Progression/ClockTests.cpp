@@ -2,6 +2,7 @@
 #include "ManagerFixture.h"
 #include "Progression/ArenaManager.h"
 #include "Progression/DailyMissionManager.h"
+#include "Progression/DailyRewardManager.h"
 #include "Progression/RemoteMissionManager.h"
 #include "Progression/ResourceMissionManager.h"
 
@@ -94,5 +95,62 @@ TEST_P(MovedClock, ARemoteMissionEndsOnTheServersClockAndIsAnnouncedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, MovedClock, testing::Values(12, -12));
+
+/// A moment a few minutes from the device's midnight, in a zone of half an hour.
+struct FNearMidnight {
+    const char* Name;
+    FTimespan UtcOffset;
+    FDateTime Utc;
+};
+void PrintTo(const FNearMidnight& Moment, std::ostream* Out) {
+    *Out << Moment.Name;
+}
+
+/// A new player past the tutorials signs in at that moment, on a back end whose clock stands still there.
+class PlayersDay : public FOnlineGameFixture, public testing::WithParamInterface<FNearMidnight> {
+protected:
+    PlayersDay() : FOnlineGameFixture({.FixedTime = GetParam().Utc, .bNewPlayersSkipTutorials = true}) {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+    }
+    ~PlayersDay() override { Engine.reset(); }
+
+    /// Wrong by years, which must not matter.
+    FManualClock DeviceClock{FDateTime(2024, 1, 1, 12), GetParam().UtcOffset};
+    TServiceOverride<IClock> ClockOverride{DeviceClock};
+};
+
+TEST_P(PlayersDay, IsTheDayThatTheGameShows) {
+    EXPECT_EQ(Profile().GetDailyMissionManager()->GetMissionRecord(EDailyMission::Login).State,
+              EObjectiveState::Complete)
+        << "the login is done";
+
+    std::optional<bool> bClaimed;
+    Game().m_DailyRewardManager->ClaimDailyRewards([&](const FOrvexResponse& Reply) { bClaimed = Reply.IsSuccess(); });
+    RunUntil([&] { return bClaimed.has_value(); });
+    EXPECT_TRUE(*bClaimed);
+    EXPECT_TRUE(Profile().GetTodaysDailyRecord().calendarRewardsClaimed) << "the calendar's claim is today's";
+
+    UResourceMissionManager& Missions = *Profile().GetResourceMissionManager();
+    const EWeekday Today = UResourceMissionManager::GetCurrentDayOfWeek();
+    const FResourceMissionData& Mission =
+        GameData().m_PrivateImp->ResourceMissionsData.ResourceMissionDatas.at(size_t(Today));
+    std::optional<bool> bStarted;
+    Missions.StartResourceMissionBattle(
+        Today, EResourceMissionDifficulty::VeryEasy, Mission.ResourceMissionName, Mission.BattleList[0].BattleName,
+        Game().m_CharacterLibrary, [&](bool bSuccess, const FOrvexResponse*, const FString&) { bStarted = bSuccess; });
+    RunUntil([&] { return bStarted.has_value(); });
+    EXPECT_TRUE(*bStarted) << "today's resource mission starts";
+}
+
+// Kolkata is 5:30 ahead of UTC; St. John's 3:30 behind it, and 2:30 in summer.
+INSTANTIATE_TEST_SUITE_P(Zones, PlayersDay,
+                         testing::Values(FNearMidnight{"KolkataJustAfter", {5, 30, 0}, {2030, 6, 12, 18, 35}},
+                                         FNearMidnight{"KolkataJustBefore", {5, 30, 0}, {2030, 6, 13, 18, 25}},
+                                         FNearMidnight{"StJohnsSummerJustAfter", {-2, -30, 0}, {2030, 6, 14, 2, 35}},
+                                         FNearMidnight{"StJohnsSummerJustBefore", {-2, -30, 0}, {2030, 6, 15, 2, 25}},
+                                         FNearMidnight{"StJohnsWinterJustAfter", {-3, -30, 0}, {2030, 1, 14, 3, 35}},
+                                         FNearMidnight{"StJohnsWinterJustBefore", {-3, -30, 0}, {2030, 1, 15, 3, 25}}),
+                         [](const testing::TestParamInfo<FNearMidnight>& Info) { return Info.param.Name; });
 
 }  // namespace

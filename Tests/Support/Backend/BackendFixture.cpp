@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Backend/Wire.h"
+#include "Core/Math.h"
 #include "Support/Client/Values.h"
 #include "orvex/BinaryValueCodec.h"
 
@@ -33,6 +34,11 @@ FTestReply FTestPlayer::SignIn(std::string_view DeviceId) {
     Headers[AccessTokenHeader] = Access["token"].AsString();
     m_AccountId = Access["account"]["id"].AsString();
     return Access;
+}
+
+void FTestPlayer::SetUtcOffset(FTimespan Offset) {
+    Headers["local-utc-offset"] = std::to_string(TruncToInt(Offset.GetTotalHours()));
+    Headers["local-utc-offset-minutes"] = std::to_string(TruncToInt(Offset.GetTotalMinutes()));
 }
 
 FTestReply FTestPlayer::Invoke(std::string_view Function, const FJsonObject& Arguments) {

@@ -82,6 +82,9 @@ public:
     /// The "server_data" of their profile, fetched now.
     FJsonValue FetchProfile();
 
+    /// Sends the offset of the device's zone with every request as the game does: in whole hours, and in minutes.
+    void SetUtcOffset(FTimespan Offset);
+
     /// Sent with every request.
     FHeaders Headers;
 

@@ -2,7 +2,7 @@
 
 #include "Core/Paths.h"
 #include "Core/SaveSlots.h"
-#include "Support/Common/TemporaryDirectory.h"
+#include "Core/TemporaryDirectory.h"
 
 /// While it lives, saves and stored values go to a new, empty folder.
 class FTemporaryUserDir : public FTemporaryDirectory {

@@ -38,8 +38,11 @@ void FOrvexIntegrationClient::prepareRequest(const std::shared_ptr<apiframework:
     if (!SessionToken.empty()) Request->setHeader("session-token", SessionToken);
     // A resend is this same request, so the back end can tell it from a second one and pay it once.
     Request->setHeader("request-id", NewGuid());
-    Request->setHeader("local-utc-offset",
-                       std::to_string(TruncToInt(GetClock().Read().GetUtcOffset().GetTotalHours())));
+    // Whole hours, as any service may read it; and exactly, for ours, so that its day for the player turns at the
+    // midnight that the game shows in a zone of half or three quarters of an hour too.
+    const FTimespan UtcOffset = GetClock().Read().GetUtcOffset();
+    Request->setHeader("local-utc-offset", std::to_string(TruncToInt(UtcOffset.GetTotalHours())));
+    Request->setHeader("local-utc-offset-minutes", std::to_string(TruncToInt(UtcOffset.GetTotalMinutes())));
 }
 
 FOrvexConnection::FOrvexConnection(const FString& Domain, const FString& ApiKey)

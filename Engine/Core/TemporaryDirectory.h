@@ -6,11 +6,12 @@
 #include <stdexcept>
 #include <string>
 
-/// A new, empty folder, removed with all that is in it when this goes.
+/// A new, empty folder in the system's temporary folder, removed with all that is in it when this goes.
 class FTemporaryDirectory {
 public:
-    FTemporaryDirectory() {
-        std::string Pattern = std::filesystem::temp_directory_path() / "talvorn-test-XXXXXX";
+    /// Its name begins with that, and ends with six characters that no other such folder has.
+    explicit FTemporaryDirectory(std::string_view Name = "talvorn") {
+        std::string Pattern = std::filesystem::temp_directory_path() / (std::string(Name) + "-XXXXXX");
         if (!::mkdtemp(Pattern.data())) throw std::runtime_error("Cannot make " + Pattern);
         m_Path = Pattern;
     }
