@@ -581,6 +581,23 @@ protected:
         return Player.Invoke("end_raid_match",
                              {{"league_id", Id}, {"raid_instance_key", Key}, {"damage_dealt", Damage}});
     }
+    /// A fight of that player's in the league's current raid, which lasts a minute and a half and deals so much damage,
+    /// or all that the enemy has left; with what its report was sent with, for a resend.
+    std::pair<FTestReply, FJsonObject> RaidFight(FTestPlayer& Who, const FString& League,
+                                                 std::optional<double> Damage = {}) {
+        const FString Raid =
+            Who.Invoke("get_league_profile",
+                       {{"league_id", League}})["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"]
+                .AsString();
+        const FTestReply Started = Who.Invoke("start_raid_match", {{"league_id", League}, {"raid_instance_key", Raid}});
+        EXPECT_TRUE(Started.IsOk()) << WriteJson(Started.Body);
+        Fight(90);
+        const FJsonArray& Foes = Started["aiPlayerClientCharacters"].AsArray();
+        const FJsonValue Left = Foes.empty() ? FJsonValue() : Foes[0]["Health"];
+        const FJsonObject Report{
+            {"league_id", League}, {"raid_instance_key", Raid}, {"damage_dealt", Damage ? FJsonValue(*Damage) : Left}};
+        return {Who.Invoke("end_raid_match", Report), Report};
+    }
     /// The base health of the current battle's enemy, as the game data gives it.
     int64 Life(const FTestReply& Started) {
         int64 Health = 0;
@@ -798,21 +815,10 @@ TEST_F(Raid, TheFinalBossEndsTheRaid) {
 // The player fells their own league's first enemy, hands the league to a made-up member, and takes a raid in a sample
 // league and then in a league founded anew: a day's raid pay is one raid's, whichever league it is in.
 TEST_F(Raid, APlayerIsPaidForOneRaidsDefeatsADayWhicheverLeagueItIsIn) {
-    const auto Key = [&](const FString& League) {
-        return ProfileOf(League)["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"].AsString();
-    };
     const auto Fell = [&](const FString& League) {
-        const FString Raid = Key(League);
-        const FTestReply Started =
-            Player.Invoke("start_raid_match", {{"league_id", League}, {"raid_instance_key", Raid}});
-        EXPECT_TRUE(Started.IsOk()) << WriteJson(Started.Body);
-        Fight(90);
-        const FJsonObject Report{{"league_id", League},
-                                 {"raid_instance_key", Raid},
-                                 {"damage_dealt", Started["aiPlayerClientCharacters"].AsArray()[0]["Health"]}};
-        const FTestReply Ended = Player.Invoke("end_raid_match", Report);
-        EXPECT_TRUE(Ended.IsOk() && Ended["enemyDefeated"].AsBool()) << WriteJson(Ended.Body);
-        return std::pair(Ended, Report);
+        auto Fought = RaidFight(Player, League);
+        EXPECT_TRUE(Fought.first.IsOk() && Fought.first["enemyDefeated"].AsBool()) << WriteJson(Fought.first.Body);
+        return Fought;
     };
     const auto Paid = [](const FTestReply& Ended) { return Ended["rewardsReceipt"]["rewards"].AsArray().size(); };
     const auto Withheld = [&](const FTestReply& Ended, const char* What) {
@@ -859,6 +865,88 @@ TEST_F(Raid, APlayerIsPaidForOneRaidsDefeatsADayWhicheverLeagueItIsIn) {
     Fight(1);
     EXPECT_EQ(Paid(Fell(Founded).first), 1u) << "a day after the first pay";
     EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
+}
+
+// A member hurts the enemy of a league founded by another player, who fells it: the member's share waits in the league
+// until they next come by. Lost with the league, it is pay that never came, and their own raid in the next league pays
+// them; come for, it is their day's raid pay, and the next league's raid pays them nothing that day.
+TEST_F(Raid, OnlyPayThatReachesAPlayerTakesTheirDayOfRaidPay) {
+    const auto Coins = [](FTestPlayer& Who) {
+        return Who.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger();
+    };
+    using FWay = std::function<void(FTestPlayer & Leader, FTestPlayer & Member, const FString& League)>;
+    const struct {
+        const char* What;
+        FWay Lose;
+        bool bShareCame;
+    } Ways[] = {
+        {"leaving it",
+         [](FTestPlayer&, FTestPlayer& Member, const FString& League) {
+             EXPECT_TRUE(Member.Invoke("leave_league", {{"league_id", League}}).IsOk());
+         },
+         false},
+        {"its leader disbanding it",
+         [](FTestPlayer& Leader, FTestPlayer&, const FString& League) {
+             EXPECT_TRUE(Leader.Send("delete", fmt::format("/clans/league/{}", League)).IsOk());
+         },
+         false},
+        {"a kick",
+         [](FTestPlayer& Leader, FTestPlayer& Member, const FString& League) {
+             EXPECT_TRUE(
+                 Leader.Invoke("kick_league_member", {{"league_id", League}, {"kick_member_id", Member.GetAccountId()}})
+                     .IsOk());
+         },
+         false},
+        {"coming by for the share and then leaving",
+         [&](FTestPlayer&, FTestPlayer& Member, const FString& League) {
+             const int64 Before = Coins(Member);
+             EXPECT_TRUE(Member.Invoke("get_league_profile", {{"league_id", League}}).IsOk());
+             EXPECT_EQ(Coins(Member), Before + 500) << "the share";
+             EXPECT_TRUE(Member.Invoke("leave_league", {{"league_id", League}}).IsOk());
+         },
+         true},
+    };
+    int32 Number = 0;
+    for (const auto& Way : Ways) {
+        SCOPED_TRACE(Way.What);
+        FTestPlayer Leader(Backend.GetUrl()), Member(Backend.GetUrl());
+        ASSERT_TRUE(Leader.SignIn(fmt::format("leader-{}", ++Number)).IsOk());
+        ASSERT_TRUE(Member.SignIn(fmt::format("member-{}", Number)).IsOk());
+        Backend.Transact(Leader.GetAccountId(), [](FCall& Call) {
+            Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 5000;
+            Call.Profile()["collection"]["currencies"]["HardCurrency"] = 500;
+        });
+        const FTestReply Founded = Leader.Invoke(
+            "create_league", {{"league_name", "Theirs"}, {"recruitment_state", "free"}, {"server_data", Settings()}});
+        ASSERT_TRUE(Founded.IsOk()) << WriteJson(Founded.Body);
+        const FString League = Founded["league"]["id"].AsString();
+        ASSERT_TRUE(Leader
+                        .Invoke("select_raid_battle", {{"league_id", League},
+                                                       {"raid_template_key", "TestRaidTemplate_01"},
+                                                       {"raid_battle_selection", "RaidSubBoss_01"},
+                                                       {"difficulty", 0}})
+                        .IsOk());
+        ASSERT_TRUE(Member.Invoke("join_league", {{"league_id", League}}).IsOk());
+        ASSERT_TRUE(RaidFight(Member, League, 100.0).first.IsOk());
+        const FTestReply Felled = RaidFight(Leader, League).first;
+        ASSERT_TRUE(Felled["enemyDefeated"].AsBool()) << WriteJson(Felled.Body);
+
+        Way.Lose(Leader, Member, League);
+        ASSERT_TRUE(Member.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+        const int64 Before = Coins(Member);
+        const FTestReply Own = RaidFight(Member, FreeLeague).first;
+        ASSERT_TRUE(Own["enemyDefeated"].AsBool()) << WriteJson(Own.Body);
+        if (Way.bShareCame) {
+            EXPECT_TRUE(Own["rewardsReceipt"]["rewards"].AsArray().empty());
+            EXPECT_THAT(Own["rewardsNote"].AsString(), testing::HasSubstr("paid for another raid"));
+            EXPECT_EQ(Coins(Member), Before);
+        } else {
+            EXPECT_EQ(Own["rewardsReceipt"]["rewards"].AsArray().size(), 1u);
+            EXPECT_FALSE(Own["rewardsNote"].IsString()) << WriteJson(Own["rewardsNote"]);
+            EXPECT_EQ(Coins(Member), Before + 500);
+        }
+        ASSERT_TRUE(Member.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+    }
 }
 
 TEST_F(Raid, TheLeaguesThreatIsAQuarterOfWhatItsRaidTeamsBring) {

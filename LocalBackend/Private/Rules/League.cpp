@@ -3,6 +3,7 @@
 #include "Backend/Refusal.h"
 #include "Rules/Fighters.h"
 #include "Rules/Player.h"
+#include "Rules/Raid.h"
 
 namespace {
 
@@ -137,9 +138,7 @@ void RefreshOwnRecord(FCall& Call, const FDocument& League) {
     FDocument Member = MemberOf(League, Call.GetAccountId());
     if (!Member.Exists()) return;
     // What a raid paid while the player was away.
-    FDocument Owed = League["raidRewards"][Call.GetAccountId()];
-    if (Owed.Int() > 0) AddCurrency(Call, "SoftCurrency", Owed.Int());
-    if (Owed.Exists()) Owed.Remove();
+    PayRaidShares(Call, League);
     Member["profile"] = MemberProfile(Call);
     Member["updated_at"] = Call.Now;
     if (IsActive(Member)) Call.Document("league")["perks"] = Member["server_data"]["PerkUpgradeRecords"].Get();
