@@ -280,6 +280,44 @@ TEST_F(Roster, ATalentSlotIsBoughtThenRerolledFreeOnceADayAndKeptOrDeclined) {
     EXPECT_EQ(Character("Amarael_A")["lastTwoTalentRerollUTCDays"].AsArray().size(), 2u);
 }
 
+// What the game data offers a player (battles, stores, calendars, missions, seasons) and the inbox's gifts, with every
+// loot table that they name, give shards of each card that the collection shows: every character that is enabled, of a
+// playable class and no boss.
+TEST_F(Roster, EveryCardOfTheCollectionHasShardsToBeHad) {
+    std::set<FString> Given, Collected;
+    Arrange([&](FCall& Call) {
+        const FJsonValue& Tables = Call.Data("GameData.LootTables");
+        std::set<FString> Opened;
+        std::function<void(const FJsonValue&)> Visit = [&](const FJsonValue& Value) {
+            if (Value.IsString() && !Opened.contains(Value.AsString())) {
+                const FJsonValue& Table = FindRecord(Tables, "uniqueKey", Value.AsString());
+                if (!Table.IsNull()) Opened.insert(Value.AsString()), Visit(Table["Rewards"]);
+            }
+            const FString& Kind = Value["__type"].AsString();
+            if (Kind == "Reward_FixedShards" || Kind == "StoreCharacterShardData")
+                Given.insert(Value["CharacterName"].AsString());
+            for (const FJsonValue& Entry : Value["PossibleShardRewards"]["PossibleShardRewards"].AsArray())
+                Given.insert(Entry["CharacterName"].AsString());
+            for (const FJsonValue& Element : Value.AsArray()) Visit(Element);
+            for (const auto& [Key, Member] : Value.AsObject()) Visit(Member);
+        };
+        for (const auto& [Member, File] : Call.Data("GameData.Index").AsObject()) {
+            if (File.IsString() && File.AsString() != "GameData.LootTables") Visit(Call.Data(File.AsString()));
+        }
+        Visit(Call.Data("Inbox"));
+        for (const FJsonValue& Character : Call.Data("GameData.Characters").AsArray()) {
+            const FJsonArray& Tags = Character["CharacterTags"].AsArray();
+            if (Character["Enabled"].AsBool(true) && Character["Class"].AsString() != "None" &&
+                std::ranges::find(Tags, FJsonValue("Boss")) == Tags.end())
+                Collected.insert(Character["uniqueKey"].AsString());
+        }
+    });
+    ASSERT_GT(Collected.size(), 20u);
+    std::vector<FString> Sourceless;
+    std::ranges::set_difference(Collected, Given, std::back_inserter(Sourceless));
+    EXPECT_THAT(Sourceless, testing::IsEmpty());
+}
+
 // A card of each tier, in the tiers' order, buys its first talent slot and a second reroll of the day.
 TEST_F(Roster, EveryTiersTalentsHaveAPriceAboveTheTierBelow) {
     const struct {
