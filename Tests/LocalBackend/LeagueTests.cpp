@@ -556,6 +556,86 @@ TEST_F(League, MercenariesTakeOwnedCharactersIntoTheLeaguesSlots) {
     EXPECT_EQ(Slots(Place("Tarnex_A", 1)), (std::vector<FString>{"", "Tarnex", "Pirouel"})) << "a slot is taken over";
 }
 
+// Each lent mercenary earns the league its level's crests for each whole hour, paid when its owner next comes to the
+// league or takes it back, and before an upgrade changes the rate. A member lends one too, leaves, comes back, is
+// kicked and comes back again.
+TEST_F(League, LentMercenariesEarnTheLeagueTheirLevelsCrestsForEachWholeHour) {
+    const FString Id = Create();
+    FTestPlayer Member(Backend.GetUrl());
+    ASSERT_TRUE(Member.SignIn("device-2").IsOk());
+    const auto Coins = [&] { return ProfileOf(Id)["ProgressionData"]["server_data"]["LeagueCoins"].AsInteger(); };
+    int64 Seen = Coins();
+    const auto Place = [&](FTestPlayer& Who, const char* Character, int64 Slot) {
+        EXPECT_TRUE(
+            Who.Invoke("set_mercenary", {{"league_id", Id}, {"character_id", Character}, {"slot_index", Slot}}).IsOk())
+            << Character;
+    };
+    const auto Pass = [&](double Hours) { Backend.AdvanceClock(FTimespan::FromMinutes(Hours * 60)); };
+    const auto Join = [&] { EXPECT_TRUE(Member.Invoke("join_league", {{"league_id", Id}}).IsOk()); };
+    const struct {
+        const char* What;
+        std::function<void()> Step;
+        int64 Earned;
+    } Steps[] = {
+        {"a mercenary lent for 59 minutes", [&] { Place(Player, "Amarael_A", 0), Pass(59.0 / 60); }, 0},
+        {"its first whole hour, at the first level's rate", [&] { Pass(1.0 / 60); }, 10},
+        {"the same read again", [] {}, 0},
+        {"two hours and a half", [&] { Pass(2.5); }, 20},
+        {"the half hour left, with another", [&] { Pass(0.5); }, 10},
+        {"a clock set back three hours", [&] { Pass(-3); }, 0},
+        {"and on again to where it was", [&] { Pass(3); }, 0},
+        {"an hour past it", [&] { Pass(1); }, 10},
+        {"an hour, paid as the next level is bought",
+         [&] {
+             Arrange(
+                 [&](FCall& Call) { Call.SharedDocument("leagues")["byId"][Id]["progression"]["LeagueCoins"] += 150; });
+             Seen += 150;
+             Pass(1);
+             EXPECT_TRUE(Player.Invoke("upgrade_mercenaries", {{"league_id", Id}}).IsOk());
+             Seen -= 150;
+         },
+         10},
+        {"two mercenaries for an hour at the second level's rate", [&] { Place(Player, "Pirouel_A", 1), Pass(1); }, 40},
+        {"half an hour, the second taken back, and half an hour with the one in its place",
+         [&] { Pass(0.5), Place(Player, "Tarnex_A", 1), Pass(0.5); }, 20},
+        {"the second half hour of the one in its place", [&] { Pass(0.5); }, 20},
+        {"ten days away", [&] { Pass(240); }, 2 * 24 * 20},
+        {"a member's mercenary for two hours, paid as they leave",
+         [&] {
+             Join();
+             Place(Member, "Amarael_A", 0);
+             Pass(2);
+             EXPECT_TRUE(Member.Invoke("leave_league", {{"league_id", Id}}).IsOk());
+         },
+         2 * 40 + 2 * 20},
+        {"an hour after the member left", [&] { Pass(1); }, 40},
+        {"the member's for an hour, paid as they are kicked",
+         [&] {
+             Join();
+             Place(Member, "Amarael_A", 0);
+             Pass(1);
+             EXPECT_TRUE(
+                 Player.Invoke("kick_league_member", {{"league_id", Id}, {"kick_member_id", Member.GetAccountId()}})
+                     .IsOk());
+         },
+         40 + 20},
+        {"an hour kicked, and an hour back with it still in its slot",
+         [&] {
+             Pass(1);
+             Join();
+             Pass(1);
+             EXPECT_TRUE(Member.Invoke("get_league_profile", {{"league_id", Id}}).IsOk());
+         },
+         2 * 40 + 20},
+    };
+    for (const auto& [What, Step, Earned] : Steps) {
+        Step();
+        const int64 Now = Coins();
+        EXPECT_EQ(Now - Seen, Earned) << What;
+        Seen = Now;
+    }
+}
+
 namespace {
 
 class Raid : public League {
