@@ -27,10 +27,12 @@ protected:
                 {"IntroMessage", "Hello"}};
     }
 
-    FString Create(std::string_view Name = "Ours") {
-        const FTestReply Reply =
-            Player.Invoke("create_league",
-                          {{"league_name", FString(Name)}, {"recruitment_state", "free"}, {"server_data", Settings()}});
+    /// A league that anyone may join, founded by the player or by another.
+    FString Create(std::string_view Name = "Ours") { return Create(Player, Name); }
+    static FString Create(FTestPlayer& Founder, std::string_view Name) {
+        const FTestReply Reply = Founder.Invoke(
+            "create_league",
+            {{"league_name", FString(Name)}, {"recruitment_state", "free"}, {"server_data", Settings()}});
         EXPECT_TRUE(Reply.IsOk()) << WriteJson(Reply.Body);
         return Reply["league"]["id"].AsString();
     }
@@ -996,10 +998,8 @@ TEST_F(Raid, OnlyPayThatReachesAPlayerTakesTheirDayOfRaidPay) {
             Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 5000;
             Call.Profile()["collection"]["currencies"]["HardCurrency"] = 500;
         });
-        const FTestReply Founded = Leader.Invoke(
-            "create_league", {{"league_name", "Theirs"}, {"recruitment_state", "free"}, {"server_data", Settings()}});
-        ASSERT_TRUE(Founded.IsOk()) << WriteJson(Founded.Body);
-        const FString League = Founded["league"]["id"].AsString();
+        const FString League = Create(Leader, "Theirs");
+        ASSERT_FALSE(League.empty());
         ASSERT_TRUE(Leader
                         .Invoke("select_raid_battle", {{"league_id", League},
                                                        {"raid_template_key", "TestRaidTemplate_01"},
