@@ -4,7 +4,7 @@
 
 // What the mercenaries that members lend earn their league: the league currency per hour of the league's mercenary
 // level, for each mercenary and each whole hour on the server's clock that it has been lent. Each is paid for when its
-// owner next comes to the league, when they take it back, and before the league's level changes the rate; an hour is
+// owner next comes to the league, when it is taken back, and before the league's level changes the rate; an hour is
 // paid once, whatever the clock does after, and no more than a day's hours wait to be paid. What the made-up members
 // lend earns nothing.
 
