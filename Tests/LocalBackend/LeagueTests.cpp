@@ -579,7 +579,12 @@ TEST_F(League, LentMercenariesEarnTheLeagueTheirLevelsCrestsForEachWholeHour) {
         std::function<void()> Step;
         int64 Earned;
     } Steps[] = {
-        {"a mercenary lent for 59 minutes", [&] { Place(Player, "Amarael_A", 0), Pass(59.0 / 60); }, 0},
+        {"a mercenary lent for 59 minutes",
+         [&] {
+             Place(Player, "Amarael_A", 0);
+             Pass(59.0 / 60);
+         },
+         0},
         {"its first whole hour, at the first level's rate", [&] { Pass(1.0 / 60); }, 10},
         {"the same read again", [] {}, 0},
         {"two hours and a half", [&] { Pass(2.5); }, 20},
@@ -597,9 +602,19 @@ TEST_F(League, LentMercenariesEarnTheLeagueTheirLevelsCrestsForEachWholeHour) {
              Seen -= 150;
          },
          10},
-        {"two mercenaries for an hour at the second level's rate", [&] { Place(Player, "Pirouel_A", 1), Pass(1); }, 40},
+        {"two mercenaries for an hour at the second level's rate",
+         [&] {
+             Place(Player, "Pirouel_A", 1);
+             Pass(1);
+         },
+         40},
         {"half an hour, the second taken back, and half an hour with the one in its place",
-         [&] { Pass(0.5), Place(Player, "Tarnex_A", 1), Pass(0.5); }, 20},
+         [&] {
+             Pass(0.5);
+             Place(Player, "Tarnex_A", 1);
+             Pass(0.5);
+         },
+         20},
         {"the second half hour of the one in its place", [&] { Pass(0.5); }, 20},
         {"ten days away", [&] { Pass(240); }, 2 * 24 * 20},
         {"a member's mercenary for two hours, paid as they leave",
