@@ -247,6 +247,13 @@ const std::map<FString, FPrepare> Prepared = {
     {"get_league_profile", [](auto&, FTestPlayer& Player) { return Joined(Player, "league_id"); }},
     {"get_league_roster", [](auto&, FTestPlayer& Player) { return Joined(Player, "league_id"); }},
     {"get_raid_instances", [](auto&, FTestPlayer& Player) { return Joined(Player, "league_id"); }},
+    {"set_mercenary",
+     [](auto&, FTestPlayer& Player) {
+         FJsonObject Arguments = Joined(Player, "league_id");
+         Arguments.Set("character_id", "Amarael_A");
+         Arguments.Set("slot_index", 0);
+         return Arguments;
+     }},
 
     {"POST /lobbies",
      [](auto&, auto&) {

@@ -27,10 +27,12 @@ protected:
                 {"IntroMessage", "Hello"}};
     }
 
-    FString Create(std::string_view Name = "Ours") {
-        const FTestReply Reply =
-            Player.Invoke("create_league",
-                          {{"league_name", FString(Name)}, {"recruitment_state", "free"}, {"server_data", Settings()}});
+    /// A league that anyone may join, founded by the player or by another.
+    FString Create(std::string_view Name = "Ours") { return Create(Player, Name); }
+    static FString Create(FTestPlayer& Founder, std::string_view Name) {
+        const FTestReply Reply = Founder.Invoke(
+            "create_league",
+            {{"league_name", FString(Name)}, {"recruitment_state", "free"}, {"server_data", Settings()}});
         EXPECT_TRUE(Reply.IsOk()) << WriteJson(Reply.Body);
         return Reply["league"]["id"].AsString();
     }
@@ -556,6 +558,101 @@ TEST_F(League, MercenariesTakeOwnedCharactersIntoTheLeaguesSlots) {
     EXPECT_EQ(Slots(Place("Tarnex_A", 1)), (std::vector<FString>{"", "Tarnex", "Pirouel"})) << "a slot is taken over";
 }
 
+// Each lent mercenary earns the league its level's crests for each whole hour, paid when its owner next comes to the
+// league or takes it back, and before an upgrade changes the rate. A member lends one too, leaves, comes back, is
+// kicked and comes back again.
+TEST_F(League, LentMercenariesEarnTheLeagueTheirLevelsCrestsForEachWholeHour) {
+    const FString Id = Create();
+    FTestPlayer Member(Backend.GetUrl());
+    ASSERT_TRUE(Member.SignIn("device-2").IsOk());
+    const auto Coins = [&] { return ProfileOf(Id)["ProgressionData"]["server_data"]["LeagueCoins"].AsInteger(); };
+    int64 Seen = Coins();
+    const auto Place = [&](FTestPlayer& Who, const char* Character, int64 Slot) {
+        EXPECT_TRUE(
+            Who.Invoke("set_mercenary", {{"league_id", Id}, {"character_id", Character}, {"slot_index", Slot}}).IsOk())
+            << Character;
+    };
+    const auto Pass = [&](double Hours) { Backend.AdvanceClock(FTimespan::FromMinutes(Hours * 60)); };
+    const auto Join = [&] { EXPECT_TRUE(Member.Invoke("join_league", {{"league_id", Id}}).IsOk()); };
+    const struct {
+        const char* What;
+        std::function<void()> Step;
+        int64 Earned;
+    } Steps[] = {
+        {"a mercenary lent for 59 minutes",
+         [&] {
+             Place(Player, "Amarael_A", 0);
+             Pass(59.0 / 60);
+         },
+         0},
+        {"its first whole hour, at the first level's rate", [&] { Pass(1.0 / 60); }, 10},
+        {"the same read again", [] {}, 0},
+        {"two hours and a half", [&] { Pass(2.5); }, 20},
+        {"the half hour left, with another", [&] { Pass(0.5); }, 10},
+        {"a clock set back three hours", [&] { Pass(-3); }, 0},
+        {"and on again to where it was", [&] { Pass(3); }, 0},
+        {"an hour past it", [&] { Pass(1); }, 10},
+        {"an hour, paid as the next level is bought",
+         [&] {
+             Arrange(
+                 [&](FCall& Call) { Call.SharedDocument("leagues")["byId"][Id]["progression"]["LeagueCoins"] += 150; });
+             Seen += 150;
+             Pass(1);
+             EXPECT_TRUE(Player.Invoke("upgrade_mercenaries", {{"league_id", Id}}).IsOk());
+             Seen -= 150;
+         },
+         10},
+        {"two mercenaries for an hour at the second level's rate",
+         [&] {
+             Place(Player, "Pirouel_A", 1);
+             Pass(1);
+         },
+         40},
+        {"half an hour, the second taken back, and half an hour with the one in its place",
+         [&] {
+             Pass(0.5);
+             Place(Player, "Tarnex_A", 1);
+             Pass(0.5);
+         },
+         20},
+        {"the second half hour of the one in its place", [&] { Pass(0.5); }, 20},
+        {"ten days away", [&] { Pass(240); }, 2 * 24 * 20},
+        {"a member's mercenary for two hours, paid as they leave",
+         [&] {
+             Join();
+             Place(Member, "Amarael_A", 0);
+             Pass(2);
+             EXPECT_TRUE(Member.Invoke("leave_league", {{"league_id", Id}}).IsOk());
+         },
+         2 * 40 + 2 * 20},
+        {"an hour after the member left", [&] { Pass(1); }, 40},
+        {"the member's for an hour, paid as they are kicked",
+         [&] {
+             Join();
+             Place(Member, "Amarael_A", 0);
+             Pass(1);
+             EXPECT_TRUE(
+                 Player.Invoke("kick_league_member", {{"league_id", Id}, {"kick_member_id", Member.GetAccountId()}})
+                     .IsOk());
+         },
+         40 + 20},
+        {"an hour kicked, and an hour back with it still in its slot",
+         [&] {
+             Pass(1);
+             Join();
+             Pass(1);
+             EXPECT_TRUE(Member.Invoke("get_league_profile", {{"league_id", Id}}).IsOk());
+         },
+         2 * 40 + 20},
+    };
+    for (const auto& [What, Step, Earned] : Steps) {
+        Step();
+        const int64 Now = Coins();
+        EXPECT_EQ(Now - Seen, Earned) << What;
+        Seen = Now;
+    }
+}
+
 namespace {
 
 class Raid : public League {
@@ -580,6 +677,23 @@ protected:
         const FString Key = Current();
         return Player.Invoke("end_raid_match",
                              {{"league_id", Id}, {"raid_instance_key", Key}, {"damage_dealt", Damage}});
+    }
+    /// A fight of that player's in the league's current raid, which lasts a minute and a half and deals so much damage,
+    /// or all that the enemy has left; with what its report was sent with, for a resend.
+    std::pair<FTestReply, FJsonObject> RaidFight(FTestPlayer& Who, const FString& League,
+                                                 std::optional<double> Damage = {}) {
+        const FString Raid =
+            Who.Invoke("get_league_profile",
+                       {{"league_id", League}})["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"]
+                .AsString();
+        const FTestReply Started = Who.Invoke("start_raid_match", {{"league_id", League}, {"raid_instance_key", Raid}});
+        EXPECT_TRUE(Started.IsOk()) << WriteJson(Started.Body);
+        Fight(90);
+        const FJsonArray& Foes = Started["aiPlayerClientCharacters"].AsArray();
+        const FJsonValue Left = Foes.empty() ? FJsonValue() : Foes[0]["Health"];
+        const FJsonObject Report{
+            {"league_id", League}, {"raid_instance_key", Raid}, {"damage_dealt", Damage ? FJsonValue(*Damage) : Left}};
+        return {Who.Invoke("end_raid_match", Report), Report};
     }
     /// The base health of the current battle's enemy, as the game data gives it.
     int64 Life(const FTestReply& Started) {
@@ -798,21 +912,10 @@ TEST_F(Raid, TheFinalBossEndsTheRaid) {
 // The player fells their own league's first enemy, hands the league to a made-up member, and takes a raid in a sample
 // league and then in a league founded anew: a day's raid pay is one raid's, whichever league it is in.
 TEST_F(Raid, APlayerIsPaidForOneRaidsDefeatsADayWhicheverLeagueItIsIn) {
-    const auto Key = [&](const FString& League) {
-        return ProfileOf(League)["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"].AsString();
-    };
     const auto Fell = [&](const FString& League) {
-        const FString Raid = Key(League);
-        const FTestReply Started =
-            Player.Invoke("start_raid_match", {{"league_id", League}, {"raid_instance_key", Raid}});
-        EXPECT_TRUE(Started.IsOk()) << WriteJson(Started.Body);
-        Fight(90);
-        const FJsonObject Report{{"league_id", League},
-                                 {"raid_instance_key", Raid},
-                                 {"damage_dealt", Started["aiPlayerClientCharacters"].AsArray()[0]["Health"]}};
-        const FTestReply Ended = Player.Invoke("end_raid_match", Report);
-        EXPECT_TRUE(Ended.IsOk() && Ended["enemyDefeated"].AsBool()) << WriteJson(Ended.Body);
-        return std::pair(Ended, Report);
+        auto Fought = RaidFight(Player, League);
+        EXPECT_TRUE(Fought.first.IsOk() && Fought.first["enemyDefeated"].AsBool()) << WriteJson(Fought.first.Body);
+        return Fought;
     };
     const auto Paid = [](const FTestReply& Ended) { return Ended["rewardsReceipt"]["rewards"].AsArray().size(); };
     const auto Withheld = [&](const FTestReply& Ended, const char* What) {
@@ -859,6 +962,86 @@ TEST_F(Raid, APlayerIsPaidForOneRaidsDefeatsADayWhicheverLeagueItIsIn) {
     Fight(1);
     EXPECT_EQ(Paid(Fell(Founded).first), 1u) << "a day after the first pay";
     EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
+}
+
+// A member hurts the enemy of a league founded by another player, who fells it: the member's share waits in the league
+// until they next come by. Lost with the league, it is pay that never came, and their own raid in the next league pays
+// them; come for, it is their day's raid pay, and the next league's raid pays them nothing that day.
+TEST_F(Raid, OnlyPayThatReachesAPlayerTakesTheirDayOfRaidPay) {
+    const auto Coins = [](FTestPlayer& Who) {
+        return Who.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger();
+    };
+    using FWay = std::function<void(FTestPlayer & Leader, FTestPlayer & Member, const FString& League)>;
+    const struct {
+        const char* What;
+        FWay Lose;
+        bool bShareCame;
+    } Ways[] = {
+        {"leaving it",
+         [](FTestPlayer&, FTestPlayer& Member, const FString& League) {
+             EXPECT_TRUE(Member.Invoke("leave_league", {{"league_id", League}}).IsOk());
+         },
+         false},
+        {"its leader disbanding it",
+         [](FTestPlayer& Leader, FTestPlayer&, const FString& League) {
+             EXPECT_TRUE(Leader.Send("delete", fmt::format("/clans/league/{}", League)).IsOk());
+         },
+         false},
+        {"a kick",
+         [](FTestPlayer& Leader, FTestPlayer& Member, const FString& League) {
+             EXPECT_TRUE(
+                 Leader.Invoke("kick_league_member", {{"league_id", League}, {"kick_member_id", Member.GetAccountId()}})
+                     .IsOk());
+         },
+         false},
+        {"coming by for the share and then leaving",
+         [&](FTestPlayer&, FTestPlayer& Member, const FString& League) {
+             const int64 Before = Coins(Member);
+             EXPECT_TRUE(Member.Invoke("get_league_profile", {{"league_id", League}}).IsOk());
+             EXPECT_EQ(Coins(Member), Before + 500) << "the share";
+             EXPECT_TRUE(Member.Invoke("leave_league", {{"league_id", League}}).IsOk());
+         },
+         true},
+    };
+    int32 Number = 0;
+    for (const auto& Way : Ways) {
+        SCOPED_TRACE(Way.What);
+        FTestPlayer Leader(Backend.GetUrl()), Member(Backend.GetUrl());
+        ASSERT_TRUE(Leader.SignIn(fmt::format("leader-{}", ++Number)).IsOk());
+        ASSERT_TRUE(Member.SignIn(fmt::format("member-{}", Number)).IsOk());
+        Backend.Transact(Leader.GetAccountId(), [](FCall& Call) {
+            Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 5000;
+            Call.Profile()["collection"]["currencies"]["HardCurrency"] = 500;
+        });
+        const FString League = Create(Leader, "Theirs");
+        ASSERT_FALSE(League.empty());
+        ASSERT_TRUE(Leader
+                        .Invoke("select_raid_battle", {{"league_id", League},
+                                                       {"raid_template_key", "TestRaidTemplate_01"},
+                                                       {"raid_battle_selection", "RaidSubBoss_01"},
+                                                       {"difficulty", 0}})
+                        .IsOk());
+        ASSERT_TRUE(Member.Invoke("join_league", {{"league_id", League}}).IsOk());
+        ASSERT_TRUE(RaidFight(Member, League, 100.0).first.IsOk());
+        const FTestReply Felled = RaidFight(Leader, League).first;
+        ASSERT_TRUE(Felled["enemyDefeated"].AsBool()) << WriteJson(Felled.Body);
+
+        Way.Lose(Leader, Member, League);
+        ASSERT_TRUE(Member.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+        const int64 Before = Coins(Member);
+        const FTestReply Own = RaidFight(Member, FreeLeague).first;
+        ASSERT_TRUE(Own["enemyDefeated"].AsBool()) << WriteJson(Own.Body);
+        if (Way.bShareCame) {
+            EXPECT_TRUE(Own["rewardsReceipt"]["rewards"].AsArray().empty());
+            EXPECT_THAT(Own["rewardsNote"].AsString(), testing::HasSubstr("paid for another raid"));
+            EXPECT_EQ(Coins(Member), Before);
+        } else {
+            EXPECT_EQ(Own["rewardsReceipt"]["rewards"].AsArray().size(), 1u);
+            EXPECT_FALSE(Own["rewardsNote"].IsString()) << WriteJson(Own["rewardsNote"]);
+            EXPECT_EQ(Coins(Member), Before + 500);
+        }
+        ASSERT_TRUE(Member.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+    }
 }
 
 TEST_F(Raid, TheLeaguesThreatIsAQuarterOfWhatItsRaidTeamsBring) {

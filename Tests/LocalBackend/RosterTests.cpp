@@ -1,3 +1,4 @@
+#include "Rules/Player.h"
 #include "Support/Backend/BackendFixture.h"
 
 namespace {
@@ -277,6 +278,80 @@ TEST_F(Roster, ATalentSlotIsBoughtThenRerolledFreeOnceADayAndKeptOrDeclined) {
     ASSERT_TRUE(Reroll().IsOk());
     EXPECT_EQ(Held("HardCurrency"), Gems - 10) << "free again the next day";
     EXPECT_EQ(Character("Amarael_A")["lastTwoTalentRerollUTCDays"].AsArray().size(), 2u);
+}
+
+// What the game data offers a player (battles, stores, calendars, missions, seasons) and the inbox's gifts, with every
+// loot table that they name, give shards of each card that the collection shows: every character that is enabled, of a
+// playable class and no boss.
+TEST_F(Roster, EveryCardOfTheCollectionHasShardsToBeHad) {
+    std::set<FString> Given, Collected;
+    Arrange([&](FCall& Call) {
+        const FJsonValue& Tables = Call.Data("GameData.LootTables");
+        std::set<FString> Opened;
+        std::function<void(const FJsonValue&)> Visit = [&](const FJsonValue& Value) {
+            if (Value.IsString() && !Opened.contains(Value.AsString())) {
+                const FJsonValue& Table = FindRecord(Tables, "uniqueKey", Value.AsString());
+                if (!Table.IsNull()) Opened.insert(Value.AsString()), Visit(Table["Rewards"]);
+            }
+            const FString& Kind = Value["__type"].AsString();
+            if (Kind == "Reward_FixedShards" || Kind == "StoreCharacterShardData")
+                Given.insert(Value["CharacterName"].AsString());
+            for (const FJsonValue& Entry : Value["PossibleShardRewards"]["PossibleShardRewards"].AsArray())
+                Given.insert(Entry["CharacterName"].AsString());
+            for (const FJsonValue& Element : Value.AsArray()) Visit(Element);
+            for (const auto& [Key, Member] : Value.AsObject()) Visit(Member);
+        };
+        for (const auto& [Member, File] : Call.Data("GameData.Index").AsObject()) {
+            if (File.IsString() && File.AsString() != "GameData.LootTables") Visit(Call.Data(File.AsString()));
+        }
+        Visit(Call.Data("Inbox"));
+        for (const FJsonValue& Character : Call.Data("GameData.Characters").AsArray()) {
+            const FJsonArray& Tags = Character["CharacterTags"].AsArray();
+            if (Character["Enabled"].AsBool(true) && Character["Class"].AsString() != "None" &&
+                std::ranges::find(Tags, FJsonValue("Boss")) == Tags.end())
+                Collected.insert(Character["uniqueKey"].AsString());
+        }
+    });
+    ASSERT_GT(Collected.size(), 20u);
+    std::vector<FString> Sourceless;
+    std::ranges::set_difference(Collected, Given, std::back_inserter(Sourceless));
+    EXPECT_THAT(Sourceless, testing::IsEmpty());
+}
+
+// A card of each tier, in the tiers' order, buys its first talent slot and a second reroll of the day.
+TEST_F(Roster, EveryTiersTalentsHaveAPriceAboveTheTierBelow) {
+    const struct {
+        const char* Tier;
+        const char* Character;
+    } Tiers[] = {
+        {"Silver", "Amarael_A"}, {"Gold", "Drummok_A"},        {"Legendary", "Morvath_A"}, {"Platinum", "Cobrin_A"},
+        {"Diamond", "Kitrel_A"}, {"Unobtainium", "Velmarr_A"}, {"Boss", "Zelkor_A"},
+    };
+    SetBalances(1'000'000, 10'000);
+    int64 PriceBelow = 0, RerollBelow = 0;
+    for (const auto& [Tier, Id] : Tiers) {
+        Arrange([&](FCall& Call) {
+            const FJsonValue& Base = FindRecord(Call.Data("GameData.Characters"), "uniqueKey", Id);
+            ASSERT_EQ(Base["CharacterTier"].AsString(), Tier) << Id;
+            EnsureCharacter(Call, Id);
+            SetStarRating(Call, Id, 1);
+        });
+        const int64 Coins = Held("SoftCurrency");
+        const FTestReply Bought = Player.Invoke("unlock_talent_slot", {{"characterID", Id}, {"slotIndex", 0}});
+        ASSERT_TRUE(Bought.IsOk()) << Tier << ": " << WriteJson(Bought.Body);
+        const int64 Price = Coins - Held("SoftCurrency");
+        EXPECT_GT(Price, PriceBelow) << Tier;
+
+        const int64 Gems = Held("HardCurrency");
+        for (int32 Reroll = 0; Reroll < 2; ++Reroll) {
+            ASSERT_TRUE(Player.Invoke("reroll_talent", {{"characterID", Id}, {"slotIndex", 0}}).IsOk()) << Tier;
+            ASSERT_TRUE(Player.Invoke("confirm_talent_reroll", {{"acceptPendingTalent", false}}).IsOk()) << Tier;
+        }
+        const int64 Reroll = Gems - Held("HardCurrency");
+        EXPECT_GT(Reroll, RerollBelow) << Tier << ": the day's second reroll";
+        PriceBelow = Price;
+        RerollBelow = Reroll;
+    }
 }
 
 TEST_F(Roster, GearIsWornOnlyInItsOwnSlotAndIsSeenOnceWorn) {

@@ -120,7 +120,7 @@ TEST_F(Store, RestocksBringBackWhatHasSoldAndCostMoreEachTime) {
         const FTestReply Shown = Restock();
         EXPECT_TRUE(Shown.IsOk()) << What;
         EXPECT_EQ(Shown["HardCurrencyCost"].AsInteger(), 0) << What;
-        EXPECT_EQ(Shown["UpdatedStoreItems"].AsArray().size(), 2u) << What << ": the store's shards as they are";
+        EXPECT_EQ(Shown["UpdatedStoreItems"].AsArray().size(), 5u) << What << ": the store's five shards as they are";
         EXPECT_EQ(Find(Shown["UpdatedStoreItems"], "SolenneShards")["StoreInventoryNum"].AsInteger(), 3) << What;
     };
     ExpectFree("nothing has sold");

@@ -98,10 +98,11 @@ return {
     SuperUpgradeData = skillLevels(1, 0),
   },
 
+  -- By card tier, from Silver to Boss: a tier's talents cost twice those of the tier below.
   Talents = {
     Rarity = { 0.6, 0.25, 0.11, 0.04 },
-    PurchasePrice = make.Prices("SoftCurrency", { 2000, 4000, 8000 }),
-    RerollPrice = make.Prices("HardCurrency", { 10, 20, 40 }),
+    PurchasePrice = make.Prices("SoftCurrency", { 2000, 4000, 8000, 16000, 32000, 64000, 128000 }),
+    RerollPrice = make.Prices("HardCurrency", { 10, 20, 40, 80, 160, 320, 640 }),
   },
 
   Gear = {

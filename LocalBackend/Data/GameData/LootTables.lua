@@ -11,8 +11,8 @@ end
 
 local anyGear = { __type = "Reward_RandomGearRarity", ChanceToPick = { 0.7, 0.22, 0.07, 0.01 } }
 
--- Shards of one of these cards, each as likely as the next. The bosses' cards and the highest tier are left to the store
--- and to events.
+-- Shards of one of these cards, each as likely as the next. The bosses' cards are not to be collected, and the highest
+-- tier's are sold in the store.
 local function shardsOfOneOf(least, most, characters)
   local entries = {}
   for index, character in ipairs(characters) do

@@ -74,6 +74,13 @@ return {
     { CharacterName = "Solenne_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
   item("StoreCharacterShardData", "DrummokShards", 21, make.Price("HardCurrency", 60),
     { CharacterName = "Drummok_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
+  -- The highest tier's cards, which nothing else gives.
+  item("StoreCharacterShardData", "VeyricBShards", 22, make.Price("HardCurrency", 150),
+    { CharacterName = "Veyric_B", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
+  item("StoreCharacterShardData", "PirouelBShards", 23, make.Price("HardCurrency", 150),
+    { CharacterName = "Pirouel_B", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
+  item("StoreCharacterShardData", "VelmarrShards", 24, make.Price("HardCurrency", 150),
+    { CharacterName = "Velmarr_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
 
   offer("StarterOffer", 30, make.Price("HardCurrency", 80), -1, 14, "StarterBundle"),
   offer("WeekendOffer", 31, forMoney("talvorn.weekendoffer", true), 0, 3, "WeekendOffer"),

@@ -1,6 +1,7 @@
 // What a league's members buy: perks for themselves, and upgrades for the league with its coins.
 
 #include "Rules/League.h"
+#include "Rules/Mercenaries.h"
 #include "Rules/Player.h"
 #include "Rules/Resends.h"
 #include "ServerFunction.h"
@@ -62,6 +63,8 @@ FJsonObject Upgrade(FCall& Call, const char* Table, const char* LevelKey) {
     FDocument Level = League["progression"][LevelKey];
     const FJsonValue& Next = ElementAt(LeagueTuning(Call)[Table], Level.Int() + 1);
     Require(!Next.IsNull(), "That upgrade is at its top level.");
+    // The hours that mercenaries have been lent so far earn at the rate of the level that they were lent at.
+    if (std::string_view(Table) == "MercenaryUpgrades") PayForAllMercenaries(Call, League);
     FDocument Coins = League["progression"]["LeagueCoins"];
     Require(Coins.Int() >= Next["LeaguePointCost"].AsInteger(), "The league cannot afford it.");
     Coins -= Next["LeaguePointCost"].AsInteger();
@@ -102,8 +105,9 @@ SERVER_FUNCTION(reset_perks) {
     return {{"playerProfile", Call.ProfileRecord()}, {"member", MemberOf(League, Call.GetAccountId()).Get()}};
 }
 
-// A member lends one of their characters to the league. Slots are kept in order, so that a slot's place is its index,
-// and a character moves when it is placed again; sent twice, a placement changes nothing the second time.
+// A member lends one of their characters to the league, where it earns the league currency by the hour. Slots are kept
+// in order, so that a slot's place is its index, and a character moves when it is placed again, and goes on earning;
+// sent twice, a placement changes nothing the second time.
 SERVER_FUNCTION(set_mercenary) {
     FDocument League = LeagueById(Call, Call.Args["league_id"].Text());
     FDocument Member = RequireMember(Call, League);
@@ -118,6 +122,8 @@ SERVER_FUNCTION(set_mercenary) {
     const int64 Slot = Call.Args["slot_index"].Int(0, std::max<int64>(Slots - 1, 0));
     Require(Slot < Slots, "The league has no such mercenary slot.");
 
+    // What was lent until now is paid for before the slots change; one taken back earns no more.
+    PayForMercenaries(Call, League, Call.GetAccountId());
     FDocument Placed = Member["server_data"]["MercenarySlots"];
     for (FDocument Entry : Placed.Children()) {
         if (Entry["CharacterType"].Text() == Type) Entry = FJsonObject{{"CharacterType", ""}, {"UsedCount", int64(0)}};

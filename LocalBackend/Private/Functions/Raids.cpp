@@ -14,11 +14,6 @@
 namespace {
 
 constexpr int64 DefeatReward = 500;
-/// A player is paid for one raid's defeats a day, whichever league's it is and the sample leagues' too, so that
-/// founding league after league, taking each one's raid, pays no more than staying in one. The day is the one that a
-/// league rests after its raid: a day on the server's clock, here from the first defeat that paid the player, in no
-/// time zone. A defeat that pays after that day is over begins the next one.
-constexpr FTimespan RaidPayDay(FTimespan::TicksPerDay);
 constexpr const char* PaidForAnotherRaid =
     "You were paid for another raid less than a day ago, so felling this enemy pays you nothing.";
 
@@ -55,32 +50,23 @@ FDocument RunningRaid(FCall& Call, const FDocument& League) {
     return League["raids"][Key];
 }
 
-/// Whether a defeat in that raid pays the player, whose day of raid pay it then belongs to.
-bool TakesPay(FCall& Call, const FString& AccountId, const FString& RaidKey) {
-    FDocument Day = Call.SharedDocument("raidPay")[AccountId];
-    if (Day.Exists() && Call.Now - Day["since"].Date() < RaidPayDay) return Day["raid"].Text() == RaidKey;
-    Day = FJsonObject{{"raid", FJsonValue(RaidKey)}, {"since", FJsonValue(Call.Now.ToIso8601())}};
-    return true;
-}
-
 /// Pays those who hurt the fallen enemy: the caller at once, on the fight's receipt, the others when they next come to
-/// the league. Gives false when the caller's pay is withheld.
+/// the league, as their day of raid pay then allows. Gives false when the caller's pay is withheld.
 bool PayForDefeat(FCall& Call, FLoot& Loot, const FDocument& League, const FDocument& Instance,
                   const FDocument& FightRecord) {
+    const FString& RaidKey = Instance["unique_key"].Text();
     bool bCallerPaid = true;
     for (const FDocument& Record : FightRecord["PlayerRecords"].Children()) {
         if (Record["TotalDamageDealt"].Int() <= 0) continue;
         const FString& AccountId = Record["AccountID"].Text();
-        if (!TakesPay(Call, AccountId, Instance["unique_key"].Text())) {
-            if (AccountId == Call.GetAccountId()) bCallerPaid = false;
-            continue;
-        }
-        if (AccountId == Call.GetAccountId()) {
+        if (AccountId != Call.GetAccountId()) {
+            KeepRaidShare(League, AccountId, RaidKey, DefeatReward);
+        } else if (TakesRaidPay(Call, RaidKey)) {
             Loot.Grant(FJsonObject{
                 {"__type", "Reward_FixedCurrency"},
                 {"CurrencyReward", FJsonObject{{"CurrencyType", "SoftCurrency"}, {"Amount", DefeatReward}}}});
         } else {
-            League["raidRewards"][AccountId] += DefeatReward;
+            bCallerPaid = false;
         }
     }
     return bCallerPaid;

@@ -18,9 +18,10 @@ const FJsonValue& TalentRules(FCall& Call) {
     return Call.Data("GameData.Global")["Talents"];
 }
 
-/// A price of the talent tables, which have an entry for each card tier.
+/// A price of the talent tables, which have an entry for each card tier, in the tiers' order.
 const FJsonValue& TierPrice(FCall& Call, const FString& Id, std::string_view Table) {
-    constexpr std::array<std::string_view, 3> Tiers{"Silver", "Gold", "Legendary"};
+    constexpr std::array<std::string_view, 7> Tiers{"Silver",  "Gold",        "Legendary", "Platinum",
+                                                    "Diamond", "Unobtainium", "Boss"};
     const FJsonValue& Base = FindRecord(Call.Data("GameData.Characters"), "uniqueKey", Id);
     const int64 Tier = std::ranges::find(Tiers, Base["CharacterTier"].AsString()) - Tiers.begin();
     const FJsonValue& Price = ElementAt(TalentRules(Call)[Table], Tier);

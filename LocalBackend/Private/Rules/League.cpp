@@ -2,7 +2,9 @@
 
 #include "Backend/Refusal.h"
 #include "Rules/Fighters.h"
+#include "Rules/Mercenaries.h"
 #include "Rules/Player.h"
+#include "Rules/Raid.h"
 
 namespace {
 
@@ -136,10 +138,9 @@ void EndApplications(FCall& Call) {
 void RefreshOwnRecord(FCall& Call, const FDocument& League) {
     FDocument Member = MemberOf(League, Call.GetAccountId());
     if (!Member.Exists()) return;
-    // What a raid paid while the player was away.
-    FDocument Owed = League["raidRewards"][Call.GetAccountId()];
-    if (Owed.Int() > 0) AddCurrency(Call, "SoftCurrency", Owed.Int());
-    if (Owed.Exists()) Owed.Remove();
+    // What a raid paid while the player was away, and what their mercenaries have earned the league since.
+    PayRaidShares(Call, League);
+    PayForMercenaries(Call, League, Call.GetAccountId());
     Member["profile"] = MemberProfile(Call);
     Member["updated_at"] = Call.Now;
     if (IsActive(Member)) Call.Document("league")["perks"] = Member["server_data"]["PerkUpgradeRecords"].Get();

@@ -5,6 +5,10 @@
 namespace {
 
 constexpr FTimespan RaidRest(FTimespan::TicksPerDay);
+/// The day of a player's raid pay is the one that a league rests after its raid: a day on the server's clock, in no
+/// time zone, from the first pay that reached them. Pay that reaches them after that day is over begins the next one;
+/// a share that waits in a league, and that they may never come for, takes no day until it is paid.
+constexpr FTimespan RaidPayDay(FTimespan::TicksPerDay);
 
 }  // namespace
 
@@ -40,4 +44,30 @@ FDocument BeginRaid(FCall& Call, const FDocument& League, const FString& Type, i
                                                        {"FightRecords", FJsonArray{NewFightRecord(Call, Type)}}}}};
     League["progression"]["CurrentRaidInstanceKey"] = FJsonValue(Key);
     return Instance;
+}
+
+bool TakesRaidPay(FCall& Call, const FString& RaidKey) {
+    FDocument Day = Call.SharedDocument("raidPay")[Call.GetAccountId()];
+    if (Day.Exists() && Call.Now - Day["since"].Date() < RaidPayDay) return Day["raid"].Text() == RaidKey;
+    Day = FJsonObject{{"raid", FJsonValue(RaidKey)}, {"since", FJsonValue(Call.Now.ToIso8601())}};
+    return true;
+}
+
+void KeepRaidShare(const FDocument& League, const FString& AccountId, const FString& RaidKey, int64 Amount) {
+    League["raidShares"][AccountId][RaidKey] += Amount;
+}
+
+void PayRaidShares(FCall& Call, const FDocument& League) {
+    // Pay kept by a back end of before, which took the day as it kept it.
+    FDocument Earlier = League["raidRewards"][Call.GetAccountId()];
+    if (Earlier.Int() > 0) AddCurrency(Call, "SoftCurrency", Earlier.Int());
+    if (Earlier.Exists()) Earlier.Remove();
+
+    FDocument Owed = League["raidShares"][Call.GetAccountId()];
+    if (!Owed.Exists()) return;
+    const FJsonObject Shares = Owed.Get().AsObject();
+    for (const auto& [RaidKey, Amount] : Shares) {
+        if (TakesRaidPay(Call, FString(RaidKey))) AddCurrency(Call, "SoftCurrency", Amount.AsInteger());
+    }
+    Owed.Remove();
 }

@@ -19,3 +19,12 @@ FJsonObject NewFightRecord(FCall& Call, const FString& Type);
 bool IsRestingFromRaid(FCall& Call, const FDocument& League);
 /// Makes the league's current raid instance, at that battle and difficulty, and returns it.
 FDocument BeginRaid(FCall& Call, const FDocument& League, const FString& Type, int64 Difficulty);
+
+/// Whether pay for a defeat in that raid reaches the player now, whose day of raid pay it then belongs to. A player is
+/// paid for one raid's defeats a day, whichever league's it is and the sample leagues' too, so that founding league
+/// after league, taking each one's raid, pays no more than staying in one.
+bool TakesRaidPay(FCall& Call, const FString& RaidKey);
+/// Keeps a member's pay for a defeat in the league's raid until they next come to the league.
+void KeepRaidShare(const FDocument& League, const FString& AccountId, const FString& RaidKey, int64 Amount);
+/// Pays the player what the league kept for them, as far as their day of raid pay allows. What it does not pay is gone.
+void PayRaidShares(FCall& Call, const FDocument& League);

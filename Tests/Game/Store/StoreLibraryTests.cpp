@@ -111,7 +111,7 @@ TEST_F(StoreLibrary, TheLoginFillsTheStoresAndPricesWhatIsSoldForRealMoney) {
     EXPECT_EQ(
         Shelf(),
         "BronzeChest=0 SilverChest=9,000 GoldChest=120 GemPouch=$1 CoinSack=30 MonthlyGems=$3 SolenneShards=2,000 "
-        "DrummokShards=60 StarterOffer=80 WeekendOffer=$2");
+        "DrummokShards=60 VeyricBShards=150 PirouelBShards=150 VelmarrShards=150 StarterOffer=80 WeekendOffer=$2");
     EXPECT_NE(Library().FindStoreItem("TutorialChest", EStoreType::Tutorial), nullptr);
     EXPECT_NE(Library().FindStoreItem("ArenaBlade", EStoreType::MP), nullptr);
 }
