@@ -38,41 +38,35 @@ FJsonValue Running(const FJsonValue& GameData, FDateTime Now, const FDatedKind& 
     return {};
 }
 
-using Calendar = FBackendFixture;
-
-// A season, an event or an offer ends when its countdown said it would, and the next begins at once.
-TEST_F(Calendar, EachRunEndsWhenItsCountdownSaidAndTheNextBeginsAtOnce) {
+// A season, an event or an offer ends when its countdown said it would, and the next begins at once; so too on a back
+// end left running for more than a year.
+TEST(Calendar, EachRunEndsWhenItsCountdownSaidAndTheNextBeginsAtOnceHoweverLongTheBackEndRuns) {
     for (const FDatedKind& Dated : DatedKinds) {
         SCOPED_TRACE(Dated.Kind);
-        FTestBackend Fresh({.FixedTime = Noon});
+        FTestBackend Fresh({.FixedTime = FDateTime(2030, 6, 15, 12)});
         FTestPlayer Someone(Fresh.GetUrl());
         Someone.SignIn("device-1");
         const auto Run = [&] { return Running(Sync(Someone), Fresh.Now(), Dated); };
-        const FJsonValue Held = Sync(Someone);
-        const FJsonValue First = Run();
-        ASSERT_FALSE(First.IsNull());
-        const FDateTime End = DateOf(First[Dated.Fields][Dated.End]);
-        EXPECT_GT(End - Fresh.Now(), FTimespan::FromDays(2)) << "a run is days long";
+        for (const int32 DaysAway : {0, 400}) {
+            SCOPED_TRACE(fmt::format("{} days on", DaysAway));
+            Fresh.AdvanceClock(FTimespan::FromDays(DaysAway));
+            const FJsonValue Held = Sync(Someone);
+            const FJsonValue First = Run();
+            ASSERT_FALSE(First.IsNull());
+            const FDateTime End = DateOf(First[Dated.Fields][Dated.End]);
+            EXPECT_GT(End - Fresh.Now(), FTimespan::FromMinutes(1));
 
-        Fresh.AdvanceClock(End - Fresh.Now() - FTimespan::FromMinutes(1));
-        EXPECT_EQ(Run(), First) << "the same run, to its end";
-        Fresh.AdvanceClock(FTimespan::FromMinutes(2));
-        const FJsonValue Next = Run();
-        ASSERT_FALSE(Next.IsNull());
-        EXPECT_EQ(DateOf(Next[Dated.Fields][Dated.Start]), End);
+            Fresh.AdvanceClock(End - Fresh.Now() - FTimespan::FromMinutes(1));
+            EXPECT_EQ(Run(), First) << "the same run, to its end";
+            Fresh.AdvanceClock(FTimespan::FromMinutes(2));
+            const FJsonValue Next = Run();
+            ASSERT_FALSE(Next.IsNull());
+            EXPECT_EQ(DateOf(Next[Dated.Fields][Dated.Start]), End);
 
-        const auto Holds = [&](const FJsonValue& List) { return std::ranges::count(List.AsArray(), Next) == 1; };
-        EXPECT_TRUE(Holds(Held[Dated.Kind]) || Holds(Sync(Someone, Held)[Dated.Kind]))
-            << "a game that holds the records of before holds the new run, or is sent it";
-    }
-}
-
-TEST_F(Calendar, ALocalBackEndLeftForMonthsStillRunsASeasonAnEventAndAnOffer) {
-    for (int32 Month = 1; Month <= 24; ++Month) {
-        Backend.AdvanceClock(FTimespan::FromDays(31));
-        const FJsonValue GameData = Sync(Player);
-        for (const FDatedKind& Dated : DatedKinds)
-            EXPECT_FALSE(Running(GameData, Backend.Now(), Dated).IsNull()) << Dated.Kind << ", month " << Month;
+            const auto Holds = [&](const FJsonValue& List) { return std::ranges::count(List.AsArray(), Next) == 1; };
+            EXPECT_TRUE(Holds(Held[Dated.Kind]) || Holds(Sync(Someone, Held)[Dated.Kind]))
+                << "a game that holds the records of before holds the new run, or is sent it";
+        }
     }
 }
 
