@@ -26,18 +26,10 @@ const FJsonValue& Tuning(FCall& Call) {
     return Call.Data("GameData.Global")["ArenaData"];
 }
 
-const FJsonValue& Bots(FCall& Call) {
-    return Call.Data("ArenaBots");
-}
-
 /// The id of the season that is running; empty between seasons.
 FString CurrentSeasonId(FCall& Call) {
     const std::optional<FArenaSeason> Season = FindCurrentArenaSeason(Call);
     return Season ? Season->Id : FString();
-}
-
-FDocument Arena(FCall& Call) {
-    return ArenaRecords(Call);
 }
 
 /// Pips come back all at once, a day after they were last reset.
@@ -52,7 +44,7 @@ void RenewPips(FCall& Call) {
 }
 
 const FJsonValue& FindBot(FCall& Call, std::string_view AccountId) {
-    return FindRecord(Bots(Call), "AccountID", AccountId);
+    return FindRecord(ArenaBots(Call), "AccountID", AccountId);
 }
 
 /// What the game is shown of a made-up team.
@@ -64,7 +56,7 @@ FJsonObject DescribeOpponent(const FJsonValue& Bot) {
 
 FJsonArray OfferedOpponents(FCall& Call) {
     FJsonArray Offer;
-    for (const FDocument& Id : Arena(Call)["opponents"].Children())
+    for (const FDocument& Id : ArenaRecords(Call)["opponents"].Children())
         Offer.push_back(DescribeOpponent(FindBot(Call, Id.Text())));
     return Offer;
 }
@@ -76,7 +68,7 @@ FJsonArray GetArenaTeam(FCall& Call) {
 /// Three different teams near the strength of the player's arena team, by the dice.
 void Reroll(FCall& Call) {
     std::vector<int64> Threats;
-    for (const FJsonValue& Bot : Bots(Call).AsArray()) {
+    for (const FJsonValue& Bot : ArenaBots(Call).AsArray()) {
         std::vector<int64> Fighters;
         for (const FJsonValue& Character : Bot["Characters"].AsArray()) {
             Fighters.push_back(EstimateFighterThreat(Call, Character["ID"].AsString(), Character));
@@ -86,9 +78,9 @@ void Reroll(FCall& Call) {
     FJsonArray Offer;
     const int64 Threat = EstimatePlayerTeamThreat(Call, GetArenaTeam(Call));
     for (const size_t Place : PickOpponents(Call, Threat, Threats, OpponentsOnOffer)) {
-        Offer.push_back(ElementAt(Bots(Call), int64(Place))["AccountID"]);
+        Offer.push_back(ElementAt(ArenaBots(Call), int64(Place))["AccountID"]);
     }
-    Arena(Call)["opponents"] = Offer;
+    ArenaRecords(Call)["opponents"] = Offer;
     Call.Profile()["arenaOpponentsNeedRefresh"] = false;
 }
 
@@ -138,9 +130,9 @@ SERVER_FUNCTION(get_arena_mode_data) {
                 {"matchedOpponents", FJsonArray()},
                 {"playerProfile", Call.ProfileRecord()}};
     }
-    const bool bFirstTime = !Arena(Call)["participants"][SeasonId].Exists();
+    const bool bFirstTime = !ArenaRecords(Call)["participants"][SeasonId].Exists();
     const FDocument Player = EnterSeason(Call, SeasonId);
-    if (!Arena(Call)["opponents"].Exists()) Reroll(Call);
+    if (!ArenaRecords(Call)["opponents"].Exists()) Reroll(Call);
     const std::vector<FStanding> Rows = GetStandings(Call, SeasonId, Player["data"]["segmentID"].Text());
     return {{"participant", Player.Get()},
             {"seasonRank", RankOf(Rows, Player["data"]["arenaRating"].Int())},
@@ -159,9 +151,9 @@ SERVER_FUNCTION(start_arena_battle) {
     const FString SeasonId = RequireSeason(Call);
     RenewPips(Call);
     const FString& OpponentId = Call.Args["opponentAccountID"].Text();
-    RequireFound(Arena(Call)["opponents"].Contains(OpponentId), "That team is not on offer.");
+    RequireFound(ArenaRecords(Call)["opponents"].Contains(OpponentId), "That team is not on offer.");
 
-    FDocument Match = Arena(Call)["match"];
+    FDocument Match = ArenaRecords(Call)["match"];
     const FJsonArray Team = GetArenaTeam(Call);
     // A start that is sent again, before its report, has taken its pips and energy already.
     if (Match["opponent"].Text() != OpponentId || Match["result"].Exists()) {
@@ -183,7 +175,7 @@ SERVER_FUNCTION(start_arena_battle) {
 }
 
 SERVER_FUNCTION(complete_arena_battle) {
-    FDocument Match = Arena(Call)["match"];
+    FDocument Match = ArenaRecords(Call)["match"];
     Require(Match["opponent"].Exists(), "No arena fight was started.");
     const FDocument Player = EnterSeason(Call, Match["season"].Text());
 
@@ -268,7 +260,7 @@ LIST_CHEAT_FUNCTION(get_opponents_for_threat_level) {
     if (!Call.Args["segmentID"].TextOr("").empty()) return Found;
 
     std::vector<const FJsonValue*> Nearest;
-    for (const FJsonValue& Bot : Bots(Call).AsArray()) Nearest.push_back(&Bot);
+    for (const FJsonValue& Bot : ArenaBots(Call).AsArray()) Nearest.push_back(&Bot);
     std::ranges::stable_sort(Nearest, std::less(), [Threat](const FJsonValue* Bot) {
         return std::abs((*Bot)["TeamThreatLevel"].AsInteger() - Threat);
     });

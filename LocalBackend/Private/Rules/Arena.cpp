@@ -14,10 +14,6 @@ FDateTime DateOf(const FJsonValue& Text) {
     return FDateTime::ParseIso8601(Text.AsString()).value_or(FDateTime());
 }
 
-const FJsonValue& Bots(FCall& Call) {
-    return Call.Data("ArenaBots");
-}
-
 FJsonObject BotParticipant(const FString& SeasonId, const FJsonValue& Bot) {
     return {{"id", fmt::format("{}{}", SeasonId.substr(0, 12), Bot["AccountID"].AsString().substr(12))},
             {"unique_key", ""},
@@ -78,6 +74,10 @@ const FJsonValue& FindSeasonTemplate(FCall& Call, const FArenaSeason& Season) {
     return FindRecord(Call.Data("GameData.ArenaSeasonTemplates"), "unique_key", Season.TemplateKey);
 }
 
+const FJsonValue& ArenaBots(FCall& Call) {
+    return Call.Data("ArenaBots");
+}
+
 FDocument ArenaRecords(FCall& Call) {
     return Call.Document("arena");
 }
@@ -110,7 +110,7 @@ void SetArenaRating(FCall& Call, const FString& SeasonId, int64 Rating) {
 std::vector<FStanding> GetStandings(FCall& Call, const FString& SeasonId, const FString& SegmentId) {
     std::vector<FStanding> Rows;
     if (SegmentId.empty()) {
-        for (const FJsonValue& Bot : Bots(Call).AsArray()) {
+        for (const FJsonValue& Bot : ArenaBots(Call).AsArray()) {
             Rows.push_back({BotParticipant(SeasonId, Bot), BotProfile(Bot), Bot["Rating"].AsInteger()});
         }
     }
@@ -136,7 +136,7 @@ std::optional<FPastStanding> GetPastStanding(FCall& Call, const FString& SeasonI
     const FString& SegmentId = Own["data"]["segmentID"].AsString();
     std::vector<int64> Ratings;
     if (SegmentId.empty()) {
-        for (const FJsonValue& Bot : Bots(Call).AsArray()) Ratings.push_back(Bot["Rating"].AsInteger());
+        for (const FJsonValue& Bot : ArenaBots(Call).AsArray()) Ratings.push_back(Bot["Rating"].AsInteger());
     }
     for (const FString& AccountId : Call.GetAllAccountIds()) {
         const FJsonValue& Records = Call.DocumentOf(AccountId, "arena");

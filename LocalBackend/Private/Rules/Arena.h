@@ -24,6 +24,9 @@ std::optional<FArenaSeason> FindCurrentArenaSeason(FCall& Call);
 /// The reward tiers of a season, by its template; null when it has none.
 const FJsonValue& FindSeasonTemplate(FCall& Call, const FArenaSeason& Season);
 
+/// The made-up teams that stand in every season, of the segment without a name.
+const FJsonValue& ArenaBots(FCall& Call);
+
 /// The player's arena records, which the game does not see.
 FDocument ArenaRecords(FCall& Call);
 /// The player's standing in the season, made at their first visit.
