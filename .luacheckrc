@@ -31,10 +31,10 @@ stds.content = {
   },
 }
 
--- The sample data's: the back end's day and its marker for tables that are maps.
+-- The sample data's: the back end's day, the days since a date, and its marker for tables that are maps.
 local sample_math = fields(math_fields)
 sample_math.randomseed = {}
-stds.sample_data = { read_globals = { "Map", "Today", math = { fields = sample_math } } }
+stds.sample_data = { read_globals = { "DaysSince", "Map", "Today", math = { fields = sample_math } } }
 
 -- The scenarios': they run in the content's Lua, with the commands of the scenario player.
 stds.scenario = {

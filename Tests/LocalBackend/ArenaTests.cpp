@@ -265,4 +265,116 @@ TEST_F(Arena, TheLeaderboardRanksTheSeasonByRatingWithItsOwners) {
     EXPECT_EQ(Player.Send("get", "/objects/types/other/leaderboards/arena_season_leaderboar/show").Status, 404);
 }
 
+/// The arena's reward messages in a player's inbox, in the order they fell due.
+FJsonArray RewardMessages(FTestPlayer& Someone) {
+    FJsonArray Found;
+    const FTestReply Inbox = Someone.Invoke("get_player_inbox");
+    for (const FJsonValue& Message : Inbox["m_messageObjects"].AsArray()) {
+        if (Message["server_data"]["m_messageType"].AsString().starts_with("ArenaSeason")) Found.push_back(Message);
+    }
+    return Found;
+}
+
+int64 Medals(FTestPlayer& Someone) {
+    return Someone.FetchProfile()["collection"]["currencies"]["ArenaCurrency"].AsInteger();
+}
+
+/// The amount of each reward that a message lists.
+std::vector<int64> Amounts(const FJsonValue& Message, const char* Rewards = "m_unclaimedRewards") {
+    std::vector<int64> Listed;
+    for (const FJsonValue& Reward : Message["server_data"][Rewards].AsArray())
+        Listed.push_back(Reward["CurrencyReward"]["Amount"].AsInteger());
+    return Listed;
+}
+
+// The clock stands at noon on a Saturday. Made-up teams are rated 910 to 1350, forty apart: a rating of 1300 is third,
+// and the tiers pay 200, 150, 100 and 50 medals a day to the ranks 1, 3, 10 and 1000.
+TEST_F(Arena, EachDayEndedInTheSeasonSendsTheRewardOfTheTierItEndedInOnceAndItsClaimPaysOnce) {
+    const FString Season = Visit()["participant"]["data"]["arenaSeasonID"].AsString();
+    const auto SetRating = [&](const FString& AccountId, int64 Rating) {
+        Backend.Transact(AccountId, [&](FCall& Call) {
+            Call.Document("arena")["participants"][Season]["data"]["arenaRating"] = Rating;
+        });
+    };
+    SetRating(Player.GetAccountId(), 1300);
+    FTestPlayer Rival(Backend.GetUrl());
+    Rival.SignIn("device-2");
+    Rival.Invoke("get_arena_mode_data");
+    SetRating(Rival.GetAccountId(), 1295);
+    EXPECT_TRUE(RewardMessages(Player).empty()) << "the day has not ended";
+
+    // After midnight the rival wins before the player calls again, and climbs above them.
+    Backend.AdvanceClock(FTimespan::FromHours(12) + FTimespan::FromMinutes(1));
+    const FString Opponent =
+        Rival.Invoke("get_arena_mode_data")["matchedOpponents"].AsArray().at(0)["AccountID"].AsString();
+    ASSERT_TRUE(Rival.Invoke("start_arena_battle", {{"opponentAccountID", Opponent}}).IsOk());
+    ASSERT_TRUE(Rival.Invoke("complete_arena_battle", {{"matchSummary", FJsonObject{{"bPlayerWon", true}}}}).IsOk());
+    ASSERT_GT(Rival.Invoke("get_arena_mode_data")["participant"]["data"]["arenaRating"].AsInteger(), 1300);
+
+    const FJsonArray Sent = RewardMessages(Player);
+    ASSERT_EQ(Sent.size(), 1u);
+    const FJsonValue& Daily = Sent.at(0)["server_data"];
+    EXPECT_EQ(Daily["m_messageType"].AsString(), "ArenaSeasonDailyRewardMessage");
+    EXPECT_EQ(Daily["m_arenaSeasonTemplateUniqueKey"].AsString(), "StandardSeason");
+    EXPECT_EQ(Daily["m_startAt"].AsString(), "2030-06-16T00:00:00.000Z");
+    EXPECT_EQ(Amounts(Sent.at(0)), std::vector<int64>{150}) << "third at the day's end, whatever came after";
+    EXPECT_EQ(Amounts(RewardMessages(Rival).at(0)), std::vector<int64>{100}) << "and the rival fourth";
+
+    const int64 Before = Medals(Player);
+    const FString Id = Sent.at(0)["id"].AsString();
+    const FTestReply Claimed = Player.Invoke("message_action_accept", {{"messageId", Id}});
+    EXPECT_EQ(Player.Invoke("message_action_accept", {{"messageId", Id}})["m_claimedRewards"],
+              Claimed["m_claimedRewards"])
+        << "a claim sent again";
+    EXPECT_EQ(Medals(Player), Before + 150);
+    EXPECT_TRUE(Claimed["m_messageObject"]["server_data"]["m_wasAccepted"].AsBool());
+    EXPECT_EQ(Amounts(Claimed["m_messageObject"], "m_claimedRewards"), std::vector<int64>{150});
+
+    // However often and in whatever order the days are asked for, each is paid once.
+    Backend.AdvanceClock(FTimespan::FromHours(2));
+    EXPECT_EQ(RewardMessages(Player).size(), 1u);
+    Backend.AdvanceClock(-FTimespan::FromHours(4));
+    EXPECT_TRUE(RewardMessages(Player).empty()) << "a clock set back to before the day's end";
+    Backend.AdvanceClock(FTimespan::FromDays(1) + FTimespan::FromHours(4));
+    const FJsonArray Later = RewardMessages(Player);
+    ASSERT_EQ(Later.size(), 2u);
+    EXPECT_EQ(Later.at(1)["server_data"]["m_startAt"].AsString(), "2030-06-17T00:00:00.000Z");
+    EXPECT_EQ(Amounts(Later.at(1)), std::vector<int64>{100}) << "fourth behind the rival";
+    EXPECT_EQ(Medals(Player), Before + 150);
+}
+
+// After an absence the last week's days are paid, and the end of the season the player was in; the next season
+// begins when the last ends, and is entered anew.
+TEST_F(Arena, AfterAnAbsenceTheLastWeeksDaysAndTheSeasonsEndArePaidAndTheNextSeasonBegins) {
+    const FJsonValue First = Visit()["participant"];
+    Backend.AdvanceClock(FTimespan::FromDays(20));
+    const FJsonArray Week = RewardMessages(Player);
+    ASSERT_EQ(Week.size(), 7u);
+    EXPECT_EQ(Week.front()["server_data"]["m_startAt"].AsString(), "2030-06-29T00:00:00.000Z");
+    EXPECT_EQ(Week.back()["server_data"]["m_startAt"].AsString(), "2030-07-05T00:00:00.000Z");
+    for (const FJsonValue& Day : Week) EXPECT_EQ(Amounts(Day), std::vector<int64>{100});
+
+    // The season ends on 8 July, 23 days after the first visit.
+    Backend.AdvanceClock(FTimespan::FromDays(10));
+    const FJsonArray Sent = RewardMessages(Player);
+    ASSERT_EQ(Sent.size(), 1u) << "the days' messages ended a week after each";
+    const FJsonValue& End = Sent.at(0)["server_data"];
+    EXPECT_EQ(End["m_messageType"].AsString(), "ArenaSeasonEndMessage");
+    EXPECT_EQ(End["m_startAt"].AsString(), "2030-07-08T00:00:00.000Z");
+    EXPECT_EQ(Amounts(Sent.at(0)), (std::vector<int64>{1000, 150}));
+    const int64 Gems = this->Gems();
+    ASSERT_TRUE(Player.Invoke("message_action_accept", {{"messageId", Sent.at(0)["id"]}}).IsOk());
+    EXPECT_EQ(this->Gems(), Gems + 150);
+
+    const FTestReply Next = Visit();
+    EXPECT_NE(Next["participant"]["data"]["arenaSeasonID"], First["data"]["arenaSeasonID"]);
+    EXPECT_TRUE(Next["firstTimeInArenaMode"].AsBool());
+    EXPECT_EQ(Next["participant"]["data"]["arenaRating"].AsInteger(), 1000);
+    // Five weeks later the first season's message has ended, and the second's waits.
+    Backend.AdvanceClock(FTimespan::FromDays(35));
+    const FJsonArray Later = RewardMessages(Player);
+    ASSERT_EQ(Later.size(), 1u);
+    EXPECT_EQ(Later.at(0)["server_data"]["m_startAt"].AsString(), "2030-08-05T00:00:00.000Z");
+}
+
 }  // namespace

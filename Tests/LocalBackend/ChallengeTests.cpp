@@ -10,7 +10,7 @@ protected:
         const FTestReply Data = Player.Invoke("get_online_game_data");
         const FJsonValue& Challenges = Data["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Challenges"];
         Running = Challenges.AsArray().at(0)["id"].AsString();
-        Over = Challenges.AsArray().at(1)["id"].AsString();
+        Next = Challenges.AsArray().at(1)["id"].AsString();
     }
 
     FTestReply Create(const FString& Id = {}, const char* Template = "MorvathTrial") {
@@ -60,7 +60,8 @@ protected:
         return FindRecord(Profile["achievements"], "Achievement", "CompleteChallengeBattle")["Count"].AsInteger();
     }
 
-    FString Running, Over;
+    /// The event that runs now, and the one after it.
+    FString Running, Next;
 };
 
 TEST_F(Challenge, IsEnteredOnceAndOnlyWhileItRuns) {
@@ -71,7 +72,8 @@ TEST_F(Challenge, IsEnteredOnceAndOnlyWhileItRuns) {
         const char* What;
         FString Id;
         const char* Template;
-    } Refused[] = {{"over", Over, "MorvathTrial"}, {"unknown", "0123", "MorvathTrial"}, {"other template", "", "X"}};
+    } Refused[] = {
+        {"not begun", Next, "MorvathTrial"}, {"unknown", "0123", "MorvathTrial"}, {"other template", "", "X"}};
     for (const auto& Case : Refused) EXPECT_FALSE(Create(Case.Id, Case.Template).IsOk()) << Case.What;
 
     const FTestReply Created = Create();
@@ -80,6 +82,30 @@ TEST_F(Challenge, IsEnteredOnceAndOnlyWhileItRuns) {
     const FJsonValue& Runs = Created["challengeProgressionDatas"].AsArray().at(0)["perDifficultyProgressionDatas"];
     EXPECT_EQ(Runs.AsArray().size(), 3u);
     EXPECT_EQ(Runs.AsArray().at(2)["completionsAvailable"].AsInteger(), 2);
+}
+
+// An event ends on the date that the game counts down to; the next one begins then, and is entered anew.
+TEST_F(Challenge, EndsOnItsDateAndTheNextIsEnteredAnew) {
+    Create();
+    ASSERT_TRUE(Play(0).IsOk());
+    const FJsonValue Events =
+        Player.Invoke("get_online_game_data")["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Challenges"];
+    const auto DateOf = [&](size_t Place, const char* Key) {
+        return FDateTime::ParseIso8601(Events.AsArray().at(Place)["server_data"][Key].AsString()).value();
+    };
+    const FDateTime End = DateOf(0, "end_date");
+    EXPECT_EQ(DateOf(1, "start_date"), End);
+
+    Backend.AdvanceClock(End - Backend.Now() - FTimespan::FromMinutes(1));
+    EXPECT_EQ(Run()["currentBattleIndex"].AsInteger(), 1) << "the event runs to its end";
+    Backend.AdvanceClock(FTimespan::FromMinutes(2));
+    EXPECT_FALSE(Play(1).IsOk()) << "it is over";
+    const FTestReply Entered = Create(Next);
+    ASSERT_TRUE(Entered.IsOk());
+    const FJsonArray& Records = Entered["challengeProgressionDatas"].AsArray();
+    ASSERT_EQ(Records.size(), 1u) << "the past event's record is gone";
+    EXPECT_EQ(Records.at(0)["challengeID"].AsString(), Next);
+    EXPECT_EQ(Records.at(0)["perDifficultyProgressionDatas"].AsArray().at(0)["currentBattleIndex"].AsInteger(), 0);
 }
 
 TEST_F(Challenge, BattlesGoInOrderAndTheLastCompletesTheRun) {
@@ -146,7 +172,7 @@ TEST_F(Challenge, ACallThatBreaksARuleIsRefusedAndChangesNothing) {
     const FJsonObject Summary{{"bPlayerWon", true}};
     ExpectEachRefused(
         {
-            {"challenge over", "start_challenge_battle", With(Battle(0), "challengeID", Over)},
+            {"challenge not begun", "start_challenge_battle", With(Battle(0), "challengeID", Next)},
             {"unknown challenge", "start_challenge_battle", With(Battle(0), "challengeID", "0123")},
             {"no such difficulty", "start_challenge_battle", Battle(0, 3)},
             {"heroic locked", "start_challenge_battle", Battle(0, 1)},

@@ -239,10 +239,36 @@ TEST_F(Store, RealMoneyPaysForATransactionThatThePlatformIssuedForThatProductOnc
 
     // Money is taken whatever the store says now: what was paid is granted when the item has sold out or is off.
     Receipts.Issue("t-offer", "talvorn.weekendoffer");
-    Arrange([](FCall& Call) { Call.Document("store")["stock"]["WeekendOffer"] = FJsonObject{{"left", 0}}; });
+    Arrange([](FCall& Call) {
+        Call.Document("store")["stock"]["WeekendOffer"] = FJsonObject{{"left", 0}, {"day", Call.Now.ToIso8601()}};
+    });
     Backend.EditData("Environment",
                      [](FJsonValue& Environment) { Environment.EditObject().Set("DisableAllStores", true); });
     EXPECT_EQ(Complete(Item("WeekendOffer", false, "t-offer"))["Result"].AsInteger(), Success);
+}
+
+// The clock starts on a Saturday. The weekend's offer is on sale on Saturday and Sunday, UTC, and sold once each
+// weekend; between weekends the store shows the next one's dates.
+TEST_F(Store, TheWeekendOfferIsOnSaleEachWeekendOnceAndOnlyThen) {
+    Receipts.Issue("t-first", "talvorn.weekendoffer");
+    Receipts.Issue("t-next", "talvorn.weekendoffer");
+    const std::map<int32, const char*> Bought = {{0, "t-first"}, {7, "t-next"}};
+    std::vector<int32> DaysOnSale;
+    for (int32 Day = 0; Day < 14; ++Day) {
+        const FJsonValue Stores = Player.Invoke("refresh_stores", {{"force_refresh", false}})["UpdatedStoreItems"];
+        const FJsonValue& Offer = Find(Stores["MainStoreItems"], "WeekendOffer");
+        const FDateTime Now = Backend.Now();
+        if (FDateTime::ParseIso8601(Offer["EnabledStartTime"].AsString()) < Now &&
+            Now < FDateTime::ParseIso8601(Offer["EnabledEndTime"].AsString())) {
+            DaysOnSale.push_back(Day);
+        }
+        if (const auto Purchase = Bought.find(Day); Purchase != Bought.end()) {
+            EXPECT_EQ(Buy(Item("WeekendOffer", false, Purchase->second)), Success) << "day " << Day;
+        }
+        EXPECT_EQ(Begin(Item("WeekendOffer")), Disabled) << "day " << Day;
+        Backend.AdvanceClock(FTimespan::FromDays(1));
+    }
+    EXPECT_EQ(DaysOnSale, (std::vector<int32>{0, 1, 7, 8}));
 }
 
 TEST(StandaloneStore, GrantsNothingForRealMoneyWithoutAReceiptCheck) {

@@ -1,8 +1,7 @@
--- The challenge events: one running now, and one that is over. Each plays a template of ChallengeTemplates.
+-- The challenge events: a fortnight each, one after the other from Monday to Monday (GameData.Cycles), each a template
+-- of ChallengeTemplates. The running one comes first, which the game features, then the next; each is an event of its
+-- own, entered anew.
 
 local modes = require "GameData.Modes"
 
-return {
-  modes.Event("EmberTrial", -2, 12, { challenge_template_unique_key = "MorvathTrial" }),
-  modes.Event("FrostTrial", -30, -16, { challenge_template_unique_key = "MorvathTrial" }),
-}
+return modes.Runs("MorvathTrial", 14, { 0, 1 }, { challenge_template_unique_key = "MorvathTrial" })

@@ -1,5 +1,6 @@
 -- What the modes beside the campaign share: their battles, and the dates of their events.
 
+local cycles = require "GameData.Cycles"
 local make = require "GameData.Make"
 
 local modes = {}
@@ -46,6 +47,20 @@ end
 function modes.Event(key, from, to, serverData)
   serverData.start_date, serverData.end_date = Today(from), Today(to)
   return { unique_key = key, server_data = serverData }
+end
+
+--- The runs of an event that comes round every `length` days, one after the other, at those places from the one under
+--- way (1 is the next, -1 the last): each a record of its own, keyed `name` and its number.
+function modes.Runs(name, length, places, serverData)
+  local number, from = cycles.Run(length)
+  local runs = {}
+  for _, place in ipairs(places) do
+    local fields = {}
+    for field, value in pairs(serverData) do fields[field] = value end
+    local starts = from + place * length
+    runs[#runs + 1] = modes.Event(("%s%d"):format(name, number + place), starts, starts + length, fields)
+  end
+  return runs
 end
 
 --- Each day's resource mission from Monday on, and what a win of its difficulty (1 to 8) pays.

@@ -1,5 +1,6 @@
 -- What the stores sell. Each player has their own stock of an item, which comes back every day unless it is an offer.
 
+local cycles = require "GameData.Cycles"
 local make = require "GameData.Make"
 
 local function item(kind, key, sort, price, fields)
@@ -41,6 +42,7 @@ local function chest(key, sort, price, fields)
   return item("StoreChestData", key, sort, price, fields)
 end
 
+-- An offer on sale from `starts` to `ends`, in days from today. Its stock comes back with each run of it.
 local function offer(key, sort, price, starts, ends, look_name)
   return item("StoreSpecialOfferData", key, sort, price, {
     LootTableName = key,
@@ -52,6 +54,10 @@ local function offer(key, sort, price, starts, ends, look_name)
     MaxStoreInventoryNum = 1,
   })
 end
+
+-- The starter offer runs a fortnight at a time, from Monday to Monday; the weekend's on Saturday and Sunday, UTC.
+local _, starter, starterEnds = cycles.Run(14)
+local saturday, monday = cycles.Weekend()
 
 return {
   -- The free chest, once every four hours.
@@ -82,8 +88,8 @@ return {
   item("StoreCharacterShardData", "VelmarrShards", 24, make.Price("HardCurrency", 150),
     { CharacterName = "Velmarr_A", ShardQuantity = 10, StoreInventoryNum = 3, MaxStoreInventoryNum = 3 }),
 
-  offer("StarterOffer", 30, make.Price("HardCurrency", 80), -1, 14, "StarterBundle"),
-  offer("WeekendOffer", 31, forMoney("talvorn.weekendoffer", true), 0, 3, "WeekendOffer"),
+  offer("StarterOffer", 30, make.Price("HardCurrency", 80), starter, starterEnds, "StarterBundle"),
+  offer("WeekendOffer", 31, forMoney("talvorn.weekendoffer", true), saturday, monday, "WeekendOffer"),
 
   item("StoreGearData", "ArenaBlade", 1, make.Price("ArenaCurrency", 500),
     { StoreOwner = "MP", GearName = "Amarael_A_Arms_Epic", StoreInventoryNum = 1, MaxStoreInventoryNum = 1 }),

@@ -32,6 +32,17 @@ int Today(lua_State* L) {
     return 1;
 }
 
+/// DaysSince(date): the days from the midnight UTC of an ISO 8601 date to today's, below 0 before it. Upvalue: today's
+/// ticks.
+int DaysSince(lua_State* L) {
+    const FDateTime Midnight(lua_tointeger(L, lua_upvalueindex(1)));
+    const std::optional<FDateTime> Origin = FDateTime::ParseIso8601(luaL_checkstring(L, 1));
+    if (!Origin) return luaL_argerror(L, 1, "not an ISO 8601 date");
+    // Two midnights lie whole days apart.
+    lua_pushinteger(L, (Midnight - Origin->GetDate()).GetTicks() / FTimespan::TicksPerDay);
+    return 1;
+}
+
 /// Map(table): marks it as a map, which an empty table or one with numbers for keys would not be taken for.
 int MarkAsMap(lua_State* L) {
     luaL_checktype(L, 1, LUA_TTABLE);
@@ -162,6 +173,10 @@ void FSampleData::OpenLua() {
     lua_pushinteger(L, m_Today.GetTicks());
     lua_pushcclosure(L, Today, 1);
     lua_setglobal(L, "Today");
+
+    lua_pushinteger(L, m_Today.GetTicks());
+    lua_pushcclosure(L, DaysSince, 1);
+    lua_setglobal(L, "DaysSince");
 
     luaL_newmetatable(L, MapMarker);
     lua_pop(L, 1);

@@ -10,6 +10,7 @@
 #include "Frame/Credentials.h"
 #include "Frame/Routes.h"
 #include "Frame/Secrets.h"
+#include "Rules/ArenaRewards.h"
 #include "orvex/BinaryValueCodec.h"
 
 namespace {
@@ -175,6 +176,8 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
     const bool bIsFunction = Request.Path.starts_with(FunctionPrefix) && !AccountId.empty();
     const FString Fingerprint = bIsFunction ? Request.Path + WriteJson(Arguments) : FString();
     Call.bRepeatsLastCall = bIsFunction && m_LastCalls[AccountId] == Fingerprint;
+    // The first call of a UTC day hears of the arena's rewards that it ended.
+    if (bIsFunction) DeliverArenaRewards(Call);
     const FString RequestId = GetHeader(Request.Headers, RequestIdHeader).substr(0, MaxRequestIdLength);
     FJsonValue Reply =
         bIsFunction && !RequestId.empty() ? ServeOnce(Call, Match, RequestId) : Match.Route->Handler(Call);

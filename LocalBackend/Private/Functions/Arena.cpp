@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "Resources/Records.h"
+#include "Rules/Arena.h"
 #include "Rules/Fighters.h"
 #include "Rules/GameRecords.h"
 #include "Rules/Loot.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int64 StartingRating = 1000;
 /// What the pre-fight menu shows on the arena's Fight: a fight of a running season costs one account energy, beside a
 /// pip of each fighter.
 constexpr int64 FightEnergy = 1;
@@ -26,27 +26,10 @@ const FJsonValue& Tuning(FCall& Call) {
     return Call.Data("GameData.Global")["ArenaData"];
 }
 
-const FJsonValue& Bots(FCall& Call) {
-    return Call.Data("ArenaBots");
-}
-
-FDateTime DateOf(const FJsonValue& Text) {
-    return FDateTime::ParseIso8601(Text.AsString()).value_or(FDateTime());
-}
-
 /// The id of the season that is running; empty between seasons.
 FString CurrentSeasonId(FCall& Call) {
-    for (const FJsonValue& Season : Call.Data("GameData.ArenaSeasons").AsArray()) {
-        const FJsonValue& Dates = Season["server_data"];
-        if (DateOf(Dates["start_date"]) <= Call.Now && Call.Now < DateOf(Dates["end_date"])) {
-            return GetRecordId(Call, "m_ArenaSeasons", Season);
-        }
-    }
-    return {};
-}
-
-FDocument Arena(FCall& Call) {
-    return Call.Document("arena");
+    const std::optional<FArenaSeason> Season = FindCurrentArenaSeason(Call);
+    return Season ? Season->Id : FString();
 }
 
 /// Pips come back all at once, a day after they were last reset.
@@ -60,73 +43,8 @@ void RenewPips(FCall& Call) {
     }
 }
 
-/// The player's standing in the season, made at their first visit.
-FDocument Participant(FCall& Call, const FString& SeasonId) {
-    FDocument Record = Arena(Call)["participants"][SeasonId];
-    if (!Record.Exists()) {
-        Record = FJsonObject{{"id", NewId()},
-                             {"unique_key", ""},
-                             {"owner_id", Call.GetAccountId()},
-                             {"created_at", Call.Now.ToIso8601()},
-                             {"data", FJsonObject{{"arenaSeasonID", SeasonId},
-                                                  {"segmentID", Call.Profile()["arenaSegmentID"].Text()},
-                                                  {"rewardsClaimed", false},
-                                                  {"arenaRating", StartingRating}}}};
-    }
-    return Record;
-}
-
-/// A row of a season's standings: a made-up team or a player.
-struct FStanding {
-    FJsonObject Participant;
-    FJsonObject OwnerProfile;
-    int64 Rating = 0;
-};
-
-FJsonObject BotParticipant(const FString& SeasonId, const FJsonValue& Bot) {
-    return {{"id", fmt::format("{}{}", SeasonId.substr(0, 12), Bot["AccountID"].AsString().substr(12))},
-            {"unique_key", ""},
-            {"owner_id", Bot["AccountID"]},
-            {"data", FJsonObject{{"arenaSeasonID", SeasonId},
-                                 {"segmentID", ""},
-                                 {"rewardsClaimed", false},
-                                 {"arenaRating", Bot["Rating"]}}}};
-}
-
-FJsonObject BotProfile(const FJsonValue& Bot) {
-    FJsonArray Team;
-    for (const FJsonValue& Character : Bot["Characters"].AsArray()) Team.push_back(Character["ID"]);
-    return {{"account_id", Bot["AccountID"]},
-            {"data", FJsonObject{{"displayName", Bot["DisplayName"]}}},
-            {"server_data", FJsonObject{{"avatar", Bot["AvatarName"]},
-                                        {"teamSets", FJsonObject{{"Multiplayer", Team}}},
-                                        {"arenaTeamThreatLevel", Bot["TeamThreatLevel"]}}}};
-}
-
-/// Everybody in a season and segment, the best first.
-std::vector<FStanding> Standings(FCall& Call, const FString& SeasonId, const FString& SegmentId) {
-    std::vector<FStanding> Rows;
-    if (SegmentId.empty()) {
-        for (const FJsonValue& Bot : Bots(Call).AsArray()) {
-            Rows.push_back({BotParticipant(SeasonId, Bot), BotProfile(Bot), Bot["Rating"].AsInteger()});
-        }
-    }
-    for (const FString& AccountId : Call.GetAllAccountIds()) {
-        const FJsonValue& Record = Call.DocumentOf(AccountId, "arena")["participants"][SeasonId];
-        if (Record.IsNull() || Record["data"]["segmentID"].AsString() != SegmentId) continue;
-        Rows.push_back(
-            {Record.AsObject(), FullProfileRecord(Call, AccountId), Record["data"]["arenaRating"].AsInteger()});
-    }
-    std::ranges::stable_sort(Rows, std::greater(), &FStanding::Rating);
-    return Rows;
-}
-
-int64 RankOf(const std::vector<FStanding>& Rows, int64 Rating) {
-    return 1 + std::ranges::count_if(Rows, [&](const FStanding& Row) { return Row.Rating > Rating; });
-}
-
 const FJsonValue& FindBot(FCall& Call, std::string_view AccountId) {
-    return FindRecord(Bots(Call), "AccountID", AccountId);
+    return FindRecord(ArenaBots(Call), "AccountID", AccountId);
 }
 
 /// What the game is shown of a made-up team.
@@ -138,7 +56,7 @@ FJsonObject DescribeOpponent(const FJsonValue& Bot) {
 
 FJsonArray OfferedOpponents(FCall& Call) {
     FJsonArray Offer;
-    for (const FDocument& Id : Arena(Call)["opponents"].Children())
+    for (const FDocument& Id : ArenaRecords(Call)["opponents"].Children())
         Offer.push_back(DescribeOpponent(FindBot(Call, Id.Text())));
     return Offer;
 }
@@ -150,7 +68,7 @@ FJsonArray GetArenaTeam(FCall& Call) {
 /// Three different teams near the strength of the player's arena team, by the dice.
 void Reroll(FCall& Call) {
     std::vector<int64> Threats;
-    for (const FJsonValue& Bot : Bots(Call).AsArray()) {
+    for (const FJsonValue& Bot : ArenaBots(Call).AsArray()) {
         std::vector<int64> Fighters;
         for (const FJsonValue& Character : Bot["Characters"].AsArray()) {
             Fighters.push_back(EstimateFighterThreat(Call, Character["ID"].AsString(), Character));
@@ -160,9 +78,9 @@ void Reroll(FCall& Call) {
     FJsonArray Offer;
     const int64 Threat = EstimatePlayerTeamThreat(Call, GetArenaTeam(Call));
     for (const size_t Place : PickOpponents(Call, Threat, Threats, OpponentsOnOffer)) {
-        Offer.push_back(ElementAt(Bots(Call), int64(Place))["AccountID"]);
+        Offer.push_back(ElementAt(ArenaBots(Call), int64(Place))["AccountID"]);
     }
-    Arena(Call)["opponents"] = Offer;
+    ArenaRecords(Call)["opponents"] = Offer;
     Call.Profile()["arenaOpponentsNeedRefresh"] = false;
 }
 
@@ -212,10 +130,10 @@ SERVER_FUNCTION(get_arena_mode_data) {
                 {"matchedOpponents", FJsonArray()},
                 {"playerProfile", Call.ProfileRecord()}};
     }
-    const bool bFirstTime = !Arena(Call)["participants"][SeasonId].Exists();
-    const FDocument Player = Participant(Call, SeasonId);
-    if (!Arena(Call)["opponents"].Exists()) Reroll(Call);
-    const std::vector<FStanding> Rows = Standings(Call, SeasonId, Player["data"]["segmentID"].Text());
+    const bool bFirstTime = !ArenaRecords(Call)["participants"][SeasonId].Exists();
+    const FDocument Player = EnterSeason(Call, SeasonId);
+    if (!ArenaRecords(Call)["opponents"].Exists()) Reroll(Call);
+    const std::vector<FStanding> Rows = GetStandings(Call, SeasonId, Player["data"]["segmentID"].Text());
     return {{"participant", Player.Get()},
             {"seasonRank", RankOf(Rows, Player["data"]["arenaRating"].Int())},
             {"matchedOpponents", OfferedOpponents(Call)},
@@ -233,9 +151,9 @@ SERVER_FUNCTION(start_arena_battle) {
     const FString SeasonId = RequireSeason(Call);
     RenewPips(Call);
     const FString& OpponentId = Call.Args["opponentAccountID"].Text();
-    RequireFound(Arena(Call)["opponents"].Contains(OpponentId), "That team is not on offer.");
+    RequireFound(ArenaRecords(Call)["opponents"].Contains(OpponentId), "That team is not on offer.");
 
-    FDocument Match = Arena(Call)["match"];
+    FDocument Match = ArenaRecords(Call)["match"];
     const FJsonArray Team = GetArenaTeam(Call);
     // A start that is sent again, before its report, has taken its pips and energy already.
     if (Match["opponent"].Text() != OpponentId || Match["result"].Exists()) {
@@ -245,7 +163,7 @@ SERVER_FUNCTION(start_arena_battle) {
             Pips -= 1;
         }
         Spend(Call, "AccountEnergy", FightEnergy);
-        Participant(Call, SeasonId);
+        EnterSeason(Call, SeasonId);
         Match = FJsonObject{{"opponent", OpponentId},
                             {"season", SeasonId},
                             {"map", Call.Dice.Pick(Tuning(Call)["PossibleMaps"].AsArray())}};
@@ -257,19 +175,19 @@ SERVER_FUNCTION(start_arena_battle) {
 }
 
 SERVER_FUNCTION(complete_arena_battle) {
-    FDocument Match = Arena(Call)["match"];
+    FDocument Match = ArenaRecords(Call)["match"];
     Require(Match["opponent"].Exists(), "No arena fight was started.");
-    const FDocument Player = Participant(Call, Match["season"].Text());
+    const FDocument Player = EnterSeason(Call, Match["season"].Text());
 
     if (!Match["result"].Exists()) {
         const FJsonValue& Bucket = BucketOf(Call, FindBot(Call, Match["opponent"].Text()));
         const int64 Award = Bucket["ArenaRatingAward"].AsInteger();
-        FDocument Rating = Player["data"]["arenaRating"];
+        const int64 Rating = Player["data"]["arenaRating"].Int();
         if (Call.Args["matchSummary"]["bPlayerWon"].Bool()) {
-            Rating += Award;
+            SetArenaRating(Call, Match["season"].Text(), Rating + Award);
             AddAccountXP(Call, Bucket["XPAward"].AsInteger());
         } else {
-            Rating = std::max<int64>(0, Rating.Int() - Award / 2);
+            SetArenaRating(Call, Match["season"].Text(), std::max<int64>(0, Rating - Award / 2));
         }
         Call.Profile()["arenaOpponentsNeedRefresh"] = true;
         Match["result"] = true;
@@ -298,7 +216,7 @@ RESOURCE(arena_season_leaderboard, "GET /objects/types/{type}/leaderboards/{boar
                  "There is no such leaderboard.");
     const FString SeasonId = Call.Args["group.arenaSeasonID"].TextOr("");
     const int64 Count = Call.Args["count"].IntOr(25, 1, 1000);
-    const std::vector<FStanding> Rows = Standings(Call, SeasonId, Call.Args["group.segmentID"].TextOr(""));
+    const std::vector<FStanding> Rows = GetStandings(Call, SeasonId, Call.Args["group.segmentID"].TextOr(""));
 
     FJsonArray Leaders;
     for (const FStanding& Row : Rows) {
@@ -319,21 +237,17 @@ RESOURCE(arena_season_leaderboard, "GET /objects/types/{type}/leaderboards/{boar
 
 /// Pays what a season's tier gives for a rank, as often as a developer asks, whatever the player's own standing.
 CHEAT_FUNCTION(claim_arena_rewards_cheat) {
-    const FJsonValue& Season =
-        FindByRecordId(Call, "m_ArenaSeasons", Call.Data("GameData.ArenaSeasons"), Call.Args["seasonID"].Text());
-    RequireFound(!Season.IsNull(), "There is no such arena season.");
+    const FString& SeasonId = Call.Args["seasonID"].Text();
+    const std::vector<FArenaSeason> Seasons = ListArenaSeasons(Call);
+    const auto Season = std::ranges::find(Seasons, SeasonId, &FArenaSeason::Id);
+    RequireFound(Season != Seasons.end(), "There is no such arena season.");
     const int64 Rank = Call.Args["rankOverride"].Int(1);
     const char* Rewards = Call.Args["type"].Enum({"SeasonEnd", "Daily"}) == "Daily" ? "dailyRewards" : "seasonRewards";
-    const FJsonValue& Template = FindRecord(Call.Data("GameData.ArenaSeasonTemplates"), "unique_key",
-                                            Season["server_data"]["arena_season_template_unique_key"].AsString());
+    const int64 Participants = std::ssize(GetStandings(Call, SeasonId, Call.Profile()["arenaSegmentID"].Text()));
 
-    // The best tier first: a rank earns the first tier that reaches down to it, and below them all nothing.
     FLoot Loot(Call);
-    for (const FJsonValue& Tier : Template["data"]["rankTiers"].AsArray()) {
-        if (Rank > Tier["minRank"].AsInteger()) continue;
-        for (const FJsonValue& Reward : Tier[Rewards].AsArray()) Loot.Grant(Reward);
-        break;
-    }
+    for (const FJsonValue& Reward : FindTier(FindSeasonTemplate(Call, *Season), Rank, Participants)[Rewards].AsArray())
+        Loot.Grant(Reward);
     return {{"rewardsReceipt", Loot.GetReceipt()}, {"playerProfile", Call.ProfileRecord()}};
 }
 
@@ -346,7 +260,7 @@ LIST_CHEAT_FUNCTION(get_opponents_for_threat_level) {
     if (!Call.Args["segmentID"].TextOr("").empty()) return Found;
 
     std::vector<const FJsonValue*> Nearest;
-    for (const FJsonValue& Bot : Bots(Call).AsArray()) Nearest.push_back(&Bot);
+    for (const FJsonValue& Bot : ArenaBots(Call).AsArray()) Nearest.push_back(&Bot);
     std::ranges::stable_sort(Nearest, std::less(), [Threat](const FJsonValue* Bot) {
         return std::abs((*Bot)["TeamThreatLevel"].AsInteger() - Threat);
     });

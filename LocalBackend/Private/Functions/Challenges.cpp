@@ -1,5 +1,7 @@
 // Challenge events: a template's battles in order, on each difficulty, a few completions a day and resets for sale.
 
+#include <set>
+
 #include "Rules/Battles.h"
 #include "Rules/Days.h"
 #include "Rules/GameRecords.h"
@@ -143,6 +145,12 @@ SERVER_FUNCTION(create_challenge_progression_data) {
                  "That challenge has another template.");
 
     if (!RecordOf(Call, Id).Exists()) {
+        // Each event is entered anew, so the records of those that the calendar has left behind go.
+        std::set<FString> Listed;
+        for (const FJsonValue& Event : Call.Data("GameData.Challenges").AsArray())
+            Listed.insert(GetRecordId(Call, ChallengeKind, Event));
+        Records(Call).RemoveIf(
+            [&](const FJsonValue& Record) { return !Listed.contains(Record["challengeID"].AsString()); });
         const FJsonObject Fresh{{"completionCount", 0},
                                 {"completionsAvailable", Tuning(Call)["CompletionsPerDay"].AsInteger()},
                                 {"resetsPurchased", 0},

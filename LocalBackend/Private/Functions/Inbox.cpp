@@ -1,5 +1,5 @@
-// The inbox: a message is viewed, accepted for its gift, or deleted. Each is done once, and a repeat is answered
-// as the first was.
+// The inbox: a message is viewed, accepted for its gift or its rewards, or deleted. Each is done once, and a repeat is
+// answered as the first was.
 
 #include "Rules/Inbox.h"
 #include "Rules/Loot.h"
@@ -40,9 +40,14 @@ SERVER_FUNCTION(message_action_accept) {
     if (!Message.State["accepted"].Bool()) {
         Require(Message.IsRunning(Call), "That message has ended.");
         FLoot Loot(Call);
-        Loot.GrantTable(Message.Definition["Gift"].AsString());
-        // A message of this kind shows one reward as claimed: the first.
-        Message.State["claimed"] = ElementAt(Loot.GetReceipt()["rewards"], 0);
+        if (Message.PaysItsRewards()) {
+            for (const FJsonValue& Reward : Message.Definition["Rewards"].AsArray()) Loot.Grant(Reward);
+            Message.State["claimed"] = Loot.GetReceipt()["rewards"];
+        } else {
+            Loot.GrantTable(Message.Definition["Gift"].AsString());
+            // A community message shows one reward as claimed: the first.
+            Message.State["claimed"] = ElementAt(Loot.GetReceipt()["rewards"], 0);
+        }
         Message.State["accepted"] = true;
         Message.State["viewed"] = true;
     }

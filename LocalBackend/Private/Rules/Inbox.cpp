@@ -1,6 +1,7 @@
 #include "Rules/Inbox.h"
 
 #include "Backend/Refusal.h"
+#include "Rules/ArenaRewards.h"
 #include "Rules/Player.h"
 
 namespace {
@@ -28,9 +29,11 @@ bool FMessage::IsRunning(const FCall& Call) const {
     return Start && End && *Start <= Call.Now && Call.Now < *End;
 }
 
+bool FMessage::PaysItsRewards() const {
+    return Definition["Rewards"].IsArray();
+}
+
 FJsonObject FMessage::GetRecord(FCall& Call) const {
-    const FString& Gift = Definition["Gift"].AsString();
-    const FJsonValue& Table = FindRecord(Call.Data("GameData.LootTables"), "uniqueKey", Gift);
     FJsonObject Fields{
         {"m_version", "1"},
         {"m_messageType", Definition["Type"].AsString().empty() ? "CommunityMessage" : Definition["Type"].AsString()},
@@ -43,9 +46,17 @@ FJsonObject FMessage::GetRecord(FCall& Call) const {
         {"m_wasViewed", State["viewed"].Bool()},
         {"m_wasAccepted", State["accepted"].Bool()},
         {"m_isDeleted", State["deleted"].Bool()},
-        {"m_broadcastMessageSlug", Definition["Slug"]},
-        {"m_lootTableUniqueKey", Table.IsNull() ? FString() : Gift},
-        {"m_lootTable", Table.IsNull() ? FJsonValue(FJsonObject()) : Table}};
+        {"m_broadcastMessageSlug", Definition["Slug"]}};
+    if (PaysItsRewards()) {
+        Fields.Set("m_arenaSeasonTemplateUniqueKey", Definition["Template"]);
+        Fields.Set("m_unclaimedRewards", Definition["Rewards"]);
+        Fields.Set("m_claimedRewards", State["claimed"].Get().IsArray() ? State["claimed"].Get() : FJsonArray());
+    } else {
+        const FString& Gift = Definition["Gift"].AsString();
+        const FJsonValue& Table = FindRecord(Call.Data("GameData.LootTables"), "uniqueKey", Gift);
+        Fields.Set("m_lootTableUniqueKey", Table.IsNull() ? FString() : Gift);
+        Fields.Set("m_lootTable", Table.IsNull() ? FJsonValue(FJsonObject()) : Table);
+    }
     return {{"object_type_slug", "player_message"},   {"created_at", State["createdAt"].Get()},
             {"updated_at", State["updatedAt"].Get()}, {"id", State["id"].Get()},
             {"owner_id", Call.GetAccountId()},        {"server_data", std::move(Fields)}};
@@ -53,10 +64,11 @@ FJsonObject FMessage::GetRecord(FCall& Call) const {
 
 FJsonArray ListInbox(FCall& Call) {
     FJsonArray Records;
-    for (const FJsonValue& Definition : AllMessages(Call)) {
-        const FMessage Message = MessageOf(Call, Definition);
+    const auto List = [&](const FMessage& Message) {
         if (Message.IsRunning(Call) && !Message.State["deleted"].Bool()) Records.push_back(Message.GetRecord(Call));
-    }
+    };
+    for (const FJsonValue& Definition : AllMessages(Call)) List(MessageOf(Call, Definition));
+    for (const FDocument& Sent : ArenaMessages(Call).Children()) List({Sent.Get(), Sent});
     return Records;
 }
 
@@ -65,5 +77,6 @@ FMessage FindMessage(FCall& Call, std::string_view Id) {
         const FDocument State = Call.Document("inbox")[Definition["Slug"].AsString()];
         if (State.Exists() && State["id"].Text() == Id) return {Definition, State};
     }
+    if (const FDocument Sent = ArenaMessages(Call).FindBy("id", Id); Sent.Exists()) return {Sent.Get(), Sent};
     Refuse("There is no such message.", EServerError::InvalidData, HttpStatus::NotFound);
 }

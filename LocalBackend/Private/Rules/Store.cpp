@@ -13,11 +13,15 @@ constexpr std::array StoreNames{"League", "Main", "MP", "Tutorial"};
 
 FDocument StockOf(FCall& Call, const FJsonValue& Item) {
     const FDocument Record = Call.Document("store")["stock"][Item["uniqueKey"].AsString()];
-    // An offer, or what the tutorial gives, is sold so often in all; anything else comes back each day.
-    const bool bRenews =
-        Item["__type"].AsString() != "StoreSpecialOfferData" && Item["StoreOwner"].AsString() != "Tutorial";
+    // What the tutorial gives is sold so often in all, and an offer so often in each of its runs, which come round
+    // again on the calendar; anything else comes back each day.
+    const bool bIsOffer = Item["__type"].AsString() == "StoreSpecialOfferData";
+    const bool bRenewsDaily = !bIsOffer && Item["StoreOwner"].AsString() != "Tutorial";
     const FDateTime Today = Call.Now.GetDate();
-    if (!Record.Exists() || (bRenews && Record["day"].Date() < Today)) {
+    const FDateTime RunStart =
+        FDateTime::ParseIso8601(Item["EnabledStartTime"].AsString()).value_or(FDateTime()).GetDate();
+    const bool bRenews = bRenewsDaily ? Record["day"].Date() < Today : bIsOffer && Record["day"].Date() < RunStart;
+    if (!Record.Exists() || bRenews) {
         Record["left"] = Item["StoreInventoryNum"].AsInteger(1);
         Record["day"] = Today;
     }
