@@ -66,6 +66,20 @@ function Menus.Once(name, action, what)
   assert(count_calls(name) == before + 1, ("%s was sent %d times"):format(name, count_calls(name) - before))
 end
 
+--- A finger laid on the widget, moved sideways by that many pixels in steps, and lifted.
+function Menus.Drag(path, pixels)
+  local x, y = tap_point(path)
+  assert(x, "nothing to drag on at " .. tostring(path))
+  touch(0, x, y, true)
+  for step = 1, 10 do
+    wait()
+    touch(0, x + pixels * step / 10, y, true)
+  end
+  wait()
+  touch(0, x + pixels, y, false)
+  wait(0.5)
+end
+
 --- Drags the scroll area sideways until the widget can be tapped.
 function Menus.ScrollTo(target, area)
   for _ = 1, 8 do
