@@ -68,8 +68,9 @@ press(Menus.WaitFor("RewardMenu").mFinishBtn.mBtn)
 Menus.WaitFor "MainStoreMenu"
 assert(currency "HardCurrency" == gems + 30, "the card pays its first day with its purchase")
 
--- The next day the game begins anew, and the daily login shows the card's payout after the day's reward.
-advance_clock "device midnight"
+-- The next day, past the device's midnight and UTC's, the game begins anew, and the daily login shows the card's payout
+-- after the day's reward.
+advance_clock("device midnight", "UTC midnight")
 press(popup("UGenericPopup").Button1)
 wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
 Menus.WaitFor "DailyLoginMenu"
