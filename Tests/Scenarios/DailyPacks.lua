@@ -6,18 +6,6 @@ local Menus = require "Lib.Menus"
 
 local function currency(kind) return game:GetPlayerProfile():GetCurrencyAmount(kind) end
 
-local function press(target)
-  wait_until(function() return tap_point(target) end, 10, tostring(target))
-  tap(target)
-end
-
-local function popup(class)
-  return wait_until(function()
-    local up = widget(class)
-    return up and up:GetBuildState() == "Ready" and up
-  end, 10, class)
-end
-
 --- The tile of a store item on the open tab.
 local function tile(store, key)
   return wait_until(function()
@@ -61,17 +49,17 @@ assert(currency "HardCurrency" == gems, "a claim without packs pays nothing")
 
 Menus.Tap "mStoreButton"
 local store = Menus.WaitFor "MainStoreMenu"
-press(widget("mMainStoreTabBar"):GetTabBtnByName("CreditsBtn").mBtn)
-press(tile(store, "MonthlyGems").mPriceTagBtn.mBtn)
-press(popup("UStorePopup").mPurchaseBtn.mBtn)
-press(Menus.WaitFor("RewardMenu").mFinishBtn.mBtn)
+Menus.Tap(widget("mMainStoreTabBar"):GetTabBtnByName("CreditsBtn").mBtn)
+Menus.Tap(tile(store, "MonthlyGems").mPriceTagBtn.mBtn)
+Menus.Tap(Menus.Popup("UStorePopup").mPurchaseBtn.mBtn)
+Menus.Tap(Menus.WaitFor("RewardMenu").mFinishBtn.mBtn)
 Menus.WaitFor "MainStoreMenu"
 assert(currency "HardCurrency" == gems + 30, "the card pays its first day with its purchase")
 
 -- The next day, past the device's midnight and UTC's, the game begins anew, and the daily login shows the card's payout
 -- after the day's reward.
 advance_clock("device midnight", "UTC midnight")
-press(popup("UGenericPopup").Button1)
+Menus.Tap(Menus.Popup("UGenericPopup").Button1)
 wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")
 Menus.WaitFor "DailyLoginMenu"
 Menus.TapUntil("mClaimBtn", function() return widget("mPage1Container"):GetChildrenCount() == 1 end, "the packs page")

@@ -33,6 +33,14 @@ function Menus.WaitFor(name)
   return wait_until(function() return Menus.Ready(name) end, 30, name)
 end
 
+--- The popup of that class once it takes touches.
+function Menus.Popup(class)
+  return wait_until(function()
+    local up = widget(class)
+    return up and up:GetBuildState() == "Ready" and up
+  end, 10, class)
+end
+
 --- Taps a widget as soon as it can be tapped.
 function Menus.Tap(path)
   wait_until(function() return tap_point(path) end, 30, path)
