@@ -288,6 +288,43 @@ TEST_F(AccountTest, ANameHoldsAJoinerOnlyWhereItChangesHowItsLettersAreDrawn) {
     EXPECT_EQ(Joined.GetError(), EServerError::DuplicateUsername) << WriteJson(Joined.Body);
 }
 
+// A joiner draws the letters around it otherwise, and is no letter itself: the marks on both sides of it rest on the
+// same letter, and a name of marks and joiners alone has none.
+TEST_F(AccountTest, AJoinerDoesNotEndALetterAndANameNeedsOne) {
+    const FString Virama = "\u094D";
+    const FString Joiner = "\u200D";
+    const FString TwoAccents = "\u0301\u0301";
+    const FString AccentsAndHalfForm = TwoAccents + Virama + Joiner;
+    const FString SevenHalfForms = [&] {
+        FString Name;
+        for (int Pair = 0; Pair < 7; ++Pair) Name += Virama + Joiner;
+        return Name;
+    }();
+    const struct {
+        const char* What;
+        FString Name;
+        const char* Refusal;
+    } Cases[] = {
+        {"eleven marks on one letter, three joiners among them",
+         "\u0915" + AccentsAndHalfForm + AccentsAndHalfForm + AccentsAndHalfForm + TwoAccents, "marks"},
+        {"four marks on one letter, a joiner among them", "\u0915" + AccentsAndHalfForm + "\u0301", "marks"},
+        {"seven half forms of no letter", SevenHalfForms, "marks"},
+        {"one half form of no letter", Virama + Joiner, "letter"},
+        {"a conjunct shown by its half form", "\u0915" + Virama + Joiner + "\u0937", nullptr},
+        {"a conjunct whose second letter carries a vowel sign",
+         "\u0932\u0915" + Virama + Joiner + "\u0937\u094D\u092E\u0940", nullptr},
+        {"a Persian name with a non-joiner after a marked letter", "\u0628\u064E\u200C\u0628", nullptr},
+        {"a Persian name with a non-joiner", "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", nullptr},
+    };
+    for (const auto& Case : Cases) {
+        const FTestReply Reply = Player.Send("put", "/accounts/me/identity", FJsonObject{{"username", Case.Name}});
+        EXPECT_EQ(Reply.IsOk(), Case.Refusal == nullptr) << Case.What << ": " << WriteJson(Reply.Body);
+        if (Case.Refusal) {
+            EXPECT_THAT(Reply["msg"].AsString(), testing::HasSubstr(Case.Refusal)) << Case.What;
+        }
+    }
+}
+
 TEST_F(AccountTest, ABanEndsCallsAndSignIns) {
     Arrange([](FCall& Call) { Call.Document("account")["state"] = "banned"; });
     for (const FTestReply& Reply : {Player.Send("get", "/notifications"), Player.SignIn("device-1")}) {

@@ -60,7 +60,16 @@ TEST_F(Campaign, RefusesWhatIsLockedUnaffordableOrNeverStarted) {
     EXPECT_EQ(Held("SoftCurrency"), 2500);
 
     Play(Battle(1), true, 2);
-    EXPECT_FALSE(Player.Invoke("simulate_campaign_battle", Battle(1)).IsOk());
+    EXPECT_FALSE(Player.Invoke("simulate_campaign_battle", Battle(1)).IsOk()) << "won with two stars";
+    // Won with every star, but a battle that takes no keys.
+    Backend.EditData("GameData.Campaigns", [](FJsonValue& Mode) {
+        const FDocument First = FDocument(Mode)["Campaigns"][size_t{0}]["BattleList"][size_t{0}];
+        First["BattleData"]["AcceptsSimTickets"] = false;
+    });
+    Play(Battle(1));
+    const auto Read = [this] { return Player.Invoke("get_campaignmode_progression_data").Body; };
+    ExpectEachRefused({{"a battle that takes no keys", "simulate_campaign_battle", Battle(1)}}, Read);
+    EXPECT_EQ(Held("SimKey"), 5);
 
     Arrange([](FCall& Call) { Call.Profile()["energyData"]["lastKnownAmount"] = 3; });
     EXPECT_FALSE(Play(Battle(2)).IsOk());

@@ -92,6 +92,18 @@ const std::map<FString, FPrepare> Prepared = {
          Player.Invoke("on_login");
          return FJsonObject();
      }},
+    {"claim_timed_currency_pack_rewards",
+     [](FTestBackend& Backend, FTestPlayer& Player) {
+         // A monthly card bought yesterday, whose second day is today's.
+         Backend.Transact(Player.GetAccountId(), [](FCall& Call) {
+             const FDateTime Bought = Call.Today() - FTimespan::FromDays(1);
+             Call.Profile()["timedCurrencyPackRecords"] =
+                 FJsonArray{FJsonObject{{"itemID", "MonthlyGems"},
+                                        {"startDate", Bought.ToIso8601()},
+                                        {"expirationDate", (Bought + FTimespan::FromDays(30)).ToIso8601()}}};
+         });
+         return FJsonObject();
+     }},
     {"claim_daily_mission_rewards",
      [](auto&, auto&) {
          return Fixed({{"missionID", "Login"}});

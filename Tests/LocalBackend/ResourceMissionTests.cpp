@@ -137,6 +137,17 @@ TEST_F(ResourceMission, ACallThatBreaksARuleIsRefusedAndChangesNothing) {
     ExpectEachRefused({{"no attempts left", "start_resource_mission_battle", Battle(0)},
                        {"too poor for attempts", "purchase_resource_mission_retries", {{"dayOfTheWeek", Today}}}},
                       Read);
+
+    Refuel();
+    Arrange([this](FCall& Call) {
+        Call.Profile()["collection"]["currencies"]["SimKey"] = 5;
+        Call.Document("resource_missions")["resourceMissionProgressionDatas"][size_t(Today)]["numRetries"] = 3;
+    });
+    Backend.EditData("GameData.ResourceMissions", [this](FJsonValue& Missions) {
+        const FDocument Easiest = FDocument(Missions)["ResourceMissionDatas"][size_t(Today)]["BattleList"][size_t{0}];
+        Easiest["BattleData"]["AcceptsSimTickets"] = false;
+    });
+    ExpectEachRefused({{"won, but a battle that takes no keys", "simulate_resource_mission_battle", Battle(0)}}, Read);
 }
 
 TEST_F(ResourceMission, UsedUpAttemptsAreBoughtBackAtRisingPrices) {

@@ -282,27 +282,40 @@ TEST(StandaloneStore, GrantsNothingForRealMoneyWithoutAReceiptCheck) {
     EXPECT_EQ(Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger(), Gems);
 }
 
-TEST_F(Store, AMonthlyCardPaysAtTheFirstLoginOfEachDayUntilItRunsOut) {
-    const auto PaidAtLogin = [this] {
+// The login lists what the day's packs pay, and the daily login's claim pays it.
+TEST_F(Store, AMonthlyCardPaysOnceEachDayThatItsClaimIsMadeUntilItRunsOut) {
+    const auto Listed = [this] {
         const FJsonArray Payouts = Player.Invoke("on_login")["StoreResponse"]["TimedCurrencyCardRewards"].AsArray();
         return Payouts.empty() ? 0 : Payouts.at(0)["Rewards"].AsArray().at(0)["CurrencyReward"]["Amount"].AsInteger();
+    };
+    const auto Claimed = [this] {
+        const int64 Before = Held("HardCurrency");
+        const FTestReply Reply = Player.Invoke("claim_timed_currency_pack_rewards");
+        EXPECT_TRUE(Reply.IsOk()) << WriteJson(Reply.Body);
+        EXPECT_EQ(Reply["account_id"].AsString(), Player.GetAccountId()) << "the reply is the profile";
+        return Held("HardCurrency") - Before;
     };
     Receipts.Issue("card", "talvorn.monthlygems");
     Player.Invoke("on_login");
     EXPECT_EQ(Begin(Item("MonthlyGems")), Success);
     Complete(Item("MonthlyGems", false, "card"));
     EXPECT_EQ(Held("HardCurrency"), 130);
-    EXPECT_EQ(PaidAtLogin(), 0) << "the day of the purchase is paid by the purchase";
+    EXPECT_EQ(Listed(), 0) << "the day of the purchase is paid by the purchase";
+    EXPECT_EQ(Claimed(), 0);
 
     Backend.AdvanceClock(FTimespan::FromDays(1));
-    EXPECT_EQ(PaidAtLogin(), 30);
-    EXPECT_EQ(PaidAtLogin(), 0);
-    EXPECT_EQ(Held("HardCurrency"), 160);
+    EXPECT_EQ(Listed(), 30);
+    EXPECT_EQ(Listed(), 30) << "a login only lists it";
+    EXPECT_EQ(Held("HardCurrency"), 130);
+    EXPECT_EQ(Claimed(), 30);
+    EXPECT_EQ(Claimed(), 0) << "a claim sent again";
+    EXPECT_EQ(Listed(), 0) << "the day is claimed";
 
     Backend.AdvanceClock(FTimespan::FromDays(28));
-    EXPECT_EQ(PaidAtLogin(), 30);
+    EXPECT_EQ(Claimed(), 30) << "a claim before the day's login";
     Backend.AdvanceClock(FTimespan::FromDays(1));
-    EXPECT_EQ(PaidAtLogin(), 0) << "thirty days in all";
+    EXPECT_EQ(Listed(), 0) << "thirty days in all";
+    EXPECT_EQ(Claimed(), 0);
 }
 
 }  // namespace

@@ -1,25 +1,11 @@
 -- switches: -seed=3 -skiptutorials
 -- The frontend's scene: sliding along the campaign map by drags, the characters behind the pre-fight menu, and a chest
 -- from the store opening.
-local Fight = require "Lib.Fight"
+local Campaign = require "Lib.Campaign"
 local Menus = require "Lib.Menus"
 
 local function frontend() return actors("AFrontendGameMode")[1] end
 local function map_camera_x() return frontend():GetCampaignLevelScriptActor().MainCamera:GetActorLocation().X end
-
---- A finger laid on the widget, moved sideways by that many pixels in steps, and lifted.
-local function drag(path, pixels)
-  local x, y = tap_point(path)
-  assert(x, "nothing to drag on at " .. path)
-  touch(0, x, y, true)
-  for step = 1, 10 do
-    wait()
-    touch(0, x + pixels * step / 10, y, true)
-  end
-  wait()
-  touch(0, x + pixels, y, false)
-  wait(0.5)
-end
 
 local function open_pre_fight()
   Menus.WaitFor "CampaignMenu"
@@ -29,30 +15,13 @@ local function open_pre_fight()
   return Menus.WaitFor "PreFightMenu"
 end
 
---- Wins the next battle of the campaign quickly: each foe is left with a point of health.
-local function win_next_battle()
-  open_pre_fight()
-  Menus.Tap "FightButton"
-  Fight.Start()
-  local results = wait_until(function()
-    local foe = Fight.Foe()
-    if foe and foe.Health > 1 then foe:SetHealth(1) end
-    Fight.Tap()
-    return widget "UMatchResultsPopup"
-  end, 300, "the victory")
-  assert(results.Data.bWin, "the battle was lost")
-  wait(2)
-  Menus.Tap "ContinueButton"
-  Menus.WaitFor "CampaignMenu"
-end
-
 Menus.Boot()
 Menus.Tap "mCampaignButton"
 wait(1)
 screenshot("campaign_map_new")
 
 -- The map slides once its first ladder is won, and no further than its first and last ladders.
-for _ = 1, 3 do win_next_battle() end
+for _ = 1, 3 do Campaign.WinNext() end
 wait(1)
 local ladders = #frontend():GetCampaignLevelScriptActor().BattleLadderGroup.BattleLadders
 assert(ladders >= 2, "the first chapter has several ladders")
@@ -66,17 +35,17 @@ if tap_point "StartButton" then Menus.Tap "mBackBtn" end
 wait(1)
 screenshot("campaign_map")
 local before = map_camera_x()
-drag("mMapPad", -300)
+Menus.Drag("mMapPad", -300)
 local slid = map_camera_x()
 assert(slid ~= before, "a drag slides the map")
 screenshot("campaign_map_slid")
-drag("mMapPad", -20000)
+Menus.Drag("mMapPad", -20000)
 assert(map_camera_x() == first, ("a long drag stops at the first ladder (%.1f, not %.1f)"):format(map_camera_x(), first))
-drag("mMapPad", -300)
+Menus.Drag("mMapPad", -300)
 assert(map_camera_x() == first, "and stays there")
-drag("mMapPad", 20000)
+Menus.Drag("mMapPad", 20000)
 assert(map_camera_x() == last, ("the other way it stops at the last (%.1f, not %.1f)"):format(map_camera_x(), last))
-drag("mMapPad", -150)
+Menus.Drag("mMapPad", -150)
 assert(map_camera_x() > last and map_camera_x() < first, "and comes back between them")
 
 -- With the summary of any ladder's battle up, as a swipe on the summary or a drag on the map brings it, no battle node
@@ -111,7 +80,7 @@ end
 -- A drag on the map, short or long and either way, leaves no node under the summary.
 campaign:SetCurrentBattleLadderSpecificView(all_ladders[1], true)
 for _, pixels in ipairs { -40, -300, 300, 40 } do
-  drag("mMapPad", pixels)
+  Menus.Drag("mMapPad", pixels)
   expect_nodes_clear_of_panel(("after a drag of %d"):format(pixels))
   assert(campaign:GetCurrentMenuState() == "ERET_BattleSummaryView", "a drag closes the summary")
 end

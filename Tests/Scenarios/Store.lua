@@ -38,14 +38,6 @@ local function tile(key)
   error("no tile of " .. key)
 end
 
---- The popup of that class once it takes touches.
-local function popup(class)
-  return wait_until(function()
-    local up = widget(class)
-    return up and up:GetBuildState() == "Ready" and up
-  end, 10, class)
-end
-
 local function popup_gone(class)
   wait_until(function() return not widget(class) end, 10, "the popup to close")
 end
@@ -54,7 +46,7 @@ local function currency(kind) return game:GetPlayerProfile():GetCurrencyAmount(k
 
 --- Taps the confirm button of the store popup that is up, and waits for it to go.
 local function confirm(shot, real_money)
-  local up = popup "UStorePopup"
+  local up = Menus.Popup "UStorePopup"
   if shot then screenshot(shot) end
   if real_money then assert(up.Balance:GetVisibility() == "Collapsed", "real money has no balance to show") end
   press(up.mPurchaseBtn.mBtn)
@@ -180,7 +172,7 @@ rewards = collect "silver"
 expect_calls(begins, completes, "the silver chest")
 assert(tap_point(rewards.mBuyAgainBtn.mBtn), "the silver chest can be bought again")
 press(rewards.mBuyAgainBtn.mBtn)
-popup "UNotEnoughCurrencyPopup"
+Menus.Popup "UNotEnoughCurrencyPopup"
 screenshot "silver_not_enough"
 press "mCloseBtn"
 popup_gone "UNotEnoughCurrencyPopup"
@@ -204,7 +196,7 @@ store_outcome "Cancelled"
 press(tile("GemPouch").mPriceTagBtn.mBtn)
 confirm()
 begins = begins + 1
-local failed = popup "UGenericPopup"
+local failed = Menus.Popup "UGenericPopup"
 screenshot "pouch_cancelled"
 press(failed.Button1)
 popup_gone "UGenericPopup"
@@ -225,7 +217,7 @@ end, 10, "the refused payment's message box")
 assert(caption == "Could Not Complete In-App Purchase" and told == "There was a problem with the transaction.",
   "a refused payment is told: " .. tostring(caption) .. " / " .. tostring(told))
 screenshot "pouch_refused"
-local refused = popup "UGenericPopup"
+local refused = Menus.Popup "UGenericPopup"
 press(refused.Button1)
 popup_gone "UGenericPopup"
 expect_calls(begins, completes, "a refused payment")
@@ -263,7 +255,7 @@ press(rewards.mFinishBtn.mBtn)
 chest = Menus.WaitFor "ChestPurchaseMenu"
 wait_until(function() return tap_point(chest.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
 press(chest.mPurchaseMultipleBtn.mBtn)
-popup "UNotEnoughCurrencyPopup"
+Menus.Popup "UNotEnoughCurrencyPopup"
 screenshot "gold_ten_not_enough"
 press "mConfirmBtn"
 popup_gone "UNotEnoughCurrencyPopup"
@@ -337,7 +329,7 @@ end
 local before = store().mRestockTimerTxt:GetText()
 local now = advance_clock("device midnight", "UTC midnight")
 -- The game notices the new day, and reloads it.
-local new_day = popup "UGenericPopup"
+local new_day = Menus.Popup "UGenericPopup"
 screenshot "new_day"
 press(new_day.Button1)
 Menus.Boot()

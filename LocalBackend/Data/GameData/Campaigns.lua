@@ -57,6 +57,8 @@ local function battle(chapter, number, first)
     BattleData = {
       MapName = entry.Map,
       BattleType = entry.Type or "Normal",
+      -- A Sim Key wins a battle again once a fight has won it with every star.
+      AcceptsSimTickets = true,
       BattleDataPerDifficulty = perDifficulty(function()
         return {
           FirstTimeRewardTableID = hasBoss and "BossFirstWin" or "BattleFirstWin",

@@ -9,7 +9,8 @@ local aiByDifficulty = { "Easy", "Medium", "Hard", "VeryHard", "Expert" }
 
 --- A battle of the modes: `foes` at `level`, each difficulty `step` levels and a star above the one before.
 --- `row`, the battle's row of the table, holds name, map, foes, level, and may hold difficulties (1), step (10), type, energy (a list), xp,
---- firstTime and again (reward tables), movie (the pre-fight movie).
+--- firstTime and again (reward tables), movie (the pre-fight movie), and keys: whether a Sim Key wins it once it has been
+--- won by a fight.
 function modes.Battle(row)
   local difficulties = row.difficulties or 1
   local step = row.step or 10
@@ -32,6 +33,7 @@ function modes.Battle(row)
     BattleData = {
       MapName = row.map,
       BattleType = row.type or "Normal",
+      AcceptsSimTickets = row.keys or false,
       BattleDataPerDifficulty = perDifficulty(function()
         return { FirstTimeRewardTableID = row.firstTime or "", RepeatRewardTableID = row.again or "" }
       end),

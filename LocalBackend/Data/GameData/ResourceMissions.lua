@@ -23,7 +23,7 @@ local function mission(day)
       return modes.Battle {
         name = ("%s%d"):format(day.name, difficulty), map = day.map, foes = foesByDifficulty[difficulty],
         level = 6 * difficulty - 3, type = difficulty == modes.ResourceDifficulties and "Boss" or "Normal",
-        firstTime = first, again = again, xp = 50 + 25 * difficulty, energy = { 3 + difficulty },
+        firstTime = first, again = again, xp = 50 + 25 * difficulty, energy = { 3 + difficulty }, keys = true,
       }
     end),
   }

@@ -72,7 +72,7 @@ return {
     { Rewards = { pays("HardCurrency", 650, 100) }, UIData = look "GemHeap" }),
   item("StoreCurrencyPackData", "CoinSack", 12, make.Price("HardCurrency", 30),
     { Rewards = { pays("SoftCurrency", 3000) }, UIData = look "CoinSack" }),
-  -- Pays on the day it is bought, and at the first sign-in of each day after, for a month.
+  -- Pays on the day it is bought, and by the daily login's claim on each day after, for a month.
   item("StoreMonthlyCardData", "MonthlyGems", 13, forMoney("talvorn.monthlygems", false),
     { Rewards = { pays("HardCurrency", 30) }, NumDaysActive = 30, UIData = look "MonthlyGems" }),
 

@@ -64,6 +64,7 @@ public:
         return fmt::format("{}/{}/{}", m_Campaign["CampaignName"].AsString(), m_Battle["BattleName"].AsString(),
                            m_Difficulty);
     }
+    const FJsonValue& GetDefinition() const { return m_Battle; }
 
     /// It does not exist until the battle has been won.
     FDocument Record() const {
@@ -208,7 +209,7 @@ SERVER_FUNCTION(simulate_campaign_battle) {
     if (auto Again = ReplyToResend(Call, SimulationKey)) return WithProgress(Call, *Again);
     Require(Battle.Record()["starRating"].Int() >= FullStars, "Win the battle with three stars first.");
     Battle.Enter();
-    Spend(Call, "SimKey", 1);
+    SpendSimKey(Call, Battle.GetDefinition());
 
     FLoot Loot(Call);
     Battle.Win(FullStars, GetSingleplayerTeam(Call), Loot);

@@ -13,7 +13,7 @@ SERVER_FUNCTION(on_login) {
     MissionSlots(Call);
     CountHoldings(Call);
     FJsonObject Stores = ListStores(Call);
-    Stores.Set("TimedCurrencyCardRewards", PayTimedPacks(Call));
+    Stores.Set("TimedCurrencyCardRewards", ListTimedPackPayouts(Call));
     SettleApplications(Call);
     const FDocument League = LeagueOfPlayer(Call);
     StartRaidByOfficers(Call, League);

@@ -70,6 +70,7 @@ public:
     }
 
     FString GetKey() const { return fmt::format("{}/{}", m_Day, m_Difficulty); }
+    const FJsonValue& GetDefinition() const { return m_Battle; }
     FDocument Record() const { return RecordOf(m_Call, m_Day); }
     bool IsCompleted() const { return (Record()["completedBitField"].Int() >> m_Difficulty) & 1; }
 
@@ -139,7 +140,7 @@ SERVER_FUNCTION(simulate_resource_mission_battle) {
     if (auto Again = ReplyToResend(Call, SimulationKey)) return WithProgress(Call, *Again);
     Require(Battle.IsCompleted(), "Win that mission first.");
     Battle.Enter();
-    Spend(Call, "SimKey", 1);
+    SpendSimKey(Call, Battle.GetDefinition());
 
     FLoot Loot(Call);
     Battle.Win(GetSingleplayerTeam(Call), Loot);

@@ -29,6 +29,11 @@ void PayForWin(FCall& Call, const FJsonValue& Battle, int64 Difficulty, bool bFi
     }
 }
 
+void SpendSimKey(FCall& Call, const FJsonValue& Battle) {
+    Require(Battle["BattleData"]["AcceptsSimTickets"].AsBool(), "That battle cannot be won with a Sim Key.");
+    Spend(Call, "SimKey", 1);
+}
+
 bool FMatch::Begin(const FString& Battle, const FJsonValue& Details) {
     if (m_Record["battle"].Text() == Battle && !IsReported()) return false;
     m_Record = FJsonObject{{"battle", Battle}, {"details", Details}};

@@ -16,6 +16,10 @@ FJsonObject DescribeBattle(FCall& Call, const FJsonValue& Battle, int64 Difficul
 void PayForWin(FCall& Call, const FJsonValue& Battle, int64 Difficulty, bool bFirstTime, const FJsonArray& Team,
                FLoot& Loot);
 
+/// Takes a Sim Key to win a battle without its fight; refuses a battle whose data takes none. Whether a fight has won
+/// it already, as a key's win asks, is for its mode to judge.
+void SpendSimKey(FCall& Call, const FJsonValue& Battle);
+
 /// A fight between its start and its report, kept so that a start or a report that is sent again pays once.
 class FMatch {
 public:

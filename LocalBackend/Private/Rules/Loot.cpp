@@ -66,9 +66,15 @@ void FLoot::GrantAccountXP(int64 Amount) {
     if (Energy > 0) m_Granted.push_back(CurrencyReward("AccountEnergy", Energy));
 }
 
-void FLoot::GrantCurrencyPackReward(const FJsonValue& Reward) {
+FJsonObject CurrencyPackPayout(const FJsonValue& Reward) {
     // A promotion is the part of the amount that the pack gives beyond its usual size: the amount is all of it.
-    GrantCurrency(Reward["CurrencyType"].AsString(), Reward["Amount"].AsInteger());
+    return CurrencyReward(Reward["CurrencyType"].AsString(), Reward["Amount"].AsInteger());
+}
+
+void FLoot::GrantCurrencyPackReward(const FJsonValue& Reward) {
+    const FJsonObject Payout = CurrencyPackPayout(Reward);
+    const FJsonValue& Paid = Payout["CurrencyReward"];
+    GrantCurrency(Paid["CurrencyType"].AsString(), Paid["Amount"].AsInteger());
 }
 
 void FLoot::GrantCurrency(const FString& Currency, int64 Amount) {

@@ -2,6 +2,9 @@
 
 #include "Backend/Call.h"
 
+/// What a currency pack's reward pays, as a receipt lists it, at its promotional amount when it has one.
+FJsonObject CurrencyPackPayout(const FJsonValue& Reward);
+
 /// Rolls rewards, gives the player what comes of them, and lists that for the reply.
 class FLoot {
 public:

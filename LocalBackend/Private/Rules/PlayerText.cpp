@@ -179,6 +179,23 @@ FMaskedText Mask(std::string_view Text, const FJsonValue& ProfanityWords) {
 constexpr UChar32 ZeroWidthNonJoiner = 0x200C;
 constexpr UChar32 ZeroWidthJoiner = 0x200D;
 
+bool IsJoiner(UChar32 CodePoint) {
+    return CodePoint == ZeroWidthNonJoiner || CodePoint == ZeroWidthJoiner;
+}
+
+bool IsMark(UChar32 CodePoint) {
+    return (U_GET_GC_MASK(CodePoint) & U_GC_M_MASK) != 0;
+}
+
+/// Something that marks rest on and that shows: a letter, a digit, a sign. Marks and joiners alone are no name.
+bool HasALetter(std::string_view Name) {
+    bool bFound = false;
+    ForEachCodePoint(Name, [&](UChar32 CodePoint) {
+        if (!IsMark(CodePoint) && !ShowsNothing(CodePoint) && !u_isUWhiteSpace(CodePoint)) bFound = true;
+    });
+    return bFound;
+}
+
 bool IsVirama(UChar32 CodePoint) {
     constexpr uint8_t ViramaClass = 9;
     return u_getCombiningClass(CodePoint) == ViramaClass;
@@ -216,8 +233,7 @@ void RequireNoFormatCharacters(std::string_view Name, std::string_view What) {
     for (size_t Index = 0; Index < Characters.size(); ++Index) {
         const UChar32 CodePoint = Characters[Index];
         if (u_charType(CodePoint) != U_FORMAT_CHAR) continue;
-        const bool bJoiner = CodePoint == ZeroWidthNonJoiner || CodePoint == ZeroWidthJoiner;
-        if (!bJoiner || !IsJoinerInItsPlace(Characters, Index)) bVisible = false;
+        if (!IsJoiner(CodePoint) || !IsJoinerInItsPlace(Characters, Index)) bVisible = false;
     }
     Require(bVisible, fmt::format("The {} holds an invisible character.", What));
 }
@@ -270,7 +286,10 @@ void RequireFewMarks(std::string_view Text, std::string_view What) {
     int32 Marks = 0;
     int32 MostMarks = 0;
     for (int32_t Index = 0; Index < Decomposed.length(); Index = Decomposed.moveIndex32(Index, 1)) {
-        Marks = (U_GET_GC_MASK(Decomposed.char32At(Index)) & U_GC_M_MASK) ? Marks + 1 : 0;
+        const UChar32 CodePoint = Decomposed.char32At(Index);
+        // A joiner changes how a letter is drawn and ends nothing: the marks after it rest on the same letter.
+        if (IsJoiner(CodePoint)) continue;
+        Marks = IsMark(CodePoint) ? Marks + 1 : 0;
         MostMarks = std::max(MostMarks, Marks);
     }
     Require(U_SUCCESS(Status) && MostMarks <= MaxMarksOnALetter,
@@ -287,6 +306,7 @@ void RequireFitName(std::string_view Name, std::string_view What, const FJsonVal
     RequireFewMarks(Name, What);
     Require(Mask(Name, ProfanityWords).Hits == 0, fmt::format("That {} is not allowed.", What));
     Require(!NameLikeness(Name).empty(), fmt::format("The {} shows nothing.", What));
+    Require(HasALetter(Name), fmt::format("The {} has no letter.", What));
 
     UErrorCode Status = U_ZERO_ERROR;
     const int32_t Found = uspoof_check2UTF8(&SpoofChecker(), Name.data(), int32_t(Name.size()), nullptr, &Status);

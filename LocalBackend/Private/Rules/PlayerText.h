@@ -16,11 +16,12 @@ bool IsWellFormedUtf8(std::string_view Text);
 /// would garble or reorder what the reader's screen shows around it. `What` names the text in the refusal.
 void RequirePlainText(std::string_view Text, std::string_view What);
 
-/// No letter carries more combining marks than a real script needs, however the letter is composed.
+/// No letter carries more combining marks than a real script needs, however the letter is composed, and whatever
+/// joiners stand among its marks.
 void RequireFewMarks(std::string_view Text, std::string_view What);
 
 /// A name is plain text with no format characters (invisible ones among them) other than a joiner that its word needs,
-/// few marks on each letter, and at most
+/// at least one letter, few marks on each letter, and at most
 /// `MaxCharacters` characters; one that the profanity stand-in would leave as it is, that shows more than spaces, and
 /// that keeps to one writing system as the spoof checker judges it (Latin with Cyrillic look-alikes is refused;
 /// Japanese, which mixes three scripts, is not). `ProfanityWords` is the list of the sample data.

@@ -1,5 +1,6 @@
 #include "Rules/Store.h"
 
+#include "Rules/Days.h"
 #include "Rules/Loot.h"
 #include "Rules/Player.h"
 #include "Rules/Promotions.h"
@@ -67,19 +68,25 @@ FJsonObject ListStores(FCall& Call) {
     return Lists;
 }
 
-FJsonArray PayTimedPacks(FCall& Call) {
-    FJsonArray Payouts;
-    FDocument Claimed = TodaysRecord(Call)["timedCurrencyPacksClaimed"];
-    if (Claimed.Bool()) return Payouts;
-    Claimed = true;
-
+std::vector<FJsonValue> UnclaimedTimedPacks(FCall& Call) {
+    std::vector<FJsonValue> Packs;
+    if (TodaysRecord(Call)["timedCurrencyPacksClaimed"].Bool()) return Packs;
+    const FDateTime Today = PlayersToday(Call);
     const FJsonValue Catalogue = StoreCatalogue(Call);
     for (const FDocument& Record : Call.Profile()["timedCurrencyPackRecords"].Children()) {
-        if (Record["expirationDate"].Date() <= Call.Today()) continue;
+        if (Record["startDate"].Date() >= Today || Record["expirationDate"].Date() <= Today) continue;
         const FJsonValue& Pack = FindRecord(Catalogue, "uniqueKey", Record["itemID"].Text());
-        FLoot Loot(Call);
-        for (const FJsonValue& Reward : Pack["Rewards"].AsArray()) Loot.GrantCurrencyPackReward(Reward);
-        Payouts.push_back(FJsonObject{{"PackItemID", Record["itemID"]}, {"Rewards", Loot.GetReceipt()["rewards"]}});
+        if (!Pack.IsNull()) Packs.push_back(Pack);
+    }
+    return Packs;
+}
+
+FJsonArray ListTimedPackPayouts(FCall& Call) {
+    FJsonArray Payouts;
+    for (const FJsonValue& Pack : UnclaimedTimedPacks(Call)) {
+        FJsonArray Rewards;
+        for (const FJsonValue& Reward : Pack["Rewards"].AsArray()) Rewards.push_back(CurrencyPackPayout(Reward));
+        Payouts.push_back(FJsonObject{{"PackItemID", Pack["uniqueKey"]}, {"Rewards", std::move(Rewards)}});
     }
     return Payouts;
 }

@@ -20,5 +20,8 @@ void ForgetPastRestocks(FCall& Call);
 /// The store that sells it, by its number: League, Main, MP, Tutorial.
 int64 GetStoreIndex(const FJsonValue& Item);
 
-/// The day's payouts of the packs that pay every day, once a day: what a login reply lists as timed rewards.
-FJsonArray PayTimedPacks(FCall& Call);
+/// The packs that pay every day whose payout of the player's today is still to be claimed: each from the day after
+/// its purchase, which paid the first, until it runs out; none once the day's claim is made.
+std::vector<FJsonValue> UnclaimedTimedPacks(FCall& Call);
+/// What the day's claim of those packs will pay, pack by pack: what a login reply lists as timed rewards.
+FJsonArray ListTimedPackPayouts(FCall& Call);

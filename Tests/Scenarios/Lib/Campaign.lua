@@ -27,6 +27,24 @@ function Campaign.Fight()
   return Fight.Start()
 end
 
+--- From the map, wins the next battle quickly with every fighter standing: each foe is left with a point of health.
+--- Back on the map, gives the results.
+function Campaign.WinNext()
+  Campaign.OpenPreFight()
+  Campaign.Fight()
+  local results = wait_until(function()
+    local foe = Fight.Foe()
+    if foe and foe.Health > 1 then foe:SetHealth(1) end
+    Fight.Tap()
+    return widget "UMatchResultsPopup"
+  end, 300, "the victory")
+  assert(results.Data.bWin, "the battle was lost")
+  wait(2)
+  Menus.Tap "ContinueButton"
+  Menus.WaitFor "CampaignMenu"
+  return results
+end
+
 --- Fails unless every node of the first ladder lies whole on the screen, below the top bar: while the campaign is
 --- taught the map cannot be slid, so what lies beyond the edge stays there.
 function Campaign.ExpectFirstLadderWhole(when)

@@ -33,6 +33,14 @@ function Menus.WaitFor(name)
   return wait_until(function() return Menus.Ready(name) end, 30, name)
 end
 
+--- The popup of that class once it takes touches.
+function Menus.Popup(class)
+  return wait_until(function()
+    local up = widget(class)
+    return up and up:GetBuildState() == "Ready" and up
+  end, 10, class)
+end
+
 --- Taps a widget as soon as it can be tapped.
 function Menus.Tap(path)
   wait_until(function() return tap_point(path) end, 30, path)
@@ -64,6 +72,20 @@ function Menus.Once(name, action, what)
   wait_until(function() return count_calls(name) >= before + 1 end, 10, what or name)
   wait(0.5)
   assert(count_calls(name) == before + 1, ("%s was sent %d times"):format(name, count_calls(name) - before))
+end
+
+--- A finger laid on the widget, moved sideways by that many pixels in steps, and lifted.
+function Menus.Drag(path, pixels)
+  local x, y = tap_point(path)
+  assert(x, "nothing to drag on at " .. tostring(path))
+  touch(0, x, y, true)
+  for step = 1, 10 do
+    wait()
+    touch(0, x + pixels * step / 10, y, true)
+  end
+  wait()
+  touch(0, x + pixels, y, false)
+  wait(0.5)
 end
 
 --- Drags the scroll area sideways until the widget can be tapped.
