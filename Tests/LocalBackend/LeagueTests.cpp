@@ -592,6 +592,14 @@ TEST_F(League, LentMercenariesEarnTheLeagueTheirLevelsCrestsForEachWholeHour) {
         {"a clock set back three hours", [&] { Pass(-3); }, 0},
         {"and on again to where it was", [&] { Pass(3); }, 0},
         {"an hour past it", [&] { Pass(1); }, 10},
+        {"a clock set back three hours, the mercenary taken back and lent again, and on to where it was",
+         [&] {
+             Pass(-3);
+             Place(Player, "Tarnex_A", 0);
+             Place(Player, "Amarael_A", 0);
+             Pass(3);
+         },
+         0},
         {"an hour, paid as the next level is bought",
          [&] {
              Arrange(
