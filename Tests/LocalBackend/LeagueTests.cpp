@@ -592,6 +592,14 @@ TEST_F(League, LentMercenariesEarnTheLeagueTheirLevelsCrestsForEachWholeHour) {
         {"a clock set back three hours", [&] { Pass(-3); }, 0},
         {"and on again to where it was", [&] { Pass(3); }, 0},
         {"an hour past it", [&] { Pass(1); }, 10},
+        {"a clock set back three hours, the mercenary taken back and lent again, and on to where it was",
+         [&] {
+             Pass(-3);
+             Place(Player, "Tarnex_A", 0);
+             Place(Player, "Amarael_A", 0);
+             Pass(3);
+         },
+         0},
         {"an hour, paid as the next level is bought",
          [&] {
              Arrange(
@@ -965,8 +973,9 @@ TEST_F(Raid, APlayerIsPaidForOneRaidsDefeatsADayWhicheverLeagueItIsIn) {
 }
 
 // A member hurts the enemy of a league founded by another player, who fells it: the member's share waits in the league
-// until they next come by. Lost with the league, it is pay that never came, and their own raid in the next league pays
-// them; come for, it is their day's raid pay, and the next league's raid pays them nothing that day.
+// until they next come by as a member. Lost with the league, it is pay that never came, even when they see the league
+// again from outside it, and their own raid in the next league pays them; come for, it is their day's raid pay, and the
+// next league's raid pays them nothing that day.
 TEST_F(Raid, OnlyPayThatReachesAPlayerTakesTheirDayOfRaidPay) {
     const auto Coins = [](FTestPlayer& Who) {
         return Who.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger();
@@ -987,11 +996,18 @@ TEST_F(Raid, OnlyPayThatReachesAPlayerTakesTheirDayOfRaidPay) {
              EXPECT_TRUE(Leader.Send("delete", fmt::format("/clans/league/{}", League)).IsOk());
          },
          false},
-        {"a kick",
+        {"a kick, and the list of leagues to join that the game then shows, with that one in it",
          [](FTestPlayer& Leader, FTestPlayer& Member, const FString& League) {
              EXPECT_TRUE(
                  Leader.Invoke("kick_league_member", {{"league_id", League}, {"kick_member_id", Member.GetAccountId()}})
                      .IsOk());
+             EXPECT_TRUE(Member.Invoke("get_joinable_leagues", {{"league_id", ""}}).IsOk());
+         },
+         false},
+        {"leaving it and applying to it again",
+         [](FTestPlayer&, FTestPlayer& Member, const FString& League) {
+             EXPECT_TRUE(Member.Invoke("leave_league", {{"league_id", League}}).IsOk());
+             EXPECT_TRUE(Member.Invoke("apply_to_league", {{"league_id", League}}).IsOk());
          },
          false},
         {"coming by for the share and then leaving",

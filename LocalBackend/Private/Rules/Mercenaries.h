@@ -5,8 +5,8 @@
 // What the mercenaries that members lend earn their league: the league currency per hour of the league's mercenary
 // level, for each mercenary and each whole hour on the server's clock that it has been lent. Each is paid for when its
 // owner next comes to the league, when it is taken back, and before the league's level changes the rate; an hour is
-// paid once, whatever the clock does after, and no more than a day's hours wait to be paid. What the made-up members
-// lend earns nothing.
+// paid once, whatever the clock does after and wherever the mercenary is lent again, and no more than a day's hours
+// wait to be paid. What the made-up members lend earns nothing.
 
 inline constexpr int64 MaxMercenaryHoursUnpaid = 24;
 

@@ -1,5 +1,6 @@
 #include "Rules/Raid.h"
 
+#include "Rules/League.h"
 #include "Rules/Player.h"
 
 namespace {
@@ -58,13 +59,14 @@ void KeepRaidShare(const FDocument& League, const FString& AccountId, const FStr
 }
 
 void PayRaidShares(FCall& Call, const FDocument& League) {
-    // Pay kept by a back end of before, which took the day as it kept it.
+    // Pay kept by a back end of before, which took the day as it kept it, and so is owed wherever the player is now.
     FDocument Earlier = League["raidRewards"][Call.GetAccountId()];
     if (Earlier.Int() > 0) AddCurrency(Call, "SoftCurrency", Earlier.Int());
     if (Earlier.Exists()) Earlier.Remove();
 
+    // A player put out of the league, or only applying to it, who sees it among those to join is paid nothing from it.
     FDocument Owed = League["raidShares"][Call.GetAccountId()];
-    if (!Owed.Exists()) return;
+    if (!Owed.Exists() || !IsActive(MemberOf(League, Call.GetAccountId()))) return;
     const FJsonObject Shares = Owed.Get().AsObject();
     for (const auto& [RaidKey, Amount] : Shares) {
         if (TakesRaidPay(Call, FString(RaidKey))) AddCurrency(Call, "SoftCurrency", Amount.AsInteger());

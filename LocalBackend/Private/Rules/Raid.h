@@ -26,5 +26,6 @@ FDocument BeginRaid(FCall& Call, const FDocument& League, const FString& Type, i
 bool TakesRaidPay(FCall& Call, const FString& RaidKey);
 /// Keeps a member's pay for a defeat in the league's raid until they next come to the league.
 void KeepRaidShare(const FDocument& League, const FString& AccountId, const FString& RaidKey, int64 Amount);
-/// Pays the player what the league kept for them, as far as their day of raid pay allows. What it does not pay is gone.
+/// Pays the player what the league kept for them while they are an active member, as far as their day of raid pay
+/// allows. What it does not pay is gone.
 void PayRaidShares(FCall& Call, const FDocument& League);
