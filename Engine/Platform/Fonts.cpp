@@ -4,7 +4,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -30,7 +34,144 @@ FFontPtr OpenFont(EFontFace Face) {
     return Font;
 }
 
+/// Where fonts-noto-color-emoji puts it. Its glyphs are coloured pictures of one size, whatever size is asked.
+constexpr const char* EmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+
+/// The character that starts at Offset, and the bytes that it takes; a malformed one reads as U+FFFD, one byte long.
+std::pair<char32_t, size_t> DecodeAt(std::string_view Text, size_t Offset) {
+    const auto Lead = static_cast<unsigned char>(Text[Offset]);
+    const size_t Length = Lead < 0x80 ? 1 : Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 0;
+    if (Length == 0 || Offset + Length > Text.size()) return {0xFFFD, 1};
+    char32_t Character = Length == 1 ? Lead : Lead & (0x7F >> Length);
+    for (size_t Index = 1; Index < Length; ++Index) {
+        const auto Byte = static_cast<unsigned char>(Text[Offset + Index]);
+        if ((Byte & 0xC0) != 0x80) return {0xFFFD, 1};
+        Character = Character << 6 | (Byte & 0x3F);
+    }
+    return {Character, Length};
+}
+
+/// What joins the emoji before it or changes its look, and so belongs to its picture: the joiner of a family or a
+/// job, the variation selectors, skin tones, a keycap and a flag's tags. The game's typefaces have the joiner too.
+bool JoinsEmoji(char32_t Character) {
+    return Character == 0x200D || Character == 0x20E3 || (Character >= 0xFE00 && Character <= 0xFE0F) ||
+           (Character >= 0x1F3FB && Character <= 0x1F3FF) || (Character >= 0xE0020 && Character <= 0xE007F);
+}
+
+/// A stretch of a line that one font draws.
+struct FRun {
+    std::string_view Text;
+    bool bEmoji = false;
+};
+
+/// The line in stretches: the emoji that the typeface lacks and the emoji font has, and the rest. Empty when the
+/// typeface draws the whole line.
+std::vector<FRun> SplitForEmoji(std::string_view Text, TTF_Font& Face, TTF_Font* Emoji) {
+    const auto IsAscii = [](char Byte) { return static_cast<unsigned char>(Byte) < 0x80; };
+    if (!Emoji || std::ranges::all_of(Text, IsAscii)) return {};
+    std::vector<FRun> Runs;
+    size_t Start = 0;
+    bool bEmoji = false, bAnyEmoji = false;
+    for (size_t Offset = 0; Offset < Text.size();) {
+        const auto [Character, Length] = DecodeAt(Text, Offset);
+        const bool bHere = (bEmoji && JoinsEmoji(Character)) ||
+                           (!TTF_GlyphIsProvided32(&Face, Character) && TTF_GlyphIsProvided32(Emoji, Character));
+        if (bHere != bEmoji && Offset > Start) {
+            Runs.push_back({Text.substr(Start, Offset - Start), bEmoji});
+            Start = Offset;
+        }
+        bEmoji = bHere;
+        bAnyEmoji = bAnyEmoji || bHere;
+        Offset += Length;
+    }
+    if (!bAnyEmoji) return {};
+    Runs.push_back({Text.substr(Start), bEmoji});
+    return Runs;
+}
+
+/// Lays Source onto Target with its top left at X, Y, scaled to Width x Height by the average of the pixels that
+/// each one covers, and keeps whichever pixel is the more opaque: the stretches of a line touch only at an outline's
+/// edge, where both are white. Both are ARGB8888.
+void Stamp(const SDL_Surface& Source, SDL_Surface& Target, int X, int Y, int Width, int Height) {
+    if (Width <= 0 || Height <= 0) return;
+    const auto Pixel = [](const SDL_Surface& Surface, int Column, int Row) -> Uint32& {
+        return static_cast<Uint32*>(Surface.pixels)[Row * Surface.pitch / 4 + Column];
+    };
+    const double StepX = double(Source.w) / Width, StepY = double(Source.h) / Height;
+    for (int Row = std::max(0, -Y); Row < Height && Y + Row < Target.h; ++Row) {
+        const int Top = int(Row * StepY), Bottom = std::max(Top + 1, std::min(Source.h, int((Row + 1) * StepY)));
+        for (int Column = std::max(0, -X); Column < Width && X + Column < Target.w; ++Column) {
+            const int Left = int(Column * StepX),
+                      Right = std::max(Left + 1, std::min(Source.w, int((Column + 1) * StepX)));
+            // Colours weighed by their opacity, so that the clear pixels around a picture darken none of its edge.
+            double Sum[4] = {};
+            for (int SourceRow = Top; SourceRow < Bottom; ++SourceRow) {
+                for (int SourceColumn = Left; SourceColumn < Right; ++SourceColumn) {
+                    const Uint32 Value = Pixel(Source, SourceColumn, SourceRow);
+                    const double Alpha = (Value >> 24) / 255.0;
+                    for (int Channel = 0; Channel < 3; ++Channel)
+                        Sum[Channel] += ((Value >> (16 - 8 * Channel)) & 0xFF) * Alpha;
+                    Sum[3] += Alpha;
+                }
+            }
+            const double Count = double(Bottom - Top) * (Right - Left);
+            const Uint32 Alpha = Uint32(std::lround(Sum[3] / Count * 255));
+            Uint32& Into = Pixel(Target, X + Column, Y + Row);
+            if (Alpha <= Into >> 24) continue;
+            Uint32 Value = Alpha << 24;
+            for (int Channel = 0; Channel < 3; ++Channel) {
+                Value |= Uint32(std::lround(Sum[Channel] / Sum[3])) << (16 - 8 * Channel);
+            }
+            Into = Value;
+        }
+    }
+}
+
+constexpr SDL_Color White = {255, 255, 255, 255};
+
+/// A line with emoji, which the emoji font draws as tall above the baseline as the typeface's letters. The pass that
+/// draws only the outline leaves their room empty.
+TSdlPtr<SDL_Surface> RenderWithEmoji(std::span<const FRun> Runs, TTF_Font& Font, TTF_Font& Emoji, int Outline) {
+    const int Baseline = TTF_FontAscent(&Font) - Outline;
+    // The outline pass's ascent counts the outline twice.
+    const double Scale = double(TTF_FontAscent(&Font) - 2 * Outline) / TTF_FontAscent(&Emoji);
+    struct FPiece {
+        TSdlPtr<SDL_Surface> Pixels;
+        int X = 0, Width = 0;
+        bool bEmoji = false;
+    };
+    std::vector<FPiece> Pieces;
+    int Cursor = 0;
+    for (const FRun& Run : Runs) {
+        const FString Part(Run.Text);
+        TSdlPtr<SDL_Surface> Pixels(TTF_RenderUTF8_Blended(Run.bEmoji ? &Emoji : &Font, Part.c_str(), White));
+        if (Pixels && Pixels->format->format != SDL_PIXELFORMAT_ARGB8888)
+            Pixels.reset(SDL_ConvertSurfaceFormat(Pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!Pixels) continue;
+        const int Width = Run.bEmoji ? int(std::lround(Pixels->w * Scale)) : Pixels->w - 2 * Outline;
+        Pieces.push_back({std::move(Pixels), Cursor, Width, Run.bEmoji});
+        Cursor += Width;
+    }
+    TSdlPtr<SDL_Surface> Line(SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, Cursor + 2 * Outline), TTF_FontHeight(&Font) + 2 * Outline, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!Line) return nullptr;
+    for (const FPiece& Piece : Pieces) {
+        const SDL_Surface& Pixels = *Piece.Pixels;
+        if (!Piece.bEmoji) {
+            Stamp(Pixels, *Line, Piece.X, 0, Pixels.w, Pixels.h);
+        } else if (Outline == 0) {
+            const int Top = Baseline - int(std::lround(TTF_FontAscent(&Emoji) * Scale));
+            Stamp(Pixels, *Line, Piece.X, Top, Piece.Width, int(std::lround(Pixels.h * Scale)));
+        }
+    }
+    return Line;
+}
+
 }  // namespace
+
+struct FFonts::FEmoji {
+    FFontPtr Font{nullptr, TTF_CloseFont};
+};
 
 struct FFonts::FFace {
     FFontPtr Measuring;
@@ -47,7 +188,17 @@ FFonts::FFonts() {
 
 FFonts::~FFonts() {
     m_Faces.clear();
+    m_Emoji.reset();
     TTF_Quit();
+}
+
+TTF_Font* FFonts::Emoji() {
+    if (!m_Emoji) {
+        m_Emoji = std::make_unique<FEmoji>();
+        m_Emoji->Font.reset(TTF_OpenFont(EmojiFile, MeasuringSize));
+        if (!m_Emoji->Font) LogWarning("The font {} is missing: emoji draw as the typefaces draw them.", EmojiFile);
+    }
+    return m_Emoji->Font.get();
 }
 
 FFonts::FFace& FFonts::Open(EFontFace Face) {
@@ -67,10 +218,23 @@ float FFonts::MeasureText(std::string_view Text, const FFontStyle& Font) {
     FFace& Face = Open(Font.Face);
     if (Face.Widths.size() > MostRememberedWidths) Face.Widths.clear();
     const auto [Entry, bNew] = Face.Widths.try_emplace(FString(Text));
-    if (int Width = 0;
-        bNew && Face.Measuring && TTF_SizeUTF8(Face.Measuring.get(), Entry->first.c_str(), &Width, nullptr) == 0)
-        Entry->second = static_cast<float>(Width) / MeasuringSize;
+    if (bNew && Face.Measuring) Entry->second = MeasureEms(*Face.Measuring, Entry->first);
     return Entry->second * Font.Size;
+}
+
+float FFonts::MeasureEms(TTF_Font& Measuring, std::string_view Text) {
+    const auto Pixels = [](TTF_Font& Font, std::string_view Part) {
+        int Width = 0;
+        return TTF_SizeUTF8(&Font, FString(Part).c_str(), &Width, nullptr) == 0 ? static_cast<float>(Width) : 0.0f;
+    };
+    const std::vector<FRun> Runs = SplitForEmoji(Text, Measuring, Emoji());
+    if (Runs.empty()) return Pixels(Measuring, Text) / MeasuringSize;
+    // As tall above the baseline as the letters, as they are drawn.
+    const float EmojiScale = static_cast<float>(TTF_FontAscent(&Measuring)) / TTF_FontAscent(Emoji());
+    float Width = 0;
+    for (const FRun& Run : Runs)
+        Width += Run.bEmoji ? Pixels(*Emoji(), Run.Text) * EmojiScale : Pixels(Measuring, Run.Text);
+    return Width / MeasuringSize;
 }
 
 FFonts::FLine FFonts::Render(const FString& Text, EFontFace FaceName, float Size, int32 Outline) {
@@ -87,6 +251,8 @@ FFonts::FLine FFonts::Render(const FString& Text, EFontFace FaceName, float Size
         TTF_SetFontSizeDPI(Font, Wanted.first, Resolution, Resolution);
     }
     const float Baseline = static_cast<float>(TTF_FontAscent(Font) - Outline);
-    return {TSdlPtr<SDL_Surface>(TTF_RenderUTF8_Blended(Font, Text.c_str(), {255, 255, 255, 255})),
-            {static_cast<float>(Outline), Baseline - Face.CapHeight * Size / 2}};
+    const FVector2D Origin{static_cast<float>(Outline), Baseline - Face.CapHeight * Size / 2};
+    if (const std::vector<FRun> Runs = SplitForEmoji(Text, *Font, Emoji()); !Runs.empty())
+        return {RenderWithEmoji(Runs, *Font, *Emoji(), Outline), Origin};
+    return {TSdlPtr<SDL_Surface>(TTF_RenderUTF8_Blended(Font, Text.c_str(), White)), Origin};
 }

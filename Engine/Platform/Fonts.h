@@ -5,8 +5,10 @@
 #include <memory>
 
 struct SDL_Surface;
+struct _TTF_Font;
 
-/// The game's typefaces. They need no window, so a headless run lays text out exactly as a window does.
+/// The game's typefaces, and an emoji font for the emoji that they lack. They need no window, so a headless run lays
+/// text out exactly as a window does.
 class FFonts : public ITextMeasurer {
 public:
     /// A line of text in white.
@@ -25,8 +27,13 @@ public:
 
 private:
     struct FFace;
+    struct FEmoji;
 
     FFace& Open(EFontFace Face);
+    /// The font that draws the emoji that the typefaces lack; null when it is missing.
+    _TTF_Font* Emoji();
+    float MeasureEms(_TTF_Font& Measuring, std::string_view Text);
 
     std::map<EFontFace, std::unique_ptr<FFace>> m_Faces;
+    std::unique_ptr<FEmoji> m_Emoji;
 };

@@ -20,7 +20,10 @@ EReply UEditableText::NativeOnPointerDown(const FGeometry&, const FPointerEvent&
 }
 
 void UEditableText::NativeOnTextInput(std::string_view Typed) {
-    Edit(Text.ToString() + FString(Typed));
+    const FString Old = Text.ToString();
+    if (MaxCharacters <= 0) return Edit(Old + FString(Typed));
+    const int32 Room = MaxCharacters - CountCharacters(Old);
+    if (Room > 0) Edit(Old + LeftCharacters(Typed, Room));
 }
 
 void UEditableText::NativeOnEditKey(EEditKey Key) {
@@ -80,7 +83,7 @@ void UEditableTextBox::PaintSelf(IPainter& Painter, const FPaintState& State) {
 }
 
 REFLECT(UEditableText) {
-    FIELDS(HintText, bKeepFocusOnEnter, OnTextChanged, OnTextCommitted);
+    FIELDS(HintText, bKeepFocusOnEnter, MaxCharacters, OnTextChanged, OnTextCommitted);
     FUNCTIONS(SetHintText);
 }
 

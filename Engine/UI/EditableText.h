@@ -20,6 +20,9 @@ public:
     FText HintText;
     /// Enter commits without giving the keyboard up; Escape and a tap elsewhere still do.
     bool bKeepFocusOnEnter = false;
+    /// The most characters that the player can type in, as many as whoever reads the text takes; 0 for any number.
+    /// What is typed past it, a paste's end included, is left out. SetText is not held to it.
+    int32 MaxCharacters = 0;
 
     /// Fires for the player's edits, not for SetText.
     TScriptEvent<const FText&> OnTextChanged;

@@ -121,6 +121,23 @@ TEST_F(League, RefusalsChangeNothing) {
     EXPECT_FALSE(Officer.empty());
 }
 
+TEST_F(League, ANameThatDoesNotFitIsRefusedInAPlayersWords) {
+    const struct {
+        FString Name;
+        const char* Said;
+    } Cases[] = {
+        {FString(25, 'a'), "The league's name holds at most 24 characters."},
+        {"", "The league's name shows nothing."},
+    };
+    for (const auto& Case : Cases) {
+        const FTestReply Reply =
+            Player.Invoke("create_league", {{"league_name", Case.Name}, {"server_data", Settings()}});
+        EXPECT_EQ(Reply["msg"].AsString(), Case.Said) << Case.Name;
+    }
+    EXPECT_TRUE(
+        Player.Invoke("create_league", {{"league_name", FString(24, 'a')}, {"server_data", Settings()}}).IsOk());
+}
+
 TEST_F(League, RefusalsOutsideALeagueChangeNothing) {
     const struct {
         const char* What;

@@ -113,6 +113,23 @@ TEST_F(Lobbies, TwoClientsChatAlsoAfterTheServerWasStoppedAndStarted) {
     }
 }
 
+TEST_F(Lobbies, AnEmojiReachesEveryMemberWhole) {
+    const FString Smile = "\U0001F600 hi", Thumb = "\U0001F44D\U0001F3FD";
+    const TObjectPtr<UOrvexLobby> Lobby = List("global_chat").at(0);
+    std::vector<FString> Heard;
+    Lobby->OnChatMessage.Add([&](const auto& Said) { Heard.push_back(Said.Message); });
+    ASSERT_TRUE(Join(*Lobby));
+    orvex::ChatLogic& Chat = Friend.Join(Lobby->GetId());
+    RunBoth([&] { return Lobby->GetPlayerIds().size() == 2; });
+
+    Lobby->SendChatMessage(Smile);
+    RunBoth([&] { return Heard.size() == 1 && !Chat.messages.empty(); });
+    Chat.sendMessage(Thumb);
+    RunBoth([&] { return Heard.size() == 2; });
+    EXPECT_THAT(Heard, ElementsAre(Smile, Thumb)) << "the sender hears its own line as the others do";
+    EXPECT_EQ(FString(Chat.messages.at(0)->message), Smile);
+}
+
 TEST_F(Lobbies, AStandInPlayerSaysALineUnderItsOwnProfile) {
     const TObjectPtr<UOrvexLobby> Lobby = List("global_chat").at(0);
     std::vector<FString> Senders;

@@ -75,9 +75,11 @@ TEST(ValueUtils, JsonGoesOutAsDoublesAndClampedDates) {
                         R"("late":"2106-02-07T06:28:15.000Z","list":[null,"hello",true],"n":3})"));
 }
 
-TEST(ValueUtils, TextsKeepOnlyWellFormedCharactersOfTheBasicPlane) {
-    EXPECT_EQ(Utils::ToEngineText("é€😀!"), "é€?!");
+TEST(ValueUtils, TextsKeepEveryWellFormedCharacterAndOnlyThose) {
+    EXPECT_EQ(Utils::ToEngineText("é€😀👍🏽!"), "é€😀👍🏽!");
     EXPECT_EQ(Utils::ToEngineText("a\xC0\x80 \xED\xA0\x80 \xE2\x82"), "a?? ??? ??");
+    EXPECT_EQ(Utils::ToEngineText("\xF0\x8F\xBF\xBF \xF4\x90\x80\x80 \xF0\x9F\x98"), "???? ???? ???")
+        << "an overlong form, one past U+10FFFF, and a cut one";
 }
 
 }  // namespace

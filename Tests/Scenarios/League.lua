@@ -292,7 +292,10 @@ wait_until(function() return not widget "ULeagueIconPopup" end, 10, "the popup t
 Menus.Tap "ConfirmButton"
 assert(answer_dialog() == "Please ensure League Name and Intro Message are not empty!", "a name and a message")
 Menus.Tap "NameEntryText"
-type_text "Wardens of Talvorn"
+-- The box holds no longer a name than the back end takes, as its hint says.
+type_text "Wardens of the Eastern Gate of Talvorn"
+assert(text_of "NameEntryText" == "Wardens of the Eastern G", "the box holds 24 characters: " .. text_of "NameEntryText")
+type_text(("\b"):rep(24) .. "Wardens of Talvorn")
 Menus.Tap "DescriptionEntryText"
 type_text "Raid nightly, check in daily."
 Menus.Tap "LanguageComboBox"

@@ -29,6 +29,19 @@ wait(0.5)
 shot "operations"
 local level = menu.Level:GetText()
 
+-- A new player's third slot opens at level five: it says so, and shows no operation.
+assert(slot_state(menu, 3) == "Locked", "the third slot is locked")
+local slots = widget("Slot3"):GetParent()
+slots:ScrollWidgetIntoView(widget "Slot3", false)
+wait(0.3)
+local locked = widget "Entry3.Mission"
+assert(not locked.Name:IsOnScreen(), "a locked slot shows no operation: " .. tostring(locked.Name:GetText()))
+assert(locked.Closed:IsOnScreen(), "a locked slot says so")
+assert(tostring(locked.OpensAt:GetText()) == "It opens at level 5", "and when it opens: " .. locked.OpensAt:GetText())
+shot "operations_locked_slot"
+slots:ScrollToStart()
+wait(0.3)
+
 -- The upgrade: the popup names the price.
 Menus.Tap "UpgradeButton"
 wait_until(function() return tap_point "UStorePopup.mPurchaseBtn" end, 10, "the upgrade's store popup")

@@ -419,6 +419,33 @@ local function locks()
   return table.concat(each, " ")
 end
 assert(locks() == "true true true", "bonuses open with no piece worn: " .. locks())
+
+--- Each slot as it looks, "Head=piece Torso=+ ...", a "*" after the one whose list is open: a worn piece shows in
+--- every state, the one it is, and the "+" only where a piece could be worn and none is.
+local function slot_looks()
+  local wearing, each = record_of("Amarael_A").gearSlots, {}
+  for _, slot in ipairs { "Head", "Torso", "Arms", "Legs", "Equipment" } do
+    local tile = widget("m" .. slot .. "GearSlot")
+    local piece = tile.mGearSlotItem:IsVisible()
+    if piece then
+      assert(tostring(tile.mGearSlotItem.mData.GUID) == tostring(wearing[slot]), slot .. " shows another piece")
+    end
+    assert(not (piece and tile.Available:IsVisible()), slot .. " shows a piece and a +")
+    local look = piece and "piece" or tile.Available:IsVisible() and "+" or "none"
+    each[#each + 1] = slot .. "=" .. look .. (tile.Selection:IsVisible() and "*" or "")
+  end
+  return table.concat(each, " ")
+end
+local function expect_looks(expected, when)
+  wait_until(function() return slot_looks() == expected end, 5, ("the slots %s: %s, not %s"):format(when, expected,
+    slot_looks()))
+end
+
+local worn_looks = {
+  "Head=+ Torso=piece* Arms=+ Legs=+ Equipment=+",
+  "Head=+ Torso=piece Arms=+ Legs=piece* Equipment=+",
+  "Head=+ Torso=piece Arms=piece* Legs=piece Equipment=+",
+}
 for pieces, slot in ipairs { "Torso", "Legs", "Arms" } do
   Menus.Tap("m" .. slot .. "GearSlot")
   wait_until(function() return upgrade:IsGearListShown() and #upgrade:GetGearRows() > 0 end, 5, "the list of " .. slot)
@@ -426,9 +453,19 @@ for pieces, slot in ipairs { "Torso", "Legs", "Arms" } do
   once("set_all_gear", function() Menus.Tap(upgrade:GetGearRows()[1].RowButton) end, "a piece for " .. slot)
   local expected = ({ "true true true", "false true true", "false false true" })[pieces]
   assert(locks() == expected, ("with %d pieces worn the bonuses' locks are %s"):format(pieces, locks()))
+  expect_looks(worn_looks[pieces], "with the list of " .. slot .. " open")
 end
 wait(0.5)
 screenshot("upgrade_set_bonuses")
+
+-- X closes the list, and the worn pieces stay in sight; the next list opens with them.
+Menus.Tap "CloseGearList"
+wait_until(function() return not upgrade:IsGearListShown() end, 5, "the gear list to close")
+expect_looks("Head=+ Torso=piece Arms=piece Legs=piece Equipment=+", "after X")
+screenshot("upgrade_gear_list_closed")
+Menus.Tap "mHeadGearSlot"
+wait_until(function() return upgrade:IsGearListShown() end, 5, "the Head list")
+expect_looks("Head=+* Torso=piece Arms=piece Legs=piece Equipment=+", "with the Head list open")
 
 -- Back, step by step: the list, the upgrade menu, the collection.
 Menus.Tap "mBackBtn"

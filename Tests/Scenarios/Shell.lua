@@ -179,6 +179,11 @@ assert(tostring(widget("PreviewText"):GetText()) == "Hello from the shell", "the
 assert(widget("Entry"):HasKeyboardFocus(), "the entry keeps the keyboard after Enter")
 type_text("what the heck\n")
 wait_until(function() return said(lines() - 1) == "what the ****" end, 10, "the masked line")
+-- Emoji reach the log as they were typed, and the emoji font draws them.
+wait(1)
+type_text("Good fight \u{1F600}\u{1F44D}\u{1F3FD}\n")
+wait_until(function() return said(lines() - 1) == "Good fight \u{1F600}\u{1F44D}\u{1F3FD}" end, 10,
+  "the line with emoji, whole")
 chat_as("Visitor", "Greetings, Wren")
 wait_until(function() return said(lines() - 1) == "Greetings, Wren" end, 10, "the visitor's line")
 screenshot("chat")

@@ -64,6 +64,8 @@ local upgradeBonus = { CompletionSpeed = 0.1, XPAmount = 0.1, GearChance = 0.02,
 
 objectives.RemoteMissionData = {
   MaxSlots = 3,
+  -- The account level at which each slot opens.
+  SlotUnlockLevels = { 1, 1, 5 },
   EndEarlyPricePerMinute = { CurrencyType = "HardCurrency", Amount = 1 },
   Upgrades = make.List(20, function(level)
     local kind = upgradeKinds[(level - 1) % #upgradeKinds + 1]

@@ -133,7 +133,8 @@ LIST_SERVER_FUNCTION(get_joinable_leagues) {
 // ---- Membership
 
 SERVER_FUNCTION(create_league) {
-    const FString& Name = Call.Args["league_name"].Text(1, MaxLeagueNameCharacters);
+    // The name's own rules word a refusal for the player, who reads it in the game.
+    const FString& Name = Call.Args["league_name"].Text();
     RequireFitName(Name, "league's name", Call.Data("ProfanityWords"), MaxLeagueNameCharacters);
     if (FDocument Own = LeagueOfPlayer(Call); Own.Exists()) {
         // A resend after a lost reply: the league stands, and it was paid for.

@@ -1,11 +1,5 @@
 #include "Rules/MissionSlots.h"
 
-namespace {
-
-constexpr int64 LastSlotOpensAtLevel = 5;
-
-}  // namespace
-
 FJsonObject EmptyMissionSlot() {
     return {{"CharacterID", ""}, {"MissionID", ""}, {"Locked", false}};
 }
@@ -23,11 +17,13 @@ bool IsAwayOnOperation(FCall& Call, const FString& Id) {
 
 FDocument MissionSlots(FCall& Call) {
     const FDocument Slots = Call.Profile()["remoteMissionData"]["MissionSlots"];
-    const int64 MaxSlots = Call.Data("GameData.Global")["RemoteMissionData"]["MaxSlots"].AsInteger();
+    const FJsonValue& Rules = Call.Data("GameData.Global")["RemoteMissionData"];
+    const int64 MaxSlots = Rules["MaxSlots"].AsInteger();
+    const FJsonArray& OpensAt = Rules["SlotUnlockLevels"].AsArray();
     for (int64 Slot = 0; Slot < MaxSlots; ++Slot) {
         if (!Slots[size_t(Slot)].Exists()) Slots[size_t(Slot)] = EmptyMissionSlot();
-        Slots[size_t(Slot)]["Locked"] =
-            Slot == MaxSlots - 1 && Call.Profile()["accountLevel"].Int() < LastSlotOpensAtLevel;
+        const int64 Level = size_t(Slot) < OpensAt.size() ? OpensAt[size_t(Slot)].AsInteger() : 0;
+        Slots[size_t(Slot)]["Locked"] = Call.Profile()["accountLevel"].Int() < Level;
     }
     return Slots;
 }

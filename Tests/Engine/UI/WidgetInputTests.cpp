@@ -233,6 +233,20 @@ TEST_F(WidgetInput, TypedTextIsCommittedByEnterOrByATapElsewhere) {
     EXPECT_FALSE(Viewport->WantsTextInput());
 }
 
+TEST_F(WidgetInput, ABoxTakesNoMoreCharactersThanItsMostWhateverTheirBytes) {
+    auto* Box =
+        Cast<UEditableText>(Show("{'Class': 'UEditableTextBox', 'Name': 'Box', 'Height': 40, 'MaxCharacters': 5}"));
+    FLog Changes;
+    Box->OnTextChanged.Add([&](const FText& Text) { Changes.push_back(Text.ToString()); });
+    Tap("Box");
+    Viewport->InputText("Zoë");
+    Viewport->InputText("abc");
+    Viewport->InputText("d");
+    Viewport->InputKey(EEditKey::Backspace);
+    Viewport->InputText("\U0001F600x");
+    EXPECT_EQ(Changes, (FLog{"Zoë", "Zoëab", "Zoëa", "Zoëa\U0001F600"})) << "a full box hears nothing of a key";
+}
+
 TEST_F(WidgetInput, ATapThatCommitsATextStillReachesTheButtonUnderItWhateverTheCommitBringsUp) {
     Show(R"({'Class': 'UVerticalBox', 'Children': [{'Class': 'UEditableTextBox', 'Name': 'Box', 'Height': 40},
         {'Class': 'UButton', 'Name': 'Face', 'Height': 100}]})");

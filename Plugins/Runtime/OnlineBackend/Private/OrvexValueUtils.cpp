@@ -37,9 +37,10 @@ size_t SequenceLength(std::string_view Text) {
         if ((Byte & 0xC0) != 0x80) return 0;
     }
     const uint8 Second = Text[1];
-    const bool bOverlong = Lead == 0xE0 && Second < 0xA0;
+    const bool bOverlong = (Lead == 0xE0 && Second < 0xA0) || (Lead == 0xF0 && Second < 0x90);
     const bool bSurrogate = Lead == 0xED && Second >= 0xA0;
-    return bOverlong || bSurrogate ? 0 : Length;
+    const bool bPastUnicode = Lead == 0xF4 && Second >= 0x90;
+    return bOverlong || bSurrogate || bPastUnicode ? 0 : Length;
 }
 
 FJsonValue MapToJson(const Map& Entries) {
@@ -220,7 +221,7 @@ FString FOrvexValueUtils::ToEngineText(std::string_view Text) {
     Result.reserve(Text.size());
     while (!Text.empty()) {
         const size_t Length = SequenceLength(Text);
-        Result += Length == 0 || Length == 4 ? "?" : Text.substr(0, Length);
+        Result += Length == 0 ? "?" : Text.substr(0, Length);
         Text.remove_prefix(std::max<size_t>(Length, 1));
     }
     return Result;

@@ -49,8 +49,8 @@ public:
     static apiframework::ValuePtr JsonValueToValue(const FJsonValue& Json);
     static apiframework::MapPtr JsonObjectToMap(const FJsonObject& Object);
 
-    /// A text of the client library as the game shows it: with "?" for every malformed sequence, and for every
-    /// character above U+FFFF.
+    /// A text of the client library as the game shows it: with "?" for every malformed sequence. Characters above
+    /// U+FFFF, as emoji are, stay whole.
     static FString ToEngineText(std::string_view Text);
     static FDateTime ToDateTime(const apiframework::Datetime& Time);
     /// In whole seconds, clamped to the years 1970 to 2106.

@@ -1,7 +1,7 @@
 -- The parts of character cards.
 local ui = require "UI.Theme"
 
-local max_stars, max_pips = 7, 3
+local max_stars = 7
 
 local function named(self, prefix, count)
   return ui.Times(count, function(index) return self[prefix .. index] end)
@@ -25,12 +25,20 @@ return {
     },
   },
 
+  -- One for each fight that the arena gives a character a day, so that every count looks different.
   Pips = {
     Extends = "UMPPips",
-    Tree = ui.Row { ui.Times(max_pips, function(index)
-      return ui.Icon("Bolt", 16, { "Pip" .. index, Color = ui.Color.Cyan })
-    end) },
-    Events = { OnInitialized = function(self) self:SetReferences(named(self, "Pip", max_pips)) end },
+    Tree = ui.Row "PipRow",
+    Events = {
+      OnInitialized = function(self)
+        local pips = ui.Times(self:GetMaxPips(), function(index)
+          local pip = NewObject(self, ui.Icon("Bolt", 16, { "Pip" .. index, Color = ui.Color.Cyan }))
+          self.PipRow:AddChild(pip)
+          return pip
+        end)
+        self:SetReferences(pips)
+      end,
+    },
   },
 
   ShardMeter = {

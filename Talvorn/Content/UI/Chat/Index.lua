@@ -78,13 +78,7 @@ assets.Chat = {
         ui.Section(ui.Heading { "LobbyTitle", Text = text "Chat" }),
         ui.Scroll { "Lines", Fill = 1 },
         ui.EditBox { "Entry", Height = 44, HintText = text "ChatHint", bKeepFocusOnEnter = true,
-          OnTextCommitted = "OnUserTextCommitted",
-          OnTextChanged = function(self, typed)
-            local line = tostring(typed)
-            if utf8.len(line) and utf8.len(line) > MAX_LINE then
-              self.Entry:SetText(line:sub(1, utf8.offset(line, MAX_LINE + 1) - 1))
-            end
-          end,
+          OnTextCommitted = "OnUserTextCommitted", MaxCharacters = MAX_LINE,
         },
       },
     },

@@ -126,6 +126,15 @@ M.CommittedEntry = {
   },
 }
 
+--- A worn piece shows in every state, and the "+" only where one could be worn and none is.
+local function show_slot(self)
+  local worn = self.mData ~= nil and self.mData.gearCardData ~= nil
+  self.mGearSlotItem:SetShown(worn)
+  self.SlotIcon:SetShown(not worn)
+  self.Available:SetShown(not worn and self.bGearAvailable == true)
+  self.Selection:SetShown(self.bSelected == true)
+end
+
 M.Slot = {
   Extends = "UGearSlot",
   Tree = ui.Overlay {
@@ -142,12 +151,20 @@ M.Slot = {
   },
   Events = {
     SetTutorialCTAState = function(self, shown) self.Call:SetShown(shown) end,
-    SetSlotType = function(self, slot) self.SlotIcon:SetBrushFromTexture(LoadAsset(ui.IconPath("Slot" .. slot))) end,
-    SetAvailableGear = function(self, available) self.Available:SetShown(available) end,
+    -- Raised at every fill, so the slot shows the piece its data now holds.
+    SetSlotType = function(self, slot)
+      self.SlotIcon:SetBrushFromTexture(LoadAsset(ui.IconPath("Slot" .. slot)))
+      show_slot(self)
+    end,
+    SetAvailableGear = function(self, available)
+      self.bGearAvailable = available
+      show_slot(self)
+    end,
+    -- Selected and Unselected say whether the slot's list is open; Slotted and Empty, what it holds, which its data
+    -- says as well.
     SetState = function(self, state)
-      self.mGearSlotItem:SetShown(state == "Slotted")
-      self.SlotIcon:SetShown(state ~= "Slotted")
-      self.Selection:SetShown(state == "Selected")
+      if state == "Selected" or state == "Unselected" then self.bSelected = state == "Selected" end
+      show_slot(self)
     end,
   },
 }

@@ -5,6 +5,9 @@ local color, space = ui.Color, ui.Space
 
 local function text(key) return ui.L("League", key) end
 
+--- The longest name that the box takes, in characters: as many as the back end keeps, which its hint says.
+local MAX_NAME = 24
+
 local function field(key, control)
   return ui.Column { Spacing = space.XS, ui.Label { Text = text(key) }, control }
 end
@@ -26,7 +29,7 @@ return {
       ui.Panel { Fill = 1,
         ui.Column { Spacing = space.M,
           ui.Section(ui.Title { Text = text "League" }),
-          field("Name", ui.EditBox { "NameEntryText", HintText = text "NameHint" }),
+          field("Name", ui.EditBox { "NameEntryText", HintText = text "NameHint", MaxCharacters = MAX_NAME }),
           field("Description", ui.EditBox { "DescriptionEntryText", HintText = text "DescriptionHint" }),
           field("Language", ui.ComboBox { "LanguageComboBox", HintText = text "LanguageHint" }),
           field("Visibility", bar("VisibilityButtonBar", { "PublicButton", "Public" }, { "PrivateButton", "Private" })),

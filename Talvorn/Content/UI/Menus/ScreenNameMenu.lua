@@ -18,14 +18,7 @@ return {
           ui.Label { Text = text "CurrentName", Align = "Middle" },
           ui.Strong { "CurrentName", Fill = 1 },
         },
-        ui.EditBox { "NameBox", Height = 44, HintText = text "NewName",
-          OnTextChanged = function(self, typed)
-            local name = tostring(typed)
-            if utf8.len(name) and utf8.len(name) > MAX_NAME then
-              self.NameBox:SetText(name:sub(1, utf8.offset(name, MAX_NAME + 1) - 1))
-            end
-          end,
-        },
+        ui.EditBox { "NameBox", Height = 44, HintText = text "NewName", MaxCharacters = MAX_NAME },
       },
     },
   },

@@ -77,6 +77,12 @@ M.MissionSlot = {
           ui.Icon("Clock", 56, { Align = "Center", Color = color.Faint }),
           ui.Label { Justify = "Center", Text = text "NoMission" },
         },
+        -- A locked slot has none either: it says so, and when it opens.
+        ui.Column { "Closed", Align = "Center", Spacing = space.XS, Shown = false,
+          ui.Icon("Lock", 56, { Align = "Center", Color = color.Muted }),
+          ui.Label { Justify = "Center", Text = text "SlotLocked" },
+          ui.Caption { "OpensAt", Justify = "Center" },
+        },
         ui.Column { "Details", Margin = space.M, Spacing = space.S,
           ui.Row { Spacing = space.S,
             ui.Heading { "Name", Fill = 1, Outline = true },
@@ -114,14 +120,18 @@ M.MissionSlot = {
         Selectable = color.Azure, Assigned = color.Accent, Completed = color.Good,
       }
       local closed = state == "Locked" or state == "Disabled"
-      local free = state == "Unassigned"
+      local free, locked = state == "Unassigned", state == "Locked"
+      local opens_at = locked and self.mData and self.mData.UnlockLevel or 0
       self.Empty:SetShown(free)
-      self.Details:SetShown(not free)
-      self.Picture:SetShown(not free)
+      self.Closed:SetShown(locked)
+      self.OpensAt:SetShown(opens_at > 0)
+      self.OpensAt:SetText(opens_at > 0 and FormatText(text "SlotOpensAt", opens_at) or "")
+      self.Details:SetShown(not free and not locked)
+      self.Picture:SetShown(not free and not locked)
       self.Rim:SetBoxStyle(ui.Style.Frame(tints[state]))
       self.StateText:SetText(text(words[state]))
-      self.Shade:SetShown(closed)
-      self.LockMark:SetShown(closed)
+      self.Shade:SetShown(state == "Disabled")
+      self.LockMark:SetShown(state == "Disabled")
       self.Touch:SetIsEnabled(not closed)
       self.Progress:SetPercent(0)
     end,

@@ -105,6 +105,19 @@ TEST_F(Chat, ALineThatTheServerRefusesStaysInItsSendersLogMarkedNotSent) {
         << "the preview shows what others saw";
 }
 
+// An emoji lies beyond the first 65,536 characters, and takes four bytes of UTF-8.
+TEST_F(Chat, AnEmojiReachesItsSenderAndComesFromOthersWhole) {
+    const FString Mine = "Hi \U0001F600 \U0001F44D\U0001F3FD", Theirs = "\u2764\uFE0F back";
+    Type(Mine);
+    Expect(1);
+    Backend.ChatAs("Visitor", Theirs);
+    Expect(2);
+    for (const auto& [Index, Said] : {std::pair(0, Mine), std::pair(1, Theirs)}) {
+        EXPECT_EQ(LineAt(Index).Data->Message, Said);
+        EXPECT_EQ(Cast<UTextBlock>(LineAt(Index).GetWidgetFromName("Said"))->GetText().ToString(), Said);
+    }
+}
+
 TEST_F(Chat, CountsTheLocalAccountWhateverItsCase) {
     auto* Mine = NewObject<UChatMessageData>();
     Mine->SenderAcctID = ToUpper(Profile().GetAccountId());

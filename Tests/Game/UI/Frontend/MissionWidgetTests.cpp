@@ -174,7 +174,7 @@ TEST_F(MissionWidgets, ARunningMissionCountsDownToZeroAndStops) {
     Data->CompletionDateTime = GetOrvexServerTime() - FTimespan::FromSeconds(1);
     Data->MissionInfo.SoftCurrencyReward = 2400;
     Slot->SetData(Data);
-    EXPECT_EQ(TextOf(*Slot, "Name"), "Scout the Old Road");
+    EXPECT_EQ(TextOf(*Slot, "Name"), "Operation") << "the default look names no operation of its own";
     EXPECT_EQ(Cast<UPanelWidget>(Slot->GetWidgetFromName("Prize"))->GetChildrenCount(), 1);
 
     Engine->Run(1);

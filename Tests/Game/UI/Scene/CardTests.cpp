@@ -6,6 +6,7 @@
 #include "UI/Frontend/Components/ButtonBar.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/Panels.h"
 #include "UI/Services/UIAssetManager.h"
 
 namespace {
@@ -58,6 +59,23 @@ TEST_F(Cards, PipsFollowTheArenaWhileTheCardIsShown) {
     EXPECT_EQ(OnPipsChanged.Num(), Listeners);
     OnPipsChanged.Broadcast(Data->Name, 0);
     EXPECT_EQ(*Data->ArenaPips, 2);
+}
+
+TEST_F(Cards, DrawAsManyPipsAsTheArenaAllowsSoThatEveryCountLooksDifferent) {
+    const int32 MaxPips = Profile().GetArenaManager()->GetMaxPips();
+    ASSERT_GT(MaxPips, 3) << "the sample arena allows more fights than the fewest a card drew";
+    for (const int32 Left : {MaxPips, MaxPips - 1, MaxPips - 2, 0}) {
+        UCharacterCardData* Data = MakeData();
+        Data->ArenaPips = std::make_shared<int32>(Left);
+        UItemBase* Card = Show(Data);
+        const auto* Pips = Cast<UUserWidget>(Card->GetWidgetFromName("mMPPips"));
+        const auto* Row = Cast<UPanelWidget>(Pips->GetRootWidget());
+        ASSERT_EQ(Row->GetChildrenCount(), MaxPips);
+        int32 Lit = 0;
+        for (int32 Index = 0; Index < MaxPips; ++Index) Lit += Row->GetChildAt(Index)->IsVisible();
+        EXPECT_EQ(Lit, Left);
+        Card->RemoveFromParent();
+    }
 }
 
 TEST_F(Cards, ADropSwapsAndACancelledDragGoesHome) {

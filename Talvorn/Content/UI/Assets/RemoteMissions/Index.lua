@@ -5,9 +5,10 @@ local palette = require "UI.Theme.Palette"
 local color, alpha, mix = palette.Color, palette.Alpha, palette.Mix
 
 return {
+  -- Names no operation of its own, so that it never passes for one.
   DefaultRemoteMission_Data = {
     Class = "URemoteMissionDataAsset",
-    Title = "Scout the Old Road",
+    Title = "Operation",
     Image = "/Game/UI/Assets/RemoteMissions/OldRoad",
   },
 

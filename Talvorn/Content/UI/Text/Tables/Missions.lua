@@ -8,6 +8,8 @@ return require "UI.Text.TextTable" {
   Ready = "Ready",
   Assigned = "Assigned",
   Locked = "Locked",
+  SlotLocked = "This slot is locked",
+  SlotOpensAt = "It opens at level {0}",
   Unassigned = "Choose a fighter",
   NoMission = "Choose an operation",
   InProgress = "Under way",

@@ -13,7 +13,7 @@ constexpr int32 NumUpgrades = 20;
 
 URemoteMissionEntryData* CreateSlotEntry(UObject* Owner, const URemoteMissionManager& Missions,
                                          const UCharacterLibrary& Characters, const UPlayerProfile& Profile,
-                                         const FRemoteMissionSlot& Slot) {
+                                         const FRemoteMissionSlot& Slot, int32 SlotIndex) {
     auto* Entry = NewObject<URemoteMissionEntryData>(Owner);
     if (!Slot.CharacterID.IsNone()) {
         Entry->CharacterSlotData->CurrentCharacter = Characters.GetCharacterCardData(Slot.CharacterID, &Profile);
@@ -23,6 +23,7 @@ URemoteMissionEntryData* CreateSlotEntry(UObject* Owner, const URemoteMissionMan
     Mission.CompletionDateTime = URemoteMissionManager::GetMissionEndTime(Slot);
     Mission.TotalDuration = Missions.GetMissionDuration(Slot.MissionID);
     Entry->State = URemoteMissionManager::GetSlotState(Slot);
+    if (Slot.Locked) Mission.UnlockLevel = Missions.GetSlotUnlockLevel(SlotIndex);
     return Entry;
 }
 
@@ -46,8 +47,10 @@ void UOnlineGameData::GetRemoteMissionsMenuData(TCompletion<URemoteMissionsMenuD
         UObject* Owner = GetOwnerOf(OnComplete);
         const URemoteMissionManager& Missions = *Profile.GetRemoteMissionManager();
         auto* Data = NewObject<URemoteMissionsMenuData>(Owner);
-        for (const FRemoteMissionSlot& Slot : Missions.GetSlots()) {
-            Data->RemoteMissionEntries.push_back(CreateSlotEntry(Owner, Missions, GetCharacters(), Profile, Slot));
+        const std::vector<FRemoteMissionSlot>& Slots = Missions.GetSlots();
+        for (int32 Index = 0; Index < int32(Slots.size()); ++Index) {
+            Data->RemoteMissionEntries.push_back(
+                CreateSlotEntry(Owner, Missions, GetCharacters(), Profile, Slots[Index], Index));
         }
         // A level that the profile lacks reads as below zero: none bought.
         Data->CurrentUpgradeLevel = std::max(Missions.GetUpgradeLevel(), 0);

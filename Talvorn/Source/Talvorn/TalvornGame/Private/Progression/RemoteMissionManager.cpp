@@ -78,6 +78,10 @@ void URemoteMissionManager::Tick(float) {
 
 // ---- Upgrades
 
+int32 URemoteMissionManager::GetSlotUnlockLevel(int32 SlotIndex) const {
+    return ValueAt(GetGlobalGameData().RemoteMissionData.SlotUnlockLevels, SlotIndex);
+}
+
 int32 URemoteMissionManager::GetUpgradeLevel() const {
     return FOrvexValueUtils::GetInt(GetServerData(), "remoteMissionData.UpgradeLevel");
 }

@@ -40,6 +40,8 @@ public:
     FTimespan TotalDuration;
     FDateTime CompletionDateTime;
     ERemoteMissionMissionSlotState State = ERemoteMissionMissionSlotState::Unassigned;
+    /// For a locked slot, the account level at which it opens; 0 when no level is known.
+    int32 UnlockLevel = 0;
 };
 
 /// A character and the mission it runs. Both slots exist from the start.

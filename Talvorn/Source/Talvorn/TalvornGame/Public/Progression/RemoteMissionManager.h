@@ -39,6 +39,8 @@ public:
     void RefreshMissionSlots();
     const std::vector<FRemoteMissionSlot>& GetSlots() const { return m_slots; }
     static ERemoteMissionState GetSlotState(const FRemoteMissionSlot& Slot);
+    /// The account level at which the slot opens, by the game data; 0 for one that is open from the start.
+    int32 GetSlotUnlockLevel(int32 SlotIndex) const;
     /// The missions that are over, and whose rewards wait to be collected.
     int32 GetNumCompletedMissionsPending() const;
     /// Both are zero for a slot without a mission. The time remaining is negative once the mission is over.

@@ -18,7 +18,8 @@ REFLECT(FRemoteMissionUpgrade) {
 }
 
 REFLECT(FRemoteMissionGlobalData) {
-    FIELDS(MaxSlots, EndEarlyPricePerMinute, Upgrades, GearRewards, ShardRewards, HardCurrencyAmounts);
+    FIELDS(MaxSlots, SlotUnlockLevels, EndEarlyPricePerMinute, Upgrades, GearRewards, ShardRewards,
+           HardCurrencyAmounts);
 }
 
 REFLECT(FAchievementObjectiveData) {

@@ -55,6 +55,8 @@ struct FRemoteMissionUpgrade {
 struct FRemoteMissionGlobalData {
     DECLARE_STRUCT(FRemoteMissionGlobalData)
     int32 MaxSlots = 0;
+    /// The account level at which each slot opens; a slot past the list's end is open from the start.
+    std::vector<int32> SlotUnlockLevels;
     FCurrencyAmount EndEarlyPricePerMinute = {.CurrencyType = ECurrencyType::HardCurrency, .Amount = 5};
     std::array<FRemoteMissionUpgrade, 20> Upgrades{};
     TObjectPtr<UReward_RandomGear> GearRewards;

@@ -1,5 +1,7 @@
 #include "UI/Frontend/Components/Badges.h"
 
+#include "App/TalvornGameInstance.h"
+#include "Profile/OnlineGameDataManager.h"
 #include "UI/Image.h"
 
 #include <algorithm>
@@ -58,9 +60,15 @@ REFLECT(UStarRating) {
     FUNCTIONS(SetReferences, SetData, GetData, SetStars);
 }
 
+int32 UMPPips::GetMaxPips() const {
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    return Game && Game->m_OnlineGameDataManager ? Game->m_OnlineGameDataManager->GetGlobalGameData().ArenaData.MaxPips
+                                                 : 0;
+}
+
 REFLECT(UMPPips) {
     FIELDS(mPips);
-    FUNCTIONS(SetReferences);
+    FUNCTIONS(SetReferences, GetMaxPips);
 }
 
 REFLECT(UToolTipComponent) {

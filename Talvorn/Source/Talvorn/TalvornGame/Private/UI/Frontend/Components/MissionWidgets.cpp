@@ -30,7 +30,7 @@ REFLECT(URemoteMissionCharacterSlotData) {
 }
 
 REFLECT(URemoteMissionMissionSlotData) {
-    FIELDS(MissionInfo, TotalDuration, CompletionDateTime, State);
+    FIELDS(MissionInfo, TotalDuration, CompletionDateTime, State, UnlockLevel);
 }
 
 URemoteMissionEntryData::URemoteMissionEntryData()

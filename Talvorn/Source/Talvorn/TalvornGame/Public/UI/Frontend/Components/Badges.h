@@ -45,6 +45,8 @@ class UMPPips : public UComponentBase {
 public:
     void SetReferences(const std::vector<TObjectPtr<UImage>>& pips);
     void SetData(int32 NumPips);
+    /// As many as the arena's game data gives a character, for the layout to draw each.
+    int32 GetMaxPips() const;
 
 private:
     std::vector<TObjectPtr<UImage>> mPips;
