@@ -4,7 +4,6 @@
 #include "Core/FolderLock.h"
 #include "Core/Http.h"
 #include "Core/Paths.h"
-#include "Core/TemporaryDirectory.h"
 #include "GameLoop.h"
 #include "LocalBackend.h"
 #include "Online/LocalStore.h"
@@ -13,6 +12,7 @@
 #include "Platform/Fonts.h"
 #include "Platform/Window.h"
 #include "Scenario.h"
+#include "ScenarioFolder.h"
 #include "WebPurifyIntegration.h"
 
 #include <fstream>
@@ -136,12 +136,12 @@ int main(int Count, char** Arguments) {
 
     // A scenario moves the clock of its user folder's back end, so without -userdir it plays in a fresh folder of
     // its own, which goes with it, and never in the player's.
-    std::optional<FTemporaryDirectory> ScenarioDir;
+    std::optional<FScenarioFolder> ScenarioDir;
     if (Options->UserDir) {
         FPaths::SetUserDir(*Options->UserDir);
     } else if (Options->Script) {
         try {
-            FPaths::SetUserDir(ScenarioDir.emplace("talvorn-scenario").Path());
+            FPaths::SetUserDir(ScenarioDir.emplace().Path());
         } catch (const std::runtime_error& Error) {
             LogError("{}", Error.what());
             return ExitBadInput;

@@ -204,4 +204,38 @@ TEST_F(Campaign, AWonBattleCountsForTheDaysMissionAndALostOneDoesNot) {
     EXPECT_EQ(Won(), 2);
 }
 
+TEST_F(Campaign, ADayThatSummerTimeChangesEndsAtTheMidnightThatTheGameShows) {
+    // The player claims just after the day's first midnight, and then, in the zone's offset of the day's end, a
+    // minute before and just after the next one.
+    const struct {
+        const char* What;
+        FDateTime Start;
+        FTimespan Began, Ends;
+        FDateTime NextMidnight;
+    } Cases[] = {
+        {"Lord Howe, half an hour on", FDateTime(2030, 10, 5, 14), FTimespan(10, 30, 0), FTimespan::FromHours(11),
+         FDateTime(2030, 10, 6, 13)},
+        {"London, an hour back", FDateTime(2030, 10, 26, 23, 30), FTimespan::FromHours(1), FTimespan::FromHours(0),
+         FDateTime(2030, 10, 28)},
+        {"St. John's, an hour on", FDateTime(2031, 3, 9, 4), FTimespan(-3, -30, 0), FTimespan(-2, -30, 0),
+         FDateTime(2031, 3, 10, 2, 30)},
+        {"London, an hour on", FDateTime(2031, 3, 30, 0, 30), FTimespan::FromHours(0), FTimespan::FromHours(1),
+         FDateTime(2031, 3, 30, 23)},
+    };
+    for (const auto& Case : Cases) {
+        FTestPlayer Resident(Backend.GetUrl());
+        Resident.SignIn(fmt::format("summer-{}", &Case - Cases));
+        const auto ClaimAt = [&](FDateTime When) {
+            Backend.AdvanceClock(When - Backend.Now());
+            Resident.Invoke("claim_daily_rewards");
+            return Resident.FetchProfile()["loginCountForMonth"].AsInteger();
+        };
+        Resident.SetUtcOffset(Case.Began);
+        EXPECT_EQ(ClaimAt(Case.Start), 1) << Case.What;
+        Resident.SetUtcOffset(Case.Ends);
+        EXPECT_EQ(ClaimAt(Case.NextMidnight - FTimespan::FromMinutes(1)), 1) << Case.What << ": the same day";
+        EXPECT_EQ(ClaimAt(Case.NextMidnight), 2) << Case.What << ": the next day";
+    }
+}
+
 }  // namespace

@@ -354,6 +354,23 @@ TEST_F(Roster, EveryTiersTalentsHaveAPriceAboveTheTierBelow) {
     }
 }
 
+TEST_F(Roster, TheFreeRerollComesWithThePlayersDayAsTheGameShowsIt) {
+    ASSERT_TRUE(Player.Invoke("unlock_talent_slot", {{"characterID", "Amarael_A"}, {"slotIndex", 0}}).IsOk());
+    // At 05:30 ahead of UTC; each reroll is declined.
+    Player.SetUtcOffset(FTimespan(5, 30, 0));
+    const auto RerollAt = [this](FDateTime When) {
+        Backend.AdvanceClock(When - Backend.Now());
+        const int64 Gems = Held("HardCurrency");
+        EXPECT_TRUE(Player.Invoke("reroll_talent", {{"characterID", "Amarael_A"}, {"slotIndex", 0}}).IsOk());
+        EXPECT_TRUE(Player.Invoke("confirm_talent_reroll", {{"acceptPendingTalent", false}}).IsOk());
+        return Gems - Held("HardCurrency");
+    };
+    EXPECT_EQ(RerollAt(FDateTime(2030, 6, 16, 12)), 0) << "17:30 on the 16th";
+    EXPECT_EQ(RerollAt(FDateTime(2030, 6, 16, 19)), 0) << "half past midnight on the 17th, still the 16th in UTC";
+    EXPECT_EQ(RerollAt(FDateTime(2030, 6, 17, 0, 30)), 10)
+        << "six in the morning of the 17th, which has had its free one";
+}
+
 TEST_F(Roster, GearIsWornOnlyInItsOwnSlotAndIsSeenOnceWorn) {
     ASSERT_TRUE(Player.Invoke("set_all_gear", Outfit(AmaraelCommonHead, AmaraelCommonTorso)).IsOk());
     EXPECT_EQ(Character("Amarael_A")["gearSlots"]["Torso"].AsString(), AmaraelCommonTorso);

@@ -2,6 +2,7 @@
 // once a day for free and then for a price. A rerolled talent waits in the profile until the player keeps or declines
 // it. Each reply is the profile itself.
 
+#include "Rules/Days.h"
 #include "Rules/Objectives.h"
 #include "Rules/Player.h"
 #include "ServerFunction.h"
@@ -84,8 +85,8 @@ SERVER_FUNCTION(reroll_talent) {
     FDocument Pending = Call.Profile()["pendingRerolledTalent"];
     Require(Pending["talentID"].Text().empty(), "Keep or decline the talent rerolled before.");
 
-    // The free reroll comes with each day in UTC, whatever the player's own calendar.
-    const FDateTime Today = Call.Now.GetDate();
+    // The free reroll comes with each of the player's days, on which the game shows it free.
+    const FDateTime Today = PlayersToday(Call);
     if (WasRerolledOn(Character, Today)) SpendPrice(Call, TierPrice(Call, Id, "RerollPrice"));
     NoteRerollDay(Character, Today);
 

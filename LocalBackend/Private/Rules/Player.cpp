@@ -125,14 +125,32 @@ void SetStarRating(FCall& Call, const FString& Id, int64 Stars) {
 
 // ---- Days
 
+namespace {
+
+/// Summer time moves a zone's clocks on by an hour at most (by half an hour on Lord Howe Island).
+const FTimespan MaxSummerTimeShift = FTimespan::FromHours(1);
+
+/// When the day of a record is over. A day lasts until its end in the time zone that began it, so that claims stay a
+/// day apart; but where the clocks have since moved on by no more than summer time moves them, it ends at the midnight
+/// of the device's offset now, which is the one that the game shows. A journey of up to an hour east cannot be told
+/// from summer time, and ends the day as early as that does.
+FDateTime EndOfDay(FCall& Call, const FDocument& Record) {
+    const FDateTime EndsAt = Record["endsAt"].Date();
+    const FTimespan BeganAt = Record["date"].Date() + FTimespan::FromDays(1) - EndsAt;
+    const FTimespan MovedOn = Call.GetUtcOffset() - BeganAt;
+    return MovedOn > FTimespan::Zero() && MovedOn <= MaxSummerTimeShift ? EndsAt - MovedOn : EndsAt;
+}
+
+}  // namespace
+
 FDocument TodaysRecord(FCall& Call) {
     // The profile keeps the last two days, so that a change of time zone cannot repeat one. Nor can it begin the next
-    // day early: a day lasts until its end in the time zone that began it, so that claims stay a day apart.
+    // day early (`EndOfDay`).
     const FDocument Records = Call.Profile()["dailyRecords"]["records"];
     const FDateTime Today = Call.Today();
     const FDateTime LastDay = Records[0]["date"].Date();
     if (Today <= LastDay) return Records[Records[1]["date"].Date() == Today ? 1 : 0];
-    if (Call.Now < Records[0]["endsAt"].Date()) return Records[0];
+    if (Call.Now < EndOfDay(Call, Records[0])) return Records[0];
 
     const bool bSameMonth = LastDay.GetYear() == Today.GetYear() && LastDay.GetMonth() == Today.GetMonth();
     if (!bSameMonth) Call.Profile()["loginCountForMonth"] = 0;
