@@ -377,4 +377,28 @@ TEST_F(Arena, AfterAnAbsenceTheLastWeeksDaysAndTheSeasonsEndArePaidAndTheNextSea
     EXPECT_EQ(Later.at(0)["server_data"]["m_startAt"].AsString(), "2030-08-05T00:00:00.000Z");
 }
 
+// Every call reads the player's arena records, and every standing reads everyone's: a player who fights season after
+// season keeps the standings of the seasons that the calendar lists, and no more.
+TEST_F(Arena, APlayerKeepsTheStandingsOfTheListedSeasonsOnlyHoweverManyTheyFought) {
+    for (int32 Season = 0; Season < 8; ++Season) {
+        Arrange([](FCall& Call) { Call.Profile()["energyData"]["lastKnownAmount"] = 60.0; });
+        ASSERT_TRUE(Fight(true).IsOk());
+        Backend.AdvanceClock(FTimespan::FromDays(1));
+        ASSERT_TRUE(Fight(false).IsOk());
+        Backend.AdvanceClock(FTimespan::FromDays(27));
+    }
+    Visit();
+    std::set<FString> Listed;
+    const FJsonValue GameData = Player.Invoke("get_online_game_data")["m_OnlineDataContainerDiff"];
+    for (const FJsonValue& Season : GameData["m_NewOnlineDataContainer"]["m_ArenaSeasons"].AsArray())
+        Listed.insert(Season["id"].AsString());
+
+    Arrange([&](FCall& Call) {
+        for (const char* Kept : {"participants", "closingRatings"}) {
+            for (const auto& [SeasonId, Standing] : Call.Document("arena")[Kept].Get().AsObject())
+                EXPECT_TRUE(Listed.contains(SeasonId)) << Kept << " of a season off the calendar";
+        }
+    });
+}
+
 }  // namespace

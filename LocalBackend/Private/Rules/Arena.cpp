@@ -107,6 +107,17 @@ void SetArenaRating(FCall& Call, const FString& SeasonId, int64 Rating) {
     Current = Rating;
 }
 
+void ForgetSeasonsOffTheCalendar(FCall& Call, const std::vector<FArenaSeason>& Listed) {
+    for (const char* Kept : {"participants", "closingRatings"}) {
+        const FDocument Seasons = ArenaRecords(Call)[Kept];
+        std::vector<FString> Gone;
+        for (const auto& [SeasonId, Standing] : Seasons.Get().AsObject()) {
+            if (std::ranges::find(Listed, SeasonId, &FArenaSeason::Id) == Listed.end()) Gone.push_back(SeasonId);
+        }
+        for (const FString& SeasonId : Gone) Seasons[SeasonId].Remove();
+    }
+}
+
 std::vector<FStanding> GetStandings(FCall& Call, const FString& SeasonId, const FString& SegmentId) {
     std::vector<FStanding> Rows;
     if (SegmentId.empty()) {

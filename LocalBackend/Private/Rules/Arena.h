@@ -33,6 +33,9 @@ FDocument ArenaRecords(FCall& Call);
 FDocument EnterSeason(FCall& Call, const FString& SeasonId);
 /// Moves the player's rating in a season they have entered, and keeps what it was at the end of each earlier day.
 void SetArenaRating(FCall& Call, const FString& SeasonId, int64 Rating);
+/// Forgets the player's standings in the seasons that the calendar no longer lists, which ended more than a season
+/// ago: their rewards were sent or are past sending, and nothing reads them again.
+void ForgetSeasonsOffTheCalendar(FCall& Call, const std::vector<FArenaSeason>& Listed);
 
 /// A row of a season's standings: a made-up team or a player.
 struct FStanding {

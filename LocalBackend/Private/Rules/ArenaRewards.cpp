@@ -76,8 +76,10 @@ void DeliverArenaRewards(FCall& Call) {
     const FTimespan Day = FTimespan::FromDays(1);
     const FDateTime DaysSince = std::max(Made, Today - FTimespan::FromDays(double(DailyRewardDays)));
     const FDateTime SeasonsSince = std::max(Made, Today - FTimespan::FromDays(double(SeasonRewardDays)));
+    const std::vector<FArenaSeason> Seasons = ListArenaSeasons(Call);
+    ForgetSeasonsOffTheCalendar(Call, Seasons);
     bool bSent = false;
-    for (const FArenaSeason& Season : ListArenaSeasons(Call)) {
+    for (const FArenaSeason& Season : Seasons) {
         if (!ArenaRecords(Call)["participants"][Season.Id].Exists()) continue;
         const FDateTime Last = std::min(Today, Season.End);
         for (FDateTime DayEnd = std::max(DaysSince, Season.Start) + Day; DayEnd <= Last; DayEnd += Day) {
