@@ -59,22 +59,18 @@ TEST_F(Campaign, RefusesWhatIsLockedUnaffordableOrNeverStarted) {
     EXPECT_FALSE(Play(Battle(2)).IsOk());
     EXPECT_EQ(Held("SoftCurrency"), 2500);
 
-    Play(Battle(1), true, 2);
-    EXPECT_FALSE(Player.Invoke("simulate_campaign_battle", Battle(1)).IsOk()) << "won with two stars";
-    // Won with every star, but a battle that takes no keys.
-    Backend.EditData("GameData.Campaigns", [](FJsonValue& Mode) {
-        const FDocument First = FDocument(Mode)["Campaigns"][size_t{0}]["BattleList"][size_t{0}];
-        First["BattleData"]["AcceptsSimTickets"] = false;
-    });
+    // Won with every star, but the story's battle, which takes no keys.
     Play(Battle(1));
     const auto Read = [this] { return Player.Invoke("get_campaignmode_progression_data").Body; };
     ExpectEachRefused({{"a battle that takes no keys", "simulate_campaign_battle", Battle(1)}}, Read);
+    Play(Battle(2), true, 2);
+    EXPECT_FALSE(Player.Invoke("simulate_campaign_battle", Battle(2)).IsOk()) << "won with two stars";
     EXPECT_EQ(Held("SimKey"), 5);
 
     Arrange([](FCall& Call) { Call.Profile()["energyData"]["lastKnownAmount"] = 3; });
-    EXPECT_FALSE(Play(Battle(2)).IsOk());
+    EXPECT_FALSE(Play(Battle(3)).IsOk());
     Backend.AdvanceClock(FTimespan::FromMinutes(4));
-    EXPECT_TRUE(Play(Battle(2)).IsOk());
+    EXPECT_TRUE(Play(Battle(3)).IsOk());
 }
 
 TEST_F(Campaign, ItsEndGivesACharacterAndOpensAHeroicRunWithDailyAttempts) {
@@ -88,35 +84,37 @@ TEST_F(Campaign, ItsEndGivesACharacterAndOpensAHeroicRunWithDailyAttempts) {
               "[1,1,0,1,1]");
 
     Play(Battle(1, 1));
+    Play(Battle(2, 1));
     for (int32 Attempt = 0; Attempt < 3; ++Attempt) {
-        EXPECT_TRUE(Player.Invoke("simulate_campaign_battle", Battle(1, 1)).IsOk());
+        EXPECT_TRUE(Player.Invoke("simulate_campaign_battle", Battle(2, 1)).IsOk());
         // As the game does after each.
         Player.Invoke("get_campaignmode_progression_data");
     }
     EXPECT_EQ(Held("SimKey"), 2);
-    EXPECT_FALSE(Play(Battle(1, 1)).IsOk());
+    EXPECT_FALSE(Play(Battle(2, 1)).IsOk());
 
     const int64 Gems = Held("HardCurrency");
-    EXPECT_TRUE(Player.Invoke("purchase_campaign_battle_retries", Battle(1, 1)).IsOk());
-    EXPECT_FALSE(Player.Invoke("purchase_campaign_battle_retries", Battle(1, 1)).IsOk());
+    EXPECT_TRUE(Player.Invoke("purchase_campaign_battle_retries", Battle(2, 1)).IsOk());
+    EXPECT_FALSE(Player.Invoke("purchase_campaign_battle_retries", Battle(2, 1)).IsOk());
     EXPECT_EQ(Held("HardCurrency"), Gems - 10);
-    EXPECT_TRUE(Play(Battle(1, 1)).IsOk());
+    EXPECT_TRUE(Play(Battle(2, 1)).IsOk());
 }
 
 TEST_F(Campaign, ASimulationWhoseReplyWasLostIsAnsweredAgainWithoutPayingTwice) {
     Play(Battle(1));
+    Play(Battle(2));
     const auto Wealth = [this] { return std::tuple(Held("SimKey"), Held("SoftCurrency"), Energy()); };
     Backend.InjectFault({.Path = "/ssc/invoke/simulate_campaign_battle", .Kind = EFault::DropReply});
-    EXPECT_EQ(Player.Invoke("simulate_campaign_battle", Battle(1)).Status, -1);
+    EXPECT_EQ(Player.Invoke("simulate_campaign_battle", Battle(2)).Status, -1);
     const auto AfterOne = Wealth();
-    const FTestReply Resent = Player.Invoke("simulate_campaign_battle", Battle(1));
+    const FTestReply Resent = Player.Invoke("simulate_campaign_battle", Battle(2));
     ASSERT_TRUE(Resent.IsOk());
     EXPECT_EQ(Wealth(), AfterOne);
     EXPECT_FALSE(Resent["rewardsReceipt"].IsNull());
     EXPECT_EQ(std::get<0>(AfterOne), 4);
 
     Player.Invoke("get_campaignmode_progression_data");
-    EXPECT_TRUE(Player.Invoke("simulate_campaign_battle", Battle(1)).IsOk());
+    EXPECT_TRUE(Player.Invoke("simulate_campaign_battle", Battle(2)).IsOk());
     EXPECT_EQ(Held("SimKey"), 3) << "one looked at the campaign in between, so this one is new";
 }
 

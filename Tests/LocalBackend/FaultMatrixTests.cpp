@@ -20,8 +20,8 @@ FJsonObject Fixed(FJsonObject Arguments) {
     return Arguments;
 }
 
-FJsonObject CampaignBattle() {
-    return {{"campaignName", "Campaign1"}, {"battleName", "C1_B1"}, {"difficulty", 0}};
+FJsonObject CampaignBattle(const char* Name = "C1_B1") {
+    return {{"campaignName", "Campaign1"}, {"battleName", Name}, {"difficulty", 0}};
 }
 
 FJsonObject Won(FJsonObject Which) {
@@ -29,9 +29,9 @@ FJsonObject Won(FJsonObject Which) {
     return Which;
 }
 
-FJsonObject CampaignReport(FTestPlayer& Player) {
-    FJsonObject Report = Won(CampaignBattle());
-    Report.Set("timeStamp", Player.Invoke("start_campaign_battle", CampaignBattle())["sslVersion"]);
+FJsonObject CampaignReport(FTestPlayer& Player, const char* Name = "C1_B1") {
+    FJsonObject Report = Won(CampaignBattle(Name));
+    Report.Set("timeStamp", Player.Invoke("start_campaign_battle", CampaignBattle(Name))["sslVersion"]);
     Report.Set("starRating", 3);
     return Report;
 }
@@ -121,8 +121,10 @@ const std::map<FString, FPrepare> Prepared = {
     {"complete_campaign_battle", [](auto&, FTestPlayer& Player) { return CampaignReport(Player); }},
     {"simulate_campaign_battle",
      [](auto&, FTestPlayer& Player) {
+         // The first battle is the story's too, and takes no keys: the second is won after it.
          Player.Invoke("complete_campaign_battle", CampaignReport(Player));
-         return CampaignBattle();
+         Player.Invoke("complete_campaign_battle", CampaignReport(Player, "Chapter1Battle2"));
+         return CampaignBattle("Chapter1Battle2");
      }},
 
     {"create_challenge_progression_data",

@@ -171,6 +171,15 @@ TEST_F(League, RefusalsOutsideALeagueChangeNothing) {
                Given.Set("IntroMessage", Message);
                return Given;
            }()}}},
+        {"a message with a letter under four marks, a word joiner among them",
+         "create_league",
+         {{"league_name", "Ours"},
+          {"server_data",
+           [] {
+               FJsonObject Given = Settings();
+               Given.Set("IntroMessage", "Hi\u0301\u0302\u2060\u0303\u0304 all");
+               return Given;
+           }()}}},
         {"joining by application", "join_league", {{"league_id", ByApplication}}},
         {"joining a private league", "join_league", {{"league_id", Private}}},
         {"leaving what one is not in", "leave_league", {{"league_id", FreeLeague}}},

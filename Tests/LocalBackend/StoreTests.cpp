@@ -343,3 +343,30 @@ TEST_F(Store, ACharacterWonAgainComesAsTheShardsThatTheRevealShowsForItsTier) {
             << Case.Character << ": the receipt says as much";
     }
 }
+
+namespace {
+
+// A card bought while another runs pays its first day at once, and its others once the first has run out: thirty days
+// for each purchase, whichever day it was made on.
+TEST_F(Store, AMonthlyCardBoughtAgainPaysThirtyDaysMore) {
+    Receipts.Issue("first", "talvorn.monthlygems");
+    Receipts.Issue("again", "talvorn.monthlygems");
+    const int64 Before = Held("HardCurrency");
+    const auto Buy = [this](const char* Transaction) {
+        EXPECT_EQ(Begin(Item("MonthlyGems")), Success);
+        EXPECT_EQ(Complete(Item("MonthlyGems", false, Transaction))["Result"].AsInteger(-1), Success);
+    };
+    const auto ClaimDays = [this](int32 Days) {
+        for (int32 Day = 0; Day < Days; ++Day) {
+            Backend.AdvanceClock(FTimespan::FromDays(1));
+            EXPECT_TRUE(Player.Invoke("claim_timed_currency_pack_rewards").IsOk());
+        }
+    };
+    Buy("first");
+    ClaimDays(10);
+    Buy("again");
+    ClaimDays(60);
+    EXPECT_EQ(Held("HardCurrency") - Before, 2 * 30 * 30);
+}
+
+}  // namespace

@@ -155,6 +155,8 @@ Menus.Tap "mNodeList.2"
 local story_fight = Menus.WaitFor "PreFightMenu"
 assert(story_fight.mMenuCachedState.BattleName == "C1_B1", "the story opens another battle")
 assert(#story_fight.Data.OpponentCharacterData > 0, "the story's battle has no opponents")
+-- The story wins nothing for a key, so its Win is not offered, not even greyed.
+assert(not widget("WinButton"):IsVisible(), "the story's battle offers a key's win that it cannot take")
 wait(1.5)
 screenshot("story_pre_fight")
 local starts = count_calls("start_campaign_battle")

@@ -10,14 +10,21 @@ local function energy() return math.floor(profile().m_EnergyManager:GetEnergy())
 
 Menus.Boot()
 Menus.TapUntil("mCampaignButton", function() return Menus.Ready "CampaignMenu" end, "CampaignMenu")
--- Before any win, the first battle offers a key's win but keeps it shut.
+-- The first battle is also the story's, and takes no keys. The next, before its win, offers a key's win but keeps it
+-- shut.
+Campaign.OpenPreFight()
+wait(1)
+assert(not widget("WinButton"):IsVisible(), "the story's battle offers a key's win")
+Menus.Tap "mBackBtn"
+Menus.WaitFor "CampaignMenu"
+Campaign.WinNext()
 Campaign.OpenPreFight()
 wait_until(function() return widget("WinButton"):IsVisible() end, 10, "the Win button")
 assert(not widget("WinButton"):GetIsEnabled(), "a key wins a battle that no fight has won")
 Menus.Tap "mBackBtn"
 Menus.WaitFor "CampaignMenu"
 
-for _ = 1, 3 do Campaign.WinNext() end
+for _ = 1, 2 do Campaign.WinNext() end
 
 -- The map comes back to the next ladder; a drag brings the first one's summary, whose last open battle is its boss.
 Menus.WaitFor "CampaignMenu"

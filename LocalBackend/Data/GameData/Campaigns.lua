@@ -48,17 +48,19 @@ local function battle(chapter, number, first)
   local count = #chapters[chapter].Battles
   local level = first + number - 1
   local hasBoss = entry.Type == "Boss"
+  -- The first battle is also the story's, and has the story's name.
+  local isStory = chapter == 1 and number == 1
   return {
-    -- The first battle is also the story's, and has the story's name.
-    BattleName = (chapter == 1 and number == 1) and "C1_B1" or ("Chapter%dBattle%d"):format(chapter, number),
+    BattleName = isStory and "C1_B1" or ("Chapter%dBattle%d"):format(chapter, number),
     AI = make.List(#entry.Foes, function(place)
       return opponent(entry.Foes[place], level, number > count / 2, hasBoss and place == #entry.Foes)
     end),
     BattleData = {
       MapName = entry.Map,
       BattleType = entry.Type or "Normal",
-      -- A Sim Key wins a battle again once a fight has won it with every star.
-      AcceptsSimTickets = true,
+      -- A Sim Key wins a battle again once a fight has won it with every star. The story's battle takes none: the
+      -- story offers no key's win, and once won its ladder offers the next battle instead.
+      AcceptsSimTickets = not isStory,
       BattleDataPerDifficulty = perDifficulty(function()
         return {
           FirstTimeRewardTableID = hasBoss and "BossFirstWin" or "BattleFirstWin",

@@ -110,12 +110,13 @@ private:
         }
     }
 
-    /// A pack that pays every day pays from the day after its purchase; a second purchase makes it last longer.
+    /// A pack that pays every day pays its first day with the purchase and the others from the day after; a second
+    /// purchase, whose first day it pays as well, makes it last the rest of its days longer.
     void StartPaying() const {
         FDocument Record = m_Call.Profile()["timedCurrencyPackRecords"].FindBy("itemID", m_Item["uniqueKey"]);
         const FTimespan Days = FTimespan::FromDays(m_Item["NumDaysActive"].AsNumber());
         if (Record.Exists() && Record["expirationDate"].Date() > m_Call.Today()) {
-            Record["expirationDate"] = Record["expirationDate"].Date() + Days;
+            Record["expirationDate"] = Record["expirationDate"].Date() + Days - FTimespan::FromDays(1);
             return;
         }
         Record = FJsonObject{{"itemID", m_Item["uniqueKey"]},

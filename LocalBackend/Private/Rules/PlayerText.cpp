@@ -287,8 +287,9 @@ void RequireFewMarks(std::string_view Text, std::string_view What) {
     int32 MostMarks = 0;
     for (int32_t Index = 0; Index < Decomposed.length(); Index = Decomposed.moveIndex32(Index, 1)) {
         const UChar32 CodePoint = Decomposed.char32At(Index);
-        // A joiner changes how a letter is drawn and ends nothing: the marks after it rest on the same letter.
-        if (IsJoiner(CodePoint)) continue;
+        // A joiner changes how a letter is drawn and ends nothing, nor does any other character that shows nothing (a
+        // word joiner, a zero-width space, a soft hyphen): the marks after it rest on the same letter.
+        if (!IsMark(CodePoint) && u_hasBinaryProperty(CodePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) continue;
         Marks = IsMark(CodePoint) ? Marks + 1 : 0;
         MostMarks = std::max(MostMarks, Marks);
     }

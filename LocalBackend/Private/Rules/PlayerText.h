@@ -17,7 +17,7 @@ bool IsWellFormedUtf8(std::string_view Text);
 void RequirePlainText(std::string_view Text, std::string_view What);
 
 /// No letter carries more combining marks than a real script needs, however the letter is composed, and whatever
-/// joiners stand among its marks.
+/// joiners or other characters that show nothing stand among its marks.
 void RequireFewMarks(std::string_view Text, std::string_view What);
 
 /// A name is plain text with no format characters (invisible ones among them) other than a joiner that its word needs,

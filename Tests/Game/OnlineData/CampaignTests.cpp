@@ -154,17 +154,18 @@ TEST_F(Campaign, ABadReplyStillEndsInResultsAndHasTheProgressionFetchedAgain) {
 }
 
 TEST_F(Campaign, ThreeStarsAllowASimulationForATicket) {
-    Win(1, 2);
-    EXPECT_FALSE(PreFight(Battle(1))->BattleIsUnlockedForSimulation);
-    EXPECT_FALSE(Simulate(1).bSuccess);
-
-    const auto Results = Win(1, 3);
+    Win(1);
+    const auto Results = Win(2, 2);
     EXPECT_EQ(Results->postMatchAccountLevel, Results->preMatchAccountLevel + 1);
-    EXPECT_TRUE(PreFight(Battle(1))->BattleIsUnlockedForSimulation);
-    EXPECT_TRUE(Node(1).BattleIsUnlockedForSimulation);
+    EXPECT_FALSE(PreFight(Battle(2))->BattleIsUnlockedForSimulation);
+    EXPECT_FALSE(Simulate(2).bSuccess);
+
+    Win(2, 3);
+    EXPECT_TRUE(PreFight(Battle(2))->BattleIsUnlockedForSimulation);
+    EXPECT_TRUE(Node(2).BattleIsUnlockedForSimulation);
 
     const int32 Tickets = Profile().GetSimKeys();
-    const FSimulateBattleMenuResponse Response = Simulate(1);
+    const FSimulateBattleMenuResponse Response = Simulate(2);
     EXPECT_TRUE(Response.bSuccess);
     EXPECT_FALSE(Response.Rewards.empty());
     EXPECT_EQ(Menu()->numPlayerSimTickets, Tickets - 1);
