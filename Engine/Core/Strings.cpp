@@ -1,11 +1,14 @@
 #include "Core/Strings.h"
 
 #include <fmt/core.h>
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -164,6 +167,25 @@ int32 CountCharacters(std::string_view Text) {
 FString LeftCharacters(std::string_view Text, int32 Count) {
     const auto End = std::ranges::find_if(Text, [&](char Byte) { return StartsCharacter(Byte) && Count-- <= 0; });
     return FString(Text.begin(), End);
+}
+
+size_t EndOfWholeCharacters(std::string_view Text, int32 Count) {
+    if (CountCharacters(Text) <= Count) return Text.size();
+    UErrorCode Status = U_ZERO_ERROR;
+    // Over UTF-8 the iterator's places are offsets in bytes.
+    const std::unique_ptr<UText, decltype(&utext_close)> Over(
+        utext_openUTF8(nullptr, Text.data(), static_cast<int64_t>(Text.size()), &Status), &utext_close);
+    const std::unique_ptr<icu::BreakIterator> Seen(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), Status));
+    if (U_FAILURE(Status)) return LeftCharacters(Text, Count).size();
+    Seen->setText(Over.get(), Status);
+    size_t End = 0;
+    for (int32_t Next = Seen->next(); Next != icu::BreakIterator::DONE; Next = Seen->next()) {
+        Count -= CountCharacters(Text.substr(End, size_t(Next) - End));
+        if (Count < 0) break;
+        End = size_t(Next);
+    }
+    return End;
 }
 
 std::optional<int32> ParseInt(std::string_view Text) {

@@ -42,6 +42,10 @@ FString Join(std::span<const FString> Parts, std::string_view Separator);
 int32 CountCharacters(std::string_view Text);
 /// The first Count Unicode characters of UTF-8 text.
 FString LeftCharacters(std::string_view Text, int32 Count);
+/// Where the longest start of UTF-8 text ends that holds no more than Count Unicode characters and parts nothing that
+/// a reader sees as one character: a letter and its accents, an emoji and its skin tone or the emoji joined to it, the
+/// two halves of a flag.
+size_t EndOfWholeCharacters(std::string_view Text, int32 Count);
 
 // Strict parsing: all of the text, white space around it aside, must be one value that fits the type.
 std::optional<int32> ParseInt(std::string_view Text);

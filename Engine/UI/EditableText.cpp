@@ -20,10 +20,15 @@ EReply UEditableText::NativeOnPointerDown(const FGeometry&, const FPointerEvent&
 }
 
 void UEditableText::NativeOnTextInput(std::string_view Typed) {
-    const FString Old = Text.ToString();
-    if (MaxCharacters <= 0) return Edit(Old + FString(Typed));
-    const int32 Room = MaxCharacters - CountCharacters(Old);
-    if (Room > 0) Edit(Old + LeftCharacters(Typed, Room));
+    const size_t Before = Text.ToString().size();
+    FString Edited = Text.ToString() + FString(Typed);
+    if (MaxCharacters > 0) {
+        // Whole or not at all, also where the rest of one comes in the next input, as the end of a long paste does.
+        const size_t End = EndOfWholeCharacters(Edited, MaxCharacters);
+        if (End <= Before) return;
+        Edited.resize(End);
+    }
+    Edit(Edited);
 }
 
 void UEditableText::NativeOnEditKey(EEditKey Key) {

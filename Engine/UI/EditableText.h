@@ -21,7 +21,8 @@ public:
     /// Enter commits without giving the keyboard up; Escape and a tap elsewhere still do.
     bool bKeepFocusOnEnter = false;
     /// The most characters that the player can type in, as many as whoever reads the text takes; 0 for any number.
-    /// What is typed past it, a paste's end included, is left out. SetText is not held to it.
+    /// What is typed past it, a paste's end included, is left out, and what a reader sees as one character (an emoji
+    /// with its skin tone, a letter with its accent) goes in whole or not at all. SetText is not held to it.
     int32 MaxCharacters = 0;
 
     /// Fires for the player's edits, not for SetText.

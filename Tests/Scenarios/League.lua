@@ -295,6 +295,9 @@ Menus.Tap "NameEntryText"
 -- The box holds no longer a name than the back end takes, as its hint says.
 type_text "Wardens of the Eastern Gate of Talvorn"
 assert(text_of "NameEntryText" == "Wardens of the Eastern G", "the box holds 24 characters: " .. text_of "NameEntryText")
+-- Spaces count, so the hint speaks of characters, not letters.
+local hint = tostring(widget("NameEntryText").HintText)
+assert(hint == "Up to 24 characters", "the hint names what the box counts: " .. hint)
 type_text(("\b"):rep(24) .. "Wardens of Talvorn")
 Menus.Tap "DescriptionEntryText"
 type_text "Raid nightly, check in daily."

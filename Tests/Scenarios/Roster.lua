@@ -446,6 +446,9 @@ local worn_looks = {
   "Head=+ Torso=piece Arms=+ Legs=piece* Equipment=+",
   "Head=+ Torso=piece Arms=piece* Legs=piece Equipment=+",
 }
+-- Back from the gear roster, the Head list is open again and its slot lit.
+assert(upgrade:IsGearListShown(), "the Head list is open again")
+expect_looks("Head=+* Torso=+ Arms=+ Legs=+ Equipment=+", "with the Head list back from the gear roster")
 for pieces, slot in ipairs { "Torso", "Legs", "Arms" } do
   Menus.Tap("m" .. slot .. "GearSlot")
   wait_until(function() return upgrade:IsGearListShown() and #upgrade:GetGearRows() > 0 end, 5, "the list of " .. slot)

@@ -247,6 +247,33 @@ TEST_F(WidgetInput, ABoxTakesNoMoreCharactersThanItsMostWhateverTheirBytes) {
     EXPECT_EQ(Changes, (FLog{"Zoë", "Zoëab", "Zoëa", "Zoëa\U0001F600"})) << "a full box hears nothing of a key";
 }
 
+// What a reader sees as one character, an emoji with its skin tone or its joined people, a flag or a letter with its
+// accent, is several to the count, and may come in two inputs, as a long paste does.
+TEST_F(WidgetInput, ABoxThatIsAlmostFullTakesWhatIsSeenAsOneCharacterWholeOrNotAtAll) {
+    const struct {
+        const char* What;
+        const char* Before;
+        std::vector<FString> Typed;
+        const char* After;
+    } Cases[] = {
+        {"a skin tone", "abcd", {"\U0001F44D\U0001F3FD"}, "abcd"},
+        {"a flag", "abcd", {"\U0001F1EB\U0001F1F7"}, "abcd"},
+        {"an accent", "abcd", {"e\u0301"}, "abcd"},
+        {"a family", "ab", {"\U0001F469\u200D\U0001F467\u200D\U0001F466"}, "ab"},
+        {"a family's second half", "abc\U0001F469", {"\u200D\U0001F467"}, "abc\U0001F469"},
+        {"what fits after", "a", {"\U0001F44D\U0001F3FDx", "yz"}, "a\U0001F44D\U0001F3FDxy"},
+        {"a tone that fits", "abc\U0001F44D", {"\U0001F3FD"}, "abc\U0001F44D\U0001F3FD"},
+    };
+    auto* Box =
+        Cast<UEditableText>(Show("{'Class': 'UEditableTextBox', 'Name': 'Box', 'Height': 40, 'MaxCharacters': 5}"));
+    Tap("Box");
+    for (const auto& Case : Cases) {
+        Box->SetText(FText::FromString(Case.Before));
+        for (const FString& Typed : Case.Typed) Viewport->InputText(Typed);
+        EXPECT_EQ(Box->GetText().ToString(), Case.After) << Case.What;
+    }
+}
+
 TEST_F(WidgetInput, ATapThatCommitsATextStillReachesTheButtonUnderItWhateverTheCommitBringsUp) {
     Show(R"({'Class': 'UVerticalBox', 'Children': [{'Class': 'UEditableTextBox', 'Name': 'Box', 'Height': 40},
         {'Class': 'UButton', 'Name': 'Face', 'Height': 100}]})");

@@ -161,9 +161,11 @@ M.Slot = {
       show_slot(self)
     end,
     -- Selected and Unselected say whether the slot's list is open; Slotted and Empty, what it holds, which its data
-    -- says as well.
+    -- says as well. Empty comes when the player takes the piece off, which could then be worn again: a slot filled
+    -- when the menu opened was never told whether pieces for it are at hand.
     SetState = function(self, state)
       if state == "Selected" or state == "Unselected" then self.bSelected = state == "Selected" end
+      if state == "Empty" then self.bGearAvailable = true end
       show_slot(self)
     end,
   },

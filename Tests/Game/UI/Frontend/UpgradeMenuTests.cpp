@@ -16,6 +16,8 @@
 #include "UI/Frontend/Popups/TalentPopup.h"
 #include "UI/Panels.h"
 
+#include <algorithm>
+
 namespace {
 
 class UpgradeMenu : public FOnlineGamePastTutorialsFixture {
@@ -115,6 +117,31 @@ TEST_F(UpgradeMenu, ARefusedGearChangeIsUndoneAndNotSentAgain) {
     ASSERT_TRUE(WornOnHead());
     EXPECT_EQ(WornOnHead()->GUID, Piece);
     EXPECT_EQ(Profile().GetCharacterRecord("Amarael_A").gearSlots.Head, Piece.ToString());
+}
+
+TEST_F(UpgradeMenu, APieceTakenOffLeavesThePlusOfAPlaceToWearOneWhileTheChangeIsSaved) {
+    Open("Amarael_A", true);
+    Menu->OnGearSlotClicked(EGearSlotType::Head);
+    Menu->OnGearListItemClicked(Menu->GetGearRows().at(0));
+    Settle();
+    // Another visit, which finds the slot filled.
+    Menu->OnXPConsumableBtnClick();
+    RunUntil([] { return Game().GetMenuMgr()->GetCurrentMenuType() == EMenuType::EMT_XPConsumableMenu; });
+    Open("Amarael_A", true);
+    const auto* Slot = Cast<UUserWidget>(Named("mHeadGearSlot"));
+    const auto Shows = [Slot](const char* Part) { return Slot->GetWidgetFromName(Part)->IsVisible(); };
+    ASSERT_TRUE(Shows("mGearSlotItem"));
+    Menu->OnGearSlotClicked(EGearSlotType::Head);
+    const FName Worn = WornOnHead()->GUID;
+    const auto Row = std::ranges::find_if(Menu->GetGearRows(),
+                                          [&](const UGearListItem* Each) { return Each->GetData()->GUID == Worn; });
+    ASSERT_NE(Row, Menu->GetGearRows().end());
+    Menu->OnGearListItemClicked(*Row);
+    EXPECT_FALSE(Shows("mGearSlotItem"));
+    EXPECT_TRUE(Shows("Available")) << "the piece just taken off could be worn again";
+    Settle();
+    EXPECT_FALSE(Shows("mGearSlotItem"));
+    EXPECT_TRUE(Shows("Available"));
 }
 
 TEST_F(UpgradeMenu, LeavingWithTheGearListOpenGivesTheBackActionBack) {

@@ -236,6 +236,11 @@ void UUpgradeMenu::ShowGearListState() {
         SetGearList();
         BindBackToGearList(true);
     }
+    // A list that comes back with the menu, from its history, is lit on its slot as the tap that opened it lit it.
+    for (int32 Index = 0; Index < NumGearSlots; ++Index) {
+        mGearSlots[Index]->SetState(Index == State.CurrentSlotType ? EGearSlotState::Selected
+                                                                   : EGearSlotState::Unselected);
+    }
 }
 
 void UUpgradeMenu::BindBackToGearList(bool bBind) {
