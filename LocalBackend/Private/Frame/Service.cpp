@@ -32,32 +32,25 @@ std::filesystem::path SampleDataDirectory(const FLocalBackendSettings& Settings)
     return Chosen.empty() ? FPaths::ProjectDir() / "LocalBackend" / "Data" : Chosen;
 }
 
-bool HoldsNul(const FJsonValue& Value) {
-    if (Value.IsString()) return Value.AsString().find('\0') != FString::npos;
-    if (Value.IsArray()) return std::ranges::any_of(Value.AsArray(), HoldsNul);
-    if (!Value.IsObject()) return false;
-    return std::ranges::any_of(Value.AsObject(), [](const auto& Member) {
-        return Member.first.find('\0') != FString::npos || HoldsNul(Member.second);
-    });
-}
-
+/// Read once, by one reader for each form, and with every text whole, so that what the routes judge is what was sent.
+/// A number beyond a double's range is malformed, as it cannot be stored.
 FJsonObject DecodeBody(const FServiceRequest& Request) {
     if (Request.Body.empty()) return {};
 
     const bool bIsJson =
         GetHeader(Request.Headers, "Content-Type").starts_with(apiframework::JSONEncoder::contentType());
-    // The client's JSON reader keeps a text only up to its first NUL, so that "Bo\u0000b" would reach the routes as
-    // "Bo", past every check of what was sent. A text holding one is refused before that reader cuts it; the compact
-    // form keeps the whole text, whose checks then see the NUL.
+    FJsonValue Body;
     if (bIsJson) {
-        const std::optional<FJsonValue> Whole = ParseJson(Request.Body);
-        Require(!Whole || !HoldsNul(*Whole), "The body holds a text with a NUL character.", EServerError::InvalidData);
+        FString Error;
+        std::optional<FJsonValue> Read = ParseJson(Request.Body, &Error, "body", MaxRequestDepth);
+        Require(Read || !Error.ends_with("Nested too deeply."), "The body is nested too deeply.",
+                EServerError::InvalidData);
+        if (Read) Body = std::move(*Read);
+    } else {
+        Body = FromWire(orvex::OrvexEncoder().decodeString(Request.Body).get());
     }
-    const apiframework::ValuePtr Body = bIsJson ? apiframework::JSONEncoder().decodeString(Request.Body)
-                                                : orvex::OrvexEncoder().decodeString(Request.Body);
-    Require(apiframework::valueAs<apiframework::Map>(Body.get()), "The body is not a well-formed map.",
-            EServerError::InvalidData);
-    return std::move(FromWire(Body.get()).EditObject());
+    Require(Body.IsObject(), "The body is not a well-formed map.", EServerError::InvalidData);
+    return std::move(Body.EditObject());
 }
 
 /// The path has the last word, so that nothing else can change which record a request is about.
