@@ -33,14 +33,14 @@ void ReadJsonInClient(benchmark::State& state) {
     state.SetBytesProcessed(int64(state.iterations()) * int64(Text.size()));
 }
 
-/// The body sent to a real back end over HTTP as a player's profile data: read, stored, read back with the profile
-/// at the next request, and answered with it.
+/// The body sent to a real back end over HTTP as a player's profile data: read, stored, and read back with the profile
+/// at the next request. The reply names only the account, so that the player's own reading of it counts for little.
 void PutJsonProfile(benchmark::State& state) {
     const FString Text = ProfileBody(state.range(0) != 0);
     FTestBackend backend;
     FTestPlayer player(backend.GetUrl());
     player.SignIn("device-1");
-    const FString path = "/profiles/" + player.GetAccountId();
+    const FString path = "/profiles/" + player.GetAccountId() + "?fields=account_id";
     for (auto _ : state) {
         if (!player.SendBytes("put", path, Text, "application/json").IsOk()) state.SkipWithError("the put failed");
     }

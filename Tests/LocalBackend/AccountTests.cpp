@@ -1,4 +1,5 @@
 #include <future>
+#include <limits>
 
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/ClientFixture.h"
@@ -246,9 +247,10 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
         EXPECT_TRUE(Player.Send("put", Profile, DisplayName(Fine).second).IsOk()) << Fine;
 }
 
+// The compact form carries whole seconds, and JSON the same moment.
 TEST_F(AccountTest, ARepliesDatesAreTheSameMomentsInJsonAsInTheCompactForm) {
     ASSERT_TRUE(
-        Player.Send("put", "/accounts/me/identity", FJsonObject{{"date_of_birth", "1990-05-01T08:30:00Z"}}).IsOk());
+        Player.Send("put", "/accounts/me/identity", FJsonObject{{"date_of_birth", "1990-05-01T08:30:00.750Z"}}).IsOk());
     const struct {
         const char* Path;
         std::vector<const char*> At;
@@ -356,6 +358,12 @@ TEST_F(AccountTest, EveryTextOfAJsonBodyReachesItsRouteWholeAndANumberNoDoubleHo
         EXPECT_EQ(ReadBack(Case.ReadFrom, Case.At, orvex::OrvexEncoder::contentType()), Case.Kept) << Case.What;
         EXPECT_EQ(ReadBack(Case.ReadFrom, Case.At, apiframework::JSONEncoder::contentType()), Case.Kept) << Case.What;
     }
+
+    // The compact form carries a double's bits, which may be infinite.
+    const FString Before = State();
+    const FJsonObject Infinite{{"data", FJsonObject{{"x", std::numeric_limits<double>::infinity()}}}};
+    EXPECT_EQ(Player.Send("put", Profile, Infinite).Status, 400);
+    EXPECT_EQ(State(), Before);
 }
 
 // Persian keeps two joining letters apart with a non-joiner, and Devanagari shows a half form with either joiner after

@@ -39,16 +39,8 @@ FJsonObject DecodeBody(const FServiceRequest& Request) {
 
     const bool bIsJson =
         GetHeader(Request.Headers, "Content-Type").starts_with(apiframework::JSONEncoder::contentType());
-    FJsonValue Body;
-    if (bIsJson) {
-        FString Error;
-        std::optional<FJsonValue> Read = ParseJson(Request.Body, &Error, "body", MaxRequestDepth);
-        Require(Read || !Error.ends_with("Nested too deeply."), "The body is nested too deeply.",
-                EServerError::InvalidData);
-        if (Read) Body = std::move(*Read);
-    } else {
-        Body = FromWire(orvex::OrvexEncoder().decodeString(Request.Body).get());
-    }
+    FJsonValue Body = bIsJson ? ParseJson(Request.Body, nullptr, "body", MaxRequestDepth).value_or(FJsonValue())
+                              : FromWire(orvex::OrvexEncoder().decodeString(Request.Body).get());
     Require(Body.IsObject(), "The body is not a well-formed map.", EServerError::InvalidData);
     return std::move(Body.EditObject());
 }
