@@ -20,7 +20,7 @@ public:
     FJsonObject();
     FJsonObject(std::initializer_list<FMember> Members);
     /// Members as a reader met them: a repeated key keeps its last value, in the place where it came first. Takes
-    /// time that grows with the count of members alone, however many repeat.
+    /// time that grows with their count alone (as n log n), however many repeat.
     static FJsonObject FromMembers(std::vector<FMember> Members);
     FJsonObject(const FJsonObject&);
     FJsonObject(FJsonObject&&) noexcept;

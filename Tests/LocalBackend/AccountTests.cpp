@@ -13,6 +13,13 @@ namespace {
 struct AccountTest : FBackendFixture {
     AccountTest() { Other.SignIn("device-2"); }
 
+    /// What the player reads at a path, in a reply of that content type, down the keys (or list places) given.
+    FJsonValue ReadBack(std::string_view Path, const std::vector<FString>& At, std::string_view ContentType) {
+        FJsonValue Found = Player.SendBytes("get", Path, "", ContentType).Body;
+        for (const FString& Key : At) Found = Found.IsArray() ? Found.AsArray().at(std::stoul(Key)) : Found[Key];
+        return Found;
+    }
+
     FTestPlayer Other{Backend.GetUrl()};
 };
 
@@ -253,7 +260,7 @@ TEST_F(AccountTest, ARepliesDatesAreTheSameMomentsInJsonAsInTheCompactForm) {
         Player.Send("put", "/accounts/me/identity", FJsonObject{{"date_of_birth", "1990-05-01T08:30:00.750Z"}}).IsOk());
     const struct {
         const char* Path;
-        std::vector<const char*> At;
+        std::vector<FString> At;
         const char* Moment;
     } Cases[] = {
         {"/health/time", {"time"}, "2030-06-15T12:00:00.000Z"},
@@ -263,9 +270,8 @@ TEST_F(AccountTest, ARepliesDatesAreTheSameMomentsInJsonAsInTheCompactForm) {
     for (const auto& Case : Cases) {
         for (const std::string_view Type :
              {orvex::OrvexEncoder::contentType(), apiframework::JSONEncoder::contentType()}) {
-            FJsonValue Found = Player.SendBytes("get", Case.Path, "", Type).Body;
-            for (const char* Key : Case.At) Found = FJsonValue(Found[Key]);
-            EXPECT_EQ(WriteJson(Found), WriteJson(Case.Moment)) << Case.Path << " " << Case.At.back() << " in " << Type;
+            EXPECT_EQ(WriteJson(ReadBack(Case.Path, Case.At, Type)), WriteJson(Case.Moment))
+                << Case.Path << " " << Case.At.back() << " in " << Type;
         }
     }
 }
@@ -328,13 +334,6 @@ TEST_F(AccountTest, EveryTextOfAJsonBodyReachesItsRouteWholeAndANumberNoDoubleHo
         return WriteJson(FJsonArray{Player.Send("get", "/accounts/me").Body, Player.Send("get", Profile).Body,
                                     Player.Send("get", "/lobbies/all/userlobby").Body});
     };
-    const auto ReadBack = [&](const FString& Path, const std::vector<FString>& At, std::string_view Type) {
-        FJsonValue Found = Player.SendBytes("get", Path, "", Type).Body;
-        for (const FString& Key : At) {
-            Found = Found.IsArray() ? Found.AsArray().at(std::stoul(Key)) : FJsonValue(Found[Key]);
-        }
-        return Found.AsString();
-    };
     for (const auto& Case : Cases) {
         const FString Json = WriteJson(Case.Sent);
         for (const char* Huge : {"1.8e308", "-2e308"}) {
@@ -355,8 +354,9 @@ TEST_F(AccountTest, EveryTextOfAJsonBodyReachesItsRouteWholeAndANumberNoDoubleHo
             continue;
         }
         ASSERT_EQ(Reply.Status, 200) << Case.What << ": " << WriteJson(Reply.Body);
-        EXPECT_EQ(ReadBack(Case.ReadFrom, Case.At, orvex::OrvexEncoder::contentType()), Case.Kept) << Case.What;
-        EXPECT_EQ(ReadBack(Case.ReadFrom, Case.At, apiframework::JSONEncoder::contentType()), Case.Kept) << Case.What;
+        for (const std::string_view Type :
+             {orvex::OrvexEncoder::contentType(), apiframework::JSONEncoder::contentType()})
+            EXPECT_EQ(ReadBack(Case.ReadFrom, Case.At, Type).AsString(), Case.Kept) << Case.What << " in " << Type;
     }
 
     // The compact form carries a double's bits, which may be infinite.
