@@ -29,6 +29,48 @@ FJsonObject::FJsonObject(std::initializer_list<FMember> Members) {
     for (const auto& [Key, Value] : Members) Set(Key, Value);
 }
 
+FJsonObject FJsonObject::FromMembers(std::vector<FMember> Members) {
+    FJsonObject Object;
+    Object.m_Members = std::move(Members);
+    std::vector<FMember>& Kept = Object.m_Members;
+    // A few members are looked through; more are sorted by key, so that a repeated one lies next to its first.
+    constexpr size_t FewMembers = 16;
+    if (Kept.size() <= FewMembers) {
+        for (size_t Later = 1; Later < Kept.size();) {
+            const auto First = std::find_if(Kept.begin(), Kept.begin() + ptrdiff_t(Later),
+                                            [&](const FMember& Member) { return Member.first == Kept[Later].first; });
+            if (First == Kept.begin() + ptrdiff_t(Later)) {
+                ++Later;
+                continue;
+            }
+            First->second = std::move(Kept[Later].second);
+            Kept.erase(Kept.begin() + ptrdiff_t(Later));
+        }
+        return Object;
+    }
+
+    std::vector<uint32> Order(Kept.size());
+    for (size_t Index = 0; Index < Order.size(); ++Index) Order[Index] = uint32(Index);
+    std::ranges::sort(Order, [&](uint32 Left, uint32 Right) {
+        const int Compared = Kept[Left].first.compare(Kept[Right].first);
+        return Compared != 0 ? Compared < 0 : Left < Right;
+    });
+    std::vector<bool> bRepeated(Kept.size());
+    for (size_t Run = 0, End = 0; Run < Order.size(); Run = End) {
+        for (End = Run + 1; End < Order.size() && Kept[Order[End]].first == Kept[Order[Run]].first; ++End)
+            bRepeated[Order[End]] = true;
+        if (End - Run > 1) Kept[Order[Run]].second = std::move(Kept[Order[End - 1]].second);
+    }
+    size_t Next = 0;
+    for (size_t Index = 0; Index < Kept.size(); ++Index) {
+        if (bRepeated[Index]) continue;
+        if (Next != Index) Kept[Next] = std::move(Kept[Index]);
+        ++Next;
+    }
+    Kept.erase(Kept.begin() + ptrdiff_t(Next), Kept.end());
+    return Object;
+}
+
 const FJsonValue* FJsonObject::Find(std::string_view Key) const {
     const auto Found = std::ranges::find(m_Members, Key, &FMember::first);
     return Found == m_Members.end() ? nullptr : &Found->second;
@@ -84,6 +126,10 @@ bool FJsonObject::operator==(const FJsonObject& Other) const {
                const FJsonValue* Counterpart = Other.Find(Member.first);
                return Counterpart && *Counterpart == Member.second;
            });
+}
+
+FJsonValue FJsonHandle::Written() const {
+    return {};
 }
 
 FJsonValue::FJsonValue() = default;

@@ -19,6 +19,9 @@ public:
 
     FJsonObject();
     FJsonObject(std::initializer_list<FMember> Members);
+    /// Members as a reader met them: a repeated key keeps its last value, in the place where it came first. Takes
+    /// time that grows with their count alone (as n log n), however many repeat.
+    static FJsonObject FromMembers(std::vector<FMember> Members);
     FJsonObject(const FJsonObject&);
     FJsonObject(FJsonObject&&) noexcept;
     FJsonObject& operator=(const FJsonObject&);
@@ -48,9 +51,12 @@ private:
 };
 
 /// Something that exists only in this process, such as an object or a script function. It lets content and script
-/// arguments travel in the same trees as replies and saves. It is written as null.
+/// arguments travel in the same trees as replies and saves. It is written as what `Written` gives: null, unless it
+/// has a form in JSON text of its own.
 struct FJsonHandle {
     virtual ~FJsonHandle() = default;
+    /// What a text of JSON holds in its place; no handle.
+    virtual FJsonValue Written() const;
 };
 
 enum class EJson { Null, Boolean, Integer, Double, String, Array, Object, Handle };
@@ -122,7 +128,8 @@ private:
 /// Deeper trees are refused, so that no text can overflow the stack.
 inline constexpr int32 MaxJsonDepth = 128;
 
-/// Nothing for a malformed text; `OutError` then reads "Source:line: what is wrong".
+/// Nothing for a malformed text, or one with more than `MaxDepth` objects and arrays inside one another; `OutError`
+/// then reads "Source:line: what is wrong". Each text is kept whole, NUL characters too.
 std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError = nullptr,
-                                    std::string_view Source = "json");
+                                    std::string_view Source = "json", int32 MaxDepth = MaxJsonDepth);
 FString WriteJson(const FJsonValue& Value);

@@ -18,6 +18,8 @@ namespace {
 /// Builds a tree from the reader's events.
 class FTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, FTreeBuilder> {
 public:
+    explicit FTreeBuilder(int32 InMaxDepth) : m_MaxDepth(std::min(InMaxDepth, MaxJsonDepth)) {}
+
     bool Null() { return Add({}); }
     bool Bool(bool Value) { return Add(Value); }
     /// Numbers come as their text, and are read here exactly, so that one written and read again is the same.
@@ -38,52 +40,57 @@ public:
     bool String(const char* Text, rapidjson::SizeType Length, bool) { return Add(FString(Text, Length)); }
 
     bool Key(const char* Text, rapidjson::SizeType Length, bool) {
-        m_Open.back().NextKey.assign(Text, Length);
+        m_Open.back().Members.emplace_back(FString(Text, Length), FJsonValue());
         return true;
     }
-    bool StartObject() { return Open(FJsonObject()); }
-    bool StartArray() { return Open(FJsonArray()); }
+    bool StartObject() { return Open(true); }
+    bool StartArray() { return Open(false); }
     bool EndObject(rapidjson::SizeType) { return Close(); }
     bool EndArray(rapidjson::SizeType) { return Close(); }
 
     FJsonValue Root;
 
 private:
+    /// An object's members are kept as they come, and made an object at its end, at once: looking for a repeated key
+    /// at each member would take the square of their count.
     struct FContainer {
-        FJsonValue Value;
-        FString NextKey;
+        bool bIsObject = false;
+        std::vector<FJsonObject::FMember> Members;
+        FJsonArray Elements;
     };
 
     bool Add(FJsonValue Value) {
         if (m_Open.empty()) {
             Root = std::move(Value);
-        } else if (FContainer& Parent = m_Open.back(); Parent.Value.IsArray()) {
-            Parent.Value.EditArray().push_back(std::move(Value));
+        } else if (FContainer& Parent = m_Open.back(); Parent.bIsObject) {
+            Parent.Members.back().second = std::move(Value);
         } else {
-            Parent.Value.EditObject().Set(Parent.NextKey, std::move(Value));
+            Parent.Elements.push_back(std::move(Value));
         }
         return true;
     }
 
-    bool Open(FJsonValue Container) {
-        m_Open.push_back({std::move(Container)});
-        return std::ssize(m_Open) <= MaxJsonDepth;
+    bool Open(bool bIsObject) {
+        m_Open.push_back({.bIsObject = bIsObject});
+        return std::ssize(m_Open) <= m_MaxDepth;
     }
 
     bool Close() {
-        FJsonValue Finished = std::move(m_Open.back().Value);
+        FContainer Finished = std::move(m_Open.back());
         m_Open.pop_back();
-        return Add(std::move(Finished));
+        if (Finished.bIsObject) return Add(FJsonObject::FromMembers(std::move(Finished.Members)));
+        return Add(std::move(Finished.Elements));
     }
 
+    int32 m_MaxDepth;
     std::vector<FContainer> m_Open;
 };
 
 void Write(const FJsonValue& Value, rapidjson::Writer<rapidjson::StringBuffer>& Writer) {
     const auto WriteText = [&](const FString& Text) { Writer.String(Text.data(), rapidjson::SizeType(Text.size())); };
     switch (Value.GetType()) {
-        case EJson::Null:
-        case EJson::Handle: Writer.Null(); break;
+        case EJson::Null: Writer.Null(); break;
+        case EJson::Handle: Write(Value.AsHandle<FJsonHandle>()->Written(), Writer); break;
         case EJson::Boolean: Writer.Bool(Value.AsBool()); break;
         case EJson::Integer: Writer.Int64(Value.AsInteger()); break;
         case EJson::Double: std::isfinite(Value.AsNumber()) ? Writer.Double(Value.AsNumber()) : Writer.Null(); break;
@@ -106,12 +113,14 @@ void Write(const FJsonValue& Value, rapidjson::Writer<rapidjson::StringBuffer>& 
 
 }  // namespace
 
-std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError, std::string_view Source) {
-    FTreeBuilder Builder;
+std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError, std::string_view Source, int32 MaxDepth) {
+    FTreeBuilder Builder(MaxDepth);
     rapidjson::MemoryStream Stream(Text.data(), Text.size());
     // Numbers as their text, which RawNumber reads exactly.
-    const rapidjson::ParseResult Result =
-        rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(Stream, Builder);
+    rapidjson::ParseResult Result = rapidjson::Reader().Parse<rapidjson::kParseNumbersAsStringsFlag>(Stream, Builder);
+    // The reader takes a NUL byte for the end of the text, so what follows one is refused here.
+    if (!Result.IsError() && Stream.Tell() != Text.size())
+        Result.Set(rapidjson::kParseErrorDocumentRootNotSingular, Stream.Tell());
     if (!Result.IsError()) return std::move(Builder.Root);
 
     if (OutError) {

@@ -1,7 +1,10 @@
 #include <future>
+#include <limits>
 
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/ClientFixture.h"
+#include "apiframework/Encoder.h"
+#include "orvex/BinaryValueCodec.h"
 #include "orvex/models/Account.h"
 #include "orvex/models/Profile.h"
 
@@ -9,6 +12,13 @@ namespace {
 
 struct AccountTest : FBackendFixture {
     AccountTest() { Other.SignIn("device-2"); }
+
+    /// What the player reads at a path, in a reply of that content type, down the keys (or list places) given.
+    FJsonValue ReadBack(std::string_view Path, const std::vector<FString>& At, std::string_view ContentType) {
+        FJsonValue Found = Player.SendBytes("get", Path, "", ContentType).Body;
+        for (const FString& Key : At) Found = Found.IsArray() ? Found.AsArray().at(std::stoul(Key)) : Found[Key];
+        return Found;
+    }
 
     FTestPlayer Other{Backend.GetUrl()};
 };
@@ -235,11 +245,6 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
         EXPECT_TRUE(Reply.Status >= 400 && Reply.Status < 470) << Case.What << ": " << Reply.Status;
         EXPECT_TRUE(Reply["orvex_error"].IsNumber() && Reply["msg"].IsString()) << Case.What;
     }
-    // The same in JSON, whose reader keeps a text only up to its NUL: the name would have been "Bo".
-    for (const char* Json : {R"({"username":"Bo\u0000b"})", R"({"user\u0000name":"Bob"})"}) {
-        const FTestReply Reply = Player.SendBytes("put", "/accounts/me/identity", Json, "application/json");
-        EXPECT_TRUE(Reply.Status >= 400 && Reply.Status < 470) << Json << ": " << Reply.Status;
-    }
     EXPECT_EQ(State(), Before);
 
     for (const char* Fine : {"\u3042\u30A2\u6F22\u5B57", "\u0411\u043E\u0440\u0438\u0441", "Zo\u00EB 2"})
@@ -247,6 +252,118 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
     // Fifteen characters, and a Vietnamese letter with its two marks apart.
     for (const char* Fine : {"Fifteen letters", "Nguye\u0323\u0302n"})
         EXPECT_TRUE(Player.Send("put", Profile, DisplayName(Fine).second).IsOk()) << Fine;
+}
+
+// The compact form carries whole seconds, and JSON the same moment.
+TEST_F(AccountTest, ARepliesDatesAreTheSameMomentsInJsonAsInTheCompactForm) {
+    ASSERT_TRUE(
+        Player.Send("put", "/accounts/me/identity", FJsonObject{{"date_of_birth", "1990-05-01T08:30:00.750Z"}}).IsOk());
+    const struct {
+        const char* Path;
+        std::vector<FString> At;
+        const char* Moment;
+    } Cases[] = {
+        {"/health/time", {"time"}, "2030-06-15T12:00:00.000Z"},
+        {"/accounts/me", {"created_at"}, "2030-06-15T12:00:00.000Z"},
+        {"/accounts/me", {"identity", "date_of_birth"}, "1990-05-01T08:30:00.000Z"},
+    };
+    for (const auto& Case : Cases) {
+        for (const std::string_view Type :
+             {orvex::OrvexEncoder::contentType(), apiframework::JSONEncoder::contentType()}) {
+            EXPECT_EQ(WriteJson(ReadBack(Case.Path, Case.At, Type)), WriteJson(Case.Moment))
+                << Case.Path << " " << Case.At.back() << " in " << Type;
+        }
+    }
+}
+
+// A JSON body is read once, with every text whole, so that the checks see what was sent: a NUL is refused wherever a
+// control character is, and kept in a text that no check governs. A number beyond a double's range is refused, where
+// it would be stored as nothing.
+TEST_F(AccountTest, EveryTextOfAJsonBodyReachesItsRouteWholeAndANumberNoDoubleHoldsIsRefused) {
+    using namespace std::string_literals;
+    const FString Profile = "/profiles/" + Player.GetAccountId();
+    const auto League = [](std::string_view Name, std::string_view Message) {
+        return FJsonObject{{"league_name", FString(Name)},
+                           {"server_data", FJsonObject{{"Icon", "LeagueIcon_02"},
+                                                       {"Language", "English"},
+                                                       {"Visibility", "ELV_Public"},
+                                                       {"AdmissionType", "ELJ_Open"},
+                                                       {"IntroMessage", FString(Message)}}}};
+    };
+    const auto Lobby = [](std::string_view Name, FJsonValue Data) {
+        return FJsonObject{{"template_slug", "userlobby"}, {"name", FString(Name)}, {"data", std::move(Data)}};
+    };
+    const struct {
+        const char *What, *Verb;
+        FString Path;
+        FJsonObject Sent;
+        /// Where the text is read back, and the keys that lead to it; none when a NUL is refused there.
+        FString ReadFrom;
+        std::vector<FString> At;
+        FString Kept;
+    } Cases[] = {
+        {"user name", "put", "/accounts/me/identity", {{"username", "Bo\0b"s}}},
+        {"avatar", "put", "/accounts/me/identity", {{"avatar", "Amarael\0A"s}}},
+        {"display name", "put", Profile, {{"data", FJsonObject{{"displayName", "Bo\0b"s}}}}},
+        {"league name", "put", "/ssc/invoke/create_league", League("Ou\0rs"s, "Hello")},
+        {"league message", "put", "/ssc/invoke/create_league", League("Ours", "Hel\0lo"s)},
+        {"lobby name", "post", "/lobbies", Lobby("Ro\0om"s, nullptr)},
+        {"email",
+         "put",
+         "/accounts/me/identity",
+         {{"email", "bo\0b@example.com"s}},
+         "/accounts/me",
+         {"identity", "email"},
+         "bo\0b@example.com"s},
+        {"profile data",
+         "put",
+         Profile,
+         {{"data", FJsonObject{{"no\0te"s, "a\0b"s}}}},
+         Profile,
+         {"data", "no\0te"s},
+         "a\0b"s},
+        {"lobby data",
+         "post",
+         "/lobbies",
+         Lobby("Room", FJsonObject{{"k\0ey"s, "v\0al"s}}),
+         "/lobbies/all/userlobby",
+         {"lobbies", "0", "data", "k\0ey"s},
+         "v\0al"s},
+    };
+    const auto State = [&] {
+        return WriteJson(FJsonArray{Player.Send("get", "/accounts/me").Body, Player.Send("get", Profile).Body,
+                                    Player.Send("get", "/lobbies/all/userlobby").Body});
+    };
+    for (const auto& Case : Cases) {
+        const FString Json = WriteJson(Case.Sent);
+        for (const char* Huge : {"1.8e308", "-2e308"}) {
+            const FString Before = State();
+            const FString WithHuge = fmt::format(R"({{"x":{},{})", Huge, Json.substr(1));
+            const FTestReply Reply = Player.SendBytes(Case.Verb, Case.Path, WithHuge, "application/json");
+            EXPECT_EQ(Reply.Status, 400) << Case.What << " beside " << Huge;
+            EXPECT_EQ(Reply.GetError(), EServerError::InvalidData) << Case.What << " beside " << Huge;
+            EXPECT_EQ(State(), Before) << Case.What << " beside " << Huge;
+        }
+
+        const FString Before = State();
+        const FTestReply Reply = Player.SendBytes(Case.Verb, Case.Path, Json, "application/json");
+        if (Case.ReadFrom.empty()) {
+            EXPECT_EQ(Reply.Status, 400) << Case.What;
+            EXPECT_THAT(Reply["msg"].AsString(), testing::HasSubstr("control character")) << Case.What;
+            EXPECT_EQ(State(), Before) << Case.What;
+            continue;
+        }
+        ASSERT_EQ(Reply.Status, 200) << Case.What << ": " << WriteJson(Reply.Body);
+        for (const std::string_view Type :
+             {orvex::OrvexEncoder::contentType(), apiframework::JSONEncoder::contentType()})
+            EXPECT_EQ(ReadBack(Case.ReadFrom, Case.At, Type).AsString(), Case.Kept) << Case.What << " in " << Type;
+    }
+
+    // The compact form carries a double's bits, which may be infinite.
+    const FString Before = State();
+    const FJsonObject Infinite{{"data", FJsonObject{{"x", std::numeric_limits<double>::infinity()}}}};
+    EXPECT_EQ(Player.Send("put", Profile, Infinite).Status, 400);
+    EXPECT_EQ(State(), Before);
 }
 
 // Persian keeps two joining letters apart with a non-joiner, and Devanagari shows a half form with either joiner after

@@ -200,6 +200,9 @@ TEST(JsonEncoder, ReadsOnlyWholeListsAndMaps) {
         {Repeat("[", 100'000) + Repeat("]", 100'000), "null"},
     };
     for (const auto& [json, tree] : cases) EXPECT_EQ(Show(JSONEncoder().decodeString(json).get()), tree);
+    // Every text and key whole, NUL and all.
+    EXPECT_EQ(ToHex(Compact(JSONEncoder().decodeString(R"({"k\u0000":"s\u0000t"})").get())),
+              "60 01 30 02 6B 00 30 03 73 00 74");
 }
 
 TEST(EncoderRegistry, MatchesTheWholeContentTypeExactly) {

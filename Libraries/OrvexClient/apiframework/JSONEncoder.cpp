@@ -74,11 +74,11 @@ public:
         return fits ? Int64(static_cast<std::int64_t>(value)) : Double(static_cast<double>(value));
     }
     bool Double(double value) { return add(nodes_.make<apiframework::Double>(value)); }
-    bool String(const char* text, rapidjson::SizeType, bool) { return add(nodes_.makeString(text)); }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return add(nodes_.makeString({text, length})); }
 
     bool StartObject() { return open(true); }
-    bool Key(const char* text, rapidjson::SizeType, bool) {
-        members_.emplace_back(nodes_, text, nullptr);
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        members_.emplace_back(nodes_, std::string_view(text, length), nullptr);
         return true;
     }
     bool EndObject(rapidjson::SizeType count) {

@@ -33,32 +33,17 @@ std::filesystem::path SampleDataDirectory(const FLocalBackendSettings& Settings)
     return Chosen.empty() ? FPaths::ProjectDir() / "LocalBackend" / "Data" : Chosen;
 }
 
-bool HoldsNul(const FJsonValue& Value) {
-    if (Value.IsString()) return Value.AsString().find('\0') != FString::npos;
-    if (Value.IsArray()) return std::ranges::any_of(Value.AsArray(), HoldsNul);
-    if (!Value.IsObject()) return false;
-    return std::ranges::any_of(Value.AsObject(), [](const auto& Member) {
-        return Member.first.find('\0') != FString::npos || HoldsNul(Member.second);
-    });
-}
-
+/// Read once, by one reader for each form, and with every text whole, so that what the routes judge is what was sent.
+/// A number beyond a double's range is malformed, as it cannot be stored.
 FJsonObject DecodeBody(const FServiceRequest& Request) {
     if (Request.Body.empty()) return {};
 
     const bool bIsJson =
         GetHeader(Request.Headers, "Content-Type").starts_with(apiframework::JSONEncoder::contentType());
-    // The client's JSON reader keeps a text only up to its first NUL, so that "Bo\u0000b" would reach the routes as
-    // "Bo", past every check of what was sent. A text holding one is refused before that reader cuts it; the compact
-    // form keeps the whole text, whose checks then see the NUL.
-    if (bIsJson) {
-        const std::optional<FJsonValue> Whole = ParseJson(Request.Body);
-        Require(!Whole || !HoldsNul(*Whole), "The body holds a text with a NUL character.", EServerError::InvalidData);
-    }
-    const apiframework::ValuePtr Body = bIsJson ? apiframework::JSONEncoder().decodeString(Request.Body)
-                                                : orvex::OrvexEncoder().decodeString(Request.Body);
-    Require(apiframework::valueAs<apiframework::Map>(Body.get()), "The body is not a well-formed map.",
-            EServerError::InvalidData);
-    return std::move(FromWire(Body.get()).EditObject());
+    FJsonValue Body = bIsJson ? ParseJson(Request.Body, nullptr, "body", MaxRequestDepth).value_or(FJsonValue())
+                              : FromWire(orvex::OrvexEncoder().decodeString(Request.Body).get());
+    Require(Body.IsObject(), "The body is not a well-formed map.", EServerError::InvalidData);
+    return std::move(Body.EditObject());
 }
 
 /// The path has the last word, so that nothing else can change which record a request is about.

@@ -1,6 +1,7 @@
 #include "Backend/Wire.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Backend/Refusal.h"
 #include "Core/Strings.h"
@@ -9,12 +10,11 @@ namespace {
 
 namespace api = apiframework;
 
-/// Leaves room for the document around whatever a client sends.
-constexpr int32 MaxRequestDepth = MaxJsonDepth / 2;
-
+/// Whole seconds from 1970 on, as the compact form carries them; JSON text gives the same moment.
 struct FDateHandle final : FJsonHandle {
-    explicit FDateHandle(FDateTime InDate) : Date(InDate) {}
-    FDateTime Date;
+    explicit FDateHandle(FDateTime Date) : Seconds(uint32(std::clamp<int64>(Date.ToUnixTimestamp(), 0, UINT32_MAX))) {}
+    FJsonValue Written() const override { return FDateTime::FromUnixTimestamp(Seconds).ToIso8601(); }
+    uint32 Seconds;
 };
 
 FJsonValue FromWire(const api::Value* Value, int32 Depth) {
@@ -32,7 +32,11 @@ FJsonValue FromWire(const api::Value* Value, int32 Depth) {
     }
     if (const auto* Text = api::valueAs<api::String>(Value)) return FString(Text->value());
     if (const auto* Integer = api::valueAs<api::Integer>(Value)) return Integer->value();
-    if (const auto* Number = api::valueAs<api::Double>(Value)) return Number->value();
+    if (const auto* Number = api::valueAs<api::Double>(Value)) {
+        Require(std::isfinite(Number->value()), "The body holds a number beyond a double's range.",
+                EServerError::InvalidData);
+        return Number->value();
+    }
     if (const auto* Flag = api::valueAs<api::Bool>(Value)) return Flag->value();
     if (const auto* Block = api::valueAs<api::Binary>(Value)) return BytesToHex(Block->bytes());
     if (const auto* Date = api::valueAs<api::Datetime>(Value)) {
@@ -67,8 +71,7 @@ api::ValuePtr ToWire(const FJsonValue& Value) {
         case EJson::Handle: break;
     }
     const auto* Handle = Value.AsHandle<FDateHandle>();
-    if (!Handle) return nullptr;
-    return std::make_unique<api::Datetime>(uint32(std::clamp<int64>(Handle->Date.ToUnixTimestamp(), 0, UINT32_MAX)));
+    return Handle ? std::make_unique<api::Datetime>(Handle->Seconds) : nullptr;
 }
 
 FJsonValue FromWire(const api::Value* Value) {

@@ -6,11 +6,16 @@
 
 // Between the JSON trees that the back end works with and the value trees that travel.
 
-/// A node that travels as a real date value, as the records of REST resources have them. It cannot be stored.
-/// Server functions give their dates as ISO 8601 text instead.
+/// How deep a request body may be, which leaves room for the document around whatever a client sends.
+inline constexpr int32 MaxRequestDepth = MaxJsonDepth / 2;
+
+/// A node that travels as a real date value, as the records of REST resources have them, in whole seconds; a reply in
+/// JSON gives the same moment as ISO 8601 text. It cannot be stored. Server functions give their dates as ISO 8601
+/// text instead.
 FJsonValue WireDate(FDateTime Date);
 
 apiframework::ValuePtr ToWire(const FJsonValue& Value);
 
-/// Dates become ISO 8601 text and byte blocks hexadecimal text. Refuses a tree too deep to be stored.
+/// Dates become ISO 8601 text and byte blocks hexadecimal text. Refuses a tree too deep to be stored, or one that holds
+/// a number beyond a double's range.
 FJsonValue FromWire(const apiframework::Value* Value);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -140,6 +141,34 @@ TEST(JsonReader, SurvivesMutatedInput) {
     RunMutations({R"({"a": [1, -2.5e3, true, null, "\u00e9\n"], "b": {"c": {}}, "d": 18446744073709551615})",
                   R"([[[[{"x": "\ud83d\ude00"}]]]])"},
                  200'000, FuzzJsonReader);
+}
+
+TEST(JsonReader, KeepsARepeatedKeysLastValueWhereItCameFirstAndNothingAfterTheEnd) {
+    // Past a few members the repeats are found by sorting, which must keep the same order and values.
+    FString Many = "{", ManyWritten = "{";
+    for (int32 Index = 0; Index < 40; ++Index) {
+        Many += fmt::format(R"("k{}":{},)", 39 - Index, Index);
+        ManyWritten += fmt::format(R"({}"k{}":{})", Index > 0 ? "," : "", 39 - Index, Index % 10 == 0 ? -Index : Index);
+    }
+    for (int32 Index = 0; Index < 40; Index += 10)
+        Many += fmt::format(R"("k{}":0,"k{}":{},)", 39 - Index, 39 - Index, -Index);
+    Many.back() = '}';
+    const struct {
+        const char* What;
+        FString Text, Written;
+    } Cases[] = {
+        {"a few members", R"({"a":1,"b":2,"a":3,"a":{"a":4,"a":5}})", R"({"a":{"a":5},"b":2})"},
+        {"many members", Many, ManyWritten + "}"},
+        {"a NUL in a key and a text", R"({"k\u0000":"a\u0000b"})", R"({"k\u0000":"a\u0000b"})"},
+    };
+    for (const auto& Case : Cases) {
+        const std::optional<FJsonValue> Parsed = ParseJson(Case.Text);
+        ASSERT_TRUE(Parsed) << Case.What;
+        EXPECT_EQ(WriteJson(*Parsed), Case.Written) << Case.What;
+    }
+    // The reader takes a NUL byte for the end of the text.
+    using namespace std::string_literals;
+    for (const FString& Refused : {"{}\0{}"s, "[1]\0 x"s, "{\"a\":1}\0"s}) EXPECT_FALSE(ParseJson(Refused)) << Refused;
 }
 
 TEST(JsonReader, ReadsNumbersExactlyAndRefusesOnesTooLarge) {

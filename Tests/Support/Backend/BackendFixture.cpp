@@ -61,6 +61,10 @@ FTestReply FTestPlayer::SendBytes(std::string_view Verb, std::string_view Path, 
 
     const FString Bytes(Request->getResponseBody().begin(), Request->getResponseBody().end());
     const int32 Status = Request->getStatusCode();
+    const auto Type = Request->getResponseHeaders().find("Content-Type");
+    if (Type != Request->getResponseHeaders().end() &&
+        Type->second.starts_with(apiframework::JSONEncoder::contentType()))
+        return {Status, ParseJson(Bytes).value_or(FJsonValue())};
     return {Status, FromWire(orvex::OrvexEncoder().decodeString(Bytes, Status).get())};
 }
 

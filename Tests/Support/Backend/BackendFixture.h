@@ -75,7 +75,8 @@ public:
     /// Calls a server function.
     FTestReply Invoke(std::string_view Function, const FJsonObject& Arguments = {});
     FTestReply Send(std::string_view Verb, std::string_view Path, const FJsonValue& Body = {});
-    /// The body as it stands, in the compact form unless another content type is named.
+    /// The body as it stands, in the compact form unless another content type is named; the reply comes in the same
+    /// form.
     FTestReply SendBytes(std::string_view Verb, std::string_view Path, std::string_view Body,
                          std::string_view ContentType = {});
 
