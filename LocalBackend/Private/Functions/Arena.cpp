@@ -28,7 +28,7 @@ const FJsonValue& Tuning(FCall& Call) {
 
 /// The id of the season that is running; empty between seasons.
 FString CurrentSeasonId(FCall& Call) {
-    const std::optional<FArenaSeason> Season = FindCurrentArenaSeason(Call);
+    const std::optional<FCalendarSeason> Season = FindCurrentArenaSeason(Call);
     return Season ? Season->Id : FString();
 }
 
@@ -238,8 +238,8 @@ RESOURCE(arena_season_leaderboard, "GET /objects/types/{type}/leaderboards/{boar
 /// Pays what a season's tier gives for a rank, as often as a developer asks, whatever the player's own standing.
 CHEAT_FUNCTION(claim_arena_rewards_cheat) {
     const FString& SeasonId = Call.Args["seasonID"].Text();
-    const std::vector<FArenaSeason> Seasons = ListArenaSeasons(Call);
-    const auto Season = std::ranges::find(Seasons, SeasonId, &FArenaSeason::Id);
+    const std::vector<FCalendarSeason> Seasons = ListArenaSeasons(Call);
+    const auto Season = std::ranges::find(Seasons, SeasonId, &FCalendarSeason::Id);
     RequireFound(Season != Seasons.end(), "There is no such arena season.");
     const int64 Rank = Call.Args["rankOverride"].Int(1);
     const char* Rewards = Call.Args["type"].Enum({"SeasonEnd", "Daily"}) == "Daily" ? "dailyRewards" : "seasonRewards";

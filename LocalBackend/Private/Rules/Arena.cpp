@@ -52,8 +52,8 @@ std::optional<int64> RatingAt(const FJsonValue& Participant, const FJsonValue& C
 
 }  // namespace
 
-std::vector<FArenaSeason> ListArenaSeasons(FCall& Call) {
-    std::vector<FArenaSeason> Seasons;
+std::vector<FCalendarSeason> ListArenaSeasons(FCall& Call) {
+    std::vector<FCalendarSeason> Seasons;
     for (const FJsonValue& Season : Call.Data("GameData.ArenaSeasons").AsArray()) {
         const FJsonValue& Data = Season["server_data"];
         Seasons.push_back({GetRecordId(Call, "m_ArenaSeasons", Season),
@@ -63,14 +63,14 @@ std::vector<FArenaSeason> ListArenaSeasons(FCall& Call) {
     return Seasons;
 }
 
-std::optional<FArenaSeason> FindCurrentArenaSeason(FCall& Call) {
-    for (FArenaSeason& Season : ListArenaSeasons(Call)) {
+std::optional<FCalendarSeason> FindCurrentArenaSeason(FCall& Call) {
+    for (FCalendarSeason& Season : ListArenaSeasons(Call)) {
         if (Season.Start <= Call.Now && Call.Now < Season.End) return std::move(Season);
     }
     return std::nullopt;
 }
 
-const FJsonValue& FindSeasonTemplate(FCall& Call, const FArenaSeason& Season) {
+const FJsonValue& FindSeasonTemplate(FCall& Call, const FCalendarSeason& Season) {
     return FindRecord(Call.Data("GameData.ArenaSeasonTemplates"), "unique_key", Season.TemplateKey);
 }
 
@@ -107,12 +107,12 @@ void SetArenaRating(FCall& Call, const FString& SeasonId, int64 Rating) {
     Current = Rating;
 }
 
-void ForgetSeasonsOffTheCalendar(FCall& Call, const std::vector<FArenaSeason>& Listed) {
+void ForgetSeasonsOffTheCalendar(FCall& Call, const std::vector<FCalendarSeason>& Listed) {
     for (const char* Kept : {"participants", "closingRatings"}) {
         const FDocument Seasons = ArenaRecords(Call)[Kept];
         std::vector<FString> Gone;
         for (const auto& [SeasonId, Standing] : Seasons.Get().AsObject()) {
-            if (std::ranges::find(Listed, SeasonId, &FArenaSeason::Id) == Listed.end()) Gone.push_back(SeasonId);
+            if (std::ranges::find(Listed, SeasonId, &FCalendarSeason::Id) == Listed.end()) Gone.push_back(SeasonId);
         }
         for (const FString& SeasonId : Gone) Seasons[SeasonId].Remove();
     }

@@ -8,8 +8,8 @@
 // a season is made at their first visit, and the rating that it held at the end of each UTC day is kept, so that a
 // day's tier is known however late it is asked for.
 
-/// A season of the sample data. Seasons begin and end at midnight UTC.
-struct FArenaSeason {
+/// A season of the sample data's calendar. Seasons begin and end at midnight UTC.
+struct FCalendarSeason {
     /// The id that the game knows it by.
     FString Id;
     FString TemplateKey;
@@ -18,11 +18,11 @@ struct FArenaSeason {
 };
 
 /// Every season of the sample data, in its order.
-std::vector<FArenaSeason> ListArenaSeasons(FCall& Call);
+std::vector<FCalendarSeason> ListArenaSeasons(FCall& Call);
 /// The season running now; none between seasons.
-std::optional<FArenaSeason> FindCurrentArenaSeason(FCall& Call);
+std::optional<FCalendarSeason> FindCurrentArenaSeason(FCall& Call);
 /// The reward tiers of a season, by its template; null when it has none.
-const FJsonValue& FindSeasonTemplate(FCall& Call, const FArenaSeason& Season);
+const FJsonValue& FindSeasonTemplate(FCall& Call, const FCalendarSeason& Season);
 
 /// The made-up teams that stand in every season, of the segment without a name.
 const FJsonValue& ArenaBots(FCall& Call);
@@ -35,7 +35,7 @@ FDocument EnterSeason(FCall& Call, const FString& SeasonId);
 void SetArenaRating(FCall& Call, const FString& SeasonId, int64 Rating);
 /// Forgets the player's standings in the seasons that the calendar no longer lists, which ended more than a season
 /// ago: their rewards were sent or are past sending, and nothing reads them again.
-void ForgetSeasonsOffTheCalendar(FCall& Call, const std::vector<FArenaSeason>& Listed);
+void ForgetSeasonsOffTheCalendar(FCall& Call, const std::vector<FCalendarSeason>& Listed);
 
 /// A row of a season's standings: a made-up team or a player.
 struct FStanding {

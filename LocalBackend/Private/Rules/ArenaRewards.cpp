@@ -15,7 +15,7 @@ FString DescribeDay(FDateTime Day) {
 
 /// A day's message, or the season's, for the player's tier at the moment `At` that ended it, which runs from then for
 /// so many days; none when they had not entered the season or their rank earns nothing.
-std::optional<FJsonObject> Compose(FCall& Call, const FArenaSeason& Season, bool bDaily, FDateTime At) {
+std::optional<FJsonObject> Compose(FCall& Call, const FCalendarSeason& Season, bool bDaily, FDateTime At) {
     const std::optional<FPastStanding> Standing = GetPastStanding(Call, Season.Id, At);
     if (!Standing) return std::nullopt;
     const char* Kind = bDaily ? "ArenaSeasonDailyRewardMessage" : "ArenaSeasonEndMessage";
@@ -46,7 +46,7 @@ std::optional<FJsonObject> Compose(FCall& Call, const FArenaSeason& Season, bool
 }
 
 /// Adds it unless the same day or season was paid before.
-bool Send(FCall& Call, const FArenaSeason& Season, bool bDaily, FDateTime At) {
+bool Send(FCall& Call, const FCalendarSeason& Season, bool bDaily, FDateTime At) {
     std::optional<FJsonObject> Message = Compose(Call, Season, bDaily, At);
     if (!Message) return false;
     FDocument Messages = ArenaMessages(Call);
@@ -76,10 +76,10 @@ void DeliverArenaRewards(FCall& Call) {
     const FTimespan Day = FTimespan::FromDays(1);
     const FDateTime DaysSince = std::max(Made, Today - FTimespan::FromDays(double(DailyRewardDays)));
     const FDateTime SeasonsSince = std::max(Made, Today - FTimespan::FromDays(double(SeasonRewardDays)));
-    const std::vector<FArenaSeason> Seasons = ListArenaSeasons(Call);
+    const std::vector<FCalendarSeason> Seasons = ListArenaSeasons(Call);
     ForgetSeasonsOffTheCalendar(Call, Seasons);
     bool bSent = false;
-    for (const FArenaSeason& Season : Seasons) {
+    for (const FCalendarSeason& Season : Seasons) {
         if (!ArenaRecords(Call)["participants"][Season.Id].Exists()) continue;
         const FDateTime Last = std::min(Today, Season.End);
         for (FDateTime DayEnd = std::max(DaysSince, Season.Start) + Day; DayEnd <= Last; DayEnd += Day) {
