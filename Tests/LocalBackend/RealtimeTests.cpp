@@ -37,18 +37,21 @@ size_t HeapInUse() {
 #endif
 }
 
-/// The connections that the server on that port of loopback still holds open, as the system tells them.
+/// The connections that the server on that port of loopback still holds open, as the system tells them. The table
+/// is the whole machine's: a socket of another program that happens to have the same port on another address of
+/// loopback, as the flooders below bind, is not the server's.
 int32 OpenConnectionsAt(int32 Port) {
     constexpr std::string_view Established = "01";
     std::ifstream Table("/proc/net/tcp");
     FString Line;
     std::getline(Table, Line);
     int32 Count = 0;
-    const FString Local = fmt::format(":{:04X}", Port);
+    // 127.0.0.1, as the system writes it.
+    const FString Local = fmt::format("0100007F:{:04X}", Port);
     while (std::getline(Table, Line)) {
         // "sl local_address rem_address st ...", addresses as hexadecimal "address:port".
         const std::vector<FString> Fields = Split(Line, " ");
-        if (Fields.size() > 3 && Fields[1].ends_with(Local) && Fields[3] == Established) ++Count;
+        if (Fields.size() > 3 && Fields[1] == Local && Fields[3] == Established) ++Count;
     }
     return Count;
 }

@@ -60,7 +60,9 @@ local KINDS = {
       finisher(s, AMOUNTS, { Distance = RANGE, ApplyToEnemy = true })
   end },
 
-  Missile = { Move = "SpecialCast", function(s)
+  -- Its blow is the missile's, whose hit closes no perfect-block window, so it opens none: one left open would make
+  -- perfect every block begun before the fighter's next attack.
+  Missile = { Move = "SpecialCast", bNoBlockWindow = true, function(s)
     local missile = Specials.Projectile(s.Key, {
       MinSpeed = 1700, Unhittable = true, DamageAmount = AMOUNTS[s.Slot],
       DamageEvent = damageEvent(s), ProjectileEndEffect = effectPath(s, "Explosion"), AddLightFX = true,
@@ -70,8 +72,9 @@ local KINDS = {
       N.At(s.Hits[1], "SpawnProjectile", { ProjectileTemplate = missile, StartBoneSocketName = s.Socket, LastHitInSpecial = true })
   end },
 
-  -- Grabs the enemy within reach, heaves and slams them. A miss ends the special at once.
-  Throw = { Move = "Reach", bLunges = true, EndAt = 0.5, function(s)
+  -- Grabs the enemy within reach, heaves and slams them. A miss ends the special at once. A grab passes a block, so the
+  -- throw opens no perfect-block window, which a miss would leave open.
+  Throw = { Move = "Reach", bLunges = true, EndAt = 0.5, bNoBlockWindow = true, function(s)
     local style = Roster.Get(s.Key).Style
     local function part(path) return { ThrowAnims = Tables.Map(BODY_SIZES, function() return { AnimMontage = path } end) } end
     return N.Sound(0.12, "Whoosh_medium"), N.At(s.Hits[1], "AttemptThrow", { ThrowData = {
@@ -287,7 +290,7 @@ function Specials.Montage(key, slot, special)
 
   local fields = { Notifies = Tables.Append({},
     N.CloseUp(0, 1), N.Effect(0, effect(s, "Surge"), "RefFX"), N.Grunt(0.05, "Exert_special", 1),
-    not kind.bDefensive and N.At(math.max(s.Hits[1] - 0.2, 0.05), "PerfectBlock") or false,
+    not (kind.bDefensive or kind.bNoBlockWindow) and N.At(math.max(s.Hits[1] - 0.2, 0.05), "PerfectBlock") or false,
     special.Buff and N.At(0.05, "ApplyCombatEffectBuff", { CombatEffectDefinition = special.Buff }) or false,
     special.MiniGame and miniGame(s) or false, hazardNotifies(s), propNotifies(s),
     -- Nothing else ends a special, but for a held one, which is let go.

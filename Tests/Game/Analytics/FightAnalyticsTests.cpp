@@ -18,6 +18,11 @@ int32 IntValue(const FEvent& Event, std::string_view Name) {
 
 class FightAnalytics : public FOnlineGameFixture {
 protected:
+    // What the game reports as it goes, a fight's frame times among it, goes to the recording, which must therefore
+    // outlive the game: to the settings' own provider it would make the one that the analytics module keeps for the
+    // rest of the program.
+    ~FightAnalytics() override { Engine.reset(); }
+
     const FEvent* FindEvent(std::string_view Name) {
         for (const FEvent& Event : Recorded.Provider().Events) {
             if (Event.Name == Name) return &Event;

@@ -71,6 +71,37 @@ protected:
         for (UWidget* Child : Roster.RosterBox->GetAllChildren()) Entries.push_back(Cast<ULeagueRosterEntry>(Child));
         return Entries;
     }
+    /// The mercenary menu of a new league, which the game takes for one with three slots; the back end gives it one.
+    UMercMenu* OpenMercenaries() {
+        Found("Test Wardens");
+        Profile().GetLeagueManager()->PlayerLeague.ProgressionData.server_data.MercenaryUpgradeLevel = 2;
+        Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
+        return Open<UMercMenu>(EMenuType::EMT_MercMenu);
+    }
+    /// Opens a slot's picker and picks its card of that place; gives the picker's cards.
+    static std::vector<UCharacterCardData*> PickMercenary(UMercMenu& Menu, void (UMercMenu::*Change)(), size_t Card) {
+        (Menu.*Change)();
+        auto* Popup = Cast<UItemSelectPopup>(Game().GetPopupMgr()->GetPopupQueue().back());
+        std::vector<UCharacterCardData*> Cards;
+        if (!Popup || Popup->mData.size() <= Card) {
+            ADD_FAILURE() << "no card " << Card << " to pick";
+            return Cards;
+        }
+        for (const auto& Item : Popup->mData) Cards.push_back(Cast<UCharacterCardData>(Item.Get()));
+        Popup->mOnItemSelected.ExecuteIfBound(Popup->mData[Card]);
+        return Cards;
+    }
+    /// The card that each slot shows.
+    static std::vector<UItemData*> Shown(const UMercMenu& Menu) {
+        std::vector<UItemData*> Slots;
+        for (UOverlay* Slot : Menu.MercSlots) {
+            const auto* Card = Cast<UItemBase>(Slot->GetChildAt(0));
+            Slots.push_back(Card ? Card->GetData() : nullptr);
+            EXPECT_LE(Slot->GetChildrenCount(), 1) << "one card a slot";
+        }
+        return Slots;
+    }
+
     ULeagueRosterEntry* RowOf(const ULeagueRosterMenu& Roster, bool bSelf) {
         for (ULeagueRosterEntry* Row : Rows(Roster)) {
             if ((Row->GetData()->AccountID == Profile().GetAccountId()) == bSelf) return Row;
@@ -498,20 +529,8 @@ TEST_F(LeagueMenus, AnEnemyShowsItsHealthAsAWholePercentAndTheThreatOfItsCharact
 }
 
 TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotFreesTheSlotItLeftAndIsLent) {
-    Found("Test Wardens");
-    Profile().GetLeagueManager()->PlayerLeague.ProgressionData.server_data.MercenaryUpgradeLevel = 2;
-    Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
-    auto* Menu = Open<UMercMenu>(EMenuType::EMT_MercMenu);
+    UMercMenu* Menu = OpenMercenaries();
     std::vector<UCharacterCardData*> Cards;
-    const auto Shown = [&] {
-        std::vector<UItemData*> Slots;
-        for (UOverlay* Slot : Menu->MercSlots) {
-            const auto* Card = Cast<UItemBase>(Slot->GetChildAt(0));
-            Slots.push_back(Card ? Card->GetData() : nullptr);
-            EXPECT_LE(Slot->GetChildrenCount(), 1) << "one card a slot";
-        }
-        return Slots;
-    };
     // The menu acts at once, before the back end has answered.
     const struct {
         void (UMercMenu::*Change)();
@@ -525,19 +544,15 @@ TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotFreesTheSlotItLeftAndIsLent) 
     };
     int32 Step = 0;
     for (const auto& Pick : Steps) {
-        (Menu->*Pick.Change)();
-        auto* Popup = Cast<UItemSelectPopup>(Game().GetPopupMgr()->GetPopupQueue().back());
-        ASSERT_NE(Popup, nullptr);
-        ASSERT_GE(Popup->mData.size(), 2u);
-        Cards = {Cast<UCharacterCardData>(Popup->mData[0].Get()), Cast<UCharacterCardData>(Popup->mData[1].Get())};
-        Popup->mOnItemSelected.ExecuteIfBound(Popup->mData[Pick.Card]);
+        Cards = PickMercenary(*Menu, Pick.Change, Pick.Card);
+        ASSERT_GE(Cards.size(), 2u);
         std::vector<UItemData*> Expected(3, nullptr);
         for (size_t Card = 0; Card < 2; ++Card) {
             const int32 Slot = Pick.SlotOfCard[Card];
             EXPECT_EQ(Cards[Card]->MercenaryInfo->CurrentMercSlot, Slot) << "step " << Step << ", card " << Card;
             if (Slot >= 0) Expected[size_t(Slot)] = Cards[Card];
         }
-        EXPECT_EQ(Shown(), Expected) << "step " << Step;
+        EXPECT_EQ(Shown(*Menu), Expected) << "step " << Step;
         std::vector<UItemData*> Lines;
         for (UWidget* Line : Menu->MyMercenariesBox->GetAllChildren()) {
             if (const auto* Entry = Cast<UMercenaryEntry>(Line)) Lines.push_back(Entry->GetData());
@@ -553,8 +568,42 @@ TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotFreesTheSlotItLeftAndIsLent) 
     Menu->RefreshOnlineData();
     RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
     Engine->Run(0.5f);
-    const UItemData* Kept = Shown()[0];
+    const UItemData* Kept = Shown(*Menu)[0];
     EXPECT_EQ(Kept ? Kept->Name.ToString() : FString(), LastInFirstSlot);
+}
+
+// The first pick's reply is held back while the player makes two more, one of which the back end refuses.
+TEST_F(LeagueMenus, QuickPicksReachTheLeagueInTheirOrderAndTheSlotsThenShowWhatItKeeps) {
+    UMercMenu* Menu = OpenMercenaries();
+    Backend.InjectFault(
+        {.Path = "/ssc/invoke/set_mercenary", .Kind = EFault::Stall, .StallFor = FTimespan::FromSeconds(1)});
+    PickMercenary(*Menu, &UMercMenu::OnMercChangeButtonClicked0, 0);
+    PickMercenary(*Menu, &UMercMenu::OnMercChangeButtonClicked1, 1);
+    const std::vector<UCharacterCardData*> Cards = PickMercenary(*Menu, &UMercMenu::OnMercChangeButtonClicked0, 1);
+    ASSERT_GE(Cards.size(), 2u);
+    Game().GetPopupMgr()->ClearPopupQueue();
+    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/set_mercenary"), 3);
+
+    const auto Names = [](const std::vector<UItemData*>& Slots) {
+        std::vector<FString> Texts;
+        for (const UItemData* Card : Slots) Texts.push_back(Card ? Card->Name.ToString() : FString());
+        return Texts;
+    };
+    const std::vector<FString> Last{Cards[1]->Name.ToString(), "", ""};
+    EXPECT_EQ(Names(Shown(*Menu)), Last) << "the refusal came before the last pick's reply";
+    ULeagueManager& Leagues = *Profile().GetLeagueManager();
+    Leagues.SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
+    bool bSynced = false;
+    Leagues.RequestSync(FOrvexResponseDelegate([&](const FOrvexResponse&) { bSynced = true; }));
+    RunUntil([&] { return bSynced; });
+    std::vector<TObjectPtr<UCharacterCardData>> Kept;
+    Leagues.GetOwnMercenaryCards(*Game().m_CharacterLibrary, Kept);
+    std::vector<UItemData*> Slots(3, nullptr);
+    for (UCharacterCardData* Card : Kept) {
+        if (const int32 Slot = Card->MercenaryInfo->CurrentMercSlot; Slot >= 0) Slots.at(size_t(Slot)) = Card;
+    }
+    EXPECT_EQ(Names(Slots), Last) << "what the league keeps";
 }
 
 TEST_F(LeagueMenus, TheHubZoomsBackInOnlyFromTheSubMenusItZoomsOutTo) {

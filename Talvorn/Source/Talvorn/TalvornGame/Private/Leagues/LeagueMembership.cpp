@@ -270,11 +270,28 @@ void ULeagueManager::ResetPerks(FOrvexResponseDelegate OnComplete) {
 }
 
 void ULeagueManager::SetMercenary(const FString& CharacterID, int32 SlotIndex, FOrvexResponseDelegate OnComplete) {
+    m_MercenaryPicks.push_back({CharacterID, SlotIndex, std::move(OnComplete)});
+    if (m_MercenaryPicks.size() == 1) SendMercenaryPick();
+}
+
+// Two picks on their way at once may be served in either order, and their replies come in either order too: the
+// league would keep, and the manager show, a card that the player had already replaced.
+void ULeagueManager::SendMercenaryPick() {
+    const FMercenaryPick& Pick = m_MercenaryPicks.front();
     Act(
         "set_mercenary",
-        {{"league_id", PlayerLeague.Data.id}, {"character_id", CharacterID}, {"slot_index", double(SlotIndex)}},
+        {{"league_id", PlayerLeague.Data.id},
+         {"character_id", Pick.CharacterID},
+         {"slot_index", double(Pick.SlotIndex)}},
         [this](const FOrvexResponse& Response) { UpdateMemberFromValue(Response.GetJsonValue()); },
-        std::move(OnComplete));
+        FOrvexResponseDelegate(
+            [Self = TWeakObjectPtr<ThisClass>(this), OnComplete = Pick.OnComplete](const FOrvexResponse& Response) {
+                if (Self.IsValid()) {
+                    Self->m_MercenaryPicks.pop_front();
+                    if (!Self->m_MercenaryPicks.empty()) Self->SendMercenaryPick();
+                }
+                OnComplete.ExecuteIfBound(Response);
+            }));
 }
 
 void ULeagueManager::UpgradePerks(FOrvexResponseDelegate OnComplete) {

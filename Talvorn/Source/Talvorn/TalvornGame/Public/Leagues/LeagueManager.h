@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "Leagues/LeagueRecords.h"
@@ -112,7 +113,8 @@ public:
     void SpendPerkPoint(const FString& PerkID, FOrvexResponseDelegate OnComplete);
     /// Takes back every point, for hard currency.
     void ResetPerks(FOrvexResponseDelegate OnComplete);
-    /// Lends one of the player's characters to the league, in that mercenary slot.
+    /// Lends one of the player's characters to the league, in that mercenary slot. Picks reach the back end in the
+    /// order they were made: each is sent once the one before it has its reply, so that the league keeps the last.
     void SetMercenary(const FString& CharacterID, int32 SlotIndex, FOrvexResponseDelegate OnComplete);
     // An officer or the leader buys the next level with the league's coins.
     void UpgradePerks(FOrvexResponseDelegate OnComplete);
@@ -188,6 +190,8 @@ private:
     /// Sends an action. A refusal tells the player the back end's reason, unless the menu that asked says so itself.
     void Act(const FString& Function, FJsonObject Body, std::function<void(const FOrvexResponse&)> OnSuccess,
              FOrvexResponseDelegate OnComplete, bool bMenuTellsRefusal = false);
+    /// Sends the first of the mercenary picks that wait.
+    void SendMercenaryPick();
     /// Runs the sync, then completes with the action's own response.
     void SyncThenComplete(const FOrvexResponse& Response, FOrvexResponseDelegate OnComplete);
     FOrvexLeagueMember* FindMember(const FString& AccountId);
@@ -210,4 +214,11 @@ private:
     std::map<ELeagueSyncType, uint32> m_QueriesSent;
     /// The same count for the queries that the sync sent: only the newest of a step reports it to the sync.
     std::map<ELeagueSyncType, uint32> m_SyncQueriesSent;
+    struct FMercenaryPick {
+        FString CharacterID;
+        int32 SlotIndex = 0;
+        FOrvexResponseDelegate OnComplete;
+    };
+    /// The picks not yet answered, oldest first; the first is the one on its way.
+    std::deque<FMercenaryPick> m_MercenaryPicks;
 };

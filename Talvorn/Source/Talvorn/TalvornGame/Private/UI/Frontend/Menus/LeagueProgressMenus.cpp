@@ -429,10 +429,14 @@ void UMercMenu::OnPicked(UItemData* Picked) {
     }
     Redraw();
     // The pick is the player's lending: the back end keeps it, and a refusal shows what it keeps.
-    GetOnlineGameData()->SetMercenary(Chosen->Name.ToString(), SelectedMercSlot, {this, [this](bool bSuccess) {
-                                                                                      if (!bSuccess)
-                                                                                          RefreshOnlineData();
-                                                                                  }});
+    ++m_PicksUnanswered;
+    GetOnlineGameData()->SetMercenary(Chosen->Name.ToString(), SelectedMercSlot, {this, &ThisClass::OnPickAnswered});
+}
+
+// While later picks are still unanswered the slots show those, and what the league keeps once the last is answered.
+void UMercMenu::OnPickAnswered(bool bSuccess) {
+    m_bPickRefused |= !bSuccess;
+    if (--m_PicksUnanswered == 0 && std::exchange(m_bPickRefused, false)) RefreshOnlineData();
 }
 
 void UMercMenu::BeginBuildOn() {

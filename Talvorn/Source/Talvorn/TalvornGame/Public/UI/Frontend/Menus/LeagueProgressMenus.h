@@ -144,9 +144,13 @@ private:
     void Redraw();
     void OpenPicker(int32 Slot);
     void OnPicked(UItemData* Picked);
+    void OnPickAnswered(bool bSuccess);
 
     FMercenaryMenuData mData;
     int32 SelectedMercSlot = 0;
+    int32 m_PicksUnanswered = 0;
+    /// Whether the back end turned down any of the picks since the slots last showed what it keeps.
+    bool m_bPickRefused = false;
     FLeagueScaleTransition Transition;
 };
 
