@@ -8,6 +8,10 @@
 
 namespace {
 
+size_t HashKey(std::string_view Key) {
+    return std::hash<std::string_view>()(Key);
+}
+
 /// The alternative that a variant holds, or an empty one.
 template <class T, class Variant>
 const T& GetOrEmpty(const Variant& Value) {
@@ -34,8 +38,7 @@ FJsonObject FJsonObject::FromMembers(std::vector<FMember> Members) {
     Object.m_Members = std::move(Members);
     std::vector<FMember>& Kept = Object.m_Members;
     // A few members are looked through; more are sorted by key, so that a repeated one lies next to its first.
-    constexpr size_t FewMembers = 16;
-    if (Kept.size() <= FewMembers) {
+    if (Kept.size() <= IndexedPast) {
         for (size_t Later = 1; Later < Kept.size();) {
             const auto First = std::find_if(Kept.begin(), Kept.begin() + ptrdiff_t(Later),
                                             [&](const FMember& Member) { return Member.first == Kept[Later].first; });
@@ -68,12 +71,35 @@ FJsonObject FJsonObject::FromMembers(std::vector<FMember> Members) {
         ++Next;
     }
     Kept.erase(Kept.begin() + ptrdiff_t(Next), Kept.end());
+    Object.Reindex();
     return Object;
 }
 
+void FJsonObject::IndexLast() {
+    if (m_Members.size() == IndexedPast + 1) return Reindex();
+    if (m_Members.size() > IndexedPast) m_Places.emplace(HashKey(m_Members.back().first), uint32(m_Members.size() - 1));
+}
+
+void FJsonObject::Reindex() {
+    m_Places.clear();
+    if (m_Members.size() <= IndexedPast) return;
+    m_Places.reserve(m_Members.size());
+    for (size_t Place = 0; Place < m_Members.size(); ++Place)
+        m_Places.emplace(HashKey(m_Members[Place].first), uint32(Place));
+}
+
 const FJsonValue* FJsonObject::Find(std::string_view Key) const {
-    const auto Found = std::ranges::find(m_Members, Key, &FMember::first);
-    return Found == m_Members.end() ? nullptr : &Found->second;
+    if (m_Places.empty()) {
+        const auto Found = std::ranges::find(m_Members, Key, &FMember::first);
+        return Found == m_Members.end() ? nullptr : &Found->second;
+    }
+    // The first of them, as a search would find it, should `Append` have been given a key that was there already.
+    const FJsonValue* First = nullptr;
+    for (auto [Place, End] = m_Places.equal_range(HashKey(Key)); Place != End; ++Place) {
+        const FMember& Member = m_Members[Place->second];
+        if (Member.first == Key && (!First || &Member.second < First)) First = &Member.second;
+    }
+    return First;
 }
 
 FJsonValue* FJsonObject::Find(std::string_view Key) {
@@ -95,17 +121,22 @@ const FJsonValue& FJsonObject::operator[](std::string_view Key) const {
 
 FJsonValue& FJsonObject::Set(std::string_view Key, FJsonValue Value) {
     if (FJsonValue* Existing = Find(Key)) return *Existing = std::move(Value);
-    return m_Members.emplace_back(Key, std::move(Value)).second;
+    m_Members.emplace_back(Key, std::move(Value));
+    IndexLast();
+    return m_Members.back().second;
 }
 
 void FJsonObject::Append(FString Key, FJsonValue Value) {
     m_Members.emplace_back(std::move(Key), std::move(Value));
+    IndexLast();
 }
 
 bool FJsonObject::Remove(std::string_view Key) {
     const auto Found = std::ranges::find(m_Members, Key, &FMember::first);
     if (Found == m_Members.end()) return false;
+    // The places after it move down by one, which the erase costs anyway.
     m_Members.erase(Found);
+    Reindex();
     return true;
 }
 
