@@ -1,6 +1,7 @@
 #include "Core/Json.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -76,16 +77,23 @@ FJsonObject FJsonObject::FromMembers(std::vector<FMember> Members) {
 }
 
 void FJsonObject::IndexLast() {
-    if (m_Members.size() == IndexedPast + 1) return Reindex();
-    if (m_Members.size() > IndexedPast) m_Places.emplace(HashKey(m_Members.back().first), uint32(m_Members.size() - 1));
+    if (m_Members.size() <= IndexedPast) return;
+    if (2 * m_Members.size() > m_Places.size()) return Reindex();
+    PutInIndex(uint32(m_Members.size() - 1));
 }
 
 void FJsonObject::Reindex() {
     m_Places.clear();
     if (m_Members.size() <= IndexedPast) return;
-    m_Places.reserve(m_Members.size());
-    for (size_t Place = 0; Place < m_Members.size(); ++Place)
-        m_Places.emplace(HashKey(m_Members[Place].first), uint32(Place));
+    m_Places.assign(std::bit_ceil(4 * m_Members.size()), 0);
+    for (size_t Place = 0; Place < m_Members.size(); ++Place) PutInIndex(uint32(Place));
+}
+
+void FJsonObject::PutInIndex(uint32 Place) {
+    const size_t Mask = m_Places.size() - 1;
+    size_t Slot = HashKey(m_Members[Place].first) & Mask;
+    while (m_Places[Slot] != 0) Slot = (Slot + 1) & Mask;
+    m_Places[Slot] = Place + 1;
 }
 
 const FJsonValue* FJsonObject::Find(std::string_view Key) const {
@@ -93,13 +101,13 @@ const FJsonValue* FJsonObject::Find(std::string_view Key) const {
         const auto Found = std::ranges::find(m_Members, Key, &FMember::first);
         return Found == m_Members.end() ? nullptr : &Found->second;
     }
-    // The first of them, as a search would find it, should `Append` have been given a key that was there already.
-    const FJsonValue* First = nullptr;
-    for (auto [Place, End] = m_Places.equal_range(HashKey(Key)); Place != End; ++Place) {
-        const FMember& Member = m_Members[Place->second];
-        if (Member.first == Key && (!First || &Member.second < First)) First = &Member.second;
+    // Had `Append` been given a key that was there already, the first would still come first, as a search finds it.
+    const size_t Mask = m_Places.size() - 1;
+    for (size_t Slot = HashKey(Key) & Mask; m_Places[Slot] != 0; Slot = (Slot + 1) & Mask) {
+        const FMember& Member = m_Members[m_Places[Slot] - 1];
+        if (Member.first == Key) return &Member.second;
     }
-    return First;
+    return nullptr;
 }
 
 FJsonValue* FJsonObject::Find(std::string_view Key) {

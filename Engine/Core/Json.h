@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -55,9 +54,12 @@ private:
 
     void IndexLast();
     void Reindex();
+    void PutInIndex(uint32 Place);
 
     std::vector<FMember> m_Members;
-    std::unordered_multimap<size_t, uint32> m_Places;
+    /// An open table, at most half full, of each member's place plus one, at the slot of its key's hash or after it;
+    /// nought is an empty slot.
+    std::vector<uint32> m_Places;
 };
 
 /// Something that exists only in this process, such as an object or a script function. It lets content and script
