@@ -1,12 +1,17 @@
 #include "Core/Json.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 #include "Core/Strings.h"
 
 namespace {
+
+size_t HashKey(std::string_view Key) {
+    return std::hash<std::string_view>()(Key);
+}
 
 /// The alternative that a variant holds, or an empty one.
 template <class T, class Variant>
@@ -34,8 +39,7 @@ FJsonObject FJsonObject::FromMembers(std::vector<FMember> Members) {
     Object.m_Members = std::move(Members);
     std::vector<FMember>& Kept = Object.m_Members;
     // A few members are looked through; more are sorted by key, so that a repeated one lies next to its first.
-    constexpr size_t FewMembers = 16;
-    if (Kept.size() <= FewMembers) {
+    if (Kept.size() <= IndexedPast) {
         for (size_t Later = 1; Later < Kept.size();) {
             const auto First = std::find_if(Kept.begin(), Kept.begin() + ptrdiff_t(Later),
                                             [&](const FMember& Member) { return Member.first == Kept[Later].first; });
@@ -68,12 +72,42 @@ FJsonObject FJsonObject::FromMembers(std::vector<FMember> Members) {
         ++Next;
     }
     Kept.erase(Kept.begin() + ptrdiff_t(Next), Kept.end());
+    Object.Reindex();
     return Object;
 }
 
+void FJsonObject::IndexLast() {
+    if (m_Members.size() <= IndexedPast) return;
+    if (2 * m_Members.size() > m_Places.size()) return Reindex();
+    PutInIndex(uint32(m_Members.size() - 1));
+}
+
+void FJsonObject::Reindex() {
+    m_Places.clear();
+    if (m_Members.size() <= IndexedPast) return;
+    m_Places.assign(std::bit_ceil(4 * m_Members.size()), 0);
+    for (size_t Place = 0; Place < m_Members.size(); ++Place) PutInIndex(uint32(Place));
+}
+
+void FJsonObject::PutInIndex(uint32 Place) {
+    const size_t Mask = m_Places.size() - 1;
+    size_t Slot = HashKey(m_Members[Place].first) & Mask;
+    while (m_Places[Slot] != 0) Slot = (Slot + 1) & Mask;
+    m_Places[Slot] = Place + 1;
+}
+
 const FJsonValue* FJsonObject::Find(std::string_view Key) const {
-    const auto Found = std::ranges::find(m_Members, Key, &FMember::first);
-    return Found == m_Members.end() ? nullptr : &Found->second;
+    if (m_Places.empty()) {
+        const auto Found = std::ranges::find(m_Members, Key, &FMember::first);
+        return Found == m_Members.end() ? nullptr : &Found->second;
+    }
+    // Had `Append` been given a key that was there already, the first would still come first, as a search finds it.
+    const size_t Mask = m_Places.size() - 1;
+    for (size_t Slot = HashKey(Key) & Mask; m_Places[Slot] != 0; Slot = (Slot + 1) & Mask) {
+        const FMember& Member = m_Members[m_Places[Slot] - 1];
+        if (Member.first == Key) return &Member.second;
+    }
+    return nullptr;
 }
 
 FJsonValue* FJsonObject::Find(std::string_view Key) {
@@ -95,17 +129,22 @@ const FJsonValue& FJsonObject::operator[](std::string_view Key) const {
 
 FJsonValue& FJsonObject::Set(std::string_view Key, FJsonValue Value) {
     if (FJsonValue* Existing = Find(Key)) return *Existing = std::move(Value);
-    return m_Members.emplace_back(Key, std::move(Value)).second;
+    m_Members.emplace_back(Key, std::move(Value));
+    IndexLast();
+    return m_Members.back().second;
 }
 
 void FJsonObject::Append(FString Key, FJsonValue Value) {
     m_Members.emplace_back(std::move(Key), std::move(Value));
+    IndexLast();
 }
 
 bool FJsonObject::Remove(std::string_view Key) {
     const auto Found = std::ranges::find(m_Members, Key, &FMember::first);
     if (Found == m_Members.end()) return false;
+    // The places after it move down by one, which the erase costs anyway.
     m_Members.erase(Found);
+    Reindex();
     return true;
 }
 

@@ -12,7 +12,9 @@
 class FJsonValue;
 using FJsonArray = std::vector<FJsonValue>;
 
-/// Members in the order in which they were first set. Keys respect case unless a function says otherwise.
+/// Members in the order in which they were first set. Keys respect case unless a function says otherwise. A key is
+/// found in time that does not grow with the members' count, so that work over one member after another of a wide
+/// object grows with its size alone.
 class FJsonObject {
 public:
     using FMember = std::pair<FString, FJsonValue>;
@@ -47,7 +49,17 @@ public:
     bool operator==(const FJsonObject& Other) const;
 
 private:
+    /// An object of more members than this keeps an index of their places by the hash of their keys.
+    static constexpr size_t IndexedPast = 16;
+
+    void IndexLast();
+    void Reindex();
+    void PutInIndex(uint32 Place);
+
     std::vector<FMember> m_Members;
+    /// An open table, at most half full, of each member's place plus one, at the slot of its key's hash or after it;
+    /// nought is an empty slot.
+    std::vector<uint32> m_Places;
 };
 
 /// Something that exists only in this process, such as an object or a script function. It lets content and script

@@ -1,6 +1,7 @@
 #include <future>
 #include <limits>
 
+#include "Frame/FrontDoor.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/ClientFixture.h"
 #include "apiframework/Encoder.h"
@@ -550,3 +551,24 @@ TEST_F(FBackendFixture, AnAvatarIsTheBasicHeadOfAnOwnedCharacter) {
 }
 
 }  // namespace
+
+TEST_F(FBackendFixture, AProfileOfManyMembersIsAnsweredWithManyChosenFieldsInTimeThatGrowsWithItsSizeAlone) {
+    // Each chosen field was looked for among all the members, and put among those chosen before: one such request
+    // held every other player for many seconds.
+    constexpr int32 Members = 60'000;
+    FString Body = R"({"data":{)", Fields = "[";
+    for (int32 Index = 0; Index < Members; ++Index) {
+        Body += fmt::format(R"({}"k{:06}":{})", Index ? "," : "", Index, Index);
+        Fields += fmt::format(R"({}"data.k{:06}")", Index ? "," : "", Members - 1 - Index);
+    }
+    Body += R"(},"fields":)" + Fields + R"(,"data.k000000"]})";
+    const auto Start = std::chrono::steady_clock::now();
+    const FTestReply Reply = Player.SendBytes("put", "/profiles/" + Player.GetAccountId(), Body, "application/json");
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, FFrontDoor::ArrivalDeadline);
+    ASSERT_TRUE(Reply.IsOk());
+    const FJsonObject& Chosen = Reply.Body.AsObject();
+    ASSERT_EQ(Chosen.Num(), size_t(Members + 1));
+    EXPECT_EQ(Chosen.begin()[1].first, fmt::format("data.k{:06}", Members - 1));
+    EXPECT_EQ(Chosen["data.k000000"], FJsonValue(0));
+    EXPECT_EQ(Chosen["data.k012345"], FJsonValue(12'345));
+}
