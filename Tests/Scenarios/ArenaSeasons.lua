@@ -72,7 +72,15 @@ local function claim(subject, currency, shot)
   wait_until(function() return tap_point "ClaimButton" end, 10, "the claim of " .. subject)
   screenshot(shot)
   local before = profile():GetCurrencyAmount(currency)
-  Menus.Once("message_action_accept", function() tap "ClaimButton" end)
+  -- Opening the message tells the back end it was read, and a claim tapped before that is answered is not sent: the
+  -- player taps again until it is, and it goes once.
+  local claims = count_calls "message_action_accept"
+  wait_until(function()
+    if count_calls "message_action_accept" > claims then return true end
+    if tap_point "ClaimButton" then tap "ClaimButton" end
+  end, 20, "the claim of " .. subject .. " to be sent")
+  wait(0.5)
+  assert(count_calls "message_action_accept" == claims + 1, "the claim was sent more than once")
   wait_until(function() return profile():GetCurrencyAmount(currency) ~= before end, 10, "the claim's pay")
   wait_until(function() return tap_point "DeleteButton" end, 10, "a claimed reward to be deletable")
   screenshot(shot .. "_claimed")
