@@ -564,7 +564,7 @@ TEST_F(FBackendFixture, AProfileOfManyMembersIsAnsweredWithManyChosenFieldsInTim
     Body += R"(},"fields":)" + Fields + R"(,"data.k000000"]})";
     const auto Start = std::chrono::steady_clock::now();
     const FTestReply Reply = Player.SendBytes("put", "/profiles/" + Player.GetAccountId(), Body, "application/json");
-    EXPECT_LT(std::chrono::steady_clock::now() - Start, FFrontDoor::ArrivalDeadline);
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
     ASSERT_TRUE(Reply.IsOk());
     const FJsonObject& Chosen = Reply.Body.AsObject();
     ASSERT_EQ(Chosen.Num(), size_t(Members + 1));

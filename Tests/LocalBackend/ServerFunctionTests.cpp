@@ -253,7 +253,7 @@ TEST_F(ServerFunctionTest, BodiesOfOneObjectOfManyMembersHoldUpNobodyElse) {
     }
     const auto Start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Earn(1).IsOk());
-    EXPECT_LT(std::chrono::steady_clock::now() - Start, FFrontDoor::ArrivalDeadline);
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
     for (const FRawPeer& Peer : Wide) EXPECT_THAT(Peer.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
 }
 

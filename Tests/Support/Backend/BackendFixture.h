@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
 #include <set>
 
@@ -15,6 +16,11 @@ inline constexpr const char* TestProfanityApiKey = "5afe5afe";
 inline constexpr const char* TestEventTitle = "talvorn-test";
 inline constexpr const char* TestEventTicket = "ticket5afe5";
 inline constexpr const char* TestEventContentType = "multipart/mixed;boundary=abcdefghijklmn";
+
+/// How long another player's call may wait while bodies of one very wide object are read: far above what reading them
+/// in time that grows with their size takes, under the sanitizers on a busy machine too, and far below the tens of
+/// seconds that reading them in the square of their members took.
+inline constexpr std::chrono::seconds WideBodiesAnsweredWithin{10};
 
 /// An upload to the event-ingestion stand-in of these records (schema id and Avro bytes each), in the content type
 /// above.
