@@ -369,6 +369,10 @@ TEST_F(Roster, TheFreeRerollComesWithThePlayersDayAsTheGameShowsIt) {
     EXPECT_EQ(RerollAt(FDateTime(2030, 6, 16, 19)), 0) << "half past midnight on the 17th, still the 16th in UTC";
     EXPECT_EQ(RerollAt(FDateTime(2030, 6, 17, 0, 30)), 10)
         << "six in the morning of the 17th, which has had its free one";
+    // The game shows the reroll free on a date that is not kept, so the days kept are those of the free ones; a paid
+    // reroll kept as well would leave the 16th out, and a device still on the 16th would show a free reroll.
+    EXPECT_EQ(WriteJson(Character("Amarael_A")["lastTwoTalentRerollUTCDays"]),
+              WriteJson(FJsonArray{FDateTime(2030, 6, 16).ToIso8601(), FDateTime(2030, 6, 17).ToIso8601()}));
 }
 
 TEST_F(Roster, GearIsWornOnlyInItsOwnSlotAndIsSeenOnceWorn) {

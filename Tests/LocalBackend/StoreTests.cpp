@@ -369,4 +369,30 @@ TEST_F(Store, AMonthlyCardBoughtAgainPaysThirtyDaysMore) {
     EXPECT_EQ(Held("HardCurrency") - Before, 2 * 30 * 30);
 }
 
+// Bought again on its last paying day, before that day is claimed, from two hours east of the zone that began the
+// player's day, where the calendar shows the next day already.
+TEST_F(Store, AMonthlyCardBoughtAgainOnItsLastDayFromAZoneFurtherEastPaysSixtyDays) {
+    Receipts.Issue("first", "talvorn.monthlygems");
+    Receipts.Issue("again", "talvorn.monthlygems");
+    const int64 Before = Held("HardCurrency");
+    const auto Buy = [this](const char* Transaction) {
+        EXPECT_EQ(Begin(Item("MonthlyGems")), Success);
+        EXPECT_EQ(Complete(Item("MonthlyGems", false, Transaction))["Result"].AsInteger(-1), Success);
+    };
+    const auto ClaimAtNextNoon = [this] {
+        Backend.AdvanceClock(Backend.Now().GetDate() + FTimespan::FromHours(36) - Backend.Now());
+        EXPECT_TRUE(Player.Invoke("claim_timed_currency_pack_rewards").IsOk());
+    };
+    Buy("first");
+    for (int32 Day = 1; Day < 29; ++Day) ClaimAtNextNoon();
+    Backend.AdvanceClock(FTimespan::FromDays(1));
+    ASSERT_TRUE(Player.Invoke("on_login").IsOk()) << "the 29th day, its last, begins in UTC";
+    Backend.AdvanceClock(FTimespan::FromHours(10.5));
+    Player.SetUtcOffset(FTimespan::FromHours(2));
+    Buy("again");
+    EXPECT_TRUE(Player.Invoke("claim_timed_currency_pack_rewards").IsOk());
+    for (int32 Day = 0; Day < 31; ++Day) ClaimAtNextNoon();
+    EXPECT_EQ(Held("HardCurrency") - Before, 2 * 30 * 30);
+}
+
 }  // namespace

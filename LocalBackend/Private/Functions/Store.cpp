@@ -2,6 +2,7 @@
 // answered with its verdict, and changes nothing.
 
 #include "Rules/Store.h"
+#include "Rules/Days.h"
 #include "Rules/Loot.h"
 #include "Rules/Objectives.h"
 #include "Rules/Player.h"
@@ -111,17 +112,19 @@ private:
     }
 
     /// A pack that pays every day pays its first day with the purchase and the others from the day after; a second
-    /// purchase, whose first day it pays as well, makes it last the rest of its days longer.
+    /// purchase, whose first day it pays as well, makes it last the rest of its days longer. Its days are the player's,
+    /// as are those of its claims.
     void StartPaying() const {
         FDocument Record = m_Call.Profile()["timedCurrencyPackRecords"].FindBy("itemID", m_Item["uniqueKey"]);
         const FTimespan Days = FTimespan::FromDays(m_Item["NumDaysActive"].AsNumber());
-        if (Record.Exists() && Record["expirationDate"].Date() > m_Call.Today()) {
+        const FDateTime Today = PlayersToday(m_Call);
+        if (Record.Exists() && Record["expirationDate"].Date() > Today) {
             Record["expirationDate"] = Record["expirationDate"].Date() + Days - FTimespan::FromDays(1);
             return;
         }
         Record = FJsonObject{{"itemID", m_Item["uniqueKey"]},
-                             {"startDate", m_Call.Today().ToIso8601()},
-                             {"expirationDate", (m_Call.Today() + Days).ToIso8601()}};
+                             {"startDate", Today.ToIso8601()},
+                             {"expirationDate", (Today + Days).ToIso8601()}};
     }
 
     FCall& m_Call;

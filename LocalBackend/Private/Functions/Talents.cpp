@@ -48,12 +48,14 @@ FJsonObject RollTalent(FCall& Call, int64 Slot) {
     return {{"talentID", Talent}, {"rarity", Rarity.IsNull() ? FJsonValue("Common") : Rarity["Rarity"]}};
 }
 
-bool WasRerolledOn(const FDocument& Character, FDateTime Day) {
-    const auto IsDay = [&](const FDocument& Date) { return Date.Date().GetDate() == Day; };
-    return std::ranges::any_of(Character["lastTwoTalentRerollUTCDays"].Children(), IsDay);
+/// Whether the character's free reroll of that day is used: a day noted on or after it has had one.
+bool HadFreeRerollOn(const FDocument& Character, FDateTime Day) {
+    const auto IsSinceDay = [&](const FDocument& Date) { return Date.Date().GetDate() >= Day; };
+    return std::ranges::any_of(Character["lastTwoTalentRerollUTCDays"].Children(), IsSinceDay);
 }
 
-void NoteRerollDay(const FDocument& Character, FDateTime Day) {
+/// Notes the day of a free reroll, so that the last two days with one are kept, as the game reads them.
+void NoteFreeReroll(const FDocument& Character, FDateTime Day) {
     FJsonArray Days = Character["lastTwoTalentRerollUTCDays"].Get().AsArray();
     Days.push_back(Day.ToIso8601());
     if (Days.size() > RerollDaysKept) Days.erase(Days.begin(), Days.end() - RerollDaysKept);
@@ -85,10 +87,14 @@ SERVER_FUNCTION(reroll_talent) {
     FDocument Pending = Call.Profile()["pendingRerolledTalent"];
     Require(Pending["talentID"].Text().empty(), "Keep or decline the talent rerolled before.");
 
-    // The free reroll comes with each of the player's days, on which the game shows it free.
+    // One free reroll a card comes with each of the player's days, on which the game shows it free; a paid one is
+    // not noted, so that the days kept are those whose free reroll is used.
     const FDateTime Today = PlayersToday(Call);
-    if (WasRerolledOn(Character, Today)) SpendPrice(Call, TierPrice(Call, Id, "RerollPrice"));
-    NoteRerollDay(Character, Today);
+    if (HadFreeRerollOn(Character, Today)) {
+        SpendPrice(Call, TierPrice(Call, Id, "RerollPrice"));
+    } else {
+        NoteFreeReroll(Character, Today);
+    }
 
     FJsonObject Talent = RollTalent(Call, Slot);
     Talent.Set("characterID", Id);

@@ -144,12 +144,13 @@ FDateTime EndOfDay(FCall& Call, const FDocument& Record) {
 }  // namespace
 
 FDocument TodaysRecord(FCall& Call) {
-    // The profile keeps the last two days, so that a change of time zone cannot repeat one. Nor can it begin the next
-    // day early (`EndOfDay`).
+    // The player's day is the latest record's until it ends: a zone whose calendar still shows an earlier day goes back
+    // to none, and one that shows a later day begins it no sooner than `EndOfDay`. Yesterday's record is kept second
+    // for the game, which shows the record of its device's date.
     const FDocument Records = Call.Profile()["dailyRecords"]["records"];
     const FDateTime Today = Call.Today();
     const FDateTime LastDay = Records[0]["date"].Date();
-    if (Today <= LastDay) return Records[Records[1]["date"].Date() == Today ? 1 : 0];
+    if (Today <= LastDay) return Records[0];
     if (Call.Now < EndOfDay(Call, Records[0])) return Records[0];
 
     const bool bSameMonth = LastDay.GetYear() == Today.GetYear() && LastDay.GetMonth() == Today.GetMonth();

@@ -1,0 +1,147 @@
+#include "Rules/Energy.h"
+#include "Support/Backend/BackendFixture.h"
+
+namespace {
+
+constexpr const char* FreeLeague = "1ea9e00000000000000000a1";
+
+/// Two sets of the zone's headers that a player sends by turns, around the midnight of the first, which falls at that
+/// time of the UTC day.
+struct FZoneSwitching {
+    const char* Name;
+    FHeaders West, East;
+    FTimespan Midnight;
+};
+void PrintTo(const FZoneSwitching& Switching, std::ostream* Out) {
+    *Out << Switching.Name;
+}
+
+/// A player past the tutorials who has everything that pays once a day: a talent slot to reroll, a monthly card, a
+/// league to check into, and more coins and gems than three days can spend.
+class DailyGrants : public FBackendPastTutorialsFixture, public testing::WithParamInterface<FZoneSwitching> {
+protected:
+    DailyGrants() {
+        SetBalances(10'000'000, 10'000'000);
+        Receipts.Issue("card", "talvorn.monthlygems");
+        EXPECT_TRUE(Player.Invoke("unlock_talent_slot", {{"characterID", "Amarael_A"}, {"slotIndex", 0}}).IsOk());
+        EXPECT_EQ(Buy("MonthlyGems", "card"), 0);
+        EXPECT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+    }
+
+    FJsonValue Collection() { return Player.FetchProfile()["collection"]; }
+    /// Whether the call paid the player anything.
+    bool Pays(std::string_view Function, const FJsonObject& Arguments = {}) {
+        const FJsonValue Before = Collection();
+        Player.Invoke(Function, Arguments);
+        return !(Collection() == Before);
+    }
+    /// The store's verdict, 0 for a purchase made.
+    int64 Buy(const char* Item, const char* Transaction = "") {
+        const FJsonObject Purchase{
+            {"item_key", Item}, {"platform", "IOS"}, {"is_bulk_purchase", false}, {"transaction_id", Transaction},
+            {"cost", 0},        {"currency", ""}};
+        const int64 Verdict = Player.Invoke("begin_item_purchase", Purchase)["CanPurchaseResult"].AsInteger(-1);
+        return Verdict != 0 ? Verdict : Player.Invoke("complete_item_purchase", Purchase)["Result"].AsInteger(-1);
+    }
+    /// What a call cost in gems.
+    int64 GemsSpentBy(const std::function<void()>& Call) {
+        const int64 Before = Collection()["currencies"]["HardCurrency"].AsInteger();
+        Call();
+        return Before - Collection()["currencies"]["HardCurrency"].AsInteger();
+    }
+};
+
+struct FGrant {
+    const char* What;
+    std::function<bool()> Take;
+    /// How many times a day it pays.
+    int32 PerDay = 1;
+};
+
+// Each grant is taken twice at every step, so that a zone follows itself as well as the other. A day that begins an
+// hour east of the one before ends an hour early, as summer time does, so no two pays of a day are 23 hours apart;
+// and one real change of zone may bring the next day on early once, so one pay in the run may come sooner.
+TEST_P(DailyGrants, NoneIsPaidTwiceInAPlayersDayHoweverTheZoneHeadersMove) {
+    const FGrant Grants[] = {
+        {"the login calendar", [this] { return Pays("claim_daily_rewards"); }},
+        {"the daily mission's claim",
+         [this] {
+             return Pays("claim_daily_mission_rewards", {{"missionID", "Login"}});
+         }},
+        {"the free talent reroll",
+         [this] {
+             return GemsSpentBy([&] {
+                        const FJsonObject Slot{{"characterID", "Amarael_A"}, {"slotIndex", 0}};
+                        EXPECT_TRUE(Player.Invoke("reroll_talent", Slot).IsOk());
+                        EXPECT_TRUE(Player.Invoke("confirm_talent_reroll", {{"acceptPendingTalent", false}}).IsOk());
+                    }) == 0;
+         }},
+        {"the monthly card's day", [this] { return Pays("claim_timed_currency_pack_rewards"); }},
+        {"the league check-in",
+         [this] {
+             return Player.Invoke("check_into_league", {{"leagueID", FreeLeague}}).IsOk();
+         }},
+        // The store's stock renews at the start of the UTC day, which no step comes near.
+        {"the shards of the store's stock", [this] { return Buy("SolenneShards") == 0; }, 3},
+        {"the day's first energy refill at its lowest price",
+         [this] {
+             Arrange([](FCall& Call) { SetEnergy(Call, 0); });
+             return GemsSpentBy([&] { Player.Invoke("refill_account_energy"); }) == 25;
+         }},
+    };
+    std::vector<std::vector<FDateTime>> Paid(std::size(Grants));
+    const auto Step = [&](FDateTime When, const FHeaders& Zone) {
+        Backend.AdvanceClock(When - Backend.Now());
+        for (const auto& [Name, Value] : Zone) Player.Headers[Name] = Value;
+        for (size_t Grant = 0; Grant < std::size(Grants); ++Grant) {
+            for (int32 Take = 0; Take < 2; ++Take) {
+                if (Grants[Grant].Take()) Paid[Grant].push_back(When);
+            }
+        }
+    };
+    // Three days: at midday in the west, and then by turns an hour either side of its midnight.
+    for (int32 Day = 1; Day <= 3; ++Day) {
+        const FDateTime Midnight = Noon.GetDate() + FTimespan::FromDays(Day) + GetParam().Midnight;
+        Step(Midnight - FTimespan::FromHours(12), GetParam().West);
+        for (int32 Minutes = -70; Minutes <= 70; Minutes += 20) {
+            Step(Midnight + FTimespan::FromMinutes(Minutes),
+                 (Minutes + 70) / 20 % 2 == 0 ? GetParam().West : GetParam().East);
+        }
+    }
+
+    for (size_t Grant = 0; Grant < std::size(Grants); ++Grant) {
+        const std::vector<FDateTime>& Times = Paid[Grant];
+        int32 Early = 0;
+        for (size_t Pay = 0; Pay < Times.size(); ++Pay) {
+            const auto InADay = std::ranges::count_if(Times, [&](FDateTime Other) {
+                return Other <= Times[Pay] && Times[Pay] - Other < FTimespan::FromHours(23);
+            });
+            Early += InADay > Grants[Grant].PerDay;
+        }
+        EXPECT_LE(Early, 1) << Grants[Grant].What << ": paid " << Times.size() << " times";
+        EXPECT_GE(Times.size(), 3u * Grants[Grant].PerDay) << Grants[Grant].What << ": each day pays";
+    }
+}
+
+// The game sends the offset in whole hours and in minutes; a service may read either, or be sent nonsense.
+INSTANTIATE_TEST_SUITE_P(
+    Zones, DailyGrants,
+    testing::Values(FZoneSwitching{"MinutesAnHourApart",
+                                   {{"local-utc-offset", "5"}, {"local-utc-offset-minutes", "356"}},
+                                   {{"local-utc-offset", "6"}, {"local-utc-offset-minutes", "416"}},
+                                   FTimespan(18, 4, 0)},
+                    FZoneSwitching{"WholeHoursAnHourApart",
+                                   {{"local-utc-offset", "6"}, {"local-utc-offset-minutes", ""}},
+                                   {{"local-utc-offset", "7"}, {"local-utc-offset-minutes", ""}},
+                                   FTimespan::FromHours(18)},
+                    FZoneSwitching{"TheEarthsWestAndEastEnds",
+                                   {{"local-utc-offset", "-12"}, {"local-utc-offset-minutes", "-720"}},
+                                   {{"local-utc-offset", "14"}, {"local-utc-offset-minutes", "840"}},
+                                   FTimespan::FromHours(12)},
+                    FZoneSwitching{"OutOfRange",
+                                   {{"local-utc-offset", "-99"}, {"local-utc-offset-minutes", "100000"}},
+                                   {{"local-utc-offset", "99"}, {"local-utc-offset-minutes", "-721"}},
+                                   FTimespan::FromHours(14)}),
+    [](const testing::TestParamInfo<FZoneSwitching>& Info) { return Info.param.Name; });
+
+}  // namespace
