@@ -109,6 +109,11 @@ void EndApplications(FCall& Call) {
     }
 }
 
+void EndMembership(FCall& Call, const FDocument& League, const FString& AccountId) {
+    TakeBackMercenaries(Call, League, AccountId);
+    ForfeitRaidShares(League, AccountId);
+}
+
 void RefreshOwnRecord(FCall& Call, const FDocument& League) {
     FDocument Member = MemberOf(League, Call.GetAccountId());
     if (!Member.Exists()) return;

@@ -16,6 +16,9 @@ FDocument LeagueOfPlayer(FCall& Call);
 FDocument AddPlayer(FCall& Call, const FDocument& League, const FString& Status, const FString& Role);
 /// Withdraws the player's applications to every league.
 void EndApplications(FCall& Call);
+/// Ends the lending of the member's mercenaries, paying for them, and forfeits what the league kept for them, as the
+/// member leaves the league or is put out of it.
+void EndMembership(FCall& Call, const FDocument& League, const FString& AccountId);
 /// What other members see of the player, brought up to date from their profile.
 void RefreshOwnRecord(FCall& Call, const FDocument& League);
 
