@@ -261,11 +261,14 @@ const std::map<FString, FPrepare> Prepared = {
     {"get_league_profile", [](auto&, FTestPlayer& Player) { return Joined(Player, "league_id"); }},
     {"get_league_roster", [](auto&, FTestPlayer& Player) { return Joined(Player, "league_id"); }},
     {"get_raid_instances", [](auto&, FTestPlayer& Player) { return Joined(Player, "league_id"); }},
+    // Lent an hour ago, so that the call pays the league that hour, and a resend must not pay it again.
     {"set_mercenary",
-     [](auto&, FTestPlayer& Player) {
+     [](FTestBackend& Backend, FTestPlayer& Player) {
          FJsonObject Arguments = Joined(Player, "league_id");
          Arguments.Set("character_id", "Amarael_A");
          Arguments.Set("slot_index", 0);
+         EXPECT_TRUE(Player.Invoke("set_mercenary", Arguments).IsOk());
+         Backend.AdvanceClock(FTimespan::FromHours(1));
          return Arguments;
      }},
 
@@ -326,9 +329,15 @@ FFault MakeFault(EKind Kind, const FString& Path) {
     return {};
 }
 
-/// All of the player's records that the game sees.
-FString Snapshot(FTestPlayer& Player) {
-    return WriteJson(Player.Send("get", "/profiles/" + Player.GetAccountId()).Body);
+/// All of the player's records that the game sees, and the coins of the league that they are in, which the league's
+/// calls spend and which its members' mercenaries earn; read from the server's side, since a league read pays them.
+FString Snapshot(FTestBackend& Backend, FTestPlayer& Player) {
+    FJsonValue Coins;
+    Backend.Transact(Player.GetAccountId(), [&](FCall& Call) {
+        const FString& League = Call.Profile()["leagueID"].Text();
+        if (!League.empty()) Coins = Call.SharedDocument("leagues")["byId"][League]["progression"]["LeagueCoins"].Get();
+    });
+    return WriteJson(Player.Send("get", "/profiles/" + Player.GetAccountId()).Body) + " coins " + WriteJson(Coins);
 }
 
 TEST(FaultMatrix, EveryPreparedCallIsServedWithoutAMishap) {
@@ -359,7 +368,7 @@ TEST(FaultMatrix, EveryRouteUnderEveryMishapChangesNothingOrPaysOnce) {
             ASSERT_TRUE(Player.SignIn(fmt::format("matrix-{}", Struck++)).IsOk());
             const FRequest Request = MakeRequest(Pattern, Backend, Player);
             const FString What = fmt::format("{} under mishap {}", Pattern, int32(Kind));
-            const FString Before = Snapshot(Player);
+            const FString Before = Snapshot(Backend, Player);
 
             Backend.InjectFault(MakeFault(Kind, Request.Path));
             const FTestReply Reply = Player.Send(Request.Verb, Request.Path, Request.Arguments);
@@ -368,12 +377,12 @@ TEST(FaultMatrix, EveryRouteUnderEveryMishapChangesNothingOrPaysOnce) {
                 if (Kind == EKind::Refused) {
                     EXPECT_FALSE(Reply["msg"].AsString().empty()) << What;
                 }
-                EXPECT_EQ(Snapshot(Player), Before) << What << " changed the records";
+                EXPECT_EQ(Snapshot(Backend, Player), Before) << What << " changed the records";
                 continue;
             }
             // Served once, but the client never heard, and so sends it again.
             EXPECT_EQ(Reply.Status, -1) << What;
-            const FString AfterOne = Snapshot(Player);
+            const FString AfterOne = Snapshot(Backend, Player);
 
             const FTestReply Resent = Player.Send(Request.Verb, Request.Path, Request.Arguments);
             EXPECT_LT(Resent.Status, 500) << What << ": " << WriteJson(Resent.Body);
@@ -382,7 +391,7 @@ TEST(FaultMatrix, EveryRouteUnderEveryMishapChangesNothingOrPaysOnce) {
                 EXPECT_FALSE(Resent["msg"].AsString().empty()) << What;
             }
             if (Resent.Status != 401) {
-                EXPECT_EQ(Snapshot(Player), AfterOne) << What << " paid twice";
+                EXPECT_EQ(Snapshot(Backend, Player), AfterOne) << What << " paid twice";
             }
         }
     }

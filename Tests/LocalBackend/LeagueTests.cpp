@@ -703,6 +703,14 @@ protected:
     FString Current() { return ProfileOf(Id)["ProgressionData"]["server_data"]["CurrentRaidInstanceKey"].AsString(); }
     /// The fight under way lasts so long.
     void Fight(double Seconds) { Backend.AdvanceClock(FTimespan::FromSeconds(Seconds)); }
+    /// Moves the server's clock on to that time of its day, today or, once past it, tomorrow.
+    void ClockTo(FTimespan TimeOfDay) {
+        FDateTime Now;
+        Arrange([&](FCall& Call) { Now = Call.Now; });
+        FDateTime At = Now.GetDate() + TimeOfDay;
+        if (At < Now) At += FTimespan::FromDays(1);
+        Backend.AdvanceClock(At - Now);
+    }
     FTestReply Start() {
         return Player.Invoke("start_raid_match", {{"league_id", Id}, {"raid_instance_key", Current()}});
     }
@@ -989,19 +997,20 @@ TEST_F(Raid, APlayerIsPaidForOneRaidsDefeatsADayWhicheverLeagueItIsIn) {
                                                    {"difficulty", 0}})
                     .IsOk());
     Withheld(Fell(Founded).first, "a league founded anew");
-    Backend.AdvanceClock(FTimespan::FromDays(1) - FTimespan::FromSeconds(4 * 90));
-    Withheld(Fell(Founded).first, "a minute and a half before the day is out");
+    // The player's day is UTC's here: a fight reported at 23:59:59 is on the day of the first pay.
+    ClockTo(FTimespan::FromHours(24) - FTimespan::FromSeconds(91));
+    Withheld(Fell(Founded).first, "a second before the player's day is out");
     EXPECT_EQ(Held("SoftCurrency"), Coins);
 
     Fight(1);
-    EXPECT_EQ(Paid(Fell(Founded).first), 1u) << "a day after the first pay";
+    EXPECT_EQ(Paid(Fell(Founded).first), 1u) << "on the player's next day";
     EXPECT_EQ(Held("SoftCurrency"), Coins + 500);
 }
 
 // A member hurts the enemy of a league founded by another player, who fells it: the member's share waits in the league
-// until they next come by as a member. Lost with the league, it is pay that never came, even when they see the league
-// again from outside it, and their own raid in the next league pays them; come for, it is their day's raid pay, and the
-// next league's raid pays them nothing that day.
+// until they next come by as a member. Lost with the league or the membership, it is pay that never came, even when
+// they see the league again from outside it or join it again, and their own raid in the next league pays them; come
+// for, it is their day's raid pay, and the next league's raid pays them nothing that day.
 TEST_F(Raid, OnlyPayThatReachesAPlayerTakesTheirDayOfRaidPay) {
     const auto Coins = [](FTestPlayer& Who) {
         return Who.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger();
@@ -1036,6 +1045,28 @@ TEST_F(Raid, OnlyPayThatReachesAPlayerTakesTheirDayOfRaidPay) {
              EXPECT_TRUE(Member.Invoke("apply_to_league", {{"league_id", League}}).IsOk());
          },
          false},
+        {"leaving it and joining it again",
+         [&](FTestPlayer&, FTestPlayer& Member, const FString& League) {
+             EXPECT_TRUE(Member.Invoke("leave_league", {{"league_id", League}}).IsOk());
+             const int64 Before = Coins(Member);
+             EXPECT_TRUE(Member.Invoke("join_league", {{"league_id", League}}).IsOk());
+             EXPECT_TRUE(Member.Invoke("get_league_profile", {{"league_id", League}}).IsOk());
+             EXPECT_EQ(Coins(Member), Before) << "the share went with the membership";
+             EXPECT_TRUE(Member.Invoke("leave_league", {{"league_id", League}}).IsOk());
+         },
+         false},
+        {"a kick, and joining it again",
+         [&](FTestPlayer& Leader, FTestPlayer& Member, const FString& League) {
+             EXPECT_TRUE(
+                 Leader.Invoke("kick_league_member", {{"league_id", League}, {"kick_member_id", Member.GetAccountId()}})
+                     .IsOk());
+             const int64 Before = Coins(Member);
+             EXPECT_TRUE(Member.Invoke("join_league", {{"league_id", League}}).IsOk());
+             EXPECT_TRUE(Member.Invoke("get_league_profile", {{"league_id", League}}).IsOk());
+             EXPECT_EQ(Coins(Member), Before) << "the share went with the membership";
+             EXPECT_TRUE(Member.Invoke("leave_league", {{"league_id", League}}).IsOk());
+         },
+         false},
         {"coming by for the share and then leaving",
          [&](FTestPlayer&, FTestPlayer& Member, const FString& League) {
              const int64 Before = Coins(Member);
@@ -1048,6 +1079,8 @@ TEST_F(Raid, OnlyPayThatReachesAPlayerTakesTheirDayOfRaidPay) {
     int32 Number = 0;
     for (const auto& Way : Ways) {
         SCOPED_TRACE(Way.What);
+        // The earlier members may have fought the sample league's raid to its end: it rests a day, and begins again.
+        Backend.AdvanceClock(FTimespan::FromDays(1));
         FTestPlayer Leader(Backend.GetUrl()), Member(Backend.GetUrl());
         ASSERT_TRUE(Leader.SignIn(fmt::format("leader-{}", ++Number)).IsOk());
         ASSERT_TRUE(Member.SignIn(fmt::format("member-{}", Number)).IsOk());
@@ -1083,6 +1116,87 @@ TEST_F(Raid, OnlyPayThatReachesAPlayerTakesTheirDayOfRaidPay) {
             EXPECT_EQ(Coins(Member), Before + 500);
         }
         ASSERT_TRUE(Member.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+    }
+}
+
+// A member hurts the enemy of another player's league, who fells it, and collects the share later: it counts against
+// the member's day in which the enemy fell, which it takes only if no other raid has paid it, and it leaves the day on
+// which it is collected to the member's own next raid.
+TEST_F(Raid, AShareCollectedLateCountsAgainstTheDayItsEnemyFell) {
+    const auto Coins = [](FTestPlayer& Who) {
+        return Who.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger();
+    };
+    const struct {
+        const char* What;
+        FTimespan Zone;
+        bool bPaidForAnotherThatDay;
+        /// When the enemy falls, and when the member comes back for the share, by the server's clock.
+        std::optional<FTimespan> FellAt;
+        FTimespan Away;
+        int64 Share;
+        /// The member's next raid is the leader's next one, or a sample league's.
+        bool bNextInSample;
+    } Cases[] = {
+        {"back three days later, when the leader has picked the next raid",
+         {},
+         false,
+         {},
+         FTimespan::FromDays(3),
+         500,
+         false},
+        {"paid for another raid earlier on the day it fell", {}, true, {}, FTimespan::FromDays(3), 0, false},
+        {"felled at 23:58 in Tokyo and collected at 00:05 there, which is all one day in UTC", FTimespan::FromHours(9),
+         false, FTimespan::FromMinutes(14 * 60 + 57), FTimespan::FromMinutes(7), 500, true},
+    };
+    int32 Number = 0;
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        FTestPlayer Leader(Backend.GetUrl()), Member(Backend.GetUrl());
+        Member.SetUtcOffset(Case.Zone);
+        ASSERT_TRUE(Leader.SignIn(fmt::format("late-leader-{}", ++Number)).IsOk());
+        ASSERT_TRUE(Member.SignIn(fmt::format("late-member-{}", Number)).IsOk());
+        Backend.Transact(Leader.GetAccountId(), [](FCall& Call) {
+            Call.Profile()["collection"]["currencies"]["SoftCurrency"] = 5000;
+            Call.Profile()["collection"]["currencies"]["HardCurrency"] = 500;
+        });
+        const auto PickRaid = [&](const FString& League) {
+            EXPECT_TRUE(Leader
+                            .Invoke("select_raid_battle", {{"league_id", League},
+                                                           {"raid_template_key", "TestRaidTemplate_01"},
+                                                           {"raid_battle_selection", "RaidFinalBoss"},
+                                                           {"difficulty", 0}})
+                            .IsOk());
+        };
+        if (Case.bPaidForAnotherThatDay) {
+            ASSERT_TRUE(Member.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+            const FTestReply Own = RaidFight(Member, FreeLeague).first;
+            ASSERT_EQ(Own["rewardsReceipt"]["rewards"].AsArray().size(), 1u) << WriteJson(Own.Body);
+            ASSERT_TRUE(Member.Invoke("leave_league", {{"league_id", FreeLeague}}).IsOk());
+        }
+        const FString League = Create(Leader, "Theirs");
+        PickRaid(League);
+        ASSERT_TRUE(Member.Invoke("join_league", {{"league_id", League}}).IsOk());
+        ASSERT_TRUE(RaidFight(Member, League, 100.0).first.IsOk());
+        if (Case.FellAt) ClockTo(*Case.FellAt);
+        ASSERT_TRUE(RaidFight(Leader, League).first["enemyDefeated"].AsBool());
+
+        Backend.AdvanceClock(Case.Away);
+        FString Next = League;
+        if (!Case.bNextInSample) PickRaid(League);
+        const int64 Before = Coins(Member);
+        ASSERT_TRUE(Member.Invoke("get_league_profile", {{"league_id", League}}).IsOk());
+        EXPECT_EQ(Coins(Member), Before + Case.Share) << "the share";
+        if (Case.bNextInSample) {
+            ASSERT_TRUE(Member.Invoke("leave_league", {{"league_id", League}}).IsOk());
+            ASSERT_TRUE(Member.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+            Next = FreeLeague;
+        }
+        const FTestReply Own = RaidFight(Member, Next).first;
+        ASSERT_TRUE(Own["enemyDefeated"].AsBool()) << WriteJson(Own.Body);
+        EXPECT_EQ(Own["rewardsReceipt"]["rewards"].AsArray().size(), 1u) << "their own defeat in the next raid";
+        EXPECT_FALSE(Own["rewardsNote"].IsString()) << WriteJson(Own["rewardsNote"]);
+        EXPECT_EQ(Coins(Member), Before + Case.Share + 500);
+        ASSERT_TRUE(Member.Invoke("leave_league", {{"league_id", Next}}).IsOk());
     }
 }
 

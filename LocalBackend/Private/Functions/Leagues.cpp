@@ -194,7 +194,7 @@ SERVER_FUNCTION(leave_league) {
     FDocument Member = RequireMember(Call, League);
     const bool bAlone = CountActiveMembers(League) == 1;
     Require(Member["role"].Text() != "leader" || bAlone, "Hand the league over before you leave it.");
-    TakeBackMercenaries(Call, League, Call.GetAccountId());
+    EndMembership(Call, League, Call.GetAccountId());
     if (bAlone) {
         League.Remove();
     } else {
@@ -236,7 +236,7 @@ SERVER_FUNCTION(kick_league_member) {
     RequireFound(Target.Exists(), "There is no such member.");
     if (Target["status"].Text() == "INACTIVE") return MemberRecord(Target);
     Require(RankOfRole(Actor["role"].Text()) > RankOfRole(Target["role"].Text()), "Your rank does not allow that.");
-    TakeBackMercenaries(Call, League, Target["account_id"].Text());
+    EndMembership(Call, League, Target["account_id"].Text());
     // The record stays, so that a resend gets the same answer.
     Target["status"] = FJsonValue("INACTIVE");
     Target["status_changed_at"] = Call.Now;

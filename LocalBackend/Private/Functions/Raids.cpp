@@ -51,7 +51,7 @@ FDocument RunningRaid(FCall& Call, const FDocument& League) {
 }
 
 /// Pays those who hurt the fallen enemy: the caller at once, on the fight's receipt, the others when they next come to
-/// the league, as their day of raid pay then allows. Gives false when the caller's pay is withheld.
+/// the league, as their day of raid pay on which it fell allows. Gives false when the caller's pay is withheld.
 bool PayForDefeat(FCall& Call, FLoot& Loot, const FDocument& League, const FDocument& Instance,
                   const FDocument& FightRecord) {
     const FString& RaidKey = Instance["unique_key"].Text();
@@ -60,7 +60,7 @@ bool PayForDefeat(FCall& Call, FLoot& Loot, const FDocument& League, const FDocu
         if (Record["TotalDamageDealt"].Int() <= 0) continue;
         const FString& AccountId = Record["AccountID"].Text();
         if (AccountId != Call.GetAccountId()) {
-            KeepRaidShare(League, AccountId, RaidKey, DefeatReward);
+            KeepRaidShare(Call, League, AccountId, RaidKey, DefeatReward);
         } else if (TakesRaidPay(Call, RaidKey)) {
             Loot.Grant(FJsonObject{
                 {"__type", "Reward_FixedCurrency"},

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::array Roles{"", "user", "officer", "leader"};
-
 FJsonObject MemberProfile(FCall& Call) {
     const FDocument Profile = Call.Document("profile");
     return {{"last_login", FJsonValue(Call.Now.ToIso8601())},
@@ -78,30 +76,6 @@ FDocument LeagueOfPlayer(FCall& Call) {
     return AllLeagues(Call)[""];
 }
 
-FDocument MemberOf(const FDocument& League, const FString& AccountId) {
-    return League["members"].FindBy("account_id", FJsonValue(AccountId));
-}
-
-bool IsActive(const FDocument& Member) {
-    return Member["status"].Text() == "ACTIVE";
-}
-
-int32 CountActiveMembers(const FDocument& League) {
-    return int32(std::ranges::count_if(League["members"].Children(), IsActive));
-}
-
-int32 RankOfRole(const FString& Role) {
-    const auto Found = std::ranges::find(Roles, Role);
-    return Role.empty() || Found == Roles.end() ? 0 : int32(Found - Roles.begin());
-}
-
-FDocument RequireMember(FCall& Call, const FDocument& League, int32 MinimumRank) {
-    const FDocument Member = MemberOf(League, Call.GetAccountId());
-    Require(IsActive(Member), "You are not a member of that league.");
-    Require(RankOfRole(Member["role"].Text()) >= MinimumRank, "Your rank does not allow that.");
-    return Member;
-}
-
 FDocument AddPlayer(FCall& Call, const FDocument& League, const FString& Status, const FString& Role) {
     FDocument Member = MemberOf(League, Call.GetAccountId());
     if (!Member.Exists()) {
@@ -133,6 +107,11 @@ void EndApplications(FCall& Call) {
             return Member["account_id"].AsString() == Call.GetAccountId() && Member["status"].AsString() == "APPLIED";
         });
     }
+}
+
+void EndMembership(FCall& Call, const FDocument& League, const FString& AccountId) {
+    TakeBackMercenaries(Call, League, AccountId);
+    ForfeitRaidShares(League, AccountId);
 }
 
 void RefreshOwnRecord(FCall& Call, const FDocument& League) {

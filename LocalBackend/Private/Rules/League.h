@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Backend/Call.h"
+#include "Rules/LeagueMembership.h"
 
-// Leagues: clans of players, kept in one shared document. A player is an active member of one league at most, and
-// members are ranked member < officer < leader.
+// Leagues: clans of players, kept in one shared document. A player is an active member of one league at most.
 
 inline constexpr int32 LeagueMemberLimit = 30;
 
@@ -13,20 +12,13 @@ FDocument AllLeagues(FCall& Call);
 FDocument LeagueById(FCall& Call, const FString& Id);
 /// The league in which the player is active; it does not exist when there is none.
 FDocument LeagueOfPlayer(FCall& Call);
-/// The member record of that account; it does not exist when there is none.
-FDocument MemberOf(const FDocument& League, const FString& AccountId);
-bool IsActive(const FDocument& Member);
-int32 CountActiveMembers(const FDocument& League);
-
-/// 0 for none, then member, officer, leader.
-int32 RankOfRole(const FString& Role);
-/// Refuses the call unless the player is an active member of the league, and of that rank at least.
-FDocument RequireMember(FCall& Call, const FDocument& League, int32 MinimumRank = 1);
-
 /// Puts the player into the league, with what other members see of them, or refreshes that.
 FDocument AddPlayer(FCall& Call, const FDocument& League, const FString& Status, const FString& Role);
 /// Withdraws the player's applications to every league.
 void EndApplications(FCall& Call);
+/// Ends the lending of the member's mercenaries, paying for them, and forfeits what the league kept for them, as the
+/// member leaves the league or is put out of it.
+void EndMembership(FCall& Call, const FDocument& League, const FString& AccountId);
 /// What other members see of the player, brought up to date from their profile.
 void RefreshOwnRecord(FCall& Call, const FDocument& League);
 

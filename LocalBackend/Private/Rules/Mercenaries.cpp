@@ -1,6 +1,6 @@
 #include "Rules/Mercenaries.h"
 
-#include "Rules/League.h"
+#include "Rules/LeagueMembership.h"
 #include "Rules/Player.h"
 
 namespace {

@@ -1,15 +1,45 @@
 #include "Rules/Raid.h"
 
-#include "Rules/League.h"
+#include "Rules/Days.h"
+#include "Rules/LeagueMembership.h"
 #include "Rules/Player.h"
 
 namespace {
 
 constexpr FTimespan RaidRest(FTimespan::TicksPerDay);
-/// The day of a player's raid pay is the one that a league rests after its raid: a day on the server's clock, in no
-/// time zone, from the first pay that reached them. Pay that reaches them after that day is over begins the next one;
-/// a share that waits in a league, and that they may never come for, takes no day until it is paid.
-constexpr FTimespan RaidPayDay(FTimespan::TicksPerDay);
+
+/// The days of the caller's raid pay, each holding the one raid that it paid.
+FDocument RaidPayDays(FCall& Call) {
+    FDocument Pay = Call.SharedDocument("raidPay")[Call.GetAccountId()];
+    // A back end of before kept one day, as a day on the server's clock from its first pay; one not yet over is today.
+    if (Pay["since"].Exists()) {
+        const FJsonValue Raid = Pay["raid"].Get();
+        const bool bRunning = Call.Now - Pay["since"].Date() < FTimespan(FTimespan::TicksPerDay);
+        Pay = FJsonObject();
+        if (bRunning) Pay["days"][PlayersToday(Call).ToIso8601()] = Raid;
+    }
+    return Pay["days"];
+}
+
+/// Whether pay for a defeat of that raid on that day of the player's reaches them; the day is then that raid's.
+bool TakesRaidPayOn(FCall& Call, FDateTime Day, const FString& RaidKey) {
+    FDocument Paid = RaidPayDays(Call)[Day.ToIso8601()];
+    if (Paid.Exists()) return Paid.Text() == RaidKey;
+    Paid = FJsonValue(RaidKey);
+    return true;
+}
+
+/// The day on the player's calendar in which that moment, no earlier than their last call, falls: the day of their
+/// last call until it ends, and after that the day that their calendar, in the zone of that call, has reached.
+FDateTime PlayersDayAt(FCall& Call, const FString& AccountId, FDateTime Moment) {
+    const FJsonValue& Last =
+        ElementAt(Call.DocumentOf(AccountId, "profile")["server_data"]["dailyRecords"]["records"], 0);
+    const auto Date = [&](const char* Key) { return FDateTime::ParseIso8601(Last[Key].AsString()); };
+    if (!Date("date") || !Date("endsAt")) return Moment.GetDate();
+    if (Moment < *Date("endsAt")) return *Date("date");
+    const FTimespan Offset = *Date("date") + FTimespan::FromDays(1) - *Date("endsAt");
+    return (Moment + Offset).GetDate();
+}
 
 }  // namespace
 
@@ -48,14 +78,13 @@ FDocument BeginRaid(FCall& Call, const FDocument& League, const FString& Type, i
 }
 
 bool TakesRaidPay(FCall& Call, const FString& RaidKey) {
-    FDocument Day = Call.SharedDocument("raidPay")[Call.GetAccountId()];
-    if (Day.Exists() && Call.Now - Day["since"].Date() < RaidPayDay) return Day["raid"].Text() == RaidKey;
-    Day = FJsonObject{{"raid", FJsonValue(RaidKey)}, {"since", FJsonValue(Call.Now.ToIso8601())}};
-    return true;
+    return TakesRaidPayOn(Call, PlayersToday(Call), RaidKey);
 }
 
-void KeepRaidShare(const FDocument& League, const FString& AccountId, const FString& RaidKey, int64 Amount) {
-    League["raidShares"][AccountId][RaidKey] += Amount;
+void KeepRaidShare(FCall& Call, const FDocument& League, const FString& AccountId, const FString& RaidKey,
+                   int64 Amount) {
+    if (!IsActive(MemberOf(League, AccountId))) return;
+    League["raidShares"][AccountId][RaidKey][PlayersDayAt(Call, AccountId, Call.Now).ToIso8601()] += Amount;
 }
 
 void PayRaidShares(FCall& Call, const FDocument& League) {
@@ -64,12 +93,33 @@ void PayRaidShares(FCall& Call, const FDocument& League) {
     if (Earlier.Int() > 0) AddCurrency(Call, "SoftCurrency", Earlier.Int());
     if (Earlier.Exists()) Earlier.Remove();
 
-    // A player put out of the league, or only applying to it, who sees it among those to join is paid nothing from it.
+    // A player only applying to the league, who sees it among those to join, is paid nothing from it.
+    if (!IsActive(MemberOf(League, Call.GetAccountId()))) return;
+    const FDateTime Today = PlayersToday(Call);
     FDocument Owed = League["raidShares"][Call.GetAccountId()];
-    if (!Owed.Exists() || !IsActive(MemberOf(League, Call.GetAccountId()))) return;
-    const FJsonObject Shares = Owed.Get().AsObject();
-    for (const auto& [RaidKey, Amount] : Shares) {
-        if (TakesRaidPay(Call, FString(RaidKey))) AddCurrency(Call, "SoftCurrency", Amount.AsInteger());
+    if (Owed.Exists()) {
+        const FJsonObject Shares = Owed.Get().AsObject();
+        for (const auto& [RaidKey, ByDay] : Shares) {
+            // A back end of before kept a raid's share undated, to take the day on which it was paid.
+            if (ByDay.IsNumber() && TakesRaidPayOn(Call, Today, FString(RaidKey)))
+                AddCurrency(Call, "SoftCurrency", ByDay.AsInteger());
+            for (const auto& [Day, Amount] : ByDay.AsObject()) {
+                const std::optional<FDateTime> Fell = FDateTime::ParseIso8601(Day);
+                if (Fell && TakesRaidPayOn(Call, *Fell, FString(RaidKey)))
+                    AddCurrency(Call, "SoftCurrency", Amount.AsInteger());
+            }
+        }
+        Owed.Remove();
     }
-    Owed.Remove();
+    // Nothing is owed to the player now for a day before today, here or in any league, and what falls from now on
+    // falls on a day of theirs from today on: the days gone by need no keeping.
+    FDocument Days = RaidPayDays(Call);
+    const FJsonObject Kept = Days.Get().AsObject();
+    for (const auto& [Day, Raid] : Kept) {
+        if (FDateTime::ParseIso8601(Day).value_or(FDateTime()) < Today) Days[Day].Remove();
+    }
+}
+
+void ForfeitRaidShares(const FDocument& League, const FString& AccountId) {
+    if (FDocument Owed = League["raidShares"][AccountId]; Owed.Exists()) Owed.Remove();
 }

@@ -20,12 +20,16 @@ bool IsRestingFromRaid(FCall& Call, const FDocument& League);
 /// Makes the league's current raid instance, at that battle and difficulty, and returns it.
 FDocument BeginRaid(FCall& Call, const FDocument& League, const FString& Type, int64 Difficulty);
 
-/// Whether pay for a defeat in that raid reaches the player now, whose day of raid pay it then belongs to. A player is
-/// paid for one raid's defeats a day, whichever league's it is and the sample leagues' too, so that founding league
-/// after league, taking each one's raid, pays no more than staying in one.
+/// Whether pay for the player's own defeat of that raid's enemy reaches them now. A player is paid for one raid's
+/// defeats a day, their own day (`PlayersToday`), whichever league's it is and the sample leagues' too, so that
+/// founding league after league, taking each one's raid, pays no more than staying in one.
 bool TakesRaidPay(FCall& Call, const FString& RaidKey);
-/// Keeps a member's pay for a defeat in the league's raid until they next come to the league.
-void KeepRaidShare(const FDocument& League, const FString& AccountId, const FString& RaidKey, int64 Amount);
-/// Pays the player what the league kept for them while they are an active member, as far as their day of raid pay
-/// allows. What it does not pay is gone.
+/// Keeps a member's pay for a defeat in the league's raid until they next come to the league, dated by the day on
+/// their calendar in which the enemy fell. Nothing is kept for one who is no longer an active member.
+void KeepRaidShare(FCall& Call, const FDocument& League, const FString& AccountId, const FString& RaidKey,
+                   int64 Amount);
+/// Pays the player what the league kept for them while they are an active member. Each share counts against the day
+/// in which its enemy fell, so one collected late takes no later day; what that day no longer allows is gone.
 void PayRaidShares(FCall& Call, const FDocument& League);
+/// What the league kept for the member is lost with their membership, as they leave or are put out.
+void ForfeitRaidShares(const FDocument& League, const FString& AccountId);

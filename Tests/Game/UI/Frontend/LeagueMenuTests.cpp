@@ -572,6 +572,31 @@ TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotFreesTheSlotItLeftAndIsLent) 
     EXPECT_EQ(Kept ? Kept->Name.ToString() : FString(), LastInFirstSlot);
 }
 
+// A new player holds some fighters as shards alone; none of them can be lent, so neither the slots' chooser nor the
+// menu that lends from the first slot offers them.
+TEST_F(LeagueMenus, OnlyUnlockedFightersAreOfferedAsMercenaries) {
+    std::set<FString> Unlocked, ShardsOnly;
+    for (const FCharacterRecord& Record : Profile().GetCharacterRecords()) {
+        if (Record.starRating > 0) Unlocked.insert(Record.ID.ToString());
+        if (Record.starRating <= 0 && Record.shards > 0) ShardsOnly.insert(Record.ID.ToString());
+    }
+    ASSERT_FALSE(ShardsOnly.empty()) << "a fighter held as shards";
+
+    UMercMenu* Menu = OpenMercenaries();
+    std::set<FString> Offered;
+    for (const UCharacterCardData* Card : PickMercenary(*Menu, &UMercMenu::OnMercChangeButtonClicked0, 0))
+        Offered.insert(Card->Name.ToString());
+    EXPECT_EQ(Offered, Unlocked) << "the chooser";
+    Game().GetPopupMgr()->ClearPopupQueue();
+    RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
+    EXPECT_TRUE(TakeDialogs().empty()) << "the back end lends what was picked";
+
+    const auto* Selection = Open<UMercSelectionMenu>(EMenuType::EMT_MercSelectionMenu);
+    ASSERT_NE(Selection, nullptr);
+    EXPECT_EQ(Selection->CardBox->GetChildrenCount(), int32(Unlocked.size()))
+        << "the menu that lends from the first slot";
+}
+
 // The first pick's reply is held back while the player makes two more, one of which the back end refuses.
 TEST_F(LeagueMenus, QuickPicksReachTheLeagueInTheirOrderAndTheSlotsThenShowWhatItKeeps) {
     UMercMenu* Menu = OpenMercenaries();

@@ -33,6 +33,8 @@ void ULeagueManager::GetOwnMercenaryCards(const UCharacterLibrary& Characters,
     if (!Profile) return;
     OutCards = Characters.GetCharacterCardDataFromRecords(Profile->GetCharacterRecords(),
                                                           {ECharacterCardDecorations::Merc_Internal});
+    // Only an unlocked fighter can be lent: one held as shards alone is not the player's yet.
+    std::erase_if(OutCards, [](const UCharacterCardData* Card) { return !Card || !Card->IsOwned(); });
     const FOrvexLeagueMember* Me = FindLocalMember();
     const std::vector<FLeagueMercenarySlot> NoSlots;
     const std::vector<FLeagueMercenarySlot>& Slots = Me ? Me->server_data.MercenarySlots : NoSlots;

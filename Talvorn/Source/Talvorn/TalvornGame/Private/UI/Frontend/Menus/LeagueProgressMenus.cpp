@@ -457,7 +457,7 @@ void UMercSelectionMenu::LoadMenuData() {
     if (Game && Game->m_CharacterLibrary && GetPlayerProfile()) {
         for (UCharacterCardData* Card : Game->m_CharacterLibrary->GetCharacterCardDataFromRecords(
                  GetPlayerProfile()->GetCharacterRecords(), {ECharacterCardDecorations::Merc_External})) {
-            if (!Card) continue;
+            if (!Card || !Card->IsOwned()) continue;
             Card->CardType = ECharacterCardType::MERCENARY_INTERNAL;
             if (!Card->MercenaryInfo) Card->MercenaryInfo = std::make_shared<FMercenaryCardInfo>();
             Card->MercenaryInfo->CurrentMercSlot = Data.LeagueMercenaries.empty() ? 0 : INDEX_NONE;
