@@ -262,7 +262,11 @@ TEST_F(FLeagueMenuDataTest, TheManagementListsChargeOnlyTheRaidUnderWay) {
 }
 
 TEST_F(FLeagueMenuDataTest, MercenaryCardsShowWhoLendsThemAndInWhichSlot) {
-    const std::vector<FCharacterRecord> Records = Profile().GetCharacterRecords();
+    // Only the fighters that the player has unlocked are theirs to lend.
+    std::vector<FCharacterRecord> Records = Profile().GetCharacterRecords();
+    std::erase_if(Records, [&](const FCharacterRecord& Record) {
+        return !Characters().GetCharacterCardData(Record.ID, &Profile())->IsOwned();
+    });
     ASSERT_GE(Records.size(), 3u);
     const auto TypeOf = [&](size_t Index) {
         return Characters().GetCharacterCardData(Records[Index].ID, &Profile())->BaseCharacterName.ToString();
