@@ -11,3 +11,6 @@ FDateTime PlayersToday(FCall& Call);
 /// True once on each of the player's days, on its first use; the stamp then moves to today, and the caller renews
 /// what the day gives. A clock that moves back, or a change of time zone, never renews a day twice.
 bool RenewsToday(FCall& Call, FDocument Stamp);
+/// The day on another player's calendar in which that moment, no earlier than their last call, falls: the day of their
+/// last call until it ends, and after that the day that their calendar, in the zone of that call, has reached.
+FDateTime PlayersDayAt(FCall& Call, const FString& AccountId, FDateTime Moment);

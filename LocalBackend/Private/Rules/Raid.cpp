@@ -29,18 +29,6 @@ bool TakesRaidPayOn(FCall& Call, FDateTime Day, const FString& RaidKey) {
     return true;
 }
 
-/// The day on the player's calendar in which that moment, no earlier than their last call, falls: the day of their
-/// last call until it ends, and after that the day that their calendar, in the zone of that call, has reached.
-FDateTime PlayersDayAt(FCall& Call, const FString& AccountId, FDateTime Moment) {
-    const FJsonValue& Last =
-        ElementAt(Call.DocumentOf(AccountId, "profile")["server_data"]["dailyRecords"]["records"], 0);
-    const auto Date = [&](const char* Key) { return FDateTime::ParseIso8601(Last[Key].AsString()); };
-    if (!Date("date") || !Date("endsAt")) return Moment.GetDate();
-    if (Moment < *Date("endsAt")) return *Date("date");
-    const FTimespan Offset = *Date("date") + FTimespan::FromDays(1) - *Date("endsAt");
-    return (Moment + Offset).GetDate();
-}
-
 }  // namespace
 
 const FJsonValue& RaidTemplate(FCall& Call) {
