@@ -1,4 +1,10 @@
 -- The messages that every player finds in their inbox while the message runs. A gift is a table of the game data's.
+
+local cycles = require "GameData.Cycles"
+
+-- Champions week runs from Monday to Monday, UTC, so that "before the week is out" ends when its countdown does.
+local _, weekStarts, weekEnds = cycles.Run(7)
+
 return {
   {
     Slug = "welcome",
@@ -17,8 +23,8 @@ return {
     Title = "Champions week",
     Paragraphs = { "Claim 10 shards of Pirouel from this message before the week is out." },
     Icons = { "/Game/UI/Inbox/PictureTrophy" },
-    StartAt = Today(-1),
-    EndAt = Today(6),
+    StartAt = Today(weekStarts),
+    EndAt = Today(weekEnds),
     Gift = "ChampionsGift",
   },
   {

@@ -159,6 +159,45 @@ TEST_F(Arena, AFightTakesAPipOfEachFighterAndAnEnergyAndItsReportMovesTheRatingO
     EXPECT_EQ(Rating(), 0) << "a loss takes half an award, never below none";
 }
 
+// A fight begun at 23:57 on a season's last day counts when it is reported at 00:02, and its resend later is answered
+// as the first was; one reported at 00:02 and a second is refused, and a start then is a new fight of the new season.
+TEST_F(Arena, AFightBegunBeforeTheSeasonsEndCountsWhenReportedWithinTheLongestAFightLasts) {
+    const auto EndOfSeason = [this] {
+        const FTestReply Data = Player.Invoke("get_online_game_data");
+        const FJsonValue& Season =
+            Data["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_ArenaSeasons"].AsArray().at(0);
+        return FDateTime::ParseIso8601(Season["server_data"]["end_date"].AsString()).value();
+    };
+    const auto At = [this](FDateTime When) { Backend.AdvanceClock(When - Backend.Now()); };
+    const auto Start = [this] { return Player.Invoke("start_arena_battle", {{"opponentAccountID", Offered()}}); };
+
+    const FDateTime End = EndOfSeason();
+    At(End - FTimespan::FromMinutes(3));
+    ASSERT_TRUE(Start().IsOk());
+    At(End + FTimespan::FromMinutes(2));
+    Backend.InjectFault({.Path = "/ssc/invoke/complete_arena_battle", .Kind = EFault::DropReply});
+    EXPECT_EQ(Report(true).Status, -1);
+    At(End + FTimespan::FromMinutes(10));
+    const FTestReply Counted = Report(true);
+    ASSERT_TRUE(Counted.IsOk());
+    EXPECT_GT(Counted["participant"]["data"]["arenaRating"].AsInteger(), 1000) << "the win counts";
+    EXPECT_EQ(Report(true)["participant"], Counted["participant"]) << "once";
+
+    const FDateTime NextEnd = EndOfSeason();
+    At(NextEnd - FTimespan::FromMinutes(3));
+    ASSERT_TRUE(Start().IsOk());
+    At(NextEnd + FTimespan::FromMinutes(2) + FTimespan::FromSeconds(1));
+    EXPECT_FALSE(Report(true).IsOk()) << "too late";
+    EXPECT_EQ(Rating(), 1000) << "the new season is untouched";
+    Arrange([](FCall& Call) {
+        Call.Profile()["energyData"] = FJsonObject{{"lastKnownAmount", 30}, {"lastChangeTime", Call.Now.ToIso8601()}};
+    });
+    ASSERT_TRUE(Start().IsOk());
+    EXPECT_EQ(Energy(), 30 - 1) << "a start in the new season is a new fight";
+    EXPECT_TRUE(Report(true).IsOk());
+    EXPECT_GT(Rating(), 1000);
+}
+
 TEST_F(Arena, ACallThatBreaksARuleIsRefusedAndChangesNothing) {
     const FTestReply First = Visit();
     std::set<FString> OnOffer;

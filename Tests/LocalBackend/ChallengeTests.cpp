@@ -108,6 +108,50 @@ TEST_F(Challenge, EndsOnItsDateAndTheNextIsEnteredAnew) {
     EXPECT_EQ(Records.at(0)["perDifficultyProgressionDatas"].AsArray().at(0)["currentBattleIndex"].AsInteger(), 0);
 }
 
+// A fight begun while its event ran counts when it is reported after the event's end, within the longest that a fight
+// lasts from its start, and its resend is answered as the first report was however late; a report later than that is
+// refused, as is a start once the event is over.
+TEST_F(Challenge, AFightBegunBeforeTheEventsEndCountsWhenReportedWithinTheLongestAFightLasts) {
+    const auto EndOf = [this](const FString& Id) {
+        const FTestReply Data = Player.Invoke("get_online_game_data");
+        const FJsonValue& Event =
+            FindRecord(Data["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Challenges"], "id", Id);
+        return FDateTime::ParseIso8601(Event["server_data"]["end_date"].AsString()).value();
+    };
+    const auto At = [this](FDateTime When) { Backend.AdvanceClock(When - Backend.Now()); };
+    const auto Index = [](const FTestReply& Reply) {
+        return Reply["challengeProgressionData"]["perDifficultyProgressionDatas"]
+            .AsArray()
+            .at(0)["currentBattleIndex"]
+            .AsInteger();
+    };
+
+    // Begun at 23:57 on the event's last day, reported at 00:02 and sent again at 00:10.
+    Create();
+    const FDateTime End = EndOf(Running);
+    At(End - FTimespan::FromMinutes(3));
+    ASSERT_TRUE(Player.Invoke("start_challenge_battle", Battle(0)).IsOk());
+    const int64 Coins = Held("SoftCurrency");
+    At(End + FTimespan::FromMinutes(2));
+    Backend.InjectFault({.Path = "/ssc/invoke/complete_challenge_battle", .Kind = EFault::DropReply});
+    EXPECT_EQ(Complete(Battle(0), true).Status, -1);
+    At(End + FTimespan::FromMinutes(10));
+    const FTestReply Counted = Complete(Battle(0), true);
+    ASSERT_TRUE(Counted.IsOk());
+    EXPECT_EQ(Index(Counted), 1) << "the win counts";
+    EXPECT_EQ(Held("SoftCurrency"), Coins + 600) << "and pays once";
+    EXPECT_EQ(Player.Invoke("start_challenge_battle", Battle(1)).Status, 404) << "no fight begins after the end";
+
+    // The next event: begun at 23:57, reported a second past the longest that a fight lasts.
+    Running = Next;
+    ASSERT_TRUE(Create().IsOk());
+    const FDateTime NextEnd = EndOf(Next);
+    At(NextEnd - FTimespan::FromMinutes(3));
+    ASSERT_TRUE(Player.Invoke("start_challenge_battle", Battle(0)).IsOk());
+    At(NextEnd + FTimespan::FromMinutes(2) + FTimespan::FromSeconds(1));
+    EXPECT_EQ(Complete(Battle(0), true).Status, 404) << "too late";
+}
+
 TEST_F(Challenge, BattlesGoInOrderAndTheLastCompletesTheRun) {
     Create();
     const FTestReply Started = Player.Invoke("start_challenge_battle", Battle(0));

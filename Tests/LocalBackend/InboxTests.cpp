@@ -53,6 +53,30 @@ TEST_F(Inbox, ListsTheRunningMessagesUnderIdsOfThePlayersOwn) {
     EXPECT_NE(Titles().back(), "Later");
 }
 
+// "Champions week" says "before the week is out": it runs from Monday to Monday, so its end stays where it was on each
+// day of its week, and the next week's begins there.
+TEST_F(Inbox, ChampionsWeekRunsFromMondayToMondaySoItsEndStaysPut) {
+    const auto Dates = [this] {
+        for (const FJsonValue& Record : List()) {
+            const FJsonValue& Fields = Record["server_data"];
+            if (Fields["m_titleText"].AsString() != "Champions week") continue;
+            return std::pair{FDateTime::ParseIso8601(Fields["m_startAt"].AsString()).value(),
+                             FDateTime::ParseIso8601(Fields["m_endAt"].AsString()).value()};
+        }
+        return std::pair<FDateTime, FDateTime>{};
+    };
+    const auto [Start, End] = Dates();
+    EXPECT_EQ(End - Start, FTimespan::FromDays(7));
+    EXPECT_EQ(End.GetDayOfWeek(), EDayOfWeek::Monday);
+    EXPECT_EQ(End, End.GetDate());
+    while (Backend.Now() + FTimespan::FromMinutes(1) < End) {
+        Backend.AdvanceClock(std::min(FTimespan::FromDays(1), End - Backend.Now() - FTimespan::FromMinutes(1)));
+        EXPECT_EQ(Dates().second, End) << Backend.Now().ToIso8601();
+    }
+    Backend.AdvanceClock(FTimespan::FromMinutes(2));
+    EXPECT_EQ(Dates().first, End) << "the next week's begins at its end";
+}
+
 TEST_F(Inbox, AGiftIsClaimedOnceAndADeletedMessageIsGone) {
     const FString Welcome = IdOf("Welcome to Talvorn");
     EXPECT_TRUE(Act("view", Welcome)["m_messageObject"]["server_data"]["m_wasViewed"].AsBool());

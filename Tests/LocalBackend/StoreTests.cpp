@@ -271,6 +271,28 @@ TEST_F(Store, TheWeekendOfferIsOnSaleEachWeekendOnceAndOnlyThen) {
     EXPECT_EQ(DaysOnSale, (std::vector<int32>{0, 1, 7, 8}));
 }
 
+// The Starter Bundle says "once only": a player who bought it in one run is not sold it in the next, nor shown it in
+// stock, while one who did not is sold it then.
+TEST_F(Store, TheStarterBundleIsSoldOnceToAPlayerWhateverItsRun) {
+    const auto Offer = [this](FTestPlayer& Who) {
+        const FJsonValue Stores = Who.Invoke("refresh_stores", {{"force_refresh", true}})["UpdatedStoreItems"];
+        return Find(Stores["MainStoreItems"], "StarterOffer");
+    };
+    FTestPlayer Later(Backend.GetUrl());
+    Later.SignIn("device-2");
+    Arrange([](FCall& Call) { Call.Profile()["collection"]["currencies"]["HardCurrency"] = 1000; });
+    EXPECT_EQ(Buy(Item("StarterOffer")), Success);
+    const FJsonValue First = Offer(Player);
+    EXPECT_EQ(First["StoreInventoryNum"].AsInteger(), 0);
+
+    Backend.AdvanceClock(FTimespan::FromDays(14));
+    const FJsonValue Next = Offer(Player);
+    ASSERT_NE(Next["EnabledStartTime"], First["EnabledStartTime"]) << "the next run";
+    EXPECT_EQ(Next["StoreInventoryNum"].AsInteger(), 0) << "nor shown in stock";
+    EXPECT_EQ(Begin(Item("StarterOffer")), Disabled) << "not sold again";
+    EXPECT_EQ(Offer(Later)["StoreInventoryNum"].AsInteger(), 1) << "to one who has not bought it";
+}
+
 TEST(StandaloneStore, GrantsNothingForRealMoneyWithoutAReceiptCheck) {
     FTestBackend Backend;
     FTestPlayer Player(Backend.GetUrl());

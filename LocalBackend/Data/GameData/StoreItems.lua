@@ -55,7 +55,8 @@ local function offer(key, sort, price, starts, ends, look_name)
   })
 end
 
--- The starter offer runs a fortnight at a time, from Monday to Monday; the weekend's on Saturday and Sunday, UTC.
+-- The starter offer runs a fortnight at a time, from Monday to Monday, and is sold once to a player whatever the run
+-- (Data/OnceOnlyOffers.lua); the weekend's on Saturday and Sunday, UTC.
 local _, starter, starterEnds = cycles.Run(14)
 local saturday, monday = cycles.Weekend()
 

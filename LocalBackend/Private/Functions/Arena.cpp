@@ -5,6 +5,7 @@
 
 #include "Resources/Records.h"
 #include "Rules/Arena.h"
+#include "Rules/Battles.h"
 #include "Rules/Fighters.h"
 #include "Rules/GameRecords.h"
 #include "Rules/Loot.h"
@@ -155,8 +156,9 @@ SERVER_FUNCTION(start_arena_battle) {
 
     FDocument Match = ArenaRecords(Call)["match"];
     const FJsonArray Team = GetArenaTeam(Call);
-    // A start that is sent again, before its report, has taken its pips and energy already.
-    if (Match["opponent"].Text() != OpponentId || Match["result"].Exists()) {
+    // A start that is sent again, before its report, has taken its pips and energy already; one of a season that has
+    // ended since is a new fight.
+    if (Match["opponent"].Text() != OpponentId || Match["season"].Text() != SeasonId || Match["result"].Exists()) {
         for (const FJsonValue& Member : Team) {
             FDocument Pips = CharacterOf(Call, Member.AsString())["mpPipCount"];
             Require(Pips.Int() > 0, "A fighter of the team has no pips left.");
@@ -166,6 +168,7 @@ SERVER_FUNCTION(start_arena_battle) {
         EnterSeason(Call, SeasonId);
         Match = FJsonObject{{"opponent", OpponentId},
                             {"season", SeasonId},
+                            {"startedAt", Call.Now.ToIso8601()},
                             {"map", Call.Dice.Pick(Tuning(Call)["PossibleMaps"].AsArray())}};
     }
     return {{"mapName", Match["map"]},
@@ -177,6 +180,12 @@ SERVER_FUNCTION(start_arena_battle) {
 SERVER_FUNCTION(complete_arena_battle) {
     FDocument Match = ArenaRecords(Call)["match"];
     Require(Match["opponent"].Exists(), "No arena fight was started.");
+    // A fight begun while its season ran counts when it is reported, though the season may have ended meanwhile.
+    const std::vector<FCalendarSeason> Seasons = ListArenaSeasons(Call);
+    const auto Season = std::ranges::find(Seasons, Match["season"].Text(), &FCalendarSeason::Id);
+    Require(Match["result"].Exists() ||
+                (Season != Seasons.end() && CountsForEvent(Call.Now, Match["startedAt"].Date(), Season->End)),
+            "That fight's season is over.");
     const FDocument Player = EnterSeason(Call, Match["season"].Text());
 
     if (!Match["result"].Exists()) {

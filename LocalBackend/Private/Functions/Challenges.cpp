@@ -1,5 +1,6 @@
 // Challenge events: a template's battles in order, on each difficulty, a few completions a day and resets for sale.
 
+#include <optional>
 #include <set>
 
 #include "Rules/Battles.h"
@@ -18,17 +19,35 @@ const FJsonValue& Tuning(FCall& Call) {
     return Call.Data("GameData.Global")["ChallengeData"];
 }
 
-bool IsRunning(FCall& Call, const FJsonValue& Challenge) {
-    const auto DateOf = [&](const char* Key) {
-        return FDateTime::ParseIso8601(Challenge["server_data"][Key].AsString()).value_or(FDateTime());
-    };
-    return DateOf("start_date") <= Call.Now && Call.Now < DateOf("end_date");
+FDateTime DateOf(const FJsonValue& Challenge, const char* Key) {
+    return FDateTime::ParseIso8601(Challenge["server_data"][Key].AsString()).value_or(FDateTime());
 }
 
-/// The running challenge that the game knows by that id; refuses any other.
-const FJsonValue& RunningChallenge(FCall& Call, std::string_view Id) {
+bool IsRunning(FCall& Call, const FJsonValue& Challenge) {
+    return DateOf(Challenge, "start_date") <= Call.Now && Call.Now < DateOf(Challenge, "end_date");
+}
+
+/// A fight that a request reports, and its battle's key.
+struct FReport {
+    const FMatch& Match;
+    int64 BattleIndex;
+};
+
+FString KeyOf(std::string_view ChallengeId, int64 Difficulty, int64 BattleIndex) {
+    return fmt::format("{}/{}/{}", ChallengeId, Difficulty, BattleIndex);
+}
+
+/// The challenge that the game knows by that id while it runs; for a report, also after its end while the report of a
+/// fight begun before then still counts. Refuses any other.
+const FJsonValue& RunningChallenge(FCall& Call, std::string_view Id, int64 Difficulty = 0,
+                                   const std::optional<FReport>& Report = {}) {
     const FJsonValue& Challenge = FindByRecordId(Call, ChallengeKind, Call.Data("GameData.Challenges"), Id);
-    RequireFound(!Challenge.IsNull() && IsRunning(Call, Challenge), "There is no such challenge running.");
+    const auto StillCounts = [&] {
+        return Report &&
+               Report->Match.CountsFor(KeyOf(Id, Difficulty, Report->BattleIndex), DateOf(Challenge, "end_date"));
+    };
+    RequireFound(!Challenge.IsNull() && (IsRunning(Call, Challenge) || StillCounts()),
+                 "There is no such challenge running.");
     return Challenge;
 }
 
@@ -67,12 +86,14 @@ FJsonObject ActiveRecords(FCall& Call) {
 /// One difficulty of a running challenge that the player has entered, as a request names it.
 class FRun {
 public:
-    FRun(FCall& Call, const FArgument& ChallengeId, const FArgument& Difficulty)
+    /// With `Report`, the run of a fight that the request reports, which may have begun before the event's end.
+    FRun(FCall& Call, const FArgument& ChallengeId, const FArgument& Difficulty,
+         const std::optional<FReport>& Report = {})
         : m_Call(Call),
-          m_Challenge(RunningChallenge(Call, ChallengeId.Text())),
+          m_Difficulty(IndexOf(Difficulty.Enum({"Normal", "Heroic", "SuperHeroic"}))),
+          m_Challenge(RunningChallenge(Call, ChallengeId.Text(), m_Difficulty, Report)),
           m_Template(TemplateOf(Call, m_Challenge)),
-          m_Record(RecordOf(Call, ChallengeId.Text())),
-          m_Difficulty(IndexOf(Difficulty.Enum({"Normal", "Heroic", "SuperHeroic"}))) {
+          m_Record(RecordOf(Call, ChallengeId.Text())) {
         RequireFound(m_Record.Exists(), "You have not entered that challenge.");
         RequireFound(m_Difficulty < Tuning(Call)["NumberOfDifficulties"].AsInteger(), "There is no such difficulty.");
     }
@@ -96,7 +117,7 @@ public:
     }
 
     FString GetKey(const FArgument& Index) const {
-        return fmt::format("{}/{}/{}", m_Record["challengeID"].Text(), m_Difficulty, Index.Int());
+        return KeyOf(m_Record["challengeID"].Text(), m_Difficulty, Index.Int());
     }
 
     /// Pays for a won battle and moves on to the next; after the last the run counts as a completion.
@@ -119,10 +140,10 @@ private:
     }
 
     FCall& m_Call;
+    int64 m_Difficulty;
     const FJsonValue& m_Challenge;
     const FJsonValue& m_Template;
     FDocument m_Record;
-    int64 m_Difficulty;
 };
 
 FJsonObject WithRecord(FCall& Call, const FRun& Run, FJsonObject Reply) {
@@ -180,8 +201,10 @@ SERVER_FUNCTION(start_challenge_battle) {
 }
 
 SERVER_FUNCTION(complete_challenge_battle) {
-    const FRun Run(Call, Call.Args["challengeID"], Call.Args["difficulty"]);
+    // A fight begun while its event ran counts when it is reported, though the event may have ended meanwhile.
     const FMatch Match(Call, "challenge_match");
+    const FRun Run(Call, Call.Args["challengeID"], Call.Args["difficulty"],
+                   FReport{Match, Call.Args["battleIndex"].Int()});
     Match.RequireStarted(Run.GetKey(Call.Args["battleIndex"]));
 
     if (!Match.IsReported()) {

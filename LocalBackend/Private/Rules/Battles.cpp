@@ -34,10 +34,19 @@ void SpendSimKey(FCall& Call, const FJsonValue& Battle) {
     Spend(Call, "SimKey", 1);
 }
 
+bool CountsForEvent(FDateTime Now, FDateTime Started, FDateTime End) {
+    return Started < End && (Now < End || Now - Started <= LongestFight);
+}
+
 bool FMatch::Begin(const FString& Battle, const FJsonValue& Details) {
     if (m_Record["battle"].Text() == Battle && !IsReported()) return false;
-    m_Record = FJsonObject{{"battle", Battle}, {"details", Details}};
+    m_Record = FJsonObject{{"battle", Battle}, {"details", Details}, {"startedAt", m_Now.ToIso8601()}};
     return true;
+}
+
+bool FMatch::CountsFor(const FString& Battle, FDateTime End) const {
+    if (m_Record["battle"].Text() != Battle) return false;
+    return IsReported() || CountsForEvent(m_Now, m_Record["startedAt"].Date(), End);
 }
 
 void FMatch::RequireStarted(const FString& Battle) const {

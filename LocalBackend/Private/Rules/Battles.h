@@ -20,17 +20,28 @@ void PayForWin(FCall& Call, const FJsonValue& Battle, int64 Difficulty, bool bFi
 /// it already, as a key's win asks, is for its mode to judge.
 void SpendSimKey(FCall& Call, const FJsonValue& Battle);
 
+/// The longest that a fight lasts from its start to its report. A fight without a clock in the game ends when one
+/// side is down, and none is counted as lasting longer than this.
+constexpr FTimespan LongestFight{5 * FTimespan::TicksPerMinute};
+
+/// Whether the report of a fight begun at `Started`, made `Now`, counts for an event that ends at `End`: one begun
+/// while the event ran counts when it is reported before the end, or after it within the longest that a fight lasts.
+bool CountsForEvent(FDateTime Now, FDateTime Started, FDateTime End);
+
 /// A fight between its start and its report, kept so that a start or a report that is sent again pays once.
 class FMatch {
 public:
     /// One for each mode, which names it.
-    FMatch(FCall& Call, std::string_view Mode) : m_Record(Call.Document(Mode)) {}
+    FMatch(FCall& Call, std::string_view Mode) : m_Now(Call.Now), m_Record(Call.Document(Mode)) {}
 
     /// True when this is a new start, which the caller checks and charges; false when the same start is sent again
     /// before its report.
     bool Begin(const FString& Battle, const FJsonValue& Details = {});
     /// Refuses a report of a battle that is not the one started.
     void RequireStarted(const FString& Battle) const;
+    /// Whether this battle's report counts for an event that ends at `End`, as CountsForEvent judges it; once it has
+    /// been reported, its resend is always answered.
+    bool CountsFor(const FString& Battle, FDateTime End) const;
     bool IsReported() const { return m_Record["result"].Exists(); }
     /// What the start kept beside the battle.
     FDocument Details() const { return m_Record["details"]; }
@@ -38,5 +49,6 @@ public:
     FDocument Result() const { return m_Record["result"]; }
 
 private:
+    FDateTime m_Now;
     FDocument m_Record;
 };

@@ -1,5 +1,6 @@
 #include "Rules/RaidDamage.h"
 
+#include "Rules/Battles.h"
 #include "Rules/Player.h"
 
 // A hit deals a value of the damage table times the attack, in hundredths, and the hardest value that a fighter can
@@ -10,8 +11,6 @@
 
 namespace {
 
-/// A raid fight has no clock in the game; it ends when one side is down. None is counted as lasting longer than this.
-constexpr double RaidFightTimeLimitSeconds = 300.0;
 /// The hardest blow of the damage table, as a share of the attack.
 constexpr double HardestBlowShare = 10 * 0.01;
 /// More blows than any fighter lands in a second.
@@ -57,6 +56,6 @@ FRaidDamageBound FRaidDamageBound::For(FCall& Call, const FJsonArray& Fighters, 
 }
 
 int64 FRaidDamageBound::MostAfter(FTimespan Fought) const {
-    const double Seconds = std::clamp(Fought.GetTotalSeconds(), 0.0, RaidFightTimeLimitSeconds);
+    const double Seconds = std::clamp(Fought.GetTotalSeconds(), 0.0, LongestFight.GetTotalSeconds());
     return std::min(int64(PerSecond * Seconds), Ceiling);
 }

@@ -1,5 +1,7 @@
 #include "Rules/Store.h"
 
+#include <algorithm>
+
 #include "Rules/Days.h"
 #include "Rules/Loot.h"
 #include "Rules/Player.h"
@@ -13,15 +15,19 @@ constexpr std::array StoreNames{"League", "Main", "MP", "Tutorial"};
 }  // namespace
 
 FDocument StockOf(FCall& Call, const FJsonValue& Item) {
-    const FDocument Record = Call.Document("store")["stock"][Item["uniqueKey"].AsString()];
-    // What the tutorial gives is sold so often in all, and an offer so often in each of its runs, which come round
-    // again on the calendar; anything else comes back each day.
+    const FString& Key = Item["uniqueKey"].AsString();
+    const FDocument Record = Call.Document("store")["stock"][Key];
+    // What the tutorial gives, and an offer sold once only, is sold so often in all; any other offer so often in each
+    // of its runs, which come round again on the calendar; anything else comes back each day.
     const bool bIsOffer = Item["__type"].AsString() == "StoreSpecialOfferData";
     const bool bRenewsDaily = !bIsOffer && Item["StoreOwner"].AsString() != "Tutorial";
+    const FJsonArray& OnceOnly = Call.Data("OnceOnlyOffers").AsArray();
+    const bool bRenewsEachRun = bIsOffer && std::ranges::find(OnceOnly, FJsonValue(Key)) == OnceOnly.end();
     const FDateTime Today = Call.Now.GetDate();
     const FDateTime RunStart =
         FDateTime::ParseIso8601(Item["EnabledStartTime"].AsString()).value_or(FDateTime()).GetDate();
-    const bool bRenews = bRenewsDaily ? Record["day"].Date() < Today : bIsOffer && Record["day"].Date() < RunStart;
+    const bool bRenews =
+        bRenewsDaily ? Record["day"].Date() < Today : bRenewsEachRun && Record["day"].Date() < RunStart;
     if (!Record.Exists() || bRenews) {
         Record["left"] = Item["StoreInventoryNum"].AsInteger(1);
         Record["day"] = Today;

@@ -29,7 +29,11 @@ TEST_F(OtherModes, AChallengesDifficultyOpensWhenTheOneBelowIsCompleted) {
     Data().Challenges.clear();
     Data().ChallengeTemplates.clear();
     ExpectFailure();
-    Data().Challenges = {{.id = "Run", .server_data = {.challenge_template_unique_key = "Trial"}}};
+    // Only the event that runs now is shown.
+    Data().Challenges = {{.id = "Run",
+                          .server_data = {.start_date = FDateTime(2000, 1, 1),
+                                          .end_date = FDateTime(2100, 1, 1),
+                                          .challenge_template_unique_key = "Trial"}}};
     ExpectFailure();
 
     FChallengeTemplate& Template = Data().ChallengeTemplates.emplace_back();

@@ -1,3 +1,4 @@
+#include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Core/Containers.h"
@@ -9,9 +10,10 @@
 void UOnlineGameData::GetChallengeEventMenuData(TCompletion<UChallengeMenuData*> OnComplete) {
     const UPlayerProfile* Profile = GetPlayerProfile();
     const UOnlineGameDataManager* GameData = Profile ? Profile->GetOnlineGameDataManager() : nullptr;
-    if (!GameData || GameData->GetChallenges().empty()) return OnComplete.Execute(false, nullptr);
+    const FChallenge* Running = GameData ? GameData->FindRunningChallenge(GetOrvexServerTime()) : nullptr;
+    if (!Running) return OnComplete.Execute(false, nullptr);
 
-    const FChallenge& Challenge = GameData->GetChallenges().front();
+    const FChallenge& Challenge = *Running;
     const FChallengeTemplate* Template = FindBy(GameData->GetChallengeTemplates(), &FChallengeTemplate::uniqueKey,
                                                 Challenge.server_data.challenge_template_unique_key);
     if (!Template) return OnComplete.Execute(false, nullptr);

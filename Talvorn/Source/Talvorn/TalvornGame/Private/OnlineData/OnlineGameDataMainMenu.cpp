@@ -26,12 +26,11 @@ int32 CountRosterActions(const UTalvornGameInstance& Game, const UPlayerProfile&
     }));
 }
 
-/// Only the first challenge of the game data is ever featured.
+/// The event that runs now is featured, whichever place the game data gives it.
 void FillActiveChallenge(UMainMenuData& Data, const UOnlineGameDataManager& GameData) {
-    if (GameData.GetChallenges().empty()) return;
-    const FChallengeServerData& Run = GameData.GetChallenges().front().server_data;
-    const FDateTime Now = GetOrvexServerTime();
-    if (Now <= Run.start_date || Now >= Run.end_date) return;
+    const FChallenge* Running = GameData.FindRunningChallenge(GetOrvexServerTime());
+    if (!Running) return;
+    const FChallengeServerData& Run = Running->server_data;
 
     Data.ActiveChallengeStartTime = Run.start_date;
     Data.ActiveChallengeEndTime = Run.end_date;

@@ -157,3 +157,10 @@ void UOnlineGameDataManager::ApplyEnvironmentBuildNumber(UOnlineGameDataManagerP
         UOrvexIntegration::Get().SetBuildNumber(std::to_string(Typed.OrvexEnvironment.BuildNumber));
     GEngine->SetConsoleAllowed(Typed.OrvexEnvironment.IsDevelopmentServer);
 }
+
+const FChallenge* UOnlineGameDataManager::FindRunningChallenge(FDateTime Now) const {
+    for (const FChallenge& Challenge : GetChallenges()) {
+        if (Challenge.server_data.start_date <= Now && Now < Challenge.server_data.end_date) return &Challenge;
+    }
+    return nullptr;
+}

@@ -60,6 +60,9 @@ public:
     const FGlobalGameData& GetGlobalGameData() const { return m_PrivateImp->GlobalGameData; }
     const FCampaignModeData& GetCampaignModeData() const { return m_PrivateImp->CampaignModeData; }
     const std::vector<FChallenge>& GetChallenges() const { return m_PrivateImp->Challenges; }
+    /// The challenge event whose dates hold at that moment, on the server's clock; null between events. The game data
+    /// holds the next event beside the running one, so a game left running across the calendar's turn finds it here.
+    const FChallenge* FindRunningChallenge(FDateTime Now) const;
     const std::vector<FChallengeTemplate>& GetChallengeTemplates() const { return m_PrivateImp->ChallengeTemplates; }
     const std::vector<FLeagueRaidTactic>& GetLeagueRaidTactics() const { return m_PrivateImp->LeagueRaidTactics; }
     const std::vector<FLeagueRaidTemplate>& GetLeagueRaidTemplates() const { return m_PrivateImp->LeagueRaidTemplates; }
