@@ -107,6 +107,23 @@ local function first_fight()
   Tutorials.Attack()
   expect_framed("mPlayerBlockButton", "first_block")
   Tutorials.Block()
+  -- The opponent's super brings its mini-game, whose marks the checklist keeps clear of while it runs.
+  wait_until(function() return checklist_says "Now knock your opponent out" end, 10, "the last lesson")
+  local hud = widget "UUMGHUD"
+  wait_until(function()
+    mode:SetCurrentPower(false, 10)
+    local game_on = hud.CurrentMiniGame
+    return game_on and game_on.IsActive
+  end, 60, "the opponent's super and its mini-game")
+  wait(0.3)
+  shot "first_fight_super_mini_game"
+  assert(widget("UUMGHUDTutorialBase"):GetOpacity() == 0, "the checklist stands over the mini-game")
+  wait_until(function()
+    if Fight.Prompt() then Fight.AnswerPrompt(Fight.Prompt() == "Swipe") end
+    wait()
+    return not mode.bSuperCinematicPlaying and not (hud.CurrentMiniGame and hud.CurrentMiniGame.IsActive)
+  end, 30, "the end of the opponent's super")
+  wait_until(function() return widget("UUMGHUDTutorialBase"):GetOpacity() == 1 end, 5, "the checklist back")
   Fight.KnockOut(mode)
 end
 

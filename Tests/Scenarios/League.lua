@@ -277,7 +277,11 @@ Menus.WaitFor "LeagueEditMenu"
 assert(text_of "ConfirmButtonText" == "CREATE LEAGUE", "a new league")
 assert(rows "ConfirmButtonBox" == 2, "both creation prices on the confirm button")
 Menus.Tap "ConfirmButton"
-assert(answer_dialog() == "League icon not selected!", "an icon first")
+wait_until(function() return tap_point "UMessageDialog.mOkButton" end, 10, "the message dialog")
+wait(0.4)
+screenshot "league_no_crest"
+assert(text_of "UMessageDialog.mTitleText" == "No crest", "the dialog's title: " .. text_of "UMessageDialog.mTitleText")
+assert(answer_dialog() == "Choose your league's crest first: tap Change crest.", "a crest first, as the button says")
 
 Menus.Tap "SelectIconButton"
 Menus.WaitFor "LeagueEditMenu"

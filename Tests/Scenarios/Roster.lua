@@ -378,6 +378,15 @@ Menus.Tap(grid:GetChildAt(0).mButton)
 Menus.Tap(grid:GetChildAt(1).mButton)
 wait(0.3)
 screenshot("gear_roster_ticked")
+-- The chosen pieces' badges stand out of their corners whole, clear of the row's edge.
+do
+  local badge = roster.mCommittedGearGrid:GetChildAt(0).mNotificationIcon
+  assert(badge:IsOnScreen(), "the chosen piece shows its badge")
+  local row_left, row_top, row_width = screen_box(roster.mCommittedGearGrid:GetParent())
+  local left, top, width = screen_box(badge)
+  assert(top >= row_top and left + width <= row_left + row_width,
+    ("the badge at %d, %d is cut by the row's edge at %d"):format(left, top, row_top))
+end
 look_at_picked("CommittedButton", "UCommittedGearPopup", "gear", function() return roster.mGearBreakdownDataArr end)
 local points_before = piece_record().points + piece_record().level * 100000
 -- The level the menu foresees, or none when the points stay below the next one.

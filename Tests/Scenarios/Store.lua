@@ -304,6 +304,11 @@ for _ = 1, 3 do
   finish(collect "shards")
 end
 assert(not tap_point(tile("SolenneShards").mPriceTagBtn.mBtn), "sold out")
+assert(tostring(tile("SolenneShards").mInventoryStatusTxt:GetText()) == "Sold out", "the card says it is sold out")
+-- Its face opens no purchase either.
+tap(tile("SolenneShards").mBtn)
+wait(0.5)
+assert(not widget "UStorePopup", "a sold-out card opens a purchase")
 screenshot "shards_sold_out"
 local restock_price = function() return store().mMainStoreRefreshBtn.mPriceTag.mAmtText:GetText() end
 assert(restock_price() == "20", "the first restock costs 20 gems, not " .. restock_price())

@@ -38,17 +38,20 @@ public:
     bool IsForMoney() const { return m_Item["Price"]["__type"].AsString() == "IAPPrice"; }
     const FString& GetProduct() const { return m_Item["Price"]["IAPKey"].AsString(); }
 
-    EVerdict Judge() const {
-        if (m_Call.Data("Environment")["DisableAllStores"].AsBool()) return EVerdict::Killswitch;
-        if (!m_Item["IsEnabled"].AsBool(true) || !IsOnSale() || StockOf(m_Call, m_Item).Int() < GetUnits()) {
-            return EVerdict::Disabled;
+    /// The verdict, and for a refusal the words that tell the player why.
+    std::pair<EVerdict, const char*> Judge() const {
+        if (m_Call.Data("Environment")["DisableAllStores"].AsBool())
+            return {EVerdict::Killswitch, "The store is closed."};
+        if (!m_Item["IsEnabled"].AsBool(true) || !IsOnSale()) return {EVerdict::Disabled, "That is not on sale now."};
+        if (StockOf(m_Call, m_Item).Int() < GetUnits()) return {EVerdict::Disabled, "That is sold out."};
+        if (m_Call.Now < Cooldown()["nextAvailabilityTime"].Date()) {
+            return {EVerdict::OnCooldown, "That cannot be bought again yet."};
         }
-        if (m_Call.Now < Cooldown()["nextAvailabilityTime"].Date()) return EVerdict::OnCooldown;
         const auto [Currency, Amount] = GetCost();
         if (Amount > 0 && GetBalance(m_Call, Currency) < static_cast<double>(Amount)) {
-            return EVerdict::InsufficientCurrency;
+            return {EVerdict::InsufficientCurrency, "You cannot afford that."};
         }
-        return EVerdict::Success;
+        return {EVerdict::Success, ""};
     }
 
     /// Charges the player and gives them what they bought.
@@ -138,9 +141,10 @@ FJsonObject WithStore(FCall& Call, FJsonObject Reply) {
     return Reply;
 }
 
-/// A refusal that changes nothing.
-FJsonObject Refusal(FCall& Call, const FPurchase& Purchase, EVerdict Verdict) {
+/// A refusal that changes nothing, and says why.
+FJsonObject Refusal(FCall& Call, const FPurchase& Purchase, EVerdict Verdict, const char* Reason) {
     return WithStore(Call, {{"Result", static_cast<int64>(Verdict)},
+                            {"msg", Reason},
                             {"Receipt", FJsonObject{{"rewards", FJsonArray()}}},
                             {"UpdatedStoreItem", ShowItem(Call, Purchase.GetItem())}});
 }
@@ -157,8 +161,8 @@ FJsonObject CompleteForCurrency(FCall& Call, const FPurchase& Purchase) {
     const FDocument Done = Call.Document("store")["purchase"];
     Require(Done["key"].Text() == Purchase.GetKey(), "That purchase was not begun.");
     if (!Done["result"].Exists()) {
-        if (const EVerdict Verdict = Purchase.Judge(); Verdict != EVerdict::Success) {
-            return Refusal(Call, Purchase, Verdict);
+        if (const auto [Verdict, Reason] = Purchase.Judge(); Verdict != EVerdict::Success) {
+            return Refusal(Call, Purchase, Verdict, Reason);
         }
         FLoot Loot(Call);
         Purchase.Make(Loot);
@@ -175,11 +179,13 @@ FJsonObject CompleteForMoney(FCall& Call, const FPurchase& Purchase) {
     FDocument Used = Call.SharedDocument("receipts")[Transaction];
     if (Used.Exists()) {
         if (Used["account"].Text() != Call.GetAccountId() || Used["key"].Text() != Purchase.GetKey()) {
-            return Refusal(Call, Purchase, EVerdict::Disabled);
+            return Refusal(Call, Purchase, EVerdict::Disabled, "That purchase was paid for by someone else.");
         }
         return Receipt(Call, Purchase, Used["result"].Get());
     }
-    if (!Call.WasReceiptIssued(Transaction, Purchase.GetProduct())) return Refusal(Call, Purchase, EVerdict::Disabled);
+    if (!Call.WasReceiptIssued(Transaction, Purchase.GetProduct())) {
+        return Refusal(Call, Purchase, EVerdict::Disabled, "The store has no record of that payment.");
+    }
 
     FLoot Loot(Call);
     Purchase.Make(Loot);
@@ -201,11 +207,12 @@ SERVER_FUNCTION(refresh_stores) {
 
 SERVER_FUNCTION(begin_item_purchase) {
     const FPurchase Purchase(Call);
-    const EVerdict Verdict = Purchase.Judge();
+    const auto [Verdict, Reason] = Purchase.Judge();
     // Only a purchase that was begun, and allowed, can be completed.
     Call.Document("store")["purchase"] =
         Verdict == EVerdict::Success ? FJsonObject{{"key", Purchase.GetKey()}} : FJsonObject();
-    return {{"CanPurchaseResult", static_cast<int64>(Verdict)}};
+    if (Verdict == EVerdict::Success) return {{"CanPurchaseResult", static_cast<int64>(Verdict)}};
+    return {{"CanPurchaseResult", static_cast<int64>(Verdict)}, {"msg", Reason}};
 }
 
 SERVER_FUNCTION(complete_item_purchase) {

@@ -261,6 +261,7 @@ TEST_F(StorePurchase, ACurrencyItemIsAskedForThenBoughtWithoutThePlatform) {
     const FOutcome Refused = Buy("BronzeChest");
     EXPECT_FALSE(Refused.bSuccess);
     EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemOnCooldown);
+    EXPECT_EQ(Refused.Purchase.Reason, "That cannot be bought again yet.") << "the back end's own words";
     EXPECT_EQ(Backend.CountRequests(CompletePath), 1) << "a refused beginning goes no further";
 
     SetCurrency("SoftCurrency", 90000);
@@ -291,6 +292,7 @@ TEST_F(StorePurchase, ACurrencyItemIsAskedForThenBoughtWithoutThePlatform) {
     const FOutcome TooDear = Buy("GoldChest");
     EXPECT_FALSE(TooDear.bSuccess);
     EXPECT_EQ(TooDear.Purchase.Result, EItemPurchaseResult::PlayerHasInsufficentCurrency);
+    EXPECT_EQ(TooDear.Purchase.Reason, "You cannot afford that.");
     EXPECT_EQ(Profile().GetHardCurrency(), 119);
 }
 

@@ -50,7 +50,8 @@ return {
               ui.Column "mCoreEffectsBox",
               ui.TextWidget(ui.Label { "mRandomEffectsTxt", Text = text("Gear", "RandomEffects") }),
               ui.Column "mRandomEffectsBox",
-              ui.ScrollRow { Height = 130, ui.Grid { "mCommittedGearGrid", Spacing = space.S } },
+              -- Room above and beside the tiles for the badges that stand out of their corners.
+              ui.ScrollRow { Height = 130, Padding = { 0, 12, 12, 12 }, ui.Grid { "mCommittedGearGrid", Spacing = space.S } },
               ui.Button { "CommittedButton", Kind = "Secondary", Text = text("General", "PickedGear"),
                 OnClicked = "TriggerCommittedGearPopup" },
             },

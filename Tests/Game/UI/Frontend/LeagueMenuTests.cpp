@@ -189,7 +189,7 @@ TEST_F(LeagueMenus, TheEditFormNeedsAnIconANameAndAMessageBeforeItSendsAndSendsO
         const char* Message;
         std::vector<FString> Dialogs;
     } Cases[] = {
-        {"", "Wardens", "Hello.", {"League icon not selected!"}},
+        {"", "Wardens", "Hello.", {"Choose your league's crest first: tap Change crest."}},
         {"veyric_icon", "Wardens", "", {"Please ensure League Name and Intro Message are not empty!"}},
         {"veyric_icon", "", "Hello.", {"Please ensure League Name and Intro Message are not empty!"}},
     };

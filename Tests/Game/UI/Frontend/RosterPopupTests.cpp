@@ -156,6 +156,12 @@ TEST_F(RosterPopups, TheSkillPopupBuysOnlyALevelThatCanBeBoughtAndPaidFor) {
         EXPECT_EQ(Cast<UCurrencyPrice>(Balance->mData)->Amount, Profile().GetSoftCurrency())
             << "the balance, not the price";
         EXPECT_EQ(Popup->GetWidgetFromName("mNextLevelBox")->IsVisible(), Case.bCanUpgrade) << Case.What;
+        if (!Case.bCanUpgrade) {
+            const auto MiddleOf = [&](const char* Name) {
+                return Popup->GetWidgetFromName(Name)->GetGeometry().GetScreenBounds().GetCenter().X;
+            };
+            EXPECT_NEAR(MiddleOf("mCurLevelTxt"), MiddleOf("Root"), 1.0f) << "the level alone stands in the middle";
+        }
 
         const int32 Before = Backend.CountRequests(Path);
         Popup->OnPurchaseClick();

@@ -59,6 +59,8 @@ return require "UI.Text.TextTable" {
   NameHint = "Up to 24 characters",
   DescriptionHint = "What your league is about",
   ChangeIcon = "Change crest",
+  NoCrestTitle = "No crest",
+  NoCrest = "Choose your league's crest first: tap Change crest.",
   Cancel = "Cancel",
   Spend = "Spend a point",
   Reset = "Reset perks",

@@ -75,9 +75,13 @@ UItemData* UOnlineGameData::CreateStoreItemData(UStoreItemData* Item) const {
 void UOnlineGameData::GetMainStoreMenuData(TCompletion<const FStoreMenuData&> OnComplete, EStoreType Store) {
     Enqueue([this, OnComplete, Store](UPlayerProfile& Profile) {
         const UStoreItemLibrary& Library = *GetOwnerGameInstance()->m_StoreItemLibrary;
+        const FDateTime Now = GetOrvexServerTime();
         const auto CardsOf = [&](EStoreType Shown) {
             FItemCards Cards;
             for (UStoreItemData* Item : Library.GetStoreItems(Shown)) {
+                // An offer whose days have not come, or are over, is not for sale: the back end would refuse it.
+                const auto* Offer = Cast<UStoreSpecialOfferData>(Item);
+                if (Offer && !Offer->IsRunning(Now)) continue;
                 if (UItemData* Card = CreateStoreItemData(Item)) Cards.push_back(Card);
             }
             return Cards;

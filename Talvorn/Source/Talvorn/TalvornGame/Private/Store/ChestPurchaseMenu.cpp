@@ -134,7 +134,7 @@ void UChestPurchaseMenu::Confirm(bool bPurchasedInBulk) {
 void UChestPurchaseMenu::OnPurchaseComplete(bool bSuccess, const FStorePurchaseData& Purchase, bool bPurchasedInBulk) {
     HideLoadingScreen();
     SetInputEnabled(true, PurchasingGate);
-    if (!bSuccess || !mTempRewardCachedState) return ShowPurchaseFailed();
+    if (!bSuccess || !mTempRewardCachedState) return ShowPurchaseFailed(Purchase);
 
     mTempRewardCachedState->ChestItemData = mChestData;
     mTempRewardCachedState->bItemWasBulkPurchased = bPurchasedInBulk;

@@ -327,17 +327,11 @@ void UMainStoreMenu::BeginPurchase(UItemData* Item) {
 void UMainStoreMenu::OnPurchaseComplete(bool bSuccess, const FStorePurchaseData& Purchase) {
     HideLoadingScreen();
     SetInputEnabled(true, PurchasingGate);
-    if (!bSuccess) return ShowPurchaseFailed();
+    if (!bSuccess) return ShowPurchaseFailed(*GetPopupManager(), Purchase);
     auto* State = NewObject<URewardMenuCachedState>();
     State->ItemDataArr = Purchase.Rewards;
     std::erase(State->ItemDataArr, nullptr);
     GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_RewardMenu, State, true);
-}
-
-void UMainStoreMenu::ShowPurchaseFailed() {
-    const UTalvornGameInstance& Game = *GetTalvornGameInstance();
-    GetPopupManager()->ShowOKPopup(Game.GetText("ErrorsAndWarnings", "StorePurchaseFailedTitle"),
-                                   Game.GetText("ErrorsAndWarnings", "StorePurchaseFailedDesc"));
 }
 
 void UMainStoreMenu::ClaimFreeChest(UItemData& Chest) {
@@ -359,7 +353,7 @@ void UMainStoreMenu::OnFreeChestClaimed(bool bSuccess, const FStorePurchaseData&
         // The store faded out for the chest; it comes back, and says why nothing opens.
         FadeIn(false);
         mTempRewardCachedState = nullptr;
-        return ShowPurchaseFailed();
+        return ShowPurchaseFailed(*GetPopupManager(), Purchase);
     }
     mTempRewardCachedState->bItemWasBulkPurchased = false;
     mTempRewardCachedState->ItemDataArr = Purchase.Rewards;

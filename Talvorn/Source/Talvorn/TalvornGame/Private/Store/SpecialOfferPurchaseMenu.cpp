@@ -126,7 +126,7 @@ void USpecialOfferPurchaseMenu::OnPurchaseComplete(bool bSuccess, const FStorePu
                                                    bool bWasLastOne) {
     HideLoadingScreen();
     SetInputEnabled(true, PurchasingGate);
-    if (!bSuccess || !mTempRewardCachedState) return ShowPurchaseFailed();
+    if (!bSuccess || !mTempRewardCachedState) return ShowPurchaseFailed(Purchase);
     mTempRewardCachedState->ChestItemData = mSpecialOfferData;
     for (UItemData* Reward : Purchase.Rewards) {
         if (Reward) mTempRewardCachedState->ItemDataArr.push_back(Reward);

@@ -51,6 +51,10 @@ UCurrencyPrice* UStoreItemData::GetBulkPrice() {
     return bulkPrice;
 }
 
+bool UStoreSpecialOfferData::IsRunning(FDateTime Now) const {
+    return IsEnabled && EnabledStartTime < Now && Now < EnabledEndTime;
+}
+
 bool UStoreSpecialOfferData::IsOnOffer(FDateTime Now) const {
-    return IsEnabled && StoreInventoryNum >= 1 && EnabledStartTime < Now && Now < EnabledEndTime;
+    return IsRunning(Now) && StoreInventoryNum >= 1;
 }

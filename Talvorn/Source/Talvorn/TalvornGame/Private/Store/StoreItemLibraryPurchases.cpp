@@ -43,8 +43,16 @@ bool HasVerdict(const FOrvexResponse& Response, std::string_view Key) {
     return Response.IsSuccess() && !Response.GetJsonValue()[Key].IsNull();
 }
 
-FStorePurchaseData Refused(EItemPurchaseResult Verdict = EItemPurchaseResult::Success) {
-    return {.Result = Verdict};
+FStorePurchaseData Refused(EItemPurchaseResult Verdict = EItemPurchaseResult::Success, FString Reason = {}) {
+    return {.Result = Verdict, .Reason = std::move(Reason)};
+}
+
+/// The back end's words on a refusal: those of a verdict, or of a call that it turned down.
+FString ReasonOf(const FOrvexResponse& Response) {
+    if (Response.IsRefusal()) return Response.GetMessage();
+    if (!Response.IsSuccess()) return {};
+    const FJsonValue Reply = Response.GetJsonValue();
+    return Reply["msg"].IsString() ? Reply["msg"].AsString() : FString();
 }
 
 }  // namespace
@@ -73,7 +81,7 @@ void UStoreItemLibrary::OnBeginItemPurchaseComplete(const FOrvexResponse& Respon
     const UIAPPrice* InAppPrice = Item.GetIAPPrice();
     if (!HasVerdict(Response, "CanPurchaseResult")) {
         if (InAppPrice) bInAppPurchaseUnderWay = false;
-        return OnComplete.Execute(false, Refused());
+        return OnComplete.Execute(false, Refused(EItemPurchaseResult::Success, ReasonOf(Response)));
     }
     const EItemPurchaseResult Verdict = FromJson<FBeginItemPurchaseResponse>(Response.GetJsonValue()).CanPurchaseResult;
     if (Verdict != EItemPurchaseResult::Success) {
@@ -81,7 +89,7 @@ void UStoreItemLibrary::OnBeginItemPurchaseComplete(const FOrvexResponse& Respon
             bInAppPurchaseUnderWay = false;
             ShowTransactionProblem();
         }
-        return OnComplete.Execute(false, Refused(Verdict));
+        return OnComplete.Execute(false, Refused(Verdict, ReasonOf(Response)));
     }
     if (!InAppPrice) return CompleteItemPurchase(Item.uniqueKey, bBulkPurchase, nullptr, OnComplete);
     BeginPlatformPurchase(*InAppPrice, Item.uniqueKey, bBulkPurchase, OnComplete);
@@ -135,12 +143,13 @@ void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Res
     // next price query sends it once more.
     if (!HasVerdict(Response, "Result") || !AcceptReply(Response)) {
         if (bHasTransaction) std::erase(TransactionsBeingRecovered, Transaction->Product.TransactionIdentifier);
-        OnComplete.ExecuteIfBound(false, Refused());
+        OnComplete.ExecuteIfBound(false, Refused(EItemPurchaseResult::Success, ReasonOf(Response)));
         return;
     }
 
     const auto Reply = FromJson<FCompleteStoreItemPurchaseResponse>(Response.GetJsonValue());
     FStorePurchaseData Purchase{.Receipt = Reply.Receipt, .Result = Reply.Result};
+    if (Purchase.Result != EItemPurchaseResult::Success) Purchase.Reason = ReasonOf(Response);
     if (const UOnlineGameData* Service = GetGame().m_OnlineGameData) {
         for (const UReward* Reward : Reply.Receipt.rewards)
             Purchase.Rewards.push_back(Service->CreateRewardDataFromReceipt(Reward));

@@ -21,5 +21,5 @@ REFLECT(FCompleteStoreItemPurchaseResponse) {
 }
 
 REFLECT(FStorePurchaseData) {
-    FIELDS(Receipt, Rewards, Result);
+    FIELDS(Receipt, Rewards, Result, Reason);
 }

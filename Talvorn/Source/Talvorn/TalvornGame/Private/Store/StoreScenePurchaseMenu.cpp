@@ -69,10 +69,8 @@ bool UStoreScenePurchaseMenu::CheckAffordable(UPrice* Price) {
     return false;
 }
 
-void UStoreScenePurchaseMenu::ShowPurchaseFailed() {
-    const UTalvornGameInstance& Game = *GetTalvornGameInstance();
-    GetPopupManager()->ShowOKPopup(Game.GetText("ErrorsAndWarnings", "StorePurchaseFailedTitle"),
-                                   Game.GetText("ErrorsAndWarnings", "StorePurchaseFailedDesc"));
+void UStoreScenePurchaseMenu::ShowPurchaseFailed(const FStorePurchaseData& Purchase) {
+    ::ShowPurchaseFailed(*GetPopupManager(), Purchase);
     GetMenuManager()->BroadcastVisibilityEvent(true);
 }
 

@@ -49,7 +49,7 @@ protected:
     void ListenToDragPad();
     /// Whether the player can pay, or else the popup that says so. A real-money price always can.
     bool CheckAffordable(UPrice* Price);
-    void ShowPurchaseFailed();
+    void ShowPurchaseFailed(const FStorePurchaseData& Purchase);
     /// Goes back once the menu is up, since a menu cannot leave while it is being built.
     void LeaveWithNothingToSell();
     /// Opens the reward menu for the chest, which stays in the scene for it.

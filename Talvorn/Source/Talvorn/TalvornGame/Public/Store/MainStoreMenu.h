@@ -79,7 +79,6 @@ private:
     void ClaimFreeChest(UItemData& Chest);
     void OnFreeChestClaimed(bool bSuccess, const FStorePurchaseData& Purchase);
     void OnRestockComplete(bool bSuccess, UPrice* NextPrice, int32 RestocksRemaining);
-    void ShowPurchaseFailed();
 
     FDelegateHandle StoreRefreshHandle;
 };

@@ -72,7 +72,9 @@ public:
 class UStoreSpecialOfferData : public UStoreItemData {
     DECLARE_CLASS(UStoreSpecialOfferData, UStoreItemData)
 public:
-    /// Enabled, in stock and strictly inside its window.
+    /// On sale now: enabled and strictly inside its window. The store's tab shows such an offer, sold out or not.
+    bool IsRunning(FDateTime Now) const;
+    /// Running and in stock, as the main menu's tile promotes it.
     bool IsOnOffer(FDateTime Now) const;
 
     FName LootTableName;

@@ -47,4 +47,6 @@ struct FStorePurchaseData {
     /// A card for each reward of the receipt.
     std::vector<TObjectPtr<UItemData>> Rewards;
     EItemPurchaseResult Result = EItemPurchaseResult::Success;
+    /// Why the back end refused the purchase, in its own words; empty when it gave none.
+    FString Reason;
 };

@@ -4,6 +4,7 @@
 #include "Combat/GameMode/CombatGameMode.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
+#include "UI/HUD/UMGHUD.h"
 #include "UI/Panels.h"
 
 REFLECT(UUMGHUDCheckbox) {
@@ -33,10 +34,14 @@ void UUMGHUDTutorialBase::Initialize() {
 
 void UUMGHUDTutorialBase::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
     Super::NativeTick(MyGeometry, InDeltaTime);
-    // Made transparent rather than collapsed, so that it keeps looking and comes back with the fight.
+    // Made transparent rather than collapsed, so that it keeps looking and comes back with the fight. A mini-game
+    // puts its marks where the checklist stands, and wants them seen.
     const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
     const UMenuManager* Menus = Game ? Game->GetMenuMgr() : nullptr;
-    if (Change(m_bCovered, Menus && Menus->GetMenuInFront())) SetOpacity(m_bCovered ? 0 : 1);
+    const ACombatGameMode* Fight = GetFight();
+    const auto* HUD = Fight ? Cast<UUMGHUD>(Fight->GetUMGHUD()) : nullptr;
+    const bool bMiniGame = HUD && HUD->CurrentMiniGame && HUD->CurrentMiniGame->IsActive;
+    if (Change(m_bCovered, (Menus && Menus->GetMenuInFront()) || bMiniGame)) SetOpacity(m_bCovered ? 0 : 1);
 }
 
 ECombatTutorialMode UUMGHUDTutorialBase::GetTutorialMode() const {

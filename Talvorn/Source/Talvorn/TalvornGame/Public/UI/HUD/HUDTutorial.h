@@ -49,7 +49,7 @@ public:
     /// Left and right of each checkbox.
     float DefaultCheckboxPadding = 5.0f;
 
-    /// Hidden under a menu or popup, such as the pause menu.
+    /// Hidden under a menu or popup, such as the pause menu, and while a mini-game runs over the fight.
     bool IsCovered() const { return m_bCovered; }
 
 protected:

@@ -60,8 +60,9 @@ void RouteFace(TTile* Tile, UButton* Face, void (TTile::*Handler)()) {
     Face->OnClicked.Add(Tile, Handler);
 }
 
+/// A button that is off, as a sold-out tile's price is, takes no press from the face either.
 void SimulateClickOf(UMenuButton* Button) {
-    if (Button) Button->SimulateClick();
+    if (Button && Button->GetIsEnabled()) Button->SimulateClick();
 }
 
 }  // namespace

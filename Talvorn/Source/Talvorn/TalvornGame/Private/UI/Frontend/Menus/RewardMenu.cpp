@@ -310,12 +310,7 @@ void URewardMenu::BeginRepurchase() {
 void URewardMenu::OnRepurchaseComplete(bool bSuccess, const FStorePurchaseData& Purchase) {
     HideLoadingScreen();
     SetInputEnabled(true, PurchasingGate);
-    if (!bSuccess) {
-        const UTalvornGameInstance& Game = *GetTalvornGameInstance();
-        GetPopupManager()->ShowOKPopup(Game.GetText("ErrorsAndWarnings", "StorePurchaseFailedTitle"),
-                                       Game.GetText("ErrorsAndWarnings", "StorePurchaseFailedDesc"));
-        return;
-    }
+    if (!bSuccess) return ShowPurchaseFailed(*GetPopupManager(), Purchase);
     URewardMenuCachedState& State = GetState();
     ClearRewardBox();
     State.ItemDataArr = Purchase.Rewards;

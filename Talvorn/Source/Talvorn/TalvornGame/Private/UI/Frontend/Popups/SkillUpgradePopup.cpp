@@ -47,7 +47,8 @@ void USkillUpgradePopup::ShowIcon() {
 /// A level that can be bought is described as the change to it; otherwise only the level as it is.
 void USkillUpgradePopup::ShowEffects() {
     const bool bCanUpgrade = mSkillData->bCanUpgrade;
-    mNextLevelBox->SetVisibility(bCanUpgrade ? EVisibility::SelfHitTestInvisible : EVisibility::Hidden);
+    // Without a next level the level now stands alone, in the middle.
+    mNextLevelBox->SetVisibility(bCanUpgrade ? EVisibility::SelfHitTestInvisible : EVisibility::Collapsed);
     if (bCanUpgrade) {
         mUpgradeBtn->SetPriceTagData(mSkillData->UpgradePrice);
         mUpgradeBtn->SetIsEnabled(true);

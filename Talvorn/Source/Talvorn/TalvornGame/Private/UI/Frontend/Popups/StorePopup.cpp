@@ -4,12 +4,20 @@
 #include "OnlineData/StoreMenuData.h"
 #include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
+#include "Store/StoreReplies.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Services/UIAssetManager.h"
+
+void ShowPurchaseFailed(UPopupManager& Popups, const FStorePurchaseData& Purchase) {
+    const UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
+    Popups.ShowOKPopup(Game.GetText("ErrorsAndWarnings", "StorePurchaseFailedTitle"),
+                       Purchase.Reason.empty() ? Game.GetText("ErrorsAndWarnings", "StorePurchaseFailedDesc")
+                                               : FText::FromString(Purchase.Reason));
+}
 
 namespace {
 

@@ -10,6 +10,11 @@ class UPrice;
 class UPriceTag;
 class UQuorlTextWidget;
 class UStorePopupData;
+struct FStorePurchaseData;
+
+/// Tells the player that a purchase failed: in the back end's words when it said why, and that nothing was charged
+/// otherwise.
+void ShowPurchaseFailed(UPopupManager& Popups, const FStorePurchaseData& Purchase);
 
 /// Asks the player to confirm a purchase. It sends nothing itself: its opener listens to OnPurchaseConfirmed.
 class UStorePopup : public UCommonPopup {
