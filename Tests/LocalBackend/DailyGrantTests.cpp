@@ -16,8 +16,16 @@ void PrintTo(const FZoneSwitching& Switching, std::ostream* Out) {
     *Out << Switching.Name;
 }
 
+/// Calls `Visit` with each count at the end of the path: every key but the last names a list of records.
+void VisitCounts(const FDocument& Records, std::span<const char* const> Path,
+                 const std::function<void(FDocument)>& Visit) {
+    if (Path.size() == 1) return Visit(Records[Path[0]]);
+    for (const FDocument& Record : Records[Path[0]].Children()) VisitCounts(Record, Path.subspan(1), Visit);
+}
+
 /// A player past the tutorials who has everything that pays once a day: a talent slot to reroll, a monthly card, a
-/// league to check into, and more coins and gems than three days can spend.
+/// league to check into, a challenge entered, a heroic campaign battle won, and more coins and gems than three days
+/// can spend.
 class DailyGrants : public FBackendPastTutorialsFixture, public testing::WithParamInterface<FZoneSwitching> {
 protected:
     DailyGrants() {
@@ -26,6 +34,33 @@ protected:
         EXPECT_TRUE(Player.Invoke("unlock_talent_slot", {{"characterID", "Amarael_A"}, {"slotIndex", 0}}).IsOk());
         EXPECT_EQ(Buy("MonthlyGems", "card"), 0);
         EXPECT_TRUE(Player.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+
+        const FJsonValue Challenge =
+            Player
+                .Invoke("get_online_game_data")["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Challenges"]
+                .AsArray()
+                .at(0);
+        EXPECT_TRUE(Player
+                        .Invoke("create_challenge_progression_data",
+                                {{"challengeID", Challenge["id"]},
+                                 {"challengeTemplateID", Challenge["server_data"]["challenge_template_unique_key"]}})
+                        .IsOk());
+
+        // Only a battle above the first difficulty, once won, is replayed so often a day.
+        Arrange([](FCall& Call) { SetEnergy(Call, 200); });
+        for (int32 Number = 1; Number <= 6; ++Number) WinCampaignBattle(Number, 0);
+        WinCampaignBattle(1, 1);
+    }
+
+    void WinCampaignBattle(int32 Number, int32 Difficulty) {
+        FJsonObject Battle{{"campaignName", "Campaign1"},
+                           {"battleName", Number == 1 ? FString("C1_B1") : fmt::format("Chapter1Battle{}", Number)},
+                           {"difficulty", Difficulty}};
+        const FTestReply Started = Player.Invoke("start_campaign_battle", Battle);
+        Battle.Set("timeStamp", Started["sslVersion"]);
+        Battle.Set("starRating", 3);
+        Battle.Set("matchSummary", FJsonObject{{"bPlayerWon", true}});
+        EXPECT_TRUE(Player.Invoke("complete_campaign_battle", Battle)["causedProgression"].AsBool()) << Number;
     }
 
     FJsonValue Collection() { return Player.FetchProfile()["collection"]; }
@@ -42,6 +77,18 @@ protected:
             {"cost", 0},        {"currency", ""}};
         const int64 Verdict = Player.Invoke("begin_item_purchase", Purchase)["CanPurchaseResult"].AsInteger(-1);
         return Verdict != 0 ? Verdict : Player.Invoke("complete_item_purchase", Purchase)["Result"].AsInteger(-1);
+    }
+    /// Whether the day's attempts of a mode come back: they are used up in every record of its document, as play uses
+    /// them, and the read that the game makes renews those of the player's day, if it has not yet.
+    bool RenewsAttempts(const char* Document, const char* Read, std::initializer_list<const char*> PathToCount) {
+        const auto EachCount = [&](const std::function<void(FDocument)>& Visit) {
+            Arrange([&](FCall& Call) { VisitCounts(Call.Document(Document), PathToCount, Visit); });
+        };
+        EachCount([](FDocument Count) { Count = 0; });
+        EXPECT_TRUE(Player.Invoke(Read).IsOk()) << Read;
+        bool bRenewed = false;
+        EachCount([&](const FDocument& Count) { bRenewed |= Count.Int() > 0; });
+        return bRenewed;
     }
     /// What a call cost in gems.
     int64 GemsSpentBy(const std::function<void()>& Call) {
@@ -87,6 +134,23 @@ TEST_P(DailyGrants, NoneIsPaidTwiceInAPlayersDayHoweverTheZoneHeadersMove) {
          [this] {
              Arrange([](FCall& Call) { SetEnergy(Call, 0); });
              return GemsSpentBy([&] { Player.Invoke("refill_account_energy"); }) == 25;
+         }},
+        {"the attempts at the day's resource mission",
+         [this] {
+             return RenewsAttempts("resource_missions", "get_resource_missions_progression_data",
+                                   {"resourceMissionProgressionDatas", "numRetries"});
+         }},
+        {"a challenge's completions",
+         [this] {
+             return RenewsAttempts(
+                 "challenges", "get_active_challenge_progression_datas",
+                 {"challengeProgressionDatas", "perDifficultyProgressionDatas", "completionsAvailable"});
+         }},
+        {"a heroic campaign battle's replays",
+         [this] {
+             return RenewsAttempts("campaign", "get_campaignmode_progression_data",
+                                   {"campaignProgressionDatas", "perDifficultyProgressionDatas",
+                                    "repeatableBattleProgressionDatas", "retriesAvailable"});
          }},
     };
     std::vector<std::vector<FDateTime>> Paid(std::size(Grants));
