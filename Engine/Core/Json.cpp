@@ -5,13 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "Core/KeyedHash.h"
 #include "Core/Strings.h"
 
 namespace {
-
-size_t HashKey(std::string_view Key) {
-    return std::hash<std::string_view>()(Key);
-}
 
 /// The alternative that a variant holds, or an empty one.
 template <class T, class Variant>
@@ -91,7 +88,7 @@ void FJsonObject::Reindex() {
 
 void FJsonObject::PutInIndex(uint32 Place) {
     const size_t Mask = m_Places.size() - 1;
-    size_t Slot = HashKey(m_Members[Place].first) & Mask;
+    size_t Slot = KeyedHash(m_Members[Place].first) & Mask;
     while (m_Places[Slot] != 0) Slot = (Slot + 1) & Mask;
     m_Places[Slot] = Place + 1;
 }
@@ -103,7 +100,7 @@ const FJsonValue* FJsonObject::Find(std::string_view Key) const {
     }
     // Had `Append` been given a key that was there already, the first would still come first, as a search finds it.
     const size_t Mask = m_Places.size() - 1;
-    for (size_t Slot = HashKey(Key) & Mask; m_Places[Slot] != 0; Slot = (Slot + 1) & Mask) {
+    for (size_t Slot = KeyedHash(Key) & Mask; m_Places[Slot] != 0; Slot = (Slot + 1) & Mask) {
         const FMember& Member = m_Members[m_Places[Slot] - 1];
         if (Member.first == Key) return &Member.second;
     }

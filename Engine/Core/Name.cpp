@@ -4,20 +4,13 @@
 #include <unordered_set>
 
 #include "Core/Immortal.h"
+#include "Core/KeyedHash.h"
 #include "Core/Strings.h"
-
-namespace {
-
-struct FTextHash : std::hash<std::string_view> {
-    using is_transparent = void;
-};
-
-}  // namespace
 
 FName::FName(std::string_view Text) {
     struct FTable {
-        std::unordered_map<FString, FSpelling, FTextHash, std::equal_to<>> Spellings;
-        std::unordered_set<FString> LowerCases;
+        std::unordered_map<FString, FSpelling, FKeyedHash, std::equal_to<>> Spellings;
+        std::unordered_set<FString, FKeyedHash, std::equal_to<>> LowerCases;
     };
     static TImmortal<FTable> Table;
 

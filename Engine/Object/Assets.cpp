@@ -6,6 +6,7 @@
 
 #include "Core/Files.h"
 #include "Core/Immortal.h"
+#include "Core/KeyedHash.h"
 #include "Core/Paths.h"
 #include "Core/Strings.h"
 #include "Object/Object.h"
@@ -34,7 +35,8 @@ struct FAsset {
 
 struct FContent {
     std::map<FString, fs::path> Mounts;
-    std::unordered_map<FString, FAsset> Assets;
+    /// Keyed by any path asked for, which a reply may have named.
+    std::unordered_map<FString, FAsset, FKeyedHash, std::equal_to<>> Assets;
     /// The assets being read or made now, innermost last.
     std::vector<FString> Reading;
 };

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Core/KeyedHash.h"
+
 namespace {
 
 /// Text is measured at this size and scaled, so that its width does not depend on the window.
@@ -178,7 +180,7 @@ struct FFonts::FFace {
     FFontPtr Drawing;
     /// Like the widths, in ems.
     float CapHeight = 0;
-    std::unordered_map<FString, float> Widths;
+    std::unordered_map<FString, float, FKeyedHash, std::equal_to<>> Widths;
     std::pair<int, int> DrawingSizeAndOutline;
 };
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "Core/Immortal.h"
+#include "Core/KeyedHash.h"
 #include "Core/Strings.h"
 #include "Object/Assets.h"
 #include "Object/Object.h"
@@ -108,14 +109,10 @@ struct FMember {
     bool bEvent = false;
 };
 
-struct FTextHash : std::hash<std::string_view> {
-    using is_transparent = void;
-};
-
 /// Scripts read members by name many times a frame, so what each name means in each class is found once. Classes
 /// never change once made, nor go away.
 const FMember& LookUpMember(const UClass& Class, std::string_view Name) {
-    using FClassMembers = std::unordered_map<FString, FMember, FTextHash, std::equal_to<>>;
+    using FClassMembers = std::unordered_map<FString, FMember, FKeyedHash, std::equal_to<>>;
     static TImmortal<std::unordered_map<const UClass*, FClassMembers>> Classes;
 
     FClassMembers& Members = (*Classes)[&Class];

@@ -4,6 +4,7 @@
 #include "Frame/FrontDoor.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/ClientFixture.h"
+#include "Support/Common/CollidingKeys.h"
 #include "apiframework/Encoder.h"
 #include "orvex/BinaryValueCodec.h"
 #include "orvex/models/Account.h"
@@ -554,21 +555,44 @@ TEST_F(FBackendFixture, AnAvatarIsTheBasicHeadOfAnOwnedCharacter) {
 
 TEST_F(FBackendFixture, AProfileOfManyMembersIsAnsweredWithManyChosenFieldsInTimeThatGrowsWithItsSizeAlone) {
     // Each chosen field was looked for among all the members, and put among those chosen before: one such request
-    // held every other player for many seconds.
-    constexpr int32 Members = 60'000;
-    FString Body = R"({"data":{)", Fields = "[";
-    for (int32 Index = 0; Index < Members; ++Index) {
-        Body += fmt::format(R"({}"k{:06}":{})", Index ? "," : "", Index, Index);
-        Fields += fmt::format(R"({}"data.k{:06}")", Index ? "," : "", Members - 1 - Index);
+    // held every other player for many seconds. So did keys that all share the hash which members were once placed
+    // by, and every later read of a profile that held them: as many of those as the largest body takes, with fields
+    // for the last of them.
+    struct FCase {
+        const char* Name;
+        std::vector<FString> Keys;
+        size_t Fields;
+    };
+    std::vector<FString> Ordinary;
+    for (int32 Index = 0; Index < 60'000; ++Index) Ordinary.push_back(fmt::format("k{:06}", Index));
+    const FCase Cases[] = {{"ordinary keys", std::move(Ordinary), 60'000},
+                           {"chosen keys", KeysOfOneStandardHash(160'000), 40'000}};
+    for (const auto& [Name, Keys, FieldCount] : Cases) {
+        SCOPED_TRACE(Name);
+        // The last key is asked for again at the end, and answered once.
+        FString Body = R"({"data":{)", Fields = "[";
+        for (size_t Index = 0; Index < Keys.size(); ++Index)
+            Body += fmt::format(R"({}"{}":{})", Index ? "," : "", Keys[Index], Index % 1000);
+        for (size_t Index = 0; Index < FieldCount; ++Index)
+            Fields += fmt::format(R"({}"data.{}")", Index ? "," : "", Keys[Keys.size() - 1 - Index]);
+        Body += R"(},"fields":)" + Fields + R"(,"data.)" + Keys.back() + R"("]})";
+        ASSERT_LE(Body.size(), FFrontDoor::MaxBodyBytes);
+        auto Start = std::chrono::steady_clock::now();
+        const FTestReply Reply =
+            Player.SendBytes("put", "/profiles/" + Player.GetAccountId(), Body, "application/json");
+        EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
+        ASSERT_TRUE(Reply.IsOk());
+        const FJsonObject& Chosen = Reply.Body.AsObject();
+        ASSERT_EQ(Chosen.Num(), FieldCount + 1);
+        EXPECT_EQ(Chosen.begin()[1].first, "data." + Keys.back());
+        const size_t FirstChosen = Keys.size() - FieldCount;
+        EXPECT_EQ(Chosen["data." + Keys[FirstChosen]], FJsonValue(int64(FirstChosen % 1000)));
+        const size_t Among = Keys.size() - 12'345;
+        EXPECT_EQ(Chosen["data." + Keys[Among]], FJsonValue(int64(Among % 1000)));
+
+        Start = std::chrono::steady_clock::now();
+        const FTestReply Stored = Player.Send("get", "/profiles/" + Player.GetAccountId());
+        EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
+        EXPECT_EQ(Stored["data"][Keys[12'345]], FJsonValue(345));
     }
-    Body += R"(},"fields":)" + Fields + R"(,"data.k000000"]})";
-    const auto Start = std::chrono::steady_clock::now();
-    const FTestReply Reply = Player.SendBytes("put", "/profiles/" + Player.GetAccountId(), Body, "application/json");
-    EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
-    ASSERT_TRUE(Reply.IsOk());
-    const FJsonObject& Chosen = Reply.Body.AsObject();
-    ASSERT_EQ(Chosen.Num(), size_t(Members + 1));
-    EXPECT_EQ(Chosen.begin()[1].first, fmt::format("data.k{:06}", Members - 1));
-    EXPECT_EQ(Chosen["data.k000000"], FJsonValue(0));
-    EXPECT_EQ(Chosen["data.k012345"], FJsonValue(12'345));
 }

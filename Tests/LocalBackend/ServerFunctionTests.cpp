@@ -20,6 +20,7 @@
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/Mutator.h"
 #include "Support/Client/Values.h"
+#include "Support/Common/CollidingKeys.h"
 #include "Support/Engine/LogCapture.h"
 
 SERVER_FUNCTION(test_earn) {
@@ -237,24 +238,32 @@ TEST_F(ServerFunctionTest, HalfSentRequestsHoldUpNobodyElse) {
 }
 
 TEST_F(ServerFunctionTest, BodiesOfOneObjectOfManyMembersHoldUpNobodyElse) {
-    // Read in time that grows with the square of its members, one of these held a worker for seconds. No sign-in is
-    // needed to have it read.
-    FString Body = R"({"UUID":"device-wide")";
-    for (int32 Index = 0; Index < 60'000; ++Index) Body += fmt::format(R"(,"k{:06}":0)", Index);
-    Body += "}";
-    const FString Request = fmt::format(
-        "POST /auth HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
-        ApiKeyHeader, TestApiKey, Body.size(), Body);
-    // As many at once as the back end takes from a peer, from two addresses: as many as it has workers.
-    std::vector<FRawPeer> Wide;
-    for (const char* From : {"127.0.0.12", "127.0.0.13"}) {
-        for (size_t Index = 0; Index < FFrontDoor::MaxConnectionsPerPeer; ++Index)
-            Wide.emplace_back(Backend.GetPort(), From).Send(Request);
+    // Read in time that grows with the square of its members, one of these held a worker for seconds; and so did one
+    // of keys that all share the hash which its members were once placed by. No sign-in is needed to have it read.
+    std::vector<FString> Ordinary;
+    for (int32 Index = 0; Index < 60'000; ++Index) Ordinary.push_back(fmt::format("k{:06}", Index));
+    const std::pair<const char*, std::vector<FString>> Cases[] = {{"ordinary keys", std::move(Ordinary)},
+                                                                  {"chosen keys", KeysOfOneStandardHash(100'000)}};
+    for (const auto& [Name, Keys] : Cases) {
+        SCOPED_TRACE(Name);
+        FString Body = R"({"UUID":"device-wide")";
+        for (const FString& Key : Keys) Body += fmt::format(R"(,"{}":0)", Key);
+        Body += "}";
+        const FString Request = fmt::format(
+            "POST /auth HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: application/json\r\nContent-Length: "
+            "{}\r\n\r\n{}",
+            ApiKeyHeader, TestApiKey, Body.size(), Body);
+        // As many at once as the back end takes from a peer, from two addresses: as many as it has workers.
+        std::vector<FRawPeer> Wide;
+        for (const char* From : {"127.0.0.12", "127.0.0.13"}) {
+            for (size_t Index = 0; Index < FFrontDoor::MaxConnectionsPerPeer; ++Index)
+                Wide.emplace_back(Backend.GetPort(), From).Send(Request);
+        }
+        const auto Start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(Earn(1).IsOk());
+        EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
+        for (const FRawPeer& Peer : Wide) EXPECT_THAT(Peer.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
     }
-    const auto Start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(Earn(1).IsOk());
-    EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
-    for (const FRawPeer& Peer : Wide) EXPECT_THAT(Peer.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
 }
 
 TEST_F(ServerFunctionTest, APeerHoldsOnlySoManyConnectionsAndEachOnlyUntilItsDeadline) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Backend/Refusal.h"
+#include "Core/KeyedHash.h"
 #include "Core/Strings.h"
 #include "Resources/Profanity.h"
 
@@ -112,6 +113,13 @@ icu::UnicodeString FoldPiece(const icu::UnicodeString& Piece, EFolding Folding) 
     return Kept(Folded, [](UChar32 C) { return !IsOverlay(C); });
 }
 
+/// The player chooses the characters, so they are placed by a hash that the player cannot aim at.
+struct FCharacterHash {
+    size_t operator()(UChar32 Character) const {
+        return KeyedHash(std::string_view(reinterpret_cast<const char*>(&Character), sizeof Character));
+    }
+};
+
 /// Most pieces are one character, and a player's text uses few: those are folded once on each thread.
 const FString& FoldedCharacter(UChar32 Character, EFolding Folding) {
     constexpr UChar32 AsciiEnd = 0x80;
@@ -126,8 +134,9 @@ const FString& FoldedCharacter(UChar32 Character, EFolding Folding) {
     if (Character < AsciiEnd) return AsciiFolds[size_t(Folding)][size_t(Character)];
 
     constexpr size_t MaxRemembered = 16384;
-    thread_local std::unordered_map<UChar32, FString> Remembered[2];
-    std::unordered_map<UChar32, FString>& Folds = Remembered[size_t(Folding)];
+    using FFolds = std::unordered_map<UChar32, FString, FCharacterHash>;
+    thread_local FFolds Remembered[2];
+    FFolds& Folds = Remembered[size_t(Folding)];
     if (const auto Found = Folds.find(Character); Found != Folds.end()) return Found->second;
     if (Folds.size() == MaxRemembered) Folds.clear();
     FString& Fold = Folds[Character];
