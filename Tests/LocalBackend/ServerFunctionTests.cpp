@@ -206,6 +206,52 @@ struct FRawPeer {
 
 constexpr std::string_view HalfSent = "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Len";
 
+TEST_F(ServerFunctionTest, WhatAGameHoldsIsJudgedBeforeAnyWorkAndLookedUpNotSearched) {
+    const FLogCapture Quiet;
+    const auto Sync = [&](const FJsonValue& Held) {
+        return Player.Invoke("get_online_game_data", {{"m_OnlineDataContainer", Held}});
+    };
+    const FJsonValue Gear = Sync(FJsonObject())["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Gear"];
+    ASSERT_GT(Gear.AsArray().size(), 100u);
+    const FJsonValue& Kept = Gear.AsArray()[0];
+
+    // Many of the wrong shape, in every place a held record can be, are refused before any is compared.
+    const FJsonArray Zeros(200'000, FJsonValue(0));
+    const struct {
+        const char* What;
+        FJsonValue Held;
+        const char* Named;
+    } Wrong[] = {
+        {"a list for the whole", Zeros, "\"m_OnlineDataContainer\" must be a map."},
+        {"numbers for records", FJsonObject{{"m_Gear", Zeros}}, "\"m_OnlineDataContainer.m_Gear[0]\" must be a map."},
+        {"a number for an id", FJsonObject{{"m_Gear", FJsonArray{FJsonObject{{"id", 7}}}}}, "m_Gear[0].id"},
+        {"a record of no date", FJsonObject{{"m_GlobalGameData", FJsonObject{{"updated_at", "soon"}}}},
+         "m_GlobalGameData.updated_at"},
+    };
+    for (const auto& Case : Wrong) {
+        const FTestReply Reply = Sync(Case.Held);
+        EXPECT_EQ(Reply.Status, 400) << Case.What;
+        EXPECT_EQ(Reply.GetError(), EServerError::InvalidData) << Case.What;
+        EXPECT_THAT(Reply["msg"].AsString(), testing::HasSubstr(Case.Named)) << Case.What;
+    }
+
+    // A held list as large as a body takes, of one current record and many of no version, is answered in time that
+    // does not grow with the product of the two: each of the sample data's records was compared with each held.
+    FJsonArray Held{
+        FJsonObject{{"id", Kept["id"]}, {"unique_key", Kept["unique_key"]}, {"updated_at", Kept["updated_at"]}}};
+    const FJsonValue Unversioned = FJsonObject{{"unique_key", Kept["unique_key"]}};
+    while (WriteJson(Held).size() < (7 << 20)) Held.insert(Held.end(), 10'000, Unversioned);
+    const auto Start = std::chrono::steady_clock::now();
+    const FTestReply Reply = Sync(FJsonObject{{"m_Gear", Held}});
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
+    ASSERT_TRUE(Reply.IsOk()) << WriteJson(Reply.Body).substr(0, 200);
+    const FJsonValue& Diff = Reply["m_OnlineDataContainerDiff"];
+    const FJsonArray& Sent = Diff["m_NewOnlineDataContainer"]["m_Gear"].AsArray();
+    EXPECT_EQ(Sent.size(), Gear.AsArray().size() - 1) << "all but the one held as it stands";
+    EXPECT_TRUE(std::ranges::none_of(Sent, [&](const FJsonValue& Record) { return Record["id"] == Kept["id"]; }));
+    EXPECT_TRUE(Diff["m_DeletedOnlineDataContainer"]["m_Gear"].AsArray().empty());
+}
+
 TEST_F(ServerFunctionTest, ListensOnLoopbackOnly) {
     ifaddrs* First = nullptr;
     ASSERT_EQ(::getifaddrs(&First), 0);
