@@ -206,6 +206,39 @@ struct FRawPeer {
 
 constexpr std::string_view HalfSent = "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Len";
 
+TEST_F(ServerFunctionTest, LargeBodiesAreReadOnlyAsFarAsTheirRoomGoesAndTheRestAreToldTheBackEndIsBusy) {
+    const FLogCapture Quiet;
+    const auto Large = [](std::string_view Device) {
+        const FString Body = fmt::format(R"({{"UUID":"{}","pad":"{}"}})", Device, FString(5 << 20, 'x'));
+        return fmt::format(
+            "POST /auth HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: application/json\r\n"
+            "Content-Length: {}\r\n\r\n{}",
+            ApiKeyHeader, TestApiKey, Body.size(), Body);
+    };
+    static_assert(2 * (5 << 20) > FFrontDoor::BodyRoom && (5 << 20) > FFrontDoor::WaitingBodyBytes);
+    // The first is held inside, with its room taken.
+    const int32 SignedIn = Backend.CountRequests("/auth");
+    Backend.InjectFault({.Path = "/auth", .Kind = EFault::Stall});
+    const FRawPeer First(Backend.GetPort(), "127.0.0.14");
+    First.Send(Large("device-large-1"));
+    PumpUntil([&] { return Backend.CountRequests("/auth") == SignedIn + 1; }, [] {});
+
+    const FRawPeer Second(Backend.GetPort(), "127.0.0.15");
+    Second.Send(Large("device-large-2"));
+    const FString Busy = Second.Receive();
+    EXPECT_THAT(Busy, testing::StartsWith("HTTP/1.1 503 "));
+    EXPECT_THAT(Busy, testing::HasSubstr("busy"));
+    EXPECT_EQ(Backend.CountRequests("/auth"), SignedIn + 1) << "the second was not read";
+    EXPECT_TRUE(Earn(1).IsOk()) << "small bodies take no room";
+
+    Backend.ClearFaults();
+    EXPECT_THAT(First.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
+    // Once the first has gone, its room is there again.
+    const FRawPeer Again(Backend.GetPort(), "127.0.0.15");
+    Again.Send(Large("device-large-2"));
+    EXPECT_THAT(Again.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
+}
+
 TEST_F(ServerFunctionTest, WhatAGameHoldsIsJudgedBeforeAnyWorkAndLookedUpNotSearched) {
     const FLogCapture Quiet;
     const auto Sync = [&](const FJsonValue& Held) {
