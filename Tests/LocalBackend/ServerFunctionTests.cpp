@@ -206,6 +206,59 @@ struct FRawPeer {
 
 constexpr std::string_view HalfSent = "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Len";
 
+TEST_F(ServerFunctionTest, BothFormsReadTheSameBodiesAndSayWhyTheyRefuseOne) {
+    const FLogCapture Quiet;
+    const auto Repeat = [](std::string_view Text, int32 Count) {
+        FString Repeated;
+        for (int32 Index = 0; Index < Count; ++Index) Repeated += Text;
+        return Repeated;
+    };
+    // Objects and lists inside one another, the body's own map among them, around a null.
+    const auto JsonNested = [&](int32 Count) {
+        return R"({"amount":1,"x":)" + Repeat("[", Count - 1) + "null" + Repeat("]", Count - 1) + "}";
+    };
+    const auto CompactNested = [&](int32 Count) {
+        return FromHex("60 02 30 06") + "amount" + FromHex("11 01 30 01") + "x" + Repeat(FromHex("50 01"), Count - 1) +
+               FromHex("01");
+    };
+    const auto CompactNumber = [](std::string_view Hex) {
+        return FromHex("60 02 30 06") + "amount" + FromHex("11 01 30 01") + "x" + FromHex(Hex);
+    };
+    constexpr std::string_view Json = "application/json";
+    const struct {
+        const char* What;
+        FString Body;
+        std::string_view Type;
+        /// Empty when the body is served.
+        FString Refusal;
+        FJsonValue Kept = {};
+    } Cases[] = {
+        {"JSON, a number past a double", R"({"amount":1,"x":1e999})", Json, NumberTooLargeInBody},
+        {"compact, an infinite double", CompactNumber("21 7F F0 00 00 00 00 00 00"), {}, NumberTooLargeInBody},
+        {"JSON, as deep as a body may be", JsonNested(MaxRequestDepth), Json, ""},
+        {"compact, as deep as a body may be", CompactNested(MaxRequestDepth), {}, ""},
+        {"JSON, one deeper", JsonNested(MaxRequestDepth + 1), Json, TooDeepBody},
+        {"compact, one deeper", CompactNested(MaxRequestDepth + 1), {}, TooDeepBody},
+        {"compact, the largest signed number", CompactNumber("17 7F FF FF FF FF FF FF FF"), {}, "", INT64_MAX},
+        {"compact, 2^63", CompactNumber("17 80 00 00 00 00 00 00 00"), {}, "The body is not a well-formed map."},
+        {"compact, 2^64 - 1", CompactNumber("17 FF FF FF FF FF FF FF FF"), {}, "The body is not a well-formed map."},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        const FTestReply Reply = Player.SendBytes("put", "/ssc/invoke/test_earn", Case.Body, Case.Type);
+        if (Case.Refusal.empty()) {
+            EXPECT_EQ(Reply.Status, 200);
+            if (!Case.Kept.IsNull()) {
+                EXPECT_EQ(Backend.GetLastArguments("test_earn")["x"], Case.Kept);
+            }
+            continue;
+        }
+        EXPECT_EQ(Reply.Status, 400);
+        EXPECT_EQ(Reply.GetError(), EServerError::InvalidData);
+        EXPECT_EQ(Reply["msg"].AsString(), Case.Refusal);
+    }
+}
+
 TEST_F(ServerFunctionTest, LargeBodiesAreReadOnlyAsFarAsTheirRoomGoesAndTheRestAreToldTheBackEndIsBusy) {
     const FLogCapture Quiet;
     const auto Large = [](std::string_view Device) {
