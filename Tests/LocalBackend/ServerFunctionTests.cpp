@@ -213,13 +213,13 @@ TEST_F(ServerFunctionTest, BothFormsReadTheSameBodiesAndSayWhyTheyRefuseOne) {
         for (int32 Index = 0; Index < Count; ++Index) Repeated += Text;
         return Repeated;
     };
-    // Objects and lists inside one another, the body's own map among them, around a null.
+    // Containers inside one another, the body's own map among them, the innermost empty.
     const auto JsonNested = [&](int32 Count) {
-        return R"({"amount":1,"x":)" + Repeat("[", Count - 1) + "null" + Repeat("]", Count - 1) + "}";
+        return R"({"amount":1,"x":)" + Repeat("[", Count - 1) + Repeat("]", Count - 1) + "}";
     };
     const auto CompactNested = [&](int32 Count) {
-        return FromHex("60 02 30 06") + "amount" + FromHex("11 01 30 01") + "x" + Repeat(FromHex("50 01"), Count - 1) +
-               FromHex("01");
+        return FromHex("60 02 30 06") + "amount" + FromHex("11 01 30 01") + "x" + Repeat(FromHex("50 01"), Count - 2) +
+               FromHex("50 00");
     };
     const auto CompactNumber = [](std::string_view Hex) {
         return FromHex("60 02 30 06") + "amount" + FromHex("11 01 30 01") + "x" + FromHex(Hex);
