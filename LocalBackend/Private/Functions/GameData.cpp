@@ -52,6 +52,7 @@ void CheckHeld(FJsonValue& Arguments) {
     if (!Held.IsGiven()) return;
     for (const auto& [Kind, Records] : Held.Object()) {
         const FArgument Entry(Records, "m_OnlineDataContainer." + Kind);
+        if (!Entry.IsGiven()) continue;
         if (!Records.IsArray()) {
             CheckHeldRecord(Entry);
             continue;
