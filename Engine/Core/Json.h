@@ -140,8 +140,13 @@ private:
 /// Deeper trees are refused, so that no text can overflow the stack.
 inline constexpr int32 MaxJsonDepth = 128;
 
-/// Nothing for a malformed text, or one with more than `MaxDepth` objects and arrays inside one another; `OutError`
-/// then reads "Source:line: what is wrong". Each text is kept whole, NUL characters too.
+/// Why a text was not read.
+enum class EJsonFault { None, Malformed, TooDeep, NumberTooLarge };
+
+/// Nothing for a malformed text, one with more than `MaxDepth` objects and arrays inside one another, or one with a
+/// number beyond a double's range; `OutError` then reads "Source:line: what is wrong", and `OutFault` says which.
+/// Each text is kept whole, NUL characters too.
 std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError = nullptr,
-                                    std::string_view Source = "json", int32 MaxDepth = MaxJsonDepth);
+                                    std::string_view Source = "json", int32 MaxDepth = MaxJsonDepth,
+                                    EJsonFault* OutFault = nullptr);
 FString WriteJson(const FJsonValue& Value);

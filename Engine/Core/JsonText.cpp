@@ -33,7 +33,9 @@ public:
         // Too small is as near to zero as a double goes; too large is refused, as the reader refuses it.
         if (Error == std::errc::result_out_of_range) {
             const double Near = std::strtod(FString(Text, Length).c_str(), nullptr);
-            return std::isfinite(Near) && Add(Near);
+            if (std::isfinite(Near)) return Add(Near);
+            Fault = EJsonFault::NumberTooLarge;
+            return false;
         }
         return Error == std::errc() && Stop == End && Add(Number);
     }
@@ -49,6 +51,8 @@ public:
     bool EndArray(rapidjson::SizeType) { return Close(); }
 
     FJsonValue Root;
+    /// Why the builder stopped the reader, when it did.
+    EJsonFault Fault = EJsonFault::Malformed;
 
 private:
     /// An object's members are kept as they come, and made an object at its end, at once: looking for a repeated key
@@ -72,7 +76,9 @@ private:
 
     bool Open(bool bIsObject) {
         m_Open.push_back({.bIsObject = bIsObject});
-        return std::ssize(m_Open) <= m_MaxDepth;
+        if (std::ssize(m_Open) <= m_MaxDepth) return true;
+        Fault = EJsonFault::TooDeep;
+        return false;
     }
 
     bool Close() {
@@ -113,7 +119,8 @@ void Write(const FJsonValue& Value, rapidjson::Writer<rapidjson::StringBuffer>& 
 
 }  // namespace
 
-std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError, std::string_view Source, int32 MaxDepth) {
+std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError, std::string_view Source, int32 MaxDepth,
+                                    EJsonFault* OutFault) {
     FTreeBuilder Builder(MaxDepth);
     rapidjson::MemoryStream Stream(Text.data(), Text.size());
     // Numbers as their text, which RawNumber reads exactly.
@@ -121,12 +128,22 @@ std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError, st
     // The reader takes a NUL byte for the end of the text, so what follows one is refused here.
     if (!Result.IsError() && Stream.Tell() != Text.size())
         Result.Set(rapidjson::kParseErrorDocumentRootNotSingular, Stream.Tell());
-    if (!Result.IsError()) return std::move(Builder.Root);
+    if (!Result.IsError()) {
+        if (OutFault) *OutFault = EJsonFault::None;
+        return std::move(Builder.Root);
+    }
 
+    // The builder stops the reader only for a reason of its own; the reader itself turns down an exponent too large.
+    const EJsonFault Fault = Result.Code() == rapidjson::kParseErrorTermination    ? Builder.Fault
+                             : Result.Code() == rapidjson::kParseErrorNumberTooBig ? EJsonFault::NumberTooLarge
+                                                                                   : EJsonFault::Malformed;
+    if (OutFault) *OutFault = Fault;
     if (OutError) {
-        const bool bTooDeep = Result.Code() == rapidjson::kParseErrorTermination;
-        *OutError = fmt::format("{}:{}: {}", Source, 1 + std::ranges::count(Text.substr(0, Result.Offset()), '\n'),
-                                bTooDeep ? "Nested too deeply." : rapidjson::GetParseError_En(Result.Code()));
+        const char* const Why = Fault == EJsonFault::TooDeep          ? "Nested too deeply."
+                                : Fault == EJsonFault::NumberTooLarge ? "A number beyond a double's range."
+                                                                      : rapidjson::GetParseError_En(Result.Code());
+        *OutError =
+            fmt::format("{}:{}: {}", Source, 1 + std::ranges::count(Text.substr(0, Result.Offset()), '\n'), Why);
     }
     return std::nullopt;
 }

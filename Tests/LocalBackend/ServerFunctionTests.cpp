@@ -207,6 +207,138 @@ struct FRawPeer {
 
 constexpr std::string_view HalfSent = "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Len";
 
+TEST_F(ServerFunctionTest, BothFormsReadTheSameBodiesAndSayWhyTheyRefuseOne) {
+    const FLogCapture Quiet;
+    const auto Repeat = [](std::string_view Text, int32 Count) {
+        FString Repeated;
+        for (int32 Index = 0; Index < Count; ++Index) Repeated += Text;
+        return Repeated;
+    };
+    // Containers inside one another, the body's own map among them, the innermost empty.
+    const auto JsonNested = [&](int32 Count) {
+        return R"({"amount":1,"x":)" + Repeat("[", Count - 1) + Repeat("]", Count - 1) + "}";
+    };
+    const auto CompactNested = [&](int32 Count) {
+        return FromHex("60 02 30 06") + "amount" + FromHex("11 01 30 01") + "x" + Repeat(FromHex("50 01"), Count - 2) +
+               FromHex("50 00");
+    };
+    const auto CompactNumber = [](std::string_view Hex) {
+        return FromHex("60 02 30 06") + "amount" + FromHex("11 01 30 01") + "x" + FromHex(Hex);
+    };
+    constexpr std::string_view Json = "application/json";
+    const struct {
+        const char* What;
+        FString Body;
+        std::string_view Type;
+        /// Empty when the body is served.
+        FString Refusal;
+        FJsonValue Kept = {};
+    } Cases[] = {
+        {"JSON, a number past a double", R"({"amount":1,"x":1e999})", Json, NumberTooLargeInBody},
+        {"compact, an infinite double", CompactNumber("21 7F F0 00 00 00 00 00 00"), {}, NumberTooLargeInBody},
+        {"JSON, as deep as a body may be", JsonNested(MaxRequestDepth), Json, ""},
+        {"compact, as deep as a body may be", CompactNested(MaxRequestDepth), {}, ""},
+        {"JSON, one deeper", JsonNested(MaxRequestDepth + 1), Json, TooDeepBody},
+        {"compact, one deeper", CompactNested(MaxRequestDepth + 1), {}, TooDeepBody},
+        {"compact, the largest signed number", CompactNumber("17 7F FF FF FF FF FF FF FF"), {}, "", INT64_MAX},
+        {"compact, 2^63", CompactNumber("17 80 00 00 00 00 00 00 00"), {}, "The body is not a well-formed map."},
+        {"compact, 2^64 - 1", CompactNumber("17 FF FF FF FF FF FF FF FF"), {}, "The body is not a well-formed map."},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        const FTestReply Reply = Player.SendBytes("put", "/ssc/invoke/test_earn", Case.Body, Case.Type);
+        if (Case.Refusal.empty()) {
+            EXPECT_EQ(Reply.Status, 200);
+            if (!Case.Kept.IsNull()) {
+                EXPECT_EQ(Backend.GetLastArguments("test_earn")["x"], Case.Kept);
+            }
+            continue;
+        }
+        EXPECT_EQ(Reply.Status, 400);
+        EXPECT_EQ(Reply.GetError(), EServerError::InvalidData);
+        EXPECT_EQ(Reply["msg"].AsString(), Case.Refusal);
+    }
+}
+
+TEST_F(ServerFunctionTest, LargeBodiesAreReadOnlyAsFarAsTheirRoomGoesAndTheRestAreToldTheBackEndIsBusy) {
+    const FLogCapture Quiet;
+    const auto Large = [](std::string_view Device) {
+        const FString Body = fmt::format(R"({{"UUID":"{}","pad":"{}"}})", Device, FString(5 << 20, 'x'));
+        return fmt::format(
+            "POST /auth HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: application/json\r\n"
+            "Content-Length: {}\r\n\r\n{}",
+            ApiKeyHeader, TestApiKey, Body.size(), Body);
+    };
+    static_assert(2 * (5 << 20) > FFrontDoor::BodyRoom && (5 << 20) > FFrontDoor::WaitingBodyBytes);
+    // The first is held inside, with its room taken.
+    const int32 SignedIn = Backend.CountRequests("/auth");
+    Backend.InjectFault({.Path = "/auth", .Kind = EFault::Stall});
+    const FRawPeer First(Backend.GetPort(), "127.0.0.14");
+    First.Send(Large("device-large-1"));
+    PumpUntil([&] { return Backend.CountRequests("/auth") == SignedIn + 1; }, [] {});
+
+    const FRawPeer Second(Backend.GetPort(), "127.0.0.15");
+    Second.Send(Large("device-large-2"));
+    const FString Busy = Second.Receive();
+    EXPECT_THAT(Busy, testing::StartsWith("HTTP/1.1 503 "));
+    EXPECT_THAT(Busy, testing::HasSubstr("busy"));
+    EXPECT_EQ(Backend.CountRequests("/auth"), SignedIn + 1) << "the second was not read";
+    EXPECT_TRUE(Earn(1).IsOk()) << "small bodies take no room";
+
+    Backend.ClearFaults();
+    EXPECT_THAT(First.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
+    // Once the first has gone, its room is there again.
+    const FRawPeer Again(Backend.GetPort(), "127.0.0.15");
+    Again.Send(Large("device-large-2"));
+    EXPECT_THAT(Again.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
+}
+
+TEST_F(ServerFunctionTest, WhatAGameHoldsIsJudgedBeforeAnyWorkAndLookedUpNotSearched) {
+    const FLogCapture Quiet;
+    const auto Sync = [&](const FJsonValue& Held) {
+        return Player.Invoke("get_online_game_data", {{"m_OnlineDataContainer", Held}});
+    };
+    const FJsonValue Gear = Sync(FJsonObject())["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Gear"];
+    ASSERT_GT(Gear.AsArray().size(), 100u);
+    const FJsonValue& Kept = Gear.AsArray()[0];
+
+    // Many of the wrong shape, in every place a held record can be, are refused before any is compared.
+    const FJsonArray Zeros(200'000, FJsonValue(0));
+    const struct {
+        const char* What;
+        FJsonValue Held;
+        const char* Named;
+    } Wrong[] = {
+        {"a list for the whole", Zeros, "\"m_OnlineDataContainer\" must be a map."},
+        {"numbers for records", FJsonObject{{"m_Gear", Zeros}}, "\"m_OnlineDataContainer.m_Gear[0]\" must be a map."},
+        {"a number for an id", FJsonObject{{"m_Gear", FJsonArray{FJsonObject{{"id", 7}}}}}, "m_Gear[0].id"},
+        {"a record of no date", FJsonObject{{"m_GlobalGameData", FJsonObject{{"updated_at", "soon"}}}},
+         "m_GlobalGameData.updated_at"},
+    };
+    for (const auto& Case : Wrong) {
+        const FTestReply Reply = Sync(Case.Held);
+        EXPECT_EQ(Reply.Status, 400) << Case.What;
+        EXPECT_EQ(Reply.GetError(), EServerError::InvalidData) << Case.What;
+        EXPECT_THAT(Reply["msg"].AsString(), testing::HasSubstr(Case.Named)) << Case.What;
+    }
+
+    // A held list as large as a body takes, of one current record and many of no version, is answered in time that
+    // does not grow with the product of the two: each of the sample data's records was compared with each held.
+    FJsonArray Held{
+        FJsonObject{{"id", Kept["id"]}, {"unique_key", Kept["unique_key"]}, {"updated_at", Kept["updated_at"]}}};
+    const FJsonValue Unversioned = FJsonObject{{"unique_key", Kept["unique_key"]}};
+    while (WriteJson(Held).size() < (7 << 20)) Held.insert(Held.end(), 10'000, Unversioned);
+    const auto Start = std::chrono::steady_clock::now();
+    const FTestReply Reply = Sync(FJsonObject{{"m_Gear", Held}});
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
+    ASSERT_TRUE(Reply.IsOk()) << WriteJson(Reply.Body).substr(0, 200);
+    const FJsonValue& Diff = Reply["m_OnlineDataContainerDiff"];
+    const FJsonArray& Sent = Diff["m_NewOnlineDataContainer"]["m_Gear"].AsArray();
+    EXPECT_EQ(Sent.size(), Gear.AsArray().size() - 1) << "all but the one held as it stands";
+    EXPECT_TRUE(std::ranges::none_of(Sent, [&](const FJsonValue& Record) { return Record["id"] == Kept["id"]; }));
+    EXPECT_TRUE(Diff["m_DeletedOnlineDataContainer"]["m_Gear"].AsArray().empty());
+}
+
 TEST_F(ServerFunctionTest, ListensOnLoopbackOnly) {
     ifaddrs* First = nullptr;
     ASSERT_EQ(::getifaddrs(&First), 0);

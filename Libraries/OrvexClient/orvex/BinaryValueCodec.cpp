@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "apiframework/NodePool.h"
@@ -74,7 +75,8 @@ public:
             case kUInt16: return nodes_.make<Integer>(take<std::uint16_t>());
             case kInt32: return nodes_.make<Integer>(take<std::int32_t>());
             case kUInt32: return nodes_.make<Integer>(take<std::uint32_t>());
-            case kInt64: case kUInt64: return nodes_.make<Integer>(take<std::uint64_t>());
+            case kInt64: return nodes_.make<Integer>(take<std::int64_t>());
+            case kUInt64: return readUInt64();
             case kFloat: return nodes_.make<Double>(std::bit_cast<float>(take<std::uint32_t>()));
             case kDouble: return nodes_.make<Double>(std::bit_cast<double>(take<std::uint64_t>()));
             case kDatetime: return nodes_.make<Datetime>(take<std::uint32_t>());
@@ -114,6 +116,15 @@ private:
         if constexpr (sizeof(Number) == 4) bits = __builtin_bswap32(bits);
         if constexpr (sizeof(Number) == 8) bits = __builtin_bswap64(bits);
         return static_cast<Number>(bits);
+    }
+
+    /// An integer holds what a signed 64 bits do: a larger number would come out negative, so it is refused.
+    ValuePtr readUInt64() {
+        const auto number = take<std::uint64_t>();
+        if (number <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            return nodes_.make<Integer>(static_cast<std::int64_t>(number));
+        failed_ = true;
+        return nullptr;
     }
 
     std::size_t readLength(int step) {

@@ -290,6 +290,8 @@ void FFrontDoor::Take(FConnection& Connection) {
         if (m_BodyLimit && Arrival.BodyLength > m_BodyLimit(RequestPath(Connection.Bytes)))
             return Answer(Connection, 413, "The request's body is too large.");
         Connection.Head = Arrival;
+        // Made once at its size: grown, a large body would be copied and held twice meanwhile.
+        Connection.Bytes.reserve(*Arrival.HeadLength + Arrival.BodyLength);
         if (Arrival.bExpectsContinue && Arrival.State != FArrival::EState::Whole) {
             constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
             ::send(Connection.Socket, Continue.data(), Continue.size(), MSG_NOSIGNAL);
@@ -307,11 +309,18 @@ void FFrontDoor::Answer(FConnection& Connection, int32 Status, const FString& Re
     ::send(Connection.Socket, Reply.data(), Reply.size(), MSG_NOSIGNAL);
     ::shutdown(Connection.Socket, SHUT_WR);
     Connection.Stage = FConnection::EStage::Answered;
-    Connection.Bytes.clear();
+    // Freed, not only emptied: the connection may be waited out for a while.
+    Connection.Bytes = FString();
     Connection.Deadline = FClock::now() + ArrivalDeadline;
 }
 
 void FFrontDoor::HandOn(FConnection& Connection) {
+    const size_t BodyLength = Connection.Head->BodyLength;
+    const size_t Room = BodyLength <= FreeBodyBytes ? 0 : BodyLength;
+    const bool bHasRoom = Room == 0 || TryTakeRoom(Room);
+    if (!bHasRoom && BodyLength > WaitingBodyBytes)
+        return Answer(Connection, 503, "The back end is busy reading other large requests; try again shortly.");
+
     FArrivedRequest Request{.Socket = Connection.Socket,
                             .Bytes = std::move(Connection.Bytes),
                             .PeerAddress = Connection.PeerAddress,
@@ -332,9 +341,11 @@ void FFrontDoor::HandOn(FConnection& Connection) {
     SetBlocking(Request.Socket, true);
     // From here on the handler owns the socket, and closes it.
     Connection.Stage = FConnection::EStage::HandedOn;
-    m_Pool->enqueue([this, Request = std::move(Request)]() mutable {
+    m_Pool->enqueue([this, Request = std::move(Request), Room, bHasRoom]() mutable {
         const FString Peer = Request.PeerAddress;
+        if (!bHasRoom) TakeRoom(Room);
         m_Handler(std::move(Request));
+        GiveRoom(Room);
         const std::scoped_lock Lock(m_PeersLock);
         if (--m_OpenByPeer[Peer] == 0) m_OpenByPeer.erase(Peer);
     });
@@ -344,4 +355,29 @@ void FFrontDoor::Close(int Socket, const FString& Peer) {
     if (Socket >= 0) ::close(Socket);
     const std::scoped_lock Lock(m_PeersLock);
     if (--m_OpenByPeer[Peer] == 0) m_OpenByPeer.erase(Peer);
+}
+
+bool FFrontDoor::TryTakeRoom(size_t Bytes) {
+    const std::scoped_lock Lock(m_RoomLock);
+    if (m_WaitingForRoom > 0 || m_RoomTaken + Bytes > BodyRoom) return false;
+    m_RoomTaken += Bytes;
+    return true;
+}
+
+void FFrontDoor::TakeRoom(size_t Bytes) {
+    std::unique_lock Lock(m_RoomLock);
+    ++m_WaitingForRoom;
+    // A body larger than the room is not served (413), so the room is there once the others have gone.
+    m_RoomGiven.wait(Lock, [&] { return m_RoomTaken + Bytes <= BodyRoom; });
+    --m_WaitingForRoom;
+    m_RoomTaken += Bytes;
+}
+
+void FFrontDoor::GiveRoom(size_t Bytes) {
+    if (Bytes == 0) return;
+    {
+        const std::scoped_lock Lock(m_RoomLock);
+        m_RoomTaken -= Bytes;
+    }
+    m_RoomGiven.notify_all();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -53,6 +54,13 @@ public:
     static constexpr auto ArrivalDeadline = std::chrono::seconds(2);
     static constexpr size_t MaxHeadBytes = 16 << 10;
     static constexpr size_t MaxBodyBytes = 8 << 20;
+    /// The bodies being read and served at once, in bytes: a body's tree holds many times its size, so this, and not
+    /// the count of connections, bounds the memory that requests take. One of the largest fits.
+    static constexpr size_t BodyRoom = MaxBodyBytes;
+    /// A body this small takes no room: the workers hold at most 4 MiB of them, and a game's calls never wait.
+    static constexpr size_t FreeBodyBytes = 64 << 10;
+    /// A body that finds no room waits for it up to this size; a larger one, which no game sends, is answered 503.
+    static constexpr size_t WaitingBodyBytes = 1 << 20;
 
     /// Throws `std::runtime_error` when the port cannot be had. Handler runs on a thread of the pool, and must close
     /// the socket.
@@ -79,6 +87,11 @@ private:
     void Answer(FConnection& Connection, int32 Status, const FString& Reason);
     void HandOn(FConnection& Connection);
     void Close(int Socket, const FString& Peer);
+    /// Takes the room for a body, when it is there and nobody waits for it.
+    bool TryTakeRoom(size_t Bytes);
+    /// Waits for the room for a body, and takes it.
+    void TakeRoom(size_t Bytes);
+    void GiveRoom(size_t Bytes);
 
     FHandler m_Handler;
     FRefusalWriter m_WriteRefusal;
@@ -92,5 +105,9 @@ private:
     std::map<int, FConnection> m_Connections;
     std::mutex m_PeersLock;
     std::map<FString, size_t> m_OpenByPeer;
+    std::mutex m_RoomLock;
+    std::condition_variable m_RoomGiven;
+    size_t m_RoomTaken = 0;
+    size_t m_WaitingForRoom = 0;
     std::thread m_Thread;
 };

@@ -34,14 +34,23 @@ std::filesystem::path SampleDataDirectory(const FLocalBackendSettings& Settings)
 }
 
 /// Read once, by one reader for each form, and with every text whole, so that what the routes judge is what was sent.
-/// A number beyond a double's range is malformed, as it cannot be stored.
+/// A number beyond a double's range cannot be stored, and a tree too deep cannot be walked: both forms refuse them
+/// alike, and say so.
+FJsonValue DecodeJsonBody(std::string_view Text) {
+    EJsonFault Fault = EJsonFault::None;
+    std::optional<FJsonValue> Body = ParseJson(Text, nullptr, "body", MaxRequestDepth, &Fault);
+    Require(Fault != EJsonFault::TooDeep, TooDeepBody, EServerError::InvalidData);
+    Require(Fault != EJsonFault::NumberTooLarge, NumberTooLargeInBody, EServerError::InvalidData);
+    return std::move(Body).value_or(FJsonValue());
+}
+
 FJsonObject DecodeBody(const FServiceRequest& Request) {
     if (Request.Body.empty()) return {};
 
     const bool bIsJson =
         GetHeader(Request.Headers, "Content-Type").starts_with(apiframework::JSONEncoder::contentType());
-    FJsonValue Body = bIsJson ? ParseJson(Request.Body, nullptr, "body", MaxRequestDepth).value_or(FJsonValue())
-                              : FromWire(orvex::OrvexEncoder().decodeString(Request.Body).get());
+    FJsonValue Body =
+        bIsJson ? DecodeJsonBody(Request.Body) : FromWire(orvex::OrvexEncoder().decodeString(Request.Body).get());
     Require(Body.IsObject(), "The body is not a well-formed map.", EServerError::InvalidData);
     return std::move(Body.EditObject());
 }

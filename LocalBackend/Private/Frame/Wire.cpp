@@ -17,24 +17,28 @@ struct FDateHandle final : FJsonHandle {
     uint32 Seconds;
 };
 
+/// `Depth` counts the containers around the value, so that a container makes one more.
 FJsonValue FromWire(const api::Value* Value, int32 Depth) {
-    Require(Depth <= MaxRequestDepth, "The body is nested too deeply.", EServerError::InvalidData);
+    const auto* Map = api::valueAs<api::Map>(Value);
+    const auto* List = api::valueAs<api::List>(Value);
+    Require(!(Map || List) || Depth < MaxRequestDepth, TooDeepBody, EServerError::InvalidData);
 
-    if (const auto* Map = api::valueAs<api::Map>(Value)) {
+    if (Map) {
         FJsonObject Members;
         for (const auto& [Key, Entry] : *Map) Members.Append(FString(Key), FromWire(Entry.get(), Depth + 1));
         return Members;
     }
-    if (const auto* List = api::valueAs<api::List>(Value)) {
+    if (List) {
+        // Made at its size at once: grown, a list of many small items would hold half as much again meanwhile.
         FJsonArray Elements;
+        Elements.reserve(List->size());
         for (const api::ValuePtr& Element : *List) Elements.push_back(FromWire(Element.get(), Depth + 1));
         return Elements;
     }
     if (const auto* Text = api::valueAs<api::String>(Value)) return FString(Text->value());
     if (const auto* Integer = api::valueAs<api::Integer>(Value)) return Integer->value();
     if (const auto* Number = api::valueAs<api::Double>(Value)) {
-        Require(std::isfinite(Number->value()), "The body holds a number beyond a double's range.",
-                EServerError::InvalidData);
+        Require(std::isfinite(Number->value()), NumberTooLargeInBody, EServerError::InvalidData);
         return Number->value();
     }
     if (const auto* Flag = api::valueAs<api::Bool>(Value)) return Flag->value();

@@ -34,25 +34,58 @@ FJsonObject MakeRecord(FCall& Call, const FString& Kind, const FJsonValue& Table
     return Record;
 }
 
-bool IsCurrent(const FArgument& Held, const FJsonObject& Record) {
-    return Held["id"].TextOr("") == Record["id"].AsString() &&
-           Held["updated_at"].Date().ToIso8601() == Record["updated_at"].AsString();
+/// A version of a record, as its id and date: what a game that holds it sends back.
+using FVersion = std::pair<FString, FString>;
+
+/// A record that a game holds has text for its id and key, and a date when it has one.
+void CheckHeldRecord(const FArgument& Held) {
+    Held.Object();
+    Held["id"].TextOr("");
+    Held["unique_key"].TextOr("");
+    if (Held["updated_at"].IsGiven()) Held["updated_at"].Date();
+}
+
+/// What a game holds is a map of kinds, each a record or a list of them. It is judged whole before the request waits
+/// for its turn, so that a body of another shape costs nobody else anything.
+void CheckHeld(FJsonValue& Arguments) {
+    const FArgument Held = FArgument(Arguments, "")["m_OnlineDataContainer"];
+    if (!Held.IsGiven()) return;
+    for (const auto& [Kind, Records] : Held.Object()) {
+        const FArgument Entry(Records, "m_OnlineDataContainer." + Kind);
+        if (!Entry.IsGiven()) continue;
+        if (!Records.IsArray()) {
+            CheckHeldRecord(Entry);
+            continue;
+        }
+        for (const FArgument& Record : Entry.List()) CheckHeldRecord(Record);
+    }
+}
+
+FVersion VersionOf(const FArgument& Held) {
+    const FArgument Date = Held["updated_at"];
+    return {Held["id"].TextOr(""), Date.IsGiven() ? Date.Date().ToIso8601() : FString()};
+}
+
+FVersion VersionOf(const FJsonObject& Record) {
+    return {Record["id"].AsString(), Record["updated_at"].AsString()};
 }
 
 void CompareRecord(FCall& Call, const FString& Kind, const FJsonValue& Table, const FArgument& Held, FDocument New) {
     FJsonObject Record = MakeRecord(Call, Kind, Table);
-    if (!IsCurrent(Held, Record)) New = std::move(Record);
+    if (!Held.IsGiven() || VersionOf(Held) != VersionOf(Record)) New = std::move(Record);
 }
 
+/// The versions held are looked up, not searched, so that the work grows with the held list and the data added.
 void CompareList(FCall& Call, const FString& Kind, const FJsonArray& Tables, const FArgument& HeldList, FDocument New,
                  FDocument Deleted) {
     const std::vector<FArgument> Held = HeldList.IsGiven() ? HeldList.List() : std::vector<FArgument>();
+    std::set<FVersion> HeldVersions;
+    for (const FArgument& Old : Held) HeldVersions.insert(VersionOf(Old));
     std::set<FString, FLessIgnoreCase> Keys;
     for (const FJsonValue& Table : Tables) {
         FJsonObject Record = MakeRecord(Call, Kind, Table);
         Keys.insert(Record["unique_key"].AsString());
-        if (std::ranges::none_of(Held, [&](const FArgument& Old) { return IsCurrent(Old, Record); }))
-            New.Add(std::move(Record));
+        if (!HeldVersions.contains(VersionOf(Record))) New.Add(std::move(Record));
     }
     for (const FArgument& Old : Held) {
         const FString Key = Old["unique_key"].TextOr("");
@@ -62,7 +95,11 @@ void CompareList(FCall& Call, const FString& Kind, const FJsonArray& Tables, con
 
 }  // namespace
 
-PUBLIC_SERVER_FUNCTION(get_online_game_data) {
+static FJsonObject Serve_get_online_game_data(FCall& Call);
+static const FRoute Route_get_online_game_data("* /ssc/invoke/get_online_game_data", EAccess::Public,
+                                               &Serve_get_online_game_data, &CheckHeld);
+
+static FJsonObject Serve_get_online_game_data(FCall& Call) {
     const FArgument Held = Call.Args["m_OnlineDataContainer"];
     FJsonValue New = FJsonObject();
     FJsonValue Deleted = FJsonObject();

@@ -6,8 +6,13 @@
 
 // Between the JSON trees that the back end works with and the value trees that travel.
 
-/// How deep a request body may be, which leaves room for the document around whatever a client sends.
+/// How many objects and lists a request body may hold inside one another, in either form, which leaves room for the
+/// document around whatever a client sends.
 inline constexpr int32 MaxRequestDepth = MaxJsonDepth / 2;
+
+/// Why a body that either form could read is refused.
+inline constexpr const char* TooDeepBody = "The body is nested too deeply.";
+inline constexpr const char* NumberTooLargeInBody = "The body holds a number beyond a double's range.";
 
 /// A node that travels as a real date value, as the records of REST resources have them, in whole seconds; a reply in
 /// JSON gives the same moment as ISO 8601 text. It cannot be stored. Server functions give their dates as ISO 8601
