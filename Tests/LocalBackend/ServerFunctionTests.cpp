@@ -394,7 +394,19 @@ TEST_F(ServerFunctionTest, BodiesOfOneObjectOfManyMembersHoldUpNobodyElse) {
         const auto Start = std::chrono::steady_clock::now();
         EXPECT_TRUE(Earn(1).IsOk());
         EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
-        for (const FRawPeer& Peer : Wide) EXPECT_THAT(Peer.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
+        // A body past a megabyte that finds the bodies being read at once taking all their room is told that the
+        // back end is busy; the first is read whatever it holds.
+        size_t Read = 0;
+        for (const FRawPeer& Peer : Wide) {
+            const FString Head = Peer.Receive("\r\n\r\n");
+            Read += Head.starts_with("HTTP/1.1 200 ");
+            if (Body.size() <= FFrontDoor::WaitingBodyBytes)
+                EXPECT_THAT(Head, testing::StartsWith("HTTP/1.1 200 "));
+            else
+                EXPECT_THAT(Head,
+                            testing::AnyOf(testing::StartsWith("HTTP/1.1 200 "), testing::StartsWith("HTTP/1.1 503 ")));
+        }
+        EXPECT_GE(Read, 1u);
     }
 }
 
