@@ -194,11 +194,6 @@ int32 CountCharacters(std::string_view Text) {
     return static_cast<int32>(std::ranges::count_if(Text, StartsCharacter));
 }
 
-FString LeftCharacters(std::string_view Text, int32 Count) {
-    const auto End = std::ranges::find_if(Text, [&](char Byte) { return StartsCharacter(Byte) && Count-- <= 0; });
-    return FString(Text.begin(), End);
-}
-
 size_t NextCharacterBoundary(std::string_view Text, size_t From) {
     if (From >= Text.size()) return Text.size();
     const int32_t Next = FindCharacterBoundary(Text, From, &icu::BreakIterator::following);

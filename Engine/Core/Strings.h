@@ -40,8 +40,6 @@ FString Join(std::span<const FString> Parts, std::string_view Separator);
 
 /// The number of Unicode characters in UTF-8 text.
 int32 CountCharacters(std::string_view Text);
-/// The first Count Unicode characters of UTF-8 text.
-FString LeftCharacters(std::string_view Text, int32 Count);
 
 // What a reader sees as one character may be several Unicode characters: a letter and its accents, an emoji with its
 // skin tone or the emoji joined to it, the two halves of a flag, a keycap. Every cut of a text, and every step through

@@ -218,8 +218,11 @@ void FCanvasPainter::DrawLine(std::string_view Text, FVector2D Position, const F
     // Letters are crisp only when their pixels fall on the screen's.
     const FVector2D Pixel = m_State.Transform.Apply(Corner);
     const FVector2D Snap{std::floor(Pixel.X + 0.5f) - Pixel.X, std::floor(Pixel.Y + 0.5f) - Pixel.Y};
-    DrawTexture(Line.Texture.get(), {Corner.X, Corner.Y, Line.Size.X / Scale, Line.Size.Y / Scale}, Color,
-                IsNearlyEqual(Scale, m_Scale, 0.001f) ? Snap : FVector2D{});
+    const FRect Rect{Corner.X, Corner.Y, Line.Size.X / Scale, Line.Size.Y / Scale};
+    const FVector2D Offset = IsNearlyEqual(Scale, m_Scale, 0.001f) ? Snap : FVector2D{};
+    DrawTexture(Line.Texture.get(), Rect, Color, Offset);
+    // The text's colour is the letters'; an emoji keeps its own, and fades with the text.
+    DrawTexture(Line.Pictures.get(), Rect, FLinearColor::White.WithAlpha(Color.A), Offset);
 }
 
 void FCanvasPainter::DrawTexture(SDL_Texture* Texture, const FRect& Rect, const FLinearColor& Color,

@@ -118,6 +118,15 @@ TEST_F(WidgetLayout, ALineTooWideAtTheSmallestSizeEndsInAnEllipsis) {
     Painter.Lines.clear();
     Viewport->Paint(Painter);
     EXPECT_EQ(Painter.Lines[0].Text, "abcdefghijklmnopqrst wxyz");
+
+    // The cut parts nothing that a reader sees as one character: 21 Unicode characters and the ellipsis fit.
+    Find("Box")->Width = 100;
+    for (const char* Whole : {"\U0001F44D\U0001F3FD", "\U0001F1EB\U0001F1F7", "1\uFE0F\u20E3", "e\u0301"}) {
+        Find<UTextBlock>("Name")->SetText(FText::FromString(FString("abcdefghijklmnopqrst") + Whole + "wxyz"));
+        Painter.Lines.clear();
+        Viewport->Paint(Painter);
+        EXPECT_EQ(Painter.Lines[0].Text, "abcdefghijklmnopqrst\u2026") << Whole;
+    }
 }
 
 TEST_F(WidgetLayout, APictureKnowsItsSize) {
