@@ -134,12 +134,16 @@ void UTextBlock::PaintSelf(IPainter& Painter, const FPaintState& State) {
     FFontStyle ShadowStyle = Style;
     ShadowStyle.OutlineColor = ShadowColor;
 
+    // The text's colour is its letters'; its emoji keep their own, and a shadow is dark under both.
+    const FLinearColor Colour = ColorAndOpacity.WithAlpha(1);
     Painter.SetState(State);
     for (size_t Index = 0; Index < m_Fitted.Lines.size(); ++Index) {
         const FString& Line = m_Fitted.Lines[Index].Text;
         if (Line.empty()) continue;
-        if (ShadowColor.A > 0) Painter.DrawText(Line, GetLineStart(Index) + ShadowOffset, ShadowStyle, ShadowColor);
-        Painter.DrawText(Line, GetLineStart(Index), Style, {1, 1, 1, 1});
+        if (ShadowColor.A > 0)
+            Painter.DrawText(Line, GetLineStart(Index) + ShadowOffset, ShadowStyle, ShadowColor * Colour,
+                             ETextEmoji::Tinted);
+        Painter.DrawText(Line, GetLineStart(Index), Style, Colour, ETextEmoji::InTheirColours);
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(CanvasPainter, AColouredTextTintsItsLettersAndNotItsEmoji) {
         {
             FCanvasPainter Painter(Canvas, Textures, Fonts, 1);
             Painter.DrawBox({0, 0, 200, 100}, Box(FLinearColor::Black));
-            Painter.DrawText("Hi \U0001F600", {10, 50}, {.Size = 40}, Colour);
+            Painter.DrawText("Hi \U0001F600", {10, 50}, {.Size = 40}, Colour, ETextEmoji::InTheirColours);
         }
         EXPECT_GT(CountYellow(), 150) << "the smile stays yellow under " << Colour.ToHex();
     }
