@@ -77,6 +77,36 @@ FString ReplaceFound(std::string_view Text, size_t Length, std::string_view To, 
     return Result.append(Text.substr(Done));
 }
 
+/// One for each thread, as an iterator keeps the place that it reached.
+icu::BreakIterator* CharacterBreaks() {
+    thread_local const std::unique_ptr<icu::BreakIterator> Breaks = [] {
+        UErrorCode Status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> Made(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), Status));
+        if (U_FAILURE(Status)) Made.reset();
+        return Made;
+    }();
+    return Breaks.get();
+}
+
+/// The boundary of whole characters that Find gives from From; over UTF-8 the iterator's places are offsets in
+/// bytes. Without the library's rules, each Unicode character is whole.
+int32_t FindCharacterBoundary(std::string_view Text, size_t From, int32_t (icu::BreakIterator::*Find)(int32_t)) {
+    UErrorCode Status = U_ZERO_ERROR;
+    UText Over = UTEXT_INITIALIZER;
+    utext_openUTF8(&Over, Text.data(), static_cast<int64_t>(Text.size()), &Status);
+    icu::BreakIterator* Breaks = CharacterBreaks();
+    if (Breaks && U_SUCCESS(Status)) Breaks->setText(&Over, Status);
+    utext_close(&Over);
+    if (Breaks && U_SUCCESS(Status)) return (Breaks->*Find)(static_cast<int32_t>(From));
+
+    const bool bForward = Find == &icu::BreakIterator::following;
+    size_t At = From;
+    do At += bForward ? 1 : -1;
+    while (At > 0 && At < Text.size() && !StartsCharacter(Text[At]));
+    return static_cast<int32_t>(At);
+}
+
 }  // namespace
 
 bool EqualsIgnoreCase(std::string_view A, std::string_view B) {
@@ -164,26 +194,25 @@ int32 CountCharacters(std::string_view Text) {
     return static_cast<int32>(std::ranges::count_if(Text, StartsCharacter));
 }
 
-FString LeftCharacters(std::string_view Text, int32 Count) {
-    const auto End = std::ranges::find_if(Text, [&](char Byte) { return StartsCharacter(Byte) && Count-- <= 0; });
-    return FString(Text.begin(), End);
+size_t NextCharacterBoundary(std::string_view Text, size_t From) {
+    if (From >= Text.size()) return Text.size();
+    const int32_t Next = FindCharacterBoundary(Text, From, &icu::BreakIterator::following);
+    return Next == icu::BreakIterator::DONE ? Text.size() : size_t(Next);
+}
+
+size_t PreviousCharacterBoundary(std::string_view Text, size_t From) {
+    if (From == 0) return 0;
+    const int32_t Previous = FindCharacterBoundary(Text, std::min(From, Text.size()), &icu::BreakIterator::preceding);
+    return Previous == icu::BreakIterator::DONE ? 0 : size_t(Previous);
 }
 
 size_t EndOfWholeCharacters(std::string_view Text, int32 Count) {
-    if (CountCharacters(Text) <= Count) return Text.size();
-    UErrorCode Status = U_ZERO_ERROR;
-    // Over UTF-8 the iterator's places are offsets in bytes.
-    const std::unique_ptr<UText, decltype(&utext_close)> Over(
-        utext_openUTF8(nullptr, Text.data(), static_cast<int64_t>(Text.size()), &Status), &utext_close);
-    const std::unique_ptr<icu::BreakIterator> Seen(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), Status));
-    if (U_FAILURE(Status)) return LeftCharacters(Text, Count).size();
-    Seen->setText(Over.get(), Status);
     size_t End = 0;
-    for (int32_t Next = Seen->next(); Next != icu::BreakIterator::DONE; Next = Seen->next()) {
-        Count -= CountCharacters(Text.substr(End, size_t(Next) - End));
+    while (End < Text.size()) {
+        const size_t Next = NextCharacterBoundary(Text, End);
+        Count -= CountCharacters(Text.substr(End, Next - End));
         if (Count < 0) break;
-        End = size_t(Next);
+        End = Next;
     }
     return End;
 }

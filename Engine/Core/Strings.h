@@ -40,11 +40,17 @@ FString Join(std::span<const FString> Parts, std::string_view Separator);
 
 /// The number of Unicode characters in UTF-8 text.
 int32 CountCharacters(std::string_view Text);
-/// The first Count Unicode characters of UTF-8 text.
-FString LeftCharacters(std::string_view Text, int32 Count);
-/// Where the longest start of UTF-8 text ends that holds no more than Count Unicode characters and parts nothing that
-/// a reader sees as one character: a letter and its accents, an emoji and its skin tone or the emoji joined to it, the
-/// two halves of a flag.
+
+// What a reader sees as one character may be several Unicode characters: a letter and its accents, an emoji with its
+// skin tone or the emoji joined to it, the two halves of a flag, a keycap. Every cut of a text, and every step through
+// it that a player sees, goes by these whole characters (the extended grapheme clusters), so that none is split.
+
+/// Where the whole character that begins at From ends; the text's size at its end.
+size_t NextCharacterBoundary(std::string_view Text, size_t From);
+/// Where the whole character that ends at From begins; 0 at the start.
+size_t PreviousCharacterBoundary(std::string_view Text, size_t From);
+/// Where the longest start of UTF-8 text ends that holds no more than Count Unicode characters and parts no whole
+/// character.
 size_t EndOfWholeCharacters(std::string_view Text, int32 Count);
 
 // Strict parsing: all of the text, white space around it aside, must be one value that fits the type.

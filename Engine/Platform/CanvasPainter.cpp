@@ -200,15 +200,16 @@ void FCanvasPainter::DrawPicture(const UTexture2D& Texture, const FRect& Rect, c
 }
 
 void FCanvasPainter::DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font,
-                              const FLinearColor& Color) {
+                              const FLinearColor& Color, ETextEmoji Emoji) {
     if (Text.empty() || Font.Size <= 0 || Color.A * m_State.Tint.A <= 0) return;
     if (Font.OutlineSize > 0)
-        DrawLine(Text, Position, Font, Font.OutlineSize, Font.OutlineColor.WithAlpha(Font.OutlineColor.A * Color.A));
-    DrawLine(Text, Position, Font, 0, Color);
+        DrawLine(Text, Position, Font, Font.OutlineSize, Font.OutlineColor.WithAlpha(Font.OutlineColor.A * Color.A),
+                 Emoji);
+    DrawLine(Text, Position, Font, 0, Color, Emoji);
 }
 
 void FCanvasPainter::DrawLine(std::string_view Text, FVector2D Position, const FFontStyle& Font, float Outline,
-                              const FLinearColor& Color) {
+                              const FLinearColor& Color, ETextEmoji Emoji) {
     const float Step = std::ceil(std::log2(m_Scale / m_BaseScale) * TextSizesPerOctave - 0.1f);
     const float Scale = std::min(m_BaseScale * std::exp2(Step / TextSizesPerOctave), LargestTextSize / Font.Size);
     const FTextureCache::FLine& Line = m_Textures.GetLine(Text, Font.Face, Font.Size * Scale,
@@ -218,8 +219,12 @@ void FCanvasPainter::DrawLine(std::string_view Text, FVector2D Position, const F
     // Letters are crisp only when their pixels fall on the screen's.
     const FVector2D Pixel = m_State.Transform.Apply(Corner);
     const FVector2D Snap{std::floor(Pixel.X + 0.5f) - Pixel.X, std::floor(Pixel.Y + 0.5f) - Pixel.Y};
-    DrawTexture(Line.Texture.get(), {Corner.X, Corner.Y, Line.Size.X / Scale, Line.Size.Y / Scale}, Color,
-                IsNearlyEqual(Scale, m_Scale, 0.001f) ? Snap : FVector2D{});
+    const FRect Rect{Corner.X, Corner.Y, Line.Size.X / Scale, Line.Size.Y / Scale};
+    const FVector2D Offset = IsNearlyEqual(Scale, m_Scale, 0.001f) ? Snap : FVector2D{};
+    DrawTexture(Line.Texture.get(), Rect, Color, Offset);
+    // The text's colour is the letters'; an emoji keeps its own, and fades with the text.
+    DrawTexture(Line.Pictures.get(), Rect, Emoji == ETextEmoji::Tinted ? Color : FLinearColor::White.WithAlpha(Color.A),
+                Offset);
 }
 
 void FCanvasPainter::DrawTexture(SDL_Texture* Texture, const FRect& Rect, const FLinearColor& Color,

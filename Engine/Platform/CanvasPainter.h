@@ -21,8 +21,8 @@ public:
                  const FLinearColor& Color) override;
     void DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint,
                      const FRect& Region) override;
-    void DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font,
-                  const FLinearColor& Color) override;
+    void DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font, const FLinearColor& Color,
+                  ETextEmoji Emoji) override;
 
 private:
     using FContour = std::vector<FDrawVertex>;
@@ -33,7 +33,7 @@ private:
                       const std::optional<FLinearColor>& EndColor = {}) const;
     void DrawBoxShadow(const FRect& Rect, const FBoxStyle& Style);
     void DrawLine(std::string_view Text, FVector2D Position, const FFontStyle& Font, float Outline,
-                  const FLinearColor& Color);
+                  const FLinearColor& Color, ETextEmoji Emoji);
     /// PixelOffset moves it after it has been transformed. Region is the part of the texture, 0 to 1 across and down.
     void DrawTexture(SDL_Texture* Texture, const FRect& Rect, const FLinearColor& Color, FVector2D PixelOffset = {},
                      const FRect& Region = {0, 0, 1, 1});

@@ -97,10 +97,11 @@ void FConsoleLine::Paint(IPainter& Painter) const {
     Painter.DrawBox({0, Top, Width, UGameViewportClient::ReferenceHeight - Top}, {.Color = BackColor});
     float Middle = Top + Height / 2;
     if (!m_Outcome.empty()) {
-        Painter.DrawText(m_Outcome, {Margin, Middle}, LineFont, m_bOutcomeIsProblem ? ProblemColor : OutcomeColor);
+        Painter.DrawText(m_Outcome, {Margin, Middle}, LineFont, m_bOutcomeIsProblem ? ProblemColor : OutcomeColor,
+                         ETextEmoji::InTheirColours);
         Middle += Height;
     }
-    Painter.DrawText("> " + m_Line + "_", {Margin, Middle}, LineFont, TextColor);
+    Painter.DrawText("> " + m_Line + "_", {Margin, Middle}, LineFont, TextColor, ETextEmoji::InTheirColours);
 }
 
 void PaintOnScreenMessages(const UEngine& Engine, IPainter& Painter) {
@@ -109,7 +110,7 @@ void PaintOnScreenMessages(const UEngine& Engine, IPainter& Painter) {
         // At the right, under the top bar, where menus keep little.
         const float Width = Painter.MeasureText(Message.Text, MessageFont);
         Painter.DrawText(Message.Text, {UGameViewportClient::ReferenceWidth - Margin - Width, Middle}, MessageFont,
-                         Message.Color);
+                         Message.Color, ETextEmoji::InTheirColours);
         Middle += MessageLineHeight;
     }
 }

@@ -1,8 +1,11 @@
 #include "Platform/Fonts.h"
 
+#include "Core/Strings.h"
 #include "Platform/Sdl.h"
 
 #include <SDL_ttf.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,25 +42,25 @@ FFontPtr OpenFont(EFontFace Face) {
 /// Where fonts-noto-color-emoji puts it. Its glyphs are coloured pictures of one size, whatever size is asked.
 constexpr const char* EmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
-/// The character that starts at Offset, and the bytes that it takes; a malformed one reads as U+FFFD, one byte long.
-std::pair<char32_t, size_t> DecodeAt(std::string_view Text, size_t Offset) {
-    const auto Lead = static_cast<unsigned char>(Text[Offset]);
-    const size_t Length = Lead < 0x80 ? 1 : Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 0;
-    if (Length == 0 || Offset + Length > Text.size()) return {0xFFFD, 1};
-    char32_t Character = Length == 1 ? Lead : Lead & (0x7F >> Length);
-    for (size_t Index = 1; Index < Length; ++Index) {
-        const auto Byte = static_cast<unsigned char>(Text[Offset + Index]);
-        if ((Byte & 0xC0) != 0x80) return {0xFFFD, 1};
-        Character = Character << 6 | (Byte & 0x3F);
+/// A whole character that the emoji font draws as one picture: an emoji that the typeface lacks, or one that asks
+/// for its picture, as a keycap, a skin tone and the emoji variation selector do of a digit, a heart or a hand that
+/// the typeface also has. Its marks, tones and joined emoji are part of the picture.
+bool IsEmojiPicture(std::string_view Character, TTF_Font& Face, TTF_Font& Emoji) {
+    const auto* Bytes = reinterpret_cast<const uint8_t*>(Character.data());
+    const int32_t Length = static_cast<int32_t>(Character.size());
+    int32_t Offset = 0;
+    UChar32 First = 0;
+    U8_NEXT(Bytes, Offset, Length, First);
+    if (First < 0 || !TTF_GlyphIsProvided32(&Emoji, Uint32(First))) return false;
+    if (!TTF_GlyphIsProvided32(&Face, Uint32(First))) return true;
+    constexpr UChar32 EmojiStyle = 0xFE0F;
+    constexpr UChar32 Keycap = 0x20E3;
+    while (Offset < Length) {
+        UChar32 Next = 0;
+        U8_NEXT(Bytes, Offset, Length, Next);
+        if (Next == EmojiStyle || Next == Keycap || u_hasBinaryProperty(Next, UCHAR_EMOJI_MODIFIER)) return true;
     }
-    return {Character, Length};
-}
-
-/// What joins the emoji before it or changes its look, and so belongs to its picture: the joiner of a family or a
-/// job, the variation selectors, skin tones, a keycap and a flag's tags. The game's typefaces have the joiner too.
-bool JoinsEmoji(char32_t Character) {
-    return Character == 0x200D || Character == 0x20E3 || (Character >= 0xFE00 && Character <= 0xFE0F) ||
-           (Character >= 0x1F3FB && Character <= 0x1F3FF) || (Character >= 0xE0020 && Character <= 0xE007F);
+    return false;
 }
 
 /// A stretch of a line that one font draws.
@@ -66,8 +69,8 @@ struct FRun {
     bool bEmoji = false;
 };
 
-/// The line in stretches: the emoji that the typeface lacks and the emoji font has, and the rest. Empty when the
-/// typeface draws the whole line.
+/// The line in stretches of whole characters: the emoji pictures, and the rest. Empty when the typeface draws the
+/// whole line.
 std::vector<FRun> SplitForEmoji(std::string_view Text, TTF_Font& Face, TTF_Font* Emoji) {
     const auto IsAscii = [](char Byte) { return static_cast<unsigned char>(Byte) < 0x80; };
     if (!Emoji || std::ranges::all_of(Text, IsAscii)) return {};
@@ -75,16 +78,15 @@ std::vector<FRun> SplitForEmoji(std::string_view Text, TTF_Font& Face, TTF_Font*
     size_t Start = 0;
     bool bEmoji = false, bAnyEmoji = false;
     for (size_t Offset = 0; Offset < Text.size();) {
-        const auto [Character, Length] = DecodeAt(Text, Offset);
-        const bool bHere = (bEmoji && JoinsEmoji(Character)) ||
-                           (!TTF_GlyphIsProvided32(&Face, Character) && TTF_GlyphIsProvided32(Emoji, Character));
+        const size_t End = NextCharacterBoundary(Text, Offset);
+        const bool bHere = IsEmojiPicture(Text.substr(Offset, End - Offset), Face, *Emoji);
         if (bHere != bEmoji && Offset > Start) {
             Runs.push_back({Text.substr(Start, Offset - Start), bEmoji});
             Start = Offset;
         }
         bEmoji = bHere;
         bAnyEmoji = bAnyEmoji || bHere;
-        Offset += Length;
+        Offset = End;
     }
     if (!bAnyEmoji) return {};
     Runs.push_back({Text.substr(Start), bEmoji});
@@ -131,9 +133,10 @@ void Stamp(const SDL_Surface& Source, SDL_Surface& Target, int X, int Y, int Wid
 
 constexpr SDL_Color White = {255, 255, 255, 255};
 
-/// A line with emoji, which the emoji font draws as tall above the baseline as the typeface's letters. The pass that
-/// draws only the outline leaves their room empty.
-TSdlPtr<SDL_Surface> RenderWithEmoji(std::span<const FRun> Runs, TTF_Font& Font, TTF_Font& Emoji, int Outline) {
+/// A line with emoji, which the emoji font draws as tall above the baseline as the typeface's letters: the letters
+/// in white, and the pictures in their own colours on a surface of their own, so that a colour given to the text
+/// tints the letters alone. The pass that draws only the outline leaves the pictures' room empty.
+FFonts::FLine RenderWithEmoji(std::span<const FRun> Runs, TTF_Font& Font, TTF_Font& Emoji, int Outline) {
     const int Baseline = TTF_FontAscent(&Font) - Outline;
     // The outline pass's ascent counts the outline twice.
     const double Scale = double(TTF_FontAscent(&Font) - 2 * Outline) / TTF_FontAscent(&Emoji);
@@ -154,16 +157,23 @@ TSdlPtr<SDL_Surface> RenderWithEmoji(std::span<const FRun> Runs, TTF_Font& Font,
         Pieces.push_back({std::move(Pixels), Cursor, Width, Run.bEmoji});
         Cursor += Width;
     }
-    TSdlPtr<SDL_Surface> Line(SDL_CreateRGBSurfaceWithFormat(
-        0, std::max(1, Cursor + 2 * Outline), TTF_FontHeight(&Font) + 2 * Outline, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!Line) return nullptr;
+    const auto NewSurface = [&] {
+        return std::shared_ptr<SDL_Surface>(
+            SDL_CreateRGBSurfaceWithFormat(0, std::max(1, Cursor + 2 * Outline), TTF_FontHeight(&Font) + 2 * Outline,
+                                           32, SDL_PIXELFORMAT_ARGB8888),
+            SDL_FreeSurface);
+    };
+    FFonts::FLine Line{NewSurface()};
+    const bool bPictures = Outline == 0 && std::ranges::any_of(Pieces, &FPiece::bEmoji);
+    if (bPictures) Line.Pictures = NewSurface();
+    if (!Line.Pixels || (bPictures && !Line.Pictures)) return {};
     for (const FPiece& Piece : Pieces) {
         const SDL_Surface& Pixels = *Piece.Pixels;
         if (!Piece.bEmoji) {
-            Stamp(Pixels, *Line, Piece.X, 0, Pixels.w, Pixels.h);
-        } else if (Outline == 0) {
+            Stamp(Pixels, *Line.Pixels, Piece.X, 0, Pixels.w, Pixels.h);
+        } else if (bPictures) {
             const int Top = Baseline - int(std::lround(TTF_FontAscent(&Emoji) * Scale));
-            Stamp(Pixels, *Line, Piece.X, Top, Piece.Width, int(std::lround(Pixels.h * Scale)));
+            Stamp(Pixels, *Line.Pictures, Piece.X, Top, Piece.Width, int(std::lround(Pixels.h * Scale)));
         }
     }
     return Line;
@@ -254,7 +264,10 @@ FFonts::FLine FFonts::Render(const FString& Text, EFontFace FaceName, float Size
     }
     const float Baseline = static_cast<float>(TTF_FontAscent(Font) - Outline);
     const FVector2D Origin{static_cast<float>(Outline), Baseline - Face.CapHeight * Size / 2};
-    if (const std::vector<FRun> Runs = SplitForEmoji(Text, *Font, Emoji()); !Runs.empty())
-        return {RenderWithEmoji(Runs, *Font, *Emoji(), Outline), Origin};
-    return {TSdlPtr<SDL_Surface>(TTF_RenderUTF8_Blended(Font, Text.c_str(), White)), Origin};
+    if (const std::vector<FRun> Runs = SplitForEmoji(Text, *Font, Emoji()); !Runs.empty()) {
+        FLine Line = RenderWithEmoji(Runs, *Font, *Emoji(), Outline);
+        Line.Origin = Origin;
+        return Line;
+    }
+    return {TSdlPtr<SDL_Surface>(TTF_RenderUTF8_Blended(Font, Text.c_str(), White)), nullptr, Origin};
 }

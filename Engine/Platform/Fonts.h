@@ -11,9 +11,11 @@ struct _TTF_Font;
 /// text out exactly as a window does.
 class FFonts : public ITextMeasurer {
 public:
-    /// A line of text in white.
+    /// A line of text: its letters in white, to be drawn in the text's colour, and its emoji in their own colours.
     struct FLine {
         std::shared_ptr<SDL_Surface> Pixels;
+        /// The emoji of the line, in their places on a surface of the same size; null when it has none.
+        std::shared_ptr<SDL_Surface> Pictures;
         /// Where in it the line starts, at the height of the middle of the capitals.
         FVector2D Origin;
     };

@@ -24,7 +24,8 @@ FRect PlaceButton(size_t Index, size_t Count) {
 
 void DrawCentered(IPainter& Painter, const FString& Text, FVector2D Center, const FFontStyle& Font,
                   FLinearColor Color) {
-    Painter.DrawText(Text, {Center.X - Painter.MeasureText(Text, Font) / 2, Center.Y}, Font, Color);
+    Painter.DrawText(Text, {Center.X - Painter.MeasureText(Text, Font) / 2, Center.Y}, Font, Color,
+                     ETextEmoji::InTheirColours);
 }
 
 std::vector<FString> BreakLines(ITextMeasurer& Measurer, const FString& Text, const FFontStyle& Font, float Width) {

@@ -88,10 +88,12 @@ const FTextureCache::FLine& FTextureCache::GetLine(std::string_view Text, EFontF
     const auto [Entry, bNew] = m_Lines.try_emplace({FString(Text), Face, Size, Outline});
     FLine& Line = Entry->second;
     if (bNew) {
-        const auto [Pixels, Origin] = m_Fonts.Render(FString(Text), Face, Size, Outline);
+        const auto [Pixels, Pictures, Origin] = m_Fonts.Render(FString(Text), Face, Size, Outline);
         if (Pixels)
-            Line = {
-                m_Canvas.Upload(Pixels.get()), {static_cast<float>(Pixels->w), static_cast<float>(Pixels->h)}, Origin};
+            Line = {m_Canvas.Upload(Pixels.get()),
+                    m_Canvas.Upload(Pictures.get()),
+                    {static_cast<float>(Pixels->w), static_cast<float>(Pixels->h)},
+                    Origin};
     }
     Line.LastUsed = m_Frame;
     return Line;

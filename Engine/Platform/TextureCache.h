@@ -13,8 +13,10 @@ class FFonts;
 class FTextureCache {
 public:
     struct FLine {
-        /// Null when there is nothing to see.
+        /// The letters in white. Null when there is nothing to see.
         TSdlPtr<SDL_Texture> Texture;
+        /// The emoji in their own colours, over the same rectangle; null when there are none.
+        TSdlPtr<SDL_Texture> Pictures;
         FVector2D Size;
         FVector2D Origin;
         uint64 LastUsed = 0;

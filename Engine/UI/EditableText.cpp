@@ -42,7 +42,9 @@ void UEditableText::NativeOnEditKey(EEditKey Key) {
         UGameViewportClient::Get()->SetKeyboardFocus(nullptr);
         return;
     }
-    if (!Text.IsEmpty()) Edit(LeftCharacters(Text.ToString(), CountCharacters(Text.ToString()) - 1));
+    // What a reader sees as one character goes whole: an emoji with its skin tone, a flag, a family.
+    const FString Typed = Text.ToString();
+    if (!Typed.empty()) Edit(Typed.substr(0, PreviousCharacterBoundary(Typed, Typed.size())));
 }
 
 void UEditableText::Edit(const FString& NewText) {

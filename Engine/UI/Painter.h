@@ -15,6 +15,13 @@ DECLARE_ENUM(EFontFace, Body, Bold, Heading, Display);
 DECLARE_ENUM(EOrientation, Horizontal, Vertical);
 
 /// How one line of text looks.
+/// How a line's emoji are drawn.
+enum class ETextEmoji {
+    InTheirColours,
+    /// In the line's colour, as the letters are.
+    Tinted,
+};
+
 struct FFontStyle {
     DECLARE_STRUCT(FFontStyle)
     EFontFace Face = EFontFace::Body;
@@ -88,7 +95,8 @@ public:
     virtual void DrawPicture(const UTexture2D& Texture, const FRect& Rect, const FLinearColor& Tint,
                              const FRect& Region) = 0;
     /// One line. Position is its left end, at the height of the middle of its capital letters, so that text of any face
-    /// is centred by the same arithmetic.
-    virtual void DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font,
-                          const FLinearColor& Color) = 0;
+    /// is centred by the same arithmetic. Color is the letters'; emoji take only its opacity, unless they are Tinted,
+    /// as a shadow's are.
+    virtual void DrawText(std::string_view Text, FVector2D Position, const FFontStyle& Font, const FLinearColor& Color,
+                          ETextEmoji Emoji) = 0;
 };

@@ -27,20 +27,25 @@ size_t FindLineEnd(ITextMeasurer& Measurer, std::string_view Text, const FFontSt
     return End;
 }
 
-/// The length of the longest run of letters at the start of Text that fits; at least one letter.
+/// The length of the longest run of whole characters at the start of Text that fits; at least one.
 size_t FindLetterBreak(ITextMeasurer& Measurer, std::string_view Text, const FFontStyle& Font, float Width) {
-    int32 Letters = CountCharacters(Text);
-    while (Letters > 1 && Measurer.MeasureText(LeftCharacters(Text, Letters), Font) > Width) --Letters;
-    return LeftCharacters(Text, Letters).size();
+    size_t End = NextCharacterBoundary(Text, 0);
+    while (End < Text.size()) {
+        const size_t Next = NextCharacterBoundary(Text, End);
+        if (Measurer.MeasureText(Text.substr(0, Next), Font) > Width) break;
+        End = Next;
+    }
+    return End;
 }
 
 constexpr std::string_view Ellipsis = "\u2026";
 
-/// The most letters at the start of Text that fit in Width with an ellipsis after them, and the ellipsis; the ellipsis
-/// alone when not even one letter does.
+/// The most whole characters at the start of Text that fit in Width with an ellipsis after them, and the ellipsis;
+/// the ellipsis alone when not even one does.
 FString ShortenWithEllipsis(ITextMeasurer& Measurer, std::string_view Text, const FFontStyle& Font, float Width) {
-    for (int32 Letters = CountCharacters(Text) - 1; Letters > 0; --Letters) {
-        FString Kept = LeftCharacters(Text, Letters);
+    for (size_t End = PreviousCharacterBoundary(Text, Text.size()); End > 0;
+         End = PreviousCharacterBoundary(Text, End)) {
+        FString Kept(Text.substr(0, End));
         // The letters that stay lose the spaces at their end.
         while (!Kept.empty() && Kept.back() == ' ') Kept.pop_back();
         Kept += Ellipsis;
@@ -129,12 +134,16 @@ void UTextBlock::PaintSelf(IPainter& Painter, const FPaintState& State) {
     FFontStyle ShadowStyle = Style;
     ShadowStyle.OutlineColor = ShadowColor;
 
+    // The text's colour is its letters'; its emoji keep their own, and a shadow is dark under both.
+    const FLinearColor Colour = ColorAndOpacity.WithAlpha(1);
     Painter.SetState(State);
     for (size_t Index = 0; Index < m_Fitted.Lines.size(); ++Index) {
         const FString& Line = m_Fitted.Lines[Index].Text;
         if (Line.empty()) continue;
-        if (ShadowColor.A > 0) Painter.DrawText(Line, GetLineStart(Index) + ShadowOffset, ShadowStyle, ShadowColor);
-        Painter.DrawText(Line, GetLineStart(Index), Style, {1, 1, 1, 1});
+        if (ShadowColor.A > 0)
+            Painter.DrawText(Line, GetLineStart(Index) + ShadowOffset, ShadowStyle, ShadowColor * Colour,
+                             ETextEmoji::Tinted);
+        Painter.DrawText(Line, GetLineStart(Index), Style, Colour, ETextEmoji::InTheirColours);
     }
 }
 

@@ -33,6 +33,7 @@ protected:
     FVector2D MeasureContent(const FLayoutPass& Pass, float AvailableWidth) override;
     void ArrangeContent(const FLayoutPass& Pass) override;
     void PaintSelf(IPainter& Painter, const FPaintState& State) override;
+    bool ColoursItself() const override { return true; }
     virtual FString GetShownText() const;
     /// Whether a line too wide for its room may end in an ellipsis; a line being typed into shows its end instead.
     virtual bool MayShortenLines() const { return true; }

@@ -185,6 +185,9 @@ protected:
     virtual void ArrangeContent(const FLayoutPass& Pass);
     /// Draws what lies behind the contents, in local units. It sets State on the painter if it draws anything.
     virtual void PaintSelf(IPainter& Painter, const FPaintState& State);
+    /// A widget that gives its own colour to part of what it draws alone (a text, to its letters and not its emoji)
+    /// takes only the opacity of `ColorAndOpacity` into the state that it paints with.
+    virtual bool ColoursItself() const { return false; }
     virtual void PaintContents(IPainter& Painter, const FPaintState& State);
     virtual FTransform2D GetRenderTransform(FVector2D Size) const;
     virtual bool IsTouchable() const { return StopsTouches(); }

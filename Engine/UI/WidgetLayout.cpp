@@ -97,7 +97,8 @@ bool UWidget::ShowsContent(const UWidget&) const {
 
 void UWidget::Paint(IPainter& Painter, const FPaintState& ParentState) {
     if (!IsVisible()) return;
-    FPaintState State = ParentState.Tinted(ColorAndOpacity);
+    FPaintState State =
+        ParentState.Tinted(ColoursItself() ? FLinearColor{1, 1, 1, ColorAndOpacity.A} : ColorAndOpacity);
     if (State.Tint.A < LeastVisibleAlpha) return;
     // A long list costs only the rows in its window.
     if (State.Clip && State.Clip->Intersect(m_Geometry.GetScreenBounds()).IsEmpty()) return;

@@ -236,6 +236,7 @@ TEST_F(AccountTest, WhatOthersSeeOfAPlayerIsShowableTextThatTheFilterPasses) {
         {"display name of a million letters", DisplayName(FString(1'000'000, 'a'))},
         {"user name of 16 letters", Identity("username", FString(16, 'a'))},
         {"display name with four marks on a letter", DisplayName("Za\u0301\u0302\u0303\u0304")},
+        {"display name with Hangul fillers", DisplayName("Bob\u3164\u3164\uFFA0")},
         {"user name with a NUL", Identity("username", std::string_view("Bo\0b", 4))},
     };
     const auto State = [&] {
@@ -408,12 +409,16 @@ TEST_F(AccountTest, ANameHoldsAJoinerOnlyWhereItChangesHowItsLettersAreDrawn) {
 }
 
 // A joiner draws the letters around it otherwise, and is no letter itself: the marks on both sides of it rest on the
-// same letter, and a name of marks and joiners alone has none.
+// same letter, as do those on both sides of a skin tone or anything else that joins it, and a name of marks and
+// joiners alone has none. A Hangul filler shows nothing, as an invisible format character does.
 TEST_F(AccountTest, AJoinerDoesNotEndALetterAndANameNeedsOne) {
     const FString Virama = "\u094D";
     const FString Joiner = "\u200D";
     const FString TwoAccents = "\u0301\u0301";
     const FString AccentsAndHalfForm = TwoAccents + Virama + Joiner;
+    const FString ThreeAccents = "\u0301\u0301\u0301";
+    FString Fillers;
+    for (int Filler = 0; Filler < 12; ++Filler) Fillers += "\u3164";
     const FString SevenHalfForms = [&] {
         FString Name;
         for (int Pair = 0; Pair < 7; ++Pair) Name += Virama + Joiner;
@@ -434,6 +439,13 @@ TEST_F(AccountTest, AJoinerDoesNotEndALetterAndANameNeedsOne) {
          "\u0932\u0915" + Virama + Joiner + "\u0937\u094D\u092E\u0940", nullptr},
         {"a Persian name with a non-joiner after a marked letter", "\u0628\u064E\u200C\u0628", nullptr},
         {"a Persian name with a non-joiner", "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", nullptr},
+        {"six marks on one letter, a skin tone among them", "a" + ThreeAccents + "\U0001F3FB" + ThreeAccents, "marks"},
+        {"four halfwidth voiced marks on one letter", "\uFF76\uFF9E\uFF9F\uFF9E\uFF9F", "marks"},
+        {"four Thai SARA AM on one letter", "\u0E01\u0E33\u0E33\u0E33\u0E33", "marks"},
+        {"a halfwidth letter with its voiced mark", "\uFF76\uFF9E\uFF8A\uFF9F", nullptr},
+        {"a Thai letter with a tone mark and SARA AM", "\u0E01\u0E48\u0E33", nullptr},
+        {"a name and twelve Hangul fillers", "Bob" + Fillers, "invisible"},
+        {"a name and a halfwidth Hangul filler", "Bob\uFFA0", "invisible"},
     };
     for (const auto& Case : Cases) {
         const FTestReply Reply = Player.Send("put", "/accounts/me/identity", FJsonObject{{"username", Case.Name}});
@@ -511,6 +523,16 @@ TEST_F(AccountTest, LobbiesAreMadeFromPlayersTemplatesAndListedInPages) {
     const FJsonObject Large{{"template_slug", "userlobby"}, {"name", "Large"}, {"data", FString(5000, 'x')}};
     EXPECT_EQ(Player.Send("post", "/lobbies", Large).Status, 400);
     for (const char* Shown : {"Bell\a", "Heck yes", "Bro\xC3"}) EXPECT_EQ(Create("userlobby", Shown), 400) << Shown;
+    // Its data is listed to every player, and holds only text that their screens can show, in either form.
+    for (const FJsonObject& Data : {FJsonObject{{"topic", "Caf\xC3"}}, FJsonObject{{"to\xFFpic", "Caf\u00E9"}},
+                                    FJsonObject{{"topics", FJsonArray{"ok", FJsonObject{{"deep", "\xED\xA0\x80"}}}}}}) {
+        const FJsonObject Broken{{"template_slug", "userlobby"}, {"name", "Broken"}, {"data", Data}};
+        for (const FTestReply& Reply : {Player.Send("post", "/lobbies", Broken),
+                                        Player.SendBytes("post", "/lobbies", WriteJson(Broken), "application/json")}) {
+            EXPECT_EQ(Reply.Status, 400) << WriteJson(Data);
+            EXPECT_TRUE(Reply["orvex_error"].IsNumber() && Reply["msg"].IsString()) << WriteJson(Data);
+        }
+    }
 
     const FTestReply LastPage = Other.Send("get", "/lobbies/all/userlobby?page=2&count=2");
     EXPECT_EQ(LastPage["total_pages"].AsInteger(), 2);

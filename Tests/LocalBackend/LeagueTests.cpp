@@ -180,6 +180,29 @@ TEST_F(League, RefusalsOutsideALeagueChangeNothing) {
                Given.Set("IntroMessage", "Hi\u0301\u0302\u2060\u0303\u0304 all");
                return Given;
            }()}}},
+        {"a message with 57 marks on one letter, skin tones among them",
+         "create_league",
+         {{"league_name", "Ours"},
+          {"server_data",
+           [] {
+               FJsonObject Given = Settings();
+               FString Message = "Hi";
+               for (int32 Tone = 0; Tone < 19; ++Tone) Message += "\u0301\u0302\u0303\U0001F3FB";
+               Given.Set("IntroMessage", Message);
+               return Given;
+           }()}}},
+        {"a message with a letter under four halfwidth voiced marks",
+         "create_league",
+         {{"league_name", "Ours"},
+          {"server_data",
+           [] {
+               FJsonObject Given = Settings();
+               Given.Set("IntroMessage", "\uFF76\uFF9E\uFF9E\uFF9E\uFF9E");
+               return Given;
+           }()}}},
+        {"a name with Hangul fillers",
+         "create_league",
+         {{"league_name", "Bob\u3164\u3164\u3164"}, {"server_data", Settings()}}},
         {"joining by application", "join_league", {{"league_id", ByApplication}}},
         {"joining a private league", "join_league", {{"league_id", Private}}},
         {"leaving what one is not in", "leave_league", {{"league_id", FreeLeague}}},

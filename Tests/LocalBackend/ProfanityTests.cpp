@@ -34,6 +34,10 @@ TEST_F(ProfanityTest, MasksListedWordsWholeAndInAnyCase) {
         {"DaRn, HECK!", "****, ****!"},
         {"darnation and heckle", "darnation and heckle"},
         {"the dam broke", "the dam broke"},
+        {"heck\U0001F600, \U0001F44D\U0001F3FDdarn\u2764\uFE0F",
+         "****\U0001F600, \U0001F44D\U0001F3FD****\u2764\uFE0F"},
+        {"heck\u2605 and darn\u266A", "****\u2605 and ****\u266A"},
+        {"hecke\u0301 and h\u0435ck\U0001F600", "hecke\u0301 and ****\U0001F600"},
         {"", ""},
     };
     for (const auto& [Text, Masked] : Cases) EXPECT_EQ(Replace(Text), Masked) << Text;

@@ -11,6 +11,7 @@
 #include "Frame/Routes.h"
 #include "Frame/Secrets.h"
 #include "Rules/ArenaRewards.h"
+#include "Rules/PlayerText.h"
 #include "orvex/BinaryValueCodec.h"
 
 namespace {
@@ -60,7 +61,9 @@ FJsonValue GatherArguments(const FServiceRequest& Request, const FJsonObject& Pa
     FJsonObject Arguments = DecodeBody(Request);
     for (const auto& [Key, Value] : Request.Query) Arguments.Set(Key, Value);
     for (const auto& [Key, Value] : PathParts) Arguments.Set(Key, Value);
-    return Arguments;
+    FJsonValue Gathered = std::move(Arguments);
+    RequireWellFormedTexts(Gathered);
+    return Gathered;
 }
 
 /// A server function that the client sends again, because its reply was lost, gets the first reply again and

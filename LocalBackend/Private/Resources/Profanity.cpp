@@ -4,6 +4,8 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "Backend/Refusal.h"
 #include "Core/Strings.h"
@@ -15,37 +17,39 @@ namespace {
 constexpr size_t MinPhoneDigits = 7;
 constexpr std::string_view LinkStarts[] = {"http://", "https://", "www."};
 
-bool IsDigit(char Byte) {
-    return Byte >= '0' && Byte <= '9';
+bool IsDigit(UChar32 CodePoint) {
+    return CodePoint >= '0' && CodePoint <= '9';
 }
 
-/// Letters, digits and every byte of a character beyond ASCII.
-bool IsWordByte(char Byte) {
-    const auto Unsigned = static_cast<unsigned char>(Byte);
-    return Unsigned >= 0x80 || IsDigit(Byte) || (Byte >= 'a' && Byte <= 'z') || (Byte >= 'A' && Byte <= 'Z');
+/// Letters, their marks and digits. Anything else ends a word: a space, a sign, an emoji.
+bool IsWordCharacter(UChar32 CodePoint) {
+    return (U_GET_GC_MASK(CodePoint) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_ND_MASK)) != 0;
 }
 
 bool IsAscii(std::string_view Text) {
     return std::ranges::all_of(Text, [](char Byte) { return static_cast<unsigned char>(Byte) < 0x80; });
 }
 
-bool IsSpace(char Byte) {
-    return Byte == ' ' || (Byte >= '\t' && Byte <= '\r');
+bool IsSpace(UChar32 CodePoint) {
+    return CodePoint == ' ' || (CodePoint >= '\t' && CodePoint <= '\r');
 }
 
-/// Calls `Visit(Begin, End)` for every run of bytes for which `Belongs` holds.
+/// Calls `Visit(Begin, End)` for the bytes of every run of characters for which `Belongs` holds. A byte that is not
+/// well-formed UTF-8 belongs to no run.
 template <class FBelongs, class FVisit>
 void ForEachRun(std::string_view Text, FBelongs Belongs, FVisit Visit) {
-    for (size_t Begin = 0; Begin < Text.size();) {
-        if (!Belongs(Text[Begin])) {
-            ++Begin;
-            continue;
-        }
-        size_t End = Begin;
-        while (End < Text.size() && Belongs(Text[End])) ++End;
-        Visit(Begin, End);
-        Begin = End;
+    const auto* Bytes = reinterpret_cast<const uint8_t*>(Text.data());
+    const int32_t Length = int32_t(Text.size());
+    std::optional<size_t> RunBegin;
+    for (int32_t Offset = 0; Offset < Length;) {
+        const int32_t Begin = Offset;
+        UChar32 CodePoint = 0;
+        U8_NEXT(Bytes, Offset, Length, CodePoint);
+        const bool bBelongs = CodePoint >= 0 && Belongs(CodePoint);
+        if (bBelongs && !RunBegin) RunBegin = size_t(Begin);
+        if (!bBelongs && RunBegin) Visit(*std::exchange(RunBegin, std::nullopt), size_t(Begin));
     }
+    if (RunBegin) Visit(*RunBegin, Text.size());
 }
 
 bool IsEmailAddress(std::string_view Token) {
@@ -122,7 +126,7 @@ FMaskedText MaskProfanity(std::string_view Text, const FProfanityRules& Rules, s
         PlainWords.push_back(ToLower(FoldText(Listed, EFolding::Compatible).Text));
     }
 
-    ForEachRun(Folded, IsWordByte, [&](size_t Begin, size_t End) {
+    ForEachRun(Folded, IsWordCharacter, [&](size_t Begin, size_t End) {
         if (std::ranges::find(Words, Folded.substr(Begin, End - Begin)) == Words.end()) return;
         const FTextSpan Origin = LookAlike.OriginOf(Begin, End);
         // A word of ASCII alone reads as it is written: an m looks like an r and an n, but "dam" is no "darn".
@@ -137,7 +141,7 @@ FMaskedText MaskProfanity(std::string_view Text, const FProfanityRules& Rules, s
         });
     }
     ForEachRun(
-        Folded, [](char Byte) { return !IsSpace(Byte); },
+        Folded, [](UChar32 CodePoint) { return !IsSpace(CodePoint); },
         [&](size_t Begin, size_t End) {
             const std::string_view Token = Folded.substr(Begin, End - Begin);
             if ((Rules.bEmails && IsEmailAddress(Token)) || (Rules.bLinks && IsLink(Token)))

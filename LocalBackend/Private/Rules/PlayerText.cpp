@@ -205,6 +205,14 @@ bool HasALetter(std::string_view Name) {
     return bFound;
 }
 
+/// A mark, or another character that is drawn on or beside the letter before it: the halfwidth voiced marks, Thai
+/// SARA AM. Not a skin tone, which changes how an emoji looks, nor what shows nothing.
+bool RestsOnALetter(UChar32 CodePoint) {
+    const auto Break = UGraphemeClusterBreak(u_getIntPropertyValue(CodePoint, UCHAR_GRAPHEME_CLUSTER_BREAK));
+    const bool bExtends = IsMark(CodePoint) || Break == U_GCB_EXTEND || Break == U_GCB_SPACING_MARK;
+    return bExtends && !ShowsNothing(char32_t(CodePoint)) && !u_hasBinaryProperty(CodePoint, UCHAR_EMOJI_MODIFIER);
+}
+
 bool IsVirama(UChar32 CodePoint) {
     constexpr uint8_t ViramaClass = 9;
     return u_getCombiningClass(CodePoint) == ViramaClass;
@@ -241,7 +249,9 @@ void RequireNoFormatCharacters(std::string_view Name, std::string_view What) {
     bool bVisible = true;
     for (size_t Index = 0; Index < Characters.size(); ++Index) {
         const UChar32 CodePoint = Characters[Index];
-        if (u_charType(CodePoint) != U_FORMAT_CHAR) continue;
+        // The format characters, and whatever else shows nothing and is no mark, such as the Hangul fillers.
+        const bool bShowsNothing = ShowsNothing(char32_t(CodePoint)) && !IsMark(CodePoint);
+        if (u_charType(CodePoint) != U_FORMAT_CHAR && !bShowsNothing) continue;
         if (!IsJoiner(CodePoint) || !IsJoinerInItsPlace(Characters, Index)) bVisible = false;
     }
     Require(bVisible, fmt::format("The {} holds an invisible character.", What));
@@ -276,6 +286,24 @@ bool IsWellFormedUtf8(std::string_view Text) {
     return ForEachCodePoint(Text, [](UChar32) {});
 }
 
+void RequireWellFormedTexts(const FJsonValue& Value) {
+    std::vector<const FJsonValue*> ToVisit{&Value};
+    while (!ToVisit.empty()) {
+        const FJsonValue& Visited = *ToVisit.back();
+        ToVisit.pop_back();
+        bool bWellFormed = !Visited.IsString() || IsWellFormedUtf8(Visited.AsString());
+        if (Visited.IsArray()) {
+            for (const FJsonValue& Item : Visited.AsArray()) ToVisit.push_back(&Item);
+        } else if (Visited.IsObject()) {
+            for (const auto& [Key, Member] : Visited.AsObject()) {
+                bWellFormed = bWellFormed && IsWellFormedUtf8(Key);
+                ToVisit.push_back(&Member);
+            }
+        }
+        Require(bWellFormed, "A text of the request is not valid UTF-8.", EServerError::InvalidData);
+    }
+}
+
 void RequirePlainText(std::string_view Text, std::string_view What) {
     bool bShowable = true;
     const bool bWellFormed = ForEachCodePoint(Text, [&](UChar32 CodePoint) {
@@ -290,17 +318,21 @@ void RequirePlainText(std::string_view Text, std::string_view What) {
 
 void RequireFewMarks(std::string_view Text, std::string_view What) {
     UErrorCode Status = U_ZERO_ERROR;
-    const icu::UnicodeString Decomposed =
+    const icu::UnicodeString Normal =
         Nfd().normalize(icu::UnicodeString::fromUTF8(icu::StringPiece(Text.data(), int32_t(Text.size()))), Status);
-    int32 Marks = 0;
+    // What shows nothing ends no letter, a word joiner or a zero-width space among them, which part whole characters;
+    // nor does anything that extends a letter, a joiner or a skin tone. So the marks of a whole character, as a reader
+    // sees one once what shows nothing is gone, all rest on its letter.
+    FString Decomposed;
+    Kept(Normal, [](UChar32 C) { return IsMark(C) || !ShowsNothing(char32_t(C)); }).toUTF8String(Decomposed);
     int32 MostMarks = 0;
-    for (int32_t Index = 0; Index < Decomposed.length(); Index = Decomposed.moveIndex32(Index, 1)) {
-        const UChar32 CodePoint = Decomposed.char32At(Index);
-        // A joiner changes how a letter is drawn and ends nothing, nor does any other character that shows nothing (a
-        // word joiner, a zero-width space, a soft hyphen): the marks after it rest on the same letter.
-        if (!IsMark(CodePoint) && u_hasBinaryProperty(CodePoint, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) continue;
-        Marks = IsMark(CodePoint) ? Marks + 1 : 0;
+    for (size_t Begin = 0; Begin < Decomposed.size();) {
+        const size_t End = NextCharacterBoundary(Decomposed, Begin);
+        int32 Marks = 0;
+        ForEachCodePoint(std::string_view(Decomposed).substr(Begin, End - Begin),
+                         [&](UChar32 CodePoint) { Marks += RestsOnALetter(CodePoint); });
         MostMarks = std::max(MostMarks, Marks);
+        Begin = End;
     }
     Require(U_SUCCESS(Status) && MostMarks <= MaxMarksOnALetter,
             fmt::format("A letter of the {} carries more than {} marks.", What, MaxMarksOnALetter));

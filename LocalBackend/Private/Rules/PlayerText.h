@@ -12,15 +12,19 @@ inline constexpr int32 MaxPlayerNameCharacters = 15;
 /// Every character is whole and in its shortest form, and none is a surrogate.
 bool IsWellFormedUtf8(std::string_view Text);
 
+/// Every text of a request, each key and each string however deep, is valid UTF-8, so that nothing that the back end
+/// keeps or passes on is garbled on the screens that show it.
+void RequireWellFormedTexts(const FJsonValue& Value);
+
 /// Valid UTF-8, with no control characters, no line or paragraph separators and no bidirectional controls: each
 /// would garble or reorder what the reader's screen shows around it. `What` names the text in the refusal.
 void RequirePlainText(std::string_view Text, std::string_view What);
 
 /// No letter carries more combining marks than a real script needs, however the letter is composed, and whatever
-/// joiners or other characters that show nothing stand among its marks.
+/// joiners, skin tones or other characters that join it stand among its marks.
 void RequireFewMarks(std::string_view Text, std::string_view What);
 
-/// A name is plain text with no format characters (invisible ones among them) other than a joiner that its word needs,
+/// A name is plain text with no format characters or others that show nothing, other than a joiner that its word needs,
 /// at least one letter, few marks on each letter, and at most
 /// `MaxCharacters` characters; one that the profanity stand-in would leave as it is, that shows more than spaces, and
 /// that keeps to one writing system as the spoof checker judges it (Latin with Cyrillic look-alikes is refused;

@@ -26,9 +26,42 @@ TEST(Strings, SplitKeepsOrDropsEmptyParts) {
     EXPECT_THAT(Split(".1..2", ".", EEmptyParts::Keep), ElementsAre("", "1", "", "2"));
 }
 
-TEST(Strings, CutsBetweenCharacters) {
-    EXPECT_EQ(CountCharacters("né€"), 3);
-    EXPECT_EQ(LeftCharacters("né€x", 2), "né");
+// What a reader sees as one character is one step, however many Unicode characters it takes.
+TEST(Strings, StepsByWholeCharacters) {
+    const FString Thumb = "\U0001F44D\U0001F3FD";
+    const FString Flag = "\U0001F1EB\U0001F1F7";
+    const FString Family = "\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    const FString Keycap = "1\uFE0F\u20E3";
+    const FString Accented = "e\u0301";
+    const struct {
+        const char* What;
+        FString Text;
+        std::vector<size_t> Boundaries;
+    } Cases[] = {
+        {"letters of one byte and more", "n\u00E9\u20AC", {1, 3, 6}},
+        {"a skin tone", "a" + Thumb + "b", {1, 9, 10}},
+        {"two flags", Flag + Flag, {8, 16}},
+        {"a family", Family + "!", {18, 19}},
+        {"a keycap", Keycap + Keycap, {7, 14}},
+        {"an accent", Accented + "x", {3, 4}},
+        {"a byte that is not UTF-8",
+         "a\xFF"
+         "b",
+         {1, 2, 3}},
+    };
+    for (const auto& Case : Cases) {
+        std::vector<size_t> Forward, Back;
+        for (size_t At = 0; At < Case.Text.size(); At = NextCharacterBoundary(Case.Text, At)) Forward.push_back(At);
+        for (size_t At = Case.Text.size(); At > 0; At = PreviousCharacterBoundary(Case.Text, At)) Back.push_back(At);
+        Forward.erase(Forward.begin());
+        Forward.push_back(Case.Text.size());
+        EXPECT_EQ(Forward, Case.Boundaries) << Case.What;
+        EXPECT_EQ(std::vector(Back.rbegin(), Back.rend()), Case.Boundaries) << Case.What;
+    }
+    EXPECT_EQ(NextCharacterBoundary("ab", 2), 2u);
+    EXPECT_EQ(PreviousCharacterBoundary("ab", 0), 0u);
+
+    EXPECT_EQ(CountCharacters("n\u00E9\u20AC"), 3);
 }
 
 TEST(Strings, ParsesNumbersStrictlyOrLeniently) {

@@ -64,4 +64,26 @@ TEST_F(CanvasPainter, ShapesThatShareADrawKeepTheirOrderWithPicturesAndClips) {
     EXPECT_EQ(ColorAt(190, 50), "0000FF") << "and no longer once it is lifted";
 }
 
+// A sender's name, a muted line or one not yet sent is drawn in a colour of its own; its emoji keep theirs.
+TEST_F(CanvasPainter, AColouredTextTintsItsLettersAndNotItsEmoji) {
+    const auto CountYellow = [&] {
+        int32 Yellow = 0;
+        for (int32 Y = 0; Y < 100; ++Y)
+            for (int32 X = 0; X < 200; ++X) {
+                const FString Hex = ColorAt(X, Y);
+                const auto Channel = [&](size_t Index) { return std::stoi(Hex.substr(2 * Index, 2), nullptr, 16); };
+                Yellow += Channel(0) > 160 && Channel(1) > 120 && Channel(2) < 100;
+            }
+        return Yellow;
+    };
+    for (const FLinearColor& Colour : {FLinearColor::White, FLinearColor::Red, FLinearColor(0.5f, 0.5f, 0.5f, 1)}) {
+        {
+            FCanvasPainter Painter(Canvas, Textures, Fonts, 1);
+            Painter.DrawBox({0, 0, 200, 100}, Box(FLinearColor::Black));
+            Painter.DrawText("Hi \U0001F600", {10, 50}, {.Size = 40}, Colour, ETextEmoji::InTheirColours);
+        }
+        EXPECT_GT(CountYellow(), 150) << "the smile stays yellow under " << Colour.ToHex();
+    }
+}
+
 }  // namespace

@@ -274,6 +274,27 @@ TEST_F(WidgetInput, ABoxThatIsAlmostFullTakesWhatIsSeenAsOneCharacterWholeOrNotA
     }
 }
 
+TEST_F(WidgetInput, BackspaceTakesWhatIsSeenAsOneCharacterWhole) {
+    const struct {
+        const char* What;
+        const char* Before;
+        const char* After;
+    } Cases[] = {
+        {"a skin tone", "ab\U0001F44D\U0001F3FD", "ab"},
+        {"a flag", "\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", "\U0001F1EB\U0001F1F7"},
+        {"a family", "a\U0001F469\u200D\U0001F467\u200D\U0001F466", "a"},
+        {"a keycap", "x1\uFE0F\u20E3", "x"},
+        {"an accent", "Zoe\u0301", "Zo"},
+    };
+    auto* Box = Cast<UEditableText>(Show("{'Class': 'UEditableTextBox', 'Name': 'Box', 'Height': 40}"));
+    Tap("Box");
+    for (const auto& Case : Cases) {
+        Box->SetText(FText::FromString(Case.Before));
+        Viewport->InputKey(EEditKey::Backspace);
+        EXPECT_EQ(Box->GetText().ToString(), Case.After) << Case.What;
+    }
+}
+
 TEST_F(WidgetInput, ATapThatCommitsATextStillReachesTheButtonUnderItWhateverTheCommitBringsUp) {
     Show(R"({'Class': 'UVerticalBox', 'Children': [{'Class': 'UEditableTextBox', 'Name': 'Box', 'Height': 40},
         {'Class': 'UButton', 'Name': 'Face', 'Height': 100}]})");

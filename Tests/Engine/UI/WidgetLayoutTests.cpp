@@ -1,4 +1,7 @@
 #include "Core/Strings.h"
+#include "Platform/CanvasPainter.h"
+#include "Platform/Fonts.h"
+#include "Platform/TextureCache.h"
 #include "WidgetFixture.h"
 
 namespace {
@@ -20,7 +23,7 @@ public:
     void DrawPolygon(std::span<const FVector2D>, const FLinearColor&) override {}
     void DrawArc(FVector2D, float, float, float, float, const FLinearColor&) override {}
     void DrawPicture(const UTexture2D&, const FRect&, const FLinearColor&, const FRect&) override {}
-    void DrawText(std::string_view Text, FVector2D, const FFontStyle& Font, const FLinearColor&) override {
+    void DrawText(std::string_view Text, FVector2D, const FFontStyle& Font, const FLinearColor&, ETextEmoji) override {
         Lines.push_back({FString(Text), Font.Size, m_State.Tint.A});
     }
 
@@ -118,6 +121,42 @@ TEST_F(WidgetLayout, ALineTooWideAtTheSmallestSizeEndsInAnEllipsis) {
     Painter.Lines.clear();
     Viewport->Paint(Painter);
     EXPECT_EQ(Painter.Lines[0].Text, "abcdefghijklmnopqrst wxyz");
+
+    // The cut parts nothing that a reader sees as one character: 21 Unicode characters and the ellipsis fit.
+    Find("Box")->Width = 100;
+    for (const char* Whole : {"\U0001F44D\U0001F3FD", "\U0001F1EB\U0001F1F7", "1\uFE0F\u20E3", "e\u0301"}) {
+        Find<UTextBlock>("Name")->SetText(FText::FromString(FString("abcdefghijklmnopqrst") + Whole + "wxyz"));
+        Painter.Lines.clear();
+        Viewport->Paint(Painter);
+        EXPECT_EQ(Painter.Lines[0].Text, "abcdefghijklmnopqrst\u2026") << Whole;
+    }
+}
+
+// A sender's name, the muted preview and an unsent line are text blocks of a colour of their own: it reaches their
+// letters, and their emoji keep their own colours.
+TEST_F(WidgetLayout, ATextBlocksColourTintsItsLettersAndNotItsEmoji) {
+    FFonts Fonts;
+    const TSdlPtr<SDL_Surface> Surface = CreateSurface(200, 60);
+    const TSdlPtr<SDL_Renderer> Software{SDL_CreateSoftwareRenderer(Surface.get())};
+    FCanvas Canvas{*Software};
+    FTextureCache Textures{Canvas, Fonts};
+    Show(R"({'Class': 'UTextBlock', 'Text': '\uD83D\uDE00', 'ColorAndOpacity': [0, 1, 1, 1], 'HAlign': 'Left',
+        'VAlign': 'Top', 'Font': {'Size': 40}})");
+    {
+        FCanvasPainter Painter(Canvas, Textures, Fonts, 1);
+        Viewport->Paint(Painter);
+    }
+    SDL_RenderFlush(Software.get());
+    int32 Yellow = 0;
+    for (int32 Y = 0; Y < Surface->h; ++Y) {
+        for (int32 X = 0; X < Surface->w; ++X) {
+            Uint8 R, G, B;
+            SDL_GetRGB(static_cast<const Uint32*>(Surface->pixels)[Y * Surface->pitch / 4 + X], Surface->format, &R, &G,
+                       &B);
+            Yellow += R > 160 && G > 120 && B < 100;
+        }
+    }
+    EXPECT_GT(Yellow, 150) << "the smile is yellow in a cyan text";
 }
 
 TEST_F(WidgetLayout, APictureKnowsItsSize) {

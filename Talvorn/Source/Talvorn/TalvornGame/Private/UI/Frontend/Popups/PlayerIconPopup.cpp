@@ -103,7 +103,7 @@ void UPlayerIconPopup::RefreshIcons() {
 void UPlayerIconPopup::OnUserTextChanged(const FText& Text) {
     const FString& Typed = Text.ToString();
     if (!Typed.empty()) {
-        const FString Cut = LeftCharacters(Typed, std::clamp(MaxNumScreenNameCharacters, 0, CountCharacters(Typed)));
+        const FString Cut = Typed.substr(0, EndOfWholeCharacters(Typed, std::max(MaxNumScreenNameCharacters, 0)));
         if (Cut != mNameField->GetText().ToString()) mNameField->SetText(FText::FromString(Cut));
     }
     SetCurrentNameLength(CountCharacters(mNameField->GetText().ToString()));
