@@ -94,14 +94,16 @@ TEST(WebSocketServer, AClientThatNeverReadsIsCutOffPast1MiBQueuedAndWhatItHeldIs
     FWebSocketServer Server;
     std::optional<FWebSocketServer::FClientId> Client;
     std::atomic<size_t> MostQueued = 0, QueuedAtEnd = 0;
-    std::atomic<bool> bDoneSending = false;
+    // What is sent to a client before its upgrade is dropped, and counting it would leave too little to cut it off:
+    // the lines go only once the probe has had its upgrade.
+    std::atomic<bool> bUpgraded = false, bDoneSending = false;
     Server.OnOpened = [&](FWebSocketServer::FClientId Id) { Client = Id; };
 
     std::jthread Serving([&](std::stop_token Stop) {
         const FString Line(LineBytes, 'x');
         for (size_t Sent = 0; !Stop.stop_requested();) {
             Server.Poll(FWebSocketServer::EWait::No);
-            if (!Client || bDoneSending) continue;
+            if (!Client || !bUpgraded || bDoneSending) continue;
             Server.Send(*Client, Line);
             MostQueued = std::max(MostQueued.load(), Server.GetQueuedBytes(*Client));
             if ((Sent += LineBytes) < SentBytes) continue;
@@ -111,6 +113,7 @@ TEST(WebSocketServer, AClientThatNeverReadsIsCutOffPast1MiBQueuedAndWhatItHeldIs
     });
     FRealtimeProbe Probe(Server.GetUrl());
     ASSERT_TRUE(Probe.IsUpgraded());
+    bUpgraded = true;
     while (!bDoneSending) std::this_thread::yield();
 
     EXPECT_LE(MostQueued, FWebSocketServer::MaxQueuedBytes) << "bytes queued for a client that reads nothing";
