@@ -21,6 +21,8 @@
 #include "UI/Services/UIAssetManager.h"
 #include "UI/Services/UIUtilities.h"
 
+#include <algorithm>
+
 REFLECT(USpecialOfferPurchaseMenu) {
     FIELDS(mSpecialOfferData, mTitleTxtLine1, mTitleTxtLine2, mDescTxt, mPreviewContainer, mPurchaseBtn,
            mExpirationTimerTxt, mPaddingBetweenPreviewItems);
@@ -84,9 +86,10 @@ void USpecialOfferPurchaseMenu::NativeConstruct() {
 void USpecialOfferPurchaseMenu::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
     Super::NativeTick(MyGeometry, InDeltaTime);
     const FDateTime Now = GetOrvexServerTime();
-    if (!mSpecialOfferData || !mExpirationTimerTxt || Now >= mSpecialOfferData->ExpirationTime) return;
-    mExpirationTimerTxt->SetText(FormatOfferTimeLeft(mSpecialOfferData->ExpirationTime - Now,
-                                                     GetTalvornGameInstance()->GetText("General", "Days")));
+    if (!mSpecialOfferData || !mExpirationTimerTxt) return;
+    // An offer that ended while the game was away reads as over, not as the time it had left when it went.
+    const FTimespan Left = std::max(mSpecialOfferData->ExpirationTime - Now, FTimespan());
+    mExpirationTimerTxt->SetText(FormatOfferTimeLeft(Left, GetTalvornGameInstance()->GetText("General", "Days")));
 }
 
 void USpecialOfferPurchaseMenu::OnPurchaseClick(UMenuButton*) {
