@@ -14,7 +14,6 @@ DECLARE_ENUM(EFontFace, Body, Bold, Heading, Display);
 
 DECLARE_ENUM(EOrientation, Horizontal, Vertical);
 
-/// How one line of text looks.
 /// How a line's emoji are drawn.
 enum class ETextEmoji {
     InTheirColours,
@@ -22,6 +21,7 @@ enum class ETextEmoji {
     Tinted,
 };
 
+/// How one line of text looks.
 struct FFontStyle {
     DECLARE_STRUCT(FFontStyle)
     EFontFace Face = EFontFace::Body;
