@@ -58,10 +58,12 @@ void UMessageDialog::Initialize() {
 }
 
 void UMessageDialog::SetMessage(const FText& Title, const FText& Message) {
+    const bool bTitled = !Title.IsEmpty();
     if (mTitleText) {
         mTitleText->SetText(Title);
-        mTitleText->SetShown(!Title.IsEmpty());
+        mTitleText->SetShown(bTitled);
     }
+    if (TitleBand) TitleBand->SetShown(bTitled);
     if (mMessageText) mMessageText->SetText(Message);
 }
 
@@ -109,6 +111,6 @@ std::vector<UMessageDialog*> FMessageDialog::GetOpenDialogs() {
 }
 
 REFLECT(UMessageDialog) {
-    FIELDS(mTitleText, mMessageText, mOkButton, OnDismissed);
+    FIELDS(mTitleText, TitleBand, mMessageText, mOkButton, OnDismissed);
     FUNCTIONS(SetMessage, Dismiss);
 }

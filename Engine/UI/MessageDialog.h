@@ -21,6 +21,9 @@ public:
     EReply NativeOnPointerDown(const FGeometry& Geometry, const FPointerEvent& Event) override;
 
     TObjectPtr<UTextBlock> mTitleText;
+    /// What the layout sets the title apart with, a band and a rule, say: with no title it goes too, so that the
+    /// message stands at the top of the card rather than under an empty band.
+    TObjectPtr<UWidget> TitleBand;
     TObjectPtr<UTextBlock> mMessageText;
     TObjectPtr<UButton> mOkButton;
 

@@ -280,8 +280,12 @@ Menus.Tap "ConfirmButton"
 wait_until(function() return tap_point "UMessageDialog.mOkButton" end, 10, "the message dialog")
 wait(0.4)
 screenshot "league_no_crest"
-assert(text_of "UMessageDialog.mTitleText" == "No crest", "the dialog's title: " .. text_of "UMessageDialog.mTitleText")
-assert(answer_dialog() == "Choose your league's crest first: tap Change crest.", "a crest first, as the button says")
+-- The refusal has no title, and no empty band for one over its message.
+local _, frame_top = screen_box "UMessageDialog.Frame"
+local _, message_top = screen_box "UMessageDialog.mMessageText"
+assert(message_top - frame_top < 60, "an empty title band over the message: " .. (message_top - frame_top))
+assert(text_of "SelectIconButton.UTextBlock" == "Change icon", "the button's words")
+assert(answer_dialog() == "League icon not selected!", "an icon first")
 
 Menus.Tap "SelectIconButton"
 Menus.WaitFor "LeagueEditMenu"

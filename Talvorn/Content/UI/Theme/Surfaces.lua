@@ -142,7 +142,8 @@ function M.Screen(given)
 end
 
 --- A dialog's frame, centred, around its children. Title is a text widget, and Corner (a close button, say) sits at the
---- right of it. The scrim is the caller's, so that the two can be animated apart.
+--- right of it; the two lie in the band "TitleBand" with the rule under it, which a dialog without a title collapses.
+--- The scrim is the caller's, so that the two can be animated apart.
 function M.PopupFrame(given)
   local props = layout.Props(given, { Align = "Center" })
   local title = take(props, "Title", text.Title { "PopupTitle", Justify = "Center" })
@@ -154,11 +155,13 @@ function M.PopupFrame(given)
   local rule = style.Streak(color.Accent)
   props.Children = {
     layout.Column {
-      layout.Overlay { Height = 72, layout.Overlay { title, Padding = { 72, 4, 72, 0 } }, corner or false },
-      layout.Row {
-        Height = 3, Margin = { space.L, 0 },
-        layout.Image { Fill = 1, Box = layout.Merge(rule, { Color = rule.GradientColor, GradientColor = rule.Color }) },
-        layout.Image { Fill = 1, Box = rule },
+      layout.Column { "TitleBand",
+        layout.Overlay { Height = 72, layout.Overlay { title, Padding = { 72, 4, 72, 0 } }, corner or false },
+        layout.Row {
+          Height = 3, Margin = { space.L, 0 },
+          layout.Image { Fill = 1, Box = layout.Merge(rule, { Color = rule.GradientColor, GradientColor = rule.Color }) },
+          layout.Image { Fill = 1, Box = rule },
+        },
       },
       layout.Overlay { Fill = 1, Padding = { 32, space.L, 32, 28 }, Children = props.Children },
     },

@@ -18,6 +18,7 @@
 #include "UI/Frontend/Menus/LeagueProgressMenus.h"
 #include "UI/Frontend/Menus/LeagueRaidMenus.h"
 #include "UI/Frontend/Popups/ItemSelectPopup.h"
+#include "UI/GameViewportClient.h"
 #include "UI/MessageDialog.h"
 #include "UI/Panels.h"
 #include "UI/ProgressBar.h"
@@ -189,7 +190,7 @@ TEST_F(LeagueMenus, TheEditFormNeedsAnIconANameAndAMessageBeforeItSendsAndSendsO
         const char* Message;
         std::vector<FString> Dialogs;
     } Cases[] = {
-        {"", "Wardens", "Hello.", {"Choose your league's crest first: tap Change crest."}},
+        {"", "Wardens", "Hello.", {"League icon not selected!"}},
         {"veyric_icon", "Wardens", "", {"Please ensure League Name and Intro Message are not empty!"}},
         {"veyric_icon", "", "Hello.", {"Please ensure League Name and Intro Message are not empty!"}},
     };
@@ -198,8 +199,21 @@ TEST_F(LeagueMenus, TheEditFormNeedsAnIconANameAndAMessageBeforeItSendsAndSendsO
         Edit->NameEntryText->SetText(FText::FromString(Case.Name));
         Edit->DescriptionEntryText->SetText(FText::FromString(Case.Message));
         Edit->OnConfirmClicked();
+        // The refusals have no title, and so no band for one: the message stands at the top of the card.
+        UGameViewportClient::Get()->UpdateLayout();
+        for (const UMessageDialog* Dialog : FMessageDialog::GetOpenDialogs()) {
+            const UWidget* Frame = Dialog->GetWidgetFromName("Frame");
+            ASSERT_NE(Frame, nullptr) << "the game's own dialog";
+            const float Gap = Dialog->mMessageText->GetCachedGeometry().GetScreenBounds().Y -
+                              Frame->GetCachedGeometry().GetScreenBounds().Y;
+            EXPECT_LT(Gap, 60.0f) << "an empty title band over " << Case.Dialogs.front();
+        }
         EXPECT_EQ(TakeDialogs(), Case.Dialogs) << Case.Name << "/" << Case.Message;
     }
+    // The refusal speaks of the icon, in the words of the button that chooses it.
+    EXPECT_EQ(
+        Cast<UTextBlock>(UGameViewportClient::Get()->FindWidget("SelectIconButton.UTextBlock"))->GetText().ToString(),
+        "Change icon");
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/create_league"), 0);
 
     Edit->NameEntryText->SetText(FText::FromString("W"));

@@ -716,13 +716,7 @@ void ULeagueEditMenu::ReadForm() {
 void ULeagueEditMenu::OnConfirmClicked() {
     if (m_bSending) return;
     ReadForm();
-    if (createData.IconName.IsNone()) {
-        // In the words of the form's own button.
-        const UTalvornGameInstance& Game = *GetTalvornGameInstance();
-        FMessageDialog::Open(EAppMsgType::Ok, Game.GetText("League", "NoCrest"),
-                             Game.GetText("League", "NoCrestTitle"));
-        return;
-    }
+    if (createData.IconName.IsNone()) return ShowMessage("League icon not selected!");
     if (createData.Name.empty() || createData.IntroMessage.empty())
         return ShowMessage("Please ensure League Name and Intro Message are not empty!");
     m_bSending = true;
