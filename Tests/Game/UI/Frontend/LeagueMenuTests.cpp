@@ -78,7 +78,8 @@ protected:
         Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
         return Open<UMercMenu>(EMenuType::EMT_MercMenu);
     }
-    /// Opens a slot's picker and picks its card of that place; gives the picker's cards.
+    /// Opens a slot's picker and picks its card of that place; gives the picker's cards, which last only until the
+    /// menu's next refresh replaces them.
     static std::vector<UCharacterCardData*> PickMercenary(UMercMenu& Menu, void (UMercMenu::*Change)(), size_t Card) {
         (Menu.*Change)();
         auto* Popup = Cast<UItemSelectPopup>(Game().GetPopupMgr()->GetPopupQueue().back());
