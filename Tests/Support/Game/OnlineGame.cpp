@@ -5,6 +5,7 @@
 #include "Backend/Wire.h"
 #include "orvex/BinaryValueCodec.h"
 
+#include "Object/ObjectHeap.h"
 #include "OnlineSubsystem.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerAccountManager.h"
@@ -56,8 +57,12 @@ void FOnlineGameFixture::LogIn() {
 void FOnlineGameFixture::RunUntil(const std::function<bool()>& Condition, std::source_location Where) {
     const auto Frame = [&] {
         Engine->Step();
+        if (Condition()) return;
         // The plug-in's wait also ends when a restart closes its connection.
-        if (!Condition()) UOrvexIntegration::Get().TickUntil(Condition, 0.005);
+        UOrvexIntegration::Get().TickUntil(Condition, 0.005);
+        // The replies taken here end their frame as those that a step takes do, so that what they let go is freed
+        // before the test reads on, not at some later step.
+        FObjectHeap::EndFrame();
     };
     PumpUntil([&] { return Condition() || FApp::GetExitRequest(); }, Frame, 0, Where);
     if (!Condition()) {

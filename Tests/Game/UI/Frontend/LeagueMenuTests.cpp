@@ -79,7 +79,8 @@ protected:
         Open<ULeagueHubMenu>(EMenuType::EMT_LeagueHubMenu);
         return Open<UMercMenu>(EMenuType::EMT_MercMenu);
     }
-    /// Opens a slot's picker and picks its card of that place; gives the picker's cards.
+    /// Opens a slot's picker and picks its card of that place; gives the picker's cards, which last only until the
+    /// menu's next refresh replaces them.
     static std::vector<UCharacterCardData*> PickMercenary(UMercMenu& Menu, void (UMercMenu::*Change)(), size_t Card) {
         (Menu.*Change)();
         auto* Popup = Cast<UItemSelectPopup>(Game().GetPopupMgr()->GetPopupQueue().back());
@@ -620,6 +621,8 @@ TEST_F(LeagueMenus, QuickPicksReachTheLeagueInTheirOrderAndTheSlotsThenShowWhatI
     PickMercenary(*Menu, &UMercMenu::OnMercChangeButtonClicked1, 1);
     const std::vector<UCharacterCardData*> Cards = PickMercenary(*Menu, &UMercMenu::OnMercChangeButtonClicked0, 1);
     ASSERT_GE(Cards.size(), 2u);
+    // The menu's refresh replaces its cards, so what is wanted of them is taken now.
+    const std::vector<FString> Last{Cards[1]->Name.ToString(), "", ""};
     Game().GetPopupMgr()->ClearPopupQueue();
     RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/set_mercenary"), 3);
@@ -629,7 +632,6 @@ TEST_F(LeagueMenus, QuickPicksReachTheLeagueInTheirOrderAndTheSlotsThenShowWhatI
         for (const UItemData* Card : Slots) Texts.push_back(Card ? Card->Name.ToString() : FString());
         return Texts;
     };
-    const std::vector<FString> Last{Cards[1]->Name.ToString(), "", ""};
     EXPECT_EQ(Names(Shown(*Menu)), Last) << "the refusal came before the last pick's reply";
     ULeagueManager& Leagues = *Profile().GetLeagueManager();
     Leagues.SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
