@@ -26,4 +26,25 @@ TEST_F(OnLogin, OpensEachDayOnceAndCountsTheMonthsClaims) {
     }
 }
 
+TEST_F(OnLogin, TheCalendarIsOfThePlayersMonthWhateverZoneTheClaimComesFrom) {
+    // Here June's first reward is its second day's, 600 coins, and July's is 500.
+    Backend.EditData("GameData.Calendars", [](FJsonValue& Calendars) {
+        for (FJsonValue& Calendar : Calendars.EditArray()) {
+            if (Calendar["uniqueKey"].AsString() != "dailybonus-6-2030") continue;
+            FJsonArray& Days = Calendar.EditObject().Find("CalendarEntryRewards")->EditArray();
+            Days.erase(Days.begin());
+        }
+    });
+    const auto Coins = [this] { return Player.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger(); };
+    // The player's 1 July begins an hour east of UTC; half an hour later they claim from UTC, where it is 30 June.
+    Backend.AdvanceClock(FDateTime(2030, 6, 30, 23, 10) - Backend.Now());
+    Player.SetUtcOffset(FTimespan::FromHours(1));
+    ASSERT_TRUE(Player.Invoke("on_login").IsOk());
+    Backend.AdvanceClock(FTimespan::FromMinutes(20));
+    Player.SetUtcOffset(FTimespan::Zero());
+    const int64 Before = Coins();
+    ASSERT_TRUE(Player.Invoke("claim_daily_rewards").IsOk());
+    EXPECT_EQ(Coins() - Before, 500) << "July's first day";
+}
+
 }  // namespace

@@ -2,8 +2,9 @@
 -- zone: Asia/Tokyo
 -- A player in Tokyo starts the game at 08:30 on the Monday that a challenge event gives way to the next, at 09:00
 -- there (midnight UTC), and keeps it running: the device's day goes on until 15:00 UTC, so the game data is not loaded
--- anew. After the turn the Challenges tile and the challenge menu lead to the event that runs now, which opens and is
--- fought, and the tile stays open for the rest of the player's day.
+-- anew. A main menu left open across the turn follows it: its Challenges tile leads to the next event without the menu
+-- being made anew. After the turn the Challenges tile and the challenge menu lead to the event that runs now, which
+-- opens and is fought, and the tile stays open for the rest of the player's day.
 local Fight = require "Lib.Fight"
 local Menus = require "Lib.Menus"
 
@@ -26,10 +27,20 @@ Menus.Boot()
 local before = open_challenges("08:30 in Tokyo").mData.ChallengeID
 screenshot "challenge_before_turn"
 Menus.Tap "mHomeBtn"
-Menus.WaitFor "MainMenu"
+local home = Menus.WaitFor "MainMenu"
 
--- 15:30 in Tokyo, 06:30 UTC: the game has kept running since the morning.
-advance_clock(7 * 3600)
+-- 09:01 in Tokyo, a minute past the turn, on the same main menu.
+local ended = home.mData.ActiveChallengeEndTime
+print(("the event on the tile ends at %s"):format(tostring(ended)))
+local turned = advance_clock "UTC midnight"
+wait_until(function()
+  return widget "MainMenu" == home and home.mData.ActiveChallengeEndTime ~= ended
+    and not home.mChallengesButton.Lock:IsVisible()
+end, 5, ("the Challenges tile to lead to the event that runs at %s, on the main menu left open"):format(turned))
+screenshot "challenge_tile_across_the_turn"
+
+-- 15:31 in Tokyo, 06:31 UTC: the game has kept running since the morning.
+advance_clock(6.5 * 3600)
 local event = open_challenges("06:30 UTC")
 screenshot "challenge_after_turn"
 assert(event.mData.ChallengeID ~= before, "the challenge menu shows the event that ended at 09:00")

@@ -117,7 +117,8 @@ TEST_F(PlayerProfile, FindsTodaysRecordInEitherPlace) {
         return Profile().GetTodaysDailyRecord();
     };
     EXPECT_EQ(SetDays(0, 0).numTimesEnergyRefilled, 1);
-    EXPECT_EQ(SetDays(1, 0).numTimesEnergyRefilled, 2);
+    EXPECT_EQ(SetDays(-1, 0).numTimesEnergyRefilled, 2);
+    EXPECT_EQ(SetDays(1, 0).numTimesEnergyRefilled, 1) << "a day that began further east lasts past the device's date";
     const FDailyRecord Fresh = SetDays(-1, -2);
     EXPECT_EQ(Fresh.numTimesEnergyRefilled, 0);
     EXPECT_EQ(Fresh.date.GetDate(), Today);

@@ -1,5 +1,8 @@
 #include "Core/Clock.h"
+#include "Core/Containers.h"
 #include "ManagerFixture.h"
+#include "OrvexIntegration.h"
+#include "Profile/OnlineGameDataManager.h"
 #include "Progression/ArenaManager.h"
 #include "Progression/DailyMissionManager.h"
 #include "Progression/DailyRewardManager.h"
@@ -56,10 +59,12 @@ TEST_P(MovedClock, DailyMissionsAndTheWeekdayTurnAtThePlayersMidnight) {
     Data().GlobalGameData.DailyMissionData.DailyMissions[0].Enabled = true;
     Pass(59);
     EXPECT_EQ(Profile().GetDailyMissionManager()->GetNumClaimableMissions(), 1);
-    EXPECT_EQ(UResourceMissionManager::GetCurrentDayOfWeek(), bEast ? EWeekday::Saturday : EWeekday::Friday);
+    EXPECT_EQ(Profile().GetResourceMissionManager()->GetCurrentDayOfWeek(),
+              bEast ? EWeekday::Saturday : EWeekday::Friday);
     Pass(2);
     EXPECT_EQ(Profile().GetDailyMissionManager()->GetNumClaimableMissions(), 0);
-    EXPECT_EQ(UResourceMissionManager::GetCurrentDayOfWeek(), bEast ? EWeekday::Sunday : EWeekday::Saturday);
+    EXPECT_EQ(Profile().GetResourceMissionManager()->GetCurrentDayOfWeek(),
+              bEast ? EWeekday::Sunday : EWeekday::Saturday);
 }
 
 TEST_P(MovedClock, ARemoteMissionEndsOnTheServersClockAndIsAnnouncedOnce) {
@@ -96,11 +101,17 @@ TEST_P(MovedClock, ARemoteMissionEndsOnTheServersClockAndIsAnnouncedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, MovedClock, testing::Values(12, -12));
 
-/// A moment a few minutes from the device's midnight, in a zone of half an hour.
+/// A moment a few minutes from the device's midnight, in a zone of half an hour; or a first call just after it, and
+/// then a journey to a zone whose calendar still shows the day before.
 struct FNearMidnight {
     const char* Name;
     FTimespan UtcOffset;
     FDateTime Utc;
+    std::optional<FTimespan> MovedTo = {};
+    FDateTime MovedAt = {};
+
+    /// The player's day, which their first call began.
+    FDateTime Today() const { return (Utc + UtcOffset).GetDate(); }
 };
 void PrintTo(const FNearMidnight& Moment, std::ostream* Out) {
     *Out << Moment.Name;
@@ -112,6 +123,13 @@ protected:
     PlayersDay() : FOnlineGameFixture({.FixedTime = GetParam().Utc, .bNewPlayersSkipTutorials = true}) {
         LogIn();
         RunUntil([] { return Game().IsOnlineReady(); });
+        if (!GetParam().MovedTo) return;
+        DeviceClock.SetUtcOffset(*GetParam().MovedTo);
+        Backend.AdvanceClock(GetParam().MovedAt - Backend.Now());
+        std::optional<bool> bMeasured;
+        UOrvexIntegration::Get().SyncServerTime([&](const FOrvexResponse& Reply) { bMeasured = Reply.IsSuccess(); });
+        RunUntil([&] { return bMeasured.has_value(); });
+        EXPECT_TRUE(bMeasured.value_or(false)) << "the server's clock is measured again";
     }
     ~PlayersDay() override { Engine.reset(); }
 
@@ -121,6 +139,14 @@ protected:
 };
 
 TEST_P(PlayersDay, IsTheDayThatTheGameShows) {
+    const FDateTime Day = GetParam().Today();
+    EXPECT_EQ(Profile().GetTodaysDailyRecord().date, Day);
+    const std::string Month = fmt::format("dailybonus-{}-{}", Day.GetMonth(), Day.GetYear());
+    const FDailyBonusCalendar* Calendar =
+        FindBy(GameData().GetDailyBonusCalendars(), &FDailyBonusCalendar::uniqueKey, FString(Month));
+    ASSERT_TRUE(Calendar) << Month;
+    EXPECT_EQ(&Game().m_DailyRewardManager->GetCurrentMonthCalendar(), &Calendar->CalendarEntryRewards)
+        << "the calendar of the day's month";
     EXPECT_EQ(Profile().GetDailyMissionManager()->GetMissionRecord(EDailyMission::Login).State,
               EObjectiveState::Complete)
         << "the login is done";
@@ -132,7 +158,7 @@ TEST_P(PlayersDay, IsTheDayThatTheGameShows) {
     EXPECT_TRUE(Profile().GetTodaysDailyRecord().calendarRewardsClaimed) << "the calendar's claim is today's";
 
     UResourceMissionManager& Missions = *Profile().GetResourceMissionManager();
-    const EWeekday Today = UResourceMissionManager::GetCurrentDayOfWeek();
+    const EWeekday Today = Profile().GetResourceMissionManager()->GetCurrentDayOfWeek();
     const FResourceMissionData& Mission =
         GameData().m_PrivateImp->ResourceMissionsData.ResourceMissionDatas.at(size_t(Today));
     std::optional<bool> bStarted;
@@ -140,17 +166,24 @@ TEST_P(PlayersDay, IsTheDayThatTheGameShows) {
         Today, EResourceMissionDifficulty::VeryEasy, Mission.ResourceMissionName, Mission.BattleList[0].BattleName,
         Game().m_CharacterLibrary, [&](bool bSuccess, const FOrvexResponse*, const FString&) { bStarted = bSuccess; });
     RunUntil([&] { return bStarted.has_value(); });
+    EXPECT_EQ(Today, EWeekday(Day.GetDayOfWeek()));
     EXPECT_TRUE(*bStarted) << "today's resource mission starts";
 }
 
-// Kolkata is 5:30 ahead of UTC; St. John's 3:30 behind it, and 2:30 in summer.
+// Kolkata is 5:30 ahead of UTC; St. John's 3:30 behind it, and 2:30 in summer. The journey west begins 1 July an
+// hour east of UTC, and half an hour later comes to UTC, where it is still 30 June: the player's day stays 1 July.
 INSTANTIATE_TEST_SUITE_P(Zones, PlayersDay,
                          testing::Values(FNearMidnight{"KolkataJustAfter", {5, 30, 0}, {2030, 6, 12, 18, 35}},
                                          FNearMidnight{"KolkataJustBefore", {5, 30, 0}, {2030, 6, 13, 18, 25}},
                                          FNearMidnight{"StJohnsSummerJustAfter", {-2, -30, 0}, {2030, 6, 14, 2, 35}},
                                          FNearMidnight{"StJohnsSummerJustBefore", {-2, -30, 0}, {2030, 6, 15, 2, 25}},
                                          FNearMidnight{"StJohnsWinterJustAfter", {-3, -30, 0}, {2030, 1, 14, 3, 35}},
-                                         FNearMidnight{"StJohnsWinterJustBefore", {-3, -30, 0}, {2030, 1, 15, 3, 25}}),
+                                         FNearMidnight{"StJohnsWinterJustBefore", {-3, -30, 0}, {2030, 1, 15, 3, 25}},
+                                         FNearMidnight{"WestAfterTheMonthsFirstCall",
+                                                       FTimespan::FromHours(1),
+                                                       {2030, 6, 30, 23, 10},
+                                                       FTimespan::Zero(),
+                                                       {2030, 6, 30, 23, 30}}),
                          [](const testing::TestParamInfo<FNearMidnight>& Info) { return Info.param.Name; });
 
 }  // namespace

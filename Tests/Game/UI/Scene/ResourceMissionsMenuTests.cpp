@@ -37,7 +37,7 @@ protected:
         return *Cast<UResourceMissionsMenu>(Menus().GetCurrentMenu());
     }
 
-    static uint8 Today() { return static_cast<uint8>(UResourceMissionManager::GetCurrentDayOfWeek()); }
+    static uint8 Today() { return static_cast<uint8>(Missions().GetCurrentDayOfWeek()); }
     static bool IsReady(const UMenuBase* Menu) { return Menu && Menu->GetBuildState() == EMenuBuildState::Ready; }
     static UMenuManager& Menus() { return *Game().GetMenuMgr(); }
     static UPopupManager& Popups() { return *Game().GetPopupMgr(); }

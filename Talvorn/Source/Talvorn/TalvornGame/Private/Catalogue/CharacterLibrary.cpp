@@ -204,7 +204,7 @@ UCurrencyPrice* UCharacterLibrary::GetTalentPurchasePrice(FName CharacterId) con
 }
 
 UCurrencyPrice* UCharacterLibrary::GetTalentRerollPrice(const FCharacterRecord& Record) const {
-    const FDateTime Today = GetOrvexServerTimeAlt().GetDate();
+    const FDateTime Today = GetPlayersToday(GetGameInstance().GetPlayerProfile());
     if (!FindBy(Record.lastTwoTalentRerollUTCDays, &FDateTime::GetDate, Today)) return FreeTalentPrice;
     return ValueAt(GetGameData().GetGlobalGameData().Talents.RerollPrice,
                    GetCharacterBaseStats(Record.ID).CharacterTier);

@@ -1,5 +1,4 @@
 #include "Analytics/AnalyticsManager.h"
-#include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
 #include "Core/Random.h"
 #include "Leagues/LeagueManager.h"
@@ -16,11 +15,6 @@ namespace {
 
 constexpr int32 NumLeagueObjectives = 10;
 const FTimespan LeagueObjectivesLast = FTimespan::FromDays(3.5);
-
-/// The start of the player's day, by the device's zone and the server's clock.
-FDateTime TodaysStart() {
-    return GetOrvexServerTimeAlt().GetDate();
-}
 
 bool PassesAll(const std::vector<TObjectPtr<UShowObjectiveCondition>>& Conditions) {
     return std::ranges::all_of(
@@ -44,7 +38,7 @@ std::vector<TObjectPtr<UItemData>> UOnlineGameData::CreateObjectiveRewards(
 void UOnlineGameData::AddDailyObjectives(UObjectivesMenuData& Data, UObject* Owner,
                                          const UDailyMissionManager& Missions) const {
     Data.NumNewDailyObjectives = Missions.GetNumClaimableMissions();
-    Data.DailyObjectivesExpiration = TodaysStart() + FTimespan::FromDays(1);
+    Data.DailyObjectivesExpiration = GetPlayersToday(GetPlayerProfile()) + FTimespan::FromDays(1);
     for (int32 Kind = 0; Kind < int32(EDailyMission::MAX); ++Kind) {
         const EDailyMission Mission = EDailyMission(Kind);
         const FDailyMission& Definition = Missions.GetMissionData(Mission);
@@ -64,10 +58,10 @@ void UOnlineGameData::AddDailyObjectives(UObjectivesMenuData& Data, UObject* Own
     }
 }
 
-void UOnlineGameData::AddLeagueObjectives(UObjectivesMenuData& Data, UObject* Owner) {
+void UOnlineGameData::AddLeagueObjectives(UObjectivesMenuData& Data, UObject* Owner) const {
     // The leagues serve no objectives yet, so a member is shown stand-ins.
     Data.NumNewLeagueObjectives = Roll(NumLeagueObjectives + 1);
-    Data.LeagueObjectivesExpiration = TodaysStart() + LeagueObjectivesLast;
+    Data.LeagueObjectivesExpiration = GetPlayersToday(GetPlayerProfile()) + LeagueObjectivesLast;
     for (int32 Index = 0; Index < NumLeagueObjectives; ++Index) {
         const FString Name = fmt::format("TEST LEAGUE OBJECTIVE {}", Index);
         FObjectiveData Objective{.name = Name,

@@ -1,4 +1,3 @@
-#include "App/ServerTime.h"
 #include "Catalogue/ItemData.h"
 #include "Core/Containers.h"
 #include "OnlineData/OnlineGameData.h"
@@ -18,7 +17,7 @@ bool IsDifficultyOpen(uint32 CompletedBits, int32 Difficulty) {
 }  // namespace
 
 uint8 UOnlineGameData::GetResourceMissionWeekday() const {
-    return static_cast<uint8>(UResourceMissionManager::GetCurrentDayOfWeek());
+    return static_cast<uint8>(GetPlayerProfile()->GetResourceMissionManager()->GetCurrentDayOfWeek());
 }
 
 void UOnlineGameData::GetResourceMissionsMenuData(TCompletion<UResourceMissionsMenuDataObj*> OnComplete) {
@@ -45,7 +44,7 @@ void UOnlineGameData::GetResourceMissionsMenuData(TCompletion<UResourceMissionsM
                 const FResourceMissionProgressionData& Progress = Progression->resourceMissionProgressionDatas[Day];
                 Event->NumPlaysAvailable = Progress.numRetries;
                 Event->State = EResourceEventState::Unlocked;
-                Event->EventExpiration = GetOrvexServerTimeAlt().GetDate() + FTimespan::FromDays(1);
+                Event->EventExpiration = GetPlayersToday(GetPlayerProfile()) + FTimespan::FromDays(1);
                 AddResourceMissions(*Event, Mission, Progress);
             }
             Menu->DailyEventList.push_back(Event);

@@ -186,12 +186,12 @@ bool UPlayerProfile::IsFreeChestAvailable() const {
 }
 
 FDailyRecord UPlayerProfile::GetTodaysDailyRecord() const {
-    const FDateTime Now = GetOrvexServerTimeAlt();
+    const FDateTime Today = GetPlayersToday(this);
     const auto Days = ConvertOrvexFieldToStruct<FDailyRecordSet>(GetServerData(), "dailyRecords");
     for (const FDailyRecord& Day : Days.records) {
-        if (Day.date.GetDate() == Now.GetDate()) return Day;
+        if (Day.date.GetDate() == Today) return Day;
     }
-    return {.date = Now};
+    return {.date = Today};
 }
 
 int32 UPlayerProfile::GetLoginCountForMonth() const {
@@ -221,4 +221,12 @@ int32 UPlayerProfile::GetXPToNextLevel() const {
 
 FPlayerFTUEProgress UPlayerProfile::GetFTUEProgress() const {
     return ConvertOrvexFieldToStruct<FPlayerFTUEProgress>(GetServerData(), "playerFTUEProgress");
+}
+
+FDateTime GetPlayersToday(const UPlayerProfile* Profile, bool* bValid) {
+    FDateTime Today = GetOrvexServerTimeAlt(bValid).GetDate();
+    if (!Profile) return Today;
+    const auto Days = ConvertOrvexFieldToStruct<FDailyRecordSet>(Profile->GetServerData(), "dailyRecords");
+    for (const FDailyRecord& Day : Days.records) Today = std::max(Today, Day.date.GetDate());
+    return Today;
 }

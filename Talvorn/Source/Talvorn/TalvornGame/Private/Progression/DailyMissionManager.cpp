@@ -1,6 +1,5 @@
 #include "Progression/DailyMissionManager.h"
 
-#include "App/ServerTime.h"
 #include "Core/Containers.h"
 #include "Core/Strings.h"
 #include "OrvexIntegration.h"
@@ -85,7 +84,7 @@ void UDailyMissionManager::ReadDailyMissions() {
 
 const std::vector<FDailyMissionRecord>* UDailyMissionManager::GetTodaysRecords() const {
     if (m_recordLists.size() < NumDaysKept) return nullptr;
-    const FDateTime Today = GetOrvexServerTimeAlt().GetDate();
+    const FDateTime Today = GetPlayersToday(GetPlayerProfile());
     for (const FDailyMissionRecordList& List : std::span(m_recordLists).first(NumDaysKept)) {
         if (List.UTCDay.GetDate() == Today) return &List.missions;
     }

@@ -30,8 +30,8 @@ bool UDailyRewardManager::HasDailyRewardsToClaim(const UPlayerProfile* Profile) 
 }
 
 const std::vector<TObjectPtr<UReward>>& UDailyRewardManager::GetCurrentMonthCalendar() const {
-    const FDateTime Now = GetOrvexServerTimeAlt();
-    const FString Key = fmt::format("dailybonus-{}-{}", Now.GetMonth(), Now.GetYear());
+    const FDateTime Today = GetPlayersToday(GetGameInstance()->GetPlayerProfile());
+    const FString Key = fmt::format("dailybonus-{}-{}", Today.GetMonth(), Today.GetYear());
     for (const FDailyBonusCalendar& Calendar : GetGameData().DailyBonusCalendars) {
         if (EqualsIgnoreCase(Calendar.uniqueKey, Key)) return Calendar.CalendarEntryRewards;
     }

@@ -1,9 +1,9 @@
 #include "Progression/ResourceMissionManager.h"
 
-#include "App/ServerTime.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Profile/OrvexStructConversion.h"
+#include "Profile/PlayerProfile.h"
 #include "Progression/BattleSetup.h"
 
 REFLECT(FResourceMissionBattleInfo) {
@@ -66,8 +66,8 @@ bool UResourceMissionManager::ReadProgressionData(const FOrvexResponse& Response
     return CachedProgressionData;
 }
 
-EWeekday UResourceMissionManager::GetCurrentDayOfWeek() {
-    return static_cast<EWeekday>(GetOrvexServerTimeAlt().GetDayOfWeek());
+EWeekday UResourceMissionManager::GetCurrentDayOfWeek() const {
+    return static_cast<EWeekday>(GetPlayersToday(GetPlayerProfile()).GetDayOfWeek());
 }
 
 // ---- Battles

@@ -291,7 +291,7 @@ private:
 
     std::vector<TObjectPtr<UItemData>> CreateObjectiveRewards(const std::vector<TObjectPtr<UReward>>& Rewards) const;
     void AddDailyObjectives(UObjectivesMenuData& Data, UObject* Owner, const UDailyMissionManager& Missions) const;
-    static void AddLeagueObjectives(UObjectivesMenuData& Data, UObject* Owner);
+    void AddLeagueObjectives(UObjectivesMenuData& Data, UObject* Owner) const;
     void AddAchievements(UObjectivesMenuData& Data, UObject* Owner, const UAchievementManager& Achievements) const;
     void AddResourceMissions(UResourceEventButtonData& Event, const FResourceMissionData& Mission,
                              const FResourceMissionProgressionData& Progress) const;

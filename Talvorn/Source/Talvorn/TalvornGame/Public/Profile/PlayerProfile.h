@@ -109,7 +109,7 @@ public:
     std::vector<FStoreChestRecord> GetChestStoreRecords() const;
     std::vector<FTimedCurrencyPackRecord> GetTimedCurrencyPackRecords() const;
     bool IsFreeChestAvailable() const;
-    /// A fresh record, dated now, until the back end has one for the player's today.
+    /// A fresh record, of the player's today, until the back end has one for it.
     FDailyRecord GetTodaysDailyRecord() const;
     int32 GetLoginCountForMonth() const;
 
@@ -139,3 +139,10 @@ private:
     TObjectPtr<UAchievementManager> m_AchievementManager;
     TObjectPtr<UTutorialManager> m_TutorialManager;
 };
+
+/// The date of the player's day, midnight in the device's zone: the device's own date, unless the back end's latest
+/// day record is later. Once a day has begun the back end keeps it until the device's calendar passes it, so a zone
+/// further west, whose calendar still shows yesterday, neither takes it back nor renews anything. Everything that the
+/// game shows of a day (its record, missions, weekday, calendar month and free reroll) goes by this date; with nobody
+/// signed in it is the device's date. bValid is as `GetOrvexServerTimeAlt` gives it.
+FDateTime GetPlayersToday(const UPlayerProfile* Profile, bool* bValid = nullptr);

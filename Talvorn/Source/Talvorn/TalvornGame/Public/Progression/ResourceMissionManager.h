@@ -63,7 +63,7 @@ public:
     /// The same, together with the game data's missions.
     void RefreshProgressionData(FOnResourceMissionsProgressionAndData OnComplete);
     /// On the player's own calendar.
-    static EWeekday GetCurrentDayOfWeek();
+    EWeekday GetCurrentDayOfWeek() const;
 
     void StartResourceMissionBattle(EWeekday Day, EResourceMissionDifficulty Difficulty, FName MissionName,
                                     FName BattleName, UCharacterLibrary* Characters, FOnBattleStarted OnComplete);

@@ -4,11 +4,11 @@
 
 #include "App/PerformanceSystem.h"
 #include "App/ScopedFPSTracker.h"
-#include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
 #include "Combat/BaseLevelScriptActor.h"
 #include "Combat/GameMode/CombatGameMode.h"
 #include "Core/Containers.h"
+#include "Profile/PlayerProfile.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Scene/CampaignLevelScriptActor.h"
 #include "UI/Scene/StoreLevelScriptActor.h"
@@ -46,13 +46,13 @@ AFrontendGameMode* AFrontendGameMode::Get(const UObject* WorldContext) {
 void AFrontendGameMode::StartPlay() {
     Super::StartPlay();
     GEngine->OverrideMaxTickRate = FrontendFrameRate;
-    CurrentLocalDay = GetOrvexServerTimeAlt().GetDate();
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    CurrentLocalDay = GetPlayersToday(Game ? Game->GetPlayerProfile() : nullptr);
     FPSTracker = NewObject<UScopedFPSTracker>(this);
     // A fight may have been left in slow motion.
     GetAudioMix().GlobalPitch = 1.0f;
     if (auto* Level = Cast<ABaseLevelScriptActor>(GetWorld()->GetLevelScriptActor())) Level->StartLevelMusic();
 
-    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
     if (Game && Game->IsOnlineGameDataLoaded()) EnterMenus();
     FPSTracker->StartTracking("dev.frontend.fps", GetWorld());
     bHasStartedPlay = true;
@@ -64,6 +64,8 @@ void AFrontendGameMode::OnGameInstanceReady() {
 
 void AFrontendGameMode::EnterMenus() {
     UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
+    // The player's day may be later than the device's date once their profile has come.
+    CurrentLocalDay = GetPlayersToday(Game.GetPlayerProfile());
     Game.EndLoadingScreen();
     Game.GetMenuMgr()->EnterFrontend();
     ACombatGameMode::RecordLoadTimespan(LoadTimer::Frontend);
@@ -79,8 +81,8 @@ void AFrontendGameMode::Tick(float DeltaSeconds) {
 
 void AFrontendGameMode::CheckForNewDay() {
     bool bValid = false;
-    const FDateTime Today = GetOrvexServerTimeAlt(&bValid).GetDate();
     UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    const FDateTime Today = GetPlayersToday(Game ? Game->GetPlayerProfile() : nullptr, &bValid);
     if (bValid && Game && Today != CurrentLocalDay) Game->ShowNewDayPopup();
 }
 

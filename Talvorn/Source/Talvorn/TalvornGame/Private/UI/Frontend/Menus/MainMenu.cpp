@@ -16,6 +16,7 @@
 #include "UI/Image.h"
 #include "UI/Services/UIUtilities.h"
 #include "UI/Texture.h"
+#include "World/World.h"
 
 using enum EMenuType;
 using enum EMainMenuButtonLockedState;
@@ -29,8 +30,15 @@ REFLECT(UMainMenu) {
            mChallengesButton, mRosterButton, mStoreButton, mStorePromotionButton, mObjectivesButton, mInboxButton,
            mData);
     FUNCTIONS(ButtonClicked, PromotionalTileClicked, SetChallenge, HandleInboxManagerEvent,
-              HandleRemoteMissionManagerEvent, HandleDailyMissionManagerEvent, HandleAchievementManagerEvent);
+              HandleRemoteMissionManagerEvent, HandleDailyMissionManagerEvent, HandleAchievementManagerEvent,
+              FollowChallenge);
 }
+
+namespace {
+
+constexpr float ChallengeTimerSeconds = 1.0f;
+
+}  // namespace
 
 void UMainMenu::LoadMenuData() {
     GetOnlineGameData()->GetMainMenuData({this, [this](bool bSuccess, UMainMenuData* Data) {
@@ -76,6 +84,14 @@ void UMainMenu::OnRefreshOnlineDataComplete() {
     SetNumCharacterShardActionsAvailable(mData->NumRosterActionsAvailable);
     SetButtonLockedState(EMT_MPHubMenu, mData->IsArenaSeasonActive ? Unlocked : ComingSoon);
     SetChallenge(mData->ActiveChallengeData);
+    // A refresh may bring another event than the one that the menu was built with.
+    if (bRefreshingOnlineData && GetMenuManager()->HasMenu(mChallengesButton->MenuType)) {
+        mChallengesButton->SetLockedState(GetChallengeState());
+    }
+    if (UWorld* World = GetWorld()) {
+        World->GetTimerManager().SetTimer(m_ChallengeTimer, this, &ThisClass::FollowChallenge, ChallengeTimerSeconds,
+                                          true);
+    }
     SetNumStoreNotifications(mData->NumStoreNotifications);
     // An offer of a menu that the game lacks is shown, but leads nowhere.
     if (mStorePromotionButton && !GetMenuManager()->HasMenu(mStorePromotionButton->GetMenuToOpen())) {
@@ -87,8 +103,25 @@ void UMainMenu::OnRefreshOnlineDataComplete() {
 void UMainMenu::SetChallenge(UChallengeDataAsset* challengeData) {
     if (!challengeData) return;
     mChallengesButton->SetImage(challengeData->MainMenuImage.LoadSynchronous());
+    ShowChallengeTimeLeft();
+}
+
+void UMainMenu::ShowChallengeTimeLeft() {
     mChallengesButton->SetDescription(GetUIUtilities()->GetFormattedTextTimespan(
         mData->ActiveChallengeEndTime - GetOrvexServerTime(), EQuorlTextFormattingTimespan::Abbreviated));
+}
+
+void UMainMenu::FollowChallenge() {
+    bool bValid = false;
+    const FDateTime Now = GetOrvexServerTime(&bValid);
+    if (!bValid || !mData || bRefreshingOnlineData || IsClosing()) return;
+    const FDateTime Ends = mData->ActiveChallengeEndTime;
+    if (Now < Ends) {
+        if (mData->ActiveChallengeData) ShowChallengeTimeLeft();
+        return;
+    }
+    if (Ends == FDateTime() || std::exchange(m_RefreshedForChallengeEnd, Ends) == Ends) return;
+    RefreshOnlineData();
 }
 
 // ---- Leaving

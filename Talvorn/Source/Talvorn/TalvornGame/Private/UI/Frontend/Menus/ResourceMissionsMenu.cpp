@@ -59,7 +59,7 @@ void UResourceMissionsMenu::OnRefreshOnlineDataComplete() {
 }
 
 void UResourceMissionsMenu::MissionButtonClicked(int32 missionIndex) {
-    const uint8 Day = static_cast<uint8>(UResourceMissionManager::GetCurrentDayOfWeek());
+    const uint8 Day = GetWeekday();
     const UResourceEventButtonData* Event = mDataObj ? ValueAt(mDataObj->DailyEventList, Day).Get() : nullptr;
     // After midnight the day's event may have no missions until the menu is built again.
     const UResourceMissionButtonData* Mission = Event ? ValueAt(Event->MissionData, missionIndex).Get() : nullptr;

@@ -61,6 +61,10 @@ private:
     /// The campaign tile shows the team as it stands, the leader in the middle: one sent on an operation leaves it.
     void ShowTeam();
     EMainMenuButtonLockedState GetChallengeState() const;
+    void ShowChallengeTimeLeft();
+    /// Every second while the menu is open: the tile counts down to the event's end, and at that end, on the server's
+    /// clock, the menu is refreshed, so that the tile leads to the event that runs next.
+    void FollowChallenge();
     UMainMenuTile* FindTutorialTile(EMenuType TargetMenu) const;
     void FollowBadges();
     void RecountObjectives();
@@ -70,4 +74,8 @@ private:
     TObjectPtr<UPromotionalTile> mStorePromotionButton;
     TObjectPtr<UMainMenuTile> mObjectivesButton, mInboxButton;
     TObjectPtr<UMainMenuData> mData;
+    FTimerHandle m_ChallengeTimer;
+    /// The end of the event that the menu was last refreshed for, so that an event that no later one follows
+    /// refreshes it once.
+    FDateTime m_RefreshedForChallengeEnd;
 };
