@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -22,6 +23,7 @@
 #include "Support/Client/Values.h"
 #include "Support/Common/CollidingKeys.h"
 #include "Support/Engine/LogCapture.h"
+#include "orvex/BinaryValueCodec.h"
 
 SERVER_FUNCTION(test_earn) {
     Call.Profile()["wallet"]["gold"] += Call.Args["amount"].Int(1);
@@ -291,6 +293,48 @@ TEST_F(ServerFunctionTest, LargeBodiesAreReadOnlyAsFarAsTheirRoomGoesAndTheRestA
     const FRawPeer Again(Backend.GetPort(), "127.0.0.15");
     Again.Send(Large("device-large-2"));
     EXPECT_THAT(Again.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
+}
+
+TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds what is freed on purpose";
+#endif
+    const FLogCapture Quiet;
+    // What the process holds of the machine's memory.
+    const auto Resident = [] {
+        std::ifstream Status("/proc/self/status");
+        for (FString Line; std::getline(Status, Line);) {
+            if (Line.starts_with("VmRSS:")) return size_t(std::stoull(Line.substr(6))) << 10;
+        }
+        return size_t(0);
+    };
+    // The largest bodies that wait for room, of one-byte trues: the tree that costs the most for its bytes.
+    constexpr size_t Trues = FFrontDoor::WaitingBodyBytes - 40;
+    const FString Body = FromHex("60 01 30 15") + "m_OnlineDataContainer" + FromHex("60 01 30 06") + "m_Gear" +
+                         FromHex(fmt::format("52 {:02X} {:02X} {:02X} {:02X}", (Trues >> 24) & 0xFF,
+                                             (Trues >> 16) & 0xFF, (Trues >> 8) & 0xFF, Trues & 0xFF)) +
+                         FString(Trues, '\x02');
+    static_assert(Trues > FFrontDoor::FreeBodyBytes);
+    const FString Request = fmt::format(
+        "PUT /ssc/invoke/get_online_game_data HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: {}\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        ApiKeyHeader, TestApiKey, orvex::OrvexEncoder::contentType(), Body.size(), Body);
+    ASSERT_TRUE(Player.Invoke("get_online_game_data").IsOk());
+    const size_t Before = Resident();
+
+    // As many at once as two peers may send, so that every worker serves one; the room lets only eight be read at
+    // once, but each worker kept what its tree had freed, and all of them together held eight times the room's worth.
+    {
+        std::vector<FRawPeer> Large;
+        for (const char* From : {"127.0.0.16", "127.0.0.17"}) {
+            for (size_t Index = 0; Index < FFrontDoor::MaxConnectionsPerPeer; ++Index)
+                Large.emplace_back(Backend.GetPort(), From).Send(Request);
+        }
+        for (const FRawPeer& Peer : Large)
+            EXPECT_THAT(Peer.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 400 ")) << "read whole, and refused";
+    }
+    constexpr size_t Room = 256 << 20;
+    EXPECT_LT(Resident(), Before + Room) << "held " << ((Resident() - Before) >> 20) << " MiB more than before";
 }
 
 TEST_F(ServerFunctionTest, WhatAGameHoldsIsJudgedBeforeAnyWorkAndLookedUpNotSearched) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -375,6 +376,10 @@ void FFrontDoor::TakeRoom(size_t Bytes) {
 
 void FFrontDoor::GiveRoom(size_t Bytes) {
     if (Bytes == 0) return;
+    // Each worker allocates from a heap of its own, which keeps what a tree freed for the worker's next request: the
+    // room bounds the trees alive at once, but 64 workers that each served one large body would hold 64 bodies' worth.
+    // What the body's tree took goes back to the system as the room does.
+    ::malloc_trim(0);
     {
         const std::scoped_lock Lock(m_RoomLock);
         m_RoomTaken -= Bytes;
