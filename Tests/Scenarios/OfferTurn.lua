@@ -5,24 +5,10 @@
 -- when it went away, and Buy says why it is refused. The Offers tab then sells it no longer.
 local Menus = require "Lib.Menus"
 
-local function press(target)
-  wait_until(function() return tap_point(target) end, 10, tostring(target))
-  tap(target)
-end
-
 local function offers()
-  press(widget("mMainStoreTabBar"):GetTabBtnByName("SpecialOffersBtn").mBtn)
+  Menus.Tap(widget("mMainStoreTabBar"):GetTabBtnByName("SpecialOffersBtn").mBtn)
   wait(0.3)
-  local store, keys, tiles = Menus.WaitFor "MainStoreMenu", {}, {}
-  for index = 0, store.mGeneralItemBox:GetChildrenCount() - 1 do
-    local child = store.mGeneralItemBox:GetChildAt(index)
-    local data = child:IsA "UItemBase" and child:GetData()
-    if data then
-      keys[#keys + 1] = tostring(data.UniqueKey)
-      tiles[tostring(data.UniqueKey)] = child
-    end
-  end
-  return table.concat(keys, " "), tiles
+  return Menus.StoreTiles(Menus.WaitFor("MainStoreMenu").mGeneralItemBox)
 end
 
 Menus.Boot()
@@ -30,7 +16,7 @@ Menus.Tap "mStoreButton"
 Menus.WaitFor "MainStoreMenu"
 local keys, tiles = offers()
 assert(keys == "StarterOffer WeekendOffer", "on the Sunday night the tab offers " .. keys)
-press(tiles.WeekendOffer.mBtn)
+Menus.Tap(tiles.WeekendOffer.mBtn)
 local offer = Menus.WaitFor "SpecialOfferPurchaseMenu"
 wait_until(function() return tap_point(offer.mPurchaseBtn.mBtn) end, 10, "the cache's Buy")
 local left = tostring(offer.mExpirationTimerTxt:GetText())
@@ -42,13 +28,13 @@ wait(0.5)
 screenshot "cache_after_its_end"
 left = tostring(offer.mExpirationTimerTxt:GetText())
 assert(left:find "^0+:00$", "the ended cache still has " .. left)
-press(offer.mPurchaseBtn.mBtn)
-press(Menus.Popup("UStorePopup").mPurchaseBtn.mBtn)
+Menus.Tap(offer.mPurchaseBtn.mBtn)
+Menus.Tap(Menus.Popup("UStorePopup").mPurchaseBtn.mBtn)
 local refused = Menus.Popup "UGenericPopup"
 screenshot "cache_refused"
 assert(tostring(refused.Data.Message) == "That is not on sale now.", "the refusal does not say why")
-press(refused.Button1)
-press "mBackBtn"
+Menus.Tap(refused.Button1)
+Menus.Tap "mBackBtn"
 Menus.WaitFor "MainStoreMenu"
 keys = offers()
 assert(keys == "StarterOffer", "after the turn the tab offers " .. keys)

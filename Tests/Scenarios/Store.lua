@@ -14,14 +14,9 @@ end
 local function store() return Menus.WaitFor "MainStoreMenu" end
 
 --- Taps a widget as soon as it takes taps.
-local function press(target)
-  wait_until(function() return tap_point(target) end, 10, tostring(target))
-  tap(target)
-end
-
 local function tab(name)
   local button = widget("mMainStoreTabBar"):GetTabBtnByName(name)
-  press(button.mBtn)
+  Menus.Tap(button.mBtn)
   wait(0.3)
 end
 
@@ -49,7 +44,7 @@ local function confirm(shot, real_money)
   local up = Menus.Popup "UStorePopup"
   if shot then screenshot(shot) end
   if real_money then assert(up.Balance:GetVisibility() == "Collapsed", "real money has no balance to show") end
-  press(up.mPurchaseBtn.mBtn)
+  Menus.Tap(up.mPurchaseBtn.mBtn)
   popup_gone "UStorePopup"
 end
 
@@ -74,7 +69,7 @@ local function collect(shot)
     local faults = layout_faults()
     assert(#faults == 0, shot .. "'s character is laid out badly:\n" .. table.concat(faults, "\n"))
     if menu.mButtonPanelSwitcher:GetActiveWidget() == menu.mFinishButtonPanel then break end
-    press(menu.mContinueBtn.mBtn)
+    Menus.Tap(menu.mContinueBtn.mBtn)
     wait(0.3)
   end
   wait(0.3)
@@ -85,10 +80,10 @@ end
 
 --- Finish leads back to the menu before the reward menu; the top bar's back button from there to the store.
 local function finish(menu, via)
-  press(menu.mFinishBtn.mBtn)
+  Menus.Tap(menu.mFinishBtn.mBtn)
   if via then
     Menus.WaitFor(via)
-    press "mBackBtn"
+    Menus.Tap "mBackBtn"
   end
   return store()
 end
@@ -141,7 +136,7 @@ end
 
 -- The free chest opens in the scene, and its tile then counts down.
 tab "ChestsBtn"
-press(tile("BronzeChest").mDetailsBtn.mBtn)
+Menus.Tap(tile("BronzeChest").mDetailsBtn.mBtn)
 begins, completes = begins + 1, completes + 1
 local rewards = collect "bronze"
 expect_calls(begins, completes, "the free chest")
@@ -151,7 +146,7 @@ assert(not tap_point(tile("BronzeChest").mDetailsBtn), "the free chest waits for
 screenshot "bronze_countdown"
 
 -- The silver chest drops into the scene and turns on a drag; one is bought for coins, and a second is out of reach.
-press(tile("SilverChest").mDetailsBtn.mBtn)
+Menus.Tap(tile("SilverChest").mDetailsBtn.mBtn)
 local chest = Menus.WaitFor "ChestPurchaseMenu"
 wait_until(function() return tap_point(chest.mPurchaseSingleBtn.mBtn) end, 10, "the chest to arrive")
 wait(1)
@@ -165,16 +160,16 @@ end
 touch(0, x + 120, y, false)
 wait(0.2)
 screenshot "silver_turned"
-press(chest.mPurchaseSingleBtn.mBtn)
+Menus.Tap(chest.mPurchaseSingleBtn.mBtn)
 confirm "silver_confirm"
 begins, completes = begins + 1, completes + 1
 rewards = collect "silver"
 expect_calls(begins, completes, "the silver chest")
 assert(tap_point(rewards.mBuyAgainBtn.mBtn), "the silver chest can be bought again")
-press(rewards.mBuyAgainBtn.mBtn)
+Menus.Tap(rewards.mBuyAgainBtn.mBtn)
 Menus.Popup "UNotEnoughCurrencyPopup"
 screenshot "silver_not_enough"
-press "mCloseBtn"
+Menus.Tap "mCloseBtn"
 popup_gone "UNotEnoughCurrencyPopup"
 expect_calls(begins, completes, "a refused buy-again")
 finish(rewards, "ChestPurchaseMenu")
@@ -185,7 +180,7 @@ tab "CreditsBtn"
 local pouch = tile "GemPouch"
 assert(pouch.mPriceTagBtn.mPriceTag.mAmtText:GetText() == "$0.99", "the pouch's price is the local store's")
 local gems = currency "HardCurrency"
-press(pouch.mPriceTagBtn.mBtn)
+Menus.Tap(pouch.mPriceTagBtn.mBtn)
 confirm("pouch_confirm", true)
 begins, completes = begins + 1, completes + 1
 finish(collect "pouch")
@@ -193,12 +188,12 @@ expect_calls(begins, completes, "the pouch")
 assert(currency "HardCurrency" == gems + 100, "the pouch gives 100 gems")
 
 store_outcome "Cancelled"
-press(tile("GemPouch").mPriceTagBtn.mBtn)
+Menus.Tap(tile("GemPouch").mPriceTagBtn.mBtn)
 confirm()
 begins = begins + 1
 local failed = Menus.Popup "UGenericPopup"
 screenshot "pouch_cancelled"
-press(failed.Button1)
+Menus.Tap(failed.Button1)
 popup_gone "UGenericPopup"
 expect_calls(begins, completes, "a cancelled payment")
 assert(currency "HardCurrency" == gems + 100, "a cancelled payment gives nothing")
@@ -206,7 +201,7 @@ assert(currency "HardCurrency" == gems + 100, "a cancelled payment gives nothing
 -- A payment that the platform reports but the back end cannot find is refused, and the game says so in a box of its
 -- own before the store's answer.
 store_outcome "Unissued"
-press(tile("GemPouch").mPriceTagBtn.mBtn)
+Menus.Tap(tile("GemPouch").mPriceTagBtn.mBtn)
 confirm()
 begins, completes = begins + 1, completes + 1
 local caption, told
@@ -218,14 +213,14 @@ assert(caption == "Could Not Complete In-App Purchase" and told == "There was a 
   "a refused payment is told: " .. tostring(caption) .. " / " .. tostring(told))
 screenshot "pouch_refused"
 local refused = Menus.Popup "UGenericPopup"
-press(refused.Button1)
+Menus.Tap(refused.Button1)
 popup_gone "UGenericPopup"
 expect_calls(begins, completes, "a refused payment")
 assert(currency "HardCurrency" == gems + 100, "a refused payment gives nothing")
 
 -- The coin sack, for gems.
 local coins = currency "SoftCurrency"
-press(tile("CoinSack").mPriceTagBtn.mBtn)
+Menus.Tap(tile("CoinSack").mPriceTagBtn.mBtn)
 confirm "sack_confirm"
 begins, completes = begins + 1, completes + 1
 finish(collect "sack")
@@ -233,31 +228,31 @@ assert(currency "SoftCurrency" == coins + 3000, "the sack gives 3000 coins")
 
 -- The gold chest for gems, with its reveal; ten of them are too dear, and the popup leads to the gems.
 tab "ChestsBtn"
-press(tile("GoldChest").mDetailsBtn.mBtn)
+Menus.Tap(tile("GoldChest").mDetailsBtn.mBtn)
 chest = Menus.WaitFor "ChestPurchaseMenu"
 wait_until(function() return tap_point(chest.mPurchaseSingleBtn.mBtn) end, 10, "the chest to arrive")
 screenshot "gold_menu"
 gems = currency "HardCurrency"
-press(chest.mPurchaseSingleBtn.mBtn)
+Menus.Tap(chest.mPurchaseSingleBtn.mBtn)
 confirm "gold_confirm"
 begins, completes = begins + 1, completes + 1
 rewards = collect "gold"
 assert(currency "HardCurrency" == gems - 120, "the gold chest costs 120 gems")
 -- Once more from the rewards, which the gems still pay for.
 assert(tap_point(rewards.mBuyAgainBtn.mBtn), "the gold chest can be bought again")
-press(rewards.mBuyAgainBtn.mBtn)
+Menus.Tap(rewards.mBuyAgainBtn.mBtn)
 confirm "gold_again_confirm"
 begins, completes = begins + 1, completes + 1
 rewards = collect "gold_again"
 expect_calls(begins, completes, "the gold chest bought again")
 assert(currency "HardCurrency" == gems - 240, "the second gold chest costs 120 gems too")
-press(rewards.mFinishBtn.mBtn)
+Menus.Tap(rewards.mFinishBtn.mBtn)
 chest = Menus.WaitFor "ChestPurchaseMenu"
 wait_until(function() return tap_point(chest.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
-press(chest.mPurchaseMultipleBtn.mBtn)
+Menus.Tap(chest.mPurchaseMultipleBtn.mBtn)
 Menus.Popup "UNotEnoughCurrencyPopup"
 screenshot "gold_ten_not_enough"
-press "mConfirmBtn"
+Menus.Tap "mConfirmBtn"
 popup_gone "UNotEnoughCurrencyPopup"
 store()
 wait(0.3)
@@ -266,7 +261,7 @@ expect_calls(begins, completes, "ten gold chests too dear")
 screenshot "store_after_not_enough"
 
 -- More gems, for pretend money, for the starter offer.
-press(tile("GemChest").mPriceTagBtn.mBtn)
+Menus.Tap(tile("GemChest").mPriceTagBtn.mBtn)
 confirm()
 begins, completes = begins + 1, completes + 1
 finish(collect "heap")
@@ -274,14 +269,14 @@ finish(collect "heap")
 -- The starter offer: what it may give, the days it has left, and the new fighter who steps out of it. It is sold
 -- once, so Finish goes back past its menu.
 tab "SpecialOffersBtn"
-press(tile("StarterOffer").mBtn)
+Menus.Tap(tile("StarterOffer").mBtn)
 local offer = Menus.WaitFor "SpecialOfferPurchaseMenu"
 wait_until(function() return tap_point(offer.mPurchaseBtn.mBtn) end, 10, "the offer's chest to arrive")
 wait(0.5)
 assert(offer.mPreviewContainer:GetChildrenCount() > 0, "the offer shows what it may give")
 assert(offer.mExpirationTimerTxt:GetText():find "days", "more than a day is counted in days")
 screenshot "offer_menu"
-press(offer.mPurchaseBtn.mBtn)
+Menus.Tap(offer.mPurchaseBtn.mBtn)
 confirm "offer_confirm"
 begins, completes = begins + 1, completes + 1
 rewards = collect "offer"
@@ -298,7 +293,7 @@ screenshot "offer_bought"
 -- Shards until they are sold out, then a restock, whose button then shows the next price.
 tab "ShardsBtn"
 for _ = 1, 3 do
-  press(tile("SolenneShards").mPriceTagBtn.mBtn)
+  Menus.Tap(tile("SolenneShards").mPriceTagBtn.mBtn)
   confirm()
   begins, completes = begins + 1, completes + 1
   finish(collect "shards")
@@ -313,12 +308,12 @@ screenshot "shards_sold_out"
 local restock_price = function() return store().mMainStoreRefreshBtn.mPriceTag.mAmtText:GetText() end
 assert(restock_price() == "20", "the first restock costs 20 gems, not " .. restock_price())
 gems = currency "HardCurrency"
-press(store().mMainStoreRefreshBtn.mBtn)
+Menus.Tap(store().mMainStoreRefreshBtn.mBtn)
 wait_until(function() return tap_point(tile("SolenneShards").mPriceTagBtn.mBtn) end, 10, "the shards to come back")
 assert(currency "HardCurrency" == gems - 20, "the restock costs 20 gems")
 assert(restock_price() == "40", "the next restock costs 40")
 screenshot "shards_restocked"
-press(tile("SolenneShards").mPriceTagBtn.mBtn)
+Menus.Tap(tile("SolenneShards").mPriceTagBtn.mBtn)
 confirm()
 begins, completes = begins + 1, completes + 1
 finish(collect "shards_again")
@@ -336,7 +331,7 @@ local now = advance_clock("device midnight", "UTC midnight")
 -- The game notices the new day, and reloads it.
 local new_day = Menus.Popup "UGenericPopup"
 screenshot "new_day"
-press(new_day.Button1)
+Menus.Tap(new_day.Button1)
 Menus.Boot()
 Menus.Tap "mStoreButton"
 store()
@@ -360,17 +355,17 @@ expect_calls(begins, completes, "the day")
 
 -- A heap of gems, and then ten gold chests at once, for the price of nine.
 tab "CreditsBtn"
-press(tile("GemChest").mPriceTagBtn.mBtn)
+Menus.Tap(tile("GemChest").mPriceTagBtn.mBtn)
 confirm()
 begins, completes = begins + 1, completes + 1
 finish(collect "heap_again")
 tab "ChestsBtn"
-press(tile("GoldChest").mDetailsBtn.mBtn)
+Menus.Tap(tile("GoldChest").mDetailsBtn.mBtn)
 chest = Menus.WaitFor "ChestPurchaseMenu"
 wait_until(function() return tap_point(chest.mPurchaseMultipleBtn.mBtn) end, 10, "the chest to arrive")
 gems = currency "HardCurrency"
 assert(gems >= 9 * 120, "the heap pays for ten gold chests")
-press(chest.mPurchaseMultipleBtn.mBtn)
+Menus.Tap(chest.mPurchaseMultipleBtn.mBtn)
 confirm "gold_ten_confirm"
 begins, completes = begins + 1, completes + 1
 rewards = collect "gold_ten"

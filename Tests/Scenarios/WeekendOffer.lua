@@ -3,32 +3,16 @@
 -- on sale, and the Offers tab shows only what is; on the Saturday it is there, with its price and its last day.
 local Menus = require "Lib.Menus"
 
-local function press(target)
-  wait_until(function() return tap_point(target) end, 10, tostring(target))
-  tap(target)
-end
-
 local function offers()
   Menus.Tap "mStoreButton"
   local store = Menus.WaitFor "MainStoreMenu"
-  press(widget("mMainStoreTabBar"):GetTabBtnByName("SpecialOffersBtn").mBtn)
+  Menus.Tap(widget("mMainStoreTabBar"):GetTabBtnByName("SpecialOffersBtn").mBtn)
   wait(0.3)
   return store
 end
 
 --- The keys of the tiles on the open tab, and the tile of each.
-local function shown(store)
-  local keys, tiles = {}, {}
-  for index = 0, store.mGeneralItemBox:GetChildrenCount() - 1 do
-    local child = store.mGeneralItemBox:GetChildAt(index)
-    local data = child:IsA "UItemBase" and child:GetData()
-    if data then
-      keys[#keys + 1] = tostring(data.UniqueKey)
-      tiles[tostring(data.UniqueKey)] = child
-    end
-  end
-  return table.concat(keys, " "), tiles
-end
+local function shown(store) return Menus.StoreTiles(store.mGeneralItemBox) end
 
 Menus.Boot()
 local store = offers()
@@ -39,14 +23,14 @@ assert(keys == "StarterOffer", "on a Friday the tab offers " .. keys)
 -- Saturday, just past UTC's midnight: the game's new day brings it back to the main menu.
 advance_clock("device midnight", "UTC midnight")
 local new_day = Menus.Popup "UGenericPopup"
-press(new_day.Button1)
+Menus.Tap(new_day.Button1)
 Menus.Boot()
 store = offers()
 local tiles
 keys, tiles = shown(store)
 screenshot "saturday_offers"
 assert(keys == "StarterOffer WeekendOffer", "on a Saturday the tab offers " .. keys)
-press(tiles.WeekendOffer.mBtn)
+Menus.Tap(tiles.WeekendOffer.mBtn)
 local offer = Menus.WaitFor "SpecialOfferPurchaseMenu"
 wait_until(function() return tap_point(offer.mPurchaseBtn.mBtn) end, 10, "the cache's Buy")
 wait(0.5)

@@ -41,10 +41,24 @@ function Menus.Popup(class)
   end, 10, class)
 end
 
---- Taps a widget as soon as it can be tapped.
-function Menus.Tap(path)
-  wait_until(function() return tap_point(path) end, 30, path)
-  tap(path)
+--- Taps a widget, by its path or itself, as soon as it can be tapped.
+function Menus.Tap(target)
+  wait_until(function() return tap_point(target) end, 30, tostring(target))
+  tap(target)
+end
+
+--- The store's items that a box of tiles shows: their keys in order, joined by spaces, and the tile of each key.
+function Menus.StoreTiles(box)
+  local keys, tiles = {}, {}
+  for index = 0, box:GetChildrenCount() - 1 do
+    local child = box:GetChildAt(index)
+    local data = child:IsA "UItemBase" and child:GetData()
+    if data then
+      keys[#keys + 1] = tostring(data.UniqueKey)
+      tiles[tostring(data.UniqueKey)] = child
+    end
+  end
+  return table.concat(keys, " "), tiles
 end
 
 --- Taps a widget until what it leads to comes, and gives that: a refused call leaves the player where they were,
