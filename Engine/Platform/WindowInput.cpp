@@ -33,7 +33,8 @@ void FWindowInput::Handle(const SDL_Event& Event, UEngine& Engine, FVector2D Win
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             m_Mouse = FromWindow(Event.button.x, Event.button.y);
-            if (Event.button.button == SDL_BUTTON_RIGHT) SetHold(Engine, Event.button.state == SDL_PRESSED);
+            if (Event.button.button == SDL_BUTTON_RIGHT)
+                SetHold(Engine, m_bRightButtonHolds, Event.button.state == SDL_PRESSED);
             if (Event.button.button != SDL_BUTTON_LEFT) break;
             if (Event.button.state == SDL_PRESSED)
                 Press(Engine, ESource::Mouse, 0, m_Mouse);
@@ -65,12 +66,12 @@ void FWindowInput::Handle(const SDL_Event& Event, UEngine& Engine, FVector2D Win
 }
 
 void FWindowInput::ReleaseAll(UEngine& Engine) {
-    m_bHoldWanted = false;
+    m_bSpaceHolds = m_bRightButtonHolds = false;
     for (const ESource Source : {ESource::Mouse, ESource::Hold, ESource::Finger}) Release(Engine, Source);
 }
 
 void FWindowInput::Update(UEngine& Engine) {
-    if (!m_bHoldWanted) return;
+    if (!IsHoldWanted()) return;
     // The world that the hold's fingers came down on has gone, and its fingers with it: the new one hears of them only
     // as they come down again.
     if (m_HoldWorld.Get() != Engine.GetWorld()) Release(Engine, ESource::Hold);
@@ -80,7 +81,8 @@ void FWindowInput::Update(UEngine& Engine) {
 void FWindowInput::HandleKey(const SDL_KeyboardEvent& Key, UEngine& Engine) {
     UGameViewportClient& Viewport = *Engine.GetGameViewport();
     const bool bDown = Key.state == SDL_PRESSED;
-    if (Key.keysym.sym == SDLK_SPACE && !Key.repeat) SetHold(Engine, bDown && !Viewport.WantsTextInput());
+    if (Key.keysym.sym == SDLK_SPACE && !Key.repeat)
+        SetHold(Engine, m_bSpaceHolds, bDown && !Viewport.WantsTextInput());
     if (const auto EditKey = EditKeyOf(Key.keysym.sym); EditKey && bDown) Viewport.InputKey(*EditKey);
 }
 
@@ -111,9 +113,9 @@ void FWindowInput::Release(UEngine& Engine, ESource Source, std::optional<SDL_Fi
     }
 }
 
-void FWindowInput::SetHold(UEngine& Engine, bool bDown) {
-    m_bHoldWanted = bDown;
-    if (!bDown) return Release(Engine, ESource::Hold);
+void FWindowInput::SetHold(UEngine& Engine, bool& bHolder, bool bDown) {
+    bHolder = bDown;
+    if (!IsHoldWanted()) return Release(Engine, ESource::Hold);
     PressHoldWhereFree(Engine);
 }
 

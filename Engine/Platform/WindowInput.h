@@ -29,12 +29,15 @@ private:
     /// False when that source is not down.
     bool Move(UEngine& Engine, ESource Source, SDL_FingerID Id, FVector2D Position);
     void Release(UEngine& Engine, ESource Source, std::optional<SDL_FingerID> Id = {});
-    void SetHold(UEngine& Engine, bool bDown);
+    /// Space and the right button each hold the same two fingers: they stay down while either is held.
+    void SetHold(UEngine& Engine, bool& bHolder, bool bDown);
+    bool IsHoldWanted() const { return m_bSpaceHolds || m_bRightButtonHolds; }
     void PressHoldWhereFree(UEngine& Engine);
 
     std::array<FSlot, NumTouchSlots> m_Slots;
     FVector2D m_Mouse;
-    bool m_bHoldWanted = false;
+    bool m_bSpaceHolds = false;
+    bool m_bRightButtonHolds = false;
     /// The world that the hold's fingers came down on.
     TWeakObjectPtr<UWorld> m_HoldWorld;
     bool m_bMinimized = false;

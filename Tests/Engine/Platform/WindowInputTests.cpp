@@ -7,6 +7,7 @@
 #include "World/PlayerController.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,36 @@ TEST(WindowInput, SpaceAndTheRightButtonHoldTwoFingersInTheRingButTapNothingThat
     }
     EXPECT_EQ(Clicks, 0);
     EXPECT_EQ(FingersDown(), std::pair(false, false));
+}
+
+// Space and the right button hold the same two fingers, which lift only once neither is held.
+TEST(WindowInput, TheHoldsFingersStayDownWhileSpaceOrTheRightButtonIsHeld) {
+    FTestEngine Engine;
+    FWindowInput Input;
+    const FVector2D Size = GEngine->GetViewportSize();
+    const SDL_Rect Area{0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)};
+    const auto FingersDown = [&] {
+        return Engine.Player().GetInputTouchState(0).bPressed && Engine.Player().GetInputTouchState(1).bPressed;
+    };
+    const SDL_Event SpaceDown = SpaceKey(true), SpaceUp = SpaceKey(false);
+    const SDL_Event RightDown = RightButton(true), RightUp = RightButton(false);
+    const struct {
+        const char* What;
+        std::vector<std::pair<SDL_Event, bool>> Steps;
+    } Cases[] = {
+        {"the right button comes and goes under Space",
+         {{SpaceDown, true}, {RightDown, true}, {RightUp, true}, {SpaceUp, false}}},
+        {"Space comes and goes under the right button",
+         {{RightDown, true}, {SpaceDown, true}, {SpaceUp, true}, {RightUp, false}}},
+    };
+
+    for (const auto& Case : Cases) {
+        for (size_t Step = 0; Step < Case.Steps.size(); ++Step) {
+            Input.Handle(Case.Steps[Step].first, *GEngine, Size, Area);
+            Engine.Step();
+            EXPECT_EQ(FingersDown(), Case.Steps[Step].second) << Case.What << ", step " << Step + 1;
+        }
+    }
 }
 
 // The world that a hold or a finger came down on is gone once a map opens. The hold, still wanted, comes down again on

@@ -375,3 +375,57 @@ TEST(HeldBlock, FromBeforeTheRoundBlocksOnceTheRoundBegins) {
         }
     }
 }
+
+// Space held blocks, and the BLOCK button is lit, whatever the mouse does meanwhile and through a pause: the two
+// fingers that it holds are a hold of their own, and the fight takes them up again as they stand once it goes on.
+TEST(HeldBlock, SpaceBlocksWhateverTheMouseDoesAndThroughAPause) {
+    const auto Event = [](SDL_EventType Type, bool bDown, auto Fill) {
+        SDL_Event Made{};
+        Made.type = Type;
+        Fill(Made, bDown ? SDL_PRESSED : SDL_RELEASED);
+        return Made;
+    };
+    const auto Key = [&](SDL_Keycode Code, bool bDown) {
+        return Event(bDown ? SDL_KEYDOWN : SDL_KEYUP, bDown, [&](SDL_Event& Made, Uint8 State) {
+            Made.key.state = State;
+            Made.key.keysym.sym = Code;
+        });
+    };
+    const auto LeftButton = [&](bool bDown) {
+        return Event(bDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, bDown, [](SDL_Event& Made, Uint8 State) {
+            Made.button = {.type = Made.type, .button = SDL_BUTTON_LEFT, .state = State, .x = 640, .y = 340};
+        });
+    };
+    const SDL_Event SpaceDown = Key(SDLK_SPACE, true), EscapeDown = Key(SDLK_ESCAPE, true);
+    const SDL_Event SpaceUp = Key(SDLK_SPACE, false), EscapeUp = Key(SDLK_ESCAPE, false);
+    const struct {
+        const char* What;
+        std::vector<SDL_Event> Steps;
+        bool bPauses = false;
+    } Cases[] = {
+        {"the mouse, held as Space came down, let go and clicked",
+         {LeftButton(true), SpaceDown, LeftButton(false), LeftButton(true), LeftButton(false)}},
+        {"a pause and its end", {SpaceDown, EscapeDown, EscapeUp, EscapeDown, EscapeUp}, true},
+    };
+
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        FPlayedFight Fight;
+        FWindowInput Window;
+        bool bPaused = false;
+        const auto Handle = [&](const SDL_Event& Made) {
+            Window.Handle(Made, *GEngine, {1280, 720}, {0, 0, 1280, 720});
+            for (int32 Frame = 0; Frame < 30; ++Frame) Window.Update(*GEngine), Fight.Step();
+            bPaused |= Fight.Mode().bPauseMenuOpen;
+        };
+        const auto Lit = [] { return UGameViewportClient::Get()->FindWidget("mBlockingLight")->IsOnScreen(); };
+
+        for (const SDL_Event& Made : Case.Steps) Handle(Made);
+        ASSERT_EQ(bPaused, Case.bPauses);
+        ASSERT_FALSE(Fight.Mode().bPauseMenuOpen);
+        EXPECT_TRUE(Fight.Hero().IsBlocking());
+        EXPECT_TRUE(Lit()) << "the BLOCK button is dark";
+        Handle(SpaceUp);
+        EXPECT_FALSE(Fight.Hero().IsBlocking() || Lit());
+    }
+}

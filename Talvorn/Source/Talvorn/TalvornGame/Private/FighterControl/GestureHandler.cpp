@@ -31,15 +31,12 @@ void UGestureHandler::Reset() {
     InputState = IS_WaitingForNewTouch;
     CurrentSwipeDirection = Gesture_None;
     PrimaryTouchIndex = SecondTouchIndex = INDEX_NONE;
+    OtherTouches.clear();
 }
 
 bool UGestureHandler::HandleTouch(int32 TouchIndex, ETouchType Type, FVector2D Position, float HeldSeconds) {
-    if (PrimaryTouchIndex != INDEX_NONE && TouchIndex != PrimaryTouchIndex && TouchIndex != SecondTouchIndex) {
-        if (SecondTouchIndex != INDEX_NONE || Type != ETouchType::Began) return true;
-        SecondTouchIndex = TouchIndex;
-        InputState = IS_TwoTouches;
-        OnGesture.Execute(Gesture_TwoFingerStart, Position, 0.0f);
-    }
+    if (TouchIndex != PrimaryTouchIndex && TouchIndex != SecondTouchIndex && !TakeUp(TouchIndex, Type, Position))
+        return true;
     (TouchIndex == SecondTouchIndex ? SecondTouchPosition : PrimaryTouchPosition) = Position;
 
     switch (InputState) {
@@ -61,7 +58,31 @@ bool UGestureHandler::HandleTouch(int32 TouchIndex, ETouchType Type, FVector2D P
     return false;
 }
 
+bool UGestureHandler::TakeUp(int32 TouchIndex, ETouchType Type, FVector2D Position) {
+    if (Type == ETouchType::Ended) {
+        OtherTouches.erase(TouchIndex);
+        return false;
+    }
+    if (SecondTouchIndex != INDEX_NONE) {
+        OtherTouches[TouchIndex] = Position;
+        return false;
+    }
+    if (PrimaryTouchIndex != INDEX_NONE) {
+        SecondTouchIndex = TouchIndex;
+        InputState = IS_TwoTouches;
+        OnGesture.Execute(Gesture_TwoFingerStart, Position, 0.0f);
+    } else if (Type != ETouchType::Began) {
+        // Down since before the handler forgot it: it has had its tap or begun its swipe.
+        PrimaryTouchIndex = TouchIndex;
+        StartPosition = Position;
+        CurrentSwipeDirection = Gesture_None;
+        InputState = IS_LookingForAdditionalSwipes;
+    }
+    return true;
+}
+
 void UGestureHandler::CancelTouch(int32 TouchIndex) {
+    OtherTouches.erase(TouchIndex);
     if (InputState == IS_TwoTouches && (TouchIndex == PrimaryTouchIndex || TouchIndex == SecondTouchIndex)) {
         FollowTwoFingers(TouchIndex, ETouchType::Ended,
                          TouchIndex == SecondTouchIndex ? SecondTouchPosition : PrimaryTouchPosition);
@@ -106,6 +127,11 @@ void UGestureHandler::FollowTwoFingers(int32 TouchIndex, ETouchType Type, FVecto
     if (TouchIndex == PrimaryTouchIndex) {
         PrimaryTouchIndex = SecondTouchIndex;
         PrimaryTouchPosition = SecondTouchPosition;
+    }
+    if (!OtherTouches.empty()) {
+        std::tie(SecondTouchIndex, SecondTouchPosition) = *OtherTouches.begin();
+        OtherTouches.erase(OtherTouches.begin());
+        return;
     }
     SecondTouchIndex = INDEX_NONE;
     StartPosition = PrimaryTouchPosition;

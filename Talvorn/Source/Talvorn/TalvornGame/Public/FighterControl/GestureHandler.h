@@ -2,14 +2,19 @@
 
 #include "Combat/CombatEnums.h"
 
+#include <map>
+
 DECLARE_ENUM(EInputState, IS_Invalid, IS_WaitingForNewTouch, IS_DeterminingTapOrSwipe, IS_LookingForAdditionalSwipes,
              IS_TwoTouches, IS_MAX);
 
-/// Turns the touches of up to two fingers into taps, swipes and the two-finger hold.
+/// Turns the touches of up to two fingers into taps, swipes and the two-finger hold. Two fingers that are down hold,
+/// whichever came first: one that lifts from the hold hands it to another finger that is still down.
 class UGestureHandler : public UObject {
     DECLARE_CLASS(UGestureHandler, UObject)
 public:
     void Initialize(float PixelsPerInch);
+    /// Forgets the fingers and the gesture under way. A finger still down is taken up again as it stands when it is
+    /// next heard of: it makes no tap, and with another it holds.
     void Reset();
     /// True when the finger is one that the handler does not follow.
     bool HandleTouch(int32 TouchIndex, ETouchType Type, FVector2D Position, float HeldSeconds);
@@ -29,6 +34,8 @@ public:
     bool UseMinigameDistance = false;
 
 private:
+    /// Follows a finger that it does not follow yet, where it has room for one. False when it does not.
+    bool TakeUp(int32 TouchIndex, ETouchType Type, FVector2D Position);
     void DetermineTapOrSwipe(ETouchType Type, FVector2D Position, float HeldSeconds);
     void FollowTwoFingers(int32 TouchIndex, ETouchType Type, FVector2D Position);
     /// Reports a swipe unless it goes the same way as the last. False while the finger is within the tap distance.
@@ -40,6 +47,8 @@ private:
     int32 SecondTouchIndex = INDEX_NONE;
     FVector2D PrimaryTouchPosition;
     FVector2D SecondTouchPosition;
+    /// The fingers down beside the two that it follows, and where they are.
+    std::map<int32, FVector2D> OtherTouches;
     FVector2D StartPosition;
     EInputGestures CurrentSwipeDirection = EInputGestures::Gesture_None;
 };
