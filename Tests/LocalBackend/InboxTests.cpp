@@ -104,6 +104,10 @@ TEST_F(Inbox, EachChampionsWeekIsAMessageOfItsOwnWhoseGiftIsClaimedOnce) {
     EXPECT_TRUE(Claimed["m_messageObject"]["server_data"]["m_wasAccepted"].AsBool());
     EXPECT_EQ(Act("accept", Second["id"].AsString())["m_claimedRewards"], Claimed["m_claimedRewards"]) << "sent again";
     EXPECT_EQ(Shards(), Before + 2 * Gift) << "each week's gift, once";
+
+    Backend.AdvanceClock(-FTimespan::FromDays(7));
+    ASSERT_TRUE(Act("accept", Week()["id"].AsString()).IsOk());
+    EXPECT_EQ(Shards(), Before + 2 * Gift) << "a clock set back to the first week";
 }
 
 TEST_F(Inbox, AGiftIsClaimedOnceAndADeletedMessageIsGone) {

@@ -105,9 +105,9 @@ void SetArenaRating(FCall& Call, const FString& SeasonId, int64 Rating, FDateTim
     if (Closings.Num() == 0 || Closings[Closings.Num() - 1]["until"].Date() < Today) {
         Closings.Add(FJsonObject{{"until", Today.ToIso8601()}, {"rating", Current.Int()}});
     }
-    // A fight begun before a midnight and reported after it counts for the standing at that midnight, as it counts
-    // for the rating; one that could no longer be reported by then counts from now.
-    const FDateTime Counted = std::max(FoughtFrom, Call.Now - LongestFight);
+    // A fight begun before a midnight and reported after it, within the longest that a fight lasts, counts for the
+    // standing at that midnight, as it counts for the rating; a later report counts from now.
+    const FDateTime Counted = Call.Now - FoughtFrom <= LongestFight ? FoughtFrom : Call.Now;
     for (size_t Index = Closings.Num(); Index-- > 0 && Closings[Index]["until"].Date() > Counted;) {
         Closings[Index]["rating"] += Rating - Current.Int();
     }

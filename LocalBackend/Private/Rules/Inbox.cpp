@@ -11,11 +11,12 @@ const FJsonArray& AllMessages(FCall& Call) {
 }
 
 /// Whether the player's state of a message that comes back with each run of a cycle (its `Run`, a number) is that of
-/// an earlier run, which the message of this run does not share.
-bool IsOfAnotherRun(const FJsonValue& Definition, const FDocument& State) {
+/// an earlier run, which the message of this run does not share. A clock set back to an earlier run finds the later
+/// run's state, so that no gift is claimed twice.
+bool IsOfAnEarlierRun(const FJsonValue& Definition, const FDocument& State) {
     const FJsonValue& Run = Definition["Run"];
     if (Run.IsNull()) return false;
-    if (State["run"].Exists()) return State["run"].Get() != Run;
+    if (State["run"].Exists()) return State["run"].Int() < Run.AsInteger();
     // A state kept before the runs were told apart is that of the run under way when it was made.
     return State["createdAt"].Date() < FDateTime::ParseIso8601(Definition["StartAt"].AsString()).value_or(FDateTime());
 }
@@ -24,7 +25,7 @@ bool IsOfAnotherRun(const FJsonValue& Definition, const FDocument& State) {
 /// each run's is a message of its own, under an id of its own, that pays its gift once.
 FMessage MessageOf(FCall& Call, const FJsonValue& Definition) {
     FDocument State = Call.Document("inbox")[Definition["Slug"].AsString()];
-    if (!State.Exists() || IsOfAnotherRun(Definition, State)) {
+    if (!State.Exists() || IsOfAnEarlierRun(Definition, State)) {
         State = FJsonObject{{"id", NewId()}, {"createdAt", Call.Now.ToIso8601()}, {"updatedAt", Call.Now.ToIso8601()}};
         if (!Definition["Run"].IsNull()) State["run"] = Definition["Run"];
     }
