@@ -2,8 +2,9 @@
 
 local cycles = require "GameData.Cycles"
 
--- Champions week runs from Monday to Monday, UTC, so that "before the week is out" ends when its countdown does.
-local _, weekStarts, weekEnds = cycles.Run(7)
+-- Champions week runs from Monday to Monday, UTC, so that "before the week is out" ends when its countdown does. Each
+-- week's is a message of its own, whose gift is claimed once: a message that comes back names its run.
+local week, weekStarts, weekEnds = cycles.Run(7)
 
 return {
   {
@@ -25,6 +26,7 @@ return {
     Icons = { "/Game/UI/Inbox/PictureTrophy" },
     StartAt = Today(weekStarts),
     EndAt = Today(weekEnds),
+    Run = week,
     Gift = "ChampionsGift",
   },
   {

@@ -1,3 +1,4 @@
+#include "Rules/Battles.h"
 #include "Rules/Matchmaking.h"
 #include "Support/Backend/BackendFixture.h"
 
@@ -28,6 +29,15 @@ protected:
     int64 Gems() { return Player.FetchProfile()["collection"]["currencies"]["HardCurrency"].AsInteger(); }
 
     FTestReply Recharge(const char* Id) { return Player.Invoke("recharge_arena_pips", {{"characterID", Id}}); }
+
+    FDateTime EndOfSeason() {
+        const FTestReply Data = Player.Invoke("get_online_game_data");
+        const FJsonValue& Season =
+            Data["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_ArenaSeasons"].AsArray().at(0);
+        return FDateTime::ParseIso8601(Season["server_data"]["end_date"].AsString()).value();
+    }
+    void At(FDateTime When) { Backend.AdvanceClock(When - Backend.Now()); }
+    FTestReply Start() { return Player.Invoke("start_arena_battle", {{"opponentAccountID", Offered()}}); }
 
     FTestReply Leaders(const FString& Query) {
         return Player.Send("get",
@@ -162,15 +172,6 @@ TEST_F(Arena, AFightTakesAPipOfEachFighterAndAnEnergyAndItsReportMovesTheRatingO
 // A fight begun at 23:57 on a season's last day counts when it is reported at 00:02, and its resend later is answered
 // as the first was; one reported at 00:02 and a second is refused, and a start then is a new fight of the new season.
 TEST_F(Arena, AFightBegunBeforeTheSeasonsEndCountsWhenReportedWithinTheLongestAFightLasts) {
-    const auto EndOfSeason = [this] {
-        const FTestReply Data = Player.Invoke("get_online_game_data");
-        const FJsonValue& Season =
-            Data["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_ArenaSeasons"].AsArray().at(0);
-        return FDateTime::ParseIso8601(Season["server_data"]["end_date"].AsString()).value();
-    };
-    const auto At = [this](FDateTime When) { Backend.AdvanceClock(When - Backend.Now()); };
-    const auto Start = [this] { return Player.Invoke("start_arena_battle", {{"opponentAccountID", Offered()}}); };
-
     const FDateTime End = EndOfSeason();
     At(End - FTimespan::FromMinutes(3));
     ASSERT_TRUE(Start().IsOk());
@@ -196,6 +197,19 @@ TEST_F(Arena, AFightBegunBeforeTheSeasonsEndCountsWhenReportedWithinTheLongestAF
     EXPECT_EQ(Energy(), 30 - 1) << "a start in the new season is a new fight";
     EXPECT_TRUE(Report(true).IsOk());
     EXPECT_GT(Rating(), 1000);
+}
+
+// A fight started again is the one that its report ends, and the season's end is judged from its last start.
+TEST_F(Arena, AFightStartedAgainBeforeTheSeasonsEndCountsFromItsLastStart) {
+    const FDateTime End = EndOfSeason();
+    At(End - FTimespan::FromHours(2));
+    ASSERT_TRUE(Start().IsOk());
+    At(End - FTimespan::FromMinutes(2));
+    ASSERT_TRUE(Start().IsOk());
+    At(End + FTimespan::FromMinutes(1));
+    const FTestReply Counted = Report(true);
+    ASSERT_TRUE(Counted.IsOk()) << WriteJson(Counted.Body);
+    EXPECT_GT(Counted["participant"]["data"]["arenaRating"].AsInteger(), 1000);
 }
 
 TEST_F(Arena, ACallThatBreaksARuleIsRefusedAndChangesNothing) {
@@ -343,7 +357,7 @@ TEST_F(Arena, EachDayEndedInTheSeasonSendsTheRewardOfTheTierItEndedInOnceAndItsC
     EXPECT_TRUE(RewardMessages(Player).empty()) << "the day has not ended";
 
     // After midnight the rival wins before the player calls again, and climbs above them.
-    Backend.AdvanceClock(FTimespan::FromHours(12) + FTimespan::FromMinutes(1));
+    Backend.AdvanceClock(FTimespan::FromHours(12) + LongestFight);
     const FString Opponent =
         Rival.Invoke("get_arena_mode_data")["matchedOpponents"].AsArray().at(0)["AccountID"].AsString();
     ASSERT_TRUE(Rival.Invoke("start_arena_battle", {{"opponentAccountID", Opponent}}).IsOk());
@@ -380,6 +394,33 @@ TEST_F(Arena, EachDayEndedInTheSeasonSendsTheRewardOfTheTierItEndedInOnceAndItsC
     EXPECT_EQ(Later.at(1)["server_data"]["m_startAt"].AsString(), "2030-06-17T00:00:00.000Z");
     EXPECT_EQ(Amounts(Later.at(1)), std::vector<int64>{100}) << "fourth behind the rival";
     EXPECT_EQ(Medals(Player), Before + 150);
+}
+
+// A fight begun in the season and reported in the minutes after its end counts toward the season's reward as it counts
+// for the rating, however soon after the end the player or another calls: a last win that lifts them a tier pays it.
+TEST_F(Arena, AWinReportedJustAfterTheSeasonsEndCountsTowardItsReward) {
+    const FString Season = Visit()["participant"]["data"]["arenaSeasonID"].AsString();
+    // Second behind the best of the made-up teams, at 1350: a win takes the player to the top.
+    Arrange([&](FCall& Call) { Call.Document("arena")["participants"][Season]["data"]["arenaRating"] = 1345; });
+    const auto Paid = [&](const char* Type, FDateTime For) {
+        for (const FJsonValue& Message : RewardMessages(Player)) {
+            const FJsonValue& Fields = Message["server_data"];
+            if (Fields["m_messageType"].AsString() == Type && Fields["m_startAt"].AsString() == For.ToIso8601())
+                return Amounts(Message);
+        }
+        return std::vector<int64>();
+    };
+    const FDateTime End = EndOfSeason();
+    At(End - FTimespan::FromMinutes(2));
+    ASSERT_TRUE(Start().IsOk());
+    At(End + FTimespan::FromMinutes(1));
+    EXPECT_TRUE(Paid("ArenaSeasonEndMessage", End).empty()) << "a fight of the season may still be reported";
+    At(End + FTimespan::FromMinutes(2));
+    ASSERT_TRUE(Report(true).IsOk());
+
+    At(End + LongestFight);
+    EXPECT_EQ(Paid("ArenaSeasonEndMessage", End), (std::vector<int64>{2000, 500})) << "the top tier's";
+    EXPECT_EQ(Paid("ArenaSeasonDailyRewardMessage", End), std::vector<int64>{200}) << "and the last day's";
 }
 
 // After an absence the last week's days are paid, and the end of the season the player was in; the next season

@@ -54,6 +54,20 @@ protected:
 
     int64 Held(const char* Currency) { return Player.FetchProfile()["collection"]["currencies"][Currency].AsInteger(); }
     double Energy() { return Player.FetchProfile()["energyData"]["lastKnownAmount"].AsNumber(); }
+
+    FDateTime EndOf(const FString& Id) {
+        const FTestReply Data = Player.Invoke("get_online_game_data");
+        const FJsonValue& Event =
+            FindRecord(Data["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Challenges"], "id", Id);
+        return FDateTime::ParseIso8601(Event["server_data"]["end_date"].AsString()).value();
+    }
+    void At(FDateTime When) { Backend.AdvanceClock(When - Backend.Now()); }
+    static int64 IndexIn(const FTestReply& Reply) {
+        return Reply["challengeProgressionData"]["perDifficultyProgressionDatas"]
+            .AsArray()
+            .at(0)["currentBattleIndex"]
+            .AsInteger();
+    }
     /// The count of the achievement for completed challenge battles.
     int64 Completed() {
         const FJsonValue Profile = Player.FetchProfile();
@@ -112,20 +126,6 @@ TEST_F(Challenge, EndsOnItsDateAndTheNextIsEnteredAnew) {
 // lasts from its start, and its resend is answered as the first report was however late; a report later than that is
 // refused, as is a start once the event is over.
 TEST_F(Challenge, AFightBegunBeforeTheEventsEndCountsWhenReportedWithinTheLongestAFightLasts) {
-    const auto EndOf = [this](const FString& Id) {
-        const FTestReply Data = Player.Invoke("get_online_game_data");
-        const FJsonValue& Event =
-            FindRecord(Data["m_OnlineDataContainerDiff"]["m_NewOnlineDataContainer"]["m_Challenges"], "id", Id);
-        return FDateTime::ParseIso8601(Event["server_data"]["end_date"].AsString()).value();
-    };
-    const auto At = [this](FDateTime When) { Backend.AdvanceClock(When - Backend.Now()); };
-    const auto Index = [](const FTestReply& Reply) {
-        return Reply["challengeProgressionData"]["perDifficultyProgressionDatas"]
-            .AsArray()
-            .at(0)["currentBattleIndex"]
-            .AsInteger();
-    };
-
     // Begun at 23:57 on the event's last day, reported at 00:02 and sent again at 00:10.
     Create();
     const FDateTime End = EndOf(Running);
@@ -138,7 +138,7 @@ TEST_F(Challenge, AFightBegunBeforeTheEventsEndCountsWhenReportedWithinTheLonges
     At(End + FTimespan::FromMinutes(10));
     const FTestReply Counted = Complete(Battle(0), true);
     ASSERT_TRUE(Counted.IsOk());
-    EXPECT_EQ(Index(Counted), 1) << "the win counts";
+    EXPECT_EQ(IndexIn(Counted), 1) << "the win counts";
     EXPECT_EQ(Held("SoftCurrency"), Coins + 600) << "and pays once";
     EXPECT_EQ(Player.Invoke("start_challenge_battle", Battle(1)).Status, 404) << "no fight begins after the end";
 
@@ -150,6 +150,20 @@ TEST_F(Challenge, AFightBegunBeforeTheEventsEndCountsWhenReportedWithinTheLonges
     ASSERT_TRUE(Player.Invoke("start_challenge_battle", Battle(0)).IsOk());
     At(NextEnd + FTimespan::FromMinutes(2) + FTimespan::FromSeconds(1));
     EXPECT_EQ(Complete(Battle(0), true).Status, 404) << "too late";
+}
+
+// A fight started again is the one that its report ends, and the season's or event's end is judged from its last start.
+TEST_F(Challenge, AFightStartedAgainBeforeTheEventsEndCountsFromItsLastStart) {
+    Create();
+    const FDateTime End = EndOf(Running);
+    At(End - FTimespan::FromHours(2));
+    ASSERT_TRUE(Player.Invoke("start_challenge_battle", Battle(0)).IsOk());
+    At(End - FTimespan::FromMinutes(2));
+    ASSERT_TRUE(Player.Invoke("start_challenge_battle", Battle(0)).IsOk());
+    At(End + FTimespan::FromMinutes(1));
+    const FTestReply Counted = Complete(Battle(0), true);
+    ASSERT_TRUE(Counted.IsOk()) << WriteJson(Counted.Body);
+    EXPECT_EQ(IndexIn(Counted), 1);
 }
 
 TEST_F(Challenge, BattlesGoInOrderAndTheLastCompletesTheRun) {

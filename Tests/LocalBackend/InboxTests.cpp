@@ -77,6 +77,39 @@ TEST_F(Inbox, ChampionsWeekRunsFromMondayToMondaySoItsEndStaysPut) {
     EXPECT_EQ(Dates().first, End) << "the next week's begins at its end";
 }
 
+// Champions week comes back each week as a message of its own, whose gift is claimed once in its week.
+TEST_F(Inbox, EachChampionsWeekIsAMessageOfItsOwnWhoseGiftIsClaimedOnce) {
+    const auto Shards = [&] {
+        return Player.FetchProfile()["collection"]["characterArr"]["Pirouel_A"]["shards"].AsInteger();
+    };
+    const auto Week = [&] {
+        for (const FJsonValue& Record : List()) {
+            if (Record["server_data"]["m_titleText"].AsString() == "Champions week") return Record;
+        }
+        return FJsonValue();
+    };
+    const FJsonValue First = Week();
+    const int64 Before = Shards();
+    ASSERT_TRUE(Act("accept", First["id"].AsString()).IsOk());
+    ASSERT_TRUE(Act("accept", First["id"].AsString()).IsOk()) << "sent again";
+    const int64 Gift = Shards() - Before;
+    EXPECT_GT(Gift, 0);
+
+    Backend.AdvanceClock(FTimespan::FromDays(7));
+    const FJsonValue Second = Week();
+    EXPECT_NE(Second["id"], First["id"]);
+    EXPECT_FALSE(Second["server_data"]["m_wasAccepted"].AsBool());
+    EXPECT_FALSE(Act("accept", First["id"].AsString()).IsOk()) << "last week's is gone";
+    const FTestReply Claimed = Act("accept", Second["id"].AsString());
+    EXPECT_TRUE(Claimed["m_messageObject"]["server_data"]["m_wasAccepted"].AsBool());
+    EXPECT_EQ(Act("accept", Second["id"].AsString())["m_claimedRewards"], Claimed["m_claimedRewards"]) << "sent again";
+    EXPECT_EQ(Shards(), Before + 2 * Gift) << "each week's gift, once";
+
+    Backend.AdvanceClock(-FTimespan::FromDays(7));
+    ASSERT_TRUE(Act("accept", Week()["id"].AsString()).IsOk());
+    EXPECT_EQ(Shards(), Before + 2 * Gift) << "a clock set back to the first week";
+}
+
 TEST_F(Inbox, AGiftIsClaimedOnceAndADeletedMessageIsGone) {
     const FString Welcome = IdOf("Welcome to Talvorn");
     EXPECT_TRUE(Act("view", Welcome)["m_messageObject"]["server_data"]["m_wasViewed"].AsBool());

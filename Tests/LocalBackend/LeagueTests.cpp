@@ -1,3 +1,4 @@
+#include "Rules/League.h"
 #include "Support/Backend/BackendFixture.h"
 
 namespace {
@@ -985,7 +986,10 @@ TEST_F(Raid, APlayerIsPaidForOneRaidsDefeatsADayWhicheverLeagueItIsIn) {
     const auto Paid = [](const FTestReply& Ended) { return Ended["rewardsReceipt"]["rewards"].AsArray().size(); };
     const auto Withheld = [&](const FTestReply& Ended, const char* What) {
         EXPECT_EQ(Paid(Ended), 0u) << What;
-        EXPECT_THAT(Ended["rewardsNote"].AsString(), testing::HasSubstr("another raid")) << What;
+        // Raid pay comes once in the player's day, which may last longer than 24 hours.
+        EXPECT_EQ(Ended["rewardsNote"].AsString(),
+                  "You were paid for another raid today, so felling this enemy pays you nothing.")
+            << What;
     };
 
     int64 Coins = Held("SoftCurrency");
@@ -1240,6 +1244,24 @@ TEST_F(Raid, TheLeaguesThreatIsAQuarterOfWhatItsRaidTeamsBring) {
     const FString Bot = Other(Id, "user");
     ASSERT_TRUE(Player.Invoke("kick_league_member", {{"league_id", Id}, {"kick_member_id", Bot}}).IsOk());
     EXPECT_LT(ProfileOf(Id)["CombinedThreatValue"].AsNumber(), WithTeam - Own) << "only active members count";
+}
+
+// The leader's disbanding ends every membership as leaving it does: pay that a back end of before kept in the league
+// for a member stays theirs, and reaches them in the next league they come to, once.
+TEST_F(League, DisbandingEndsEveryMembershipAsLeavingDoes) {
+    const FString Own = Create();
+    FTestPlayer Member(Backend.GetUrl());
+    Member.SignIn("device-2");
+    ASSERT_TRUE(Member.Invoke("join_league", {{"league_id", Own}}).IsOk());
+    Arrange([&](FCall& Call) { LeagueById(Call, Own)["raidRewards"][Member.GetAccountId()] = 700; });
+    const auto Coins = [&] { return Member.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger(); };
+    const int64 Before = Coins();
+
+    ASSERT_TRUE(Player.Send("delete", fmt::format("/clans/league/{}", Own)).IsOk());
+    ASSERT_TRUE(Member.Invoke("join_league", {{"league_id", FreeLeague}}).IsOk());
+    EXPECT_EQ(Coins(), Before + 700);
+    ASSERT_TRUE(Member.Invoke("get_league_profile", {{"league_id", FreeLeague}}).IsOk());
+    EXPECT_EQ(Coins(), Before + 700) << "once";
 }
 
 TEST_F(League, OnlyTheLeaderDeletesALeague) {

@@ -94,8 +94,10 @@ local season_end = season.SeasonEnd
 assert(season.SeasonRank > 0 and season.PlayerTierRewards, "the player has no tier in the season")
 back_home()
 
--- The UTC day ends: the inbox has its reward, for the tier of the player's rank, paid once.
+-- The UTC day ends: once a fight begun before midnight can no longer be reported, the inbox has its reward, for the
+-- tier of the player's rank, paid once.
 advance_clock "UTC midnight"
+advance_clock(5 * 60)
 through_new_day()
 Menus.Tap "mInboxButton"
 Menus.WaitFor "InboxMenu"
@@ -113,7 +115,7 @@ back_home()
 
 -- The season ends when its countdown said, and the next begins.
 local now = advance_clock(0)
-advance_clock(epoch(season_end) - epoch(now) + 60)
+advance_clock(epoch(season_end) - epoch(now) + 6 * 60)
 through_new_day()
 Menus.Tap "mInboxButton"
 Menus.WaitFor "InboxMenu"

@@ -156,9 +156,11 @@ SERVER_FUNCTION(start_arena_battle) {
 
     FDocument Match = ArenaRecords(Call)["match"];
     const FJsonArray Team = GetArenaTeam(Call);
-    // A start that is sent again, before its report, has taken its pips and energy already; one of a season that has
-    // ended since is a new fight.
-    if (Match["opponent"].Text() != OpponentId || Match["season"].Text() != SeasonId || Match["result"].Exists()) {
+    // A start that is sent again, before its report, has taken its pips and energy already, and is the start that the
+    // season's end is judged from; one of a season that has ended since is a new fight.
+    if (Match["opponent"].Text() == OpponentId && Match["season"].Text() == SeasonId && !Match["result"].Exists()) {
+        Match["startedAt"] = Call.Now;
+    } else {
         for (const FJsonValue& Member : Team) {
             FDocument Pips = CharacterOf(Call, Member.AsString())["mpPipCount"];
             Require(Pips.Int() > 0, "A fighter of the team has no pips left.");
@@ -193,10 +195,11 @@ SERVER_FUNCTION(complete_arena_battle) {
         const int64 Award = Bucket["ArenaRatingAward"].AsInteger();
         const int64 Rating = Player["data"]["arenaRating"].Int();
         if (Call.Args["matchSummary"]["bPlayerWon"].Bool()) {
-            SetArenaRating(Call, Match["season"].Text(), Rating + Award);
+            SetArenaRating(Call, Match["season"].Text(), Rating + Award, Match["startedAt"].Date());
             AddAccountXP(Call, Bucket["XPAward"].AsInteger());
         } else {
-            SetArenaRating(Call, Match["season"].Text(), std::max<int64>(0, Rating - Award / 2));
+            SetArenaRating(Call, Match["season"].Text(), std::max<int64>(0, Rating - Award / 2),
+                           Match["startedAt"].Date());
         }
         Call.Profile()["arenaOpponentsNeedRefresh"] = true;
         Match["result"] = true;

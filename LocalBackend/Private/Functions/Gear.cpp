@@ -6,6 +6,10 @@
 #include "ServerFunction.h"
 
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Core/KeyedHash.h"
 
 namespace {
 
@@ -27,6 +31,31 @@ FDocument OwnedGear(FCall& Call, const FString& Guid) {
     return Piece;
 }
 
+using FTextSet = std::unordered_set<FString, FKeyedHash, std::equal_to<>>;
+
+/// The player's pieces by GUID, looked up once for a call that names many: a call then takes time that grows with
+/// its list and the collection, not with their product. Writing to a piece keeps the places; removing one does not.
+class FOwnedGear {
+public:
+    explicit FOwnedGear(FCall& Call) : m_List(GearList(Call)) {
+        const FJsonArray& Pieces = m_List.Get().AsArray();
+        // The first of a GUID found twice is the one that a single look-up finds.
+        for (size_t Index = 0; Index < Pieces.size(); ++Index)
+            m_Places.try_emplace(Pieces[Index]["GUID"].AsString(), Index);
+    }
+
+    /// Refuses a piece that the player does not have.
+    FDocument operator()(const FString& Guid) const {
+        const auto Found = m_Places.find(Guid);
+        RequireFound(Found != m_Places.end(), "You do not have that piece of gear.");
+        return m_List[Found->second];
+    }
+
+private:
+    FDocument m_List;
+    std::unordered_map<FString, size_t, FKeyedHash, std::equal_to<>> m_Places;
+};
+
 /// The game data's definition of a piece.
 const FJsonValue& Definition(FCall& Call, const FDocument& Piece) {
     const FJsonValue& Found = FindRecord(Call.Data("GameData.Gear"), "uniqueKey", Piece["ID"].Text());
@@ -34,13 +63,33 @@ const FJsonValue& Definition(FCall& Call, const FDocument& Piece) {
     return Found;
 }
 
-bool IsWorn(FCall& Call, const FString& Guid) {
+/// The game data's definitions by key, which is read in any case, for a call that weighs many pieces.
+class FGearDefinitions {
+public:
+    explicit FGearDefinitions(FCall& Call) {
+        for (const FJsonValue& Record : Call.Data("GameData.Gear").AsArray())
+            m_ByKey.try_emplace(ToLower(Record["uniqueKey"].AsString()), &Record);
+    }
+
+    const FJsonValue& operator()(const FDocument& Piece) const {
+        const auto Found = m_ByKey.find(ToLower(Piece["ID"].Text()));
+        Require(Found != m_ByKey.end(), "That piece of gear is no longer made.");
+        return *Found->second;
+    }
+
+private:
+    std::unordered_map<FString, const FJsonValue*, FKeyedHash, std::equal_to<>> m_ByKey;
+};
+
+/// The GUIDs that some character wears.
+FTextSet WornGear(FCall& Call) {
+    FTextSet Worn;
     for (const FDocument& Character : Call.Profile()["collection"]["characterArr"].Children()) {
         for (const std::string_view Slot : Slots) {
-            if (Character["gearSlots"][Slot].Text() == Guid) return true;
+            if (const FString& Guid = Character["gearSlots"][Slot].Text(); !Guid.empty()) Worn.insert(Guid);
         }
     }
-    return false;
+    return Worn;
 }
 
 /// What each level of a piece of that rarity needs, from level 1; empty for an unknown rarity.
@@ -74,10 +123,11 @@ struct FFeed {
 
 FFeed WeighFeed(FCall& Call, const FDocument& Target, const std::vector<FDocument>& Fed) {
     const FJsonValue& Rules = GearRules(Call);
+    const FGearDefinitions Definitions(Call);
     FFeed Feed;
     for (const FDocument& Piece : Fed) {
         const int64 Level = Piece["level"].Int();
-        const FString& Rarity = Definition(Call, Piece)["rarity"].AsString();
+        const FString& Rarity = Definitions(Piece)["rarity"].AsString();
         Feed.Cost += static_cast<int64>(static_cast<double>(Level) * Rules["GearBreakdownCostBaseline"].AsNumber());
         const double Same =
             Piece["ID"].Text() == Target["ID"].Text() ? Rules["IdenticalGearFeedMultiplier"].AsNumber() : 1.0;
@@ -135,8 +185,8 @@ SERVER_FUNCTION(set_all_gear) {
 }
 
 SERVER_FUNCTION(mark_new_gear_as_seen) {
-    for (const FArgument& Guid : Call.Args["gearGUIDs"].List())
-        OwnedGear(Call, Guid.Text(1, MaxKeyLength))["New"] = false;
+    const FOwnedGear Owned(Call);
+    for (const FArgument& Guid : Call.Args["gearGUIDs"].List()) Owned(Guid.Text(1, MaxKeyLength))["New"] = false;
     return Call.ProfileRecord();
 }
 
@@ -145,14 +195,16 @@ SERVER_FUNCTION(breakdown_gear) {
     const FDocument Target = OwnedGear(Call, TargetGuid);
     const FString Rarity = Definition(Call, Target)["rarity"].AsString();
 
-    std::set<FString> Guids;
+    const FOwnedGear Owned(Call);
+    const FTextSet Worn = WornGear(Call);
+    FTextSet Guids;
     std::vector<FDocument> Fed;
     for (const FArgument& Argument : Call.Args["breakdownGearIDs"].List()) {
         const FString& Guid = Argument.Text(1, MaxKeyLength);
         Require(Guid != TargetGuid, "A piece cannot be fed to itself.");
         Require(Guids.insert(Guid).second, "A piece can be fed only once.");
-        Require(!IsWorn(Call, Guid), "Take the piece off before feeding it.");
-        Fed.push_back(OwnedGear(Call, Guid));
+        Require(!Worn.contains(Guid), "Take the piece off before feeding it.");
+        Fed.push_back(Owned(Guid));
     }
     Require(!Fed.empty(), "Choose the pieces to feed.");
 

@@ -272,6 +272,11 @@ RESOURCE(UpdateLeagueMemberRole, "PUT /clans/tlvkleague/{clan}/members/{member}/
 RESOURCE(DeleteLeague, "DELETE /clans/league/{clan}") {
     FDocument League = LeagueById(Call, Call.Args["clan"].Text());
     RequireMember(Call, League, RankOfRole("leader"));
+    // Every member's membership ends as it would if they left: what their mercenaries earned is paid, and what the
+    // league kept for them goes as leaving takes it.
+    std::vector<FString> Members;
+    for (const FDocument& Member : League["members"].Children()) Members.push_back(Member["account_id"].Text());
+    for (const FString& AccountId : Members) EndMembership(Call, League, AccountId);
     League.Remove();
     Call.Profile()["leagueID"] = FJsonValue("");
     return FJsonObject();

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int64 DefeatReward = 500;
 constexpr const char* PaidForAnotherRaid =
-    "You were paid for another raid less than a day ago, so felling this enemy pays you nothing.";
+    "You were paid for another raid today, so felling this enemy pays you nothing.";
 
 /// The type of the battle that follows, or empty after the last.
 FString NextBattleType(FCall& Call, const FString& Type) {

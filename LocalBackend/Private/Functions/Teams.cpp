@@ -8,6 +8,8 @@ SERVER_FUNCTION(set_team) {
     constexpr size_t MaxMembers = 3;
     FJsonArray Members;
     for (const FArgument& Member : Call.Args["TeamMembers"].List()) {
+        // Refused at the first too many, so that a long list costs no more than a full team.
+        Require(Members.size() < MaxMembers, "A team has one to three members.");
         Require(CharacterOf(Call, Member.Text())["starRating"].Int() > 0, "You do not own that character.");
         Require(std::ranges::count(Members, Member.Get()) == 0, "A character can be in a team only once.");
         Require(!IsAwayOnOperation(Call, Member.Text()), "That character is away on an operation.");

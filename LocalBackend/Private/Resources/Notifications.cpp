@@ -1,3 +1,6 @@
+#include <unordered_set>
+
+#include "Core/KeyedHash.h"
 #include "ServerFunction.h"
 
 namespace {
@@ -17,9 +20,11 @@ RESOURCE(GetNotification, "GET /notifications/{id}") {
 }
 
 RESOURCE(DeleteNotifications, "PUT /notifications/delete") {
-    for (const FArgument& Id : Call.Args["notifications"].List()) {
-        Call.Document("notifications").FindBy("id", Id.Text()).Remove();
-    }
+    std::unordered_set<FString, FKeyedHash, std::equal_to<>> Ids;
+    for (const FArgument& Id : Call.Args["notifications"].List()) Ids.insert(Id.Text());
+    Call.Document("notifications").RemoveIf([&](const FJsonValue& Notification) {
+        return Ids.contains(Notification["id"].AsString());
+    });
     return FJsonObject();
 }
 

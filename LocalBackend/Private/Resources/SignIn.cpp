@@ -64,8 +64,9 @@ PUBLIC_RESOURCE(BeginSession, "POST /access") {
 
     FJsonObject Reply = {{"token", FCredentials(Transaction, CredentialKind::AccessToken).Issue(AccountId)}};
     if (!Call.Args["options"].IsGiven()) return Reply;
+    // A section named again is made once: a list of one name repeated costs no more than the name.
     for (const FArgument& Section : Call.Args["options"].List()) {
-        Reply.Set(Section.Text(), MakeSection(Call, AccountId, Section.Text()));
+        if (!Reply.Has(Section.Text())) Reply.Set(Section.Text(), MakeSection(Call, AccountId, Section.Text()));
     }
     return Reply;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Resources/Records.h"
+#include "Rules/Battles.h"
 #include "Rules/GameRecords.h"
 #include "Rules/Player.h"
 
@@ -97,12 +98,18 @@ FDocument EnterSeason(FCall& Call, const FString& SeasonId) {
     return Record;
 }
 
-void SetArenaRating(FCall& Call, const FString& SeasonId, int64 Rating) {
+void SetArenaRating(FCall& Call, const FString& SeasonId, int64 Rating, FDateTime FoughtFrom) {
     FDocument Current = EnterSeason(Call, SeasonId)["data"]["arenaRating"];
     FDocument Closings = ClosingRatings(Call, SeasonId);
     const FDateTime Today = Call.Now.GetDate();
     if (Closings.Num() == 0 || Closings[Closings.Num() - 1]["until"].Date() < Today) {
         Closings.Add(FJsonObject{{"until", Today.ToIso8601()}, {"rating", Current.Int()}});
+    }
+    // A fight begun before a midnight and reported after it, within the longest that a fight lasts, counts for the
+    // standing at that midnight, as it counts for the rating; a later report counts from now.
+    const FDateTime Counted = Call.Now - FoughtFrom <= LongestFight ? FoughtFrom : Call.Now;
+    for (size_t Index = Closings.Num(); Index-- > 0 && Closings[Index]["until"].Date() > Counted;) {
+        Closings[Index]["rating"] += Rating - Current.Int();
     }
     Current = Rating;
 }

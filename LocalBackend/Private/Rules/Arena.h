@@ -31,8 +31,9 @@ const FJsonValue& ArenaBots(FCall& Call);
 FDocument ArenaRecords(FCall& Call);
 /// The player's standing in the season, made at their first visit.
 FDocument EnterSeason(FCall& Call, const FString& SeasonId);
-/// Moves the player's rating in a season they have entered, and keeps what it was at the end of each earlier day.
-void SetArenaRating(FCall& Call, const FString& SeasonId, int64 Rating);
+/// Moves the player's rating in a season they have entered, by a fight begun at `FoughtFrom`, and keeps what it was at
+/// the end of each earlier day: a fight begun before a day's end counts for it.
+void SetArenaRating(FCall& Call, const FString& SeasonId, int64 Rating, FDateTime FoughtFrom);
 /// Forgets the player's standings in the seasons that the calendar no longer lists, which ended more than a season
 /// ago: their rewards were sent or are past sending, and nothing reads them again.
 void ForgetSeasonsOffTheCalendar(FCall& Call, const std::vector<FCalendarSeason>& Listed);

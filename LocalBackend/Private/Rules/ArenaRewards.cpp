@@ -1,6 +1,7 @@
 #include "Rules/ArenaRewards.h"
 
 #include "Rules/Arena.h"
+#include "Rules/Battles.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ FDocument ArenaMessages(FCall& Call) {
 }
 
 void DeliverArenaRewards(FCall& Call) {
-    const FDateTime Today = Call.Now.GetDate();
+    // A day or a season is paid once a fight begun before its end can no longer be reported, since it counts.
+    const FDateTime Today = (Call.Now - LongestFight).GetDate();
     FDocument DueUntil = ArenaRecords(Call)["rewardsMadeUntil"];
     const FDateTime Made = DueUntil.Date();
     // A clock set back makes nothing twice.

@@ -39,7 +39,11 @@ bool CountsForEvent(FDateTime Now, FDateTime Started, FDateTime End) {
 }
 
 bool FMatch::Begin(const FString& Battle, const FJsonValue& Details) {
-    if (m_Record["battle"].Text() == Battle && !IsReported()) return false;
+    if (m_Record["battle"].Text() == Battle && !IsReported()) {
+        // The fight that the report ends is the one begun last, and an event's end is judged from its start.
+        m_Record["startedAt"] = m_Now;
+        return false;
+    }
     m_Record = FJsonObject{{"battle", Battle}, {"details", Details}, {"startedAt", m_Now.ToIso8601()}};
     return true;
 }

@@ -35,7 +35,7 @@ public:
     FMatch(FCall& Call, std::string_view Mode) : m_Now(Call.Now), m_Record(Call.Document(Mode)) {}
 
     /// True when this is a new start, which the caller checks and charges; false when the same start is sent again
-    /// before its report.
+    /// before its report, which is then the start that counts for an event's end, as the fight begun last.
     bool Begin(const FString& Battle, const FJsonValue& Details = {});
     /// Refuses a report of a battle that is not the one started.
     void RequireStarted(const FString& Battle) const;

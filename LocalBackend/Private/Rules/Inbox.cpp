@@ -10,13 +10,24 @@ const FJsonArray& AllMessages(FCall& Call) {
     return Call.Data("Inbox").AsArray();
 }
 
-/// A player's state of a message is made when they first see it.
+/// Whether the player's state of a message that comes back with each run of a cycle (its `Run`, a number) is that of
+/// an earlier run, which the message of this run does not share. A clock set back to an earlier run finds the later
+/// run's state, so that no gift is claimed twice.
+bool IsOfAnEarlierRun(const FJsonValue& Definition, const FDocument& State) {
+    const FJsonValue& Run = Definition["Run"];
+    if (Run.IsNull()) return false;
+    if (State["run"].Exists()) return State["run"].Int() < Run.AsInteger();
+    // A state kept before the runs were told apart is that of the run under way when it was made.
+    return State["createdAt"].Date() < FDateTime::ParseIso8601(Definition["StartAt"].AsString()).value_or(FDateTime());
+}
+
+/// A player's state of a message is made when they first see it, and made anew for each run of one that comes back:
+/// each run's is a message of its own, under an id of its own, that pays its gift once.
 FMessage MessageOf(FCall& Call, const FJsonValue& Definition) {
-    const FDocument State = Call.Document("inbox")[Definition["Slug"].AsString()];
-    if (!State.Exists()) {
-        State["id"] = NewId();
-        State["createdAt"] = Call.Now;
-        State["updatedAt"] = Call.Now;
+    FDocument State = Call.Document("inbox")[Definition["Slug"].AsString()];
+    if (!State.Exists() || IsOfAnEarlierRun(Definition, State)) {
+        State = FJsonObject{{"id", NewId()}, {"createdAt", Call.Now.ToIso8601()}, {"updatedAt", Call.Now.ToIso8601()}};
+        if (!Definition["Run"].IsNull()) State["run"] = Definition["Run"];
     }
     return {Definition, State};
 }
@@ -74,8 +85,7 @@ FJsonArray ListInbox(FCall& Call) {
 
 FMessage FindMessage(FCall& Call, std::string_view Id) {
     for (const FJsonValue& Definition : AllMessages(Call)) {
-        const FDocument State = Call.Document("inbox")[Definition["Slug"].AsString()];
-        if (State.Exists() && State["id"].Text() == Id) return {Definition, State};
+        if (const FMessage Message = MessageOf(Call, Definition); Message.State["id"].Text() == Id) return Message;
     }
     if (const FDocument Sent = ArenaMessages(Call).FindBy("id", Id); Sent.Exists()) return {Sent.Get(), Sent};
     Refuse("There is no such message.", EServerError::InvalidData, HttpStatus::NotFound);

@@ -111,7 +111,7 @@ void EndApplications(FCall& Call) {
 
 void EndMembership(FCall& Call, const FDocument& League, const FString& AccountId) {
     TakeBackMercenaries(Call, League, AccountId);
-    ForfeitRaidShares(League, AccountId);
+    ForfeitRaidShares(Call, League, AccountId);
 }
 
 void RefreshOwnRecord(FCall& Call, const FDocument& League) {

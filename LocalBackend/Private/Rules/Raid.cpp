@@ -29,6 +29,12 @@ bool TakesRaidPayOn(FCall& Call, FDateTime Day, const FString& RaidKey) {
     return true;
 }
 
+/// Pay that a back end of before kept in a league that the player has left since, which is owed to them wherever they
+/// are.
+FDocument OwedEarlierPay(FCall& Call, const FString& AccountId) {
+    return Call.SharedDocument("raidRewards")[AccountId];
+}
+
 }  // namespace
 
 const FJsonValue& RaidTemplate(FCall& Call) {
@@ -76,10 +82,12 @@ void KeepRaidShare(FCall& Call, const FDocument& League, const FString& AccountI
 }
 
 void PayRaidShares(FCall& Call, const FDocument& League) {
-    // Pay kept by a back end of before, which took the day as it kept it, and so is owed wherever the player is now.
-    FDocument Earlier = League["raidRewards"][Call.GetAccountId()];
-    if (Earlier.Int() > 0) AddCurrency(Call, "SoftCurrency", Earlier.Int());
-    if (Earlier.Exists()) Earlier.Remove();
+    // Pay kept by a back end of before, which took the day as it kept it, and so is owed wherever the player is now:
+    // in this league, or kept for them as they left another.
+    for (FDocument Earlier : {League["raidRewards"][Call.GetAccountId()], OwedEarlierPay(Call, Call.GetAccountId())}) {
+        if (Earlier.Int() > 0) AddCurrency(Call, "SoftCurrency", Earlier.Int());
+        if (Earlier.Exists()) Earlier.Remove();
+    }
 
     // A player only applying to the league, who sees it among those to join, is paid nothing from it.
     if (!IsActive(MemberOf(League, Call.GetAccountId()))) return;
@@ -108,6 +116,10 @@ void PayRaidShares(FCall& Call, const FDocument& League) {
     }
 }
 
-void ForfeitRaidShares(const FDocument& League, const FString& AccountId) {
+void ForfeitRaidShares(FCall& Call, const FDocument& League, const FString& AccountId) {
     if (FDocument Owed = League["raidShares"][AccountId]; Owed.Exists()) Owed.Remove();
+    if (FDocument Earlier = League["raidRewards"][AccountId]; Earlier.Exists()) {
+        OwedEarlierPay(Call, AccountId) += Earlier.Int();
+        Earlier.Remove();
+    }
 }

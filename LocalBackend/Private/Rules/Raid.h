@@ -31,5 +31,6 @@ void KeepRaidShare(FCall& Call, const FDocument& League, const FString& AccountI
 /// Pays the player what the league kept for them while they are an active member. Each share counts against the day
 /// in which its enemy fell, so one collected late takes no later day; what that day no longer allows is gone.
 void PayRaidShares(FCall& Call, const FDocument& League);
-/// What the league kept for the member is lost with their membership, as they leave or are put out.
-void ForfeitRaidShares(const FDocument& League, const FString& AccountId);
+/// What the league kept for the member is lost with their membership, as they leave or are put out, or the league is
+/// disbanded; pay kept by a back end of before goes with them.
+void ForfeitRaidShares(FCall& Call, const FDocument& League, const FString& AccountId);
