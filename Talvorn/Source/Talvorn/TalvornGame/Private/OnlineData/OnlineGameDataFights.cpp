@@ -265,8 +265,8 @@ void UOnlineGameData::EndRaidMatch(const FMatchSummary& Summary, float DamageDea
     Profile->GetLeagueManager()->EndRaidMatch(Summary, {this, OnReply}, DamageDealt);
 }
 
-void UOnlineGameData::CompleteTutorialBattle() {
-    const UPlayerProfile* Profile = BeginReport(true);
+void UOnlineGameData::CompleteTutorialBattle(const FMatchSummary& Summary) {
+    const UPlayerProfile* Profile = BeginReport(Summary.bPlayerWon);
     if (!Profile) return;
     const auto OnReply = [this](const FOrvexResponse& Response) {
         if (!Response.IsSuccess() || !GetPlayerProfile()) return FinishMatch({}, m_prefightClientCharacters);
@@ -274,7 +274,7 @@ void UOnlineGameData::CompleteTutorialBattle() {
         UOrvexIntegration::ApplyProfileResponse(GetPlayerProfile(), Response, "playerProfile");
         FinishMatch(Reply.rewardsReceipt, GetTutorialCards());
     };
-    Profile->GetTutorialManager()->CompleteTutorialBattle({this, OnReply});
+    Profile->GetTutorialManager()->CompleteTutorialBattle(Summary, {this, OnReply});
 }
 
 // ---- The results
