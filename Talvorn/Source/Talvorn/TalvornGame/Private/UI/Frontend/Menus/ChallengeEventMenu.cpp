@@ -91,15 +91,14 @@ void UChallengeEventMenu::ShowCardDetails(const UCharacterCardData& Card) {
 }
 
 void UChallengeEventMenu::UpdateTimer() {
-    bool bClockKnown = false;
-    const FDateTime Now = GetOrvexServerTime(&bClockKnown);
-    FTimespan Remaining = mData ? mData->EventExpiration - Now : FTimespan();
+    FTimespan Remaining = mData ? mData->EventExpiration - GetOrvexServerTime() : FTimespan();
     if (Remaining < FTimespan::FromSeconds(1)) Remaining = FTimespan();
     SetTimer(Remaining);
     // At the event's end the menu loads what runs now, once for each end, so that a menu left open across the turn
     // offers the next event rather than battles that the back end no longer starts.
-    if (!bClockKnown || !mData || Remaining > FTimespan() || bRefreshingOnlineData || IsClosing()) return;
-    if (std::exchange(m_RefreshedForEnd, mData->EventExpiration) != mData->EventExpiration) RefreshOnlineData();
+    if (!HasEnded() || bRefreshingOnlineData || IsClosing()) return;
+    const FDateTime Ends = mData->EventExpiration;
+    if (Ends != FDateTime() && std::exchange(m_RefreshedForEnd, Ends) != Ends) RefreshOnlineData();
 }
 
 bool UChallengeEventMenu::HasEnded() const {
