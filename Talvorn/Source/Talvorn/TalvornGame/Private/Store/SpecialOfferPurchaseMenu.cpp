@@ -85,21 +85,22 @@ void USpecialOfferPurchaseMenu::NativeConstruct() {
 
 void USpecialOfferPurchaseMenu::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
     Super::NativeTick(MyGeometry, InDeltaTime);
-    bool bClockKnown = false;
-    const FDateTime Now = GetOrvexServerTime(&bClockKnown);
+    const FDateTime Now = GetOrvexServerTime();
     if (!mSpecialOfferData) return;
     // An offer that ended while the game was away reads as over, not as the time it had left when it went.
     const FTimespan Left = std::max(mSpecialOfferData->ExpirationTime - Now, FTimespan());
     if (mExpirationTimerTxt) {
         mExpirationTimerTxt->SetText(FormatOfferTimeLeft(Left, GetTalvornGameInstance()->GetText("General", "Days")));
     }
-    if (bClockKnown && Left <= FTimespan()) EndOffer();
+    if (HasEnded()) EndOffer();
 }
 
 bool USpecialOfferPurchaseMenu::HasEnded() const {
     bool bClockKnown = false;
     const FDateTime Now = GetOrvexServerTime(&bClockKnown);
-    return bEnded || (bClockKnown && mSpecialOfferData && Now >= mSpecialOfferData->ExpirationTime);
+    // An offer without an end runs until the store takes it away.
+    const bool bEnds = mSpecialOfferData && mSpecialOfferData->ExpirationTime != FDateTime();
+    return bEnded || (bClockKnown && bEnds && Now >= mSpecialOfferData->ExpirationTime);
 }
 
 void USpecialOfferPurchaseMenu::EndOffer() {
