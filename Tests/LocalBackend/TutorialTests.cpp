@@ -10,10 +10,14 @@ protected:
     int64 Coins() { return Player.FetchProfile()["collection"]["currencies"]["SoftCurrency"].AsInteger(); }
     FJsonValue Progress() { return Player.FetchProfile()["playerFTUEProgress"]; }
 
-    /// Starts the current fight and reports it; the name of its map.
+    FTestReply Report(bool bWon) {
+        return Player.Invoke("complete_tutorial_battle", {{"matchSummary", FJsonObject{{"bPlayerWon", bWon}}}});
+    }
+
+    /// Starts the current fight and reports it won; the name of its map.
     FString Play() {
         const FTestReply Started = Player.Invoke("start_tutorial_battle");
-        EXPECT_TRUE(Player.Invoke("complete_tutorial_battle").IsOk());
+        EXPECT_TRUE(Report(true).IsOk());
         return Started["Battle"]["BattleData"]["MapName"].AsString();
     }
 };
@@ -33,13 +37,13 @@ TEST_F(Tutorial, ANewPlayerBeginsWithTheFirstFightAndALentTeam) {
 }
 
 TEST_F(Tutorial, AFightIsPaidOnceAndMustBeReportedBeforeTheSequenceMovesOn) {
-    EXPECT_FALSE(Player.Invoke("complete_tutorial_battle").IsOk()) << "never started";
+    EXPECT_FALSE(Report(true).IsOk()) << "never started";
     EXPECT_FALSE(Player.Invoke("go_to_next_tutorial").IsOk()) << "never played";
 
     const int64 Before = Coins();
     Player.Invoke("start_tutorial_battle");
-    const FTestReply Won = Player.Invoke("complete_tutorial_battle");
-    EXPECT_EQ(Player.Invoke("complete_tutorial_battle")["rewardsReceipt"], Won["rewardsReceipt"]);
+    const FTestReply Won = Report(true);
+    EXPECT_EQ(Report(true)["rewardsReceipt"], Won["rewardsReceipt"]);
     EXPECT_EQ(Won["rewardsReceipt"]["rewards"].AsArray().size(), 1u);
     EXPECT_EQ(Coins(), Before + 250);
 
@@ -65,6 +69,22 @@ TEST_F(Tutorial, AFightIsPaidOnceAndMustBeReportedBeforeTheSequenceMovesOn) {
     EXPECT_FALSE(Restarted["bCompleted"].AsBool());
     EXPECT_EQ(Play(), "TutorialFirstFight");
     EXPECT_EQ(Coins(), Paid) << "a restart pays nothing again";
+}
+
+TEST_F(Tutorial, ALostFightPaysNothingAndIsFoughtAgain) {
+    const int64 Before = Coins();
+    Player.Invoke("start_tutorial_battle");
+    const FTestReply Lost = Report(false);
+    ASSERT_TRUE(Lost.IsOk());
+    EXPECT_TRUE(Lost["rewardsReceipt"]["rewards"].AsArray().empty());
+    EXPECT_TRUE(Report(true)["rewardsReceipt"]["rewards"].AsArray().empty()) << "a resend does not turn the loss";
+    EXPECT_EQ(Coins(), Before);
+    EXPECT_FALSE(Player.Invoke("go_to_next_tutorial").IsOk()) << "a lost fight is not passed";
+    EXPECT_EQ(Progress()["tutorialIndex"].AsInteger(), 0);
+
+    EXPECT_EQ(Play(), "TutorialFirstFight") << "the same fight again";
+    EXPECT_EQ(Coins(), Before + 250) << "its first win is paid";
+    EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 1);
 }
 
 /// Where a developer may skip the sequence.

@@ -125,6 +125,10 @@ local function first_fight()
   end, 30, "the end of the opponent's super")
   wait_until(function() return widget("UUMGHUDTutorialBase"):GetOpacity() == 1 end, 5, "the checklist back")
   Fight.KnockOut(mode)
+  -- The win's results stay until they are closed, and only then does the second fight come.
+  assert(Tutorials.Results().Data.bWin, "the won first fight reads as lost")
+  shot "first_fight_results"
+  tap "ContinueButton"
 end
 
 local function special_lesson()
@@ -136,6 +140,8 @@ local function second_fight(mode)
   expect_framed("mPlayerPortraits.mPortraitsBox.2", "second_tag")
   Tutorials.Tag()
   Fight.KnockOut(mode)
+  assert(Tutorials.Results().Data.bWin, "the won second fight reads as lost")
+  tap "ContinueButton"
 end
 
 wait_until(function() return game:IsOnlineReady() end, 30, "online readiness")

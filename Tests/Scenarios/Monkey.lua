@@ -255,6 +255,8 @@ for _ = 1, 200 do
   last_call = call
   if fight then
     Tutorials.PlayOut(fight)
+  elseif Tutorials.ResultsUp() then
+    tap "ContinueButton"
   elseif Tutorials.Popup() then
     Tutorials.ReadPopup "the tutorial's popup"
   elseif call then

@@ -198,21 +198,19 @@ popup_gone "UGenericPopup"
 expect_calls(begins, completes, "a cancelled payment")
 assert(currency "HardCurrency" == gems + 100, "a cancelled payment gives nothing")
 
--- A payment that the platform reports but the back end cannot find is refused, and the game says so in a box of its
--- own before the store's answer.
+-- A payment that the platform reports but the back end cannot find is refused, and the game says so once, in the back
+-- end's words: no box of the device's comes before it.
 store_outcome "Unissued"
 Menus.Tap(tile("GemPouch").mPriceTagBtn.mBtn)
 confirm()
 begins, completes = begins + 1, completes + 1
-local caption, told
-wait_until(function()
-  caption, told = message_box()
-  return caption
-end, 10, "the refused payment's message box")
-assert(caption == "Could Not Complete In-App Purchase" and told == "There was a problem with the transaction.",
-  "a refused payment is told: " .. tostring(caption) .. " / " .. tostring(told))
-screenshot "pouch_refused"
 local refused = Menus.Popup "UGenericPopup"
+screenshot "pouch_refused"
+local caption, told = message_box()
+assert(not caption, "a refused payment is told twice, first by the device: " .. tostring(caption) .. " / "
+  .. tostring(told))
+assert(tostring(refused.Data.Message) == "The store has no record of that payment.",
+  "a refused payment is told: " .. tostring(refused.Data.Message))
 Menus.Tap(refused.Button1)
 popup_gone "UGenericPopup"
 expect_calls(begins, completes, "a refused payment")

@@ -1,6 +1,6 @@
 // The first-time sequence: the player's place in it, its fights, and the tutorials that come after it. A fight's reward
-// is paid once whatever happens, a restart included, and the sequence moves past a fight only once it has been
-// reported.
+// is paid for its first win, once whatever happens, a restart included, and the sequence moves past a fight only once
+// it has been reported won: a lost one is fought again.
 
 #include "Rules/Fighters.h"
 #include "Rules/Loot.h"
@@ -60,15 +60,17 @@ SERVER_FUNCTION(complete_tutorial_battle) {
     Require(Match["tutorial"].Exists(), "That tutorial fight was not started.");
 
     if (!Match["result"].Exists()) {
+        const bool bWon = Call.Args["matchSummary"]["bPlayerWon"].Bool();
         FLoot Loot(Call);
         FDocument Paid = Call.Document("tutorial")["paid"];
-        if (!Paid.Contains(Match["tutorial"])) {
+        if (bWon && !Paid.Contains(Match["tutorial"])) {
             const FJsonValue& Tutorial = FindRecord(OrderedTutorials(Call), "Type", Match["tutorial"].Text());
             Loot.GrantTable(
                 ElementAt(Tutorial["Battle"]["BattleData"]["BattleDataPerDifficulty"], 0)["FirstTimeRewardTableID"]
                     .AsString());
             Paid.Add(Match["tutorial"]);
         }
+        Match["won"] = bWon;
         Match["result"] = FJsonObject{{"rewardsReceipt", Loot.GetReceipt()}};
     }
     FJsonObject Reply = Match["result"].Get().AsObject();
@@ -86,6 +88,7 @@ SERVER_FUNCTION(go_to_next_tutorial) {
         // A request sent again after the sequence moved on finds the fight before this one, already used up.
         if (!bReported && Match["advanced"].Bool()) return Answer(Call);
         Require(bReported, "The tutorial fight has not been played.");
+        Require(Match["won"].Bool(), "The tutorial fight was lost: it is fought again.");
         Match["advanced"] = true;
     }
     const int64 Next = Progress(Call)["tutorialIndex"].Int() + 1;

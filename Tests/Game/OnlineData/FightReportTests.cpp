@@ -71,7 +71,7 @@ TEST_F(FightReports, ATutorialFightNeverShowsThePreviousFightsResults) {
     Service().CreateTutorialBattleData(Tutorial);
 
     WillReply("complete_tutorial_battle", Receipt);
-    Service().CompleteTutorialBattle();
+    Service().CompleteTutorialBattle({.bPlayerWon = true});
     const auto Results = AwaitResults();
     ExpectPaid(*Results, EGameModeType::Tutorial);
     EXPECT_EQ(Results->preMatchAccountLevel, Results->postMatchAccountLevel);
@@ -84,7 +84,7 @@ TEST_F(FightReports, AFailedReportStillEndsInResults) {
         {"arena", [] { Service().CompleteArenaBattle({}); }},
         {"challenge", [] { Service().CompleteChallengeBattle({}); }},
         {"resource", [] { Service().CompleteResourceMissionBattle({}); }},
-        {"tutorial", [] { Service().CompleteTutorialBattle(); }},
+        {"tutorial", [] { Service().CompleteTutorialBattle({}); }},
     };
     for (const auto& [Mode, SendReport] : Reports) {
         Win(1);

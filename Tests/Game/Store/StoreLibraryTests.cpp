@@ -316,9 +316,7 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
     EXPECT_EQ(Refused.Purchase.Result, EItemPurchaseResult::StoreItemDisabled);
     EXPECT_EQ(Refused.Purchase.Rewards.size(), 1u);
     EXPECT_EQ(Store.CompletedTransactions, std::vector<FString>{"transaction-2"});
-    ASSERT_EQ(Platform.Notices.size(), 1u) << "a refused payment is told in a message box";
-    EXPECT_EQ(Platform.Notices[0].Title, "Could Not Complete In-App Purchase");
-    EXPECT_EQ(Platform.Notices[0].Message, "There was a problem with the transaction.");
+    EXPECT_TRUE(Platform.Notices.empty()) << "the menu that waits tells of a refused payment, once";
 
     const int32 Gems = Profile().GetHardCurrency();
     Platform.BundleIdentifier = "com.talvorn.fighters";
@@ -338,7 +336,7 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
     WillReply("begin_item_purchase", "{'CanPurchaseResult': 'StoreItemDisabled'}");
     EXPECT_FALSE(Buy("GemPouch").bSuccess);
     EXPECT_EQ(Store.Purchases.size(), 3u) << "a refused beginning is not paid";
-    EXPECT_EQ(Platform.Notices.size(), 2u) << "and says so in the same box";
+    EXPECT_TRUE(Platform.Notices.empty()) << "and leaves it to the menu to say so";
 }
 
 TEST_F(StorePurchase, AReplyWithoutItsVerdictIsAFailure) {
@@ -381,6 +379,17 @@ TEST_F(StorePurchase, ATransactionPaidBeforeTheGameEndedIsCompletedAtTheNextStar
     for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
     EXPECT_EQ(Backend.CountRequests(CompletePath), 1) << "a finished one is not sent again";
     EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
+}
+
+TEST_F(StorePurchase, ARecoveredTransactionThatTheBackEndRefusesIsToldInItsWords) {
+    Store.Products = {{"talvorn.gempouch", "$2", 1.99f, "EUR"}};
+    Store.Unfinished = {{"talvorn.gempouch", "$2", 1.99f, "EUR", "never-issued"}};
+    Launch();
+    LogIn();
+    RunUntil([&] { return Store.CompletedTransactions.size() == 1; });
+    ASSERT_EQ(Platform.Notices.size(), 1u) << "no menu waits for it, so the game tells of it itself";
+    EXPECT_EQ(Platform.Notices[0].Title, "Could Not Complete In-App Purchase");
+    EXPECT_EQ(Platform.Notices[0].Message, "The store has no record of that payment.");
 }
 
 TEST_F(StorePurchase, ARecoveredTransactionLeftUnansweredIsSentAgainAtTheNextPriceQuery) {

@@ -179,6 +179,18 @@ function Tutorials.PlayOut(mode)
   end, 180, "the end of the taught fight")
 end
 
+--- The results of the taught fight that has ended, while their Continue takes a tap: it leads on, or after a loss to
+--- the same fight again.
+function Tutorials.ResultsUp()
+  local results = map_name():match "^Tutorial" and widget "UMatchResultsPopup"
+  return results and results.Data and tap_point "ContinueButton" and results or nil
+end
+
+--- Waits for the taught fight's results, and gives them.
+function Tutorials.Results()
+  return wait_until(Tutorials.ResultsUp, 60, "the taught fight's results")
+end
+
 -- ---- The walks through the menus
 
 --- Whether the widget's call to action is on screen: its own mark, or a highlight named "...Call".
@@ -257,6 +269,8 @@ function Tutorials.Follow(condition, what, seconds)
     local fight = Tutorials.RunningFight()
     if fight then
       Tutorials.PlayOut(fight)
+    elseif Tutorials.ResultsUp() then
+      tap "ContinueButton"
     elseif Tutorials.Popup() then
       Tutorials.ReadPopup(what .. ": the tutorial's popup")
     else

@@ -82,6 +82,10 @@ return {
     SetDescription = function(self, description) self.Description:SetText(description) end,
     SetTimer = function(self, seconds)
       self.TimeLeft:SetText(seconds > 0 and time_left(math.floor(seconds)) or ui.L("Missions", "Ended"))
+      -- An event that has ended offers none of its battles, until the one that runs next comes in its place.
+      if seconds <= 0 then
+        for index = 1, 3 do self["DifficultyButton" .. index]:SetIsEnabled(false) end
+      end
     end,
     SetShardInfo = function(self, owned, needed)
       self.ShardBar:SetPercent(needed > 0 and math.min(owned / needed, 1) or 1)

@@ -50,6 +50,9 @@ return {
       self.Advice:SetShown(not won or note ~= "")
       if note ~= "" then
         self.Advice:SetText(note)
+      elseif not won and mode == "Tutorial" then
+        -- A lesson lost is fought again at once, before the menus that the other advice speaks of are open.
+        self.Advice:SetText(text "TutorialDefeatTip")
       elseif not won then
         self.Advice:SetText(self.DefeatMessages[math.random(#self.DefeatMessages)])
       end

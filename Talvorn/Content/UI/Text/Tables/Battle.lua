@@ -54,5 +54,6 @@ return require "UI.Text.TextTable" {
   Rating = "Rating {0}",
   BlockTip = "Hold block when your opponent winds up, then strike back.",
   ClassTip = "Swap to a fighter whose class has the advantage.",
+  TutorialDefeatTip = "Not this time. Continue, and Pirouel takes you through the fight again.",
   LevelTip = "Raise your fighters' levels: play Resources from the main menu, or tap Add Experience on a fighter to use XP Capsules.",
 }

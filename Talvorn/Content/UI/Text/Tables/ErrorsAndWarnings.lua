@@ -25,6 +25,8 @@ return require "UI.Text.TextTable" {
   PreFightNeedAtLeastOneCharacterOnTeamDesc = "Put at least one fighter on your team.",
   PreFightNeedAtLeastOneOpponentTitle = "No Opponent",
   PreFightNeedAtLeastOneOpponentDesc = "Nobody is on offer. Refresh to look for opponents.",
+  BattleStartRefusedTitle = "The Fight Cannot Start",
+  BattleStartRefusedDesc = "The battle could not be started.",
   QuitWarningHeader = "Quit the Fight?",
   QuitWarningBody = "You will win nothing from this battle.",
   RemoteMissionSlottingTeamCharacterErrorTitle = "Send a Team Member?",

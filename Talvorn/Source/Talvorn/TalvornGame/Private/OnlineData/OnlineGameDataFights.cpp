@@ -10,6 +10,9 @@
 #include "Progression/ChallengeManager.h"
 #include "Progression/TutorialManager.h"
 #include "UI/Framework/MenuManager.h"
+#include "UI/Framework/PopupManager.h"
+
+#include <optional>
 
 REFLECT(FTutorialBattleData) {
     FIELDS(PlayerCharacters, AICharacters, Battle);
@@ -33,6 +36,19 @@ UOnlineGameData::FCards UOnlineGameData::GetTutorialCards() const {
 
 // ---- Starting
 
+namespace {
+
+/// A fight that the back end will not start says why, in its words, over the menu that asked for it; a failure of
+/// the connection or the server is told by the request's own popup instead.
+void TellRefusedStart(const UTalvornGameInstance& Game, const std::optional<FString>& Refusal) {
+    if (!Refusal || !Game.GetPopupMgr()) return;
+    Game.GetPopupMgr()->ShowOKPopup(
+        Game.GetText("ErrorsAndWarnings", "BattleStartRefusedTitle"),
+        Refusal->empty() ? Game.GetText("ErrorsAndWarnings", "BattleStartRefusedDesc") : FText::FromString(*Refusal));
+}
+
+}  // namespace
+
 UPlayerProfile* UOnlineGameData::BeginMatch() {
     m_bMatchResultsReady = false;
     m_matchResultsCallback.Unbind();
@@ -45,7 +61,10 @@ void UOnlineGameData::RecordPreMatchState(FCards Cards) {
 }
 
 FOnBattleStarted UOnlineGameData::MakeStartHandler(FOnStarted OnComplete) {
-    return {this, [this, OnComplete](bool bSuccess, const FOrvexResponse*, const FString& MapName) {
+    return {this, [this, OnComplete](bool bSuccess, const FOrvexResponse* Response, const FString& MapName) {
+                if (!bSuccess && Response && Response->IsRefusal()) {
+                    TellRefusedStart(*GetOwnerGameInstance(), Response->GetMessage());
+                }
                 if (!bSuccess || !GetPlayerProfile()) return OnComplete.Execute(false, {});
                 RecordPreMatchState(GetTeamCards(ETeamType::Singleplayer));
                 OnComplete.ExecuteIfBound(true, MapName);
@@ -78,6 +97,7 @@ void UOnlineGameData::StartChallengeBattle(FName ChallengeID, EDifficulty Diffic
 void UOnlineGameData::StartArenaBattle(const FString& OpponentAccountID, FOnStarted OnComplete) {
     if (!BeginMatch()) return OnComplete.Execute(false, {});
     const auto OnStarted = [this, OnComplete](const FStartArenaBattleResponse& Response) {
+        TellRefusedStart(*GetOwnerGameInstance(), Response.Refusal);
         if (Response.Result != EOrvexResult::Success || !GetArenaManager()) return OnComplete.Execute(false, {});
         m_preMatchBattleRating = GetArenaManager()->GetArenaRating();
         RecordPreMatchState(GetTeamCards(ETeamType::Multiplayer));
@@ -245,8 +265,8 @@ void UOnlineGameData::EndRaidMatch(const FMatchSummary& Summary, float DamageDea
     Profile->GetLeagueManager()->EndRaidMatch(Summary, {this, OnReply}, DamageDealt);
 }
 
-void UOnlineGameData::CompleteTutorialBattle() {
-    const UPlayerProfile* Profile = BeginReport(true);
+void UOnlineGameData::CompleteTutorialBattle(const FMatchSummary& Summary) {
+    const UPlayerProfile* Profile = BeginReport(Summary.bPlayerWon);
     if (!Profile) return;
     const auto OnReply = [this](const FOrvexResponse& Response) {
         if (!Response.IsSuccess() || !GetPlayerProfile()) return FinishMatch({}, m_prefightClientCharacters);
@@ -254,7 +274,7 @@ void UOnlineGameData::CompleteTutorialBattle() {
         UOrvexIntegration::ApplyProfileResponse(GetPlayerProfile(), Response, "playerProfile");
         FinishMatch(Reply.rewardsReceipt, GetTutorialCards());
     };
-    Profile->GetTutorialManager()->CompleteTutorialBattle({this, OnReply});
+    Profile->GetTutorialManager()->CompleteTutorialBattle(Summary, {this, OnReply});
 }
 
 // ---- The results

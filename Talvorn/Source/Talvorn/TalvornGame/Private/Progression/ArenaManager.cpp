@@ -189,6 +189,7 @@ void UArenaManager::StartArenaBattle(const FString& OpponentAccountID, UCharacte
     CallPut("start_arena_battle", FJsonObject{{"opponentAccountID", OpponentAccountID}},
             [=, this, Characters = TObjectPtr<UCharacterLibrary>(Characters)](const FOrvexResponse& Response) {
                 auto Battle = ReadReply<FStartArenaBattleResponse>(Response);
+                if (Response.IsRefusal()) Battle.Refusal = Response.GetMessage();
                 if (Response.IsSuccess()) {
                     ApplyProfile(Response);
                     SetUpArenaBattle(Battle, *Characters);

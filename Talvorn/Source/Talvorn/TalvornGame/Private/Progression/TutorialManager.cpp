@@ -3,6 +3,7 @@
 #include "Analytics/AnalyticsManager.h"
 #include "App/PersistentGameData.h"
 #include "App/TalvornGameInstance.h"
+#include "Combat/CharacterDefinition.h"
 #include "Core/Containers.h"
 #include "GameConstants.h"
 #include "OnlineData/OnlineGameData.h"
@@ -268,6 +269,25 @@ void UTutorialManager::RestartFTUE() {
     });
 }
 
-void UTutorialManager::CompleteTutorialBattle(FOnOrvexResponse OnComplete) {
-    CallGet("complete_tutorial_battle", [OnComplete](const FOrvexResponse& Response) { OnComplete.Execute(Response); });
+void UTutorialManager::CompleteTutorialBattle(const FMatchSummary& Summary, FOnOrvexResponse OnComplete) {
+    CallPut("complete_tutorial_battle", FJsonObject{{"matchSummary", ToJson(Summary)}},
+            [OnComplete](const FOrvexResponse& Response) { OnComplete.Execute(Response); });
+}
+
+void UTutorialManager::EndTutorialFight() {
+    m_FightEnd = EFightEnd::MovingOn;
+    CallGet("go_to_next_tutorial", [this](const FOrvexResponse& Response) {
+        const bool bResultsClosed = std::exchange(m_FightEnd, EFightEnd::None) == EFightEnd::MovingOnClosed;
+        if (StoreProgress(Response)) OnTutorialProgressChanged.Broadcast();
+        // Still up, the results lead on when they close.
+        if (bResultsClosed) RefreshTutorialState();
+    });
+}
+
+void UTutorialManager::OnTutorialFightResultsClosed() {
+    if (m_FightEnd == EFightEnd::MovingOn) {
+        m_FightEnd = EFightEnd::MovingOnClosed;
+        return;
+    }
+    RefreshTutorialState();
 }

@@ -86,16 +86,36 @@ void USpecialOfferPurchaseMenu::NativeConstruct() {
 void USpecialOfferPurchaseMenu::NativeTick(const FGeometry& MyGeometry, float InDeltaTime) {
     Super::NativeTick(MyGeometry, InDeltaTime);
     const FDateTime Now = GetOrvexServerTime();
-    if (!mSpecialOfferData || !mExpirationTimerTxt) return;
+    if (!mSpecialOfferData) return;
     // An offer that ended while the game was away reads as over, not as the time it had left when it went.
     const FTimespan Left = std::max(mSpecialOfferData->ExpirationTime - Now, FTimespan());
-    mExpirationTimerTxt->SetText(FormatOfferTimeLeft(Left, GetTalvornGameInstance()->GetText("General", "Days")));
+    if (mExpirationTimerTxt) {
+        mExpirationTimerTxt->SetText(FormatOfferTimeLeft(Left, GetTalvornGameInstance()->GetText("General", "Days")));
+    }
+    if (HasEnded()) EndOffer();
+}
+
+bool USpecialOfferPurchaseMenu::HasEnded() const {
+    bool bClockKnown = false;
+    const FDateTime Now = GetOrvexServerTime(&bClockKnown);
+    // An offer without an end runs until the store takes it away.
+    const bool bEnds = mSpecialOfferData && mSpecialOfferData->ExpirationTime != FDateTime();
+    return bEnded || (bClockKnown && bEnds && Now >= mSpecialOfferData->ExpirationTime);
+}
+
+void USpecialOfferPurchaseMenu::EndOffer() {
+    if (std::exchange(bEnded, true)) return;
+    // Its Buy goes grey, and a confirmation that is up goes with the offer.
+    mPurchaseBtn->SetIsEnabled(false);
+    if (UStorePopup* Confirmation = mConfirmation.Get()) {
+        if (Confirmation->GetBuildState() >= EMenuBuildState::Shown) Confirmation->CancelPopup();
+    }
 }
 
 void USpecialOfferPurchaseMenu::OnPurchaseClick(UMenuButton*) {
     UPrice* Price =
         mSpecialOfferData && mSpecialOfferData->StoreItemData ? mSpecialOfferData->StoreItemData->Price.Get() : nullptr;
-    if (!Price || !CheckAffordable(Price)) return;
+    if (!Price || HasEnded() || !CheckAffordable(Price)) return;
     auto* Popup = GetPopupManager()->CreatePopupAs<UStorePopup>(EPopupType::EPT_StorePopup);
     if (!Popup) return;
     auto* Data = NewObject<UStorePopupData>();
@@ -104,10 +124,13 @@ void USpecialOfferPurchaseMenu::OnPurchaseClick(UMenuButton*) {
     Data->DescriptionText = mTitleTxtLine2->GetText();
     Popup->SetStorePopupData(Data);
     Popup->OnPurchaseConfirmed.Add(this, &USpecialOfferPurchaseMenu::Confirm);
+    mConfirmation = Popup;
     GetPopupManager()->AddPopupToQueue(Popup);
 }
 
 void USpecialOfferPurchaseMenu::Confirm() {
+    // Confirmed in the moment that the offer ended, or shown only after it had.
+    if (HasEnded()) return EndOffer();
     GetMenuManager()->BroadcastVisibilityEvent(false);
     ShowLoadingScreen();
     SetInputEnabled(false, PurchasingGate);

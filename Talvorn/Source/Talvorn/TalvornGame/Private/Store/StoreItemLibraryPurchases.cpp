@@ -31,10 +31,10 @@ bool UseSandboxAnalytics() {
     return !Provider || Provider->UseSandbox();
 }
 
-/// Only a refusal of real money is told here; the menus tell of the rest. A box that asks nothing never stops a run
-/// that nobody watches.
-void ShowTransactionProblem() {
-    FPlatformMisc::MessageBoxExt(EAppMsgType::Ok, "There was a problem with the transaction.",
+/// A payment made earlier, which no menu waits for, is told here when the back end refuses it; a menu tells of its own
+/// purchase itself, once, in the back end's words. A box that asks nothing never stops a run that nobody watches.
+void ShowTransactionProblem(const FString& Reason) {
+    FPlatformMisc::MessageBoxExt(EAppMsgType::Ok, Reason.empty() ? "There was a problem with the transaction." : Reason,
                                  "Could Not Complete In-App Purchase");
 }
 
@@ -85,10 +85,7 @@ void UStoreItemLibrary::OnBeginItemPurchaseComplete(const FOrvexResponse& Respon
     }
     const EItemPurchaseResult Verdict = FromJson<FBeginItemPurchaseResponse>(Response.GetJsonValue()).CanPurchaseResult;
     if (Verdict != EItemPurchaseResult::Success) {
-        if (InAppPrice) {
-            bInAppPurchaseUnderWay = false;
-            ShowTransactionProblem();
-        }
+        if (InAppPrice) bInAppPurchaseUnderWay = false;
         return OnComplete.Execute(false, Refused(Verdict, ReasonOf(Response)));
     }
     if (!InAppPrice) return CompleteItemPurchase(Item.uniqueKey, bBulkPurchase, nullptr, OnComplete);
@@ -159,7 +156,7 @@ void UStoreItemLibrary::OnCompleteItemPurchaseComplete(const FOrvexResponse& Res
     const bool bSuccess = Purchase.Result == EItemPurchaseResult::Success;
     if (bHasTransaction) {
         FinishTransaction(*Transaction, Purchase);
-        if (!bSuccess) ShowTransactionProblem();
+        if (!bSuccess && !OnComplete.IsBound()) ShowTransactionProblem(Purchase.Reason);
     }
     OnComplete.ExecuteIfBound(bSuccess, Purchase);
 }

@@ -201,7 +201,7 @@ public:
     void CompleteChallengeBattle(const FMatchSummary& Summary);
     void CompleteArenaBattle(const FMatchSummary& Summary);
     void EndRaidMatch(const FMatchSummary& Summary, float DamageDealt);
-    void CompleteTutorialBattle();
+    void CompleteTutorialBattle(const FMatchSummary& Summary);
     /// Answered once the last fight's report is back. A later call, start or simulation drops the completion.
     void GetMatchResultsData(TCompletion<UMatchResultsMenuData*> OnComplete);
 

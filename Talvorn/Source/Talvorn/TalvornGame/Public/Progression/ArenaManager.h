@@ -7,6 +7,8 @@
 #include "Profile/Records/ArenaRecords.h"
 #include "Progression/ProgressionManager.h"
 
+#include <optional>
+
 struct FArenaSeasonParticpantData {
     DECLARE_STRUCT(FArenaSeasonParticpantData)
     FString arenaSeasonID;
@@ -55,6 +57,8 @@ struct FStartArenaBattleResponse {
     FString mapName;
     std::vector<FCharacterDefinition> playerClientCharacters;
     std::vector<FCharacterDefinition> aiPlayerClientCharacters;
+    /// The back end's words when it would not start the fight.
+    std::optional<FString> Refusal;
 };
 
 struct FCompleteArenaBattleResponse {

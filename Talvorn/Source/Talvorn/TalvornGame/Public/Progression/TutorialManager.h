@@ -6,6 +6,7 @@
 #include "Progression/TutorialButtonType.h"
 
 class UMenuManager;
+struct FMatchSummary;
 class UMenuTutorialData;
 
 struct FCompleteTutorialBattleResponse {
@@ -66,8 +67,14 @@ public:
     void CompleteDynamicTutorial(ETutorialType Type);
     void SetFTUECompleted(bool bSetDynamicCompleted);
     void RestartFTUE();
-    /// The reply is an FCompleteTutorialBattleResponse.
-    void CompleteTutorialBattle(FOnOrvexResponse OnComplete);
+    /// Reports how the taught fight ended, which the back end pays for a win alone. The reply is an
+    /// FCompleteTutorialBattleResponse.
+    void CompleteTutorialBattle(const FMatchSummary& Summary, FOnOrvexResponse OnComplete);
+    /// A taught fight was won with its lessons done: the sequence moves past it now, and on to what comes next once
+    /// its results have been closed, so that they are seen.
+    void EndTutorialFight();
+    /// The results of a taught fight were closed: the next step, or the same fight again after a loss.
+    void OnTutorialFightResultsClosed();
 
     FDelegateHandle AddTutorialListener(FSimpleDelegate Listener) {
         return OnTutorialProgressChanged.Add(std::move(Listener));
@@ -113,6 +120,9 @@ private:
     TEvent<EMenuType> OnTutorialMenuChanged;
     TEvent<ETutorialButtonType> OnTutorialButtonChanged;
 
+    /// Where the end of a taught fight stands while its results are up.
+    enum class EFightEnd : uint8 { None, MovingOn, MovingOnClosed };
+    EFightEnd m_FightEnd = EFightEnd::None;
     /// Valid while a fight or a travel is still to come.
     FDelegateHandle m_MapLoadedHandle;
     FDelegateHandle m_OnlineReadyHandle;

@@ -2,6 +2,8 @@
 
 #include "Store/ChestPurchaseMenu.h"
 
+class UStorePopup;
+
 /// One special offer: its chest comes into the scene, a side panel shows its titles, what it may give and the time it
 /// has left, and one button buys it.
 class USpecialOfferPurchaseMenu : public UStoreScenePurchaseMenu {
@@ -24,7 +26,13 @@ protected:
 
 private:
     void Confirm();
+    /// Whether the offer's end has come on the server's clock: it is then no longer for sale here.
+    bool HasEnded() const;
+    void EndOffer();
     void OnPurchaseComplete(bool bSuccess, const FStorePurchaseData& Purchase, bool bWasLastOne);
+
+    TWeakObjectPtr<UStorePopup> mConfirmation;
+    bool bEnded = false;
 };
 
 /// What the offer's countdown says: less than a day as a timespan, else the whole days and the word for them.

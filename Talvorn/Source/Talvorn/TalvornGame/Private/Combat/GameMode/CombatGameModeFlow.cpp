@@ -224,7 +224,7 @@ void ACombatGameMode::ReportMatchResult() {
         case EGameModeType::Resource: Service->CompleteResourceMissionBattle(Summary); break;
         case EGameModeType::Challenge: Service->CompleteChallengeBattle(Summary); break;
         case EGameModeType::Arena: Service->CompleteArenaBattle(Summary); break;
-        case EGameModeType::Tutorial: Service->CompleteTutorialBattle(); break;
+        case EGameModeType::Tutorial: Service->CompleteTutorialBattle(Summary); break;
         case EGameModeType::Raid: {
             float DamageDealt = 0.0f;
             for (const ACombatCharacter* Fighter : AllPlayers) DamageDealt += Fighter->MatchStats.TotalDamageInflicted;
@@ -307,6 +307,8 @@ void ACombatGameMode::ShowMatchResultsPopup() {
 
 void ACombatGameMode::OnMatchResultsClosed() {
     const UPlayerProfile* Profile = UTalvornGameInstance::Get()->GetPlayerProfile();
-    if (Profile && GetMode() == EGameModeType::Tutorial) return Profile->GetTutorialManager()->RefreshTutorialState();
+    if (Profile && GetMode() == EGameModeType::Tutorial) {
+        return Profile->GetTutorialManager()->OnTutorialFightResultsClosed();
+    }
     GetFightMenus()->TravelToFrontend(CurrentPlayerController);
 }

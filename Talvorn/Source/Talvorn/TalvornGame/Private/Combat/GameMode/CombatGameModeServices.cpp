@@ -65,7 +65,7 @@ void ACombatGameMode::SetTutorialMode(ECombatTutorialMode NewTutorialMode) {
 
 void ACombatGameMode::EndTutorialFight() {
     if (const UPlayerProfile* Profile = UTalvornGameInstance::Get()->GetPlayerProfile()) {
-        Profile->GetTutorialManager()->GoToNextTutorial();
+        Profile->GetTutorialManager()->EndTutorialFight();
     }
 }
 

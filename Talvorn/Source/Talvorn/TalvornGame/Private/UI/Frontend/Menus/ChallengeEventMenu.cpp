@@ -92,15 +92,23 @@ void UChallengeEventMenu::ShowCardDetails(const UCharacterCardData& Card) {
 
 void UChallengeEventMenu::UpdateTimer() {
     FTimespan Remaining = mData ? mData->EventExpiration - GetOrvexServerTime() : FTimespan();
-    if (Remaining < FTimespan::FromSeconds(1)) {
-        if (UWorld* World = GetWorld()) World->GetTimerManager().ClearTimer(TimerHandle);
-        Remaining = FTimespan();
-    }
+    if (Remaining < FTimespan::FromSeconds(1)) Remaining = FTimespan();
     SetTimer(Remaining);
+    // At the event's end the menu loads what runs now, once for each end, so that a menu left open across the turn
+    // offers the next event rather than battles that the back end no longer starts.
+    if (!HasEnded() || bRefreshingOnlineData || IsClosing()) return;
+    const FDateTime Ends = mData->EventExpiration;
+    if (Ends != FDateTime() && std::exchange(m_RefreshedForEnd, Ends) != Ends) RefreshOnlineData();
+}
+
+bool UChallengeEventMenu::HasEnded() const {
+    bool bClockKnown = false;
+    const FDateTime Now = GetOrvexServerTime(&bClockKnown);
+    return mData && bClockKnown && Now >= mData->EventExpiration;
 }
 
 void UChallengeEventMenu::DifficultyClicked(UChallengeDifficultyData* Difficulty) {
-    if (!Difficulty || !mData) return;
+    if (!Difficulty || !mData || HasEnded()) return;
     if (Difficulty->NumCompletionsAvailable <= 0) return OfferMoreRuns(*Difficulty);
 
     auto* State = NewObject<UPreFightMenuCachedState_Challenge>();

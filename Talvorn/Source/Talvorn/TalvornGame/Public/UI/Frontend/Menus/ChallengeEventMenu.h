@@ -12,8 +12,10 @@ class UMaterialInterface;
 class UChallengeEventMenu : public UMenuBase {
     DECLARE_CLASS(UChallengeEventMenu, UMenuBase)
 public:
-    /// Counts down to the end of the event, on the server clock.
+    /// Counts down to the end of the event, on the server clock, and at that end loads the event that runs next.
     void UpdateTimer();
+    /// The event's end has come: its battles are no longer fought, and its difficulties do nothing.
+    bool HasEnded() const;
     void DifficultyClicked(UChallengeDifficultyData* Difficulty);
 
     SCRIPT_EVENT(SetTitle, void(FText title));
@@ -45,4 +47,7 @@ private:
     TObjectPtr<UChallengeMenuData> mData;
     FTimerHandle TimerHandle;
     TObjectPtr<AMenuCharacterViewer> mMesh;
+    /// The end of the event that the menu was last refreshed for, so that an event that no later one follows
+    /// refreshes it once.
+    FDateTime m_RefreshedForEnd;
 };
