@@ -203,7 +203,7 @@ TEST(WebSocketServer, AClosingClientThatReadsNothingIsDroppedWithinItsGraceWhere
 }
 
 TEST_F(Realtime, SocketsThatPingAndNeverReadAreClosedByTheirDeadlinesAndAPlayerThenChats) {
-    // With the one that reads below, as many as the server holds, eight to an address. Each sends empty pings far
+    // With the one that reads below, more than the server holds, from many addresses. Each sends empty pings far
     // past what the sockets' buffers take of their pongs, so that a close has no room to go out.
     constexpr int32 Flooders = 254;
     constexpr size_t PingsEach = 60000;
@@ -214,8 +214,7 @@ TEST_F(Realtime, SocketsThatPingAndNeverReadAreClosedByTheirDeadlinesAndAPlayerT
     for (size_t Count = 0; Count < PingsEach; ++Count) Pings += FRealtimeProbe::Frame("", true, 0x9);
     std::vector<std::unique_ptr<FRealtimeProbe>> Flooding;
     for (int32 Index = 0; Index < Flooders; ++Index) {
-        const FString From = fmt::format("127.1.{}.{}", Index / FWebSocketServer::MaxConnectionsPerPeer,
-                                         1 + Index % FWebSocketServer::MaxConnectionsPerPeer);
+        const FString From = fmt::format("127.1.{}.{}", Index / 8, 1 + Index % 8);
         Flooding.push_back(
             std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
                                              FProbeSocketOptions{.From = From.c_str(), .ReceiveBufferBytes = 4096}));
@@ -244,21 +243,33 @@ TEST_F(Realtime, SocketsThatPingAndNeverReadAreClosedByTheirDeadlinesAndAPlayerT
     EXPECT_EQ(Hear(*Speaker, 1), std::vector<FString>{"anyone?"});
 }
 
-TEST_F(Realtime, APeerHoldsAtMost8ConnectionsAndEachMustSignInWithin10s) {
-    std::vector<std::unique_ptr<FRealtimeProbe>> Held;
-    for (int32 Count = 1; Count < FWebSocketServer::MaxConnectionsPerPeer; ++Count) Held.push_back(Connect());
-    for (const auto& Each : Held) ASSERT_TRUE(Each->IsUpgraded());
-    FRealtimeProbe NeverUpgraded(Backend.GetRealtimeUrl(), "GET / HTTP/1.1\r\nUpgrade: websocket\r\n");
-    const auto Ninth = Connect();
-    EXPECT_FALSE(Ninth->IsUpgraded()) << "the ninth connection of one peer, the eighth still in its head";
+TEST_F(Realtime, ConnectionsThatNeverSignInMakeWayForAPlayerAndEachMustSignInWithin10s) {
+    // Every local program comes from 127.0.0.1, the game too. This one holds eight connections signed in, then more
+    // than the server holds that never sign in, every other one still in its upgrade.
+    std::vector<std::unique_ptr<FRealtimeProbe>> SignedIn, Silent;
+    for (int32 Count = 0; Count < 8; ++Count) SignedIn.push_back(SignIn(Third));
+    for (size_t Count = 0; Count < FWebSocketServer::MaxClients + 60; ++Count) {
+        Silent.push_back(Count % 2 ? Connect()
+                                   : std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(),
+                                                                      "GET / HTTP/1.1\r\nUpgrade: websocket\r\n"));
+    }
+    const auto Speaker = Connect();
+    ASSERT_TRUE(Speaker->SignIn(Player)) << "a player beside them";
+    const uint32 Session = Speaker->Join(Commons);
+    ASSERT_NE(Session, 0u);
+    Speaker->Say(Session, "anyone?");
+    EXPECT_EQ(Hear(*Speaker, 1), std::vector<FString>{"anyone?"});
+    EXPECT_NE(SignedIn.back()->Join(Commons), 0u) << "those signed in were not cut for the silent";
 
-    EXPECT_TRUE(Held[0]->SignIn(Player));
     Backend.AdvanceClock(FChatRooms::SignInDeadline + Seconds(1));
-    for (size_t Index = 1; Index < Held.size(); ++Index)
-        EXPECT_EQ(Held[Index]->ReadCloseCode(), Code(ECloseCode::PolicyViolation)) << "silent past 10 s, unsigned";
-    EXPECT_EQ(NeverUpgraded.ReadCloseCode(), FRealtimeProbe::ClosedWithoutCode) << "a head unfinished after 10 s";
-    // The one that signed in is still there, and can join.
-    EXPECT_NE(Held[0]->Join(Commons), 0u);
+    size_t Ended = 0;
+    for (const auto& Each : Silent) {
+        const int32 Closed = Each->ReadCloseCode();
+        Ended += Closed == Code(ECloseCode::PolicyViolation) || Closed == FRealtimeProbe::ClosedWithoutCode;
+    }
+    EXPECT_EQ(Ended, Silent.size()) << "each made way, or was closed at the sign-in deadline";
+    Speaker->Say(Session, "still here");
+    EXPECT_EQ(Hear(*Speaker, 1), std::vector<FString>{"still here"});
 }
 
 TEST_F(Realtime, ASilentConnectionIsPingedAfter30sAndClosedAfter60s) {
@@ -275,7 +286,7 @@ TEST_F(Realtime, ASilentConnectionIsPingedAfter30sAndClosedAfter60s) {
     EXPECT_EQ(Hear(*Talking, 1), std::vector<FString>{"and here"}) << "a connection that speaks stays";
 }
 
-TEST_F(Realtime, OnePlayerHoldsOneOfTheTwoSeatsOfARoomWhateverItsConnectionsUntilTheClockReleasesIt) {
+TEST_F(Realtime, OnePlayerHoldsOneOfTheTwoSeatsOfARoomWhateverItsConnectionsAndADroppedOneGoesToWhoeverIsHere) {
     Backend.EditData("Lobbies", [](FJsonValue& Data) {
         Data.EditObject().Set("Standing", *ParseJson(R"([{"id": "000000000000000000000001", "slug": "commons",
             "name": "The Commons", "template_slug": "global_chat", "max_occupants": 2}])"));
@@ -294,9 +305,9 @@ TEST_F(Realtime, OnePlayerHoldsOneOfTheTwoSeatsOfARoomWhateverItsConnectionsUnti
     for (FRealtimeProbe::FIncoming Heard = Theirs->Read(); Heard; Heard = Theirs->Read()) {
         if (Heard->getType() == orvex::IncomingMessages::PlayerDisconnected) break;
     }
-    EXPECT_EQ(Late->Join(Commons), 0u) << "a dropped seat is kept for a while, to be resumed";
-    Backend.AdvanceClock(FChatRooms::ResumeWindow + Seconds(1));
-    EXPECT_NE(Late->Join(Commons), 0u) << "the seat released after 5 minutes by the clock alone";
+    EXPECT_NE(Late->Join(Commons), 0u) << "a dropped seat, for a player who is here";
+    const auto Again = SignIn(Player);
+    EXPECT_EQ(Again->Join(Commons), 0u) << "the dropped player, with both seats taken by players who are here";
 }
 
 TEST_F(Realtime, APlayerSays3LinesASecondAtMostAndOthersHearThemMasked) {

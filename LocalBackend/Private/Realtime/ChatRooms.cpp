@@ -111,9 +111,11 @@ void FChatRooms::Tick() {
         }
     }
     ForgetLongLostPlayers();
-    std::erase_if(m_LinesSaid, [&](const auto& Entry) {
-        return Entry.second.empty() || Entry.second.back() + ChatRateWindow <= Now;
-    });
+    for (auto* Said : {&m_LinesSaid, &m_JoinsAsked}) {
+        std::erase_if(*Said, [&](const auto& Entry) {
+            return Entry.second.empty() || Entry.second.back() + ChatRateWindow <= Now;
+        });
+    }
 }
 
 void FChatRooms::OnMessage(FClientId Client, const FString& Message) {
@@ -191,6 +193,7 @@ void FChatRooms::Authenticate(FClientId Client, ByteBuffer& Message) {
     if (bResumes && Earlier->second.Client) m_Sockets.Close(*Earlier->second.Client);
     FPlayer& Signed = bResumes ? Earlier->second : m_Players.emplace(Player.ConnectionId, Player).first->second;
     Attach(Signed, Client);
+    m_Sockets.Trust(Client);
     Signed.Identity = Player.Identity;
     Send(Signed, AuthResponse(Signed.ConnectionId, ERefusalReason::None));
     AnnounceEverywhere(Signed, ToClient::PlayerReconnected);
@@ -200,7 +203,7 @@ void FChatRooms::Join(FPlayer& Player, ByteBuffer& Message) {
     const FString Logic(Message.readView(Message.readUInt8()));
     const FString LobbyId = ReadText(Message);
     if (Message.hasFailed()) return;
-    if (Logic != "chat-lobby") return Send(Player, JoinResponse(0, LobbyId, {}));
+    if (Logic != "chat-lobby" || !MayJoin(Player)) return Send(Player, JoinResponse(0, LobbyId, {}));
     // Seats whose time is up are free now, whether or not the deadlines have been looked at since.
     ForgetLongLostPlayers();
     if (const auto Known = m_Rooms.find(LobbyId); Known != m_Rooms.end()) VacateOtherSeats(Player, Known->second);
@@ -243,6 +246,15 @@ std::optional<FString> FChatRooms::JudgeLine(const FPlayer& Player, const FStrin
     }
     Said.push_back(Now);
     return std::nullopt;
+}
+
+bool FChatRooms::MayJoin(const FPlayer& Player) {
+    const FDateTime Now = m_Service.Now();
+    std::deque<FDateTime>& Asked = m_JoinsAsked[Player.AccountId];
+    while (!Asked.empty() && Asked.front() + ChatRateWindow <= Now) Asked.pop_front();
+    if (std::ssize(Asked) >= MaxJoinsPerSecond) return false;
+    Asked.push_back(Now);
+    return true;
 }
 
 void FChatRooms::SayEverywhere(const FString& AccountId, const FJsonValue& Identity, const FString& Text) {
@@ -313,13 +325,19 @@ bool FChatRooms::HasPlaceIn(const FPlayer& Player, const FString& LobbyId) {
     const auto Room = m_Rooms.find(LobbyId);
     if (Room != m_Rooms.end() && Room->second.Members.contains(Player.ConnectionId)) return true;
 
-    int64 Places = 0;
-    m_Service.Transact([&](FTransaction& Transaction) {
-        for (const FJsonValue& Lobby : GetAllLobbies(Transaction)) {
-            if (Lobby["id"] == LobbyId) Places = Lobby["max_occupants"].AsInteger();
-        }
-    });
-    return Places > (Room == m_Rooms.end() ? 0 : std::ssize(Room->second.Members));
+    std::optional<int64> Places;
+    m_Service.Transact([&](FTransaction& Transaction) { Places = FindLobbyPlaces(Transaction, LobbyId); });
+    if (!Places) return false;
+    if (Room == m_Rooms.end() || *Places > std::ssize(Room->second.Members)) return *Places > 0;
+    // A seat kept for a player who dropped goes to one who is here, the seat of whoever dropped first.
+    const FPlayer* Dropped = nullptr;
+    for (const FString& Member : Room->second.Members) {
+        const FPlayer& Seated = m_Players.at(Member);
+        if (!Seated.Client && (!Dropped || Seated.LostAt < Dropped->LostAt)) Dropped = &Seated;
+    }
+    if (!Dropped) return false;
+    Leave(*Dropped, Room->second);
+    return *Places > std::ssize(Room->second.Members);
 }
 
 void FChatRooms::VacateOtherSeats(const FPlayer& Player, FRoom& Room) {
@@ -354,7 +372,9 @@ void FChatRooms::Announce(const FPlayer& Player, const FRoom& Room, int32 Type) 
     });
     const FString Message = Head + Encode(FJsonObject{{"identity", Player.Identity}});
     for (const FString& Member : Room.Members) {
-        if (Member != Player.ConnectionId) Send(m_Players.at(Member), Message);
+        const FPlayer& Told = m_Players.at(Member);
+        // Who comes and goes is only news: a reader that is behind is spared it, rather than cut off for it.
+        if (Member != Player.ConnectionId && Told.Client) m_Sockets.Offer(*Told.Client, Message);
     }
 }
 

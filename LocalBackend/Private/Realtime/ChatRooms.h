@@ -27,7 +27,11 @@ public:
     static constexpr FTimespan KeepAlive{60 * FTimespan::TicksPerSecond};
     /// What a player may say in any second, over all their connections. More is refused.
     static constexpr int32 MaxChatLinesPerSecond = 3;
-    /// How long a player who lost the socket keeps their seats, to resume under the same connection id.
+    /// The lobbies that a player may join in any second, over all their connections: each join and the leave that
+    /// may follow it tell everyone in the room. More are refused. The game joins one at a time, as the player asks.
+    static constexpr int32 MaxJoinsPerSecond = 5;
+    /// How long a player who lost the socket keeps their seats, to resume under the same connection id, unless a
+    /// player who is here needs a seat of a full room.
     static constexpr FTimespan ResumeWindow{5 * FTimespan::TicksPerMinute};
 
     FChatRooms(FService& Service, FWebSocketServer& Sockets) : m_Service(Service), m_Sockets(Sockets) {}
@@ -71,6 +75,8 @@ private:
     void Say(const FPlayer& Player, apiframework::ByteBuffer& Message);
     /// Why the line may not be said, if it may not.
     std::optional<FString> JudgeLine(const FPlayer& Player, const FString& Text);
+    /// Counts the join, when the player may make it.
+    bool MayJoin(const FPlayer& Player);
     void Tell(FRoom& Room, const FString& AccountId, const FJsonValue& Identity, const FString& Text);
     void Leave(const FPlayer& Player, FRoom& Room);
     void Forget(const FPlayer& Player);
@@ -85,6 +91,7 @@ private:
     FPlayer* FindPlayer(FClientId Client);
     /// Null unless the player is in it.
     FRoom* FindRoom(const FPlayer& Player, uint32 SessionId);
+    /// Looks the lobby up by its id; in a full room, frees the seat of the player who dropped first, if any did.
     bool HasPlaceIn(const FPlayer& Player, const FString& LobbyId);
     /// A player holds one seat in a room, whatever their connections: the newest.
     void VacateOtherSeats(const FPlayer& Player, FRoom& Room);
@@ -109,5 +116,7 @@ private:
     std::map<FClientId, FConnection> m_Connections;
     /// By account: when each of their lines of the last second was said.
     std::map<FString, std::deque<FDateTime>> m_LinesSaid;
+    /// By account: when each of their joins of the last second was asked for.
+    std::map<FString, std::deque<FDateTime>> m_JoinsAsked;
     FDateTime m_NextTick;
 };

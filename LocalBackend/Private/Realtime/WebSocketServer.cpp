@@ -187,9 +187,7 @@ struct FWebSocketProtocol {
             case LWS_CALLBACK_RAW_ADOPT: return Server.Admit(Id = ++Server.m_LastId, Socket) ? 0 : -1;
             case LWS_CALLBACK_RAW_RX: return Server.Receive(Id, {static_cast<const char*>(Data), Size}) ? 0 : -1;
             case LWS_CALLBACK_RAW_WRITEABLE: return Server.WriteNext(Id) ? 0 : -1;
-            case LWS_CALLBACK_RAW_CLOSE:
-                if (Server.m_Clients.erase(Id) > 0 && Server.OnClosed) Server.OnClosed(Id);
-                return 0;
+            case LWS_CALLBACK_RAW_CLOSE: Server.Forget(Id); return 0;
             default: return 0;
         }
     }
@@ -254,6 +252,12 @@ void FWebSocketServer::Send(FClientId Client, std::string_view Message) {
     QueueFrame(Client, Found->second, Opcode::Binary, Message);
 }
 
+void FWebSocketServer::Offer(FClientId Client, std::string_view Message) {
+    const auto Found = m_Clients.find(Client);
+    if (Found == m_Clients.end() || Found->second.QueuedBytes > BehindBytes) return;
+    Send(Client, Message);
+}
+
 void FWebSocketServer::QueueFrame(FClientId Id, FClient& Client, uint8 Code, std::string_view Payload) {
     FString Frame = MakeFrame(Code, Payload);
     if (Client.QueuedBytes + HeldBy(Frame) <= MaxQueuedBytes) return Queue(Client, std::move(Frame));
@@ -293,11 +297,56 @@ size_t FWebSocketServer::GetQueuedBytes(FClientId Client) const {
 bool FWebSocketServer::Admit(FClientId Id, lws* Socket) {
     char Address[64] = {};
     lws_get_peer_simple(Socket, Address, sizeof Address);
-    const auto FromPeer = [&](const auto& Entry) { return Entry.second.Peer == Address; };
-    if (std::ranges::count_if(m_Clients, FromPeer) >= MaxConnectionsPerPeer) return false;
-    m_Clients[Id] = {.Socket = Socket, .Peer = Address};
+    if (m_Held >= MaxClients || m_Untrusted >= MaxUntrustedClients) MakeWay();
+    m_Clients[Id] = {.Socket = Socket, .Peer = Address, .CameAt = ++m_Events, .HeardAt = m_Events};
+    ++m_Held;
+    ++m_Untrusted;
     if (OnOpened) OnOpened(Id);
     return true;
+}
+
+void FWebSocketServer::MakeWay() {
+    const bool bUntrustedFirst = m_Untrusted >= MaxUntrustedClients;
+    const auto Rank = [&](const FClient& Client) {
+        if (Client.bClosing) return std::tuple(0, Client.CameAt);
+        if (bUntrustedFirst && !Client.bTrusted) return std::tuple(1, Client.CameAt);
+        return std::tuple(Client.bTrusted ? 3 : 2, Client.HeardAt);
+    };
+    FClient* Chosen = nullptr;
+    for (auto& [Id, Client] : m_Clients) {
+        if (!Client.bCut && (!Chosen || Rank(Client) < Rank(*Chosen))) Chosen = &Client;
+    }
+    if (Chosen) Cut(*Chosen);
+}
+
+void FWebSocketServer::Cut(FClient& Client) {
+    // Its socket goes at the library's next look at its timeouts; what it held goes now.
+    Client.bCut = Client.bClosing = true;
+    Client.Outgoing.clear();
+    Client.QueuedBytes = 0;
+    Client.Received = FString();
+    Client.Incoming = FString();
+    --m_Held;
+    if (!Client.bTrusted) --m_Untrusted;
+    lws_set_timeout(Client.Socket, PENDING_TIMEOUT_CLOSE_SEND, LWS_TO_KILL_ASYNC);
+}
+
+void FWebSocketServer::Forget(FClientId Id) {
+    const auto Found = m_Clients.find(Id);
+    if (Found == m_Clients.end()) return;
+    if (!Found->second.bCut) {
+        --m_Held;
+        if (!Found->second.bTrusted) --m_Untrusted;
+    }
+    m_Clients.erase(Found);
+    if (OnClosed) OnClosed(Id);
+}
+
+void FWebSocketServer::Trust(FClientId Id) {
+    const auto Found = m_Clients.find(Id);
+    if (Found == m_Clients.end() || Found->second.bTrusted || Found->second.bCut) return;
+    Found->second.bTrusted = true;
+    --m_Untrusted;
 }
 
 void FWebSocketServer::Queue(FClient& Client, FString Padded) {
@@ -395,6 +444,7 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
         FString Payload = Client.Received.substr(MaskAt + 4, Length);
         for (size_t Index = 0; Index < Payload.size(); ++Index) Payload[Index] ^= char(Bytes[MaskAt + Index % 4]);
         Client.Received.erase(0, MaskAt + 4 + Length);
+        Client.HeardAt = ++m_Events;
         if (OnHeard) OnHeard(Id);
 
         switch (Code) {
@@ -432,7 +482,7 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
 
 bool FWebSocketServer::WriteNext(FClientId Id) {
     const auto Found = m_Clients.find(Id);
-    if (Found == m_Clients.end()) return false;
+    if (Found == m_Clients.end() || Found->second.bCut) return false;
     FClient& Client = Found->second;
     if (Client.Outgoing.empty()) {
         if (!Client.bClosing) return true;
