@@ -156,6 +156,36 @@ TEST(WebSocketServer, AClientThatPingsAndNeverReadsIsCutOffPast1MiBOfPongsHeld) 
                 testing::AnyOf(Code(ECloseCode::PolicyViolation), FRealtimeProbe::ClosedWithoutCode));
 }
 
+TEST(WebSocketServer, WhatAClientCanDoWithoutIsLeftOutOnceItIsBehindRatherThanCutItOff) {
+    constexpr size_t NewsBytes = 1024;
+    // Far past what the sockets' own buffers on both sides take, and the most that may wait for a client.
+    constexpr size_t OfferedBytes = 64 << 20;
+    FWebSocketServer Server;
+    std::optional<FWebSocketServer::FClientId> Client;
+    std::atomic<size_t> MostQueued = 0;
+    std::atomic<bool> bUpgraded = false, bDoneOffering = false;
+    Server.OnOpened = [&](FWebSocketServer::FClientId Id) { Client = Id; };
+
+    std::jthread Serving([&](std::stop_token Stop) {
+        const FString News(NewsBytes, 'n');
+        for (size_t Offered = 0; !Stop.stop_requested();) {
+            Server.Poll(FWebSocketServer::EWait::No);
+            if (!Client || !bUpgraded || bDoneOffering) continue;
+            Server.Offer(*Client, News);
+            MostQueued = std::max(MostQueued.load(), Server.GetQueuedBytes(*Client));
+            if ((Offered += NewsBytes) < OfferedBytes) continue;
+            bDoneOffering = true;
+        }
+    });
+    FRealtimeProbe Probe(Server.GetUrl(), std::string_view(), FProbeSocketOptions{.ReceiveBufferBytes = 4096});
+    ASSERT_TRUE(Probe.IsUpgraded());
+    bUpgraded = true;
+    while (!bDoneOffering) std::this_thread::yield();
+
+    EXPECT_LT(MostQueued, FWebSocketServer::BehindBytes + 2 * NewsBytes) << "bytes queued for a client that is behind";
+    EXPECT_EQ(Probe.ReadCloseCode(), 0) << "still open, once it has read what was left for it";
+}
+
 TEST(WebSocketServer, AClosingClientThatReadsNothingIsDroppedWithinItsGraceWhereverTheClockIsMoved) {
     constexpr size_t LineBytes = 64 * 1024;
     // Left waiting in the queue: far from the cap, and far more than a close.
@@ -329,6 +359,22 @@ TEST_F(Realtime, APlayerSays3LinesASecondAtMostAndOthersHearThemMasked) {
         Speaker->Say(Session, Line);
     EXPECT_EQ(Hear(*Listener, 5),
               (std::vector<FString>{"line 0", "line 1", "line 2", "**** it, call **********", "end"}));
+}
+
+TEST_F(Realtime, APlayerJoins5TimesASecondAtMostWhateverTheirConnections) {
+    // Each join, and the leave that may follow it, tells everyone in the room.
+    const auto Listener = SignIn(Other);
+    Listener->Join(Commons);
+    const auto First = SignIn(Player), Second = SignIn(Player);
+    for (int32 Count = 0; Count < FChatRooms::MaxJoinsPerSecond; ++Count)
+        ASSERT_NE((Count % 2 ? First : Second)->Join(Commons), 0u) << "join " << Count;
+    EXPECT_EQ(First->Join(Commons), 0u) << "one more in the same second";
+    EXPECT_EQ(Second->Join(Commons), 0u) << "one more in the same second, on the other connection";
+    Backend.AdvanceClock(Seconds(1));
+    const uint32 Session = First->Join(Commons);
+    ASSERT_NE(Session, 0u) << "a second later";
+    First->Say(Session, "made it");
+    EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"made it"});
 }
 
 TEST_F(Realtime, OthersHearAListedWordMaskedHoweverItIsSpeltAndTheRestAsItWasSent) {
