@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -128,6 +129,8 @@ private:
     void Cut(FClient& Client);
     /// Its socket has gone.
     void Forget(FClientId Id);
+    /// Frees what the client has waiting, coming and going.
+    void Drop(FClient& Client);
     bool Receive(FClientId Id, std::string_view Bytes);
     bool Upgrade(FClient& Client);
     /// Answers the head with that status, and closes once the answer has gone.
@@ -151,5 +154,8 @@ private:
     /// The clients that are not cut, and of them those not trusted.
     size_t m_Held = 0;
     size_t m_Untrusted = 0;
+    /// What the clients' queues have freed since the heap was last given back to the system, and when it may be next.
+    size_t m_Freed = 0;
+    std::chrono::steady_clock::time_point m_NextTrim;
     std::map<FClientId, FClient> m_Clients;
 };

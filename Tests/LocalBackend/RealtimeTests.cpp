@@ -37,6 +37,15 @@ size_t HeapInUse() {
 #endif
 }
 
+/// What the process holds of the machine's memory.
+size_t Resident() {
+    std::ifstream Status("/proc/self/status");
+    for (FString Line; std::getline(Status, Line);) {
+        if (Line.starts_with("VmRSS:")) return size_t(std::stoull(Line.substr(6))) << 10;
+    }
+    return 0;
+}
+
 /// The connections that the server on that port of loopback still holds open, as the system tells them. The table
 /// is the whole machine's: a socket of another program that happens to have the same port on another address of
 /// loopback, as the flooders below bind, is not the server's.
@@ -377,6 +386,42 @@ TEST_F(Realtime, APlayerJoins5TimesASecondAtMostWhateverTheirConnections) {
     EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"made it"});
 }
 
+TEST_F(Realtime, AJoinLooksItsLobbyUpByIdHoweverManyLobbiesPlayersHaveMade) {
+    // One thread serves every connection: a join that read every lobby there is held up everyone's chat meanwhile.
+    const auto Joiner = SignIn(Player);
+    int32 Asked = 0;
+    const auto JoinMissing = [&] {
+        auto Fastest = std::chrono::steady_clock::duration::max();
+        for (int32 Round = 0; Round < 3; ++Round) {
+            const auto Start = std::chrono::steady_clock::now();
+            for (int32 Count = 0; Count < 50; ++Count) {
+                if (Count % FChatRooms::MaxJoinsPerSecond == 0) Backend.AdvanceClock(Seconds(1));
+                EXPECT_EQ(Joiner->Join(fmt::format("{:024x}", 0xA0000 + ++Asked)), 0u) << "a lobby that is not there";
+            }
+            Fastest = std::min(Fastest, std::chrono::steady_clock::now() - Start);
+        }
+        return Fastest;
+    };
+    const auto Alone = JoinMissing();
+    FString Made;
+    for (int32 Maker = 0; Maker < 40; ++Maker) {
+        FTestPlayer Making(Backend.GetUrl());
+        ASSERT_TRUE(Making.SignIn(fmt::format("maker-{}", Maker)).IsOk());
+        for (int32 Count = 0; Count < 5; ++Count) {
+            const FTestReply Reply = Making.Send("post", "/lobbies",
+                                                 FJsonObject{{"template_slug", "userlobby"},
+                                                             {"name", fmt::format("Room {} {}", Maker, Count)},
+                                                             {"data", FJsonObject{{"notes", FString(4000, 'x')}}}});
+            ASSERT_EQ(Reply.Status, 200);
+            Made = Reply.Body["id"].AsString();
+        }
+    }
+    const auto BesideMany = JoinMissing();
+    EXPECT_LT(BesideMany, 4 * Alone) << "50 joins of lobbies that are not there, beside 200 lobbies of 4 kB and alone";
+    Backend.AdvanceClock(Seconds(1));
+    EXPECT_NE(Joiner->Join(Made), 0u) << "a lobby that a player made";
+}
+
 TEST_F(Realtime, OthersHearAListedWordMaskedHoweverItIsSpeltAndTheRestAsItWasSent) {
     const auto Speaker = SignIn(Player);
     const auto Listener = SignIn(Other);
@@ -638,4 +683,36 @@ TEST_F(Realtime, AReconnectionResumesItsConnectionAndSeatUnderItsIdButNobodyElse
     const auto Longer = Connect();
     EXPECT_TRUE(Longer->SignIn(Player, Id + FString("\0x", 2)));
     EXPECT_NE(Longer->GetConnectionId(), Id) << "its id with more after a NUL";
+}
+
+TEST_F(Realtime, WhatWentOutToManyPlayersIsGivenBackToTheSystemOnceTheyHaveGone) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds what is freed on purpose";
+#endif
+    // A full room of players who read little, and 72 MB of lines through the server to them.
+    constexpr int32 Seated = 100, Lines = 800;
+    constexpr size_t Slack = 16 << 20;
+    std::vector<std::unique_ptr<FTestPlayer>> Players;
+    std::vector<std::unique_ptr<FRealtimeProbe>> Probes;
+    for (int32 Index = 0; Index < Seated; ++Index) {
+        Players.push_back(std::make_unique<FTestPlayer>(Backend.GetUrl()));
+        ASSERT_TRUE(Players.back()->SignIn(fmt::format("seated-{}", Index)).IsOk());
+        Probes.push_back(std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
+                                                          FProbeSocketOptions{.ReceiveBufferBytes = 4096}));
+        ASSERT_TRUE(Probes.back()->SignIn(*Players.back()));
+        ASSERT_NE(Probes.back()->Join(Commons), 0u);
+    }
+    const size_t Before = Resident();
+    for (int32 Line = 0; Line < Lines; ++Line) Backend.ChatAs("Loud", FString(900, char('a' + Line % 26)));
+    Probes.clear();
+    const int32 Port = FRealtimeProbe::PortOf(Backend.GetRealtimeUrl());
+    PumpUntil([&] { return OpenConnectionsAt(Port) == 0; }, [] {});
+    // The heap is given back at most once a second: a pong on each side of one makes sure that it has been since.
+    const auto Latecomer = Connect();
+    for (const char* Asked : {"first", "second"}) {
+        Latecomer->SendFrame(Asked, true, 0x9);
+        ASSERT_EQ(Latecomer->ReadPong(), Asked);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    }
+    EXPECT_LT(Resident(), Before + Slack) << "held " << ((Resident() - Before) >> 20) << " MiB more than before";
 }

@@ -41,7 +41,7 @@ std::string_view ReasonPhrase(int32 Status) {
         case 411: return "Length Required";
         case 413: return "Payload Too Large";
         case 417: return "Expectation Failed";
-            case 431: return "Request Header Fields Too Large";
+        case 431: return "Request Header Fields Too Large";
         case 503: return "Service Unavailable";
         default: return "Error";
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <libwebsockets.h>
+#include <malloc.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
@@ -21,6 +22,9 @@ constexpr size_t MaxMessageSize = 128 * 1024;
 constexpr size_t MaxHeadBytes = 16 * 1024;
 constexpr unsigned MaxSockets = 256;
 constexpr lws_usec_t TickInterval = LWS_US_PER_SEC;
+/// What the queues may have freed before the heap gives it back to the system, at most once in that time.
+constexpr size_t TrimAfterFreedBytes = 4 << 20;
+constexpr auto TrimInterval = std::chrono::seconds(1);
 constexpr const char* Protocol = "orvex-realtime-protocol";
 constexpr std::string_view Handshake = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 
@@ -230,6 +234,21 @@ FString FWebSocketServer::GetUrl() const {
 void FWebSocketServer::Poll(EWait Wait) {
     DropOverdue();
     lws_service(m_Context, Wait == EWait::No ? -1 : 0);
+    // The heap keeps what this thread gives back for its next use: a burst of messages to many clients, or clients
+    // that each held their queue's worth, would leave the process that large for good.
+    const auto Now = std::chrono::steady_clock::now();
+    if (m_Freed < TrimAfterFreedBytes || Now < m_NextTrim) return;
+    m_Freed = 0;
+    m_NextTrim = Now + TrimInterval;
+    ::malloc_trim(0);
+}
+
+void FWebSocketServer::Drop(FClient& Client) {
+    m_Freed += Client.QueuedBytes + Client.Received.capacity() + Client.Incoming.capacity();
+    Client.Outgoing.clear();
+    Client.QueuedBytes = 0;
+    Client.Received = FString();
+    Client.Incoming = FString();
 }
 
 void FWebSocketServer::DropOverdue() {
@@ -261,8 +280,7 @@ void FWebSocketServer::Offer(FClientId Client, std::string_view Message) {
 void FWebSocketServer::QueueFrame(FClientId Id, FClient& Client, uint8 Code, std::string_view Payload) {
     FString Frame = MakeFrame(Code, Payload);
     if (Client.QueuedBytes + HeldBy(Frame) <= MaxQueuedBytes) return Queue(Client, std::move(Frame));
-    Client.Outgoing.clear();
-    Client.QueuedBytes = 0;
+    Drop(Client);
     Close(Id, ECloseCode::PolicyViolation);
 }
 
@@ -322,10 +340,7 @@ void FWebSocketServer::MakeWay() {
 void FWebSocketServer::Cut(FClient& Client) {
     // Its socket goes at the library's next look at its timeouts; what it held goes now.
     Client.bCut = Client.bClosing = true;
-    Client.Outgoing.clear();
-    Client.QueuedBytes = 0;
-    Client.Received = FString();
-    Client.Incoming = FString();
+    Drop(Client);
     --m_Held;
     if (!Client.bTrusted) --m_Untrusted;
     lws_set_timeout(Client.Socket, PENDING_TIMEOUT_CLOSE_SEND, LWS_TO_KILL_ASYNC);
@@ -338,6 +353,7 @@ void FWebSocketServer::Forget(FClientId Id) {
         --m_Held;
         if (!Found->second.bTrusted) --m_Untrusted;
     }
+    Drop(Found->second);
     m_Clients.erase(Found);
     if (OnClosed) OnClosed(Id);
 }
@@ -496,6 +512,7 @@ bool FWebSocketServer::WriteNext(FClientId Id) {
     FString Padded = std::move(Client.Outgoing.front());
     Client.Outgoing.pop_front();
     Client.QueuedBytes -= HeldBy(Padded);
+    m_Freed += HeldBy(Padded);
     if (!Client.Outgoing.empty() || Client.bClosing) lws_callback_on_writable(Client.Socket);
     auto* Payload = reinterpret_cast<unsigned char*>(Padded.data()) + LWS_PRE;
     return lws_write(Client.Socket, Payload, Padded.size() - LWS_PRE, LWS_WRITE_RAW) >= 0;
