@@ -697,8 +697,11 @@ TEST_F(Realtime, WhatWentOutToManyPlayersIsGivenBackToTheSystemOnceTheyHaveGone)
     for (int32 Index = 0; Index < Seated; ++Index) {
         Players.push_back(std::make_unique<FTestPlayer>(Backend.GetUrl()));
         ASSERT_TRUE(Players.back()->SignIn(fmt::format("seated-{}", Index)).IsOk());
-        Probes.push_back(std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
-                                                          FProbeSocketOptions{.ReceiveBufferBytes = 4096}));
+        // From addresses of their own, as players of other machines would be.
+        const FString From = fmt::format("127.2.{}.{}", Index / 8, 1 + Index % 8);
+        Probes.push_back(
+            std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
+                                             FProbeSocketOptions{.From = From.c_str(), .ReceiveBufferBytes = 4096}));
         ASSERT_TRUE(Probes.back()->SignIn(*Players.back()));
         ASSERT_NE(Probes.back()->Join(Commons), 0u);
     }
