@@ -655,6 +655,24 @@ TEST_F(Realtime, ADroppedConnectionIsKeptForFiveMinutesFromItsLastDropAndThenFor
     EXPECT_EQ(Hear(*First, 1), std::vector<FString>{"back again"}) << "in the seat it kept";
 }
 
+TEST_F(Realtime, SoManyDroppedConnectionsAreKeptForAResumeAndTheFirstToDropIsForgottenFirst) {
+    const auto SignInAndDrop = [&](const FTestPlayer& Who) {
+        auto Probe = SignIn(Who);
+        return Probe->GetConnectionId();
+    };
+    const FString First = SignInAndDrop(Player);
+    FString Last;
+    for (size_t Count = 0; Count < FChatRooms::MaxLostPlayers; ++Count) Last = SignInAndDrop(Other);
+    PumpUntil([&] { return OpenConnectionsAt(FRealtimeProbe::PortOf(Backend.GetRealtimeUrl())) == 0; }, [] {});
+    const auto Resume = [&](const FTestPlayer& Who, const FString& Id) {
+        auto Probe = Connect();
+        EXPECT_TRUE(Probe->SignIn(Who, Id));
+        return Probe->GetConnectionId();
+    };
+    EXPECT_EQ(Resume(Other, Last), Last) << "the last to drop, within the five minutes";
+    EXPECT_NE(Resume(Player, First), First) << "the first, with as many dropped after it as are kept";
+}
+
 TEST_F(Realtime, AReconnectionResumesItsConnectionAndSeatUnderItsIdButNobodyElsesMay) {
     auto First = SignIn(Player);
     const FString Id = First->GetConnectionId();

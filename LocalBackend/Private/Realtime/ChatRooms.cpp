@@ -285,22 +285,24 @@ void FChatRooms::Forget(const FPlayer& Player) {
 
 void FChatRooms::ForgetLongLostPlayers() {
     const FDateTime Now = m_Service.Now();
-    while (!m_LostPlayers.empty() && m_LostPlayers.begin()->first + ResumeWindow < Now)
-        Forget(m_Players.at(m_LostPlayers.begin()->second));
+    while (!m_LostPlayers.empty() && std::get<FDateTime>(*m_LostPlayers.begin()) + ResumeWindow < Now)
+        Forget(m_Players.at(std::get<FString>(*m_LostPlayers.begin())));
 }
 
 void FChatRooms::Unindex(const FPlayer& Player) {
     if (Player.Client)
         m_PlayersByClient.erase(*Player.Client);
     else
-        m_LostPlayers.erase({Player.LostAt, Player.ConnectionId});
+        m_LostPlayers.erase({Player.LostAt, Player.LostOrder, Player.ConnectionId});
 }
 
 void FChatRooms::Lose(FPlayer& Player) {
     Unindex(Player);
     Player.Client.reset();
     Player.LostAt = m_Service.Now();
-    m_LostPlayers.emplace(Player.LostAt, Player.ConnectionId);
+    Player.LostOrder = ++m_Drops;
+    m_LostPlayers.emplace(Player.LostAt, Player.LostOrder, Player.ConnectionId);
+    if (m_LostPlayers.size() > MaxLostPlayers) Forget(m_Players.at(std::get<FString>(*m_LostPlayers.begin())));
 }
 
 void FChatRooms::Attach(FPlayer& Player, FClientId Client) {
@@ -333,7 +335,9 @@ bool FChatRooms::HasPlaceIn(const FPlayer& Player, const FString& LobbyId) {
     const FPlayer* Dropped = nullptr;
     for (const FString& Member : Room->second.Members) {
         const FPlayer& Seated = m_Players.at(Member);
-        if (!Seated.Client && (!Dropped || Seated.LostAt < Dropped->LostAt)) Dropped = &Seated;
+        if (!Seated.Client &&
+            (!Dropped || std::pair(Seated.LostAt, Seated.LostOrder) < std::pair(Dropped->LostAt, Dropped->LostOrder)))
+            Dropped = &Seated;
     }
     if (!Dropped) return false;
     Leave(*Dropped, Room->second);

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "Core/DateTime.h"
 #include "Core/Json.h"
@@ -33,6 +34,9 @@ public:
     /// How long a player who lost the socket keeps their seats, to resume under the same connection id, unless a
     /// player who is here needs a seat of a full room.
     static constexpr FTimespan ResumeWindow{5 * FTimespan::TicksPerMinute};
+    /// The dropped players kept for a resume at once: past them, whoever dropped first is forgotten, so that a program
+    /// that signs in and drops again and again holds no more than this.
+    static constexpr size_t MaxLostPlayers = 1024;
 
     FChatRooms(FService& Service, FWebSocketServer& Sockets) : m_Service(Service), m_Sockets(Sockets) {}
 
@@ -56,6 +60,8 @@ private:
         FJsonValue Identity;
         std::optional<FClientId> Client;
         FDateTime LostAt;
+        /// Which drop of all it was: those of one moment are forgotten in the order they came.
+        uint64 LostOrder = 0;
     };
 
     struct FConnection {
@@ -110,7 +116,8 @@ private:
     std::map<FClientId, FString> m_PlayersByClient;
     /// Those who have lost their socket, by when, so that those whose time is up are found first and no other is
     /// looked at.
-    std::set<std::pair<FDateTime, FString>> m_LostPlayers;
+    std::set<std::tuple<FDateTime, uint64, FString>> m_LostPlayers;
+    uint64 m_Drops = 0;
     /// By lobby id.
     std::map<FString, FRoom> m_Rooms;
     std::map<FClientId, FConnection> m_Connections;
