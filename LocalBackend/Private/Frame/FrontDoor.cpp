@@ -249,11 +249,13 @@ void FFrontDoor::CutTheLongestStalled() {
     // Those already answered first, then those still without a whole head, then those still bringing a body: in each,
     // the one that came first. Whoever has sent a whole request is no longer here to be cut.
     const auto Rank = [](const FConnection& Connection) {
-        const int Stage = Connection.Stage != FConnection::EStage::Arriving ? 0 : Connection.Head ? 2 : 1;
+        using enum FConnection::EStage;
+        const int Stage = Connection.Stage == HandedOn ? 3 : Connection.Stage != Arriving ? 0 : Connection.Head ? 2 : 1;
         return std::pair(Stage, Connection.Order);
     };
     const auto Cut = std::ranges::min_element(
         m_Connections, [&](const auto& Left, const auto& Right) { return Rank(Left.second) < Rank(Right.second); });
+    if (Cut == m_Connections.end() || Cut->second.Stage == FConnection::EStage::HandedOn) return;
     if (Cut->second.Stage == FConnection::EStage::Arriving)
         Answer(Cut->second, 408, "The request did not come in time, and others were waiting to be let in.");
     ::close(Cut->first);
