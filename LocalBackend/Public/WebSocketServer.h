@@ -123,8 +123,8 @@ private:
 
     /// These tell whether the socket may stay.
     bool Admit(FClientId Id, lws* Socket);
-    /// Makes room for a newcomer: a closing client first, then past their share the untrusted that came first, then
-    /// whoever has been silent longest, an untrusted client before a trusted one.
+    /// Makes room for a newcomer: a closing client first, then the untrusted that came first, then the trusted client
+    /// that has been silent longest.
     void MakeWay();
     void Cut(FClient& Client);
     /// Its socket has gone.

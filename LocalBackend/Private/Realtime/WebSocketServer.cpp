@@ -327,8 +327,9 @@ void FWebSocketServer::MakeWay() {
     const bool bUntrustedFirst = m_Untrusted >= MaxUntrustedClients;
     const auto Rank = [&](const FClient& Client) {
         if (Client.bClosing) return std::tuple(0, Client.CameAt);
-        if (bUntrustedFirst && !Client.bTrusted) return std::tuple(1, Client.CameAt);
-        return std::tuple(Client.bTrusted ? 3 : 2, Client.HeardAt);
+        // What an untrusted client says proves nothing: the first to come goes first.
+        if (!Client.bTrusted) return std::tuple(bUntrustedFirst ? 1 : 2, Client.CameAt);
+        return std::tuple(3, Client.HeardAt);
     };
     FClient* Chosen = nullptr;
     for (auto& [Id, Client] : m_Clients) {
