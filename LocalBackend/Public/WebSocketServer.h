@@ -28,7 +28,7 @@ public:
     /// frame's bytes, the room that the library asks for in front of them, and the frame's place in the queue. A
     /// client that reads less than it is sent is closed past it, and what it had waiting is dropped at once.
     static constexpr size_t MaxQueuedBytes = 1 << 20;
-    /// What may wait for a client before what it can do without is left out.
+    /// What may wait for a client before news that it can do without is left out.
     static constexpr size_t BehindBytes = 64 << 10;
     /// The clients held at once, whatever their address: every local program comes from the same one. A newcomer
     /// that finds them all there is let in, and another makes way (see `Admit`); what is left of the sockets is for
@@ -71,9 +71,9 @@ public:
     void Wake();
 
     void Send(FClientId Client, std::string_view Message);
-    /// Sends what the client can do without, unless it is behind: past `BehindBytes` waiting, the message is left out
+    /// Sends what the client can do without, unless it is behind: past that much waiting, the message is left out
     /// rather than the client cut off.
-    void Offer(FClientId Client, std::string_view Message);
+    void Offer(FClientId Client, std::string_view Message, size_t Behind = BehindBytes);
     /// After what was sent to it has gone out, or at `CloseGrace` from now, whichever comes first. Nothing more is sent
     /// to it or heard from it meanwhile.
     void Close(FClientId Client, ECloseCode Code = ECloseCode::Normal);

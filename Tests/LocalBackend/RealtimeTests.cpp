@@ -386,6 +386,20 @@ TEST_F(Realtime, APlayerJoins5TimesASecondAtMostWhateverTheirConnections) {
     EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"made it"});
 }
 
+TEST_F(Realtime, AMemberWhoReadsSlowerThanTheRoomMissesLinesRatherThanBeingCutOff) {
+    const auto Slow = std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
+                                                       FProbeSocketOptions{.ReceiveBufferBytes = 4096});
+    ASSERT_TRUE(Slow->SignIn(Other));
+    ASSERT_NE(Slow->Join(Commons), 0u);
+    // Far past what the sockets' buffers take, and the most that may wait for a member; it reads none meanwhile.
+    constexpr int32 Lines = 40'000;
+    for (int32 Line = 0; Line < Lines; ++Line) Backend.ChatAs("Loud", FString(900, char('a' + Line % 26)));
+    // Its answer comes after whatever was left for it, which it reads on the way.
+    EXPECT_NE(Slow->Join(Commons), 0u) << "still there, and in the room";
+    Backend.ChatAs("Loud", "once it has read");
+    EXPECT_EQ(Hear(*Slow, 1), std::vector<FString>{"once it has read"});
+}
+
 TEST_F(Realtime, AJoinLooksItsLobbyUpByIdHoweverManyLobbiesPlayersHaveMade) {
     // One thread serves every connection: a join that read every lobby there is held up everyone's chat meanwhile.
     const auto Joiner = SignIn(Player);

@@ -270,7 +270,10 @@ void FChatRooms::Tell(FRoom& Room, const FString& AccountId, const FJsonValue& I
     Room.History.push_back(Said);
 
     const FString Echo = LogicMessage(Room.SessionId, {{"cmd", "msg"}, {"msg", Said}});
-    for (const FString& Member : Room.Members) Send(m_Players.at(Member), Echo);
+    for (const FString& Member : Room.Members) {
+        const FPlayer& Told = m_Players.at(Member);
+        if (Told.Client) m_Sockets.Offer(*Told.Client, Echo, LinesBehindBytes);
+    }
 }
 
 void FChatRooms::Leave(const FPlayer& Player, FRoom& Room) {

@@ -28,6 +28,9 @@ public:
     static constexpr FTimespan KeepAlive{60 * FTimespan::TicksPerSecond};
     /// What a player may say in any second, over all their connections. More is refused.
     static constexpr int32 MaxChatLinesPerSecond = 3;
+    /// What may wait for a member before the room's lines are left out for them until they have read: a reader
+    /// slower than the room misses lines rather than being cut off, which would lose them all the same.
+    static constexpr size_t LinesBehindBytes = FWebSocketServer::MaxQueuedBytes / 2;
     /// The lobbies that a player may join in any second, over all their connections: each join and the leave that
     /// may follow it tell everyone in the room. More are refused. The game joins one at a time, as the player asks.
     static constexpr int32 MaxJoinsPerSecond = 5;

@@ -271,9 +271,9 @@ void FWebSocketServer::Send(FClientId Client, std::string_view Message) {
     QueueFrame(Client, Found->second, Opcode::Binary, Message);
 }
 
-void FWebSocketServer::Offer(FClientId Client, std::string_view Message) {
+void FWebSocketServer::Offer(FClientId Client, std::string_view Message, size_t Behind) {
     const auto Found = m_Clients.find(Client);
-    if (Found == m_Clients.end() || Found->second.QueuedBytes > BehindBytes) return;
+    if (Found == m_Clients.end() || Found->second.QueuedBytes > Behind) return;
     Send(Client, Message);
 }
 
