@@ -67,41 +67,32 @@ void Report(benchmark::State& State, FClock::duration Slowest) {
     State.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(Slowest).count();
 }
 
-FString HalfSentRequest() {
-    return "PUT /ssc/invoke/get_device_profile HTTP/1.1\r\nContent-Len";
+/// A signed-in player's calls, read whole, beside that many connections of another program from the same address,
+/// each of which sends that.
+void HttpCallBeside(benchmark::State& State, std::string_view Sent) {
+    FTestBackend Backend{FLocalBackendSettings{}};
+    FTestPlayer Player{Backend.GetUrl()};
+    Player.SignIn("device-1");
+    const FCrowd Crowd(Backend.GetPort(), Sent, State.range(0));
+    FClock::duration Slowest{};
+    for (auto _ : State) {
+        const auto Start = FClock::now();
+        if (!Player.Send("get", "/accounts/me").IsOk()) State.SkipWithError("a call was refused");
+        Slowest = std::max(Slowest, FClock::now() - Start);
+    }
+    Report(State, Slowest);
 }
 
-/// A signed-in player's request that is read whole; half-sent, the requests of another program from the same address.
+/// Requests that never come whole.
 void HttpCallBesideStalledConnections(benchmark::State& State) {
-    FTestBackend Backend{FLocalBackendSettings{}};
-    FTestPlayer Player{Backend.GetUrl()};
-    Player.SignIn("device-1");
-    const FCrowd Stalled(Backend.GetPort(), HalfSentRequest(), State.range(0));
-    FClock::duration Slowest{};
-    for (auto _ : State) {
-        const auto Start = FClock::now();
-        if (!Player.Send("get", "/accounts/me").IsOk()) State.SkipWithError("a call was refused");
-        Slowest = std::max(Slowest, FClock::now() - Start);
-    }
-    Report(State, Slowest);
+    HttpCallBeside(State, "PUT /ssc/invoke/get_device_profile HTTP/1.1\r\nContent-Len");
 }
 
-/// The same beside whole requests for the game data, whose replies their peers never read.
+/// Whole requests for the game data, whose replies their peers never read.
 void HttpCallBesideNeverReadingPeers(benchmark::State& State) {
-    FTestBackend Backend{FLocalBackendSettings{}};
-    FTestPlayer Player{Backend.GetUrl()};
-    Player.SignIn("device-1");
-    const FString Asked = fmt::format(
-        "PUT /ssc/invoke/get_online_game_data HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Length: 0\r\n\r\n",
-        ApiKeyHeader, TestApiKey);
-    const FCrowd NeverReading(Backend.GetPort(), Asked, State.range(0));
-    FClock::duration Slowest{};
-    for (auto _ : State) {
-        const auto Start = FClock::now();
-        if (!Player.Send("get", "/accounts/me").IsOk()) State.SkipWithError("a call was refused");
-        Slowest = std::max(Slowest, FClock::now() - Start);
-    }
-    Report(State, Slowest);
+    HttpCallBeside(State, fmt::format("PUT /ssc/invoke/get_online_game_data HTTP/1.1\r\nHost: here\r\n{}: {}\r\n"
+                                      "Content-Length: 0\r\n\r\n",
+                                      ApiKeyHeader, TestApiKey));
 }
 
 /// A chat line's round trip, from a player in The Commons back to them, beside connections of another program that
