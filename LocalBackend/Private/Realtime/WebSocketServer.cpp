@@ -240,7 +240,11 @@ void FWebSocketServer::Poll(EWait Wait) {
     if (m_Freed < TrimAfterFreedBytes || Now < m_NextTrim) return;
     m_Freed = 0;
     m_NextTrim = Now + TrimInterval;
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator takes the heap's place, and the heap that this would trim was never set up: two
+    // threads that trim it at once may crash while one sets it up.
     ::malloc_trim(0);
+#endif
 }
 
 void FWebSocketServer::Drop(FClient& Client) {
