@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -27,8 +28,15 @@ public:
     /// frame's bytes, the room that the library asks for in front of them, and the frame's place in the queue. A
     /// client that reads less than it is sent is closed past it, and what it had waiting is dropped at once.
     static constexpr size_t MaxQueuedBytes = 1 << 20;
-    /// A client beyond these, from one address, is closed as soon as it has connected.
-    static constexpr int32 MaxConnectionsPerPeer = 8;
+    /// What may wait for a client before news that it can do without is left out.
+    static constexpr size_t BehindBytes = 64 << 10;
+    /// The clients held at once, whatever their address: every local program comes from the same one. A newcomer
+    /// that finds them all there is let in, and another makes way (see `Admit`); what is left of the sockets is for
+    /// those that are being dropped meanwhile.
+    static constexpr size_t MaxClients = 240;
+    /// Of them, those that the owner has not trusted yet: past this, the oldest of them makes way for a newcomer, so
+    /// that a client which has just come has as many arrivals after it to prove itself, whoever else comes.
+    static constexpr size_t MaxUntrustedClients = MaxClients / 2;
     /// How long a closing client keeps its socket for what it still has to be sent, its close frame last. A client
     /// that does not read it by then is dropped without it.
     static constexpr FTimespan CloseGrace{5 * FTimespan::TicksPerSecond};
@@ -63,6 +71,9 @@ public:
     void Wake();
 
     void Send(FClientId Client, std::string_view Message);
+    /// Sends what the client can do without, unless it is behind: past that much waiting, the message is left out
+    /// rather than the client cut off.
+    void Offer(FClientId Client, std::string_view Message, size_t Behind = BehindBytes);
     /// After what was sent to it has gone out, or at `CloseGrace` from now, whichever comes first. Nothing more is sent
     /// to it or heard from it meanwhile.
     void Close(FClientId Client, ECloseCode Code = ECloseCode::Normal);
@@ -70,6 +81,8 @@ public:
     void Ping(FClientId Client);
     /// What waits to go out to the client, as `MaxQueuedBytes` counts it.
     size_t GetQueuedBytes(FClientId Client) const;
+    /// The client has shown who it is: it makes way for a newcomer only once no untrusted client is left to.
+    void Trust(FClientId Client);
 
     std::function<void(FClientId Client)> OnOpened;
     std::function<void(FClientId Client, const FString& Message)> OnMessage;
@@ -100,10 +113,24 @@ private:
         /// When a closing client is dropped, whatever it has not been sent.
         FDateTime DropAt;
         ECloseCode CloseCode = ECloseCode::Normal;
+        /// When it came, and when it was last heard from, in the order of such events.
+        uint64 CameAt = 0;
+        uint64 HeardAt = 0;
+        bool bTrusted = false;
+        /// Made to make way for a newcomer: killed at the next service, and counted no more.
+        bool bCut = false;
     };
 
     /// These tell whether the socket may stay.
     bool Admit(FClientId Id, lws* Socket);
+    /// Makes room for a newcomer: a closing client first, then the untrusted that came first, then the trusted client
+    /// that has been silent longest.
+    void MakeWay();
+    void Cut(FClient& Client);
+    /// Its socket has gone.
+    void Forget(FClientId Id);
+    /// Frees what the client has waiting, coming and going.
+    void Drop(FClient& Client);
     bool Receive(FClientId Id, std::string_view Bytes);
     bool Upgrade(FClient& Client);
     /// Answers the head with that status, and closes once the answer has gone.
@@ -122,5 +149,13 @@ private:
     std::unique_ptr<FTicker> m_Ticker;
     int32 m_Port = 0;
     FClientId m_LastId = 0;
+    /// What counts the order in which clients came and were heard.
+    uint64 m_Events = 0;
+    /// The clients that are not cut, and of them those not trusted.
+    size_t m_Held = 0;
+    size_t m_Untrusted = 0;
+    /// What the clients' queues have freed since the heap was last given back to the system, and when it may be next.
+    size_t m_Freed = 0;
+    std::chrono::steady_clock::time_point m_NextTrim;
     std::map<FClientId, FClient> m_Clients;
 };

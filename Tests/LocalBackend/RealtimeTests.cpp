@@ -37,6 +37,15 @@ size_t HeapInUse() {
 #endif
 }
 
+/// What the process holds of the machine's memory.
+size_t Resident() {
+    std::ifstream Status("/proc/self/status");
+    for (FString Line; std::getline(Status, Line);) {
+        if (Line.starts_with("VmRSS:")) return size_t(std::stoull(Line.substr(6))) << 10;
+    }
+    return 0;
+}
+
 /// The connections that the server on that port of loopback still holds open, as the system tells them. The table
 /// is the whole machine's: a socket of another program that happens to have the same port on another address of
 /// loopback, as the flooders below bind, is not the server's.
@@ -156,6 +165,36 @@ TEST(WebSocketServer, AClientThatPingsAndNeverReadsIsCutOffPast1MiBOfPongsHeld) 
                 testing::AnyOf(Code(ECloseCode::PolicyViolation), FRealtimeProbe::ClosedWithoutCode));
 }
 
+TEST(WebSocketServer, WhatAClientCanDoWithoutIsLeftOutOnceItIsBehindRatherThanCutItOff) {
+    constexpr size_t NewsBytes = 1024;
+    // Far past what the sockets' own buffers on both sides take, and the most that may wait for a client.
+    constexpr size_t OfferedBytes = 64 << 20;
+    FWebSocketServer Server;
+    std::optional<FWebSocketServer::FClientId> Client;
+    std::atomic<size_t> MostQueued = 0;
+    std::atomic<bool> bUpgraded = false, bDoneOffering = false;
+    Server.OnOpened = [&](FWebSocketServer::FClientId Id) { Client = Id; };
+
+    std::jthread Serving([&](std::stop_token Stop) {
+        const FString News(NewsBytes, 'n');
+        for (size_t Offered = 0; !Stop.stop_requested();) {
+            Server.Poll(FWebSocketServer::EWait::No);
+            if (!Client || !bUpgraded || bDoneOffering) continue;
+            Server.Offer(*Client, News);
+            MostQueued = std::max(MostQueued.load(), Server.GetQueuedBytes(*Client));
+            if ((Offered += NewsBytes) < OfferedBytes) continue;
+            bDoneOffering = true;
+        }
+    });
+    FRealtimeProbe Probe(Server.GetUrl(), std::string_view(), FProbeSocketOptions{.ReceiveBufferBytes = 4096});
+    ASSERT_TRUE(Probe.IsUpgraded());
+    bUpgraded = true;
+    while (!bDoneOffering) std::this_thread::yield();
+
+    EXPECT_LT(MostQueued, FWebSocketServer::BehindBytes + 2 * NewsBytes) << "bytes queued for a client that is behind";
+    EXPECT_EQ(Probe.ReadCloseCode(), 0) << "still open, once it has read what was left for it";
+}
+
 TEST(WebSocketServer, AClosingClientThatReadsNothingIsDroppedWithinItsGraceWhereverTheClockIsMoved) {
     constexpr size_t LineBytes = 64 * 1024;
     // Left waiting in the queue: far from the cap, and far more than a close.
@@ -203,7 +242,7 @@ TEST(WebSocketServer, AClosingClientThatReadsNothingIsDroppedWithinItsGraceWhere
 }
 
 TEST_F(Realtime, SocketsThatPingAndNeverReadAreClosedByTheirDeadlinesAndAPlayerThenChats) {
-    // With the one that reads below, as many as the server holds, eight to an address. Each sends empty pings far
+    // With the one that reads below, more than the server holds, from many addresses. Each sends empty pings far
     // past what the sockets' buffers take of their pongs, so that a close has no room to go out.
     constexpr int32 Flooders = 254;
     constexpr size_t PingsEach = 60000;
@@ -214,8 +253,7 @@ TEST_F(Realtime, SocketsThatPingAndNeverReadAreClosedByTheirDeadlinesAndAPlayerT
     for (size_t Count = 0; Count < PingsEach; ++Count) Pings += FRealtimeProbe::Frame("", true, 0x9);
     std::vector<std::unique_ptr<FRealtimeProbe>> Flooding;
     for (int32 Index = 0; Index < Flooders; ++Index) {
-        const FString From = fmt::format("127.1.{}.{}", Index / FWebSocketServer::MaxConnectionsPerPeer,
-                                         1 + Index % FWebSocketServer::MaxConnectionsPerPeer);
+        const FString From = fmt::format("127.1.{}.{}", Index / 8, 1 + Index % 8);
         Flooding.push_back(
             std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
                                              FProbeSocketOptions{.From = From.c_str(), .ReceiveBufferBytes = 4096}));
@@ -244,21 +282,33 @@ TEST_F(Realtime, SocketsThatPingAndNeverReadAreClosedByTheirDeadlinesAndAPlayerT
     EXPECT_EQ(Hear(*Speaker, 1), std::vector<FString>{"anyone?"});
 }
 
-TEST_F(Realtime, APeerHoldsAtMost8ConnectionsAndEachMustSignInWithin10s) {
-    std::vector<std::unique_ptr<FRealtimeProbe>> Held;
-    for (int32 Count = 1; Count < FWebSocketServer::MaxConnectionsPerPeer; ++Count) Held.push_back(Connect());
-    for (const auto& Each : Held) ASSERT_TRUE(Each->IsUpgraded());
-    FRealtimeProbe NeverUpgraded(Backend.GetRealtimeUrl(), "GET / HTTP/1.1\r\nUpgrade: websocket\r\n");
-    const auto Ninth = Connect();
-    EXPECT_FALSE(Ninth->IsUpgraded()) << "the ninth connection of one peer, the eighth still in its head";
+TEST_F(Realtime, ConnectionsThatNeverSignInMakeWayForAPlayerAndEachMustSignInWithin10s) {
+    // Every local program comes from 127.0.0.1, the game too. This one holds eight connections signed in, then more
+    // than the server holds that never sign in, every other one still in its upgrade.
+    std::vector<std::unique_ptr<FRealtimeProbe>> SignedIn, Silent;
+    for (int32 Count = 0; Count < 8; ++Count) SignedIn.push_back(SignIn(Third));
+    for (size_t Count = 0; Count < FWebSocketServer::MaxClients + 60; ++Count) {
+        Silent.push_back(Count % 2 ? Connect()
+                                   : std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(),
+                                                                      "GET / HTTP/1.1\r\nUpgrade: websocket\r\n"));
+    }
+    const auto Speaker = Connect();
+    ASSERT_TRUE(Speaker->SignIn(Player)) << "a player beside them";
+    const uint32 Session = Speaker->Join(Commons);
+    ASSERT_NE(Session, 0u);
+    Speaker->Say(Session, "anyone?");
+    EXPECT_EQ(Hear(*Speaker, 1), std::vector<FString>{"anyone?"});
+    EXPECT_NE(SignedIn.back()->Join(Commons), 0u) << "those signed in were not cut for the silent";
 
-    EXPECT_TRUE(Held[0]->SignIn(Player));
     Backend.AdvanceClock(FChatRooms::SignInDeadline + Seconds(1));
-    for (size_t Index = 1; Index < Held.size(); ++Index)
-        EXPECT_EQ(Held[Index]->ReadCloseCode(), Code(ECloseCode::PolicyViolation)) << "silent past 10 s, unsigned";
-    EXPECT_EQ(NeverUpgraded.ReadCloseCode(), FRealtimeProbe::ClosedWithoutCode) << "a head unfinished after 10 s";
-    // The one that signed in is still there, and can join.
-    EXPECT_NE(Held[0]->Join(Commons), 0u);
+    size_t Ended = 0;
+    for (const auto& Each : Silent) {
+        const int32 Closed = Each->ReadCloseCode();
+        Ended += Closed == Code(ECloseCode::PolicyViolation) || Closed == FRealtimeProbe::ClosedWithoutCode;
+    }
+    EXPECT_EQ(Ended, Silent.size()) << "each made way, or was closed at the sign-in deadline";
+    Speaker->Say(Session, "still here");
+    EXPECT_EQ(Hear(*Speaker, 1), std::vector<FString>{"still here"});
 }
 
 TEST_F(Realtime, ASilentConnectionIsPingedAfter30sAndClosedAfter60s) {
@@ -275,7 +325,7 @@ TEST_F(Realtime, ASilentConnectionIsPingedAfter30sAndClosedAfter60s) {
     EXPECT_EQ(Hear(*Talking, 1), std::vector<FString>{"and here"}) << "a connection that speaks stays";
 }
 
-TEST_F(Realtime, OnePlayerHoldsOneOfTheTwoSeatsOfARoomWhateverItsConnectionsUntilTheClockReleasesIt) {
+TEST_F(Realtime, OnePlayerHoldsOneOfTheTwoSeatsOfARoomWhateverItsConnectionsAndADroppedOneGoesToWhoeverIsHere) {
     Backend.EditData("Lobbies", [](FJsonValue& Data) {
         Data.EditObject().Set("Standing", *ParseJson(R"([{"id": "000000000000000000000001", "slug": "commons",
             "name": "The Commons", "template_slug": "global_chat", "max_occupants": 2}])"));
@@ -294,9 +344,9 @@ TEST_F(Realtime, OnePlayerHoldsOneOfTheTwoSeatsOfARoomWhateverItsConnectionsUnti
     for (FRealtimeProbe::FIncoming Heard = Theirs->Read(); Heard; Heard = Theirs->Read()) {
         if (Heard->getType() == orvex::IncomingMessages::PlayerDisconnected) break;
     }
-    EXPECT_EQ(Late->Join(Commons), 0u) << "a dropped seat is kept for a while, to be resumed";
-    Backend.AdvanceClock(FChatRooms::ResumeWindow + Seconds(1));
-    EXPECT_NE(Late->Join(Commons), 0u) << "the seat released after 5 minutes by the clock alone";
+    EXPECT_NE(Late->Join(Commons), 0u) << "a dropped seat, for a player who is here";
+    const auto Again = SignIn(Player);
+    EXPECT_EQ(Again->Join(Commons), 0u) << "the dropped player, with both seats taken by players who are here";
 }
 
 TEST_F(Realtime, APlayerSays3LinesASecondAtMostAndOthersHearThemMasked) {
@@ -318,6 +368,72 @@ TEST_F(Realtime, APlayerSays3LinesASecondAtMostAndOthersHearThemMasked) {
         Speaker->Say(Session, Line);
     EXPECT_EQ(Hear(*Listener, 5),
               (std::vector<FString>{"line 0", "line 1", "line 2", "**** it, call **********", "end"}));
+}
+
+TEST_F(Realtime, APlayerJoins5TimesASecondAtMostWhateverTheirConnections) {
+    // Each join, and the leave that may follow it, tells everyone in the room.
+    const auto Listener = SignIn(Other);
+    Listener->Join(Commons);
+    const auto First = SignIn(Player), Second = SignIn(Player);
+    for (int32 Count = 0; Count < FChatRooms::MaxJoinsPerSecond; ++Count)
+        ASSERT_NE((Count % 2 ? First : Second)->Join(Commons), 0u) << "join " << Count;
+    EXPECT_EQ(First->Join(Commons), 0u) << "one more in the same second";
+    EXPECT_EQ(Second->Join(Commons), 0u) << "one more in the same second, on the other connection";
+    Backend.AdvanceClock(Seconds(1));
+    const uint32 Session = First->Join(Commons);
+    ASSERT_NE(Session, 0u) << "a second later";
+    First->Say(Session, "made it");
+    EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"made it"});
+}
+
+TEST_F(Realtime, AMemberWhoReadsSlowerThanTheRoomMissesLinesRatherThanBeingCutOff) {
+    const auto Slow = std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
+                                                       FProbeSocketOptions{.ReceiveBufferBytes = 4096});
+    ASSERT_TRUE(Slow->SignIn(Other));
+    ASSERT_NE(Slow->Join(Commons), 0u);
+    // Far past what the sockets' buffers take, and the most that may wait for a member; it reads none meanwhile.
+    constexpr int32 Lines = 40'000;
+    for (int32 Line = 0; Line < Lines; ++Line) Backend.ChatAs("Loud", FString(900, char('a' + Line % 26)));
+    // Its answer comes after whatever was left for it, which it reads on the way.
+    EXPECT_NE(Slow->Join(Commons), 0u) << "still there, and in the room";
+    Backend.ChatAs("Loud", "once it has read");
+    EXPECT_EQ(Hear(*Slow, 1), std::vector<FString>{"once it has read"});
+}
+
+TEST_F(Realtime, AJoinLooksItsLobbyUpByIdHoweverManyLobbiesPlayersHaveMade) {
+    // One thread serves every connection: a join that read every lobby there is held up everyone's chat meanwhile.
+    const auto Joiner = SignIn(Player);
+    int32 Asked = 0;
+    const auto JoinMissing = [&] {
+        auto Fastest = std::chrono::steady_clock::duration::max();
+        for (int32 Round = 0; Round < 3; ++Round) {
+            const auto Start = std::chrono::steady_clock::now();
+            for (int32 Count = 0; Count < 50; ++Count) {
+                if (Count % FChatRooms::MaxJoinsPerSecond == 0) Backend.AdvanceClock(Seconds(1));
+                EXPECT_EQ(Joiner->Join(fmt::format("{:024x}", 0xA0000 + ++Asked)), 0u) << "a lobby that is not there";
+            }
+            Fastest = std::min(Fastest, std::chrono::steady_clock::now() - Start);
+        }
+        return Fastest;
+    };
+    const auto Alone = JoinMissing();
+    FString Made;
+    for (int32 Maker = 0; Maker < 40; ++Maker) {
+        FTestPlayer Making(Backend.GetUrl());
+        ASSERT_TRUE(Making.SignIn(fmt::format("maker-{}", Maker)).IsOk());
+        for (int32 Count = 0; Count < 5; ++Count) {
+            const FTestReply Reply = Making.Send("post", "/lobbies",
+                                                 FJsonObject{{"template_slug", "userlobby"},
+                                                             {"name", fmt::format("Room {} {}", Maker, Count)},
+                                                             {"data", FJsonObject{{"notes", FString(4000, 'x')}}}});
+            ASSERT_EQ(Reply.Status, 200);
+            Made = Reply.Body["id"].AsString();
+        }
+    }
+    const auto BesideMany = JoinMissing();
+    EXPECT_LT(BesideMany, 4 * Alone) << "50 joins of lobbies that are not there, beside 200 lobbies of 4 kB and alone";
+    Backend.AdvanceClock(Seconds(1));
+    EXPECT_NE(Joiner->Join(Made), 0u) << "a lobby that a player made";
 }
 
 TEST_F(Realtime, OthersHearAListedWordMaskedHoweverItIsSpeltAndTheRestAsItWasSent) {
@@ -553,6 +669,24 @@ TEST_F(Realtime, ADroppedConnectionIsKeptForFiveMinutesFromItsLastDropAndThenFor
     EXPECT_EQ(Hear(*First, 1), std::vector<FString>{"back again"}) << "in the seat it kept";
 }
 
+TEST_F(Realtime, SoManyDroppedConnectionsAreKeptForAResumeAndTheFirstToDropIsForgottenFirst) {
+    const auto SignInAndDrop = [&](const FTestPlayer& Who) {
+        auto Probe = SignIn(Who);
+        return Probe->GetConnectionId();
+    };
+    const FString First = SignInAndDrop(Player);
+    FString Last;
+    for (size_t Count = 0; Count < FChatRooms::MaxLostPlayers; ++Count) Last = SignInAndDrop(Other);
+    PumpUntil([&] { return OpenConnectionsAt(FRealtimeProbe::PortOf(Backend.GetRealtimeUrl())) == 0; }, [] {});
+    const auto Resume = [&](const FTestPlayer& Who, const FString& Id) {
+        auto Probe = Connect();
+        EXPECT_TRUE(Probe->SignIn(Who, Id));
+        return Probe->GetConnectionId();
+    };
+    EXPECT_EQ(Resume(Other, Last), Last) << "the last to drop, within the five minutes";
+    EXPECT_NE(Resume(Player, First), First) << "the first, with as many dropped after it as are kept";
+}
+
 TEST_F(Realtime, AReconnectionResumesItsConnectionAndSeatUnderItsIdButNobodyElsesMay) {
     auto First = SignIn(Player);
     const FString Id = First->GetConnectionId();
@@ -581,4 +715,39 @@ TEST_F(Realtime, AReconnectionResumesItsConnectionAndSeatUnderItsIdButNobodyElse
     const auto Longer = Connect();
     EXPECT_TRUE(Longer->SignIn(Player, Id + FString("\0x", 2)));
     EXPECT_NE(Longer->GetConnectionId(), Id) << "its id with more after a NUL";
+}
+
+TEST_F(Realtime, WhatWentOutToManyPlayersIsGivenBackToTheSystemOnceTheyHaveGone) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds what is freed on purpose";
+#endif
+    // A full room of players who read little, and 72 MB of lines through the server to them.
+    constexpr int32 Seated = 100, Lines = 800;
+    constexpr size_t Slack = 16 << 20;
+    std::vector<std::unique_ptr<FTestPlayer>> Players;
+    std::vector<std::unique_ptr<FRealtimeProbe>> Probes;
+    for (int32 Index = 0; Index < Seated; ++Index) {
+        Players.push_back(std::make_unique<FTestPlayer>(Backend.GetUrl()));
+        ASSERT_TRUE(Players.back()->SignIn(fmt::format("seated-{}", Index)).IsOk());
+        // From addresses of their own, as players of other machines would be.
+        const FString From = fmt::format("127.2.{}.{}", Index / 8, 1 + Index % 8);
+        Probes.push_back(
+            std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
+                                             FProbeSocketOptions{.From = From.c_str(), .ReceiveBufferBytes = 4096}));
+        ASSERT_TRUE(Probes.back()->SignIn(*Players.back()));
+        ASSERT_NE(Probes.back()->Join(Commons), 0u);
+    }
+    const size_t Before = Resident();
+    for (int32 Line = 0; Line < Lines; ++Line) Backend.ChatAs("Loud", FString(900, char('a' + Line % 26)));
+    Probes.clear();
+    const int32 Port = FRealtimeProbe::PortOf(Backend.GetRealtimeUrl());
+    PumpUntil([&] { return OpenConnectionsAt(Port) == 0; }, [] {});
+    // The heap is given back at most once a second: a pong on each side of one makes sure that it has been since.
+    const auto Latecomer = Connect();
+    for (const char* Asked : {"first", "second"}) {
+        Latecomer->SendFrame(Asked, true, 0x9);
+        ASSERT_EQ(Latecomer->ReadPong(), Asked);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    }
+    EXPECT_LT(Resident(), Before + Slack) << "held " << ((Resident() - Before) >> 20) << " MiB more than before";
 }

@@ -208,6 +208,8 @@ struct FRawPeer {
 };
 
 constexpr std::string_view HalfSent = "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Len";
+/// Half the back end's workers: from two addresses, a body for each.
+constexpr size_t ConnectionsFromEach = 32;
 
 TEST_F(ServerFunctionTest, BothFormsReadTheSameBodiesAndSayWhyTheyRefuseOne) {
     const FLogCapture Quiet;
@@ -327,7 +329,7 @@ TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {
     {
         std::vector<FRawPeer> Large;
         for (const char* From : {"127.0.0.16", "127.0.0.17"}) {
-            for (size_t Index = 0; Index < FFrontDoor::MaxConnectionsPerPeer; ++Index)
+            for (size_t Index = 0; Index < ConnectionsFromEach; ++Index)
                 Large.emplace_back(Backend.GetPort(), From).Send(Request);
         }
         for (const FRawPeer& Peer : Large)
@@ -432,7 +434,7 @@ TEST_F(ServerFunctionTest, BodiesOfOneObjectOfManyMembersHoldUpNobodyElse) {
         // As many at once as the back end takes from a peer, from two addresses: as many as it has workers.
         std::vector<FRawPeer> Wide;
         for (const char* From : {"127.0.0.12", "127.0.0.13"}) {
-            for (size_t Index = 0; Index < FFrontDoor::MaxConnectionsPerPeer; ++Index)
+            for (size_t Index = 0; Index < ConnectionsFromEach; ++Index)
                 Wide.emplace_back(Backend.GetPort(), From).Send(Request);
         }
         const auto Start = std::chrono::steady_clock::now();
@@ -454,24 +456,42 @@ TEST_F(ServerFunctionTest, BodiesOfOneObjectOfManyMembersHoldUpNobodyElse) {
     }
 }
 
-TEST_F(ServerFunctionTest, APeerHoldsOnlySoManyConnectionsAndEachOnlyUntilItsDeadline) {
-    constexpr const char* Greedy = "127.0.0.6";
-    std::vector<FRawPeer> Held;
-    for (size_t Index = 0; Index < FFrontDoor::MaxConnectionsPerPeer; ++Index)
-        Held.emplace_back(Backend.GetPort(), Greedy).Send(HalfSent);
-    EXPECT_THAT(FRawPeer(Backend.GetPort(), Greedy).Receive(), testing::StartsWith("HTTP/1.1 429 "));
-    EXPECT_TRUE(Earn(1).IsOk()) << "other peers are served";
+TEST_F(ServerFunctionTest, StalledConnectionsMakeWayForAPlayerWhoSendsWholeRequests) {
+    // Every local program comes from 127.0.0.1, the player's game too. This one holds more half-sent requests than
+    // the back end reads at once, and opens each again as soon as it is cut, to keep everyone else out.
+    constexpr size_t Calls = 100;
+    const size_t Stalled = FFrontDoor::MaxConnections + 100;
+    std::atomic<bool> bHeld = false, bDone = false;
+    std::atomic<size_t> Renewed = 0;
+    std::thread Stalling([&] {
+        std::vector<std::unique_ptr<FRawPeer>> Held;
+        const auto Open = [&] {
+            auto Peer = std::make_unique<FRawPeer>(Backend.GetPort(), "127.0.0.1");
+            Peer->Send(HalfSent);
+            return Peer;
+        };
+        while (Held.size() < Stalled) Held.push_back(Open());
+        bHeld = true;
+        while (!bDone) {
+            for (auto& Peer : Held) {
+                if (Peer->IsWaiting()) continue;
+                Peer = Open();
+                ++Renewed;
+            }
+        }
+    });
+    while (!bHeld) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    size_t Served = 0;
+    for (size_t Call = 0; Call < Calls; ++Call) Served += Earn(1).IsOk();
+    bDone = true;
+    Stalling.join();
+    EXPECT_EQ(Served, Calls) << "each call of the player's answered, beside " << Stalled << " stalled connections";
+    EXPECT_GT(Renewed, 0u) << "the stalled were cut to make way";
 
+    // A stalled connection that nobody needs the room of is given up on at its deadline.
+    std::vector<FRawPeer> Held;
+    for (int32 Index = 0; Index < 3; ++Index) Held.emplace_back(Backend.GetPort(), "127.0.0.6").Send(HalfSent);
     for (const FRawPeer& Peer : Held) EXPECT_THAT(Peer.Receive(), testing::StartsWith("HTTP/1.1 408 "));
-    // Once they have hung up, the peer is served again (here refused for want of a key).
-    Held.clear();
-    PumpUntil(
-        [&] {
-            const FRawPeer Again(Backend.GetPort(), Greedy);
-            Again.Send("GET /health/time HTTP/1.1\r\nHost: here\r\n\r\n");
-            return Again.Receive().starts_with("HTTP/1.1 401 ");
-        },
-        [] {});
 }
 
 TEST_F(ServerFunctionTest, APeerIsTurnedAwayAtOnceWhileTheServerHasNoDescriptorLeft) {

@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int ListenBacklog = 128;
+/// Connections let in between two reads of those already in: a program that connects again as fast as it is cut
+/// would otherwise keep this thread accepting, while what others had sent waited to be read and was cut in its turn.
+constexpr size_t AcceptsBetweenReads = 16;
 /// The longest header line, with its line end, that the HTTP library reads: a longer one is too large a head.
 constexpr size_t MaxHeaderLineBytes = CPPHTTPLIB_HEADER_MAX_LENGTH;
 
@@ -38,7 +41,6 @@ std::string_view ReasonPhrase(int32 Status) {
         case 411: return "Length Required";
         case 413: return "Payload Too Large";
         case 417: return "Expectation Failed";
-        case 429: return "Too Many Requests";
         case 431: return "Request Header Fields Too Large";
         case 503: return "Service Unavailable";
         default: return "Error";
@@ -118,6 +120,8 @@ struct FFrontDoor::FConnection {
     int32 PeerPort = 0;
     FString Bytes;
     FClock::time_point Deadline;
+    /// Its place in the order in which connections came.
+    uint64 Order = 0;
     enum class EStage {
         Arriving,
         /// Answered, and waiting for the peer to stop sending, so that the answer is not lost in a reset.
@@ -185,7 +189,7 @@ void FFrontDoor::Run() {
         ::poll(Watched.data(), Watched.size(),
                Soonest == FClock::time_point::max() ? -1 : int(std::max<int64>(Wait.count(), 0)));
         if (Watched[0].revents) break;
-        if (Watched[1].revents) Accept();
+        // What has come is read before anyone new is let in, so that a request already sent is never cut for them.
         for (auto Watch = Watched.begin() + 2; Watch != Watched.end(); ++Watch) {
             if (Watch->revents) Read(m_Connections.at(Watch->fd));
         }
@@ -198,19 +202,21 @@ void FFrontDoor::Run() {
                 Connection.Stage = FConnection::EStage::Over;
             }
         }
-        std::erase_if(m_Connections, [this](const auto& Entry) {
-            const FConnection& Connection = Entry.second;
-            if (Connection.Stage == FConnection::EStage::Over) Close(Connection.Socket, Connection.PeerAddress);
-            return Connection.Stage == FConnection::EStage::Over || Connection.Stage == FConnection::EStage::HandedOn;
-        });
+        std::erase_if(m_Connections, [this](const auto& Entry) { return Settle(Entry.second); });
+        if (Watched[1].revents) Accept();
     }
-    for (const auto& [Socket, Connection] : m_Connections) Close(Socket, Connection.PeerAddress);
+    for (const auto& [Socket, Connection] : m_Connections) ::close(Socket);
     m_Connections.clear();
     ::close(m_Listener);
 }
 
+bool FFrontDoor::Settle(const FConnection& Connection) {
+    if (Connection.Stage == FConnection::EStage::Over) ::close(Connection.Socket);
+    return Connection.Stage == FConnection::EStage::Over || Connection.Stage == FConnection::EStage::HandedOn;
+}
+
 void FFrontDoor::Accept() {
-    while (true) {
+    for (size_t Accepted = 0; Accepted < AcceptsBetweenReads; ++Accepted) {
         sockaddr_in Peer{};
         socklen_t Length = sizeof Peer;
         const int Socket =
@@ -221,29 +227,39 @@ void FFrontDoor::Accept() {
         }
         char Text[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &Peer.sin_addr, Text, sizeof Text);
-        const FString Address = Text;
         // Without it every reply waits 40 ms for an acknowledgement.
         const int On = 1;
         ::setsockopt(Socket, IPPROTO_TCP, TCP_NODELAY, &On, sizeof On);
 
-        bool bTooMany = false;
-        {
-            const std::scoped_lock Lock(m_PeersLock);
-            bTooMany = m_OpenByPeer[Address] >= MaxConnectionsPerPeer;
-            if (!bTooMany) ++m_OpenByPeer[Address];
-        }
-        FConnection Connection{.Socket = Socket,
-                               .PeerAddress = Address,
-                               .PeerPort = ntohs(Peer.sin_port),
-                               .Deadline = FClock::now() + ArrivalDeadline};
-        if (bTooMany) {
-            // It is not counted, so it is not kept either: the answer goes out, and the connection is closed.
-            Answer(Connection, 429, "This peer holds too many connections.");
-            ::close(Socket);
-            continue;
-        }
-        m_Connections.emplace(Socket, std::move(Connection));
+        if (m_Connections.size() >= MaxConnections) CutTheLongestStalled();
+        FConnection& Connection = m_Connections
+                                      .emplace(Socket, FConnection{.Socket = Socket,
+                                                                   .PeerAddress = Text,
+                                                                   .PeerPort = ntohs(Peer.sin_port),
+                                                                   .Deadline = FClock::now() + ArrivalDeadline,
+                                                                   .Order = ++m_LastOrder})
+                                      .first->second;
+        // A request sent with its connection is there already, and is taken before any other can be let in.
+        Read(Connection);
+        if (Settle(Connection)) m_Connections.erase(Socket);
     }
+}
+
+void FFrontDoor::CutTheLongestStalled() {
+    // Those already answered first, then those still without a whole head, then those still bringing a body: in each,
+    // the one that came first. Whoever has sent a whole request is no longer here to be cut.
+    const auto Rank = [](const FConnection& Connection) {
+        using enum FConnection::EStage;
+        const int Stage = Connection.Stage == HandedOn ? 3 : Connection.Stage != Arriving ? 0 : Connection.Head ? 2 : 1;
+        return std::pair(Stage, Connection.Order);
+    };
+    const auto Cut = std::ranges::min_element(
+        m_Connections, [&](const auto& Left, const auto& Right) { return Rank(Left.second) < Rank(Right.second); });
+    if (Cut == m_Connections.end() || Cut->second.Stage == FConnection::EStage::HandedOn) return;
+    if (Cut->second.Stage == FConnection::EStage::Arriving)
+        Answer(Cut->second, 408, "The request did not come in time, and others were waiting to be let in.");
+    ::close(Cut->first);
+    m_Connections.erase(Cut);
 }
 
 void FFrontDoor::TurnAwayForWantOfDescriptors() {
@@ -343,19 +359,10 @@ void FFrontDoor::HandOn(FConnection& Connection) {
     // From here on the handler owns the socket, and closes it.
     Connection.Stage = FConnection::EStage::HandedOn;
     m_Pool->enqueue([this, Request = std::move(Request), Room, bHasRoom]() mutable {
-        const FString Peer = Request.PeerAddress;
         if (!bHasRoom) TakeRoom(Room);
         m_Handler(std::move(Request));
         GiveRoom(Room);
-        const std::scoped_lock Lock(m_PeersLock);
-        if (--m_OpenByPeer[Peer] == 0) m_OpenByPeer.erase(Peer);
     });
-}
-
-void FFrontDoor::Close(int Socket, const FString& Peer) {
-    if (Socket >= 0) ::close(Socket);
-    const std::scoped_lock Lock(m_PeersLock);
-    if (--m_OpenByPeer[Peer] == 0) m_OpenByPeer.erase(Peer);
 }
 
 bool FFrontDoor::TryTakeRoom(size_t Bytes) {

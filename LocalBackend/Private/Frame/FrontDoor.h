@@ -39,8 +39,10 @@ struct FArrival {
 };
 
 /// Takes connections on loopback, and hands each request on only once it has come whole, so that no thread waits on
-/// a slow peer. One thread reads every connection; a peer holds at most `MaxConnectionsPerPeer` at once, each request
-/// must have come within `ArrivalDeadline` of its connection, and what is malformed is answered at once.
+/// a slow peer. One thread reads every connection; each request must have come within `ArrivalDeadline` of its
+/// connection, and what is malformed is answered at once. Every local program comes from the same address, so a peer
+/// is not told apart by it: when `MaxConnections` are being read, the one that has stalled longest makes way for the
+/// newcomer, and a request that has come whole is never cut for another's.
 class FFrontDoor {
 public:
     using FHandler = std::function<void(FArrivedRequest)>;
@@ -49,8 +51,9 @@ public:
     /// The largest body that a request for this path may bring: `MaxBodyBytes` but for a path that wants less.
     using FBodyLimit = std::function<size_t(std::string_view Path)>;
 
-    /// More than a game has out at once (eight), with room for tests that stall many.
-    static constexpr size_t MaxConnectionsPerPeer = 32;
+    /// The connections being read, or answered and waited out, at once: many games' worth (each has up to eight out),
+    /// and few enough that the one thread that reads them all looks through them in microseconds.
+    static constexpr size_t MaxConnections = 512;
     static constexpr auto ArrivalDeadline = std::chrono::seconds(2);
     static constexpr size_t MaxHeadBytes = 16 << 10;
     static constexpr size_t MaxBodyBytes = 8 << 20;
@@ -80,13 +83,17 @@ private:
 
     void Run();
     void Accept();
+    /// Closes a connection that is over, and says whether it has left the door, closed here or handed on.
+    bool Settle(const FConnection& Connection);
+    /// Makes room for one more: whatever has been answered goes first, then whoever has waited longest without
+    /// sending its whole head, then without its whole body.
+    void CutTheLongestStalled();
     void TurnAwayForWantOfDescriptors();
     void Read(FConnection& Connection);
     /// What the bytes that have come make of the request: answered, handed on, or waited for further.
     void Take(FConnection& Connection);
     void Answer(FConnection& Connection, int32 Status, const FString& Reason);
     void HandOn(FConnection& Connection);
-    void Close(int Socket, const FString& Peer);
     /// Takes the room for a body, when it is there and nobody waits for it.
     bool TryTakeRoom(size_t Bytes);
     /// Waits for the room for a body, and takes it.
@@ -103,8 +110,8 @@ private:
     int m_Wake[2] = {-1, -1};
     int32 m_Port = 0;
     std::map<int, FConnection> m_Connections;
-    std::mutex m_PeersLock;
-    std::map<FString, size_t> m_OpenByPeer;
+    /// The order in which the connections came.
+    uint64 m_LastOrder = 0;
     std::mutex m_RoomLock;
     std::condition_variable m_RoomGiven;
     size_t m_RoomTaken = 0;

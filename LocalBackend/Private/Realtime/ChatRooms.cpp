@@ -111,9 +111,11 @@ void FChatRooms::Tick() {
         }
     }
     ForgetLongLostPlayers();
-    std::erase_if(m_LinesSaid, [&](const auto& Entry) {
-        return Entry.second.empty() || Entry.second.back() + ChatRateWindow <= Now;
-    });
+    for (auto* Said : {&m_LinesSaid, &m_JoinsAsked}) {
+        std::erase_if(*Said, [&](const auto& Entry) {
+            return Entry.second.empty() || Entry.second.back() + ChatRateWindow <= Now;
+        });
+    }
 }
 
 void FChatRooms::OnMessage(FClientId Client, const FString& Message) {
@@ -191,6 +193,7 @@ void FChatRooms::Authenticate(FClientId Client, ByteBuffer& Message) {
     if (bResumes && Earlier->second.Client) m_Sockets.Close(*Earlier->second.Client);
     FPlayer& Signed = bResumes ? Earlier->second : m_Players.emplace(Player.ConnectionId, Player).first->second;
     Attach(Signed, Client);
+    m_Sockets.Trust(Client);
     Signed.Identity = Player.Identity;
     Send(Signed, AuthResponse(Signed.ConnectionId, ERefusalReason::None));
     AnnounceEverywhere(Signed, ToClient::PlayerReconnected);
@@ -200,7 +203,7 @@ void FChatRooms::Join(FPlayer& Player, ByteBuffer& Message) {
     const FString Logic(Message.readView(Message.readUInt8()));
     const FString LobbyId = ReadText(Message);
     if (Message.hasFailed()) return;
-    if (Logic != "chat-lobby") return Send(Player, JoinResponse(0, LobbyId, {}));
+    if (Logic != "chat-lobby" || !MayJoin(Player)) return Send(Player, JoinResponse(0, LobbyId, {}));
     // Seats whose time is up are free now, whether or not the deadlines have been looked at since.
     ForgetLongLostPlayers();
     if (const auto Known = m_Rooms.find(LobbyId); Known != m_Rooms.end()) VacateOtherSeats(Player, Known->second);
@@ -245,6 +248,15 @@ std::optional<FString> FChatRooms::JudgeLine(const FPlayer& Player, const FStrin
     return std::nullopt;
 }
 
+bool FChatRooms::MayJoin(const FPlayer& Player) {
+    const FDateTime Now = m_Service.Now();
+    std::deque<FDateTime>& Asked = m_JoinsAsked[Player.AccountId];
+    while (!Asked.empty() && Asked.front() + ChatRateWindow <= Now) Asked.pop_front();
+    if (std::ssize(Asked) >= MaxJoinsPerSecond) return false;
+    Asked.push_back(Now);
+    return true;
+}
+
 void FChatRooms::SayEverywhere(const FString& AccountId, const FJsonValue& Identity, const FString& Text) {
     for (auto& [LobbyId, Room] : m_Rooms) {
         if (!Room.Members.empty()) Tell(Room, AccountId, Identity, Text);
@@ -258,7 +270,10 @@ void FChatRooms::Tell(FRoom& Room, const FString& AccountId, const FJsonValue& I
     Room.History.push_back(Said);
 
     const FString Echo = LogicMessage(Room.SessionId, {{"cmd", "msg"}, {"msg", Said}});
-    for (const FString& Member : Room.Members) Send(m_Players.at(Member), Echo);
+    for (const FString& Member : Room.Members) {
+        const FPlayer& Told = m_Players.at(Member);
+        if (Told.Client) m_Sockets.Offer(*Told.Client, Echo, LinesBehindBytes);
+    }
 }
 
 void FChatRooms::Leave(const FPlayer& Player, FRoom& Room) {
@@ -273,22 +288,24 @@ void FChatRooms::Forget(const FPlayer& Player) {
 
 void FChatRooms::ForgetLongLostPlayers() {
     const FDateTime Now = m_Service.Now();
-    while (!m_LostPlayers.empty() && m_LostPlayers.begin()->first + ResumeWindow < Now)
-        Forget(m_Players.at(m_LostPlayers.begin()->second));
+    while (!m_LostPlayers.empty() && std::get<FDateTime>(*m_LostPlayers.begin()) + ResumeWindow < Now)
+        Forget(m_Players.at(std::get<FString>(*m_LostPlayers.begin())));
 }
 
 void FChatRooms::Unindex(const FPlayer& Player) {
     if (Player.Client)
         m_PlayersByClient.erase(*Player.Client);
     else
-        m_LostPlayers.erase({Player.LostAt, Player.ConnectionId});
+        m_LostPlayers.erase({Player.LostAt, Player.LostOrder, Player.ConnectionId});
 }
 
 void FChatRooms::Lose(FPlayer& Player) {
     Unindex(Player);
     Player.Client.reset();
     Player.LostAt = m_Service.Now();
-    m_LostPlayers.emplace(Player.LostAt, Player.ConnectionId);
+    Player.LostOrder = ++m_Drops;
+    m_LostPlayers.emplace(Player.LostAt, Player.LostOrder, Player.ConnectionId);
+    if (m_LostPlayers.size() > MaxLostPlayers) Forget(m_Players.at(std::get<FString>(*m_LostPlayers.begin())));
 }
 
 void FChatRooms::Attach(FPlayer& Player, FClientId Client) {
@@ -313,13 +330,21 @@ bool FChatRooms::HasPlaceIn(const FPlayer& Player, const FString& LobbyId) {
     const auto Room = m_Rooms.find(LobbyId);
     if (Room != m_Rooms.end() && Room->second.Members.contains(Player.ConnectionId)) return true;
 
-    int64 Places = 0;
-    m_Service.Transact([&](FTransaction& Transaction) {
-        for (const FJsonValue& Lobby : GetAllLobbies(Transaction)) {
-            if (Lobby["id"] == LobbyId) Places = Lobby["max_occupants"].AsInteger();
-        }
-    });
-    return Places > (Room == m_Rooms.end() ? 0 : std::ssize(Room->second.Members));
+    std::optional<int64> Places;
+    m_Service.Transact([&](FTransaction& Transaction) { Places = FindLobbyPlaces(Transaction, LobbyId); });
+    if (!Places) return false;
+    if (Room == m_Rooms.end() || *Places > std::ssize(Room->second.Members)) return *Places > 0;
+    // A seat kept for a player who dropped goes to one who is here, the seat of whoever dropped first.
+    const FPlayer* Dropped = nullptr;
+    for (const FString& Member : Room->second.Members) {
+        const FPlayer& Seated = m_Players.at(Member);
+        if (!Seated.Client &&
+            (!Dropped || std::pair(Seated.LostAt, Seated.LostOrder) < std::pair(Dropped->LostAt, Dropped->LostOrder)))
+            Dropped = &Seated;
+    }
+    if (!Dropped) return false;
+    Leave(*Dropped, Room->second);
+    return *Places > std::ssize(Room->second.Members);
 }
 
 void FChatRooms::VacateOtherSeats(const FPlayer& Player, FRoom& Room) {
@@ -354,7 +379,9 @@ void FChatRooms::Announce(const FPlayer& Player, const FRoom& Room, int32 Type) 
     });
     const FString Message = Head + Encode(FJsonObject{{"identity", Player.Identity}});
     for (const FString& Member : Room.Members) {
-        if (Member != Player.ConnectionId) Send(m_Players.at(Member), Message);
+        const FPlayer& Told = m_Players.at(Member);
+        // Who comes and goes is only news: a reader that is behind is spared it, rather than cut off for it.
+        if (Member != Player.ConnectionId && Told.Client) m_Sockets.Offer(*Told.Client, Message);
     }
 }
 

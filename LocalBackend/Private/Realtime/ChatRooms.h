@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "Core/DateTime.h"
 #include "Core/Json.h"
@@ -27,8 +28,18 @@ public:
     static constexpr FTimespan KeepAlive{60 * FTimespan::TicksPerSecond};
     /// What a player may say in any second, over all their connections. More is refused.
     static constexpr int32 MaxChatLinesPerSecond = 3;
-    /// How long a player who lost the socket keeps their seats, to resume under the same connection id.
+    /// What may wait for a member before the room's lines are left out for them until they have read: a reader
+    /// slower than the room misses lines rather than being cut off, which would lose them all the same.
+    static constexpr size_t LinesBehindBytes = FWebSocketServer::MaxQueuedBytes / 2;
+    /// The lobbies that a player may join in any second, over all their connections: each join and the leave that
+    /// may follow it tell everyone in the room. More are refused. The game joins one at a time, as the player asks.
+    static constexpr int32 MaxJoinsPerSecond = 5;
+    /// How long a player who lost the socket keeps their seats, to resume under the same connection id, unless a
+    /// player who is here needs a seat of a full room.
     static constexpr FTimespan ResumeWindow{5 * FTimespan::TicksPerMinute};
+    /// The dropped players kept for a resume at once: past them, whoever dropped first is forgotten, so that a program
+    /// that signs in and drops again and again holds no more than this.
+    static constexpr size_t MaxLostPlayers = 1024;
 
     FChatRooms(FService& Service, FWebSocketServer& Sockets) : m_Service(Service), m_Sockets(Sockets) {}
 
@@ -52,6 +63,8 @@ private:
         FJsonValue Identity;
         std::optional<FClientId> Client;
         FDateTime LostAt;
+        /// Which drop of all it was: those of one moment are forgotten in the order they came.
+        uint64 LostOrder = 0;
     };
 
     struct FConnection {
@@ -71,6 +84,8 @@ private:
     void Say(const FPlayer& Player, apiframework::ByteBuffer& Message);
     /// Why the line may not be said, if it may not.
     std::optional<FString> JudgeLine(const FPlayer& Player, const FString& Text);
+    /// Counts the join, when the player may make it.
+    bool MayJoin(const FPlayer& Player);
     void Tell(FRoom& Room, const FString& AccountId, const FJsonValue& Identity, const FString& Text);
     void Leave(const FPlayer& Player, FRoom& Room);
     void Forget(const FPlayer& Player);
@@ -85,6 +100,7 @@ private:
     FPlayer* FindPlayer(FClientId Client);
     /// Null unless the player is in it.
     FRoom* FindRoom(const FPlayer& Player, uint32 SessionId);
+    /// Looks the lobby up by its id; in a full room, frees the seat of the player who dropped first, if any did.
     bool HasPlaceIn(const FPlayer& Player, const FString& LobbyId);
     /// A player holds one seat in a room, whatever their connections: the newest.
     void VacateOtherSeats(const FPlayer& Player, FRoom& Room);
@@ -103,11 +119,14 @@ private:
     std::map<FClientId, FString> m_PlayersByClient;
     /// Those who have lost their socket, by when, so that those whose time is up are found first and no other is
     /// looked at.
-    std::set<std::pair<FDateTime, FString>> m_LostPlayers;
+    std::set<std::tuple<FDateTime, uint64, FString>> m_LostPlayers;
+    uint64 m_Drops = 0;
     /// By lobby id.
     std::map<FString, FRoom> m_Rooms;
     std::map<FClientId, FConnection> m_Connections;
     /// By account: when each of their lines of the last second was said.
     std::map<FString, std::deque<FDateTime>> m_LinesSaid;
+    /// By account: when each of their joins of the last second was asked for.
+    std::map<FString, std::deque<FDateTime>> m_JoinsAsked;
     FDateTime m_NextTick;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <libwebsockets.h>
+#include <malloc.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
@@ -21,6 +22,9 @@ constexpr size_t MaxMessageSize = 128 * 1024;
 constexpr size_t MaxHeadBytes = 16 * 1024;
 constexpr unsigned MaxSockets = 256;
 constexpr lws_usec_t TickInterval = LWS_US_PER_SEC;
+/// What the queues may have freed before the heap gives it back to the system, at most once in that time.
+constexpr size_t TrimAfterFreedBytes = 4 << 20;
+constexpr auto TrimInterval = std::chrono::seconds(1);
 constexpr const char* Protocol = "orvex-realtime-protocol";
 constexpr std::string_view Handshake = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
 
@@ -187,9 +191,7 @@ struct FWebSocketProtocol {
             case LWS_CALLBACK_RAW_ADOPT: return Server.Admit(Id = ++Server.m_LastId, Socket) ? 0 : -1;
             case LWS_CALLBACK_RAW_RX: return Server.Receive(Id, {static_cast<const char*>(Data), Size}) ? 0 : -1;
             case LWS_CALLBACK_RAW_WRITEABLE: return Server.WriteNext(Id) ? 0 : -1;
-            case LWS_CALLBACK_RAW_CLOSE:
-                if (Server.m_Clients.erase(Id) > 0 && Server.OnClosed) Server.OnClosed(Id);
-                return 0;
+            case LWS_CALLBACK_RAW_CLOSE: Server.Forget(Id); return 0;
             default: return 0;
         }
     }
@@ -232,6 +234,25 @@ FString FWebSocketServer::GetUrl() const {
 void FWebSocketServer::Poll(EWait Wait) {
     DropOverdue();
     lws_service(m_Context, Wait == EWait::No ? -1 : 0);
+    // The heap keeps what this thread gives back for its next use: a burst of messages to many clients, or clients
+    // that each held their queue's worth, would leave the process that large for good.
+    const auto Now = std::chrono::steady_clock::now();
+    if (m_Freed < TrimAfterFreedBytes || Now < m_NextTrim) return;
+    m_Freed = 0;
+    m_NextTrim = Now + TrimInterval;
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator takes the heap's place, and the heap that this would trim was never set up: two
+    // threads that trim it at once may crash while one sets it up.
+    ::malloc_trim(0);
+#endif
+}
+
+void FWebSocketServer::Drop(FClient& Client) {
+    m_Freed += Client.QueuedBytes + Client.Received.capacity() + Client.Incoming.capacity();
+    Client.Outgoing.clear();
+    Client.QueuedBytes = 0;
+    Client.Received = FString();
+    Client.Incoming = FString();
 }
 
 void FWebSocketServer::DropOverdue() {
@@ -254,11 +275,16 @@ void FWebSocketServer::Send(FClientId Client, std::string_view Message) {
     QueueFrame(Client, Found->second, Opcode::Binary, Message);
 }
 
+void FWebSocketServer::Offer(FClientId Client, std::string_view Message, size_t Behind) {
+    const auto Found = m_Clients.find(Client);
+    if (Found == m_Clients.end() || Found->second.QueuedBytes > Behind) return;
+    Send(Client, Message);
+}
+
 void FWebSocketServer::QueueFrame(FClientId Id, FClient& Client, uint8 Code, std::string_view Payload) {
     FString Frame = MakeFrame(Code, Payload);
     if (Client.QueuedBytes + HeldBy(Frame) <= MaxQueuedBytes) return Queue(Client, std::move(Frame));
-    Client.Outgoing.clear();
-    Client.QueuedBytes = 0;
+    Drop(Client);
     Close(Id, ECloseCode::PolicyViolation);
 }
 
@@ -293,11 +319,55 @@ size_t FWebSocketServer::GetQueuedBytes(FClientId Client) const {
 bool FWebSocketServer::Admit(FClientId Id, lws* Socket) {
     char Address[64] = {};
     lws_get_peer_simple(Socket, Address, sizeof Address);
-    const auto FromPeer = [&](const auto& Entry) { return Entry.second.Peer == Address; };
-    if (std::ranges::count_if(m_Clients, FromPeer) >= MaxConnectionsPerPeer) return false;
-    m_Clients[Id] = {.Socket = Socket, .Peer = Address};
+    if (m_Held >= MaxClients || m_Untrusted >= MaxUntrustedClients) MakeWay();
+    m_Clients[Id] = {.Socket = Socket, .Peer = Address, .CameAt = ++m_Events, .HeardAt = m_Events};
+    ++m_Held;
+    ++m_Untrusted;
     if (OnOpened) OnOpened(Id);
     return true;
+}
+
+void FWebSocketServer::MakeWay() {
+    const bool bUntrustedFirst = m_Untrusted >= MaxUntrustedClients;
+    const auto Rank = [&](const FClient& Client) {
+        if (Client.bClosing) return std::tuple(0, Client.CameAt);
+        // What an untrusted client says proves nothing: the first to come goes first.
+        if (!Client.bTrusted) return std::tuple(bUntrustedFirst ? 1 : 2, Client.CameAt);
+        return std::tuple(3, Client.HeardAt);
+    };
+    FClient* Chosen = nullptr;
+    for (auto& [Id, Client] : m_Clients) {
+        if (!Client.bCut && (!Chosen || Rank(Client) < Rank(*Chosen))) Chosen = &Client;
+    }
+    if (Chosen) Cut(*Chosen);
+}
+
+void FWebSocketServer::Cut(FClient& Client) {
+    // Its socket goes at the library's next look at its timeouts; what it held goes now.
+    Client.bCut = Client.bClosing = true;
+    Drop(Client);
+    --m_Held;
+    if (!Client.bTrusted) --m_Untrusted;
+    lws_set_timeout(Client.Socket, PENDING_TIMEOUT_CLOSE_SEND, LWS_TO_KILL_ASYNC);
+}
+
+void FWebSocketServer::Forget(FClientId Id) {
+    const auto Found = m_Clients.find(Id);
+    if (Found == m_Clients.end()) return;
+    if (!Found->second.bCut) {
+        --m_Held;
+        if (!Found->second.bTrusted) --m_Untrusted;
+    }
+    Drop(Found->second);
+    m_Clients.erase(Found);
+    if (OnClosed) OnClosed(Id);
+}
+
+void FWebSocketServer::Trust(FClientId Id) {
+    const auto Found = m_Clients.find(Id);
+    if (Found == m_Clients.end() || Found->second.bTrusted || Found->second.bCut) return;
+    Found->second.bTrusted = true;
+    --m_Untrusted;
 }
 
 void FWebSocketServer::Queue(FClient& Client, FString Padded) {
@@ -395,6 +465,7 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
         FString Payload = Client.Received.substr(MaskAt + 4, Length);
         for (size_t Index = 0; Index < Payload.size(); ++Index) Payload[Index] ^= char(Bytes[MaskAt + Index % 4]);
         Client.Received.erase(0, MaskAt + 4 + Length);
+        Client.HeardAt = ++m_Events;
         if (OnHeard) OnHeard(Id);
 
         switch (Code) {
@@ -432,7 +503,7 @@ bool FWebSocketServer::ReadFrames(FClientId Id, FClient& Client) {
 
 bool FWebSocketServer::WriteNext(FClientId Id) {
     const auto Found = m_Clients.find(Id);
-    if (Found == m_Clients.end()) return false;
+    if (Found == m_Clients.end() || Found->second.bCut) return false;
     FClient& Client = Found->second;
     if (Client.Outgoing.empty()) {
         if (!Client.bClosing) return true;
@@ -446,6 +517,7 @@ bool FWebSocketServer::WriteNext(FClientId Id) {
     FString Padded = std::move(Client.Outgoing.front());
     Client.Outgoing.pop_front();
     Client.QueuedBytes -= HeldBy(Padded);
+    m_Freed += HeldBy(Padded);
     if (!Client.Outgoing.empty() || Client.bClosing) lws_callback_on_writable(Client.Socket);
     auto* Payload = reinterpret_cast<unsigned char*>(Padded.data()) + LWS_PRE;
     return lws_write(Client.Socket, Payload, Padded.size() - LWS_PRE, LWS_WRITE_RAW) >= 0;

@@ -23,6 +23,22 @@ const FJsonValue& FindTemplate(FCall& Call, const FString& Slug) {
     return *Found;
 }
 
+/// Each made lobby's places, under its id, so that a join finds them without reading every lobby.
+FString PlacesDocument(const FString& LobbyId) {
+    return "lobby-places/" + LobbyId;
+}
+
+/// There once the places of each lobby made before them were written so.
+constexpr std::string_view PlacesIndexed = "lobby-places-indexed";
+
+void IndexLobbyPlaces(FTransaction& Transaction) {
+    FDocument Indexed = Transaction.Open("", PlacesIndexed);
+    if (Indexed.Exists()) return;
+    for (const FJsonValue& Made : Transaction.Open("", "lobbies").Get().AsArray())
+        Transaction.Open("", PlacesDocument(Made["id"].AsString())) = Made["max_occupants"];
+    Indexed = true;
+}
+
 FJsonObject LobbyRecord(FCall& Call, const FJsonValue& Lobby) {
     const IRealtimeServer* Realtime = Call.GetTransaction().Realtime;
     FJsonObject Record = Lobby.AsObject();
@@ -37,6 +53,15 @@ FJsonArray GetAllLobbies(FTransaction& Transaction) {
     FJsonArray Lobbies = Transaction.SampleData.Get("Lobbies")["Standing"].AsArray();
     for (const FJsonValue& Made : Transaction.Open("", "lobbies").Get().AsArray()) Lobbies.push_back(Made);
     return Lobbies;
+}
+
+std::optional<int64> FindLobbyPlaces(FTransaction& Transaction, const FString& LobbyId) {
+    for (const FJsonValue& Standing : Transaction.SampleData.Get("Lobbies")["Standing"].AsArray()) {
+        if (Standing["id"] == LobbyId) return Standing["max_occupants"].AsInteger();
+    }
+    IndexLobbyPlaces(Transaction);
+    const FDocument Places = Transaction.Open("", PlacesDocument(LobbyId));
+    return Places.Exists() ? std::optional(Places.Get().AsInteger()) : std::nullopt;
 }
 
 RESOURCE(ListLobbyTemplates, "GET /lobbies/templates") {
@@ -76,6 +101,8 @@ RESOURCE(CreateLobby, "POST /lobbies") {
 
     const FString Id = NewId();
     Owned.Add(Id);
+    IndexLobbyPlaces(Call.GetTransaction());
+    Call.SharedDocument(PlacesDocument(Id)) = Template["max_occupants"];
     const FJsonObject Lobby = {{"id", Id},
                                {"slug", Id},
                                {"name", Call.Args["name"].Text(1, MaxNameLength)},

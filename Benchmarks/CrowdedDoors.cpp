@@ -1,0 +1,169 @@
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "Realtime/ChatRooms.h"
+#include "Support/Backend/BackendFixture.h"
+#include "Support/Backend/RealtimeProbe.h"
+
+namespace {
+
+using FClock = std::chrono::steady_clock;
+constexpr const char* Commons = "000000000000000000000001";
+
+/// A socket to the port from 127.0.0.1, as every local program's is, with that sent; with a small receive buffer, so
+/// that what it does not read soon stops the server's writes.
+int Connect(int32 Port, std::string_view Sent) {
+    const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int Small = 4096;
+    ::setsockopt(Socket, SOL_SOCKET, SO_RCVBUF, &Small, sizeof Small);
+    sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Port))};
+    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address) == 0)
+        ::send(Socket, Sent.data(), Sent.size(), MSG_NOSIGNAL);
+    return Socket;
+}
+
+/// Holds that many connections to the port, each with a request that it never finishes or a reply that it never
+/// reads, and opens each again as soon as the server closes it.
+class FCrowd {
+public:
+    FCrowd(int32 Port, std::string_view Sent, int64 Count) {
+        for (int64 Index = 0; Index < Count; ++Index) m_Sockets.push_back(Connect(Port, Sent));
+        m_Thread = std::jthread([this, Port, Sent = FString(Sent)](std::stop_token Stop) {
+            std::vector<pollfd> Watched;
+            while (!Stop.stop_requested()) {
+                Watched.clear();
+                for (const int Socket : m_Sockets) Watched.push_back({.fd = Socket, .events = POLLRDHUP});
+                ::poll(Watched.data(), Watched.size(), 1);
+                for (size_t Index = 0; Index < Watched.size(); ++Index) {
+                    if (!(Watched[Index].revents & (POLLRDHUP | POLLHUP | POLLERR))) continue;
+                    ::close(m_Sockets[Index]);
+                    m_Sockets[Index] = Connect(Port, Sent);
+                }
+            }
+        });
+    }
+    ~FCrowd() {
+        m_Thread = {};
+        for (const int Socket : m_Sockets) ::close(Socket);
+    }
+
+private:
+    std::vector<int> m_Sockets;
+    std::jthread m_Thread;
+};
+
+/// The slowest of the rounds, in milliseconds, beside their mean.
+void Report(benchmark::State& State, FClock::duration Slowest) {
+    State.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(Slowest).count();
+}
+
+/// A signed-in player's calls, read whole, beside that many connections of another program from the same address,
+/// each of which sends that.
+void HttpCallBeside(benchmark::State& State, std::string_view Sent) {
+    FTestBackend Backend{FLocalBackendSettings{}};
+    FTestPlayer Player{Backend.GetUrl()};
+    Player.SignIn("device-1");
+    const FCrowd Crowd(Backend.GetPort(), Sent, State.range(0));
+    FClock::duration Slowest{};
+    for (auto _ : State) {
+        const auto Start = FClock::now();
+        if (!Player.Send("get", "/accounts/me").IsOk()) State.SkipWithError("a call was refused");
+        Slowest = std::max(Slowest, FClock::now() - Start);
+    }
+    Report(State, Slowest);
+}
+
+/// Requests that never come whole.
+void HttpCallBesideStalledConnections(benchmark::State& State) {
+    HttpCallBeside(State, "PUT /ssc/invoke/get_device_profile HTTP/1.1\r\nContent-Len");
+}
+
+/// Whole requests for the game data, whose replies their peers never read.
+void HttpCallBesideNeverReadingPeers(benchmark::State& State) {
+    HttpCallBeside(State, fmt::format("PUT /ssc/invoke/get_online_game_data HTTP/1.1\r\nHost: here\r\n{}: {}\r\n"
+                                      "Content-Length: 0\r\n\r\n",
+                                      ApiKeyHeader, TestApiKey));
+}
+
+/// A chat line's round trip, from a player in The Commons back to them, beside connections of another program that
+/// never sign in, or that sit in the room and never read.
+void ChatLine(benchmark::State& State, bool bMembersNeverRead) {
+    FTestBackend Backend{FLocalBackendSettings{.FixedTime = FDateTime(2030, 6, 15, 12)}};
+    FTestPlayer Player{Backend.GetUrl()};
+    Player.SignIn("device-1");
+    std::vector<std::unique_ptr<FTestPlayer>> Others;
+    std::vector<std::unique_ptr<FRealtimeProbe>> Crowd;
+    const int64 Count = State.range(0);
+    for (int64 Index = 0; Index < Count; ++Index) {
+        if (!bMembersNeverRead) {
+            Crowd.push_back(std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), "GET / HTTP/1.1\r\n"));
+            continue;
+        }
+        Others.push_back(std::make_unique<FTestPlayer>(Backend.GetUrl()));
+        Others.back()->SignIn(fmt::format("member-{}", Index));
+        Crowd.push_back(std::make_unique<FRealtimeProbe>(Backend.GetRealtimeUrl(), std::string_view(),
+                                                         FProbeSocketOptions{.ReceiveBufferBytes = 4096}));
+        Crowd.back()->SignIn(*Others.back());
+        Crowd.back()->Join(Commons);
+    }
+    FRealtimeProbe Speaker(Backend.GetRealtimeUrl());
+    const uint32 Session = Speaker.SignIn(Player) ? Speaker.Join(Commons) : 0;
+    if (Session == 0) State.SkipWithError("the player could not join");
+    FClock::duration Slowest{};
+    const FString Line(900, 'x');
+    for (auto _ : State) {
+        // A second of the server's clock each time, so that the player may say their three lines a second.
+        Backend.AdvanceClock(FTimespan(FTimespan::TicksPerSecond));
+        const auto Start = FClock::now();
+        Speaker.Say(Session, Line);
+        if (Speaker.ReadCommand("msg").IsNull()) State.SkipWithError("the line did not come back");
+        Slowest = std::max(Slowest, FClock::now() - Start);
+    }
+    Report(State, Slowest);
+}
+
+void ChatLineBesideConnectionsThatNeverSignIn(benchmark::State& State) {
+    ChatLine(State, false);
+}
+
+void ChatLineBesideMembersThatNeverRead(benchmark::State& State) {
+    ChatLine(State, true);
+}
+
+BENCHMARK(HttpCallBesideStalledConnections)
+    ->Arg(0)
+    ->Arg(600)
+    ->Arg(2000)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(HttpCallBesideNeverReadingPeers)
+    ->Arg(0)
+    ->Arg(256)
+    ->Iterations(20)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ChatLineBesideConnectionsThatNeverSignIn)
+    ->Arg(0)
+    ->Arg(300)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ChatLineBesideMembersThatNeverRead)
+    ->Arg(0)
+    ->Arg(99)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
