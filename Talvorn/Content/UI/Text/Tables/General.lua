@@ -71,6 +71,7 @@ return require "UI.Text.TextTable" {
   TechClass = "Tech Class",
   TechXPCapsule = "Tech XP Capsule",
   NoneXPCapsule = "XP Capsule",
+  Day = "day",
   Days = "days",
   StatsTab = "Stats",
   SkillsTab = "Skills",
