@@ -45,7 +45,7 @@ return {
               ui.Button { "XPButton", Kind = "Secondary", Icon = "Plus", Text = text "AddXP",
                 OnClicked = "OnXPConsumableBtnClick" },
             },
-            ui.Paragraph { Text = text "CollectShardsToUnlock", FontSize = 16 },
+            ui.Paragraph { "UnlockHint", Text = text "CollectShardsToUnlock", FontSize = 16 },
           },
           ui.Column { "ShardCountBox", Spacing = space.XS,
             ui.Row { ui.Label { Text = ui.L("Cards", "ShardsFound"), Fill = 1 }, ui.Strong { "ShardText" } },
@@ -158,6 +158,8 @@ return {
       self.ShardText:SetText(needed >= 0 and ("%d / %d"):format(count, needed) or tostring(count))
       self.ShardBar:SetPercent(needed > 0 and math.min(count / needed, 1) or 1)
       self.PromoteButton:SetIsEnabled(can_promote)
+      -- A locked card asks for shards only while it lacks them.
+      self.UnlockHint:SetText(text(can_promote and "ShardsReadyToUnlock" or "CollectShardsToUnlock"))
     end,
     SetStatNumbers = function(self, threat, health, damage, crit, crit_damage, defense, stun, lethal, lethal_mult,
                               power, stun_resist)

@@ -81,4 +81,5 @@ return require "UI.Text.TextTable" {
   Close = "Close",
   GearList = "Gear",
   CollectShardsToUnlock = "Collect enough shards to unlock this character.",
+  ShardsReadyToUnlock = "You have the shards to unlock this character.",
 }
