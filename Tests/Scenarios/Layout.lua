@@ -43,8 +43,8 @@ end
 local faults, counts, seen = {}, {}, {}
 --- Looks at the whole screen once its animations have settled, under the name of what is in front: a popup with the
 --- menu under it, whose figures its dim puts behind. A fault met many times, as in every row of a list, is told once
---- with its count.
-local function look(where)
+--- with its count. With a widget's path it looks at that widget's tree alone.
+local function look(where, path)
   wait(1.5)
   seen[where] = true
   local drawn = figures_drawn()
@@ -52,7 +52,7 @@ local function look(where)
     faults[#faults + 1] = ("%s: %d figures drawn where it stands %d"):format(where, drawn, FIGURES[where])
     counts[faults[#faults]] = 1
   end
-  for _, fault in ipairs(layout_faults()) do
+  for _, fault in ipairs(path and layout_faults(path) or layout_faults()) do
     local line = where .. ": " .. fault
     local waiting = known(where, fault)
     if not counts[line] then
@@ -164,13 +164,34 @@ local function raid()
 end
 
 --- A fighter's upgrade screen, reached from the collection as a player does: opened from nowhere it has no fighter.
+--- Then Amarael's Head list, whose new pieces wear a badge over their corner, and the Feed screen of its first piece.
 local function upgrade()
   local collection = open "CollectionMenu"
-  Menus.Tap(wait_until(function()
-    return collection.mCardBox:GetChildrenCount() > 0 and collection.mCardBox:GetChildAt(0)
-  end, 10, "the collection's cards"))
+  local function card(first)
+    return wait_until(function()
+      for index = 0, collection.mCardBox:GetChildrenCount() - 1 do
+        local shown = collection.mCardBox:GetChildAt(index)
+        if first or tostring(shown:GetData().Name):find "^Amarael_A" then return shown end
+      end
+    end, 10, "the collection's cards")
+  end
+  Menus.Tap(card(true))
   Menus.WaitFor "UpgradeMenu"
   look "UpgradeMenu"
+  collection = open "CollectionMenu"
+  Menus.ScrollTo(card(false), "CardScroll")
+  Menus.Tap(card(false))
+  local menu = Menus.WaitFor "UpgradeMenu"
+  Menus.Tap "mHeadGearSlot"
+  local rows = wait_until(function()
+    local shown = menu:GetGearRows()
+    return #shown > 0 and shown
+  end, 5, "the Head list")
+  -- The list lies over the fighter, who keeps the place that the list's panel covers.
+  look("UpgradeMenuGearList", "GearListPanel")
+  Menus.Tap(rows[1].mUpgradeBtn)
+  Menus.WaitFor "GearRosterMenu"
+  look "GearRosterMenu"
 end
 
 --- A chest's purchase, reached from the store's chests as a player does: opened from nowhere it has no chest to sell.

@@ -129,7 +129,8 @@ return {
           ui.Button { "CloseGearList", Kind = "Neutral", Icon = "Close", OnClicked = "DismissGearList" },
         },
         ui.Caption { "mNoGearText", Shown = false },
-        ui.Scroll { "mGearSlotList", Fill = 1 },
+        -- Room above the first row for the badges that stand out of its pieces' corners.
+        ui.Scroll { "mGearSlotList", Fill = 1, Padding = { 0, 12, 12, 0 } },
       },
     },
   },
