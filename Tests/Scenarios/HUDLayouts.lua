@@ -68,11 +68,11 @@ end
 for _, notice in ipairs { "PerfectBlock", "PowerDrainReversed" } do
   for _, side in ipairs { true, false } do
     hud():ShowStatusText(side, hud()[notice .. "Message"])
-    local shown = widget(side and "mPlayerStatusTextWidget.mText" or "mAIStatusTextWidget.mText")
-    wait_until(function() return shown:IsOnScreen() end, 2, notice)
+    local notice_text = widget(side and "mPlayerStatusTextWidget.mText" or "mAIStatusTextWidget.mText")
+    wait_until(function() return notice_text:IsOnScreen() end, 2, notice)
     screenshot("TutorialNotice" .. notice)
-    assert(apart(shown, widget "Card"), ("%s is drawn under the lesson's line"):format(tostring(shown:GetText())))
-    wait_until(function() return not shown:IsOnScreen() end, 3, "the notice to go")
+    assert(apart(notice_text, widget "Card"), ("%s is drawn under the lesson's line"):format(tostring(notice_text:GetText())))
+    wait_until(function() return not notice_text:IsOnScreen() end, 3, "the notice to go")
   end
 end
 
