@@ -79,9 +79,10 @@ local function enter(map)
 end
 
 --- Pirouel's opening line, which goes by itself, and then the first lesson. The player attacks while she speaks, as
---- many will, and the opponent is still there for the lessons.
+--- many will, and the opponent is still there for the lessons; it waits, and lands no blow, until she has spoken.
 local function opening(name, first_lesson)
   wait_until(Tutorials.Popup, 5, name .. " bubble")
+  local taken = Fight.Hero().MatchStats.TotalDamageTaken
   wait(0.6)
   shot(file_name(name) .. "_bubble")
   assert(not checklist_says(first_lesson), "a lesson before Pirouel has spoken")
@@ -90,6 +91,8 @@ local function opening(name, first_lesson)
     Fight.Tap()
     return not Tutorials.Popup()
   end, 10, name .. " bubble to go")
+  local hurt = Fight.Hero().MatchStats.TotalDamageTaken - taken
+  assert(hurt == 0, ("%s: the opponent dealt %d while Pirouel spoke"):format(name, hurt))
   wait_until(function() return checklist_says(first_lesson) end, 10, "the first lesson of " .. name)
 end
 
