@@ -287,9 +287,19 @@ shot "home_lit"
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
 read_popup "objectives main menu popup"
+-- The modes that the tutorial has not opened yet are locked alike, and the day's missions offer none of them.
+for _, name in ipairs { "Challenges", "League", "RemoteMissions", "ResourceMissions", "Arena", "Story" } do
+  assert(widget("m" .. name .. "Button").Lock:IsVisible(), name .. " is open in the middle of the tutorial")
+end
 expect_lit("mObjectivesButton", "objectives lit")
 Menus.Tap "mObjectivesButton"
-Menus.WaitFor "ObjectivesMenu"
+local objectives = Menus.WaitFor "ObjectivesMenu"
+wait_until(function() return objectives.DailyScrollBox:GetChildrenCount() > 0 end, 10, "the day's missions")
+for index = 0, objectives.DailyScrollBox:GetChildrenCount() - 1 do
+  local where = tostring(objectives.DailyScrollBox:GetChildAt(index).Data.FindMenuType)
+  assert(where ~= "EMT_RemoteMissionsMenu" and where ~= "EMT_ResourceMissionsMenu",
+    "a mission of a locked mode is offered: " .. where)
+end
 read_popup "objectives popup"
 wait_until(function() return tutorials().CurrentProgress.bCompleted end, 10, "the end of the sequence")
 
