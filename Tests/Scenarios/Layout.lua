@@ -188,7 +188,7 @@ local function upgrade()
     return #shown > 0 and shown
   end, 5, "the Head list")
   -- The list lies over the fighter, who keeps the place that the list's panel covers.
-  look("UpgradeMenuGearList", "GearListPanel")
+  look "UpgradeMenuGearList"
   Menus.Tap(rows[1].mUpgradeBtn)
   Menus.WaitFor "GearRosterMenu"
   look "GearRosterMenu"

@@ -120,7 +120,7 @@ return {
         },
       },
     },
-    ui.Panel { "GearListPanel", Width = 540, Align = "Left", Shown = false,
+    ui.Panel { "GearListPanel", Width = 430, Align = "Left", Shown = false,
       ui.Column { Spacing = space.S,
         ui.Row { Spacing = space.M,
           ui.Title { Text = text "GearList", Fill = 1 },
