@@ -43,8 +43,8 @@ end
 local faults, counts, seen = {}, {}, {}
 --- Looks at the whole screen once its animations have settled, under the name of what is in front: a popup with the
 --- menu under it, whose figures its dim puts behind. A fault met many times, as in every row of a list, is told once
---- with its count. With a widget's path it looks at that widget's tree alone.
-local function look(where, path)
+--- with its count.
+local function look(where)
   wait(1.5)
   seen[where] = true
   local drawn = figures_drawn()
@@ -52,7 +52,7 @@ local function look(where, path)
     faults[#faults + 1] = ("%s: %d figures drawn where it stands %d"):format(where, drawn, FIGURES[where])
     counts[faults[#faults]] = 1
   end
-  for _, fault in ipairs(path and layout_faults(path) or layout_faults()) do
+  for _, fault in ipairs(layout_faults()) do
     local line = where .. ": " .. fault
     local waiting = known(where, fault)
     if not counts[line] then
@@ -187,7 +187,6 @@ local function upgrade()
     local shown = menu:GetGearRows()
     return #shown > 0 and shown
   end, 5, "the Head list")
-  -- The list lies over the fighter, who keeps the place that the list's panel covers.
   look "UpgradeMenuGearList"
   Menus.Tap(rows[1].mUpgradeBtn)
   Menus.WaitFor "GearRosterMenu"
