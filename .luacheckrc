@@ -26,7 +26,7 @@ end
 -- The content's own: objects, assets, texts and the pose solver. Its math.random draws from the game's dice and has no seed to set.
 stds.content = {
   read_globals = {
-    "FormatText", "IsValid", "ListAssets", "LoadAsset", "LoadClass", "NewObject", "SolvePose",
+    "FormatText", "FormatTimespan", "IsValid", "ListAssets", "LoadAsset", "LoadClass", "NewObject", "SolvePose",
     math = { fields = fields(math_fields) },
   },
 }

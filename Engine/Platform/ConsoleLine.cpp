@@ -1,5 +1,6 @@
 #include "Platform/ConsoleLine.h"
 
+#include "Core/Strings.h"
 #include "Platform/Sdl.h"
 
 #include "UI/GameViewportClient.h"
@@ -31,15 +32,6 @@ EConsoleKey KeyOf(SDL_Keycode Code) {
     }
 }
 
-/// Takes off the last character, which may be several bytes.
-void EraseLast(FString& Text) {
-    while (!Text.empty()) {
-        const auto Byte = static_cast<unsigned char>(Text.back());
-        Text.pop_back();
-        if ((Byte & 0xC0) != 0x80) break;
-    }
-}
-
 }  // namespace
 
 bool FConsoleLine::Handle(const SDL_Event& Event, UEngine& Engine) {
@@ -65,7 +57,7 @@ bool FConsoleLine::HandleKey(EConsoleKey Key, UEngine& Engine) {
         case EConsoleKey::Escape: m_bOpen = false; break;
         case EConsoleKey::Enter: Run(Engine); break;
         case EConsoleKey::Up: m_Line = m_LastLine; break;
-        case EConsoleKey::Backspace: EraseLast(m_Line); break;
+        case EConsoleKey::Backspace: m_Line.resize(PreviousCharacterBoundary(m_Line, m_Line.size())); break;
         case EConsoleKey::Other: break;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "Object/Assets.h"
 #include "Script/Lua.h"
 #include "Script/ScriptAssets.h"
+#include "Script/ScriptFormats.h"
 
 namespace {
 
@@ -76,6 +77,19 @@ int FormatText(lua_State* L) {
     return 1;
 }
 
+std::function<FText(FTimespan)>& GetTimespanFormat() {
+    static TImmortal<std::function<FText(FTimespan)>> Format;
+    return *Format;
+}
+
+/// `FormatTimespan(90)` is "1:30", or what the game writes for a minute and a half.
+int FormatTimespan(lua_State* L) {
+    const FTimespan Span = FTimespan::FromSeconds(luaL_checknumber(L, 1));
+    const std::function<FText(FTimespan)>& Format = GetTimespanFormat();
+    PushValue(L, (Format ? Format(Span) : FText::AsTimespan(Span)).ToString());
+    return 1;
+}
+
 lua_State* CreateContentLua() {
     lua_State* L = luaL_newstate();
     OpenSandbox(L);
@@ -83,6 +97,7 @@ lua_State* CreateContentLua() {
     OpenPosingLibrary(L);
     lua_register(L, "require", Require);
     lua_register(L, "FormatText", FormatText);
+    lua_register(L, "FormatTimespan", FormatTimespan);
 
     lua_getglobal(L, "math");
     lua_pushcfunction(L, Random);
@@ -120,6 +135,10 @@ bool HasMember(lua_State* L, int Table, const char* Key) {
 }
 
 }  // namespace
+
+void SetScriptTimespanFormat(std::function<FText(FTimespan)> Format) {
+    GetTimespanFormat() = std::move(Format);
+}
 
 lua_State* GetContentLua() {
     static lua_State* const L = CreateContentLua();

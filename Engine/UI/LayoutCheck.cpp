@@ -116,6 +116,23 @@ bool HangsOver(const UWidget& Widget) {
     return Margin.Left < 0 || Margin.Top < 0 || Margin.Right < 0 || Margin.Bottom < 0;
 }
 
+/// All that a scroll box can ever show: its box, stretched along its way as far as its content scrolls either side.
+FRect Reach(const UScrollBox& Scroll) {
+    const FGeometry& Geometry = Scroll.GetCachedGeometry();
+    FRect Box = Geometry.GetScreenBounds();
+    if (Geometry.Size.X < 1 || Geometry.Size.Y < 1) return Box;
+    if (Scroll.GetOrientation() == EOrientation::Horizontal) {
+        const float Scale = Box.Width / Geometry.Size.X;
+        Box.X -= Scroll.GetLaidOutOffset() * Scale;
+        Box.Width += Scroll.GetMaxOffset() * Scale;
+    } else {
+        const float Scale = Box.Height / Geometry.Size.Y;
+        Box.Y -= Scroll.GetLaidOutOffset() * Scale;
+        Box.Height += Scroll.GetMaxOffset() * Scale;
+    }
+    return Box;
+}
+
 /// The nearest widget above that a part of Visible lies outside of.
 FString DescribeHolder(const UWidget& Widget, const FRect& Visible) {
     for (const UWidget* Above = Widget.GetContainer(); Above; Above = Above->GetContainer()) {
@@ -217,13 +234,15 @@ void FLayoutCheck::Visit(UWidget& Widget, const FShown& Parent, FFindings& Found
             Faults.push_back({&Widget, fmt::format("{} reaches {:.0f} units outside {}", Describe(Widget),
                                                    std::ceil(Out), DescribeHolder(Widget, Shown.Visible))});
         }
-        // A scroll box cuts the rows at its edges until they are scrolled in; any other clipping box cuts a text
-        // for good, and hides the fault from the rule above.
-        const bool bScrolls = Shown.Clipper && Shown.Clipper->IsA<UScrollBox>();
-        if (const float Cut = Shown.Clipper && !bScrolls && Widget.IsA<UTextBlock>()
-                                  ? Overhang(Shown.Bounds, Shown.Clipper->GetCachedGeometry().GetScreenBounds())
-                                  : 0;
-            Cut > Tolerance) {
+        // A scroll box cuts the rows at its edges until they are scrolled in, but what lies across its way, or before
+        // the start or past the end of all it scrolls, it cuts for good, as a badge that stands out of the corner of
+        // the first row. Any other clipping box cuts a text for good, and hides the fault from the rule above.
+        const auto* Scroll = Cast<UScrollBox>(Shown.Clipper);
+        const float Cut = Scroll ? Overhang(Shown.Bounds, Reach(*Scroll))
+                          : Shown.Clipper && Widget.IsA<UTextBlock>()
+                              ? Overhang(Shown.Bounds, Shown.Clipper->GetCachedGeometry().GetScreenBounds())
+                              : 0;
+        if (Cut > Tolerance) {
             Faults.push_back({&Widget, fmt::format("{} is cut by {:.0f} units by {}", Describe(Widget), std::ceil(Cut),
                                                    Describe(*Shown.Clipper))});
         }

@@ -14,6 +14,9 @@ public:
     void SetScrollOffset(float Offset);
     void ScrollToStart() { SetScrollOffset(0); }
     void ScrollToEnd();
+    /// How far the content has scrolled, and how far it can, as the last layout left them.
+    float GetLaidOutOffset() const { return m_Offset; }
+    float GetMaxOffset() const { return std::max(m_MaxOffset, 0.f); }
     /// Scrolls as little as it takes to show the widget, which may lie at any depth.
     void ScrollWidgetIntoView(UWidget* Widget, bool bAnimate = true);
     /// Being dragged, coasting or on an animated way.

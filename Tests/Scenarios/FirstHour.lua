@@ -79,9 +79,10 @@ local function enter(map)
 end
 
 --- Pirouel's opening line, which goes by itself, and then the first lesson. The player attacks while she speaks, as
---- many will, and the opponent is still there for the lessons.
+--- many will, and the opponent is still there for the lessons; it waits, and lands no blow, until she has spoken.
 local function opening(name, first_lesson)
   wait_until(Tutorials.Popup, 5, name .. " bubble")
+  local taken = Fight.Hero().MatchStats.TotalDamageTaken
   wait(0.6)
   shot(file_name(name) .. "_bubble")
   assert(not checklist_says(first_lesson), "a lesson before Pirouel has spoken")
@@ -90,6 +91,8 @@ local function opening(name, first_lesson)
     Fight.Tap()
     return not Tutorials.Popup()
   end, 10, name .. " bubble to go")
+  local hurt = Fight.Hero().MatchStats.TotalDamageTaken - taken
+  assert(hurt == 0, ("%s: the opponent dealt %d while Pirouel spoke"):format(name, hurt))
   wait_until(function() return checklist_says(first_lesson) end, 10, "the first lesson of " .. name)
 end
 
@@ -290,9 +293,19 @@ shot "home_lit"
 Menus.Tap "mHomeBtn"
 Menus.WaitFor "MainMenu"
 read_popup "objectives main menu popup"
+-- The modes that the tutorial has not opened yet are locked alike, and the day's missions offer none of them.
+for _, name in ipairs { "Challenges", "League", "RemoteMissions", "ResourceMissions", "Arena", "Story" } do
+  assert(widget("m" .. name .. "Button").Lock:IsVisible(), name .. " is open in the middle of the tutorial")
+end
 expect_lit("mObjectivesButton", "objectives lit")
 Menus.Tap "mObjectivesButton"
-Menus.WaitFor "ObjectivesMenu"
+local objectives = Menus.WaitFor "ObjectivesMenu"
+wait_until(function() return objectives.DailyScrollBox:GetChildrenCount() > 0 end, 10, "the day's missions")
+for index = 0, objectives.DailyScrollBox:GetChildrenCount() - 1 do
+  local where = tostring(objectives.DailyScrollBox:GetChildAt(index).Data.FindMenuType)
+  assert(where ~= "EMT_RemoteMissionsMenu" and where ~= "EMT_ResourceMissionsMenu",
+    "a mission of a locked mode is offered: " .. where)
+end
 read_popup "objectives popup"
 wait_until(function() return tutorials().CurrentProgress.bCompleted end, 10, "the end of the sequence")
 

@@ -57,6 +57,25 @@ end
 wait(0.6)
 screenshot "TutorialChecklist"
 
+-- Either side's notice stands whole beside the widest lesson's line, rather than under it.
+hud():Tutorial_SetModeText("Now knock your opponent out")
+wait(0.3)
+local function apart(a, b)
+  local al, at, aw, ah = screen_box(a)
+  local bl, bt, bw, bh = screen_box(b)
+  return al + aw <= bl or bl + bw <= al or at + ah <= bt or bt + bh <= at
+end
+for _, notice in ipairs { "PerfectBlock", "PowerDrainReversed" } do
+  for _, side in ipairs { true, false } do
+    hud():ShowStatusText(side, hud()[notice .. "Message"])
+    local notice_text = widget(side and "mPlayerStatusTextWidget.mText" or "mAIStatusTextWidget.mText")
+    wait_until(function() return notice_text:IsOnScreen() end, 2, notice)
+    screenshot("TutorialNotice" .. notice)
+    assert(apart(notice_text, widget "Card"), ("%s is drawn under the lesson's line"):format(tostring(notice_text:GetText())))
+    wait_until(function() return not notice_text:IsOnScreen() end, 3, "the notice to go")
+  end
+end
+
 mode:SetTutorialMode "PreBlock"
 hud():Tutorial_SetModeText("Hold the button to block")
 hud():Tutorial_SetNumCheckboxes(1)

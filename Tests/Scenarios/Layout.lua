@@ -164,13 +164,33 @@ local function raid()
 end
 
 --- A fighter's upgrade screen, reached from the collection as a player does: opened from nowhere it has no fighter.
+--- Then Amarael's Head list, whose new pieces wear a badge over their corner, and the Feed screen of its first piece.
 local function upgrade()
   local collection = open "CollectionMenu"
-  Menus.Tap(wait_until(function()
-    return collection.mCardBox:GetChildrenCount() > 0 and collection.mCardBox:GetChildAt(0)
-  end, 10, "the collection's cards"))
+  local function card(first)
+    return wait_until(function()
+      for index = 0, collection.mCardBox:GetChildrenCount() - 1 do
+        local shown = collection.mCardBox:GetChildAt(index)
+        if first or tostring(shown:GetData().Name):find "^Amarael_A" then return shown end
+      end
+    end, 10, "the collection's cards")
+  end
+  Menus.Tap(card(true))
   Menus.WaitFor "UpgradeMenu"
   look "UpgradeMenu"
+  collection = open "CollectionMenu"
+  Menus.ScrollTo(card(false), "CardScroll")
+  Menus.Tap(card(false))
+  local menu = Menus.WaitFor "UpgradeMenu"
+  Menus.Tap "mHeadGearSlot"
+  local rows = wait_until(function()
+    local shown = menu:GetGearRows()
+    return #shown > 0 and shown
+  end, 5, "the Head list")
+  look "UpgradeMenuGearList"
+  Menus.Tap(rows[1].mUpgradeBtn)
+  Menus.WaitFor "GearRosterMenu"
+  look "GearRosterMenu"
 end
 
 --- A chest's purchase, reached from the store's chests as a player does: opened from nowhere it has no chest to sell.

@@ -303,10 +303,13 @@ Menus.Tap "NameEntryText"
 -- The box holds no longer a name than the back end takes, as its hint says.
 type_text "Wardens of the Eastern Gate of Talvorn"
 assert(text_of "NameEntryText" == "Wardens of the Eastern G", "the box holds 24 characters: " .. text_of "NameEntryText")
--- Spaces count, so the hint speaks of characters, not letters.
+-- It counts as the back end does, which counts a toned thumb as two: the hint says so, in a player's words.
+type_text(("\b"):rep(24) .. ("W"):rep(22) .. "\u{1F44D}\u{1F3FD}W")
+assert(text_of "NameEntryText" == ("W"):rep(22) .. "\u{1F44D}\u{1F3FD}", "the box holds " .. text_of "NameEntryText")
 local hint = tostring(widget("NameEntryText").HintText)
-assert(hint == "Up to 24 characters", "the hint names what the box counts: " .. hint)
-type_text(("\b"):rep(24) .. "Wardens of Talvorn")
+assert(hint:find "^Up to 24 characters" and hint:find "emoji may count as two or more",
+  "the hint promises room that a toned emoji takes: " .. hint)
+type_text(("\b"):rep(23) .. "Wardens of Talvorn")
 Menus.Tap "DescriptionEntryText"
 type_text "Raid nightly, check in daily."
 Menus.Tap "LanguageComboBox"

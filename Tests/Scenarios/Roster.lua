@@ -146,24 +146,25 @@ end
 local upgrade = open_card "Solenne"
 assert(not upgrade.mMenuCachedState.IsOwned, "Solenne starts locked")
 assert(upgrade.mLevelXPSwitcher:GetActiveWidgetIndex() == 1, "a locked character shows its shards")
+local hint = tostring(upgrade.mLevelXPSwitcher:GetChildAt(1):GetText())
+assert(not hint:find "Collect", "a card with the shards to unlock it asks for more: " .. hint)
 screenshot("upgrade_locked")
 Menus.Tap "PromoteButton"
 wait_until(function() return widget "UStorePopup" end, 5, "the unlock's popup")
---- One popup, with one set of texts, serves the unlock and the promotion: it speaks of what both do, raise the star
---- rank, and of neither alone, nor of a count of stars, since an unlock may bring more than one. Gives its words, with
---- the character's name left out.
-local function offers(what)
-  local words = {}
+--- The unlock's popup speaks of unlocking and the promotion's of the star rank, each of its own alone, and neither of a
+--- count of stars, since an unlock may bring more than one.
+local function offers(what, own, other)
+  local said = {}
   for _, part in ipairs { "Root.PopupTitle", "mItemNameText", "mItemDescText" } do
-    local said = tostring(widget("UStorePopup." .. part):GetText()):lower()
-    for _, word in ipairs { "promot", "unlock", "locked", "owned", "join", "one star", "a star" } do
-      assert(not said:find(word, 1, true), ("the %s's popup speaks of %s: %s"):format(what, word, said))
-    end
-    words[#words + 1] = (said:gsub("of .-%b()", "of"))
+    said[#said + 1] = tostring(widget("UStorePopup." .. part):GetText()):lower()
   end
-  return table.concat(words, " | ")
+  said = table.concat(said, " | ")
+  assert(said:find(own, 1, true), ("the %s's popup does not speak of %s: %s"):format(what, own, said))
+  for _, word in ipairs { other, "one star", "a star" } do
+    assert(not said:find(word, 1, true), ("the %s's popup speaks of %s: %s"):format(what, word, said))
+  end
 end
-local unlock_words = offers("unlock")
+offers("unlock", "unlock", "star rank")
 wait(0.6)
 screenshot("upgrade_unlock_popup")
 local amount, currency, before = buy("promote_character", "unlock")
@@ -199,8 +200,7 @@ local stars_before = record_of("Amarael_A").starRating
 screenshot("upgrade_owned")
 Menus.Tap "PromoteButton"
 wait_until(function() return widget "UStorePopup" end, 5, "the promotion's popup")
-local promotion_words = offers("promotion")
-assert(promotion_words == unlock_words, "the two say different things: " .. unlock_words .. " / " .. promotion_words)
+offers("promotion", "star rank", "unlock")
 amount, currency, before = buy("promote_character", "promotion")
 wait(6)
 Menus.WaitFor "UpgradeMenu"

@@ -36,4 +36,4 @@ wait_until(function() return tap_point(offer.mPurchaseBtn.mBtn) end, 10, "the ca
 wait(0.5)
 screenshot "saturday_weekend_cache"
 local left = tostring(offer.mExpirationTimerTxt:GetText())
-assert(left:find "^1 ", "the cache ends on Monday, not in " .. left)
+assert(left == "1 day", "the cache ends on Monday, not in " .. left)

@@ -53,8 +53,27 @@ UTexture2D* UMaterialInterface::FindTexture(FName Name) const {
     return FindParameter(this, &UMaterialInterface::Textures, Name).value_or(nullptr);
 }
 
+FLinearColor FMaterialLook::Repainted(const FLinearColor& Color) const {
+    // Colours that are one to the byte, as a mesh's and a material's, written alike, are.
+    constexpr float Near = 0.5f / 255;
+    for (const auto& [From, To] : Repaints) {
+        if (std::abs(From.R - Color.R) < Near && std::abs(From.G - Color.G) < Near && std::abs(From.B - Color.B) < Near)
+            return To.WithAlpha(Color.A);
+    }
+    return Color;
+}
+
 FMaterialLook UMaterialInterface::GetLook() const {
     FMaterialLook Look;
+    // The nearest material's paint for a colour holds over its parents'.
+    for (const UMaterialInterface* Material = this; Material; Material = Material->Parent) {
+        for (const auto& [Name, To] : Material->Vectors) {
+            if (!Name.ToString().starts_with('#')) continue;
+            const FLinearColor From = FLinearColor::FromHex(Name.ToString());
+            if (std::ranges::none_of(Look.Repaints, [&](const auto& Paint) { return Paint.first == From; }))
+                Look.Repaints.emplace_back(From, To);
+        }
+    }
     Look.Tint = FindVector("Tint").value_or(Look.Tint);
     Look.Flash = FindVector("Flash").value_or(Look.Flash);
     Look.Rim = FindFirstColor(FindTexture("Gradient")).value_or(FindVector("RimColor").value_or(Look.Rim));

@@ -20,6 +20,12 @@ struct FMaterialLook {
     float Grey = 0;
     /// "Opacity"
     float Opacity = 1;
+    /// A vector named after a colour, as "#7a4a2c", paints the mesh's parts of that colour in its own instead, before
+    /// the light falls on them: one mesh may so stand in the colours of many things.
+    std::vector<std::pair<FLinearColor, FLinearColor>> Repaints;
+
+    /// The colour that a part of the mesh is painted in.
+    FLinearColor Repainted(const FLinearColor& Color) const;
 };
 
 /// One picture of a material that a widget or a billboard shows.

@@ -105,6 +105,7 @@ private:
     }
 
     FViewVertex Shade(const FShape& Shape, FVector ViewPosition, FVector ViewNormal, FLinearColor Color) const {
+        if (!m_Look.Repaints.empty()) Color = m_Look.Repainted(Color);
         if (!IsLit(Shape.Surface))
             return {ViewPosition, PackColor(ApplyLook(Color, Shape.Surface)),
                     FSceneAtlas::Locate(EAtlasCell::White, 0, 0)};
@@ -171,7 +172,8 @@ private:
         // Half a pixel on either side is where the line fades out.
         const float Reach = Shape.Ink * m_Scale * m_Scene.m_FocalLength / Start.Position.X / 2 + 0.5f;
         const FVector2D Along = FVector2D{To.X - From.X, To.Y - From.Y}.GetSafeNormal() * Reach;
-        FLinearColor Color = Overlaid(Scaled(Shape.Color, InkBrightness) + InkBase, m_Look.Rim, m_Look.Rim.A);
+        FLinearColor Color =
+            Overlaid(Scaled(m_Look.Repainted(Shape.Color), InkBrightness) + InkBase, m_Look.Rim, m_Look.Rim.A);
         const auto Packed = PackColor(ApplyLook(Color, Shape.Surface));
         const auto Corner = [&](const FDrawVertex& Point, float Overhang, float Side) {
             const FVector2D UV = FSceneAtlas::Locate(EAtlasCell::Line, Side, std::min(1.f, 2 / Reach - 1));

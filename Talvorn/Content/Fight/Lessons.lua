@@ -94,7 +94,9 @@ local LESSONS = {
       Ticked = once(function(self) return hero(self):IsBlocking() end) },
     knockout,
   },
-  Second = {
+  -- Pirouel speaks first in the mode for her words, in which the opponent holds still: the mode before the specials'
+  -- lesson lets it fight.
+  Second = { Listening = "ComboMeter_PirouelText",
     { Before = "PreFight2", Mode = "Special", Text = "Tap a glowing special", Boxes = 1,
       Prepare = function(self) mode(self):SetCurrentPower(true, 10) end, Ticked = specials },
     { Before = "PreSwap", Mode = "Swap_PirouelText", Text = "Tap Pirouel to tag her in", Boxes = 1, After = "PostSwap",
@@ -112,11 +114,12 @@ function Lessons.Map(stage, name)
   local lessons = LESSONS[name]
 
   -- While Pirouel speaks, the fight offers only what the first lesson does: auto play or a pause taken up now could
-  -- not be put down again once the lessons hide their buttons.
+  -- not be put down again once the lessons hide their buttons. The opponent waits until she has spoken.
   events.OnCombatStarted = function(self)
     self.LessonsLeft = #lessons
     spare_foe(self, true)
     mode(self):SetTutorialMode(lessons[1].Before)
+    if lessons.Listening then mode(self):SetTutorialMode(lessons.Listening) end
     hud(self):Tutorial_SetScriptText(OPENING[name], "Pirouel", "BottomLeft", OPENING_SECONDS)
   end
 

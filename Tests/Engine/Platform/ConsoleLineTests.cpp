@@ -49,4 +49,16 @@ TEST_F(ConsoleLine, RunsALineAndRecallsIt) {
     EXPECT_FALSE(Press(EConsoleKey::Other));
 }
 
+TEST_F(ConsoleLine, BackspaceTakesWhatIsSeenAsOneCharacter) {
+    GEngine->SetConsoleAllowed(true);
+    Press(EConsoleKey::Toggle);
+    Type("Slomo 0.5");
+    for (const char* Seen : {"\U0001F44D\U0001F3FD", "\U0001F1EF\U0001F1F5", "1\uFE0F\u20E3", "e\u0301"}) {
+        Console.HandleText(Seen);
+        Press(EConsoleKey::Backspace);
+    }
+    Press(EConsoleKey::Enter);
+    EXPECT_FLOAT_EQ(Dilation(), 0.5f) << "a toned thumb, a flag, a keycap or an accented letter leaves a part behind";
+}
+
 }  // namespace

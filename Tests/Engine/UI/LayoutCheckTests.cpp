@@ -53,6 +53,11 @@ TEST_F(LayoutCheck, FindsWhatAPlayerCannotReadOrTellApart) {
          "{'Class': 'UScrollBox', 'Height': 100, 'VAlign': 'Top', 'Children': [{TEXT, 'Text': 'Hi', 'Height': 80}, "
          "{TEXT, 'Text': 'Hi', 'Height': 80}]}",
          ""},
+        {"a badge over the corner of a scroll box's first row, which no scroll brings in",
+         "{'Class': 'UScrollBox', 'Height': 100, 'VAlign': 'Top', 'Children': [{'Class': 'UOverlay', 'Height': 80, "
+         "'Children': [{'Class': 'UOverlay', 'Width': 40, 'Height': 40, 'HAlign': 'Right', 'VAlign': 'Top', "
+         "'Margin': -10, 'Children': [{TEXT, 'Name': 'Badge', 'Text': '3'}]}]}, {TEXT, 'Text': 'Hi', 'Height': 80}]}",
+         "Badge"},
         {"a drawer waiting beyond the screen's edge",
          "{'Class': 'UOverlay', 'Width': 300, 'HAlign': 'Right', 'RenderTranslation': [2000, 0], 'Children': [{TEXT, "
          "'Text': 'Sort', 'Width': 400}]}",

@@ -176,6 +176,23 @@ TEST_F(Drawing, ShowsMaterialParametersOnTheOneMeshThatHasThem) {
     EXPECT_EQ(ColorOf({400, 150, 100}), "808080");
 }
 
+TEST_F(Drawing, PaintsTheMeshsPartsOfAColourInTheColourThatItsMaterialNamesForIt) {
+    auto* Painted = NewObject<UMaterial>();
+    Painted->Vectors["#FF0000"] = FLinearColor::Green;
+    Painted->Vectors["#ffff00"] = FLinearColor::White;
+    auto* Over = UMaterialInstanceDynamic::Create(Painted, Painted);
+    Over->SetVectorParameterValue("#ff0000", FLinearColor::Black);
+    for (const auto& [Y, Color] :
+         {std::pair{0.f, FLinearColor::Red}, {50.f, FLinearColor::Yellow}, {100.f, FLinearColor::Green}}) {
+        Place(Square(20, Color), {400, Y, 100}).SetMaterial(0, Over);
+    }
+    Capture();
+
+    EXPECT_EQ(ColorOf({400, 0, 100}), "000000") << "the nearest material's paint holds";
+    EXPECT_EQ(ColorOf({400, 50, 100}), "FFFFFF") << "a parent's paint holds where the instance names none";
+    EXPECT_EQ(ColorOf({400, 100, 100}), "00FF00") << "a colour that no paint names stays";
+}
+
 TEST_F(Drawing, KeepsTheDepthOrderOfOpaqueAndTranslucentShapes) {
     // Each is large enough to be painted as a run of its own, unblended where it is opaque.
     Place(Square(200, FLinearColor::Red), {900, 0, 100});

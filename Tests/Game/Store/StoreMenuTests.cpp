@@ -70,11 +70,12 @@ TEST(StoreOrder, GroupsByKindAndSortsThePacks) {
 }
 
 TEST(OfferCountdown, ShowsTheTimeUnderADayAndWholeDaysFromOne) {
-    const FText Days = FText::FromString("days");
-    EXPECT_EQ(FormatOfferTimeLeft(FTimespan::FromHours(23) + FTimespan::FromMinutes(5), Days).ToString(),
+    const FText Day = FText::FromString("day"), Days = FText::FromString("days");
+    EXPECT_EQ(FormatOfferTimeLeft(FTimespan::FromHours(23) + FTimespan::FromMinutes(5), Day, Days).ToString(),
               FText::AsTimespan(FTimespan::FromHours(23) + FTimespan::FromMinutes(5)).ToString());
-    EXPECT_EQ(FormatOfferTimeLeft(FTimespan::FromDays(1), Days).ToString(), "1 days");
-    EXPECT_EQ(FormatOfferTimeLeft(FTimespan::FromDays(13) + FTimespan::FromHours(23), Days).ToString(), "13 days");
+    EXPECT_EQ(FormatOfferTimeLeft(FTimespan::FromDays(1) + FTimespan::FromHours(23), Day, Days).ToString(), "1 day");
+    EXPECT_EQ(FormatOfferTimeLeft(FTimespan::FromDays(2), Day, Days).ToString(), "2 days");
+    EXPECT_EQ(FormatOfferTimeLeft(FTimespan::FromDays(13) + FTimespan::FromHours(23), Day, Days).ToString(), "13 days");
 }
 
 /// A player in front of the store.

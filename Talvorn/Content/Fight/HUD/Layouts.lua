@@ -59,8 +59,9 @@ local function hud(controls)
     TutorialModeBluePrint = kit.Path "TutorialChecklist",
     Tree = ui.Overlay { Padding = edge,
       top_bar(),
-      part("StatusText", { "mPlayerStatusTextWidget", Align = "TopCenter", Position = { -250, 130 } }),
-      part("StatusText", { "mAIStatusTextWidget", Align = "TopCenter", Position = { 250, 130 } }),
+      -- Each side's notices stand over its fighter, clear of a lesson's line across the middle of the top.
+      part("StatusText", { "mPlayerStatusTextWidget", Align = "TopCenter", Position = { -360, 130 } }),
+      part("StatusText", { "mAIStatusTextWidget", Align = "TopCenter", Position = { 360, 130 } }),
       part("ComboMeter", { "mPlayerComboMeter", Align = "TopLeft", Position = { 110, 230 } }),
       controls,
     },

@@ -16,7 +16,8 @@ return {
   Tree = ui.Column { Spacing = space.M,
     -- The box shows one page, and measures all three, as the snapping expects.
     ui.SizeBox { Width = page_width,
-      ui.ScrollRow { "mScrollBox", Spacing = 0, Padding = 0, bInertia = false, ThumbStyle = {},
+      -- Room above the top row for the badges that stand out of its tiles' corners.
+      ui.ScrollRow { "mScrollBox", Spacing = 0, Padding = { 0, 12, 0, 0 }, bInertia = false, ThumbStyle = {},
         page "mPreviousGrid", page "mGrid", page "mNextGrid",
       },
     },

@@ -9,15 +9,7 @@ local function text(key) return ui.L("Challenge", key) end
 local difficulty = "/Game/UI/Campaign/ChallengeDifficulty"
 local max_stars = 5
 
---- Days and hours while there are days, then hours and minutes, then minutes alone.
-local function time_left(seconds)
-  local days, hours, minutes = seconds // 86400, seconds % 86400 // 3600, seconds % 3600 // 60
-  if days > 0 then return FormatText(ui.L("TextFormats", "TimespanAbbreviatedDaysHours"), { days = days, hours = hours }) end
-  if hours > 0 then
-    return FormatText(ui.L("TextFormats", "TimespanAbbreviatedHoursMinutes"), { hours = hours, minutes = minutes })
-  end
-  return FormatText(text "Minutes", math.max(minutes, seconds > 0 and 1 or 0))
-end
+local time_left = require "UI.Missions.Clock"
 
 local function entry(index)
   return ui.Touchable { "DifficultyButton" .. index, Shown = false,

@@ -97,7 +97,8 @@ return {
             ui.Section(ui.Title { Text = text "Roster" }, { Fill = 1, Align = "Middle" }),
             ui.Widget("/Game/UI/Components/SortAndFilterButton", "mSortAndFilterBtn"),
           },
-          ui.Scroll { Fill = 1, ui.Wrap { "mCharacterList", Padding = space.S } },
+          -- Room above the first row for the badges that stand out of its cards' corners.
+          ui.Scroll { Fill = 1, Padding = { 0, space.S, 12, 0 }, ui.Wrap { "mCharacterList", Padding = space.S } },
         },
       },
     },

@@ -17,12 +17,7 @@ local function day_of(date)
   return FormatText("{0} {1}", tonumber(day), months[tonumber(month)])
 end
 
---- Days and hours while there are days, then hours and minutes.
-local function time_left(seconds)
-  local days, hours, minutes = seconds // 86400, seconds % 86400 // 3600, seconds % 3600 // 60
-  if days > 0 then return FormatText(ui.L("TextFormats", "TimespanAbbreviatedDaysHours"), { days = days, hours = hours }) end
-  return FormatText(ui.L("TextFormats", "TimespanAbbreviatedHoursMinutes"), { hours = hours, minutes = minutes })
-end
+local time_left = require "UI.Missions.Clock"
 
 local function tier_rows(self, row, lists)
   row:ClearChildren()

@@ -10,14 +10,7 @@ local function text(key) return ui.L("Menus", key) end
 
 local function tab(id, key) return { ID = id, Text = text(key) } end
 
---- Hours and minutes while there are hours, then minutes alone.
-local function renews_in(seconds)
-  local hours, minutes = seconds // 3600, seconds % 3600 // 60
-  if hours > 0 then
-    return FormatText(ui.L("TextFormats", "TimespanAbbreviatedHoursMinutes"), { hours = hours, minutes = minutes })
-  end
-  return FormatText(ui.L("Challenge", "Minutes"), math.max(minutes, seconds > 0 and 1 or 0))
-end
+local renews_in = require "UI.Missions.Clock"
 
 --- A tab's list, under its own timer when it has one, so that a timer shows on its tab alone.
 local function view(name, list, timer)

@@ -24,7 +24,7 @@ return {
     },
     -- Hangs over the tile's top edge, as a badge does.
     ui.Pill { "Countdown", Align = "TopLeft", Margin = { space.M, -12, 0, 0 }, Shown = false,
-      ui.Row { Spacing = 4, ui.Icon("Clock", 14), ui.Label { "Time", Color = color.Gold } } },
+      ui.Row { Spacing = 4, ui.Icon("Clock", 14), ui.Label { "Time", Color = color.Gold, bUpperCase = false } } },
     ui.Call { "Hint", Shown = false },
   },
   Events = {

@@ -45,7 +45,7 @@ return {
               ui.Button { "XPButton", Kind = "Secondary", Icon = "Plus", Text = text "AddXP",
                 OnClicked = "OnXPConsumableBtnClick" },
             },
-            ui.Paragraph { Text = text "CollectShardsToUnlock", FontSize = 16 },
+            ui.Paragraph { "UnlockHint", Text = text "CollectShardsToUnlock", FontSize = 16 },
           },
           ui.Column { "ShardCountBox", Spacing = space.XS,
             ui.Row { ui.Label { Text = ui.L("Cards", "ShardsFound"), Fill = 1 }, ui.Strong { "ShardText" } },
@@ -120,7 +120,7 @@ return {
         },
       },
     },
-    ui.Panel { "GearListPanel", Width = 540, Align = "Left", Shown = false,
+    ui.Panel { "GearListPanel", Width = 430, Align = "Left", Shown = false,
       ui.Column { Spacing = space.S,
         ui.Row { Spacing = space.M,
           ui.Title { Text = text "GearList", Fill = 1 },
@@ -129,7 +129,8 @@ return {
           ui.Button { "CloseGearList", Kind = "Neutral", Icon = "Close", OnClicked = "DismissGearList" },
         },
         ui.Caption { "mNoGearText", Shown = false },
-        ui.Scroll { "mGearSlotList", Fill = 1 },
+        -- Room above the first row for the badges that stand out of its pieces' corners.
+        ui.Scroll { "mGearSlotList", Fill = 1, Padding = { 0, 12, 12, 0 } },
       },
     },
   },
@@ -158,6 +159,8 @@ return {
       self.ShardText:SetText(needed >= 0 and ("%d / %d"):format(count, needed) or tostring(count))
       self.ShardBar:SetPercent(needed > 0 and math.min(count / needed, 1) or 1)
       self.PromoteButton:SetIsEnabled(can_promote)
+      -- A locked card asks for shards only while it lacks them.
+      self.UnlockHint:SetText(text(can_promote and "ShardsReadyToUnlock" or "CollectShardsToUnlock"))
     end,
     SetStatNumbers = function(self, threat, health, damage, crit, crit_damage, defense, stun, lethal, lethal_mult,
                               power, stun_resist)

@@ -1,7 +1,8 @@
 -- The store's chest: it drops in, turns slowly, and when opened spins up, whitens and bursts.
 local S = require "Art.Shapes"
+local Colors = require "Art.Chest"
 
-local WOOD, LID, BRASS, GLOW = "#7a4a2c", "#4e2c1a", "#f0b445", "#ffd98a"
+local WOOD, LID, BRASS, GLOW = Colors.Wood, Colors.Lid, Colors.Brass, Colors.Glow
 local DROP_SECONDS, OPEN_SECONDS = 0.6, 1.1
 local IDLE_SPIN, OPENING_SPIN = 14, 900
 

@@ -1,4 +1,5 @@
 -- What a chest's or an offer's data asset can name as its ChestVisualData and ChestOpeningData.
+local Chest = require "Art.Chest"
 local FX = require "Art.Effects"
 
 return {
@@ -22,6 +23,10 @@ return {
     DiskMaterial = { Class = "UMaterial", Scalars = { Opacity = 0.5, Grey = 1 }, Vectors = { Tint = "#dfe8ff" } },
     LightRayMaterial = { Class = "UMaterial", Scalars = { Grey = 1 }, Vectors = { Tint = "#dfe8ff" } },
   },
+  -- The others in the colours of their pictures in the store.
+  GoldChestLook = Chest.Look("#5b2f86", "#ffd76a", "#ffe6a090"),
+  RecruitChestLook = Chest.Look("#2f5a46", "#8fe0b0", "#c8ffe090"),
+  CacheChestLook = Chest.Look("#39406e", "#63e4ff", "#b8f2ff90"),
   ChestOpening = {
     Class = "UStoreChestOpeningData",
     FOVZoomAmount = 8,

@@ -178,10 +178,10 @@ TEST_F(MissionWidgets, ARunningMissionCountsDownToZeroAndStops) {
     EXPECT_EQ(Cast<UPanelWidget>(Slot->GetWidgetFromName("Prize"))->GetChildrenCount(), 1);
 
     Engine->Run(1);
-    EXPECT_EQ(TextOf(*Slot, "Time"), "0m 00s");
+    EXPECT_EQ(TextOf(*Slot, "Time"), "0:00");
     Data->CompletionDateTime = GetOrvexServerTime() + FTimespan::FromMinutes(5);
     Engine->Run(1);
-    EXPECT_EQ(TextOf(*Slot, "Time"), "0m 00s") << "the countdown has stopped";
+    EXPECT_EQ(TextOf(*Slot, "Time"), "0:00") << "the countdown has stopped";
 
     int32 Taps = 0;
     Slot->ClickDelegate = [&Taps](URemoteMissionMissionSlotData*) { ++Taps; };
@@ -234,7 +234,7 @@ TEST_F(MissionWidgets, APromotionShowsOnlyAPictureAndCountsDownToItsEnd) {
     EXPECT_EQ(Tile->GetMenuToOpen(), EMenuType::EMT_MainStoreMenu);
 
     Engine->Run(0.5f);
-    EXPECT_EQ(TextOf(*Tile, "Time"), "0m 59s");
+    EXPECT_EQ(TextOf(*Tile, "Time"), "0:59");
     Data->ExpirationDateTime = GetOrvexServerTime() - FTimespan::FromMinutes(1);
     Engine->Run(0.5f);
     EXPECT_FALSE(Tile->GetWidgetFromName("Countdown")->IsVisible()) << "an offer that has ended shows no time";

@@ -65,7 +65,7 @@ local pass = picture("GemPass", 128, 128, shadow(64, 112, 46),
   path("M20 22h88a8 8 0 0 1 8 8v64a8 8 0 0 1-8 8H20a8 8 0 0 1-8-8V30a8 8 0 0 1 8-8z", color.Raised, color.Cyan, 3),
   path("M12 40h104v10H12z", color.Cyan), gem(38, 52, 0.8))
 
--- How every chest and offer looks and opens in the store's scene.
+-- How a chest or an offer looks and opens in the store's scene, unless it names a look of its own.
 local scene = { ChestVisualData = "/Game/UI/Scene/ChestLook", ChestOpeningData = "/Game/UI/Scene/ChestOpening" }
 
 local function chest_asset(fields)
@@ -86,10 +86,11 @@ assets.SilverChest = chest_asset {
 assets.GoldChest = chest_asset {
   Title = "Gold Chest", Description = "Two pieces of gear, Drummok's shards and a gold fighter's.",
   BulkPurchaseTagDescription = "Ten for the price of nine", Image = gold_chest, DisplaySize = "Large",
+  ChestVisualData = "/Game/UI/Scene/GoldChestLook",
 }
 assets.TutorialChest = chest_asset {
   Title = "Recruit's Chest", Description = "A new fighter for the team, Pirouel's shards and a piece of gear.", Image = tutorial_chest,
-  DisplaySize = "Medium",
+  DisplaySize = "Medium", ChestVisualData = "/Game/UI/Scene/RecruitChestLook",
 }
 
 local function pack(title, line2, image, size, callout)
@@ -107,7 +108,7 @@ assets.MonthlyGems = assets.GemPass
 
 local function offer_asset(fields)
   fields.Class = "USpecialOfferDataAsset"
-  for key, value in pairs(scene) do fields[key] = value end
+  for key, value in pairs(scene) do fields[key] = fields[key] or value end
   return fields
 end
 
@@ -116,12 +117,14 @@ assets.StarterBundle = offer_asset {
   TitleLine1 = "Starter Bundle", TitleLine2 = "A new fighter, credits and shards",
   Description = "Everything a new team needs, once only.", Image = gold_chest, RewardImage = heap,
   PromotionalTileTitle = "Starter Bundle", PromotionalTileImage = gold_chest,
+  ChestVisualData = "/Game/UI/Scene/GoldChestLook",
 }
 assets.WeekendOffer = offer_asset {
   HeaderTxt = "This Weekend", HeaderVisual = "Normal",
   TitleLine1 = "Weekend Cache", TitleLine2 = "Gems and sim keys",
   Description = "Gems to spend and keys to skip the fights you have won.", Image = vault, RewardImage = pouch,
   PromotionalTileTitle = "Weekend Cache", PromotionalTileImage = vault,
+  ChestVisualData = "/Game/UI/Scene/CacheChestLook",
 }
 
 return assets

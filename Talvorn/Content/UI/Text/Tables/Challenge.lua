@@ -2,5 +2,4 @@ return require "UI.Text.TextTable" {
   Event = "Challenge event",
   ChooseDifficulty = "Choose a difficulty",
   NotOwned = "Not yet yours",
-  Minutes = "{0}m",
 }

@@ -71,6 +71,7 @@ return require "UI.Text.TextTable" {
   TechClass = "Tech Class",
   TechXPCapsule = "Tech XP Capsule",
   NoneXPCapsule = "XP Capsule",
+  Day = "day",
   Days = "days",
   StatsTab = "Stats",
   SkillsTab = "Skills",
@@ -80,4 +81,5 @@ return require "UI.Text.TextTable" {
   Close = "Close",
   GearList = "Gear",
   CollectShardsToUnlock = "Collect enough shards to unlock this character.",
+  ShardsReadyToUnlock = "You have the shards to unlock this character.",
 }

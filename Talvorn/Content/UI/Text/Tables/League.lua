@@ -56,7 +56,7 @@ return require "UI.Text.TextTable" {
   NobodyToManage = "Nobody here is yours to manage yet: officers manage the members, and the leader everyone.",
   Manage = "Manage",
   Description = "Intro message",
-  NameHint = "Up to 24 characters",
+  NameHint = "Up to 24 characters; an emoji may count as two or more",
   DescriptionHint = "What your league is about",
   ChangeIcon = "Change icon",
   Cancel = "Cancel",

@@ -22,12 +22,16 @@ return require "UI.Text.TextTable" {
   NotEnoughCurrencyDesc = "You need more {CURRENCY_TYPE} for this.",
   NotEnoughCurrencyInStore = "Pick a pack below to top up.",
   GetMore = "Get More",
-  -- The same popup unlocks a locked character and promotes an owned one, which both raise the star rank, so its texts
-  -- speak of that alone. An unlock may bring more than one star.
+  -- The popup that promotes an owned character, and the one that unlocks a locked one. An unlock may bring more than
+  -- one star, so it speaks of none.
   StarPromoteTitle = "Spend Shards",
   StarPromoteDesc = "Spend the shards of {base} ({variant}) to raise their star rank, for stronger stats and new "
     .. "talent slots.",
   StarPromoteButton = "Spend",
+  CharacterUnlockTitle = "Unlock Character",
+  CharacterUnlockDesc = "Spend the shards of {base} ({variant}) to unlock them: they join your collection, ready to "
+    .. "fight on your team.",
+  CharacterUnlockButton = "Unlock",
   TalentUnlockDesc = "Open this talent slot and roll its first talent.",
   TalentRerollDesc = "Roll a new talent for this slot. You keep the old one if you like it better.",
   GearBreakdownTitle = "Feed Gear",

@@ -8,6 +8,7 @@
 #include "Progression/AchievementManager.h"
 #include "Progression/DailyMissionManager.h"
 #include "Progression/ShowObjectiveCondition.h"
+#include "Progression/TutorialManager.h"
 
 #include <algorithm>
 
@@ -39,10 +40,14 @@ void UOnlineGameData::AddDailyObjectives(UObjectivesMenuData& Data, UObject* Own
                                          const UDailyMissionManager& Missions) const {
     Data.NumNewDailyObjectives = Missions.GetNumClaimableMissions();
     Data.DailyObjectivesExpiration = GetPlayersToday(GetPlayerProfile()) + FTimespan::FromDays(1);
+    const UPlayerProfile* Profile = GetPlayerProfile();
+    const UTutorialManager* Tutorials = Profile ? Profile->GetTutorialManager() : nullptr;
     for (int32 Kind = 0; Kind < int32(EDailyMission::MAX); ++Kind) {
         const EDailyMission Mission = EDailyMission(Kind);
         const FDailyMission& Definition = Missions.GetMissionData(Mission);
         if (!Definition.Enabled || !PassesAll(Definition.ShowConditions)) continue;
+        // A mission of a mode that the tutorials keep locked could not be done today.
+        if (Tutorials && !Tutorials->IsMenuUnlocked(Definition.FindMenuType)) continue;
         const FDailyMissionRecord Record = Missions.GetMissionRecord(Mission);
         auto* Entry = NewObject<UObjectiveEntryData>(Owner);
         Entry->FindMenuType = Definition.FindMenuType;

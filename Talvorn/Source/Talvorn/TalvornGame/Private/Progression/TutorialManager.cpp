@@ -108,9 +108,31 @@ bool UTutorialManager::IsAtTutorialFight() const {
 }
 
 bool UTutorialManager::IsUnlocked(bool FFeatures::*Feature) const {
-    if (!IsOnlineReady() || CurrentProgress.bCompleted) return true;
-    const FTutorialDefinition* Tutorial = FindAt(mData.OrderedTutorials, CurrentProgress.tutorialIndex);
-    return !Tutorial || Tutorial->UnlockedFeatures.*Feature;
+    if (AreOrderedTutorialsOver()) return true;
+    return FindAt(mData.OrderedTutorials, CurrentProgress.tutorialIndex)->UnlockedFeatures.*Feature;
+}
+
+bool UTutorialManager::AreOrderedTutorialsOver() const {
+    return !IsOnlineReady() || CurrentProgress.bCompleted ||
+           !FindAt(mData.OrderedTutorials, CurrentProgress.tutorialIndex);
+}
+
+bool UTutorialManager::IsMenuUnlocked(EMenuType Menu) const {
+    using enum EMenuType;
+    switch (Menu) {
+        case EMT_CampaignMenu: return IsCampaignUnlocked();
+        case EMT_RemoteMissionsMenu: return IsRemoteMissionsUnlocked();
+        case EMT_ResourceMissionsMenu: return IsResourceMissionUnlocked();
+        case EMT_MPHubMenu: return IsArenaUnlocked();
+        case EMT_StoryMenu: return IsStoryUnlocked();
+        case EMT_CollectionMenu: return IsRosterUnlocked();
+        case EMT_MainStoreMenu: return IsStoreUnlocked();
+        case EMT_ObjectivesMenu: return IsObjectivesUnlocked();
+        case EMT_InboxMenu: return IsInboxUnlocked();
+        case EMT_ChallengeEventMenu:
+        case EMT_LeagueHubMenu: return AreOrderedTutorialsOver();
+        default: return true;
+    }
 }
 
 // ---- Menu tutorials

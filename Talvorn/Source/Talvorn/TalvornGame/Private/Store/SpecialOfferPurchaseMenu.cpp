@@ -36,9 +36,10 @@ constexpr const char* PurchasingGate = "Purchasing Special Offer";
 
 }  // namespace
 
-FText FormatOfferTimeLeft(FTimespan Remaining, const FText& DaysText) {
+FText FormatOfferTimeLeft(FTimespan Remaining, const FText& DayText, const FText& DaysText) {
     if (Remaining < FTimespan::FromDays(1)) return FText::AsTimespan(Remaining);
-    return FText::Format(FText::FromString("{0} {1}"), FText::AsNumber(Remaining.GetDays()), DaysText);
+    const int32 Days = Remaining.GetDays();
+    return FText::Format(FText::FromString("{0} {1}"), FText::AsNumber(Days), Days == 1 ? DayText : DaysText);
 }
 
 void USpecialOfferPurchaseMenu::NativeConstruct() {
@@ -90,7 +91,9 @@ void USpecialOfferPurchaseMenu::NativeTick(const FGeometry& MyGeometry, float In
     // An offer that ended while the game was away reads as over, not as the time it had left when it went.
     const FTimespan Left = std::max(mSpecialOfferData->ExpirationTime - Now, FTimespan());
     if (mExpirationTimerTxt) {
-        mExpirationTimerTxt->SetText(FormatOfferTimeLeft(Left, GetTalvornGameInstance()->GetText("General", "Days")));
+        const UTalvornGameInstance& Game = *GetTalvornGameInstance();
+        mExpirationTimerTxt->SetText(
+            FormatOfferTimeLeft(Left, Game.GetText("General", "Day"), Game.GetText("General", "Days")));
     }
     if (HasEnded()) EndOffer();
 }

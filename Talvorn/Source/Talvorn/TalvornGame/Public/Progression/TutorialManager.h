@@ -51,6 +51,10 @@ public:
     bool IsResourceMissionUnlocked() const { return IsUnlocked(&FFeatures::ResourceMission); }
     bool IsStoryUnlocked() const { return IsUnlocked(&FFeatures::Story); }
     bool IsCombatUnlocked() const { return IsUnlocked(&FFeatures::Combat); }
+    /// Past the ordered tutorials, which open what no flag of theirs names, as the challenges and the leagues.
+    bool AreOrderedTutorialsOver() const;
+    /// Whether the ordered tutorials let the player into the mode or screen that a menu of the main menu leads to.
+    bool IsMenuUnlocked(EMenuType Menu) const;
 
     // What the menus report.
     void NotifyTutorialEvent(ETutorialButtonType Button);

@@ -35,5 +35,6 @@ private:
     bool bEnded = false;
 };
 
-/// What the offer's countdown says: less than a day as a timespan, else the whole days and the word for them.
-FText FormatOfferTimeLeft(FTimespan Remaining, const FText& DaysText);
+/// What the offer's countdown says: less than a day as a timespan, else the whole days and the word for one day or
+/// for several.
+FText FormatOfferTimeLeft(FTimespan Remaining, const FText& DayText, const FText& DaysText);

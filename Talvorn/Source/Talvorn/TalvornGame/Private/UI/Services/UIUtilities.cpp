@@ -3,6 +3,7 @@
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterCardData.h"
 #include "Core/Containers.h"
+#include "Script/ScriptFormats.h"
 #include "UI/TextBlock.h"
 
 REFLECT(UIUtilities) {
@@ -16,6 +17,11 @@ void UIUtilities::Init(UTalvornGameInstance* GameInstance) {
     for (size_t Index = 0; Index < TextFormats.size(); ++Index) {
         TextFormats[Index] = GameInstance->GetText("TextFormats", EnumName(static_cast<ETextFormatType>(Index)));
     }
+    // The layouts' countdowns write a span as the menus do, so that one span reads one way on every screen.
+    SetScriptTimespanFormat([Utilities = TWeakObjectPtr<UIUtilities>(this)](FTimespan Span) {
+        return Utilities ? Utilities->GetFormattedTextTimespan(Span, EQuorlTextFormattingTimespan::Abbreviated)
+                         : FText::AsTimespan(Span);
+    });
 }
 
 // ---- Formats

@@ -150,6 +150,7 @@ void UMainMenu::PromotionalTileClicked(EMenuType InMenuType, UMenuCachedState* c
 // ---- Locks
 
 EMainMenuButtonLockedState UMainMenu::GetChallengeState() const {
+    if (!GetTutorialManager()->IsMenuUnlocked(EMT_ChallengeEventMenu)) return Locked;
     const FDateTime Now = GetOrvexServerTime();
     if (mData->ActiveChallengeEndTime <= Now) return Locked;
     return mData->ActiveChallengeStartTime >= Now ? ComingSoon : Unlocked;
@@ -177,6 +178,9 @@ void UMainMenu::ApplyLockRules() {
     UComponentBase::ForEachComponentIn(*this, [this](UComponentBase& Component) {
         auto* Tile = Cast<UMainMenuTile>(&Component);
         if (Tile && !GetMenuManager()->HasMenu(Tile->MenuType)) Tile->SetLockedState(ComingSoon);
+        // The league's tile has no rule of its own: it opens with the rest, once the tutorials are over.
+        if (Tile && Tile->MenuType == EMT_LeagueHubMenu && !GetTutorialManager()->IsMenuUnlocked(EMT_LeagueHubMenu))
+            Tile->SetLockedState(Locked);
     });
 }
 

@@ -473,12 +473,14 @@ void UUpgradeMenu::OfferPromotion() {
     const UUICharacterAssetLegend* Legend = GetUIAssetManager()->GetCharacterAssetLegend(mCard->Name);
     auto* Data = NewObject<UStorePopupData>();
     Data->Price = Price;
-    Data->TitleText = GetGameText("Purchases", "StarPromoteTitle");
+    // An unlock adds the character to the collection; only a promotion raises the star rank of one already there.
+    const bool bOwned = GetState()->IsOwned;
+    Data->TitleText = GetGameText("Purchases", bOwned ? "StarPromoteTitle" : "CharacterUnlockTitle");
     Data->DescriptionText =
-        FText::Format(GetGameText("Purchases", "StarPromoteDesc"),
+        FText::Format(GetGameText("Purchases", bOwned ? "StarPromoteDesc" : "CharacterUnlockDesc"),
                       FFormatNamedArguments{{"base", GetGameText("CharacterBaseNames", mCard->BaseCharacterName)},
                                             {"variant", Legend ? Legend->VariantName : FText()}});
-    Data->PurchaseButtonText = GetGameText("Purchases", "StarPromoteButton");
+    Data->PurchaseButtonText = GetGameText("Purchases", bOwned ? "StarPromoteButton" : "CharacterUnlockButton");
     Popup->SetStorePopupData(Data);
     Popup->OnPurchaseConfirmed.Add(this, &UUpgradeMenu::RequestPromotion);
     GetPopupManager()->AddPopupToQueue(Popup);
