@@ -66,6 +66,23 @@ TEST_F(AccountTest, NeedsTheKeyAlwaysAndTheTokenAfterLogin) {
     for (const char* Path : Private) EXPECT_EQ(Other.Send("get", Path).Status, 401) << Path;
 }
 
+// A session's options name the sections that come with its token, each made once however often it is named; a name
+// that is no section, the token's own among them, is refused.
+TEST_F(AccountTest, ASessionsOptionsNameItsSectionsAndNothingElse) {
+    const auto Begin = [this](FJsonArray Options) {
+        const FJsonValue Token = Player.Send("post", "/auth", FJsonObject{{"UUID", "device-1"}})["token"];
+        return Player.Send("post", "/access", FJsonObject{{"auth_token", Token}, {"options", std::move(Options)}});
+    };
+    const FTestReply Twice = Begin(FJsonArray{"account", "account"});
+    ASSERT_TRUE(Twice.IsOk()) << WriteJson(Twice.Body);
+    EXPECT_EQ(Twice["account"]["id"].AsString(), Player.GetAccountId());
+    for (const char* Unknown : {"token", "tokens"}) {
+        const FTestReply Refused = Begin(FJsonArray{Unknown});
+        EXPECT_EQ(Refused.Status, 400) << Unknown;
+        EXPECT_EQ(Refused["msg"].AsString(), "The options name an unknown section.") << Unknown;
+    }
+}
+
 TEST_F(AccountTest, ASignInThatSpeaksSqlIsOnlyAName) {
     for (const char* DeviceId : {"x' OR '1'='1", "x'); DELETE FROM accounts; --"}) {
         FTestPlayer Sly(Backend.GetUrl());

@@ -64,9 +64,11 @@ PUBLIC_RESOURCE(BeginSession, "POST /access") {
 
     FJsonObject Reply = {{"token", FCredentials(Transaction, CredentialKind::AccessToken).Issue(AccountId)}};
     if (!Call.Args["options"].IsGiven()) return Reply;
-    // A section named again is made once: a list of one name repeated costs no more than the name.
+    // A section named again is made once: a list of one name repeated costs no more than the name. The token is no
+    // section, and is refused as any unknown name is.
     for (const FArgument& Section : Call.Args["options"].List()) {
-        if (!Reply.Has(Section.Text())) Reply.Set(Section.Text(), MakeSection(Call, AccountId, Section.Text()));
+        const FString& Name = Section.Text();
+        if (Name == "token" || !Reply.Has(Name)) Reply.Set(Name, MakeSection(Call, AccountId, Name));
     }
     return Reply;
 }
