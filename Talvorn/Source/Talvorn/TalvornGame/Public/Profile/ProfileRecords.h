@@ -96,6 +96,8 @@ struct FTalentReroll {
 struct FDailyRecord {
     DECLARE_STRUCT(FDailyRecord)
     FDateTime date;
+    /// When the day ends, in UTC: at the midnight of the zone that began it.
+    FDateTime endsAt;
     bool calendarRewardsClaimed = false;
     bool timedCurrencyPacksClaimed = false;
     int32 numTimesEnergyRefilled = 0;
