@@ -11,9 +11,6 @@ struct FZoneSwitching {
     const char* Name;
     std::vector<std::vector<FHeaders>> Turns;
     FTimespan Midnight;
-    /// The pays that may come less than a day after the one before: the fixture's own day, paid at the first midday,
-    /// and a day that a journey far east brings on early once.
-    int32 EarlyPays = 1;
 };
 void PrintTo(const FZoneSwitching& Switching, std::ostream* Out) {
     *Out << Switching.Name;
@@ -110,7 +107,7 @@ struct FGrant {
 
 // Each grant is taken twice in each zone of a step, so that a zone follows itself as well as the others. No two days
 // begin at one moment, and a day lasts until its end in the zone that began it, so no two pays of a day are 23 hours
-// apart, save those that the case allows.
+// apart; one real change of zone may bring the next day on early once, so one pay in the run may come sooner.
 TEST_P(DailyGrants, NoneIsPaidTwiceInAPlayersDayHoweverTheZoneHeadersMove) {
     const FGrant Grants[] = {
         {"the login calendar", [this] { return Pays("claim_daily_rewards"); }},
@@ -189,7 +186,7 @@ TEST_P(DailyGrants, NoneIsPaidTwiceInAPlayersDayHoweverTheZoneHeadersMove) {
             EXPECT_LE(std::ranges::count(Times, Times[Pay]), Grants[Grant].PerDay)
                 << Grants[Grant].What << ": days begun at " << Times[Pay].ToIso8601();
         }
-        EXPECT_LE(Early, GetParam().EarlyPays) << Grants[Grant].What << ": paid " << Times.size() << " times";
+        EXPECT_LE(Early, 1) << Grants[Grant].What << ": paid " << Times.size() << " times";
         EXPECT_GE(Times.size(), 3u * Grants[Grant].PerDay) << Grants[Grant].What << ": each day pays";
     }
 }
@@ -237,9 +234,9 @@ TEST_F(ZoneHeaders, NoTwoDaysBeginAtOneMomentWhateverTheZoneHeadersSay) {
     }
 }
 
-// The game sends the offset in whole hours and in minutes; a service may read either, or be sent nonsense. Far west
-// at its midnight, a zone 23 hours east is an hour before its own, and one 24 hours east just past it: each may begin
-// a day at the moment when the west's ends, but only one does.
+// The game sends the offset in whole hours and in minutes; a service may read either, or be sent nonsense. Just after
+// the midnight far west, a zone 23 hours east is an hour before its own, and one 24 hours east just past it: each may
+// begin a day at the moment when the west's ends, but only one does.
 const FHeaders AtWestEnd{{"local-utc-offset", "-12"}, {"local-utc-offset-minutes", "-720"}};
 INSTANTIATE_TEST_SUITE_P(
     Zones, DailyGrants,
@@ -259,11 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     {{{"local-utc-offset", "99"}, {"local-utc-offset-minutes", "-721"}}}},
                                    FTimespan::FromHours(14)},
                     FZoneSwitching{"TwoZonesEastAtTheWestsMidnight",
-                                   {{{{"local-utc-offset", "11"}, {"local-utc-offset-minutes", "660"}},
+                                   {{AtWestEnd},
+                                    {AtWestEnd},
+                                    {AtWestEnd},
+                                    {AtWestEnd},
+                                    {{{"local-utc-offset", "11"}, {"local-utc-offset-minutes", "660"}},
                                      {{"local-utc-offset", "12"}, {"local-utc-offset-minutes", "720"}},
                                      AtWestEnd}},
-                                   FTimespan::FromHours(12),
-                                   2}),
+                                   FTimespan::FromHours(12)}),
     [](const testing::TestParamInfo<FZoneSwitching>& Info) { return Info.param.Name; });
 
 }  // namespace
