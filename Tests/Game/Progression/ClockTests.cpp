@@ -1,6 +1,9 @@
 #include "Core/Clock.h"
 #include "Core/Containers.h"
+#include "Leagues/LeagueManager.h"
 #include "ManagerFixture.h"
+#include "OnlineData/LeagueMenuData.h"
+#include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Progression/ArenaManager.h"
@@ -128,8 +131,15 @@ protected:
         LogIn();
         RunUntil([] { return Game().IsOnlineReady(); });
         if (!GetParam().MovedTo) return;
-        // The day's first refill is bought before the journey.
+        // The day's first refill is bought, and the league checked into, before the journey.
         EXPECT_EQ(Refill(), 25);
+        SyncLeague();
+        std::optional<bool> bJoined;
+        Game().m_OnlineGameData->JoinLeague("IRNVGD",
+                                            {[&](bool bSuccess, const FLeagueJoinedResult&) { bJoined = bSuccess; }});
+        RunUntil([&] { return bJoined.has_value(); });
+        EXPECT_TRUE(*bJoined);
+        EXPECT_TRUE(CheckIn());
         DeviceClock.SetUtcOffset(*GetParam().MovedTo);
         Backend.AdvanceClock(GetParam().MovedAt - Backend.Now());
         std::optional<bool> bMeasured;
@@ -138,6 +148,30 @@ protected:
         EXPECT_TRUE(bMeasured.value_or(false)) << "the server's clock is measured again";
     }
     ~PlayersDay() override { Engine.reset(); }
+
+    void SyncLeague() {
+        std::optional<bool> bSynced;
+        Profile().GetLeagueManager()->RequestSync({[&](const FOrvexResponse& Reply) { bSynced = Reply.IsSuccess(); }});
+        RunUntil([&] { return bSynced.has_value(); });
+        EXPECT_TRUE(*bSynced);
+    }
+    /// Whether the roster shows that the player has checked in: they may not again that day.
+    bool ShownCheckedIn() {
+        Profile().GetLeagueManager()->SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
+        SyncLeague();
+        std::optional<bool> bShown;
+        Game().m_OnlineGameData->GetLeagueRosterMenuData(
+            {[&](bool, const FLeagueRosterMenuData& Roster) { bShown = Roster.UserCheckedIn; }});
+        RunUntil([&] { return bShown.has_value(); });
+        return *bShown;
+    }
+    bool CheckIn() {
+        std::optional<bool> bCheckedIn;
+        Game().m_OnlineGameData->CheckIntoLeague(
+            {[&](bool bSuccess, const FLeagueCheckInResults&) { bCheckedIn = bSuccess; }});
+        RunUntil([&] { return bCheckedIn.has_value(); });
+        return *bCheckedIn;
+    }
 
     /// Buys a refill of the empty energy as the game does, and gives the gems that the game showed for it; they must
     /// be what it took.
@@ -194,6 +228,11 @@ TEST_P(PlayersDay, IsTheDayThatTheGameShows) {
     EXPECT_TRUE(*bStarted) << "today's resource mission starts";
 
     EXPECT_EQ(Refill(), bFirstDay && GetParam().MovedTo ? 50 : 25) << "the day's refills";
+    if (GetParam().MovedTo) {
+        const bool bShown = ShownCheckedIn();
+        EXPECT_EQ(bShown, bFirstDay) << "the day's check-in is shown as it is";
+        EXPECT_EQ(CheckIn(), !bShown) << "the check-in shown as open is taken";
+    }
 }
 
 // A restart signs the player out and in again, and their day stays what it was.

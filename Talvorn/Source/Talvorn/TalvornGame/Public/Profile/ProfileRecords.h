@@ -101,6 +101,8 @@ struct FDailyRecord {
     bool calendarRewardsClaimed = false;
     bool timedCurrencyPacksClaimed = false;
     int32 numTimesEnergyRefilled = 0;
+    /// Whether the player has checked into their league on the day.
+    bool leagueCheckedIn = false;
 };
 
 struct FDailyRecordSet {
