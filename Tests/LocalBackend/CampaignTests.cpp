@@ -157,8 +157,8 @@ TEST_F(Campaign, ATimeZoneThatJumpsAheadDoesNotBeginTheNextDayEarly) {
         FTimespan West, East;
         FDateTime WestEnds, EastEnds;
     } Cases[] = {
-        {"whole hours", Noon, FTimespan::FromHours(-14), FTimespan::FromHours(5), FDateTime(2030, 6, 15, 14),
-         FDateTime(2030, 6, 15, 19)},
+        {"whole hours", Noon - FTimespan::FromHours(1), FTimespan::FromHours(-12), FTimespan::FromHours(5),
+         FDateTime(2030, 6, 15, 12), FDateTime(2030, 6, 15, 19)},
         {"half hours", FDateTime(2030, 6, 15, 20), FTimespan(-3, -30, 0), FTimespan(5, 30, 0),
          FDateTime(2030, 6, 16, 3, 30), FDateTime(2030, 6, 16, 18, 30)},
     };
@@ -202,9 +202,10 @@ TEST_F(Campaign, AWonBattleCountsForTheDaysMissionAndALostOneDoesNot) {
     EXPECT_EQ(Won(), 2);
 }
 
-TEST_F(Campaign, ADayThatSummerTimeChangesEndsAtTheMidnightThatTheGameShows) {
+TEST_F(Campaign, ADayThatSummerTimeChangesEndsAtTheLaterOfItsMidnights) {
     // The player claims just after the day's first midnight, and then, in the zone's offset of the day's end, a
-    // minute before and just after the next one.
+    // minute before and just at its end: the midnight of the offset that began it, or the later one of the offset
+    // now. The game shows the same day, so an hour that summer time skips neither ends it early nor pays twice.
     const struct {
         const char* What;
         FDateTime Start;
@@ -212,13 +213,13 @@ TEST_F(Campaign, ADayThatSummerTimeChangesEndsAtTheMidnightThatTheGameShows) {
         FDateTime NextMidnight;
     } Cases[] = {
         {"Lord Howe, half an hour on", FDateTime(2030, 10, 5, 14), FTimespan(10, 30, 0), FTimespan::FromHours(11),
-         FDateTime(2030, 10, 6, 13)},
+         FDateTime(2030, 10, 6, 13, 30)},
         {"London, an hour back", FDateTime(2030, 10, 26, 23, 30), FTimespan::FromHours(1), FTimespan::FromHours(0),
          FDateTime(2030, 10, 28)},
         {"St. John's, an hour on", FDateTime(2031, 3, 9, 4), FTimespan(-3, -30, 0), FTimespan(-2, -30, 0),
-         FDateTime(2031, 3, 10, 2, 30)},
+         FDateTime(2031, 3, 10, 3, 30)},
         {"London, an hour on", FDateTime(2031, 3, 30, 0, 30), FTimespan::FromHours(0), FTimespan::FromHours(1),
-         FDateTime(2031, 3, 30, 23)},
+         FDateTime(2031, 3, 31)},
     };
     for (const auto& Case : Cases) {
         FTestPlayer Resident(Backend.GetUrl());

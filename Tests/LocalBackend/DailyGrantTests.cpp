@@ -5,11 +5,11 @@ namespace {
 
 constexpr const char* FreeLeague = "1ea9e00000000000000000a1";
 
-/// Two sets of the zone's headers that a player sends by turns, around the midnight of the first, which falls at that
-/// time of the UTC day.
+/// The zone's headers that a player sends by turns, around the midnight of the first, which falls at that time of the
+/// UTC day. The zones of a turn are sent at one moment, one after another.
 struct FZoneSwitching {
     const char* Name;
-    FHeaders West, East;
+    std::vector<std::vector<FHeaders>> Turns;
     FTimespan Midnight;
 };
 void PrintTo(const FZoneSwitching& Switching, std::ostream* Out) {
@@ -105,9 +105,9 @@ struct FGrant {
     int32 PerDay = 1;
 };
 
-// Each grant is taken twice at every step, so that a zone follows itself as well as the other. A day that begins an
-// hour east of the one before ends an hour early, as summer time does, so no two pays of a day are 23 hours apart;
-// and one real change of zone may bring the next day on early once, so one pay in the run may come sooner.
+// Each grant is taken twice in each zone of a step, so that a zone follows itself as well as the others. No two days
+// begin at one moment, and a day lasts until its end in the zone that began it, so no two pays of a day are 23 hours
+// apart; one real change of zone may bring the next day on early once, so one pay in the run may come sooner.
 TEST_P(DailyGrants, NoneIsPaidTwiceInAPlayersDayHoweverTheZoneHeadersMove) {
     const FGrant Grants[] = {
         {"the login calendar", [this] { return Pays("claim_daily_rewards"); }},
@@ -154,22 +154,24 @@ TEST_P(DailyGrants, NoneIsPaidTwiceInAPlayersDayHoweverTheZoneHeadersMove) {
          }},
     };
     std::vector<std::vector<FDateTime>> Paid(std::size(Grants));
-    const auto Step = [&](FDateTime When, const FHeaders& Zone) {
+    const auto Step = [&](FDateTime When, const std::vector<FHeaders>& Zones) {
         Backend.AdvanceClock(When - Backend.Now());
-        for (const auto& [Name, Value] : Zone) Player.Headers[Name] = Value;
-        for (size_t Grant = 0; Grant < std::size(Grants); ++Grant) {
-            for (int32 Take = 0; Take < 2; ++Take) {
-                if (Grants[Grant].Take()) Paid[Grant].push_back(When);
+        for (const FHeaders& Zone : Zones) {
+            for (const auto& [Name, Value] : Zone) Player.Headers[Name] = Value;
+            for (size_t Grant = 0; Grant < std::size(Grants); ++Grant) {
+                for (int32 Take = 0; Take < 2; ++Take) {
+                    if (Grants[Grant].Take()) Paid[Grant].push_back(When);
+                }
             }
         }
     };
-    // Three days: at midday in the west, and then by turns an hour either side of its midnight.
+    // Three days: at midday in the first zone, and then by turns an hour either side of its midnight.
+    const std::vector<std::vector<FHeaders>>& Turns = GetParam().Turns;
     for (int32 Day = 1; Day <= 3; ++Day) {
         const FDateTime Midnight = Noon.GetDate() + FTimespan::FromDays(Day) + GetParam().Midnight;
-        Step(Midnight - FTimespan::FromHours(12), GetParam().West);
+        Step(Midnight - FTimespan::FromHours(12), Turns[0]);
         for (int32 Minutes = -70; Minutes <= 70; Minutes += 20) {
-            Step(Midnight + FTimespan::FromMinutes(Minutes),
-                 (Minutes + 70) / 20 % 2 == 0 ? GetParam().West : GetParam().East);
+            Step(Midnight + FTimespan::FromMinutes(Minutes), Turns[(Minutes + 70) / 20 % Turns.size()]);
         }
     }
 
@@ -181,31 +183,87 @@ TEST_P(DailyGrants, NoneIsPaidTwiceInAPlayersDayHoweverTheZoneHeadersMove) {
                 return Other <= Times[Pay] && Times[Pay] - Other < FTimespan::FromHours(23);
             });
             Early += InADay > Grants[Grant].PerDay;
+            EXPECT_LE(std::ranges::count(Times, Times[Pay]), Grants[Grant].PerDay)
+                << Grants[Grant].What << ": days begun at " << Times[Pay].ToIso8601();
         }
         EXPECT_LE(Early, 1) << Grants[Grant].What << ": paid " << Times.size() << " times";
         EXPECT_GE(Times.size(), 3u * Grants[Grant].PerDay) << Grants[Grant].What << ": each day pays";
     }
 }
 
-// The game sends the offset in whole hours and in minutes; a service may read either, or be sent nonsense.
+// A new account's first calls, and a player far west whose day ends: the headers of zones that begin their days at that
+// moment, or an hour before, begin one day between them.
+using ZoneHeaders = FBackendPastTutorialsFixture;
+
+TEST_F(ZoneHeaders, NoTwoDaysBeginAtOneMomentWhateverTheZoneHeadersSay) {
+    const struct {
+        const char* What;
+        FDateTime FirstCall;
+        FHeaders First;
+        /// Sent at one moment, a minute after the first call.
+        std::vector<FHeaders> Then;
+        int64 Days;
+    } Cases[] = {
+        {"an hour west of the earth's zones, in whole hours",
+         FDateTime(2030, 6, 15, 12, 30),
+         {{"local-utc-offset", "-13"}, {"local-utc-offset-minutes", ""}},
+         {{{"local-utc-offset", "-12"}, {"local-utc-offset-minutes", "-720"}}},
+         1},
+        {"far west a minute before its midnight, then 23 and 24 hours east",
+         FDateTime(2030, 6, 16, 11, 59),
+         {{"local-utc-offset", "-12"}, {"local-utc-offset-minutes", "-720"}},
+         {{{"local-utc-offset", "11"}, {"local-utc-offset-minutes", "660"}},
+          {{"local-utc-offset", "12"}, {"local-utc-offset-minutes", "720"}}},
+         2},
+    };
+    for (const auto& Case : Cases) {
+        Backend.AdvanceClock(Case.FirstCall - Backend.Now());
+        FTestPlayer Claimer(Backend.GetUrl());
+        const auto SendFrom = [&](const FHeaders& Zone) {
+            for (const auto& [Name, Value] : Zone) Claimer.Headers[Name] = Value;
+        };
+        SendFrom(Case.First);
+        Claimer.SignIn(fmt::format("claimer-{}", &Case - Cases));
+        Claimer.Invoke("claim_daily_rewards");
+        Backend.AdvanceClock(FTimespan::FromMinutes(1));
+        for (const FHeaders& Zone : Case.Then) {
+            SendFrom(Zone);
+            Claimer.Invoke("claim_daily_rewards");
+        }
+        EXPECT_EQ(Claimer.FetchProfile()["loginCountForMonth"].AsInteger(), Case.Days) << Case.What;
+    }
+}
+
+// The game sends the offset in whole hours and in minutes; a service may read either, or be sent nonsense. Just after
+// the midnight far west, a zone 23 hours east is an hour before its own, and one 24 hours east just past it: each may
+// begin a day at the moment when the west's ends, but only one does.
+const FHeaders AtWestEnd{{"local-utc-offset", "-12"}, {"local-utc-offset-minutes", "-720"}};
 INSTANTIATE_TEST_SUITE_P(
     Zones, DailyGrants,
     testing::Values(FZoneSwitching{"MinutesAnHourApart",
-                                   {{"local-utc-offset", "5"}, {"local-utc-offset-minutes", "356"}},
-                                   {{"local-utc-offset", "6"}, {"local-utc-offset-minutes", "416"}},
+                                   {{{{"local-utc-offset", "5"}, {"local-utc-offset-minutes", "356"}}},
+                                    {{{"local-utc-offset", "6"}, {"local-utc-offset-minutes", "416"}}}},
                                    FTimespan(18, 4, 0)},
                     FZoneSwitching{"WholeHoursAnHourApart",
-                                   {{"local-utc-offset", "6"}, {"local-utc-offset-minutes", ""}},
-                                   {{"local-utc-offset", "7"}, {"local-utc-offset-minutes", ""}},
+                                   {{{{"local-utc-offset", "6"}, {"local-utc-offset-minutes", ""}}},
+                                    {{{"local-utc-offset", "7"}, {"local-utc-offset-minutes", ""}}}},
                                    FTimespan::FromHours(18)},
                     FZoneSwitching{"TheEarthsWestAndEastEnds",
-                                   {{"local-utc-offset", "-12"}, {"local-utc-offset-minutes", "-720"}},
-                                   {{"local-utc-offset", "14"}, {"local-utc-offset-minutes", "840"}},
+                                   {{AtWestEnd}, {{{"local-utc-offset", "14"}, {"local-utc-offset-minutes", "840"}}}},
                                    FTimespan::FromHours(12)},
                     FZoneSwitching{"OutOfRange",
-                                   {{"local-utc-offset", "-99"}, {"local-utc-offset-minutes", "100000"}},
-                                   {{"local-utc-offset", "99"}, {"local-utc-offset-minutes", "-721"}},
-                                   FTimespan::FromHours(14)}),
+                                   {{{{"local-utc-offset", "-99"}, {"local-utc-offset-minutes", "100000"}}},
+                                    {{{"local-utc-offset", "99"}, {"local-utc-offset-minutes", "-721"}}}},
+                                   FTimespan::FromHours(14)},
+                    FZoneSwitching{"TwoZonesEastAtTheWestsMidnight",
+                                   {{AtWestEnd},
+                                    {AtWestEnd},
+                                    {AtWestEnd},
+                                    {AtWestEnd},
+                                    {{{"local-utc-offset", "11"}, {"local-utc-offset-minutes", "660"}},
+                                     {{"local-utc-offset", "12"}, {"local-utc-offset-minutes", "720"}},
+                                     AtWestEnd}},
+                                   FTimespan::FromHours(12)}),
     [](const testing::TestParamInfo<FZoneSwitching>& Info) { return Info.param.Name; });
 
 }  // namespace

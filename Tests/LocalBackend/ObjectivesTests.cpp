@@ -65,8 +65,8 @@ TEST_F(Objectives, AChangeOfTimeZoneRenewsNoMissionEarly) {
         FDateTime When;
         FTimespan First, Second;
     } Cases[] = {
-        {"at noon it is still yesterday at -14, and already tomorrow at +14", Noon, FTimespan::FromHours(-14),
-         FTimespan::FromHours(14)},
+        {"at 11:00 it is still yesterday at -12, and already tomorrow at +14", Noon - FTimespan::FromHours(1),
+         FTimespan::FromHours(-12), FTimespan::FromHours(14)},
         {"at 02:50 it is still yesterday at -3:30, and already today at +5:30", FDateTime(2030, 6, 16, 2, 50),
          FTimespan(-3, -30, 0), FTimespan(5, 30, 0)},
     };

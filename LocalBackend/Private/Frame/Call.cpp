@@ -9,10 +9,9 @@
 
 namespace {
 
-constexpr int32 MaxUtcOffsetHours = 14;
 /// The zones of the earth lie from twelve hours west of UTC to fourteen east.
-constexpr int32 MinUtcOffsetMinutes = -12 * 60;
-constexpr int32 MaxUtcOffsetMinutes = 14 * 60;
+constexpr int32 MinUtcOffsetHours = -12;
+constexpr int32 MaxUtcOffsetHours = 14;
 constexpr size_t MaxKeptNotifications = 50;
 
 }  // namespace
@@ -34,11 +33,11 @@ FCall::FCall(FTransaction& Transaction, FString AccountId, const FJsonValue& Arg
 // zone of half or three quarters of an hour. The minutes are taken when they are a zone's.
 FTimespan FCall::GetUtcOffset() const {
     const std::optional<int32> Minutes = ParseInt(GetHeader("local-utc-offset-minutes"));
-    if (Minutes && *Minutes >= MinUtcOffsetMinutes && *Minutes <= MaxUtcOffsetMinutes) {
+    if (Minutes && *Minutes >= MinUtcOffsetHours * 60 && *Minutes <= MaxUtcOffsetHours * 60) {
         return FTimespan::FromMinutes(*Minutes);
     }
     const int32 Hours = ParseInt(GetHeader("local-utc-offset")).value_or(0);
-    return FTimespan::FromHours(std::clamp(Hours, -MaxUtcOffsetHours, MaxUtcOffsetHours));
+    return FTimespan::FromHours(std::clamp(Hours, MinUtcOffsetHours, MaxUtcOffsetHours));
 }
 
 // Without "data": the player may have changed a setting that is not saved yet, and a reply would undo that.

@@ -1,5 +1,6 @@
 #include "Rules/Days.h"
 
+#include "Core/PlayersDay.h"
 #include "Rules/Player.h"
 
 FDateTime PlayersToday(FCall& Call) {
@@ -18,7 +19,7 @@ FDateTime PlayersDayAt(FCall& Call, const FString& AccountId, FDateTime Moment) 
         ElementAt(Call.DocumentOf(AccountId, "profile")["server_data"]["dailyRecords"]["records"], 0);
     const auto Date = [&](const char* Key) { return FDateTime::ParseIso8601(Last[Key].AsString()); };
     if (!Date("date") || !Date("endsAt")) return Moment.GetDate();
-    if (Moment < *Date("endsAt")) return *Date("date");
+    // In the zone of that call: the one whose midnight ends its day.
     const FTimespan Offset = *Date("date") + FTimespan::FromDays(1) - *Date("endsAt");
-    return (Moment + Offset).GetDate();
+    return GetPlayersDay(FPlayersDay{*Date("date"), *Date("endsAt")}, Moment, Offset).Date;
 }

@@ -1,6 +1,7 @@
 #include "Rules/Player.h"
 
 #include "Backend/Refusal.h"
+#include "Core/PlayersDay.h"
 #include "Rules/MissionSlots.h"
 
 namespace {
@@ -125,39 +126,20 @@ void SetStarRating(FCall& Call, const FString& Id, int64 Stars) {
 
 // ---- Days
 
-namespace {
-
-/// Summer time moves a zone's clocks on by an hour at most (by half an hour on Lord Howe Island).
-const FTimespan MaxSummerTimeShift = FTimespan::FromHours(1);
-
-/// When the day of a record is over. A day lasts until its end in the time zone that began it, so that claims stay a
-/// day apart; but where the clocks have since moved on by no more than summer time moves them, it ends at the midnight
-/// of the device's offset now, which is the one that the game shows. A journey of up to an hour east cannot be told
-/// from summer time, and ends the day as early as that does.
-FDateTime EndOfDay(FCall& Call, const FDocument& Record) {
-    const FDateTime EndsAt = Record["endsAt"].Date();
-    const FTimespan BeganAt = Record["date"].Date() + FTimespan::FromDays(1) - EndsAt;
-    const FTimespan MovedOn = Call.GetUtcOffset() - BeganAt;
-    return MovedOn > FTimespan::Zero() && MovedOn <= MaxSummerTimeShift ? EndsAt - MovedOn : EndsAt;
-}
-
-}  // namespace
-
 FDocument TodaysRecord(FCall& Call) {
-    // The player's day is the latest record's until it ends: a zone whose calendar still shows an earlier day goes back
-    // to none, and one that shows a later day begins it no sooner than `EndOfDay`. Yesterday's record is kept second
-    // for the game, which shows the record of its device's date.
+    // The latest record is the player's day until it ends (`GetPlayersDay`), which the game shows too. Yesterday's
+    // record is kept second.
     const FDocument Records = Call.Profile()["dailyRecords"]["records"];
-    const FDateTime Today = Call.Today();
     const FDateTime LastDay = Records[0]["date"].Date();
-    if (Today <= LastDay) return Records[0];
-    if (Call.Now < EndOfDay(Call, Records[0])) return Records[0];
+    const FPlayersDay Day =
+        GetPlayersDay(FPlayersDay{LastDay, Records[0]["endsAt"].Date()}, Call.Now, Call.GetUtcOffset());
+    if (Day.Date == LastDay) return Records[0];
 
-    const bool bSameMonth = LastDay.GetYear() == Today.GetYear() && LastDay.GetMonth() == Today.GetMonth();
+    const bool bSameMonth = LastDay.GetYear() == Day.Date.GetYear() && LastDay.GetMonth() == Day.Date.GetMonth();
     if (!bSameMonth) Call.Profile()["loginCountForMonth"] = 0;
     Records[1] = Records[0];
-    Records[0] = FJsonObject{{"date", Today.ToIso8601()},
-                             {"endsAt", (Today + FTimespan::FromDays(1) - Call.GetUtcOffset()).ToIso8601()},
+    Records[0] = FJsonObject{{"date", Day.Date.ToIso8601()},
+                             {"endsAt", Day.EndsAt.ToIso8601()},
                              {"calendarRewardsClaimed", false},
                              {"timedCurrencyPacksClaimed", false},
                              {"numTimesEnergyRefilled", 0}};

@@ -334,7 +334,12 @@ TEST_F(FLeagueMenuDataTest, TheShellMenusReadTheLeagueAsItStands) {
     const auto [bOld, Old] = Read(&UOnlineGameData::GetLeagueRosterMenuData);
     EXPECT_TRUE(bOld);
     EXPECT_FALSE(Old.UserCheckedIn) << "checked in long ago";
-    Leagues().PlayerLeague.Members[0].server_data.LastCheckIn = GetOrvexServerTime().ToIso8601();
+    // The player's own check-in is that of their day, as the back end keeps it.
+    const FDailyRecord Day = Profile().GetTodaysDailyRecord();
+    SetProgress(
+        fmt::format("{{'dailyRecords': {{'records': [{{'date': '{}', 'endsAt': '{}', 'leagueCheckedIn': "
+                    "true}}, {{}}]}}}}",
+                    Day.date.ToIso8601(), Day.endsAt.ToIso8601()));
     const auto [bRoster, Roster] = Read(&UOnlineGameData::GetLeagueRosterMenuData);
     EXPECT_TRUE(Roster.UserCheckedIn) << "the account matches whatever its case";
     EXPECT_EQ(std::tuple(Roster.ActiveMembers.size(), Roster.PendingMembers.size()), std::tuple(1u, 1u));

@@ -1,13 +1,19 @@
 #include "Core/Clock.h"
 #include "Core/Containers.h"
+#include "Leagues/LeagueManager.h"
 #include "ManagerFixture.h"
+#include "OnlineData/LeagueMenuData.h"
+#include "OnlineData/OnlineGameData.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"
 #include "Progression/ArenaManager.h"
 #include "Progression/DailyMissionManager.h"
 #include "Progression/DailyRewardManager.h"
+#include "Progression/EnergyManager.h"
 #include "Progression/RemoteMissionManager.h"
 #include "Progression/ResourceMissionManager.h"
+#include "Store/Price.h"
+#include "UI/Framework/PopupManager.h"
 
 namespace {
 
@@ -101,17 +107,18 @@ TEST_P(MovedClock, ARemoteMissionEndsOnTheServersClockAndIsAnnouncedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, MovedClock, testing::Values(12, -12));
 
-/// A moment a few minutes from the device's midnight, in a zone of half an hour; or a first call just after it, and
-/// then a journey to a zone whose calendar still shows the day before.
+/// A moment a few minutes from the device's midnight, in a zone of half an hour; or a first call, and then a journey
+/// whose end is a few minutes from a midnight of the zone left or of the zone reached.
 struct FNearMidnight {
     const char* Name;
     FTimespan UtcOffset;
     FDateTime Utc;
     std::optional<FTimespan> MovedTo = {};
     FDateTime MovedAt = {};
+    /// The player's day at the end; by default the one that their first call began.
+    FDateTime Day = {};
 
-    /// The player's day, which their first call began.
-    FDateTime Today() const { return (Utc + UtcOffset).GetDate(); }
+    FDateTime Today() const { return Day.IsSet() ? Day : (Utc + UtcOffset).GetDate(); }
 };
 void PrintTo(const FNearMidnight& Moment, std::ostream* Out) {
     *Out << Moment.Name;
@@ -124,6 +131,15 @@ protected:
         LogIn();
         RunUntil([] { return Game().IsOnlineReady(); });
         if (!GetParam().MovedTo) return;
+        // The day's first refill is bought, and the league checked into, before the journey.
+        EXPECT_EQ(Refill(), 25);
+        SyncLeague();
+        std::optional<bool> bJoined;
+        Game().m_OnlineGameData->JoinLeague("IRNVGD",
+                                            {[&](bool bSuccess, const FLeagueJoinedResult&) { bJoined = bSuccess; }});
+        RunUntil([&] { return bJoined.has_value(); });
+        EXPECT_TRUE(*bJoined);
+        EXPECT_TRUE(CheckIn());
         DeviceClock.SetUtcOffset(*GetParam().MovedTo);
         Backend.AdvanceClock(GetParam().MovedAt - Backend.Now());
         std::optional<bool> bMeasured;
@@ -132,6 +148,46 @@ protected:
         EXPECT_TRUE(bMeasured.value_or(false)) << "the server's clock is measured again";
     }
     ~PlayersDay() override { Engine.reset(); }
+
+    void SyncLeague() {
+        std::optional<bool> bSynced;
+        Profile().GetLeagueManager()->RequestSync({[&](const FOrvexResponse& Reply) { bSynced = Reply.IsSuccess(); }});
+        RunUntil([&] { return bSynced.has_value(); });
+        EXPECT_TRUE(*bSynced);
+    }
+    /// Whether the roster shows that the player has checked in: they may not again that day.
+    bool ShownCheckedIn() {
+        Profile().GetLeagueManager()->SyncState = ELeagueManagerSyncState::LeagueProfileNeeded;
+        SyncLeague();
+        std::optional<bool> bShown;
+        Game().m_OnlineGameData->GetLeagueRosterMenuData(
+            {[&](bool, const FLeagueRosterMenuData& Roster) { bShown = Roster.UserCheckedIn; }});
+        RunUntil([&] { return bShown.has_value(); });
+        return *bShown;
+    }
+    bool CheckIn() {
+        std::optional<bool> bCheckedIn;
+        Game().m_OnlineGameData->CheckIntoLeague(
+            {[&](bool bSuccess, const FLeagueCheckInResults&) { bCheckedIn = bSuccess; }});
+        RunUntil([&] { return bCheckedIn.has_value(); });
+        return *bCheckedIn;
+    }
+
+    /// Buys a refill of the empty energy as the game does, and gives the gems that the game showed for it; they must
+    /// be what it took.
+    int32 Refill() {
+        SetProgress(fmt::format("{{'energyData': {{'lastKnownAmount': 0, 'lastChangeTime': '{}'}}}}",
+                                Backend.Now().ToIso8601()));
+        UEnergyManager& Energy = *Profile().GetEnergyManager();
+        const UCurrencyPrice* Shown = Energy.GetNextRefillCost();
+        const int32 Gems = Profile().GetHardCurrency();
+        std::optional<bool> bRefilled;
+        Energy.RefillAccountEnergy([&](const FOrvexResponse& Reply) { bRefilled = Reply.IsSuccess(); });
+        RunUntil([&] { return bRefilled.has_value(); });
+        EXPECT_TRUE(*bRefilled);
+        EXPECT_EQ(Shown ? Shown->Amount : -1, Gems - Profile().GetHardCurrency()) << "the price shown is taken";
+        return Shown ? Shown->Amount : -1;
+    }
 
     /// Wrong by years, which must not matter.
     FManualClock DeviceClock{FDateTime(2024, 1, 1, 12), GetParam().UtcOffset};
@@ -147,8 +203,10 @@ TEST_P(PlayersDay, IsTheDayThatTheGameShows) {
     ASSERT_TRUE(Calendar) << Month;
     EXPECT_EQ(&Game().m_DailyRewardManager->GetCurrentMonthCalendar(), &Calendar->CalendarEntryRewards)
         << "the calendar of the day's month";
+    // The day that the first call began: a later one has seen no login yet, nor any refill.
+    const bool bFirstDay = Day == (GetParam().Utc + GetParam().UtcOffset).GetDate();
     EXPECT_EQ(Profile().GetDailyMissionManager()->GetMissionRecord(EDailyMission::Login).State,
-              EObjectiveState::Complete)
+              bFirstDay ? EObjectiveState::Complete : EObjectiveState::Incomplete)
         << "the login is done";
 
     std::optional<bool> bClaimed;
@@ -168,22 +226,54 @@ TEST_P(PlayersDay, IsTheDayThatTheGameShows) {
     RunUntil([&] { return bStarted.has_value(); });
     EXPECT_EQ(Today, EWeekday(Day.GetDayOfWeek()));
     EXPECT_TRUE(*bStarted) << "today's resource mission starts";
+
+    EXPECT_EQ(Refill(), bFirstDay && GetParam().MovedTo ? 50 : 25) << "the day's refills";
+    if (GetParam().MovedTo) {
+        const bool bShown = ShownCheckedIn();
+        EXPECT_EQ(bShown, bFirstDay) << "the day's check-in is shown as it is";
+        EXPECT_EQ(CheckIn(), !bShown) << "the check-in shown as open is taken";
+    }
+}
+
+// A restart signs the player out and in again, and their day stays what it was.
+TEST_P(PlayersDay, IsNoNewDayAfterARestart) {
+    Game().RestartGame();
+    RunUntil([] { return Game().IsOnlineReady(); });
+    for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
+    EXPECT_EQ(Game().GetPopupMgr()->GetHighPriorityPopup(), nullptr) << "no new day";
+    EXPECT_EQ(Profile().GetTodaysDailyRecord().date, GetParam().Today());
 }
 
 // Kolkata is 5:30 ahead of UTC; St. John's 3:30 behind it, and 2:30 in summer. The journey west begins 1 July an
 // hour east of UTC, and half an hour later comes to UTC, where it is still 30 June: the player's day stays 1 July.
-INSTANTIATE_TEST_SUITE_P(Zones, PlayersDay,
-                         testing::Values(FNearMidnight{"KolkataJustAfter", {5, 30, 0}, {2030, 6, 12, 18, 35}},
-                                         FNearMidnight{"KolkataJustBefore", {5, 30, 0}, {2030, 6, 13, 18, 25}},
-                                         FNearMidnight{"StJohnsSummerJustAfter", {-2, -30, 0}, {2030, 6, 14, 2, 35}},
-                                         FNearMidnight{"StJohnsSummerJustBefore", {-2, -30, 0}, {2030, 6, 15, 2, 25}},
-                                         FNearMidnight{"StJohnsWinterJustAfter", {-3, -30, 0}, {2030, 1, 14, 3, 35}},
-                                         FNearMidnight{"StJohnsWinterJustBefore", {-3, -30, 0}, {2030, 1, 15, 3, 25}},
-                                         FNearMidnight{"WestAfterTheMonthsFirstCall",
-                                                       FTimespan::FromHours(1),
-                                                       {2030, 6, 30, 23, 10},
-                                                       FTimespan::Zero(),
-                                                       {2030, 6, 30, 23, 30}}),
-                         [](const testing::TestParamInfo<FNearMidnight>& Info) { return Info.param.Name; });
+// The journeys between UTC and Tokyo, nine hours east, begin ten minutes into a day at home. That day lasts until its
+// end at home, and after a journey west until the calendar there has passed it too.
+const FTimespan Home = FTimespan::Zero(), Tokyo = FTimespan::FromHours(9);
+const FDateTime FirstInJune{2030, 6, 30, 0, 10}, FirstInJuly{2030, 6, 30, 15, 10};
+INSTANTIATE_TEST_SUITE_P(
+    Zones, PlayersDay,
+    testing::Values(
+        FNearMidnight{"KolkataJustAfter", {5, 30, 0}, {2030, 6, 12, 18, 35}},
+        FNearMidnight{"KolkataJustBefore", {5, 30, 0}, {2030, 6, 13, 18, 25}},
+        FNearMidnight{"StJohnsSummerJustAfter", {-2, -30, 0}, {2030, 6, 14, 2, 35}},
+        FNearMidnight{"StJohnsSummerJustBefore", {-2, -30, 0}, {2030, 6, 15, 2, 25}},
+        FNearMidnight{"StJohnsWinterJustAfter", {-3, -30, 0}, {2030, 1, 14, 3, 35}},
+        FNearMidnight{"StJohnsWinterJustBefore", {-3, -30, 0}, {2030, 1, 15, 3, 25}},
+        FNearMidnight{"WestAfterTheMonthsFirstCall",
+                      FTimespan::FromHours(1),
+                      {2030, 6, 30, 23, 10},
+                      FTimespan::Zero(),
+                      {2030, 6, 30, 23, 30}},
+        FNearMidnight{"EastJustBeforeTheMidnightThere", Home, FirstInJune, Tokyo, {2030, 6, 30, 14, 59}, {2030, 6, 30}},
+        FNearMidnight{"EastJustAfterTheMidnightThere", Home, FirstInJune, Tokyo, {2030, 6, 30, 15, 1}, {2030, 6, 30}},
+        FNearMidnight{
+            "EastJustBeforeTheMidnightAtHome", Home, FirstInJune, Tokyo, {2030, 6, 30, 23, 59}, {2030, 6, 30}},
+        FNearMidnight{"EastJustAfterTheMidnightAtHome", Home, FirstInJune, Tokyo, {2030, 7, 1, 0, 1}, {2030, 7, 1}},
+        FNearMidnight{"WestJustBeforeTheMidnightThere", Tokyo, FirstInJuly, Home, {2030, 6, 30, 23, 59}, {2030, 7, 1}},
+        FNearMidnight{"WestJustAfterTheMidnightAtHome", Tokyo, FirstInJuly, Home, {2030, 7, 1, 15, 1}, {2030, 7, 1}},
+        FNearMidnight{
+            "WestJustBeforeTheNextMidnightThere", Tokyo, FirstInJuly, Home, {2030, 7, 1, 23, 59}, {2030, 7, 1}},
+        FNearMidnight{"WestJustAfterTheNextMidnightThere", Tokyo, FirstInJuly, Home, {2030, 7, 2, 0, 1}, {2030, 7, 2}}),
+    [](const testing::TestParamInfo<FNearMidnight>& Info) { return Info.param.Name; });
 
 }  // namespace

@@ -54,10 +54,15 @@ void ULeagueManager::GetLeagueMemberData(std::vector<std::shared_ptr<FLeagueMemb
                                          std::vector<std::shared_ptr<FLeagueMemberData>>& OutApplicants) const {
     OutMembers.clear();
     OutApplicants.clear();
+    const UPlayerProfile* Profile = GetPlayerProfile();
     for (const FOrvexLeagueMember& Member : PlayerLeague.Members) {
         // A kicked member keeps a record, but belongs to neither list.
         if (Member.status == LeagueNames::ActiveStatus) {
             MakeLeagueMemberData(Member, OutMembers);
+            // The player checks in once on each of their days, wherever they are, as the back end counts it.
+            if (Profile && EqualsIgnoreCase(Member.account_id, Profile->GetAccountId())) {
+                OutMembers.back()->CheckedIn = Profile->GetTodaysDailyRecord().leagueCheckedIn;
+            }
         } else if (Member.status == LeagueNames::AppliedStatus) {
             MakeLeagueMemberData(Member, OutApplicants);
         }

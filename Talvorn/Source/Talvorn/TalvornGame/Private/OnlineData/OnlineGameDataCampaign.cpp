@@ -98,7 +98,7 @@ void FillCampaigns(FCampaignMenuData& Data, const UPlayerProfile& Profile, const
     const FCampaignModeData& Mode = Profile.GetOnlineGameDataManager()->GetCampaignModeData();
     Data.heroicRetriesMax = Mode.MaxNumRetries;
     Data.numPlayerSimTickets = Profile.GetSimKeys();
-    Data.heroicRetriesReset = GetPlayersToday(&Profile) + FTimespan::FromDays(1);
+    Data.heroicRetriesReset = GetEndOfPlayersDay(&Profile);
     for (int32 Index = 0; Index < std::ssize(Mode.Campaigns); ++Index) {
         Data.campaignList.push_back(MakeTab(Mode, Index, All));
         if (HasCompletedBattle(Data.campaignList.back())) Data.mostRecentlyProgressedChapter = Index;

@@ -39,7 +39,7 @@ std::vector<TObjectPtr<UItemData>> UOnlineGameData::CreateObjectiveRewards(
 void UOnlineGameData::AddDailyObjectives(UObjectivesMenuData& Data, UObject* Owner,
                                          const UDailyMissionManager& Missions) const {
     Data.NumNewDailyObjectives = Missions.GetNumClaimableMissions();
-    Data.DailyObjectivesExpiration = GetPlayersToday(GetPlayerProfile()) + FTimespan::FromDays(1);
+    Data.DailyObjectivesExpiration = GetEndOfPlayersDay(GetPlayerProfile());
     const UPlayerProfile* Profile = GetPlayerProfile();
     const UTutorialManager* Tutorials = Profile ? Profile->GetTutorialManager() : nullptr;
     for (int32 Kind = 0; Kind < int32(EDailyMission::MAX); ++Kind) {

@@ -44,7 +44,7 @@ void UOnlineGameData::GetResourceMissionsMenuData(TCompletion<UResourceMissionsM
                 const FResourceMissionProgressionData& Progress = Progression->resourceMissionProgressionDatas[Day];
                 Event->NumPlaysAvailable = Progress.numRetries;
                 Event->State = EResourceEventState::Unlocked;
-                Event->EventExpiration = GetPlayersToday(GetPlayerProfile()) + FTimespan::FromDays(1);
+                Event->EventExpiration = GetEndOfPlayersDay(GetPlayerProfile());
                 AddResourceMissions(*Event, Mission, Progress);
             }
             Menu->DailyEventList.push_back(Event);

@@ -3,6 +3,7 @@
 #include "Profile/PlayerProfile.h"
 
 #include "App/ServerTime.h"
+#include "Core/Clock.h"
 #include "Core/Containers.h"
 #include "OrvexIntegration.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -223,10 +224,22 @@ FPlayerFTUEProgress UPlayerProfile::GetFTUEProgress() const {
     return ConvertOrvexFieldToStruct<FPlayerFTUEProgress>(GetServerData(), "playerFTUEProgress");
 }
 
+FPlayersDay GetPlayersDay(const UPlayerProfile* Profile, bool* bValid) {
+    const FDateTime Now = GetOrvexServerTime(bValid);
+    // The zone that the game tells the back end with every request.
+    const FTimespan UtcOffset = GetClock().Read().GetUtcOffset();
+    std::optional<FPlayersDay> Latest;
+    if (Profile) {
+        const auto Days = ConvertOrvexFieldToStruct<FDailyRecordSet>(Profile->GetServerData(), "dailyRecords");
+        Latest = FPlayersDay{Days.records[0].date, Days.records[0].endsAt};
+    }
+    return GetPlayersDay(Latest, Now, UtcOffset);
+}
+
 FDateTime GetPlayersToday(const UPlayerProfile* Profile, bool* bValid) {
-    FDateTime Today = GetOrvexServerTimeAlt(bValid).GetDate();
-    if (!Profile) return Today;
-    const auto Days = ConvertOrvexFieldToStruct<FDailyRecordSet>(Profile->GetServerData(), "dailyRecords");
-    for (const FDailyRecord& Day : Days.records) Today = std::max(Today, Day.date.GetDate());
-    return Today;
+    return GetPlayersDay(Profile, bValid).Date;
+}
+
+FDateTime GetEndOfPlayersDay(const UPlayerProfile* Profile) {
+    return GetPlayersDay(Profile).EndsAt + GetClock().Read().GetUtcOffset();
 }

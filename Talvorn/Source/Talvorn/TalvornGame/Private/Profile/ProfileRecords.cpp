@@ -37,7 +37,7 @@ REFLECT(FTalentReroll) {
 }
 
 REFLECT(FDailyRecord) {
-    FIELDS(date, calendarRewardsClaimed, timedCurrencyPacksClaimed, numTimesEnergyRefilled);
+    FIELDS(date, endsAt, calendarRewardsClaimed, timedCurrencyPacksClaimed, numTimesEnergyRefilled, leagueCheckedIn);
 }
 
 REFLECT(FDailyRecordSet) {

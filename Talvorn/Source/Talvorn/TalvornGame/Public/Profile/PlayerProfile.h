@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/PlayersDay.h"
 #include "OrvexResponse.h"
 #include "Profile/BaseProfile.h"
 
@@ -140,9 +141,12 @@ private:
     TObjectPtr<UTutorialManager> m_TutorialManager;
 };
 
-/// The date of the player's day, midnight in the device's zone: the device's own date, unless the back end's latest
-/// day record is later. Once a day has begun the back end keeps it until the device's calendar passes it, so a zone
-/// further west, whose calendar still shows yesterday, neither takes it back nor renews anything. Everything that the
-/// game shows of a day (its record, missions, weekday, calendar month and free reroll) goes by this date; with nobody
-/// signed in it is the device's date. bValid is as `GetOrvexServerTimeAlt` gives it.
+/// The player's day as the back end keeps it (`GetPlayersDay`): its latest day record until that ends, and then the
+/// device's date. Everything that the game shows of a day (its record, missions, weekday, calendar month, free
+/// reroll and the refill's price) goes by its date, and what renews with the day counts down to its end; with nobody
+/// signed in it is the device's date. bValid is as `GetOrvexServerTime` gives it.
+FPlayersDay GetPlayersDay(const UPlayerProfile* Profile, bool* bValid = nullptr);
+/// The date of the player's day, midnight on the device's calendar.
 FDateTime GetPlayersToday(const UPlayerProfile* Profile, bool* bValid = nullptr);
+/// When the player's day ends, on the device's local clock as `GetOrvexServerTimeAlt` reads it.
+FDateTime GetEndOfPlayersDay(const UPlayerProfile* Profile);

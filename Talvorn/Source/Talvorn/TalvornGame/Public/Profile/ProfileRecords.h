@@ -96,9 +96,13 @@ struct FTalentReroll {
 struct FDailyRecord {
     DECLARE_STRUCT(FDailyRecord)
     FDateTime date;
+    /// When the day ends, in UTC: at the midnight of the zone that began it.
+    FDateTime endsAt;
     bool calendarRewardsClaimed = false;
     bool timedCurrencyPacksClaimed = false;
     int32 numTimesEnergyRefilled = 0;
+    /// Whether the player has checked into their league on the day.
+    bool leagueCheckedIn = false;
 };
 
 struct FDailyRecordSet {

@@ -47,7 +47,7 @@ void AFrontendGameMode::StartPlay() {
     Super::StartPlay();
     GEngine->OverrideMaxTickRate = FrontendFrameRate;
     const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
-    CurrentLocalDay = GetPlayersToday(Game ? Game->GetPlayerProfile() : nullptr);
+    TakeCurrentDay(Game ? Game->GetPlayerProfile() : nullptr);
     FPSTracker = NewObject<UScopedFPSTracker>(this);
     // A fight may have been left in slow motion.
     GetAudioMix().GlobalPitch = 1.0f;
@@ -64,8 +64,7 @@ void AFrontendGameMode::OnGameInstanceReady() {
 
 void AFrontendGameMode::EnterMenus() {
     UTalvornGameInstance& Game = *UTalvornGameInstance::Get();
-    // The player's day may be later than the device's date once their profile has come.
-    CurrentLocalDay = GetPlayersToday(Game.GetPlayerProfile());
+    TakeCurrentDay(Game.GetPlayerProfile());
     Game.EndLoadingScreen();
     Game.GetMenuMgr()->EnterFrontend();
     ACombatGameMode::RecordLoadTimespan(LoadTimer::Frontend);
@@ -79,11 +78,21 @@ void AFrontendGameMode::Tick(float DeltaSeconds) {
     CheckForNewDay();
 }
 
+void AFrontendGameMode::TakeCurrentDay(const UPlayerProfile* Profile) {
+    CurrentLocalDay = GetPlayersToday(Profile);
+    bKnowsPlayersDay = Profile != nullptr;
+}
+
 void AFrontendGameMode::CheckForNewDay() {
-    bool bValid = false;
     UTalvornGameInstance* Game = UTalvornGameInstance::Get();
-    const FDateTime Today = GetPlayersToday(Game ? Game->GetPlayerProfile() : nullptr, &bValid);
-    if (bValid && Game && Today != CurrentLocalDay) Game->ShowNewDayPopup();
+    const UPlayerProfile* Profile = Game ? Game->GetPlayerProfile() : nullptr;
+    bool bValid = false;
+    const FDateTime Today = GetPlayersToday(Profile, &bValid);
+    if (!bValid || !Game) return;
+    // Signing out and in again, as a restart does, changes whose day it is and not the day: the device's date may be
+    // a day behind the player's.
+    if (bKnowsPlayersDay != (Profile != nullptr)) return TakeCurrentDay(Profile);
+    if (Today != CurrentLocalDay) Game->ShowNewDayPopup();
 }
 
 void AFrontendGameMode::AddCamera(EFrontendCameraType InType, ACameraActor* InCameraActor) {

@@ -8,6 +8,7 @@ class ACameraActor;
 class ACampaignLevelScriptActor;
 class AStaticMeshActor;
 class AStoreLevelScriptActor;
+class UPlayerProfile;
 class ATargetPoint;
 class UCameraComponent;
 class UScopedFPSTracker;
@@ -47,6 +48,7 @@ public:
 
 private:
     void EnterMenus();
+    void TakeCurrentDay(const UPlayerProfile* Profile);
     void CheckForNewDay();
 
     TObjectPtr<ACameraActor> MainCamera;
@@ -56,6 +58,9 @@ private:
     TObjectPtr<UScopedFPSTracker> FPSTracker;
     /// The player's day, by the server's clock, on which this visit of the frontend began.
     FDateTime CurrentLocalDay;
+    /// Whether `CurrentLocalDay` is a signed-in player's day. Signed out it is the device's date, which may be a day
+    /// behind the player's, so each is compared only with its own kind.
+    bool bKnowsPlayersDay = false;
     bool bHasStartedPlay = false;
 };
 
