@@ -232,7 +232,7 @@ back "LeagueHubMenu"
 Menus.Tap "RaidButton"
 Menus.WaitFor "LeagueRaidLogMenu"
 assert(count_calls "select_raid_battle" == 0, "the officers started it")
-assert(text_of "EnemyNameText" == "Morvath_A", "the raid's first enemy")
+assert(text_of "EnemyNameText" == "Starborn Morvath", "the raid's first enemy, named as its fight names it")
 Menus.Tap "RaidButton"
 Menus.WaitFor "LeagueRaidMenu"
 -- The officers' fight taught a tactic, which the menu names and explains.
@@ -326,13 +326,37 @@ screenshot("league_hub_leader")
 Menus.Tap "RosterButton"
 roster = Menus.WaitFor "LeagueRosterMenu"
 assert(roster:GetLocalRank() == "ELR_Leader", "the founder leads")
-assert(rows "RosterBox" == 3, "two bots have joined")
+-- A league just founded holds its founder alone, whom three players of no league have asked to join.
+assert(rows "RosterBox" == 1 and text_of "MembersText" == "MEMBERS: 1 / 30", "the founder alone")
+assert(text_of "RosterBox.1.ProfileNameText" == player .. ": Leader", "the founder's rank in words")
 Menus.Tap "PendingMembersButton"
-wait_until(function() return rows "PendingBox" == 1 end, 5, "the applicant")
+wait_until(function() return rows "PendingBox" == 3 end, 5, "the applicants")
 screenshot("league_roster_applicants")
+-- A player of a sample league belongs to it alone.
+for index = 0, 2 do
+  local name = tostring(row("PendingBox", index).ProfileNameText:GetText())
+  for _, member in ipairs { "Harrow", "Ysolde", "Kettrick", "Marn", "Ossifa", "Brenn", "Tullia", "Varro", "Quenby" } do
+    assert(name ~= member, member .. " of a sample league applies")
+  end
+end
+-- Two are admitted and one turned away; the back end keeps what the roster shows, and the count follows the rows.
+local answers = count_calls "answer_league_application"
 Menus.Tap(row("PendingBox", 0).AcceptButton)
+Menus.Tap(row("PendingBox", 0).AcceptButton)
+Menus.Tap(row("PendingBox", 0).RejectButton)
+wait_until(function() return count_calls "answer_league_application" == answers + 3 and Menus.Ready "LeagueRosterMenu" end,
+  10, "the answers sent")
+back "LeagueHubMenu"
+Menus.Tap "RosterButton"
+roster = Menus.WaitFor "LeagueRosterMenu"
+Menus.Tap "PendingMembersButton"
+assert(rows "PendingBox" == 0, "no applicant is left")
 Menus.Tap "CurrentMembersButton"
-assert(rows "RosterBox" == 4 and rows "PendingBox" == 0, "the accepted applicant is a member")
+assert(rows "RosterBox" == 3 and text_of "MembersText" == "MEMBERS: 3 / 30", "the two admitted are members")
+-- An admitted player was last seen as they applied, a moment ago, at no midnight.
+local seen = text_of "RosterBox.2.LastOnlineText"
+assert(not seen:find "12:00:00 AM", "a real moment of the day: " .. seen)
+screenshot("league_roster_admitted")
 
 -- One's own row refuses; a bot is promoted and demoted, another kicked.
 assert(text_of "SelectMemberText" == "Tap a member to manage them.", "the leader manages the others")
@@ -346,11 +370,11 @@ for index = 0, 1 do
 end
 Menus.Tap(member_row(bots[1]).EditButton)
 Menus.Tap "PromoteButton"
-wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find "ELR_Officer" end, 10,
+wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find ": Officer" end, 10,
   "the promotion")
 screenshot("league_roster_promoted")
 Menus.Tap "DemoteButton"
-wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find "ELR_Member" end, 10,
+wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find ": Member" end, 10,
   "the demotion")
 Menus.Tap(member_row(bots[2]).EditButton)
 -- A refused kick is told by the roster alone.
@@ -431,20 +455,20 @@ back "LeagueHubMenu"
 Menus.Tap "RaidButton"
 Menus.WaitFor "LeagueRaidManagementMenu"
 Menus.Tap "DifficultyButton1"
-assert(text_of "CurrentDifficultyText" == "Current Difficulty: Difficulty2", "the second difficulty")
+assert(text_of "CurrentDifficultyText" == "Current Difficulty: Hard", "the second difficulty")
 wait_until(function() return rows "RaidEnemyBox" == 2 end, 5, "the enemies of the second difficulty")
 screenshot("league_raid_management_leader")
 Menus.Tap "RaidEnemyBox.1.1"
 Menus.WaitFor "LeagueRaidLogMenu"
 assert(count_calls "select_raid_battle" == 1, "one battle selected")
-assert(text_of "EnemyNameText" == "Morvath_A", "the first sub-boss")
+assert(text_of "EnemyNameText" == "Starborn Morvath", "the first sub-boss")
 assert(text_of "EnemyHealthText" == "100 percent health left", "untouched")
 screenshot("league_raid_log_before")
 
 -- The raid menu, the edit team and back, the launch, a fight that plays itself, and the log after it.
 Menus.Tap "RaidButton"
 Menus.WaitFor "LeagueRaidMenu"
-assert(text_of "EnemyNameText" == "Morvath_A", "the raid's enemy")
+assert(text_of "EnemyNameText" == "Starborn Morvath", "the raid's enemy")
 wait(1)
 screenshot("league_raid")
 Menus.Tap "EditTeamButton"
@@ -481,7 +505,7 @@ local line = row("ScoreLogBox", 0)
 assert(tostring(line.RankText:GetText()) == "1", "the player leads the log")
 assert(tostring(line.DamageText:GetText()):gsub(",", "") == tostring(damage), "the log shows the damage")
 assert(tostring(line.ProfileNameText:GetText()) == player, "the player's name")
-assert(text_of "EnemyNameText" == "Morvath_A", "the same sub-boss")
+assert(text_of "EnemyNameText" == "Starborn Morvath", "the same sub-boss")
 local left = tonumber(text_of("EnemyHealthText"):match "^%s*(%d+)")
 assert(left and left < 100, "the sub-boss has less health")
 screenshot("league_raid_log_after")
@@ -502,7 +526,7 @@ Menus.Tap(member_row(heir).EditButton)
 Menus.Tap "TransferOwnerButton"
 wait_until(function() return roster:GetLocalRank() == "ELR_Officer" and Menus.Ready "LeagueRosterMenu" end, 10,
   "the handover")
-assert(tostring(member_row(heir).ProfileNameText:GetText()):find "ELR_Leader", "the heir leads")
+assert(tostring(member_row(heir).ProfileNameText:GetText()):find ": Leader", "the heir leads")
 assert(not widget("EditLeagueButton"):IsVisible() and not widget("InviteButton"):IsVisible(), "the leader's controls go")
 screenshot("league_roster_handed_over")
 Menus.Tap "QuitButton"

@@ -103,6 +103,8 @@ public:
     /// The kicked member stays in Members, with the record of the reply.
     void KickMember(const FString& AccountId, FOrvexResponseDelegate OnComplete);
     void ChangeLeagueOwnership(const FString& AccountId, FOrvexResponseDelegate OnComplete);
+    /// Admits an applicant as a member, or turns them away, which takes their record out of Members.
+    void AnswerApplication(const FString& AccountId, bool bAdmit, FOrvexResponseDelegate OnComplete);
     void CheckIntoLeague(FOrvexResponseDelegate OnComplete);
 
     /// "free", "open" or "closed".

@@ -143,6 +143,7 @@ public:
     void PromoteLeagueMember(const FString& AccountID, TCompletion<ELeagueRank> OnComplete);
     void DemoteLeagueMember(const FString& AccountID, TCompletion<ELeagueRank> OnComplete);
     void KickLeagueMember(const FString& AccountID, TCompletion<> OnComplete);
+    void AnswerLeagueApplication(const FString& AccountID, bool bAdmit, TCompletion<> OnComplete);
     void ChangeLeagueOwnership(const FString& AccountID, TCompletion<> OnComplete);
     void CheckIntoLeague(TCompletion<const FLeagueCheckInResults&> OnComplete);
     // The perk completions get the perks as they stand afterwards, and the upgrades the level afterwards, whatever

@@ -497,17 +497,38 @@ void ULeagueRosterMenu::OnEntryClicked(ULeagueRosterEntry* Row) {
 
 void ULeagueRosterMenu::OnAccept(ULeaguePendingEntry* Row) {
     const std::shared_ptr<FLeagueMemberData> Applicant = Row ? Row->GetData() : nullptr;
-    if (!Applicant) return;
+    if (!Applicant || IsBusy("answer " + Applicant->AccountID)) return;
     Applicant->Rank = ELeagueRank::ELR_Member;
     mData.ActiveMembers.push_back(Applicant);
     std::erase(mData.PendingMembers, Applicant);
     RebuildRows();
+    ShowMemberCount();
+    AnswerApplication(Applicant, true);
 }
 
 void ULeagueRosterMenu::OnReject(ULeaguePendingEntry* Row) {
-    if (!Row || !Row->GetData()) return;
-    std::erase(mData.PendingMembers, Row->GetData());
+    const std::shared_ptr<FLeagueMemberData> Applicant = Row ? Row->GetData() : nullptr;
+    if (!Applicant || IsBusy("answer " + Applicant->AccountID)) return;
+    std::erase(mData.PendingMembers, Applicant);
     RebuildRows();
+    AnswerApplication(Applicant, false);
+}
+
+void ULeagueRosterMenu::AnswerApplication(const std::shared_ptr<FLeagueMemberData>& Applicant, bool bAdmit) {
+    const FString Key = "answer " + Applicant->AccountID;
+    m_Pending.insert(Key);
+    // The league manager tells a refusal; either way the roster then shows the league as the back end keeps it.
+    GetOnlineGameData()->AnswerLeagueApplication(Applicant->AccountID, bAdmit, {this, [this, Key](bool) {
+                                                                                    m_Pending.erase(Key);
+                                                                                    RefreshOnlineData();
+                                                                                }});
+}
+
+void ULeagueRosterMenu::ShowMemberCount() {
+    FLeaguePublicData* League = mData.PublicData.get();
+    if (!League) return;
+    League->CurrentMemberCount = static_cast<int32>(mData.ActiveMembers.size());
+    SetText(MembersText, fmt::format("MEMBERS: {} / {}", League->CurrentMemberCount, League->MaxMemberCount));
 }
 
 void ULeagueRosterMenu::OnCurrentMembersButtonClicked() {
@@ -623,6 +644,7 @@ void ULeagueRosterMenu::OnKickClicked() {
                  if (!bSuccess) return ShowMessage("Kick unsuccessful.");
                  std::erase_if(mData.ActiveMembers, [&](const auto& Kicked) { return Kicked->AccountID == ID; });
                  RebuildRows();
+                 ShowMemberCount();
              }});
 }
 

@@ -34,11 +34,21 @@ UCharacterCardData* CardOf(const UMenuBase& Menu, const FAIData& AI) {
     return Game && Game->m_CharacterLibrary ? Game->m_CharacterLibrary->CreateAICharacterCardData(AI) : nullptr;
 }
 
+/// A difficulty by the name on its tab.
+FText DifficultyText(ERaidDifficulty Difficulty) {
+    switch (Difficulty) {
+        case ERaidDifficulty::Difficulty1: return GetGameText("League", "Normal");
+        case ERaidDifficulty::Difficulty2: return GetGameText("League", "Hard");
+        case ERaidDifficulty::Difficulty3: return GetGameText("League", "Brutal");
+        default: return GetGameText("League", "NoDifficulty");
+    }
+}
+
 }  // namespace
 
 void LeagueRaidTexts::ShowEnemyFacts(const UMenuBase& Menu, const FLeagueRaidEnemyData& Enemy, UTextBlock* Name,
                                      UTextBlock* Threat, UTextBlock* Health, UProgressBar* HealthBar) {
-    SetText(Name, Enemy.AIData.AICharacterID.IsNone() ? FString() : Enemy.AIData.AICharacterID.ToString());
+    SetText(Name, FighterName(Enemy.AIData.AICharacterID));
     SetText(Health, fmt::format("{:2.0f} percent health left", Enemy.HealthPercent * 100));
     if (HealthBar) HealthBar->SetPercent(Enemy.HealthPercent);
     SetText(Threat, fmt::format("THREAT: {}", ThreatOf(Menu, Enemy.AIData)));
@@ -82,8 +92,7 @@ void ULeagueRaidManagementMenu::PostAddedToViewport() {
 void ULeagueRaidManagementMenu::SetCurrentDifficulty(ERaidDifficulty inDifficulty) {
     ManagementData.CurrentDifficulty = inDifficulty;
     if (DifficultyButtonBar) DifficultyButtonBar->SetToggled(EnumIndex(inDifficulty));
-    const FString& Name = EnumName(inDifficulty);
-    SetText(CurrentDifficultyText, fmt::format("Current Difficulty: {}", Name.empty() ? "Invalid" : Name));
+    SetText(CurrentDifficultyText, fmt::format("Current Difficulty: {}", DifficultyText(inDifficulty).ToString()));
     RebuildEnemyPanels();
 }
 

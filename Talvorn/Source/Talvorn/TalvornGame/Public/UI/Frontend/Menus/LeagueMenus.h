@@ -303,13 +303,16 @@ private:
     void OnEntryClicked(ULeagueRosterEntry* Row);
     void OnAccept(ULeaguePendingEntry* Row);
     void OnReject(ULeaguePendingEntry* Row);
+    /// Sends the answer to an application that the menu shows as given, and then shows what the league keeps.
+    void AnswerApplication(const std::shared_ptr<FLeagueMemberData>& Applicant, bool bAdmit);
+    void ShowMemberCount();
     /// The selected member, unless it is the player, which shows the message.
     std::shared_ptr<FLeagueMemberData> SelectedOther(const char* SelfMessage) const;
     /// Whether the record is the signed-in player's own, whatever the case of its id.
     bool IsSelf(const FLeagueMemberData& Member) const;
     /// Sets the rank of the member of that id, wherever the selection has gone since.
     void ShowNewRank(const FString& AccountID, ELeagueRank Rank);
-    bool IsBusy(const char* Action) const { return m_Pending.contains(Action); }
+    bool IsBusy(const FString& Action) const { return m_Pending.contains(Action); }
 
     FLeagueRosterMenuData mData;
     TObjectPtr<ULeagueRosterEntry> SelectedEntry;
