@@ -369,6 +369,17 @@ for index = 0, 1 do
   bots[#bots + 1] = name
 end
 Menus.Tap(member_row(bots[1]).EditButton)
+-- VIEW PROFILE shows the member's card, and a tap closes it.
+Menus.Tap "ViewRosterButton"
+wait_until(function()
+  local card = widget "UProfilePopup"
+  return card and card:GetBuildState() == "Ready"
+end, 10, "the member's card")
+assert(tostring(widget("UProfilePopup.ProfileNameText"):GetText()) == bots[1], "the card names the member")
+assert(tostring(widget("UProfilePopup.LeagueNameText"):GetText()) == "Wardens of Talvorn", "and their league")
+screenshot("league_roster_profile")
+Menus.Tap "UProfilePopup.ClickAreaButton"
+wait_until(function() return not widget "UProfilePopup" end, 10, "the card to close")
 Menus.Tap "PromoteButton"
 wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find ": Officer" end, 10,
   "the promotion")
@@ -464,6 +475,12 @@ assert(count_calls "select_raid_battle" == 1, "one battle selected")
 assert(text_of "EnemyNameText" == "Starborn Morvath", "the first sub-boss")
 assert(text_of "EnemyHealthText" == "100 percent health left", "untouched")
 screenshot("league_raid_log_before")
+-- REWARDS opens the raid at what felling the enemy pays.
+Menus.Tap "RewardsButton"
+local raid_menu = Menus.WaitFor "LeagueRaidMenu"
+assert(raid_menu.EnemyTacticsSwitcher:GetActiveWidgetIndex() == 1, "the raid opens at its rewards")
+screenshot("league_raid_rewards")
+back "LeagueRaidLogMenu"
 
 -- The raid menu, the edit team and back, the launch, a fight that plays itself, and the log after it.
 Menus.Tap "RaidButton"

@@ -13,6 +13,7 @@
 #include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Popups/LeagueIconPopup.h"
+#include "UI/Frontend/Popups/PlayerIconPopup.h"
 #include "UI/GameViewportClient.h"
 #include "UI/Image.h"
 #include "UI/MessageDialog.h"
@@ -619,6 +620,17 @@ void ULeagueRosterMenu::OnDemoteClicked() {
                                                  }});
 }
 
+void ULeagueRosterMenu::OnViewRosterClicked() {
+    const std::shared_ptr<FLeagueMemberData> Member = SelectedEntry ? SelectedEntry->GetData() : nullptr;
+    UTalvornGameInstance* Game = GetTalvornGameInstance();
+    auto* Popup =
+        Member && ProfilePopupBluePrint ? CreateWidget<UProfilePopup>(Game, ProfilePopupBluePrint.Get()) : nullptr;
+    if (!Popup) return;
+    Popup->SetProfileData(std::make_shared<FProfilePopupData>(
+        FProfilePopupData{.Name = Member->Name, .LeagueName = mData.PublicData ? mData.PublicData->Name : FString()}));
+    Game->GetPopupMgr()->AddPopupToQueue(Popup);
+}
+
 void ULeagueRosterMenu::OnTransferOwnershipClicked() {
     const std::shared_ptr<FLeagueMemberData> Member = SelectedOther("Cannot transfer ownership to yourself!");
     if (!Member) return;
@@ -779,9 +791,9 @@ REFLECT(ULeagueHubMenu) {
 }
 
 REFLECT(ULeagueRosterMenu) {
-    FIELDS(LeagueRosterEntryBlueprint, LeaguePendingEntryBlueprint, RankText, RatingText, IDText, MembersText,
-           LanguageText, LanguageImage, LeaderText, LeagueNameText, LeagueIconImage, CheckInButton, QuitButton,
-           EditLeagueButton, InviteTextBox, InviteButton, RosterBox, PendingBox, LeagueOptionsSwitcher,
+    FIELDS(LeagueRosterEntryBlueprint, LeaguePendingEntryBlueprint, ProfilePopupBluePrint, RankText, RatingText, IDText,
+           MembersText, LanguageText, LanguageImage, LeaderText, LeagueNameText, LeagueIconImage, CheckInButton,
+           QuitButton, EditLeagueButton, InviteTextBox, InviteButton, RosterBox, PendingBox, LeagueOptionsSwitcher,
            EntryBoxSwitcher, CurrentMembersButton, PendingMembersButton, PromoteButton, DemoteButton, ViewRosterButton,
            TransferOwnerButton, KickButton, SelectMemberText);
     FUNCTIONS(OnCheckInClicked, OnQuitClicked, OnLeagueEditClicked, OnInviteClicked, OnCurrentMembersButtonClicked,

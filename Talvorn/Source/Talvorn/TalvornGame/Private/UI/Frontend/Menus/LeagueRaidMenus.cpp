@@ -192,6 +192,7 @@ void ULeagueRaidManagementMenu::BeginBuildOff() {
 void ULeagueRaidLogMenu::NativeConstruct() {
     Super::NativeConstruct();
     BindClick(RaidButton, this, &ThisClass::OnRaidButtonClicked);
+    BindClick(RewardsButton, this, &ThisClass::OnRewardsButtonClicked);
 }
 
 void ULeagueRaidLogMenu::LoadMenuData() {
@@ -229,6 +230,12 @@ void ULeagueRaidLogMenu::OnRefreshOnlineDataComplete() {
 
 void ULeagueRaidLogMenu::OnRaidButtonClicked() {
     GetMenuManager()->TransitionToMenu(EMenuType::EMT_LeagueRaidMenu);
+}
+
+void ULeagueRaidLogMenu::OnRewardsButtonClicked() {
+    auto* State = NewObject<ULeagueRaidMenuCachedState>(GetTalvornGameInstance());
+    State->EnemyPage = 1;
+    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_LeagueRaidMenu, State, true);
 }
 
 void ULeagueRaidLogMenu::BeginBuildOn() {
@@ -317,6 +324,10 @@ void ULeagueRaidMenu::OnRefreshOnlineDataComplete() {
         }
     }
     SetRewards(Rewards);
+    if (const auto* State = Cast<ULeagueRaidMenuCachedState>(mMenuCachedState)) {
+        if (EnemyTacticsButtonBar) EnemyTacticsButtonBar->SetToggled(State->EnemyPage);
+        OnEnemyTacticsTabClicked(State->EnemyPage);
+    }
     Super::OnRefreshOnlineDataComplete();
 }
 
@@ -374,5 +385,9 @@ REFLECT(ULeagueRaidLogMenu) {
     FIELDS(RaidLogEntryBlueprint, tempCharData, EnemyDragPad, EnemyNameText, EnemyThreatText, EnemyHealthText,
            EnemyHealthProgressBar, ScoreLogBox, CurrentScoreText, RewardsButton, RewardsButtonText, RaidButton,
            RaidButtonText);
-    FUNCTIONS(OnRaidButtonClicked);
+    FUNCTIONS(OnRaidButtonClicked, OnRewardsButtonClicked);
+}
+
+REFLECT(ULeagueRaidMenuCachedState) {
+    FIELDS(EnemyPage);
 }

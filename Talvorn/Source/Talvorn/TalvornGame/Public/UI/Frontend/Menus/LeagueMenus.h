@@ -141,6 +141,7 @@ class UImage;
 class ULeaguePendingEntry;
 class ULeagueRosterEntry;
 class ULeagueSearchEntry;
+class UProfilePopup;
 class UPanelWidget;
 class UPriceTag;
 class UQuorlTextWidget;
@@ -252,7 +253,8 @@ public:
     void OnPendingMembersButtonClicked();
     void OnPromoteClicked();
     void OnDemoteClicked();
-    void OnViewRosterClicked() {}
+    /// Shows the selected member's card.
+    void OnViewRosterClicked();
     void OnTransferOwnershipClicked();
     void OnKickClicked();
     const FLeagueRosterMenuData& GetRosterData() const { return mData; }
@@ -260,6 +262,8 @@ public:
     ELeagueRank GetLocalRank() const { return mData.CurrentUserRank; }
 
     TSubclassOf<ULeagueRosterEntry> LeagueRosterEntryBlueprint;
+    /// The card that VIEW PROFILE shows of the selected member.
+    TSubclassOf<UProfilePopup> ProfilePopupBluePrint;
     TSubclassOf<ULeaguePendingEntry> LeaguePendingEntryBlueprint;
     TObjectPtr<UTextBlock> RankText;
     TObjectPtr<UTextBlock> RatingText;
