@@ -348,7 +348,7 @@ wait_until(function() return count_calls "answer_league_application" == answers 
   10, "the answers sent")
 back "LeagueHubMenu"
 Menus.Tap "RosterButton"
-roster = Menus.WaitFor "LeagueRosterMenu"
+Menus.WaitFor "LeagueRosterMenu"
 Menus.Tap "PendingMembersButton"
 assert(rows "PendingBox" == 0, "no applicant is left")
 Menus.Tap "CurrentMembersButton"
