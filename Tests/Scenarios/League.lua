@@ -259,6 +259,15 @@ screenshot("league_raid_victory")
 Menus.Tap "ContinueButton"
 Menus.WaitFor "LeagueRaidManagementMenu"
 screenshot("league_raid_after_victory")
+-- The felled enemy's log keeps who felled it, and offers no fight with it.
+Menus.Tap "RaidEnemyBox.1.1"
+Menus.WaitFor "LeagueRaidLogMenu"
+assert(text_of "EnemyNameText" == "Starborn Morvath", "the felled enemy's log: " .. text_of "EnemyNameText")
+wait_until(function() return rows "ScoreLogBox" >= 1 end, 5, "the felling in the log")
+assert(tostring(row("ScoreLogBox", 0).ProfileNameText:GetText()) == player, "the member who felled it leads its log")
+assert(not widget("RaidButton"):IsVisible(), "no way to fight a felled enemy")
+screenshot("league_raid_log_felled")
+back "LeagueRaidManagementMenu"
 back "LeagueHubMenu"
 
 -- Quitting from the roster leads to the main menu.
@@ -341,11 +350,14 @@ for index = 0, 2 do
 end
 -- Two are admitted and one turned away; the back end keeps what the roster shows, and the count follows the rows.
 local answers = count_calls "answer_league_application"
-Menus.Tap(row("PendingBox", 0).AcceptButton)
-Menus.Tap(row("PendingBox", 0).AcceptButton)
-Menus.Tap(row("PendingBox", 0).RejectButton)
-wait_until(function() return count_calls "answer_league_application" == answers + 3 and Menus.Ready "LeagueRosterMenu" end,
-  10, "the answers sent")
+for _, button in ipairs { "AcceptButton", "AcceptButton", "RejectButton" } do
+  local left = rows "PendingBox"
+  Menus.Tap(row("PendingBox", 0)[button])
+  wait_until(function() return rows "PendingBox" == left - 1 end, 10, "the answer shown")
+end
+wait_until(function()
+  return count_calls "answer_league_application" == answers + 3 and Menus.Ready "LeagueRosterMenu"
+end, 10, "the answers sent")
 back "LeagueHubMenu"
 Menus.Tap "RosterButton"
 Menus.WaitFor "LeagueRosterMenu"

@@ -165,6 +165,9 @@ public:
     void GetLeagueEditMenuData(TCompletion<const FLeagueEditMenuData&> OnComplete);
     void GetLeagueRaidManagementMenuData(TCompletion<const FLeagueRaidManagementMenuData&> OnComplete);
     void GetLeagueRaidLogMenuData(TCompletion<const FLeagueRaidLogMenuData&> OnComplete);
+    /// The current battle's enemy, or that of Battle, another of the raid that has been fought.
+    void GetLeagueRaidLogMenuDataFor(std::optional<ELeagueRaidBattleType> Battle,
+                                     TCompletion<const FLeagueRaidLogMenuData&> OnComplete);
     void GetLeagueRaidMenuData(TCompletion<const FLeagueRaidMenuData&> OnComplete);
     void GetPerksMenuData(TCompletion<const FPerksMenuData&> OnComplete);
     void GetLeagueUpgradesMenuData(TCompletion<const FLeagueUpgradeMenuData&> OnComplete);

@@ -518,11 +518,15 @@ void ULeagueRosterMenu::OnReject(ULeaguePendingEntry* Row) {
 void ULeagueRosterMenu::AnswerApplication(const std::shared_ptr<FLeagueMemberData>& Applicant, bool bAdmit) {
     const FString Key = "answer " + Applicant->AccountID;
     m_Pending.insert(Key);
-    // The league manager tells a refusal; either way the roster then shows the league as the back end keeps it.
-    GetOnlineGameData()->AnswerLeagueApplication(Applicant->AccountID, bAdmit, {this, [this, Key](bool) {
-                                                                                    m_Pending.erase(Key);
-                                                                                    RefreshOnlineData();
-                                                                                }});
+    // The league manager tells a refusal; either way, once the last answer is in, the roster shows the league as
+    // the back end keeps it, so that no reload undoes an answer still on its way.
+    GetOnlineGameData()->AnswerLeagueApplication(
+        Applicant->AccountID, bAdmit,
+        {this, [this, Key](bool) {
+             m_Pending.erase(Key);
+             if (std::ranges::none_of(m_Pending, [](const FString& Action) { return Action.starts_with("answer "); }))
+                 RefreshOnlineData();
+         }});
 }
 
 void ULeagueRosterMenu::ShowMemberCount() {

@@ -158,7 +158,13 @@ void ULeagueRaidManagementMenu::RebuildEnemyPanels() {
 void ULeagueRaidManagementMenu::OnEnemyPressed(const std::shared_ptr<FLeagueRaidEnemyData>& Enemy) {
     if (!Enemy) return;
     UMenuManager& Menus = *GetMenuManager();
-    if (ManagementData.IsRaidActive) return Menus.TransitionToMenu(EMenuType::EMT_LeagueRaidLogMenu);
+    if (ManagementData.IsRaidActive) {
+        // A felled enemy's log shows who felled it; any other, the log of the battle under way.
+        if (Enemy->HealthPercent > 0) return Menus.TransitionToMenu(EMenuType::EMT_LeagueRaidLogMenu);
+        auto* State = NewObject<ULeagueRaidLogMenuCachedState>(GetTalvornGameInstance());
+        State->Battle = Enemy->BattleSelection;
+        return Menus.TransitionToMenuWithState(EMenuType::EMT_LeagueRaidLogMenu, State, true);
+    }
     if (ManagementData.CurrentUserRank < ELeagueRank::ELR_Officer) {
         FMessageDialog::Open(EAppMsgType::Ok, FText::FromString("Boss must be initialized by officers!"));
         return;
@@ -197,10 +203,12 @@ void ULeagueRaidLogMenu::NativeConstruct() {
 
 void ULeagueRaidLogMenu::LoadMenuData() {
     // The data is shown once, by the framework's refresh-complete step.
-    GetOnlineGameData()->GetLeagueRaidLogMenuData({this, [this](bool bSuccess, const FLeagueRaidLogMenuData& Data) {
-                                                       mData = Data;
-                                                       OnMenuDataReady(bSuccess);
-                                                   }});
+    const auto* State = Cast<ULeagueRaidLogMenuCachedState>(mMenuCachedState);
+    GetOnlineGameData()->GetLeagueRaidLogMenuDataFor(State ? std::optional(State->Battle) : std::nullopt,
+                                                     {this, [this](bool bSuccess, const FLeagueRaidLogMenuData& Data) {
+                                                          mData = Data;
+                                                          OnMenuDataReady(bSuccess);
+                                                      }});
 }
 
 void ULeagueRaidLogMenu::OnRefreshOnlineDataComplete() {
@@ -219,6 +227,8 @@ void ULeagueRaidLogMenu::OnRefreshOnlineDataComplete() {
                 Entry->FillOutEntry();
             }
         }
+        // A felled enemy has no fight left in it.
+        if (RaidButton) RaidButton->SetShown(Enemy->HealthPercent > 0);
         // A refresh shows the enemy anew, in place of the one before.
         if (m_EnemyViewer) Destroy3DCharacter(std::exchange(m_EnemyViewer, nullptr));
         if (UCharacterCardData* Card = Enemy->AIData.AICharacterID.IsNone() ? nullptr : CardOf(*this, Enemy->AIData))
@@ -386,6 +396,10 @@ REFLECT(ULeagueRaidLogMenu) {
            EnemyHealthProgressBar, ScoreLogBox, CurrentScoreText, RewardsButton, RewardsButtonText, RaidButton,
            RaidButtonText);
     FUNCTIONS(OnRaidButtonClicked, OnRewardsButtonClicked);
+}
+
+REFLECT(ULeagueRaidLogMenuCachedState) {
+    FIELDS(Battle);
 }
 
 REFLECT(ULeagueRaidMenuCachedState) {

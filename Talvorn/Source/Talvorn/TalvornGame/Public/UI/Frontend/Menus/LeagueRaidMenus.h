@@ -98,6 +98,13 @@ class UTacticEntry;
 class UWidgetSwitcher;
 
 /// Before a raid fight: the enemy, its tactics and rewards, and the player's raid team, with the launch.
+/// Opens the raid log at an enemy that the league has already felled, rather than at the current one.
+class ULeagueRaidLogMenuCachedState : public UMenuCachedState {
+    DECLARE_CLASS(ULeagueRaidLogMenuCachedState, UMenuCachedState)
+public:
+    ELeagueRaidBattleType Battle{};
+};
+
 /// Opens the raid menu at a page of its enemy's panel: 0 the tactics, 1 the rewards.
 class ULeagueRaidMenuCachedState : public UMenuCachedState {
     DECLARE_CLASS(ULeagueRaidMenuCachedState, UMenuCachedState)
