@@ -107,7 +107,7 @@ void UTextBlock::ArrangeContent(const FLayoutPass& Pass) {
         const bool bFits = Paragraph.Size.X <= Room.X + RoundingSlack &&
                            (Paragraph.Lines.size() == 1 || Paragraph.Size.Y <= Room.Y + RoundingSlack);
         if (bFits) return;
-        if (Size <= SmallestFontSize) break;
+        if (Size <= SmallestFontSize || !bShrinksToFit || !MayShortenLines()) break;
     }
     if (m_Fitted.Lines.size() != 1 || !MayShortenLines()) return;
     FLine& Line = m_Fitted.Lines.front();
@@ -119,8 +119,12 @@ void UTextBlock::ArrangeContent(const FLayoutPass& Pass) {
 FVector2D UTextBlock::GetLineStart(size_t Index) const {
     constexpr float ShareBefore[] = {0, 0.5f, 1};
     const FVector2D Room = GetCachedGeometry().Size;
-    return {(Room.X - m_Fitted.Lines[Index].Width) * ShareBefore[static_cast<size_t>(Justification)],
-            (Room.Y - m_Fitted.Size.Y) / 2 + (static_cast<float>(Index) + 0.5f) * GetLineHeight(m_Fitted.Font)};
+    // A line being typed that is wider than its room ends at the room's end, with room left for the caret.
+    constexpr float CaretRoom = 3;
+    const float Left = !MayShortenLines() && m_Fitted.Lines[Index].Width > Room.X - CaretRoom
+                           ? Room.X - CaretRoom - m_Fitted.Lines[Index].Width
+                           : (Room.X - m_Fitted.Lines[Index].Width) * ShareBefore[static_cast<size_t>(Justification)];
+    return {Left, (Room.Y - m_Fitted.Size.Y) / 2 + (static_cast<float>(Index) + 0.5f) * GetLineHeight(m_Fitted.Font)};
 }
 
 FVector2D UTextBlock::GetEndOfText() const {
@@ -136,7 +140,8 @@ void UTextBlock::PaintSelf(IPainter& Painter, const FPaintState& State) {
 
     // The text's colour is its letters'; its emoji keep their own, and a shadow is dark under both.
     const FLinearColor Colour = ColorAndOpacity.WithAlpha(1);
-    Painter.SetState(State);
+    // What a line being typed holds beyond its room is not drawn outside it.
+    Painter.SetState(MayShortenLines() ? State : State.ClippedTo(GetCachedGeometry().GetLocalRect()));
     for (size_t Index = 0; Index < m_Fitted.Lines.size(); ++Index) {
         const FString& Line = m_Fitted.Lines[Index].Text;
         if (Line.empty()) continue;
@@ -148,7 +153,7 @@ void UTextBlock::PaintSelf(IPainter& Painter, const FPaintState& State) {
 }
 
 REFLECT(UTextBlock) {
-    FIELDS(Text, Font, Justification, bAutoWrap, WrapTextAt, WrappingPolicy, MinDesiredWidth, bUpperCase, ShadowColor,
-           ShadowOffset);
-    FUNCTIONS(GetText, SetText, SetFontSize);
+    FIELDS(Text, Font, Justification, bAutoWrap, WrapTextAt, WrappingPolicy, MinDesiredWidth, bUpperCase, bShrinksToFit,
+           ShadowColor, ShadowOffset);
+    FUNCTIONS(GetText, SetText, SetFontSize, GetShownFontSize);
 }

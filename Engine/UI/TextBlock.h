@@ -9,12 +9,15 @@ DECLARE_ENUM(ETextWrappingPolicy, DefaultWrapping, AllowPerCharacterWrapping);
 
 /// Text in the widget's colour, centred vertically. Text that does not fit its room is set smaller instead of cut off;
 /// a single line that is still too wide at the smallest size ends in an ellipsis after the last letters that fit.
+/// A text that keeps its size is cut so at once; a line being typed into keeps its size, and shows its end.
 class UTextBlock : public UWidget {
     DECLARE_CLASS(UTextBlock, UWidget)
 public:
     const FText& GetText() const { return Text; }
     void SetText(const FText& InText) { Text = InText; }
     void SetFontSize(float Size) { Font.Size = Size; }
+    /// The size that the text was last laid out at, which is smaller than its font's where it was set to fit.
+    float GetShownFontSize() const { return m_Fitted.Font.Size; }
 
     FText Text;
     FFontStyle Font;
@@ -26,6 +29,8 @@ public:
     float MinDesiredWidth = 0;
     ETextWrappingPolicy WrappingPolicy = ETextWrappingPolicy::DefaultWrapping;
     bool bUpperCase = false;
+    /// Set smaller to fit its room before it is cut; false keeps the font's size.
+    bool bShrinksToFit = true;
     FLinearColor ShadowColor{0, 0, 0, 0};
     FVector2D ShadowOffset{0, 2};
 

@@ -1,5 +1,5 @@
--- The leagues that are there before anyone founds one: made-up players with characters and mercenaries to lend.
--- The first league's members also stand in for the players who come to a new league.
+-- The leagues that are there before anyone founds one: made-up players with characters and mercenaries to lend, each
+-- of them in one league.
 
 local fighters = { "Amarael_A", "Pirouel_A", "Tarnex_A", "Solenne_A", "Drummok_A", "Morvath_A" }
 
@@ -21,7 +21,8 @@ local function member(number, role)
     status_changed_at = Today(-30),
     joined_at = Today(-30),
     profile = {
-      last_login = Today(-(number % 3)),
+      -- A moment of the day, as a person signs in: hours into one of the last three days.
+      last_login = Today(-(number % 3) - 1 + (7 + number * 1.5) / 24),
       data = { displayName = ({ "Harrow", "Ysolde", "Kettrick", "Marn", "Ossifa", "Brenn", "Tullia", "Varro", "Quenby" })[number] },
       server_data = { accountLevel = 5 + number, localUTCHourOffset = 0, collection = { characterArr = characters } },
     },

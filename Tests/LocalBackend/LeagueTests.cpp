@@ -28,14 +28,29 @@ protected:
                 {"IntroMessage", "Hello"}};
     }
 
-    /// A league that anyone may join, founded by the player or by another.
+    /// A league that anyone may join, founded by the player or by another, who admits two of its three applicants
+    /// and leaves the third waiting.
     FString Create(std::string_view Name = "Ours") { return Create(Player, Name); }
     static FString Create(FTestPlayer& Founder, std::string_view Name) {
         const FTestReply Reply = Founder.Invoke(
             "create_league",
             {{"league_name", FString(Name)}, {"recruitment_state", "free"}, {"server_data", Settings()}});
         EXPECT_TRUE(Reply.IsOk()) << WriteJson(Reply.Body);
-        return Reply["league"]["id"].AsString();
+        const FString Id = Reply["league"]["id"].AsString();
+        const FJsonValue Profile = Founder.Invoke("get_league_profile", {{"league_id", Id}}).Body;
+        // A resend finds the two admitted already.
+        int32 Admitted = int32(std::ranges::count_if(Profile["Members"].AsArray(), [&](const FJsonValue& Member) {
+            return Member["status"].AsString() == "ACTIVE" && Member["account_id"].AsString() != Founder.GetAccountId();
+        }));
+        for (const FJsonValue& Member : Profile["Members"].AsArray()) {
+            if (Member["status"].AsString() != "APPLIED" || Admitted == 2) continue;
+            ++Admitted;
+            EXPECT_TRUE(Founder
+                            .Invoke("answer_league_application",
+                                    {{"league_id", Id}, {"member_id", Member["account_id"]}, {"admit", true}})
+                            .IsOk());
+        }
+        return Id;
     }
 
     int64 Held(const char* Currency) { return Player.FetchProfile()["collection"]["currencies"][Currency].AsInteger(); }
@@ -109,6 +124,15 @@ TEST_F(League, RefusalsChangeNothing) {
          "edit_league_data",
          {{"leagueID", Own}, {"server_data", FJsonObject{{"Visibility", "Public"}}}}},
         {"a handover to nobody", "change_league_ownership", {{"league_id", Own}, {"new_leader_id", "nobody"}}},
+        {"admitting nobody",
+         "answer_league_application",
+         {{"league_id", Own}, {"member_id", "nobody"}, {"admit", true}}},
+        {"admitting a member again",
+         "answer_league_application",
+         {{"league_id", Own}, {"member_id", Officer}, {"admit", true}}},
+        {"answering another league's applicant",
+         "answer_league_application",
+         {{"league_id", FreeLeague}, {"member_id", Officer}, {"admit", false}}},
     };
     ASSERT_TRUE(Player.Invoke("check_into_league", {{"leagueID", Own}}).IsOk());
     for (const auto& Case : Cases) {
@@ -487,6 +511,59 @@ TEST_F(League, RanksBoundWhatALeaderDoes) {
     EXPECT_FALSE(Player.Invoke("edit_league_data", {{"leagueID", Id}, {"server_data", FJsonObject()}}).IsOk());
     EXPECT_TRUE(Player.Invoke("leave_league", {{"league_id", Id}}).IsOk());
     EXPECT_EQ(Player.FetchProfile()["leagueID"].AsString(), "");
+}
+
+TEST_F(League, ANewLeagueHoldsItsFounderAloneAndItsOfficersAnswerItsApplicants) {
+    const FTestReply Founded = Player.Invoke(
+        "create_league", {{"league_name", "Fresh"}, {"recruitment_state", "free"}, {"server_data", Settings()}});
+    ASSERT_TRUE(Founded.IsOk());
+    const FString Id = Founded["league"]["id"].AsString();
+    std::vector<FString> Applicants;
+    std::set<FString> Names;
+    const FJsonValue Founding = ProfileOf(Id);
+    for (const FJsonValue& Member : Founding["Members"].AsArray()) {
+        if (Member["account_id"].AsString() == Player.GetAccountId()) continue;
+        EXPECT_EQ(Member["status"].AsString(), "APPLIED") << "a new league's only member is its founder";
+        // They applied as it was founded, not days before it was.
+        EXPECT_EQ(Member["joined_at"].AsString(), Founded["league"]["created_at"].AsString());
+        EXPECT_EQ(Member["profile"]["last_login"].AsString(), Founded["league"]["created_at"].AsString());
+        Applicants.push_back(Member["account_id"].AsString());
+        Names.insert(Member["profile"]["data"]["displayName"].AsString());
+    }
+    ASSERT_EQ(Applicants.size(), 3u);
+    // A made-up player belongs to one league: nobody of the sample leagues applies to a new one.
+    std::set<FString> SampleMembers;
+    const FJsonValue Joinable = Player.Invoke("get_joinable_leagues").Body;
+    for (const FJsonValue& League : Joinable.AsArray()) {
+        for (const FJsonValue& Member : League["Members"].AsArray()) {
+            const FString Name = Member["profile"]["data"]["displayName"].AsString();
+            EXPECT_TRUE(SampleMembers.insert(Name).second) << Name << " is in two sample leagues";
+            EXPECT_FALSE(Names.contains(Name)) << Name << " of a sample league applies to a new one";
+        }
+    }
+    EXPECT_EQ(SampleMembers.size(), 9u);
+
+    const auto Answer = [&](FTestPlayer& Who, const FString& Applicant, bool bAdmit) {
+        return Who.Invoke("answer_league_application",
+                          {{"league_id", Id}, {"member_id", Applicant}, {"admit", bAdmit}});
+    };
+    const FTestReply Admitted = Answer(Player, Applicants[0], true);
+    ASSERT_TRUE(Admitted.IsOk()) << WriteJson(Admitted.Body);
+    EXPECT_EQ(Admitted["status"].AsString(), "ACTIVE");
+    EXPECT_EQ(Admitted["role"].AsString(), "user");
+    ASSERT_TRUE(Answer(Player, Applicants[1], false).IsOk());
+    const FJsonValue Profile = ProfileOf(Id);
+    EXPECT_EQ(MemberIn(Profile, Applicants[0])["status"].AsString(), "ACTIVE");
+    EXPECT_TRUE(MemberIn(Profile, Applicants[1]).IsNull()) << "one turned away is gone";
+    EXPECT_FALSE(Answer(Player, Applicants[1], true).IsOk()) << "and cannot be admitted after";
+
+    // A member answers nothing.
+    FTestPlayer Member(Backend.GetUrl());
+    ASSERT_TRUE(Member.SignIn("device-member").IsOk());
+    ASSERT_TRUE(Member.Invoke("join_league", {{"league_id", Id}}).IsOk());
+    const FString Before = Snapshot();
+    EXPECT_EQ(Answer(Member, Applicants[2], true).Status, 400);
+    EXPECT_EQ(Snapshot(), Before);
 }
 
 TEST_F(League, TheLastOneOutDisbands) {

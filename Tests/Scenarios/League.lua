@@ -232,7 +232,7 @@ back "LeagueHubMenu"
 Menus.Tap "RaidButton"
 Menus.WaitFor "LeagueRaidLogMenu"
 assert(count_calls "select_raid_battle" == 0, "the officers started it")
-assert(text_of "EnemyNameText" == "Morvath_A", "the raid's first enemy")
+assert(text_of "EnemyNameText" == "Starborn Morvath", "the raid's first enemy, named as its fight names it")
 Menus.Tap "RaidButton"
 Menus.WaitFor "LeagueRaidMenu"
 -- The officers' fight taught a tactic, which the menu names and explains.
@@ -259,6 +259,15 @@ screenshot("league_raid_victory")
 Menus.Tap "ContinueButton"
 Menus.WaitFor "LeagueRaidManagementMenu"
 screenshot("league_raid_after_victory")
+-- The felled enemy's log keeps who felled it, and offers no fight with it.
+Menus.Tap "RaidEnemyBox.1.1"
+Menus.WaitFor "LeagueRaidLogMenu"
+assert(text_of "EnemyNameText" == "Starborn Morvath", "the felled enemy's log: " .. text_of "EnemyNameText")
+wait_until(function() return rows "ScoreLogBox" >= 1 end, 5, "the felling in the log")
+assert(tostring(row("ScoreLogBox", 0).ProfileNameText:GetText()) == player, "the member who felled it leads its log")
+assert(not widget("RaidButton"):IsVisible(), "no way to fight a felled enemy")
+screenshot("league_raid_log_felled")
+back "LeagueRaidManagementMenu"
 back "LeagueHubMenu"
 
 -- Quitting from the roster leads to the main menu.
@@ -329,13 +338,40 @@ screenshot("league_hub_leader")
 Menus.Tap "RosterButton"
 roster = Menus.WaitFor "LeagueRosterMenu"
 assert(roster:GetLocalRank() == "ELR_Leader", "the founder leads")
-assert(rows "RosterBox" == 3, "two bots have joined")
+-- A league just founded holds its founder alone, whom three players of no league have asked to join.
+assert(rows "RosterBox" == 1 and text_of "MembersText" == "MEMBERS: 1 / 30", "the founder alone")
+assert(text_of "RosterBox.1.ProfileNameText" == player .. ": Leader", "the founder's rank in words")
 Menus.Tap "PendingMembersButton"
-wait_until(function() return rows "PendingBox" == 1 end, 5, "the applicant")
+wait_until(function() return rows "PendingBox" == 3 end, 5, "the applicants")
 screenshot("league_roster_applicants")
-Menus.Tap(row("PendingBox", 0).AcceptButton)
+-- A player of a sample league belongs to it alone.
+for index = 0, 2 do
+  local name = tostring(row("PendingBox", index).ProfileNameText:GetText())
+  for _, member in ipairs { "Harrow", "Ysolde", "Kettrick", "Marn", "Ossifa", "Brenn", "Tullia", "Varro", "Quenby" } do
+    assert(name ~= member, member .. " of a sample league applies")
+  end
+end
+-- Two are admitted and one turned away; the back end keeps what the roster shows, and the count follows the rows.
+local answers = count_calls "answer_league_application"
+for _, button in ipairs { "AcceptButton", "AcceptButton", "RejectButton" } do
+  local left = rows "PendingBox"
+  Menus.Tap(row("PendingBox", 0)[button])
+  wait_until(function() return rows "PendingBox" == left - 1 end, 10, "the answer shown")
+end
+wait_until(function()
+  return count_calls "answer_league_application" == answers + 3 and Menus.Ready "LeagueRosterMenu"
+end, 10, "the answers sent")
+back "LeagueHubMenu"
+Menus.Tap "RosterButton"
+Menus.WaitFor "LeagueRosterMenu"
+Menus.Tap "PendingMembersButton"
+assert(rows "PendingBox" == 0, "no applicant is left")
 Menus.Tap "CurrentMembersButton"
-assert(rows "RosterBox" == 4 and rows "PendingBox" == 0, "the accepted applicant is a member")
+assert(rows "RosterBox" == 3 and text_of "MembersText" == "MEMBERS: 3 / 30", "the two admitted are members")
+-- An admitted player was last seen as they applied, a moment ago, at no midnight.
+local seen = text_of "RosterBox.2.LastOnlineText"
+assert(not seen:find "12:00:00 AM", "a real moment of the day: " .. seen)
+screenshot("league_roster_admitted")
 
 -- One's own row refuses; a bot is promoted and demoted, another kicked.
 assert(text_of "SelectMemberText" == "Tap a member to manage them.", "the leader manages the others")
@@ -348,12 +384,23 @@ for index = 0, 1 do
   bots[#bots + 1] = name
 end
 Menus.Tap(member_row(bots[1]).EditButton)
+-- VIEW PROFILE shows the member's card, and a tap closes it.
+Menus.Tap "ViewRosterButton"
+wait_until(function()
+  local card = widget "UProfilePopup"
+  return card and card:GetBuildState() == "Ready"
+end, 10, "the member's card")
+assert(tostring(widget("UProfilePopup.ProfileNameText"):GetText()) == bots[1], "the card names the member")
+assert(tostring(widget("UProfilePopup.LeagueNameText"):GetText()) == "Wardens of Talvorn", "and their league")
+screenshot("league_roster_profile")
+Menus.Tap "UProfilePopup.ClickAreaButton"
+wait_until(function() return not widget "UProfilePopup" end, 10, "the card to close")
 Menus.Tap "PromoteButton"
-wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find "ELR_Officer" end, 10,
+wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find ": Officer" end, 10,
   "the promotion")
 screenshot("league_roster_promoted")
 Menus.Tap "DemoteButton"
-wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find "ELR_Member" end, 10,
+wait_until(function() return tostring(member_row(bots[1]).ProfileNameText:GetText()):find ": Member" end, 10,
   "the demotion")
 Menus.Tap(member_row(bots[2]).EditButton)
 -- A refused kick is told by the roster alone.
@@ -434,20 +481,26 @@ back "LeagueHubMenu"
 Menus.Tap "RaidButton"
 Menus.WaitFor "LeagueRaidManagementMenu"
 Menus.Tap "DifficultyButton1"
-assert(text_of "CurrentDifficultyText" == "Current Difficulty: Difficulty2", "the second difficulty")
+assert(text_of "CurrentDifficultyText" == "Current Difficulty: Hard", "the second difficulty")
 wait_until(function() return rows "RaidEnemyBox" == 2 end, 5, "the enemies of the second difficulty")
 screenshot("league_raid_management_leader")
 Menus.Tap "RaidEnemyBox.1.1"
 Menus.WaitFor "LeagueRaidLogMenu"
 assert(count_calls "select_raid_battle" == 1, "one battle selected")
-assert(text_of "EnemyNameText" == "Morvath_A", "the first sub-boss")
+assert(text_of "EnemyNameText" == "Starborn Morvath", "the first sub-boss")
 assert(text_of "EnemyHealthText" == "100 percent health left", "untouched")
 screenshot("league_raid_log_before")
+-- REWARDS opens the raid at what felling the enemy pays.
+Menus.Tap "RewardsButton"
+local raid_menu = Menus.WaitFor "LeagueRaidMenu"
+assert(raid_menu.EnemyTacticsSwitcher:GetActiveWidgetIndex() == 1, "the raid opens at its rewards")
+screenshot("league_raid_rewards")
+back "LeagueRaidLogMenu"
 
 -- The raid menu, the edit team and back, the launch, a fight that plays itself, and the log after it.
 Menus.Tap "RaidButton"
 Menus.WaitFor "LeagueRaidMenu"
-assert(text_of "EnemyNameText" == "Morvath_A", "the raid's enemy")
+assert(text_of "EnemyNameText" == "Starborn Morvath", "the raid's enemy")
 wait(1)
 screenshot("league_raid")
 Menus.Tap "EditTeamButton"
@@ -484,7 +537,7 @@ local line = row("ScoreLogBox", 0)
 assert(tostring(line.RankText:GetText()) == "1", "the player leads the log")
 assert(tostring(line.DamageText:GetText()):gsub(",", "") == tostring(damage), "the log shows the damage")
 assert(tostring(line.ProfileNameText:GetText()) == player, "the player's name")
-assert(text_of "EnemyNameText" == "Morvath_A", "the same sub-boss")
+assert(text_of "EnemyNameText" == "Starborn Morvath", "the same sub-boss")
 local left = tonumber(text_of("EnemyHealthText"):match "^%s*(%d+)")
 assert(left and left < 100, "the sub-boss has less health")
 screenshot("league_raid_log_after")
@@ -505,7 +558,7 @@ Menus.Tap(member_row(heir).EditButton)
 Menus.Tap "TransferOwnerButton"
 wait_until(function() return roster:GetLocalRank() == "ELR_Officer" and Menus.Ready "LeagueRosterMenu" end, 10,
   "the handover")
-assert(tostring(member_row(heir).ProfileNameText:GetText()):find "ELR_Leader", "the heir leads")
+assert(tostring(member_row(heir).ProfileNameText:GetText()):find ": Leader", "the heir leads")
 assert(not widget("EditLeagueButton"):IsVisible() and not widget("InviteButton"):IsVisible(), "the leader's controls go")
 screenshot("league_roster_handed_over")
 Menus.Tap "QuitButton"

@@ -412,11 +412,24 @@ wait_until(function() return not tap_point "UModMaterialPopup.OKButton" end, 5, 
 Menus.Tap "RerollTab"
 wait(0.3)
 screenshot("gear_roster_reroll")
+-- Each of the three slots says what it holds, or that an effect is still to come, and the pieces to feed and the
+-- feed's buttons are away.
+assert(roster.mUpgradeRandomEffectsBox:GetChildrenCount() == 3, "three random-effect slots")
+for index = 0, 2 do
+  local slot = roster.mUpgradeRandomEffectsBox:GetChildAt(index)
+  assert(tostring(slot.DescriptionText.MyTextBlock:GetText()) ~= "", "random-effect slot " .. (index + 1) .. " says nothing")
+end
+assert(not widget("mScrollingPagedGearList"):IsOnScreen() and not widget("mExecuteUpgradeBtn"):IsOnScreen(),
+  "the rerolls stand beside the pieces to feed")
+local faults = layout_faults(roster)
+assert(#faults == 0, "the rerolls are laid out badly:\n" .. table.concat(faults, "\n"))
 local line = roster.mUpgradeRandomEffectsBox:GetChildAt(0)
 Menus.Tap(line.RerollButton)
 amount, currency, before = buy("reroll_random_gear_effect", "gear_reroll")
 paid(amount, currency, before, "the reroll")
 wait(0.3)
+Menus.Tap "UpgradeTab"
+assert(widget("mScrollingPagedGearList"):IsOnScreen(), "the pieces to feed come back with the feeding")
 Menus.Tap "mBackBtn"
 upgrade = Menus.WaitFor "UpgradeMenu"
 wait(0.5)

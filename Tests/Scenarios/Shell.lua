@@ -187,6 +187,26 @@ wait_until(function() return said(lines() - 1) == "Good fight \u{1F600}\u{1F44D}
 chat_as("Visitor", "Greetings, Wren")
 wait_until(function() return said(lines() - 1) == "Greetings, Wren" end, 10, "the visitor's line")
 screenshot("chat")
+-- A long line keeps the log's size: a word longer than a row breaks between letters.
+chat_as("Visitor", "Hello league! This line is longer than a row of the log, and so is its last word: "
+  .. ("W"):rep(80))
+wait_until(function() return said(lines() - 1):find("WWW", 1, true) end, 10, "the visitor's long line")
+wait(0.2)
+local long_line = widget("Lines"):GetChildAt(lines() - 1).Said
+assert(long_line:GetShownFontSize() >= long_line.Font.Size,
+  ("a long line in the log is set at %d, not %d"):format(long_line:GetShownFontSize(), long_line.Font.Size))
+-- The preview cuts it short at its own size.
+local preview = widget "PreviewText"
+assert(preview:GetShownFontSize() >= preview.Font.Size,
+  ("the preview sets a long line at %d, not %d"):format(preview:GetShownFontSize(), preview.Font.Size))
+-- A long line being typed keeps its size and shows its end, all of it inside the entry.
+type_text(("A long line typed into the chat, "):rep(3))
+wait(0.2)
+local entry = widget "Entry"
+assert(entry:GetShownFontSize() >= entry.Font.Size,
+  ("a long line being typed is set at %d, not %d"):format(entry:GetShownFontSize(), entry.Font.Size))
+screenshot("chat_long_lines")
+type_text(("\b"):rep(99))
 tap(widget("Lines"):GetChildAt(lines() - 1).SenderButton)
 wait_until(function() return popup() and popup():IsA "UProfilePopup" and popup():GetBuildState() == "Ready" end, 10,
   "the visitor's card")

@@ -41,7 +41,8 @@ assert(data.BattleCanBeSimulated and data.BattleIsUnlockedForSimulation, "the wo
 local keys = held "SimKey"
 assert(data.NumPlayerSimTickets == keys and keys > 0, "the menu shows another count of keys")
 wait_until(function() return tap_point "WinButton" end, 10, "the Win button to take taps")
-assert(widget("WinButton.Keys"):GetText() == tostring(keys), "the Win button shows " .. widget("WinButton.Keys"):GetText())
+-- The button shows what a win costs, not the keys held, which the top bar shows.
+assert(widget("WinButton.Keys"):GetText() == "1", "the Win button shows " .. widget("WinButton.Keys"):GetText())
 wait(1)
 screenshot "key_win_pre_fight"
 

@@ -62,22 +62,20 @@ FString NewTag(FCall& Call) {
     }
 }
 
-/// Stand-ins for other players: two who join at once and one who applies.
-void AddBots(FCall& Call, FDocument League) {
-    const FJsonValue& Bots = ElementAt(Call.Data("Leagues"), 0)["members"];
-    const char* const Statuses[] = {"ACTIVE", "ACTIVE", "APPLIED"};
-    for (size_t Place = 0; Place < std::size(Statuses); ++Place) {
-        FJsonValue Bot = ElementAt(Bots, int64(Place));
-        if (Bot.IsNull()) continue;
-        FJsonObject& Record = Bot.EditObject();
+/// Made-up players of no league, who apply to a league as it is founded; so a new league holds its founder alone.
+void AddApplicants(FCall& Call, FDocument League) {
+    const FString Now = Call.Now.ToIso8601();
+    for (const FJsonValue& Made : Call.Data("LeagueApplicants").AsArray()) {
+        FJsonValue Applicant = Made;
+        FJsonObject& Record = Applicant.EditObject();
         Record.Set("account_id", FJsonValue(NewId()));
         Record.Set("id", FJsonValue(NewId()));
         Record.Set("clan_id", League["id"]);
         Record.Set("clan_type_slug", FJsonValue("tlvkleague"));
-        Record.Set("role", FJsonValue("user"));
-        Record.Set("status", FJsonValue(Statuses[Place]));
-        Record.Set("is_idle", FJsonValue(true));
-        League["members"].Add(std::move(Bot));
+        for (const char* Key : {"created_at", "updated_at", "status_changed_at", "joined_at"})
+            Record.Set(Key, FJsonValue(Now));
+        if (FJsonValue* Profile = Record.Find("profile")) Profile->EditObject().Set("last_login", FJsonValue(Now));
+        League["members"].Add(std::move(Applicant));
     }
 }
 
@@ -163,7 +161,7 @@ SERVER_FUNCTION(create_league) {
                                                      {"PreviousRaidInstanceKey", FJsonValue("")}}}};
     EndApplications(Call);
     AddPlayer(Call, League, "ACTIVE", "leader");
-    AddBots(Call, League);
+    AddApplicants(Call, League);
     Call.Profile()["leagueID"] = FJsonValue(Id);
     return {{"playerProfile", Call.ProfileRecord()}, {"league", LeagueDataRecord(League)}};
 }
@@ -241,6 +239,36 @@ SERVER_FUNCTION(kick_league_member) {
     Target["status"] = FJsonValue("INACTIVE");
     Target["status_changed_at"] = Call.Now;
     return MemberRecord(Target);
+}
+
+SERVER_FUNCTION(answer_league_application) {
+    FDocument League = LeagueById(Call, Call.Args["league_id"].Text());
+    RequireMember(Call, League, RankOfRole("officer"));
+    const bool bAdmit = Call.Args["admit"].Bool();
+    FDocument Applicant = MemberOf(League, Call.Args["member_id"].Text());
+    RequireFound(Applicant["status"].Text() == "APPLIED", "There is no such applicant.");
+    if (!bAdmit) {
+        Applicant.Remove();
+        return FJsonObject();
+    }
+    Require(CountActiveMembers(League) < LeagueMemberLimit, "The league is full.");
+    const FString AccountId = Applicant["account_id"].Text();
+    for (FDocument Other : AllLeagues(Call).Children()) {
+        Require(!IsActive(MemberOf(Other, AccountId)), "That player has joined another league.");
+    }
+    // Admission ends the player's other applications.
+    for (FDocument Other : AllLeagues(Call).Children()) {
+        if (Other["id"].Text() == League["id"].Text()) continue;
+        Other["members"].RemoveIf([&](const FJsonValue& Member) {
+            return Member["account_id"].AsString() == AccountId && Member["status"].AsString() == "APPLIED";
+        });
+    }
+    Applicant["status"] = FJsonValue("ACTIVE");
+    Applicant["role"] = FJsonValue("user");
+    Applicant["joined_at"] = FJsonValue(Call.Now.ToIso8601());
+    Applicant["status_changed_at"] = Call.Now;
+    Applicant["updated_at"] = Call.Now;
+    return MemberRecord(Applicant);
 }
 
 SERVER_FUNCTION(change_league_ownership) {

@@ -15,6 +15,8 @@ public:
         FString Text;
         float Size;
         float Alpha;
+        FVector2D At;
+        std::optional<FRect> Clip;
     };
 
     float MeasureText(std::string_view, const FFontStyle&) override { return 0; }
@@ -23,8 +25,9 @@ public:
     void DrawPolygon(std::span<const FVector2D>, const FLinearColor&) override {}
     void DrawArc(FVector2D, float, float, float, float, const FLinearColor&) override {}
     void DrawPicture(const UTexture2D&, const FRect&, const FLinearColor&, const FRect&) override {}
-    void DrawText(std::string_view Text, FVector2D, const FFontStyle& Font, const FLinearColor&, ETextEmoji) override {
-        Lines.push_back({FString(Text), Font.Size, m_State.Tint.A});
+    void DrawText(std::string_view Text, FVector2D At, const FFontStyle& Font, const FLinearColor&,
+                  ETextEmoji) override {
+        Lines.push_back({FString(Text), Font.Size, m_State.Tint.A, m_State.Transform.Apply(At), m_State.Clip});
     }
 
     std::vector<FLine> Lines;
@@ -130,6 +133,24 @@ TEST_F(WidgetLayout, ALineTooWideAtTheSmallestSizeEndsInAnEllipsis) {
         Viewport->Paint(Painter);
         EXPECT_EQ(Painter.Lines[0].Text, "abcdefghijklmnopqrst\u2026") << Whole;
     }
+}
+
+TEST_F(WidgetLayout, ATextThatKeepsItsSizeIsCutAndALineBeingTypedShowsItsEndInsideItsBox) {
+    // At 20 a letter is 10 wide: 10 of them fit in 100.
+    Show(R"({'Class': 'UVerticalBox', 'Width': 100, 'HAlign': 'Left', 'VAlign': 'Top', 'Children': [
+        {'Class': 'UTextBlock', 'Text': 'abcdefghijklmnopqrst', 'bShrinksToFit': false},
+        {'Class': 'UEditableText', 'Text': 'abcdefghijklmnopqrst'}]})");
+    FTextRecorder Painter;
+    Viewport->Paint(Painter);
+    ASSERT_EQ(Painter.Lines.size(), 2u);
+    EXPECT_EQ(Painter.Lines[0].Size, 20) << "no smaller";
+    EXPECT_EQ(Painter.Lines[0].Text, "abcdefghi\u2026");
+    EXPECT_EQ(Painter.Lines[1].Size, 20) << "what is typed keeps its size";
+    EXPECT_EQ(Painter.Lines[1].Text, "abcdefghijklmnopqrst");
+    EXPECT_FLOAT_EQ(Painter.Lines[1].At.X + 200, 97) << "its end shows, with room for the caret";
+    ASSERT_TRUE(Painter.Lines[1].Clip.has_value()) << "and nothing of it beyond the box";
+    EXPECT_FLOAT_EQ(Painter.Lines[1].Clip->X, 0);
+    EXPECT_FLOAT_EQ(Painter.Lines[1].Clip->Width, 100);
 }
 
 // A sender's name, the muted preview and an unsent line are text blocks of a colour of their own: it reaches their

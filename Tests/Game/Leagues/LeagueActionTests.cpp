@@ -45,6 +45,16 @@ protected:
         return nullptr;
     }
 
+    /// Admits two of a new league's applicants, and leaves the third waiting.
+    void AdmitTwo() {
+        for (int32 Admitted = 0; Admitted < 2; ++Admitted) {
+            const FString Applicant = Find("user", "APPLIED")->account_id;
+            ASSERT_EQ(Run([&](auto Done) { Leagues().AnswerApplication(Applicant, true, Done); }),
+                      EOrvexResult::Success);
+            ASSERT_EQ(Leagues().GetMemberRank(Applicant), ELeagueRank::ELR_Member) << "admitted at once";
+        }
+    }
+
     static FLeagueCreateData Settings() {
         return {.Name = "Ours", .IconName = "LeagueIcon_02", .LanguageName = "English", .IntroMessage = "Hi"};
     }
@@ -91,12 +101,17 @@ TEST_F(FLeagueActionTest, AFounderRunsTheLeague) {
     EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::HardCurrency), 450);
     EXPECT_EQ(Leagues().SyncState, ELeagueManagerSyncState::FullySynced);
     ASSERT_EQ(Leagues().PlayerLeague.Members.size(), 4u);
+    EXPECT_EQ(Find("user"), nullptr) << "the founder alone, and three applicants";
+    AdmitTwo();
+    const FString Refused = Find("user", "APPLIED")->account_id;
+    ASSERT_EQ(Run([&](auto Done) { Leagues().AnswerApplication(Refused, false, Done); }), EOrvexResult::Success);
+    EXPECT_EQ(Leagues().PlayerLeague.Members.size(), 3u) << "one turned away is gone";
     const auto Lent = [] {
         std::vector<TObjectPtr<UCharacterCardData>> Cards;
         Leagues().GetLeagueMercenaryCards(*Game().m_CharacterLibrary, Cards);
         return Cards.size();
     };
-    EXPECT_EQ(Lent(), 2u) << "an applicant lends nothing to the league";
+    EXPECT_EQ(Lent(), 0u) << "those just admitted have lent nothing yet";
 
     Data.Visibility = ELeagueVisibility::ELV_Public;
     Data.IntroMessage = "Welcome";
@@ -114,7 +129,6 @@ TEST_F(FLeagueActionTest, AFounderRunsTheLeague) {
 
     ASSERT_EQ(Run([&](auto Done) { Leagues().KickMember(Bot, Done); }), EOrvexResult::Success);
     EXPECT_NE(Find("user", "INACTIVE"), nullptr) << "a kicked member keeps the record of the reply";
-    EXPECT_EQ(Lent(), 1u) << "nor does a kicked member";
 
     // Making an officer the leader hands the league over: the old leader shows as an officer at once.
     const FString Heir = Find("user")->account_id;
@@ -126,6 +140,7 @@ TEST_F(FLeagueActionTest, AFounderRunsTheLeague) {
 
 TEST_F(FLeagueActionTest, RanksThatCannotMoveSendNothing) {
     ASSERT_EQ(Run([&](auto Done) { Leagues().CreateLeague(Settings(), Done); }), EOrvexResult::Success);
+    AdmitTwo();
     const FString Me = Profile().GetAccountId();
     const FString Bot = Find("user")->account_id;
     const struct {

@@ -185,6 +185,19 @@ TEST_F(FLeagueFlowTest, AFounderPaysLeadsAndRunsTheLeague) {
     EXPECT_EQ(Edited.PublicData->LeagueVisibility, ELeagueVisibility::ELV_Private);
     EXPECT_EQ(Leagues().PlayerLeague.Data.recruitment_state, "closed");
 
+    // A new league holds its founder alone; two applicants are admitted, and the third waits.
+    EXPECT_EQ(MemberOfRole("user"), "");
+    std::vector<FString> Applied;
+    for (const FOrvexLeagueMember& Member : Leagues().PlayerLeague.Members) {
+        if (Member.status == "APPLIED") Applied.push_back(Member.account_id);
+    }
+    ASSERT_EQ(Applied.size(), 3u);
+    for (const FString& Applicant : {Applied[0], Applied[1]}) {
+        EXPECT_EQ(Await<>([&](UOnlineGameData::TCompletion<> Done) {
+                      Online().AnswerLeagueApplication(Applicant, true, Done);
+                  }),
+                  std::tuple(true));
+    }
     const FString Bot = MemberOfRole("user");
     EXPECT_EQ(Await<ELeagueRank>(
                   [&](UOnlineGameData::TCompletion<ELeagueRank> Done) { Online().PromoteLeagueMember(Bot, Done); }),

@@ -33,7 +33,8 @@ assets.Line = {
       -- A line of the player's own that the chat did not pass on: only they see it, and not as said.
       ui.Label { "NotSent", Align = "Middle", Text = text "ChatNotSent", Color = color.Bad, Shown = false },
     },
-    ui.Paragraph { "Said" },
+    -- A long word breaks between letters rather than set the line small.
+    ui.Paragraph { "Said", WrappingPolicy = "AllowPerCharacterWrapping", bShrinksToFit = false },
   },
   Events = {
     SetName = function(self, name) self.Sender:SetText(name) end,
@@ -63,9 +64,10 @@ assets.Chat = {
         ui.Pill { Padding = { space.M, 0 },
           ui.Row { Spacing = space.S, Align = "Middle",
             ui.Icon("Chat", 24, { Color = color.Cyan }),
-            -- A name may be as long as a line: it takes at most a third of the pill, set smaller and then cut short.
-            ui.Strong { "PreviewName", Fill = 1, Color = color.Cyan },
-            ui.Text { "PreviewText", Fill = 2, Text = text "ChatEmpty", Color = color.Muted },
+            -- A name may be as long as a line: it takes at most a third of the pill. Both keep their size, and are
+            -- cut short where they do not fit.
+            ui.Strong { "PreviewName", Fill = 1, Color = color.Cyan, bShrinksToFit = false },
+            ui.Text { "PreviewText", Fill = 2, Text = text "ChatEmpty", Color = color.Muted, bShrinksToFit = false },
           },
         },
       },

@@ -28,13 +28,16 @@ M.EffectRow = {
 
 M.RandomEffectRow = {
   Extends = "URandomEffectDescription",
-  Tree = ui.Row { Spacing = space.S,
-    ui.TextWidget(ui.Caption { "DescriptionText", Fill = 1, Color = color.Text, VAlign = "Center" }),
-    ui.Switcher { "mAvailableSwitcher", Align = "Middle",
-      ui.Widget("UWrapBox", { "RerollBox",
-        ui.Widget("/Game/UI/Components/PriceButton", { "RerollButton", mButtonText = text "Reroll", Kind = "Secondary" }),
-      }),
-      ui.TextWidget(ui.Label { "mAvailableLevelTxt", Text = text "RerollLocked", VAlign = "Center" }),
+  -- Each slot a card of its own: its effect, or that one is still to come and at what level.
+  Tree = ui.Card { Padding = { space.M, space.S },
+    ui.Row { Spacing = space.S,
+      ui.TextWidget(ui.Caption { "DescriptionText", Fill = 1, Color = color.Text, VAlign = "Center" }),
+      ui.Switcher { "mAvailableSwitcher", Align = "Middle",
+        ui.Widget("UWrapBox", { "RerollBox",
+          ui.Widget("/Game/UI/Components/PriceButton", { "RerollButton", mButtonText = text "Reroll", Kind = "Secondary" }),
+        }),
+        ui.TextWidget(ui.Label { "mAvailableLevelTxt", Text = text "RerollLocked", VAlign = "Center" }),
+      },
     },
   },
 }

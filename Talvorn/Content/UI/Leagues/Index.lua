@@ -150,7 +150,8 @@ local function enemy(class, width, height)
           ui.Image { "DefeatedImage", Icon = "Close", Color = color.Bad, Visibility = "Collapsed" },
         },
         ui.Column { Fill = 1, Align = "Middle", Spacing = space.XS,
-          ui.ButtonText { "StartOrLogButtonText" },
+          -- A name of two words may take two lines.
+          ui.ButtonText { "StartOrLogButtonText", Justify = "Left", FontSize = 20, bAutoWrap = true },
           ui.Caption { "CharStatsText", Color = color.White },
         },
       },

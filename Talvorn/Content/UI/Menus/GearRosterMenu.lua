@@ -15,6 +15,13 @@ local function show_gear_popup(self)
   popup.Root:SetTitle(self.mGearNameTxt:GetText())
 end
 
+--- The feeding (0) or the rerolls (1): the roster and the feed's buttons belong to the feeding alone.
+local function show_screen(self, index)
+  self.Screens:SetActiveWidgetIndex(index)
+  self.RosterSide:SetActiveWidgetIndex(index)
+  self.FeedControls:SetShown(index == 0)
+end
+
 return {
   Extends = "UGearRosterMenu",
   GearRosterContainerBluePrint = "/Game/UI/Items/GearRosterContainer",
@@ -62,7 +69,7 @@ return {
               ui.TextWidget(ui.Caption { "mModMaterialAmountTxt" }),
             },
           },
-          ui.Row { Spacing = space.M,
+          ui.Row { "FeedControls", Spacing = space.M,
             ui.Widget("/Game/UI/Components/Button",
               { "mCancelUpgradeBtn", Fill = 1, Kind = "Neutral", mButtonText = text("General", "Cancel") }),
             ui.Widget("/Game/UI/Components/PriceButton",
@@ -70,7 +77,8 @@ return {
           },
         },
       },
-      ui.Panel { Fill = 1,
+      -- The pieces to feed, which the rerolls have no use for: they show a word on what a reroll does instead.
+      ui.Panel { Fill = 1, ui.Switcher { "RosterSide",
         ui.Column { Spacing = space.M,
           ui.Row { Spacing = space.M,
             ui.CheckBox { "SelectAll", OnCheckStateChanged = "OnSelectAllChecked" },
@@ -82,13 +90,14 @@ return {
           ui.Widget("/Game/UI/Components/SwipedList", { "mScrollingPagedGearList", Fill = 1, mNumRowsPerPage = 2 }),
           ui.Label { "PageText", Justify = "Center" },
         },
-      },
+        ui.Paragraph { "RerollHint", Text = text("Gear", "RerollHint"), Align = "Center", Justify = "Center" },
+      } },
     },
   },
   Events = {
-    ToUpgradeScreen = function(self) self.Screens:SetActiveWidgetIndex(0) end,
-    ToRerollScreen = function(self) self.Screens:SetActiveWidgetIndex(1) end,
-    ToRerollScreenInit = function(self) self.Screens:SetActiveWidgetIndex(0) end,
+    ToUpgradeScreen = function(self) show_screen(self, 0) end,
+    ToRerollScreen = function(self) show_screen(self, 1) end,
+    ToRerollScreenInit = function(self) show_screen(self, 0) end,
     SetSelectAllChecked = function(self, checked) self.SelectAll:SetIsChecked(checked) end,
     SetPagePipCount = page.count,
     SetCurrentPipIndex = page.show,

@@ -16,6 +16,7 @@ return {
   Extends = "ULeagueRosterMenu",
   LeagueRosterEntryBlueprint = "/Game/UI/Leagues/RosterEntry",
   LeaguePendingEntryBlueprint = "/Game/UI/Leagues/PendingEntry",
+  ProfilePopupBluePrint = "/Game/UI/Popups/ProfilePopup",
   Tree = ui.Screen {
     ui.Row { Spacing = space.M,
       ui.Panel { Width = 330,

@@ -45,6 +45,9 @@ local arena_controls = ui.Row { "ArenaControls", Align = "TopRight", Position = 
   ui.IconButton { "Next", Icon = "Forward", OnClicked = "SelectNextArenaOpponent" },
 }
 
+-- A win spends one Sim Key, as the back end takes.
+local win_price = 1
+
 local actions = ui.Column { "Actions", Align = "BottomCenter", Width = 280, Spacing = 12,
   ui.Button { "WinButton", Height = 48, Icon = "FastForward", Text = text "Win", OnClicked = "OnWinBtnClicked",
     ui.Amount("SimKey", ui.Number { "Keys", FontSize = 22, Outline = true }),
@@ -92,7 +95,8 @@ return {
     SetSimButtonState = function(self, state)
       self.WinButton:SetShown(state ~= "Invisible")
       self.WinButton:SetIsEnabled(state == "Enabled")
-      self.Keys:SetText(self.Data.NumPlayerSimTickets)
+      -- The button shows its price; the top bar shows the keys held.
+      self.Keys:SetText(win_price)
     end,
     SetFightButtonIsEnabled = function(self, enabled)
       self.FightButton:SetIsEnabled(enabled)

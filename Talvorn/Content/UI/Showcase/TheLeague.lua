@@ -41,7 +41,7 @@ return require "UI.Showcase.Page" {
     league.PerksLevelText:SetText "1"
 
     local member = add("Members", "RosterEntry")
-    say(member.ProfileNameText, "Harrow: ELR_Leader")
+    say(member.ProfileNameText, "Harrow: Leader")
     say(member.LastOnlineText, "Dec 28, 2026, 9:00:00 PM")
     member.CheckedInCheckbox:SetIsChecked(true)
     say(add("Members", "PendingEntry").ProfileNameText, "Quenby")
@@ -55,8 +55,8 @@ return require "UI.Showcase.Page" {
     self.Crests:GetChildAt(1):SetHighlighted(true)
 
     local enemy = add("Raid", "RaidEnemySetupEntry")
-    say(enemy.StartOrLogButtonText, "Morvath_A")
-    say(enemy.CharStatsText, "level: 5\n star: 1")
+    say(enemy.StartOrLogButtonText, "Starborn Morvath")
+    say(enemy.CharStatsText, "Level 5\n1 star")
     local line = add("Raid", "RaidLogEntry")
     say(line.RankText, "1")
     say(line.ProfileNameText, "Challenger")

@@ -199,6 +199,10 @@ TEST_F(GearWidgets, ATacticsPipsShowItsLevelAndWhatIsNew) {
     EXPECT_EQ(PipsFor(ETacticState::NewlyActivated), "FNE");
     EXPECT_EQ(PipsFor(ETacticState::Active), "FFE");
     EXPECT_EQ(Cast<UTextBlock>(Entry->GetWidgetFromName("TitleText"))->GetText().ToString(), "Shield Wall");
+    // The fighter that teaches it goes by the name that the fight shows.
+    Entry->SetTacticData({.Name = "Shield Wall", .ActivationCharacterType = "Amarael_A", .Level = 1});
+    EXPECT_EQ(Cast<UTextBlock>(Entry->GetWidgetFromName("ActivationText"))->GetText().ToString(),
+              "Activated by: Dawnwarden Amarael");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "App/ServerTime.h"
 #include "Catalogue/CharacterCardData.h"
 #include "Catalogue/CharacterLibrary.h"
 #include "Core/Application.h"
@@ -67,6 +68,26 @@ protected:
         return Texts;
     }
 
+    /// A new league, into which its leader admits every applicant from the roster.
+    ULeagueRosterMenu* FoundAndAdmit(const char* Name) {
+        Found(Name);
+        auto* Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
+        int32 Answered = Backend.CountRequests("/ssc/invoke/answer_league_application");
+        while (Roster->PendingBox->GetChildrenCount() > 0) {
+            const int32 Before = Roster->PendingBox->GetChildrenCount();
+            Cast<ULeaguePendingEntry>(Roster->PendingBox->GetChildAt(0))->AcceptButton->OnClicked.Broadcast();
+            RunUntil([&] {
+                return Roster->PendingBox->GetChildrenCount() < Before &&
+                       Backend.CountRequests("/ssc/invoke/answer_league_application") == Answered + 1 &&
+                       Roster->GetBuildState() == EMenuBuildState::Ready;
+            });
+            ++Answered;
+        }
+        // A roster opened anew, so that no reload of the answers' time is still on its way.
+        Open<UMenuBase>(EMenuType::EMT_LeagueHubMenu);
+        return Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
+    }
+
     static std::vector<ULeagueRosterEntry*> Rows(const ULeagueRosterMenu& Roster) {
         std::vector<ULeagueRosterEntry*> Entries;
         for (UWidget* Child : Roster.RosterBox->GetAllChildren()) Entries.push_back(Cast<ULeagueRosterEntry>(Child));
@@ -113,8 +134,7 @@ protected:
 };
 
 TEST_F(LeagueMenus, TheRosterRefusesActionsOnOnesOwnRowAndALeaderWithMembersCannotQuit) {
-    Found("Test Wardens");
-    auto* Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
+    auto* Roster = FoundAndAdmit("Test Wardens");
     ASSERT_EQ(Roster->GetLocalRank(), ELeagueRank::ELR_Leader);
     ASSERT_GE(Rows(*Roster).size(), 2u);
 
@@ -147,9 +167,40 @@ TEST_F(LeagueMenus, TheRosterRefusesActionsOnOnesOwnRowAndALeaderWithMembersCann
     EXPECT_EQ(Roster->GetSelectedEntry(), Bot);
 }
 
-TEST_F(LeagueMenus, TheRosterAsksForATapOnAMemberOnlyWhileThePlayerCanManageOne) {
+TEST_F(LeagueMenus, ANewLeagueHoldsItsFounderAndAnApplicantAdmittedStaysAMember) {
     Found("Test Wardens");
     auto* Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
+    const auto Count = [&Roster] { return Roster->MembersText->GetText().ToString(); };
+    ASSERT_EQ(Rows(*Roster).size(), 1u) << "the founder alone";
+    EXPECT_EQ(Count(), "MEMBERS: 1 / 30");
+    ASSERT_EQ(Roster->PendingBox->GetChildrenCount(), 3);
+    const auto Applicant = [&Roster](int32 Index) {
+        return Cast<ULeaguePendingEntry>(Roster->PendingBox->GetChildAt(Index));
+    };
+    const FString Admitted = Applicant(0)->GetData()->AccountID;
+    const FString Refused = Applicant(1)->GetData()->AccountID;
+
+    // The answers show at once, the count with them, and the back end keeps them.
+    Applicant(0)->AcceptButton->OnClicked.Broadcast();
+    EXPECT_EQ(Rows(*Roster).size(), 2u);
+    EXPECT_EQ(Count(), "MEMBERS: 2 / 30");
+    Applicant(0)->RejectButton->OnClicked.Broadcast();
+    RunUntil([&] { return Backend.CountRequests("/ssc/invoke/answer_league_application") == 2; });
+    Open<UMenuBase>(EMenuType::EMT_LeagueHubMenu);
+    Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
+    std::vector<FString> Members;
+    for (ULeagueRosterEntry* Row : Rows(*Roster)) Members.push_back(Row->GetData()->AccountID);
+    EXPECT_THAT(Members, testing::ElementsAre(Profile().GetAccountId(), Admitted));
+    EXPECT_EQ(Count(), "MEMBERS: 2 / 30");
+    ASSERT_EQ(Roster->PendingBox->GetChildrenCount(), 1);
+    EXPECT_NE(Applicant(0)->GetData()->AccountID, Refused) << "a refused applicant is gone";
+    // One who applied as the league was founded was last seen then, not at a midnight.
+    const FTimespan Since = GetOrvexServerTime() - Rows(*Roster)[1]->GetData()->LastOnlineTime;
+    EXPECT_TRUE(Since >= FTimespan() && Since < FTimespan::FromMinutes(5)) << Since.GetTotalSeconds();
+}
+
+TEST_F(LeagueMenus, TheRosterAsksForATapOnAMemberOnlyWhileThePlayerCanManageOne) {
+    auto* Roster = FoundAndAdmit("Test Wardens");
     const auto Told = [Roster] { return Roster->SelectMemberText->GetText().ToString(); };
     EXPECT_EQ(Told(), "Tap a member to manage them.");
     // Alone in the league, the leader has only their own row, where every action refuses.
@@ -163,8 +214,7 @@ TEST_F(LeagueMenus, TheRosterAsksForATapOnAMemberOnlyWhileThePlayerCanManageOne)
 }
 
 TEST_F(LeagueMenus, AKickActsOnTheMemberItWasSentForAndARebuildDropsTheSelection) {
-    Found("Test Wardens");
-    auto* Roster = Open<ULeagueRosterMenu>(EMenuType::EMT_LeagueRosterMenu);
+    auto* Roster = FoundAndAdmit("Test Wardens");
     ULeagueRosterEntry* Bot = RowOf(*Roster, false);
     const FString Kicked = Bot->GetData()->AccountID;
     const size_t Before = Rows(*Roster).size();
@@ -452,9 +502,9 @@ TEST_F(LeagueMenus, TheRaidManagementLaysOutTheChosenListUnderOneRunningCountdow
         size_t List;
         const char* Text;
     } Buttons[] = {
-        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked0, 0, "Current Difficulty: Difficulty1"},
-        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked1, 1, "Current Difficulty: Difficulty2"},
-        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked2, 2, "Current Difficulty: Difficulty3"},
+        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked0, 0, "Current Difficulty: Normal"},
+        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked1, 1, "Current Difficulty: Hard"},
+        {&ULeagueRaidManagementMenu::OnDifficultyButtonClicked2, 2, "Current Difficulty: Brutal"},
     };
     for (const auto& Button : Buttons) {
         (Menu->*Button.Click)();
@@ -517,6 +567,7 @@ TEST_F(LeagueMenus, AnEnemyShowsItsHealthAsAWholePercentAndTheThreatOfItsCharact
     auto* Health = NewObject<UTextBlock>(Menu);
     auto* Threat = NewObject<UTextBlock>(Menu);
     auto* Bar = NewObject<UProgressBar>(Menu);
+    auto* Name = NewObject<UTextBlock>(Menu);
     const std::pair<float, const char*> Cases[] = {
         {0.456f, "46 percent health left"},
         {1.0f, "100 percent health left"},
@@ -539,8 +590,9 @@ TEST_F(LeagueMenus, AnEnemyShowsItsHealthAsAWholePercentAndTheThreatOfItsCharact
     ASSERT_GT(Plain, 0);
     Enemy.AIData.AdditionalAttack = 900;
     Enemy.AIData.AdditionalHealth = 9000;
-    LeagueRaidTexts::ShowEnemyFacts(*Menu, Enemy, nullptr, Threat, Health, Bar);
+    LeagueRaidTexts::ShowEnemyFacts(*Menu, Enemy, Name, Threat, Health, Bar);
     EXPECT_EQ(Threat->GetText().ToString(), fmt::format("THREAT: {}", Plain));
+    EXPECT_EQ(Name->GetText().ToString(), "Starborn Morvath") << "the name that its fight shows";
 }
 
 TEST_F(LeagueMenus, APickPutsTheCardInTheChosenSlotFreesTheSlotItLeftAndIsLent) {

@@ -117,12 +117,20 @@ TEST_F(LeagueWidgets, ARosterRowsEditButtonFollowsWhoMayManageWhom) {
 
     Member->Rank = ELeagueRank::ELR_Officer;
     Entry->FillOutEntry();
-    EXPECT_EQ(TextOf(Entry->ProfileNameText), "Bot Ansel: ELR_Officer");
+    EXPECT_EQ(TextOf(Entry->ProfileNameText), "Bot Ansel: Officer");
     EXPECT_TRUE(Entry->CheckedInCheckbox->IsChecked());
     EXPECT_FLOAT_EQ(Entry->RankImage->ColorAndOpacity.R, 0.3f);
     Member->Rank = static_cast<ELeagueRank>(255);
     Entry->FillOutEntry();
-    EXPECT_EQ(TextOf(Entry->ProfileNameText), "Bot Ansel: Invalid");
+    EXPECT_EQ(TextOf(Entry->ProfileNameText), "Bot Ansel: No rank");
+    // Every rank reads in words, never as the enumeration's value name.
+    for (const auto& [Rank, Shown] : {std::pair{ELeagueRank::ELR_Leader, "Bot Ansel: Leader"},
+                                      std::pair{ELeagueRank::ELR_Member, "Bot Ansel: Member"},
+                                      std::pair{ELeagueRank::ELR_Pending, "Bot Ansel: Applicant"}}) {
+        Member->Rank = Rank;
+        Entry->FillOutEntry();
+        EXPECT_EQ(TextOf(Entry->ProfileNameText), Shown);
+    }
 }
 
 TEST_F(LeagueWidgets, AnIconTileReportsItsNameAndLightsWithoutMoving) {
@@ -196,8 +204,8 @@ TEST_F(LeagueWidgets, ARaidEnemyShowsItsLegendAndWhetherItIsBeaten) {
     Entry->FillOutEntry();
     EXPECT_NE(PictureOf(Entry->EnemyImage), Placeholder);
     EXPECT_TRUE(Entry->DefeatedImage->IsVisible());
-    EXPECT_EQ(TextOf(Entry->CharStatsText), "level: 5\n star: 2");
-    EXPECT_EQ(TextOf(Entry->StartOrLogButtonText), "Morvath_A");
+    EXPECT_EQ(TextOf(Entry->CharStatsText), "Level 5\n2 stars");
+    EXPECT_EQ(TextOf(Entry->StartOrLogButtonText), "Starborn Morvath") << "the name that the fight shows";
 }
 
 TEST_F(LeagueWidgets, AMercenaryRowShowsItsPortraitByGearAndZeroCountsWhenNotForHire) {

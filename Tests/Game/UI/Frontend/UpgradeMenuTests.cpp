@@ -10,6 +10,7 @@
 #include "UI/Frontend/Components/Badges.h"
 #include "UI/Frontend/Components/EffectDescription.h"
 #include "UI/Frontend/Components/GearCard.h"
+#include "UI/Frontend/Components/MenuButton.h"
 #include "UI/Frontend/Components/PanelData.h"
 #include "UI/Frontend/Components/SkillEntries.h"
 #include "UI/Frontend/Menus/UpgradeMenu.h"
@@ -93,6 +94,29 @@ TEST_F(UpgradeMenu, UnlockingMakesTheCharacterOwnedAndShowsItsLevel) {
     EXPECT_TRUE(Cast<UUpgradeMenuCachedState>(Menu->mMenuCachedState.Get())->IsOwned);
     RunUntil([this] { return Menu->GetInputGates().empty(); });
     EXPECT_EQ(LevelOrShards(), 0);
+}
+
+TEST_F(UpgradeMenu, ASlotsListIsInTheOrderOfItsDirectionWhateverOrderThePiecesCameIn) {
+    // Pieces of one level and rarity, which the profile lists in no order of theirs.
+    SetProgress(R"({'collection': {'gearArr': [
+        {'GUID': 'c', 'ID': 'Amarael_A_Head_Rare', 'level': 3},
+        {'GUID': 'a', 'ID': 'Amarael_A_Head_Common', 'level': 3},
+        {'GUID': 'e', 'ID': 'Amarael_A_Head_Rare', 'level': 3},
+        {'GUID': 'b', 'ID': 'Amarael_A_Head_Rare', 'level': 5},
+        {'GUID': 'd', 'ID': 'Amarael_A_Head_Rare', 'level': 3}]}})");
+    Open("Amarael_A", true);
+    Menu->OnGearSlotClicked(EGearSlotType::Head);
+    const auto Shown = [this] {
+        FString Order;
+        for (const UGearListItem* Row : Menu->GetGearRows()) Order += Row->GetData()->GUID.ToString();
+        return Order;
+    };
+    auto* Toggle = Cast<UToggleButton>(Named("mAscendingSortToggleBtn"));
+    ASSERT_FALSE(Toggle->GetToggleState()) << "the list opens descending";
+    EXPECT_EQ(Shown(), "bedca") << "the highest level first, then the rarer, and twins by their ids";
+    Toggle->OnClick();
+    ASSERT_TRUE(Toggle->GetToggleState());
+    EXPECT_EQ(Shown(), "acdeb");
 }
 
 TEST_F(UpgradeMenu, ARefusedGearChangeIsUndoneAndNotSentAgain) {

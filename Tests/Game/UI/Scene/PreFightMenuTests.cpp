@@ -8,6 +8,7 @@
 #include "UI/Framework/MenuManager.h"
 #include "UI/Framework/PopupManager.h"
 #include "UI/Frontend/Components/CharacterCard.h"
+#include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/RewardItemContainer.h"
 #include "UI/Frontend/Components/StoreItems.h"
 #include "UI/Frontend/Menus/PreFightMenu.h"
@@ -89,6 +90,52 @@ TEST_F(PreFightMenu, AStartThatTheConnectionLosesIsTriedAgainFromTheErrorPopup) 
     Tap("mCloseBtn");
     RunUntil([] { return GEngine->GetWorld()->GetMapName() != "Frontend"; });
     EXPECT_EQ(Backend.CountRequests("/ssc/invoke/start_campaign_battle"), Tries + 1);
+}
+
+/// A player past the tutorials, with a team of three.
+class PreFightMenuOfATeam : public FOnlineGamePastTutorialsFixture {
+protected:
+    void SetUp() override {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+        GEngine->LoadMap("Frontend");
+    }
+};
+
+TEST_F(PreFightMenuOfATeam, EachSidesThreatIsTheSumOfTheCardsItShows) {
+    auto* State = NewObject<UPreFightMenuCachedState_Campaign>();
+    State->CampaignName = "Campaign1";
+    State->BattleName = "Chapter1Battle4";
+    Game().GetMenuMgr()->TransitionToMenuWithState(EMenuType::EMT_PreFightMenu, State, true);
+    UPreFightMenu* Menu = nullptr;
+    RunUntil([&] {
+        Menu = Cast<UPreFightMenu>(Game().GetMenuMgr()->GetCurrentMenu());
+        return Menu && Menu->GetBuildState() == EMenuBuildState::Ready;
+    });
+    const auto Shown = [&](const char* Name) {
+        FString Text = Cast<UTextBlock>(Menu->GetWidgetFromName(Name))->GetText().ToString();
+        std::erase(Text, ',');
+        return std::stoi(Text);
+    };
+    int32 Opponents = 0, OpponentCards = 0;
+    for (UWidget* Child : Cast<UPanelWidget>(Menu->GetWidgetFromName("Opponents"))->GetAllChildren()) {
+        for (const UCharacterCardData* Card : Cast<UCharacterCardGroup>(Child)->Data->Cards) {
+            Opponents += Card->ThreatValue;
+            ++OpponentCards;
+        }
+    }
+    int32 Team = 0, TeamCards = 0;
+    for (const char* Slot : {"mPlayerSlot0", "mPlayerSlot1", "mPlayerSlot2"}) {
+        if (const auto* Card = Cast<UCharacterCardData>(Cast<UItemBase>(Menu->GetWidgetFromName(Slot))->GetData())) {
+            Team += Card->ThreatValue;
+            ++TeamCards;
+        }
+    }
+    // A side of one card adds up to that card whatever the rule.
+    ASSERT_GE(OpponentCards, 2);
+    ASSERT_GE(TeamCards, 2);
+    EXPECT_EQ(Shown("OpponentThreat"), Opponents);
+    EXPECT_EQ(Shown("PlayerThreat"), Team);
 }
 
 TEST_F(PreFightMenu, ARerollWithoutOpponentsClearsTheOldOne) {

@@ -13,6 +13,8 @@ return require "UI.Text.TextTable" {
   Reroll = "Reroll",
   RerollLocked = "Unlocks at a higher level",
   RerollLockedAt = "Unlocks at level {level}",
+  RandomEffectEmpty = "An effect still to come",
+  RerollHint = "Reroll a random effect of this piece for ModMaterial, and it takes another in its place.",
   SetBonus = "Set bonus",
   ChestContents = "May contain",
   ModMaterialTitle = "Mod material",

@@ -243,6 +243,19 @@ void ULeagueManager::ChangeLeagueOwnership(const FString& AccountId, FOrvexRespo
         std::move(OnComplete), true);
 }
 
+void ULeagueManager::AnswerApplication(const FString& AccountId, bool bAdmit, FOrvexResponseDelegate OnComplete) {
+    Act(
+        "answer_league_application",
+        {{"league_id", PlayerLeague.Data.id}, {"member_id", AccountId}, {"admit", FJsonValue(bAdmit)}},
+        [this, AccountId, bAdmit](const FOrvexResponse& Response) {
+            if (bAdmit) return UpdateMemberFromValue(Response.GetJsonValue());
+            std::erase_if(PlayerLeague.Members, [&](const FOrvexLeagueMember& Member) {
+                return EqualsIgnoreCase(Member.account_id, AccountId);
+            });
+        },
+        std::move(OnComplete));
+}
+
 void ULeagueManager::CheckIntoLeague(FOrvexResponseDelegate OnComplete) {
     Act(
         "check_into_league", {{"leagueID", PlayerLeague.Data.id}},

@@ -203,17 +203,19 @@ void ULeagueManager::GetRaidTactics(const FLeagueRaidInstanceServerData& ServerD
 }
 
 void ULeagueManager::GetRaidEnemyData(const UCharacterLibrary& Characters,
-                                      std::shared_ptr<FLeagueRaidEnemyData>& OutEnemy) const {
+                                      std::shared_ptr<FLeagueRaidEnemyData>& OutEnemy,
+                                      std::optional<ELeagueRaidBattleType> Battle) const {
     OutEnemy = std::make_shared<FLeagueRaidEnemyData>();
     const FLeagueRaidInstance* Raid = GetCurrentRaidInstance();
     const int32 TemplateIndex = Raid ? FindRaidTemplateIndex(Raid->server_data.RaidTemplateKey) : -1;
     if (TemplateIndex < 0) return;
     const FLeagueRaidInstanceServerData& Data = Raid->server_data;
-    const std::optional<ELeagueRaidBattleType> Current = CurrentBattleOf(Data);
+    const std::optional<ELeagueRaidBattleType> Current =
+        Battle && FindFightRecord(Data, Battle) ? Battle : CurrentBattleOf(Data);
     const auto& Battles = GetGameData()->GetLeagueRaidTemplates()[size_t(TemplateIndex)].data.BattleList;
-    const auto Battle = std::ranges::find_if(
+    const auto Found = std::ranges::find_if(
         Battles, [&](const FLeagueRaidBattleData& Entry) { return Current && Entry.BattleType == *Current; });
-    const FBattleAIDefinition* Opponent = Battle != Battles.end() ? RaidOpponent(*Battle, Data.Difficulty) : nullptr;
+    const FBattleAIDefinition* Opponent = Found != Battles.end() ? RaidOpponent(*Found, Data.Difficulty) : nullptr;
     if (!Opponent) return;
 
     FLeagueRaidEnemyData& Enemy = *OutEnemy;

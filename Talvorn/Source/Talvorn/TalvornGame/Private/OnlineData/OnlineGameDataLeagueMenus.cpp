@@ -89,12 +89,17 @@ void UOnlineGameData::GetLeagueRaidManagementMenuData(TCompletion<const FLeagueR
 }
 
 void UOnlineGameData::GetLeagueRaidLogMenuData(TCompletion<const FLeagueRaidLogMenuData&> OnComplete) {
+    GetLeagueRaidLogMenuDataFor({}, std::move(OnComplete));
+}
+
+void UOnlineGameData::GetLeagueRaidLogMenuDataFor(std::optional<ELeagueRaidBattleType> Battle,
+                                                  TCompletion<const FLeagueRaidLogMenuData&> OnComplete) {
     FLeagueRaidLogMenuData Data;
     Data.EnemyData = std::make_shared<FLeagueRaidEnemyData>();
     const ULeagueManager* Leagues = GetLeagueManager();
     if (!Leagues) return void(OnComplete.ExecuteIfBound(false, Data));
     Data.CurrentUserRank = Leagues->GetLocalPlayerRank();
-    Leagues->GetRaidEnemyData(GetCharacters(), Data.EnemyData);
+    Leagues->GetRaidEnemyData(GetCharacters(), Data.EnemyData, Battle);
     OnComplete.ExecuteIfBound(true, Data);
 }
 

@@ -106,6 +106,12 @@ void UOnlineGameData::KickLeagueMember(const FString& AccountID, TCompletion<> O
     Leagues->KickMember(AccountID, TellFlag(std::move(OnComplete)));
 }
 
+void UOnlineGameData::AnswerLeagueApplication(const FString& AccountID, bool bAdmit, TCompletion<> OnComplete) {
+    ULeagueManager* Leagues = GetLeagueManager();
+    if (!Leagues) return void(OnComplete.ExecuteIfBound(false));
+    Leagues->AnswerApplication(AccountID, bAdmit, TellFlag(std::move(OnComplete)));
+}
+
 void UOnlineGameData::ChangeLeagueOwnership(const FString& AccountID, TCompletion<> OnComplete) {
     ULeagueManager* Leagues = GetLeagueManager();
     if (!Leagues) return void(OnComplete.ExecuteIfBound(false));

@@ -103,6 +103,8 @@ public:
     /// The kicked member stays in Members, with the record of the reply.
     void KickMember(const FString& AccountId, FOrvexResponseDelegate OnComplete);
     void ChangeLeagueOwnership(const FString& AccountId, FOrvexResponseDelegate OnComplete);
+    /// Admits an applicant as a member, or turns them away, which takes their record out of Members.
+    void AnswerApplication(const FString& AccountId, bool bAdmit, FOrvexResponseDelegate OnComplete);
     void CheckIntoLeague(FOrvexResponseDelegate OnComplete);
 
     /// "free", "open" or "closed".
@@ -158,8 +160,9 @@ public:
     /// Null while no raid is under way, or when its instance has not been fetched.
     const FLeagueRaidInstance* GetCurrentRaidInstance() const;
     /// The enemy of the current battle with its damage log and tactics; an empty enemy when the raid's records
-    /// do not name one.
-    void GetRaidEnemyData(const UCharacterLibrary& Characters, std::shared_ptr<FLeagueRaidEnemyData>& OutEnemy) const;
+    /// do not name one. Battle names another battle of the raid, one already fought, whose enemy it gives instead.
+    void GetRaidEnemyData(const UCharacterLibrary& Characters, std::shared_ptr<FLeagueRaidEnemyData>& OutEnemy,
+                          std::optional<ELeagueRaidBattleType> Battle = {}) const;
     /// Every battle of the raid, once for each difficulty. The raid under way shows its damage at its own
     /// difficulty, and its tactics on its current battle.
     void GetRaidManagementEnemyData(const UCharacterLibrary& Characters,

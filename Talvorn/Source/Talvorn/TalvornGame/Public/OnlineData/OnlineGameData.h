@@ -143,6 +143,7 @@ public:
     void PromoteLeagueMember(const FString& AccountID, TCompletion<ELeagueRank> OnComplete);
     void DemoteLeagueMember(const FString& AccountID, TCompletion<ELeagueRank> OnComplete);
     void KickLeagueMember(const FString& AccountID, TCompletion<> OnComplete);
+    void AnswerLeagueApplication(const FString& AccountID, bool bAdmit, TCompletion<> OnComplete);
     void ChangeLeagueOwnership(const FString& AccountID, TCompletion<> OnComplete);
     void CheckIntoLeague(TCompletion<const FLeagueCheckInResults&> OnComplete);
     // The perk completions get the perks as they stand afterwards, and the upgrades the level afterwards, whatever
@@ -164,6 +165,9 @@ public:
     void GetLeagueEditMenuData(TCompletion<const FLeagueEditMenuData&> OnComplete);
     void GetLeagueRaidManagementMenuData(TCompletion<const FLeagueRaidManagementMenuData&> OnComplete);
     void GetLeagueRaidLogMenuData(TCompletion<const FLeagueRaidLogMenuData&> OnComplete);
+    /// The current battle's enemy, or that of Battle, another of the raid that has been fought.
+    void GetLeagueRaidLogMenuDataFor(std::optional<ELeagueRaidBattleType> Battle,
+                                     TCompletion<const FLeagueRaidLogMenuData&> OnComplete);
     void GetLeagueRaidMenuData(TCompletion<const FLeagueRaidMenuData&> OnComplete);
     void GetPerksMenuData(TCompletion<const FPerksMenuData&> OnComplete);
     void GetLeagueUpgradesMenuData(TCompletion<const FLeagueUpgradeMenuData&> OnComplete);

@@ -287,12 +287,17 @@ FText UUIAssetManager::MakeCharacterItemName(FName CharacterName, const FText& S
     if (CharacterName.IsNone()) return {};
 
     std::vector<FString> Words{
-        OwningGameInstance->m_CharacterLibrary->GetCharacterDisplayName(CharacterName).ToString(), Suffix.ToString()};
+        OwningGameInstance->m_CharacterLibrary->GetCharacterDisplayName(CharacterName).ToString()};
+    if (!Suffix.IsEmpty()) Words.push_back(Suffix.ToString());
     if (const UUICharacterAssetLegend* Legend = GetCharacterAssetLegend(CharacterName);
         Legend && !Legend->VariantName.IsEmpty()) {
         Words.insert(Words.begin(), Legend->VariantName.ToString());
     }
     return FText::FromString(Join(Words, " "));
+}
+
+FText UUIAssetManager::GetCharacterFullName(FName CharacterName) const {
+    return MakeCharacterItemName(CharacterName, FText());
 }
 
 int32 UUIAssetManager::GetCharacterNotificationCount(const UCharacterCardData* Card,

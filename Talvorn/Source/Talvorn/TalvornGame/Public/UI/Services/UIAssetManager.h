@@ -51,6 +51,8 @@ public:
     FText GetCharacterClassText(ECharacterCardClasses Class) const;
     /// What shards or gear are, after their character: "Dawnwarden Amarael Shards". Empty for other kinds.
     FText GetItemTitleText(const UItemData* Data) const;
+    /// A character as the player knows it, its variant before its name: "Starborn Morvath". Empty for none.
+    FText GetCharacterFullName(FName CharacterName) const;
 
     /// The card's unseen gear, and one more when it has the shards for its next star.
     static int32 GetCharacterNotificationCount(const UCharacterCardData* Card,

@@ -85,9 +85,10 @@ void URandomEffectDescription::SetData(UCharacterEffectDefinition* effect, int32
 }
 
 void URandomEffectDescription::FillOut() {
-    if (mData && DescriptionText) {
-        DescriptionText->SetText(DescribeEffect(*mData, mCurrentLevel, mUpgradeLevel, nullptr));
-    }
+    if (!DescriptionText) return;
+    // A slot that has no effect yet says so beside the level that brings one.
+    DescriptionText->SetText(mData ? DescribeEffect(*mData, mCurrentLevel, mUpgradeLevel, nullptr)
+                                   : GetGameText("Gear", "RandomEffectEmpty"));
 }
 
 void URandomEffectDescription::SetRerollEnabled(bool inEnabled, bool canAfford, int32 inCost) {

@@ -6,6 +6,7 @@
 #include "Profile/OnlineGameDataManager.h"
 #include "Store/Price.h"
 #include "UI/Button.h"
+#include "UI/Frontend/Components/LeagueWidgets.h"
 #include "UI/Image.h"
 #include "UI/Services/UIAssetManager.h"
 #include "UI/TextBlock.h"
@@ -144,7 +145,8 @@ void UTacticEntry::FillOut() {
         SetText(TitleText, FText::FromString(Tactic.Name));
         SetText(DescriptionText, FText::FromString(Tactic.Description));
     }
-    SetText(ActivationText, FText::FromString("ACTIVATED BY: " + Tactic.ActivationCharacterType));
+    SetText(ActivationText,
+            FText::Format(GetGameText("League", "ActivatedBy"), FighterName(FName(Tactic.ActivationCharacterType))));
     const bool bNew = Tactic.State == ETacticState::NewlyActivated;
     ShowOrCollapse(TacticImage, !bNew);
     ShowOrCollapse(TacticImageNew, bNew);

@@ -82,6 +82,29 @@ void ULeaguePendingEntry::FillOutEntry() {
 
 // ---- Member
 
+FText FighterName(FName CharacterId) {
+    if (CharacterId.IsNone()) return {};
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    const FText Name = Game && Game->m_CharacterLibrary && Game->GetUIAssetMgr()
+                           ? Game->GetUIAssetMgr()->GetCharacterFullName(CharacterId)
+                           : FText();
+    return Name.IsEmpty() ? FText::FromString(CharacterId.ToString()) : Name;
+}
+
+FString EnemyStatsText(int32 Level, int32 Stars) {
+    return fmt::format("Level {}\n{} {}", Level, Stars, Stars == 1 ? "star" : "stars");
+}
+
+FText RankText(ELeagueRank Rank) {
+    switch (Rank) {
+        case ELeagueRank::ELR_Pending: return GetGameText("League", "RankApplicant");
+        case ELeagueRank::ELR_Member: return GetGameText("League", "RankMember");
+        case ELeagueRank::ELR_Officer: return GetGameText("League", "RankOfficer");
+        case ELeagueRank::ELR_Leader: return GetGameText("League", "Leader");
+        default: return GetGameText("League", "RankNone");
+    }
+}
+
 void ULeagueRosterEntry::NativeConstruct() {
     Super::NativeConstruct();
     BindClick(EditButton, this, &ThisClass::OnEditClick);
@@ -90,8 +113,7 @@ void ULeagueRosterEntry::NativeConstruct() {
 
 void ULeagueRosterEntry::FillOutEntry() {
     if (!m_Data) return;
-    const FString& RankName = EnumName(m_Data->Rank);
-    SetText(ProfileNameText, fmt::format("{}: {}", m_Data->Name, RankName.empty() ? "Invalid" : RankName));
+    SetText(ProfileNameText, fmt::format("{}: {}", m_Data->Name, RankText(m_Data->Rank).ToString()));
     SetText(LastOnlineText, FText::AsDateTime(m_Data->LastOnlineTime));
     if (CheckedInCheckbox) CheckedInCheckbox->SetIsChecked(m_Data->CheckedIn);
     if (RankImage) RankImage->SetColorAndOpacity({static_cast<float>(EnumIndex(m_Data->Rank)) * 0.1f, 1, 1, 1});
@@ -239,8 +261,8 @@ void URaidEnemySetupEntry::FillOutEntry() {
         if (UTexture2D* Picture = Legend->BasicImg.LoadSynchronous(); Picture && EnemyImage)
             EnemyImage->SetBrushFromTexture(Picture);
     }
-    SetText(StartOrLogButtonText, AI.AICharacterID.ToString());
-    SetText(CharStatsText, fmt::format("level: {}\n star: {}", AI.CharacterLevel, AI.StarRating));
+    SetText(StartOrLogButtonText, FighterName(AI.AICharacterID));
+    SetText(CharStatsText, EnemyStatsText(AI.CharacterLevel, AI.StarRating));
     if (DefeatedImage)
         DefeatedImage->SetVisibility(m_Data->HealthPercent > 0 ? EVisibility::Collapsed
                                                                : EVisibility::HitTestInvisible);

@@ -212,11 +212,12 @@ void UEditTeamMenu::UpdateHighlightedCharacters() {
 }
 
 void UEditTeamMenu::UpdateTeamThreatValue() {
-    std::vector<int32> Threats;
+    // The sum of the cards in the places, as the pre-fight menu's banners add up theirs.
+    int64 Threat = 0;
     for (const UCharacterSlot* Slot : mSlotArr) {
-        if (Slot->GetCard()) Threats.push_back(Slot->GetCard()->ThreatValue);
+        if (Slot->GetCard()) Threat += Slot->GetCard()->ThreatValue;
     }
-    mPlayerThreatValue->SetTextFromInt(GetTalvornGameInstance()->m_CharacterLibrary->CalculateTeamThreatValue(Threats));
+    mPlayerThreatValue->SetTextFromInt(static_cast<int32>(std::min<int64>(Threat, INT32_MAX)));
 }
 
 // ---- Leaving

@@ -13,6 +13,7 @@
 #include "UI/Frontend/Components/PriceTag.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
 #include "UI/Frontend/Popups/LeagueIconPopup.h"
+#include "UI/Frontend/Popups/PlayerIconPopup.h"
 #include "UI/GameViewportClient.h"
 #include "UI/Image.h"
 #include "UI/MessageDialog.h"
@@ -497,17 +498,42 @@ void ULeagueRosterMenu::OnEntryClicked(ULeagueRosterEntry* Row) {
 
 void ULeagueRosterMenu::OnAccept(ULeaguePendingEntry* Row) {
     const std::shared_ptr<FLeagueMemberData> Applicant = Row ? Row->GetData() : nullptr;
-    if (!Applicant) return;
+    if (!Applicant || IsBusy("answer " + Applicant->AccountID)) return;
     Applicant->Rank = ELeagueRank::ELR_Member;
     mData.ActiveMembers.push_back(Applicant);
     std::erase(mData.PendingMembers, Applicant);
     RebuildRows();
+    ShowMemberCount();
+    AnswerApplication(Applicant, true);
 }
 
 void ULeagueRosterMenu::OnReject(ULeaguePendingEntry* Row) {
-    if (!Row || !Row->GetData()) return;
-    std::erase(mData.PendingMembers, Row->GetData());
+    const std::shared_ptr<FLeagueMemberData> Applicant = Row ? Row->GetData() : nullptr;
+    if (!Applicant || IsBusy("answer " + Applicant->AccountID)) return;
+    std::erase(mData.PendingMembers, Applicant);
     RebuildRows();
+    AnswerApplication(Applicant, false);
+}
+
+void ULeagueRosterMenu::AnswerApplication(const std::shared_ptr<FLeagueMemberData>& Applicant, bool bAdmit) {
+    const FString Key = "answer " + Applicant->AccountID;
+    m_Pending.insert(Key);
+    // The league manager tells a refusal; either way, once the last answer is in, the roster shows the league as
+    // the back end keeps it, so that no reload undoes an answer still on its way.
+    GetOnlineGameData()->AnswerLeagueApplication(
+        Applicant->AccountID, bAdmit,
+        {this, [this, Key](bool) {
+             m_Pending.erase(Key);
+             if (std::ranges::none_of(m_Pending, [](const FString& Action) { return Action.starts_with("answer "); }))
+                 RefreshOnlineData();
+         }});
+}
+
+void ULeagueRosterMenu::ShowMemberCount() {
+    FLeaguePublicData* League = mData.PublicData.get();
+    if (!League) return;
+    League->CurrentMemberCount = static_cast<int32>(mData.ActiveMembers.size());
+    SetText(MembersText, fmt::format("MEMBERS: {} / {}", League->CurrentMemberCount, League->MaxMemberCount));
 }
 
 void ULeagueRosterMenu::OnCurrentMembersButtonClicked() {
@@ -598,6 +624,17 @@ void ULeagueRosterMenu::OnDemoteClicked() {
                                                  }});
 }
 
+void ULeagueRosterMenu::OnViewRosterClicked() {
+    const std::shared_ptr<FLeagueMemberData> Member = SelectedEntry ? SelectedEntry->GetData() : nullptr;
+    UTalvornGameInstance* Game = GetTalvornGameInstance();
+    auto* Popup =
+        Member && ProfilePopupBluePrint ? CreateWidget<UProfilePopup>(Game, ProfilePopupBluePrint.Get()) : nullptr;
+    if (!Popup) return;
+    Popup->SetProfileData(std::make_shared<FProfilePopupData>(
+        FProfilePopupData{.Name = Member->Name, .LeagueName = mData.PublicData ? mData.PublicData->Name : FString()}));
+    Game->GetPopupMgr()->AddPopupToQueue(Popup);
+}
+
 void ULeagueRosterMenu::OnTransferOwnershipClicked() {
     const std::shared_ptr<FLeagueMemberData> Member = SelectedOther("Cannot transfer ownership to yourself!");
     if (!Member) return;
@@ -623,6 +660,7 @@ void ULeagueRosterMenu::OnKickClicked() {
                  if (!bSuccess) return ShowMessage("Kick unsuccessful.");
                  std::erase_if(mData.ActiveMembers, [&](const auto& Kicked) { return Kicked->AccountID == ID; });
                  RebuildRows();
+                 ShowMemberCount();
              }});
 }
 
@@ -757,9 +795,9 @@ REFLECT(ULeagueHubMenu) {
 }
 
 REFLECT(ULeagueRosterMenu) {
-    FIELDS(LeagueRosterEntryBlueprint, LeaguePendingEntryBlueprint, RankText, RatingText, IDText, MembersText,
-           LanguageText, LanguageImage, LeaderText, LeagueNameText, LeagueIconImage, CheckInButton, QuitButton,
-           EditLeagueButton, InviteTextBox, InviteButton, RosterBox, PendingBox, LeagueOptionsSwitcher,
+    FIELDS(LeagueRosterEntryBlueprint, LeaguePendingEntryBlueprint, ProfilePopupBluePrint, RankText, RatingText, IDText,
+           MembersText, LanguageText, LanguageImage, LeaderText, LeagueNameText, LeagueIconImage, CheckInButton,
+           QuitButton, EditLeagueButton, InviteTextBox, InviteButton, RosterBox, PendingBox, LeagueOptionsSwitcher,
            EntryBoxSwitcher, CurrentMembersButton, PendingMembersButton, PromoteButton, DemoteButton, ViewRosterButton,
            TransferOwnerButton, KickButton, SelectMemberText);
     FUNCTIONS(OnCheckInClicked, OnQuitClicked, OnLeagueEditClicked, OnInviteClicked, OnCurrentMembersButtonClicked,

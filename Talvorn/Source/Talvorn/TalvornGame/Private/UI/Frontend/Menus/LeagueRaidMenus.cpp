@@ -34,11 +34,21 @@ UCharacterCardData* CardOf(const UMenuBase& Menu, const FAIData& AI) {
     return Game && Game->m_CharacterLibrary ? Game->m_CharacterLibrary->CreateAICharacterCardData(AI) : nullptr;
 }
 
+/// A difficulty by the name on its tab.
+FText DifficultyText(ERaidDifficulty Difficulty) {
+    switch (Difficulty) {
+        case ERaidDifficulty::Difficulty1: return GetGameText("League", "Normal");
+        case ERaidDifficulty::Difficulty2: return GetGameText("League", "Hard");
+        case ERaidDifficulty::Difficulty3: return GetGameText("League", "Brutal");
+        default: return GetGameText("League", "NoDifficulty");
+    }
+}
+
 }  // namespace
 
 void LeagueRaidTexts::ShowEnemyFacts(const UMenuBase& Menu, const FLeagueRaidEnemyData& Enemy, UTextBlock* Name,
                                      UTextBlock* Threat, UTextBlock* Health, UProgressBar* HealthBar) {
-    SetText(Name, Enemy.AIData.AICharacterID.IsNone() ? FString() : Enemy.AIData.AICharacterID.ToString());
+    SetText(Name, FighterName(Enemy.AIData.AICharacterID));
     SetText(Health, fmt::format("{:2.0f} percent health left", Enemy.HealthPercent * 100));
     if (HealthBar) HealthBar->SetPercent(Enemy.HealthPercent);
     SetText(Threat, fmt::format("THREAT: {}", ThreatOf(Menu, Enemy.AIData)));
@@ -82,8 +92,7 @@ void ULeagueRaidManagementMenu::PostAddedToViewport() {
 void ULeagueRaidManagementMenu::SetCurrentDifficulty(ERaidDifficulty inDifficulty) {
     ManagementData.CurrentDifficulty = inDifficulty;
     if (DifficultyButtonBar) DifficultyButtonBar->SetToggled(EnumIndex(inDifficulty));
-    const FString& Name = EnumName(inDifficulty);
-    SetText(CurrentDifficultyText, fmt::format("Current Difficulty: {}", Name.empty() ? "Invalid" : Name));
+    SetText(CurrentDifficultyText, fmt::format("Current Difficulty: {}", DifficultyText(inDifficulty).ToString()));
     RebuildEnemyPanels();
 }
 
@@ -149,7 +158,13 @@ void ULeagueRaidManagementMenu::RebuildEnemyPanels() {
 void ULeagueRaidManagementMenu::OnEnemyPressed(const std::shared_ptr<FLeagueRaidEnemyData>& Enemy) {
     if (!Enemy) return;
     UMenuManager& Menus = *GetMenuManager();
-    if (ManagementData.IsRaidActive) return Menus.TransitionToMenu(EMenuType::EMT_LeagueRaidLogMenu);
+    if (ManagementData.IsRaidActive) {
+        // A felled enemy's log shows who felled it; any other, the log of the battle under way.
+        if (Enemy->HealthPercent > 0) return Menus.TransitionToMenu(EMenuType::EMT_LeagueRaidLogMenu);
+        auto* State = NewObject<ULeagueRaidLogMenuCachedState>(GetTalvornGameInstance());
+        State->Battle = Enemy->BattleSelection;
+        return Menus.TransitionToMenuWithState(EMenuType::EMT_LeagueRaidLogMenu, State, true);
+    }
     if (ManagementData.CurrentUserRank < ELeagueRank::ELR_Officer) {
         FMessageDialog::Open(EAppMsgType::Ok, FText::FromString("Boss must be initialized by officers!"));
         return;
@@ -183,14 +198,17 @@ void ULeagueRaidManagementMenu::BeginBuildOff() {
 void ULeagueRaidLogMenu::NativeConstruct() {
     Super::NativeConstruct();
     BindClick(RaidButton, this, &ThisClass::OnRaidButtonClicked);
+    BindClick(RewardsButton, this, &ThisClass::OnRewardsButtonClicked);
 }
 
 void ULeagueRaidLogMenu::LoadMenuData() {
     // The data is shown once, by the framework's refresh-complete step.
-    GetOnlineGameData()->GetLeagueRaidLogMenuData({this, [this](bool bSuccess, const FLeagueRaidLogMenuData& Data) {
-                                                       mData = Data;
-                                                       OnMenuDataReady(bSuccess);
-                                                   }});
+    const auto* State = Cast<ULeagueRaidLogMenuCachedState>(mMenuCachedState);
+    GetOnlineGameData()->GetLeagueRaidLogMenuDataFor(State ? std::optional(State->Battle) : std::nullopt,
+                                                     {this, [this](bool bSuccess, const FLeagueRaidLogMenuData& Data) {
+                                                          mData = Data;
+                                                          OnMenuDataReady(bSuccess);
+                                                      }});
 }
 
 void ULeagueRaidLogMenu::OnRefreshOnlineDataComplete() {
@@ -209,6 +227,8 @@ void ULeagueRaidLogMenu::OnRefreshOnlineDataComplete() {
                 Entry->FillOutEntry();
             }
         }
+        // A felled enemy has no fight left in it.
+        if (RaidButton) RaidButton->SetShown(Enemy->HealthPercent > 0);
         // A refresh shows the enemy anew, in place of the one before.
         if (m_EnemyViewer) Destroy3DCharacter(std::exchange(m_EnemyViewer, nullptr));
         if (UCharacterCardData* Card = Enemy->AIData.AICharacterID.IsNone() ? nullptr : CardOf(*this, Enemy->AIData))
@@ -220,6 +240,12 @@ void ULeagueRaidLogMenu::OnRefreshOnlineDataComplete() {
 
 void ULeagueRaidLogMenu::OnRaidButtonClicked() {
     GetMenuManager()->TransitionToMenu(EMenuType::EMT_LeagueRaidMenu);
+}
+
+void ULeagueRaidLogMenu::OnRewardsButtonClicked() {
+    auto* State = NewObject<ULeagueRaidMenuCachedState>(GetTalvornGameInstance());
+    State->EnemyPage = 1;
+    GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_LeagueRaidMenu, State, true);
 }
 
 void ULeagueRaidLogMenu::BeginBuildOn() {
@@ -308,6 +334,10 @@ void ULeagueRaidMenu::OnRefreshOnlineDataComplete() {
         }
     }
     SetRewards(Rewards);
+    if (const auto* State = Cast<ULeagueRaidMenuCachedState>(mMenuCachedState)) {
+        if (EnemyTacticsButtonBar) EnemyTacticsButtonBar->SetToggled(State->EnemyPage);
+        OnEnemyTacticsTabClicked(State->EnemyPage);
+    }
     Super::OnRefreshOnlineDataComplete();
 }
 
@@ -365,5 +395,13 @@ REFLECT(ULeagueRaidLogMenu) {
     FIELDS(RaidLogEntryBlueprint, tempCharData, EnemyDragPad, EnemyNameText, EnemyThreatText, EnemyHealthText,
            EnemyHealthProgressBar, ScoreLogBox, CurrentScoreText, RewardsButton, RewardsButtonText, RaidButton,
            RaidButtonText);
-    FUNCTIONS(OnRaidButtonClicked);
+    FUNCTIONS(OnRaidButtonClicked, OnRewardsButtonClicked);
+}
+
+REFLECT(ULeagueRaidLogMenuCachedState) {
+    FIELDS(Battle);
+}
+
+REFLECT(ULeagueRaidMenuCachedState) {
+    FIELDS(EnemyPage);
 }

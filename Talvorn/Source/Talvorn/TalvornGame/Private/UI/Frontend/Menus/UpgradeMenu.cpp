@@ -265,10 +265,15 @@ void UUpgradeMenu::SetGearList() {
     mGearRows.clear();
     const bool bAscending = mAscendingSortToggleBtn->GetToggleState();
     mSortOrderText->SetText(GetGameText("Sorts", bAscending ? "Ascending" : "Descending"));
+    // By level, then by rarity, and pieces equal in both by their ids, so that a list's order never depends on the
+    // order that the profile gave them in.
     auto& Gear = mUpgradeMenuData->AvailableGear;
-    std::sort(Gear.begin(), Gear.end(), [bAscending](const UGearCardData* A, const UGearCardData* B) {
-        return bAscending ? A->Level < B->Level : B->Level < A->Level;
-    });
+    const auto Before = [](const UGearCardData* A, const UGearCardData* B) {
+        return std::tuple(A->Level, EnumIndex(A->Rarity), A->GUID.ToString()) <
+               std::tuple(B->Level, EnumIndex(B->Rarity), B->GUID.ToString());
+    };
+    std::ranges::sort(
+        Gear, [&](const UGearCardData* A, const UGearCardData* B) { return bAscending ? Before(A, B) : Before(B, A); });
     const UGearCardData* Worn = mCard ? mCard->gearItems[State.CurrentSlotType].Get() : nullptr;
     for (UGearCardData* Piece : Gear) {
         if (Piece->SlotType != Slot) continue;

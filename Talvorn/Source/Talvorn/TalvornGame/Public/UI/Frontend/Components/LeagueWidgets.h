@@ -94,6 +94,13 @@ private:
     std::shared_ptr<FLeagueMemberData> m_Data;
 };
 
+/// A rank in the player's words.
+FText RankText(ELeagueRank Rank);
+/// A fighter's name as the fight shows it, from its character id; the id itself before the game data has come.
+FText FighterName(FName CharacterId);
+/// A raid enemy's level and stars.
+FString EnemyStatsText(int32 Level, int32 Stars);
+
 /// A member of the league: name and rank, when last seen, and today's check-in.
 class ULeagueRosterEntry : public UUserWidget {
     DECLARE_CLASS(ULeagueRosterEntry, UUserWidget)

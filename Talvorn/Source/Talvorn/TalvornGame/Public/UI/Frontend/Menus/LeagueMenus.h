@@ -141,6 +141,7 @@ class UImage;
 class ULeaguePendingEntry;
 class ULeagueRosterEntry;
 class ULeagueSearchEntry;
+class UProfilePopup;
 class UPanelWidget;
 class UPriceTag;
 class UQuorlTextWidget;
@@ -252,7 +253,8 @@ public:
     void OnPendingMembersButtonClicked();
     void OnPromoteClicked();
     void OnDemoteClicked();
-    void OnViewRosterClicked() {}
+    /// Shows the selected member's card.
+    void OnViewRosterClicked();
     void OnTransferOwnershipClicked();
     void OnKickClicked();
     const FLeagueRosterMenuData& GetRosterData() const { return mData; }
@@ -260,6 +262,8 @@ public:
     ELeagueRank GetLocalRank() const { return mData.CurrentUserRank; }
 
     TSubclassOf<ULeagueRosterEntry> LeagueRosterEntryBlueprint;
+    /// The card that VIEW PROFILE shows of the selected member.
+    TSubclassOf<UProfilePopup> ProfilePopupBluePrint;
     TSubclassOf<ULeaguePendingEntry> LeaguePendingEntryBlueprint;
     TObjectPtr<UTextBlock> RankText;
     TObjectPtr<UTextBlock> RatingText;
@@ -303,13 +307,16 @@ private:
     void OnEntryClicked(ULeagueRosterEntry* Row);
     void OnAccept(ULeaguePendingEntry* Row);
     void OnReject(ULeaguePendingEntry* Row);
+    /// Sends the answer to an application that the menu shows as given, and then shows what the league keeps.
+    void AnswerApplication(const std::shared_ptr<FLeagueMemberData>& Applicant, bool bAdmit);
+    void ShowMemberCount();
     /// The selected member, unless it is the player, which shows the message.
     std::shared_ptr<FLeagueMemberData> SelectedOther(const char* SelfMessage) const;
     /// Whether the record is the signed-in player's own, whatever the case of its id.
     bool IsSelf(const FLeagueMemberData& Member) const;
     /// Sets the rank of the member of that id, wherever the selection has gone since.
     void ShowNewRank(const FString& AccountID, ELeagueRank Rank);
-    bool IsBusy(const char* Action) const { return m_Pending.contains(Action); }
+    bool IsBusy(const FString& Action) const { return m_Pending.contains(Action); }
 
     FLeagueRosterMenuData mData;
     TObjectPtr<ULeagueRosterEntry> SelectedEntry;

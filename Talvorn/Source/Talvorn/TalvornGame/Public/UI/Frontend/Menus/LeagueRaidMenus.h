@@ -61,6 +61,8 @@ class ULeagueRaidLogMenu : public UMenuBase {
     DECLARE_CLASS(ULeagueRaidLogMenu, UMenuBase)
 public:
     void OnRaidButtonClicked();
+    /// Opens the raid menu at what felling the enemy pays.
+    void OnRewardsButtonClicked();
 
     TSubclassOf<URaidLogEntry> RaidLogEntryBlueprint;
     /// Not used.
@@ -96,6 +98,20 @@ class UTacticEntry;
 class UWidgetSwitcher;
 
 /// Before a raid fight: the enemy, its tactics and rewards, and the player's raid team, with the launch.
+/// Opens the raid log at an enemy that the league has already felled, rather than at the current one.
+class ULeagueRaidLogMenuCachedState : public UMenuCachedState {
+    DECLARE_CLASS(ULeagueRaidLogMenuCachedState, UMenuCachedState)
+public:
+    ELeagueRaidBattleType Battle{};
+};
+
+/// Opens the raid menu at a page of its enemy's panel: 0 the tactics, 1 the rewards.
+class ULeagueRaidMenuCachedState : public UMenuCachedState {
+    DECLARE_CLASS(ULeagueRaidMenuCachedState, UMenuCachedState)
+public:
+    int32 EnemyPage = 0;
+};
+
 class ULeagueRaidMenu : public UMenuBase {
     DECLARE_CLASS(ULeagueRaidMenu, UMenuBase)
 public:
