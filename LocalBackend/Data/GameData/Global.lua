@@ -80,6 +80,9 @@ return {
     ThreatCalculation = {
       AttackWeight = 0.25, HealthWeight = 0.25,
       Special1Weight = 0.01, Special2Weight = 0.01, Special3Weight = 0.01, SuperMoveWeight = 0.1, PassiveWeight = 0.05,
+      -- Every fighter of a team counts alike, so that a team's threat is what the cards shown beside it add up to.
+      TwoPersonTeamHighThreatWeight = 1.0, TwoPersonTeamLowThreatWeight = 1.0,
+      TeamHighestThreatWeight = 1.0, TeamSecondHighestThreatWeight = 1.0, TeamThirdAndLowerThreatWeight = 1.0,
     },
     -- Power comes faster as a fight drags on.
     PowerEscalations = {

@@ -212,12 +212,11 @@ void UEditTeamMenu::UpdateHighlightedCharacters() {
 }
 
 void UEditTeamMenu::UpdateTeamThreatValue() {
-    // The sum of the cards in the places, as the pre-fight menu's banners add up theirs.
-    int64 Threat = 0;
+    std::vector<int32> Threats;
     for (const UCharacterSlot* Slot : mSlotArr) {
-        if (Slot->GetCard()) Threat += Slot->GetCard()->ThreatValue;
+        if (Slot->GetCard()) Threats.push_back(Slot->GetCard()->ThreatValue);
     }
-    mPlayerThreatValue->SetTextFromInt(static_cast<int32>(std::min<int64>(Threat, INT32_MAX)));
+    mPlayerThreatValue->SetTextFromInt(GetTalvornGameInstance()->m_CharacterLibrary->CalculateTeamThreatValue(Threats));
 }
 
 // ---- Leaving

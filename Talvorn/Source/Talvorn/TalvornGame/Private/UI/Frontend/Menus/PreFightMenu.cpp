@@ -123,12 +123,6 @@ EPrefightMenuSimButtonState UPreFightMenu::ChooseSimButtonState() const {
 
 // ---- The two teams
 
-static int32 SumOfThreats(const FCharacterCards& Cards) {
-    int64 Sum = 0;
-    for (const UCharacterCardData* Card : Cards) Sum += Card->ThreatValue;
-    return static_cast<int32>(std::min<int64>(Sum, INT32_MAX));
-}
-
 int32 UPreFightMenu::GetTeamThreat(const FCharacterCards& Cards) const {
     std::vector<int32> Threats;
     for (const UCharacterCardData* Card : Cards) Threats.push_back(Card->ThreatValue);
@@ -148,7 +142,6 @@ void UPreFightMenu::ShowPlayerTeam() {
         Slots[Index]->OnItemClickedCallback = {this, [this, Index](UItemBase*) { OnTeamSlotClicked(int32(Index)); }};
     }
     PlayerThreatValue = GetTeamThreat(Team);
-    PlayerShownThreat = SumOfThreats(Team);
     OnSetPlayer3DCharacter(CardAt(0));
 }
 
@@ -157,7 +150,6 @@ void UPreFightMenu::UpdateOpponentView() {
     std::erase_if(Opponents, std::logical_not());
     for (UCharacterCardData* Card : Opponents) Card->bIsOpponent = true;
     OpponentThreatValue = GetTeamThreat(Opponents);
-    OpponentShownThreat = SumOfThreats(Opponents);
     UpdateThreatView();
     SetOpponentCardsData(GroupByCharacter(Opponents, this));
 
@@ -169,10 +161,9 @@ void UPreFightMenu::UpdateOpponentView() {
 }
 
 void UPreFightMenu::UpdateThreatView() {
-    // The banners add up the cards that they stand beside; the weighted team threats are the matchmaking's.
-    SetThreatValues(PlayerShownThreat, OpponentShownThreat);
-    SetThreatMeterOpacity(GetLead(PlayerShownThreat, OpponentShownThreat),
-                          GetLead(OpponentShownThreat, PlayerShownThreat));
+    SetThreatValues(PlayerThreatValue, OpponentThreatValue);
+    SetThreatMeterOpacity(GetLead(PlayerThreatValue, OpponentThreatValue),
+                          GetLead(OpponentThreatValue, PlayerThreatValue));
 }
 
 void UPreFightMenu::OnSetPlayer3DCharacter(UCharacterCardData* data) {
@@ -196,7 +187,7 @@ AMenuCharacterViewer* UPreFightMenu::ReplaceCharacter(AMenuCharacterViewer* Old,
 void UPreFightMenu::OnTeamSlotClicked(int32 Slot) {
     auto* State = NewObject<UEditTeamMenuCachedState>();
     State->selectedSlot = Slot;
-    State->enemyThreatValue = OpponentShownThreat;
+    State->enemyThreatValue = OpponentThreatValue;
     State->teamType =
         GetStateType() == EPrefightMenuCachedStateType::Arena ? ETeamType::Multiplayer : ETeamType::Singleplayer;
     GetMenuManager()->TransitionToMenuWithState(EMenuType::EMT_EditTeamMenu, State, true);

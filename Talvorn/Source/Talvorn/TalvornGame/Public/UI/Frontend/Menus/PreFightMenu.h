@@ -107,9 +107,6 @@ private:
     int32 CurrentArenaOpponentIndex = 0;
     int32 PlayerThreatValue = 0;
     int32 OpponentThreatValue = 0;
-    /// What the banners show: the sums of the threats on the cards beside them.
-    int32 PlayerShownThreat = 0;
-    int32 OpponentShownThreat = 0;
     int32 NumRefillPopupsOpen = 0;
     FDateTime mLastOpponentRefreshTime;
     FTimerHandle mRefreshOpponentsTimerHandle;
