@@ -259,7 +259,10 @@ void ULeagueManager::AnswerApplication(const FString& AccountId, bool bAdmit, FO
 void ULeagueManager::CheckIntoLeague(FOrvexResponseDelegate OnComplete) {
     Act(
         "check_into_league", {{"leagueID", PlayerLeague.Data.id}},
-        [this](const FOrvexResponse& Response) { UpdateMemberFromValue(Response.GetJsonValue()); },
+        [this](const FOrvexResponse& Response) {
+            m_CheckedInOn = GetPlayersToday(GetPlayerProfile());
+            UpdateMemberFromValue(Response.GetJsonValue());
+        },
         std::move(OnComplete));
 }
 

@@ -61,7 +61,8 @@ void ULeagueManager::GetLeagueMemberData(std::vector<std::shared_ptr<FLeagueMemb
             MakeLeagueMemberData(Member, OutMembers);
             // The player checks in once on each of their days, wherever they are, as the back end counts it.
             if (Profile && EqualsIgnoreCase(Member.account_id, Profile->GetAccountId())) {
-                OutMembers.back()->CheckedIn = Profile->GetTodaysDailyRecord().leagueCheckedIn;
+                OutMembers.back()->CheckedIn =
+                    Profile->GetTodaysDailyRecord().leagueCheckedIn || m_CheckedInOn == GetPlayersToday(Profile);
             }
         } else if (Member.status == LeagueNames::AppliedStatus) {
             MakeLeagueMemberData(Member, OutApplicants);

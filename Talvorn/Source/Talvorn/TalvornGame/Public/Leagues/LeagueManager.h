@@ -198,6 +198,9 @@ private:
     /// Runs the sync, then completes with the action's own response.
     void SyncThenComplete(const FOrvexResponse& Response, FOrvexResponseDelegate OnComplete);
     FOrvexLeagueMember* FindMember(const FString& AccountId);
+    /// The player's day of the check-in that the back end last accepted: its reply is the member's record, which does
+    /// not bring the day record that it marked.
+    FDateTime m_CheckedInOn;
     /// Replaces the instance of the same key, or adds it.
     void StoreRaidInstance(const FJsonValue& Record);
     const FOrvexLeagueMember* FindLocalMember() const;
