@@ -137,7 +137,10 @@ void FCanvas::Clear(const FLinearColor& Color) {
 }
 
 void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture, bool bAdditive) {
-    if (Texture || bAdditive) return Submit(Triangles, Texture, bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode Blend = bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // A picture's triangles take texture coordinates as the atlas's do, and garble, or read outside it, as those do.
+    if (Texture && m_bSoftware) return Submit(SplitLargeTriangles(Triangles), Texture, Blend);
+    if (Texture || bAdditive) return Submit(Triangles, Texture, Blend);
     for (const FRun& Run : SplitByOpacity(Triangles, false))
         Submit(Triangles.subspan(Run.First, Run.Count), nullptr,
                Run.bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
