@@ -70,6 +70,20 @@ std::vector<FDrawVertex> SplitLargeTriangles(std::span<const FDrawVertex> Triang
     return Pieces;
 }
 
+/// Whether each triangle is half of a rectangle that stands upright on the screen, as a picture's are unless it is
+/// turned: two of its edges run along the screen's axes.
+bool IsUpright(std::span<const FDrawVertex> Triangles) {
+    for (size_t First = 0; First + 2 < Triangles.size(); First += 3) {
+        int32 AlongAxes = 0;
+        for (size_t Edge = 0; Edge < 3; ++Edge) {
+            const FDrawVertex &A = Triangles[First + Edge], &B = Triangles[First + (Edge + 1) % 3];
+            AlongAxes += A.X == B.X || A.Y == B.Y;
+        }
+        if (AlongAxes < 2) return false;
+    }
+    return true;
+}
+
 /// A run of a batch's triangles that is painted with one blend mode.
 struct FRun {
     size_t First = 0;
@@ -137,7 +151,11 @@ void FCanvas::Clear(const FLinearColor& Color) {
 }
 
 void FCanvas::Draw(std::span<const FDrawVertex> Triangles, SDL_Texture* Texture, bool bAdditive) {
-    if (Texture || bAdditive) return Submit(Triangles, Texture, bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode Blend = bAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // A turned picture is drawn by triangles, which take texture coordinates as the atlas's do, and garble, or read
+    // outside the picture, as those do. An upright one SDL copies as a rectangle.
+    if (Texture && m_bSoftware && !IsUpright(Triangles)) return Submit(SplitLargeTriangles(Triangles), Texture, Blend);
+    if (Texture || bAdditive) return Submit(Triangles, Texture, Blend);
     for (const FRun& Run : SplitByOpacity(Triangles, false))
         Submit(Triangles.subspan(Run.First, Run.Count), nullptr,
                Run.bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -87,6 +87,15 @@ TEST_F(Tutorial, ALostFightPaysNothingAndIsFoughtAgain) {
     EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 1);
 }
 
+// A fight reported before results carried a winner, by a game that reported only wins, was won.
+TEST_F(Tutorial, AFightReportedBeforeReportsSaidWhoWonIsPassed) {
+    Player.Invoke("start_tutorial_battle");
+    Backend.Transact(Player.GetAccountId(), [](FCall& Call) {
+        Call.Document("tutorial_match")["result"] = FJsonObject{{"rewardsReceipt", FJsonObject{}}};
+    });
+    EXPECT_EQ(Player.Invoke("go_to_next_tutorial")["tutorialIndex"].AsInteger(), 1);
+}
+
 /// Where a developer may skip the sequence.
 class TutorialCheat : public Tutorial {
 protected:

@@ -88,7 +88,8 @@ SERVER_FUNCTION(go_to_next_tutorial) {
         // A request sent again after the sequence moved on finds the fight before this one, already used up.
         if (!bReported && Match["advanced"].Bool()) return Answer(Call);
         Require(bReported, "The tutorial fight has not been played.");
-        Require(Match["won"].Bool(), "The tutorial fight was lost: it is fought again.");
+        // A fight reported before reports said who won was reported by a game that reported wins alone.
+        Require(!Match["won"].Exists() || Match["won"].Bool(), "The tutorial fight was lost: it is fought again.");
         Match["advanced"] = true;
     }
     const int64 Next = Progress(Call)["tutorialIndex"].Int() + 1;

@@ -86,4 +86,34 @@ TEST_F(CanvasPainter, AColouredTextTintsItsLettersAndNotItsEmoji) {
     }
 }
 
+// A picture as large as the victory's rays, turned so that a corner lies above the screen: SDL's software renderer
+// works out a triangle's texture coordinates in 32 bits and, for one this large, reads far outside the picture.
+TEST(SoftwareCanvas, DrawsALargeTurnedPictureWhole) {
+    const TSdlPtr<SDL_Surface> Screen = CreateSurface(2560, 1440);
+    const TSdlPtr<SDL_Renderer> Software{SDL_CreateSoftwareRenderer(Screen.get())};
+    FCanvas Canvas{*Software};
+    const TSdlPtr<SDL_Surface> Green = CreateSurface(1040, 1040);
+    SDL_FillRect(Green.get(), nullptr, SDL_MapRGBA(Green->format, 0, 255, 0, 255));
+    const TSdlPtr<SDL_Texture> Picture = Canvas.Upload(Green.get());
+    Canvas.Clear(FLinearColor::Black);
+
+    const auto Corner = [](float X, float Y, float U, float V) {
+        return FDrawVertex{X, Y, {255, 255, 255, 255}, U, V};
+    };
+    const FDrawVertex A = Corner(949.001526f, -296.68866f, 0, 0), B = Corner(1936.68872f, 29.0015564f, 1, 0),
+                      C = Corner(1610.99854f, 1016.68866f, 1, 1), D = Corner(623.311279f, 690.998474f, 0, 1);
+    Canvas.Draw(std::array{A, B, C, A, C, D}, Picture.get());
+    SDL_RenderFlush(Software.get());
+
+    const auto ColorAt = [&](int32 X, int32 Y) {
+        Uint8 R, G, B;
+        SDL_GetRGB(static_cast<const Uint32*>(Screen->pixels)[Y * Screen->pitch / 4 + X], Screen->format, &R, &G, &B);
+        return FLinearColor::FromBytes(R, G, B).ToHex().substr(0, 6);
+    };
+    for (const auto& [X, Y] : {std::pair{1280, 360}, {1000, 100}, {1800, 100}, {1600, 900}, {700, 650}}) {
+        EXPECT_EQ(ColorAt(X, Y), "00FF00") << "inside the picture at " << X << ", " << Y;
+    }
+    EXPECT_EQ(ColorAt(200, 1300), "000000") << "outside it";
+}
+
 }  // namespace

@@ -115,3 +115,31 @@ TEST_F(TutorialRefresh, WaitsForTheFrontendOutsideATutorialFight) {
 }
 
 }  // namespace
+
+namespace {
+
+using TutorialFightEnd = FManagerFixture;
+
+// The lessons end a won fight while its report may still be on its way, held up by a slow network: the sequence moves
+// past the fight once the back end has the report, rather than being refused a fight "not played" that the player
+// would then fight again.
+TEST_F(TutorialFightEnd, MovesOnOnceTheBackEndHasTheReport) {
+    SetProgress("{'playerFTUEProgress': {'tutorialIndex': 0, 'bCompleted': false}}");
+    Backend.Transact(Profile().GetAccountId(), [](FCall& Call) {
+        Call.Document("tutorial_match") = FJsonObject{{"tutorial", "FirstFight"}};
+    });
+    UTutorialManager& Manager = *Profile().GetTutorialManager();
+
+    Backend.InjectFault(
+        {.Path = "/ssc/invoke/complete_tutorial_battle", .Kind = EFault::Stall, .StallFor = FTimespan::FromSeconds(1)});
+    bool bReported = false;
+    Manager.CompleteTutorialBattle({.bPlayerWon = true},
+                                   {&Game(), [&](const FOrvexResponse& Reply) { bReported = Reply.IsSuccess(); }});
+    Manager.EndTutorialFight();
+    Settle();
+    EXPECT_TRUE(bReported);
+    EXPECT_EQ(Manager.CurrentProgress.tutorialIndex, 1) << "the won fight is passed";
+    EXPECT_EQ(Backend.CountRequests("/ssc/invoke/go_to_next_tutorial"), 1);
+}
+
+}  // namespace

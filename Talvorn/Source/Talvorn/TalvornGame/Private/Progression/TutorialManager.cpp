@@ -292,12 +292,26 @@ void UTutorialManager::RestartFTUE() {
 }
 
 void UTutorialManager::CompleteTutorialBattle(const FMatchSummary& Summary, FOnOrvexResponse OnComplete) {
+    m_ReportState = EReport::UnderWay;
     CallPut("complete_tutorial_battle", FJsonObject{{"matchSummary", ToJson(Summary)}},
-            [OnComplete](const FOrvexResponse& Response) { OnComplete.Execute(Response); });
+            [this, OnComplete](const FOrvexResponse& Response) {
+                const bool bMoveOn = std::exchange(m_ReportState, EReport::None) == EReport::UnderWayMovingOn;
+                OnComplete.Execute(Response);
+                if (bMoveOn) MoveOnFromFight();
+            });
 }
 
 void UTutorialManager::EndTutorialFight() {
     m_FightEnd = EFightEnd::MovingOn;
+    // The back end passes a fight only once it has the fight's report, which a slow network may still be carrying.
+    if (m_ReportState != EReport::None) {
+        m_ReportState = EReport::UnderWayMovingOn;
+        return;
+    }
+    MoveOnFromFight();
+}
+
+void UTutorialManager::MoveOnFromFight() {
     CallGet("go_to_next_tutorial", [this](const FOrvexResponse& Response) {
         const bool bResultsClosed = std::exchange(m_FightEnd, EFightEnd::None) == EFightEnd::MovingOnClosed;
         if (StoreProgress(Response)) OnTutorialProgressChanged.Broadcast();

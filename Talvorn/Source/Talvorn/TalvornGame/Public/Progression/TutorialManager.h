@@ -74,8 +74,8 @@ public:
     /// Reports how the taught fight ended, which the back end pays for a win alone. The reply is an
     /// FCompleteTutorialBattleResponse.
     void CompleteTutorialBattle(const FMatchSummary& Summary, FOnOrvexResponse OnComplete);
-    /// A taught fight was won with its lessons done: the sequence moves past it now, and on to what comes next once
-    /// its results have been closed, so that they are seen.
+    /// A taught fight was won with its lessons done: the sequence moves past it as soon as the back end has its
+    /// report, and on to what comes next once its results have been closed, so that they are seen.
     void EndTutorialFight();
     /// The results of a taught fight were closed: the next step, or the same fight again after a loss.
     void OnTutorialFightResultsClosed();
@@ -111,6 +111,8 @@ private:
     void TravelToFrontend();
     void WaitForFrontend();
     void StopWaitingForMap();
+    /// Asks the back end to pass the taught fight that was won.
+    void MoveOnFromFight();
     /// Takes a reply that is the new progress. False for a failed one.
     bool StoreProgress(const FOrvexResponse& Response);
 
@@ -127,6 +129,9 @@ private:
     /// Where the end of a taught fight stands while its results are up.
     enum class EFightEnd : uint8 { None, MovingOn, MovingOnClosed };
     EFightEnd m_FightEnd = EFightEnd::None;
+    /// Whether the taught fight's report is still unanswered, and whether the sequence moves on once it is.
+    enum class EReport : uint8 { None, UnderWay, UnderWayMovingOn };
+    EReport m_ReportState = EReport::None;
     /// Valid while a fight or a travel is still to come.
     FDelegateHandle m_MapLoadedHandle;
     FDelegateHandle m_OnlineReadyHandle;
