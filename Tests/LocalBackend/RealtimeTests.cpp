@@ -311,6 +311,19 @@ TEST_F(Realtime, ConnectionsThatNeverSignInMakeWayForAPlayerAndEachMustSignInWit
     EXPECT_EQ(Hear(*Speaker, 1), std::vector<FString>{"still here"});
 }
 
+TEST_F(Realtime, OneAccountThatFillsTheServerMakesWayForAQuietPlayerFromItsOwnConnections) {
+    // One program, one free account: it fills every place but one with connections signed in, and keeps opening more.
+    std::vector<std::unique_ptr<FRealtimeProbe>> Crowd;
+    for (size_t Count = 1; Count < FWebSocketServer::MaxClients; ++Count) Crowd.push_back(SignIn(Third));
+    const auto Quiet = SignIn(Player);
+    const uint32 Session = Quiet->Join(Commons);
+    ASSERT_NE(Session, 0u);
+    for (size_t Count = 0; Count < FWebSocketServer::MaxClients + 10; ++Count) Crowd.push_back(SignIn(Third));
+
+    Quiet->Say(Session, "still here");
+    EXPECT_EQ(Hear(*Quiet, 1), std::vector<FString>{"still here"}) << "the player, silent longer than any of them";
+}
+
 TEST_F(Realtime, ASilentConnectionIsPingedAfter30sAndClosedAfter60s) {
     const auto Silent = SignIn(Player);
     const auto Talking = SignIn(Other);
