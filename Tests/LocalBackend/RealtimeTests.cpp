@@ -410,7 +410,11 @@ TEST_F(Realtime, AMemberWhoReadsSlowerThanTheRoomMissesLinesRatherThanBeingCutOf
     // Its answer comes after whatever was left for it, which it reads on the way.
     EXPECT_NE(Slow->Join(Commons), 0u) << "still there, and in the room";
     Backend.ChatAs("Loud", "once it has read");
-    EXPECT_EQ(Hear(*Slow, 1), std::vector<FString>{"once it has read"});
+    // The lines are handed to the server's thread, which may answer the join before it has told them all.
+    std::vector<FString> Heard;
+    do Heard = Hear(*Slow, 1);
+    while (!Heard.empty() && Heard[0] != "once it has read");
+    EXPECT_EQ(Heard, std::vector<FString>{"once it has read"});
 }
 
 TEST_F(Realtime, AJoinLooksItsLobbyUpByIdHoweverManyLobbiesPlayersHaveMade) {
