@@ -81,8 +81,9 @@ public:
     void Ping(FClientId Client);
     /// What waits to go out to the client, as `MaxQueuedBytes` counts it.
     size_t GetQueuedBytes(FClientId Client) const;
-    /// The client has shown who it is: it makes way for a newcomer only once no untrusted client is left to.
-    void Trust(FClientId Client);
+    /// The client has shown who it is, `Owner`: it makes way for a newcomer only once no untrusted client is left to,
+    /// and then only once no owner holds more clients than its own.
+    void Trust(FClientId Client, const FString& Owner);
 
     std::function<void(FClientId Client)> OnOpened;
     std::function<void(FClientId Client, const FString& Message)> OnMessage;
@@ -117,16 +118,20 @@ private:
         uint64 CameAt = 0;
         uint64 HeardAt = 0;
         bool bTrusted = false;
+        /// Who the trusted client has shown it is.
+        FString Owner;
         /// Made to make way for a newcomer: killed at the next service, and counted no more.
         bool bCut = false;
     };
 
     /// These tell whether the socket may stay.
     bool Admit(FClientId Id, lws* Socket);
-    /// Makes room for a newcomer: a closing client first, then the untrusted that came first, then the trusted client
-    /// that has been silent longest.
+    /// Makes room for a newcomer: a closing client first, then the untrusted that came first, then, of the owner that
+    /// holds the most, the trusted client that has been silent longest.
     void MakeWay();
     void Cut(FClient& Client);
+    /// It is counted no more, as held or untrusted or its owner's.
+    void Uncount(const FClient& Client);
     /// Its socket has gone.
     void Forget(FClientId Id);
     /// Frees what the client has waiting, coming and going.
@@ -154,6 +159,8 @@ private:
     /// The clients that are not cut, and of them those not trusted.
     size_t m_Held = 0;
     size_t m_Untrusted = 0;
+    /// Of them, those trusted, by owner.
+    std::map<FString, size_t> m_HeldByOwner;
     /// What the clients' queues have freed since the heap was last given back to the system, and when it may be next.
     size_t m_Freed = 0;
     std::chrono::steady_clock::time_point m_NextTrim;

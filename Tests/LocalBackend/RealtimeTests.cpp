@@ -311,6 +311,19 @@ TEST_F(Realtime, ConnectionsThatNeverSignInMakeWayForAPlayerAndEachMustSignInWit
     EXPECT_EQ(Hear(*Speaker, 1), std::vector<FString>{"still here"});
 }
 
+TEST_F(Realtime, OneAccountThatFillsTheServerMakesWayForAQuietPlayerFromItsOwnConnections) {
+    // One program, one free account: it fills every place but one with connections signed in, and keeps opening more.
+    std::vector<std::unique_ptr<FRealtimeProbe>> Crowd;
+    for (size_t Count = 1; Count < FWebSocketServer::MaxClients; ++Count) Crowd.push_back(SignIn(Third));
+    const auto Quiet = SignIn(Player);
+    const uint32 Session = Quiet->Join(Commons);
+    ASSERT_NE(Session, 0u);
+    for (size_t Count = 0; Count < FWebSocketServer::MaxClients + 10; ++Count) Crowd.push_back(SignIn(Third));
+
+    Quiet->Say(Session, "still here");
+    EXPECT_EQ(Hear(*Quiet, 1), std::vector<FString>{"still here"}) << "the player, silent longer than any of them";
+}
+
 TEST_F(Realtime, ASilentConnectionIsPingedAfter30sAndClosedAfter60s) {
     const auto Silent = SignIn(Player);
     const auto Talking = SignIn(Other);
@@ -397,7 +410,11 @@ TEST_F(Realtime, AMemberWhoReadsSlowerThanTheRoomMissesLinesRatherThanBeingCutOf
     // Its answer comes after whatever was left for it, which it reads on the way.
     EXPECT_NE(Slow->Join(Commons), 0u) << "still there, and in the room";
     Backend.ChatAs("Loud", "once it has read");
-    EXPECT_EQ(Hear(*Slow, 1), std::vector<FString>{"once it has read"});
+    // The lines are handed to the server's thread, which may answer the join before it has told them all.
+    std::vector<FString> Heard;
+    do Heard = Hear(*Slow, 1);
+    while (!Heard.empty() && Heard[0] != "once it has read");
+    EXPECT_EQ(Heard, std::vector<FString>{"once it has read"});
 }
 
 TEST_F(Realtime, AJoinLooksItsLobbyUpByIdHoweverManyLobbiesPlayersHaveMade) {

@@ -193,7 +193,7 @@ void FChatRooms::Authenticate(FClientId Client, ByteBuffer& Message) {
     if (bResumes && Earlier->second.Client) m_Sockets.Close(*Earlier->second.Client);
     FPlayer& Signed = bResumes ? Earlier->second : m_Players.emplace(Player.ConnectionId, Player).first->second;
     Attach(Signed, Client);
-    m_Sockets.Trust(Client);
+    m_Sockets.Trust(Client, Signed.AccountId);
     Signed.Identity = Player.Identity;
     Send(Signed, AuthResponse(Signed.ConnectionId, ERefusalReason::None));
     AnnounceEverywhere(Signed, ToClient::PlayerReconnected);

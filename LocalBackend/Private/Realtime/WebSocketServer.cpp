@@ -7,6 +7,7 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -330,10 +331,12 @@ bool FWebSocketServer::Admit(FClientId Id, lws* Socket) {
 void FWebSocketServer::MakeWay() {
     const bool bUntrustedFirst = m_Untrusted >= MaxUntrustedClients;
     const auto Rank = [&](const FClient& Client) {
-        if (Client.bClosing) return std::tuple(0, Client.CameAt);
+        if (Client.bClosing) return std::tuple(0, size_t(0), Client.CameAt);
         // What an untrusted client says proves nothing: the first to come goes first.
-        if (!Client.bTrusted) return std::tuple(bUntrustedFirst ? 1 : 2, Client.CameAt);
-        return std::tuple(3, Client.HeardAt);
+        if (!Client.bTrusted) return std::tuple(bUntrustedFirst ? 1 : 2, size_t(0), Client.CameAt);
+        // An owner that holds many goes before one that holds few, whoever speaks more: otherwise one account could
+        // open connections until every quiet player had made way for them.
+        return std::tuple(3, std::numeric_limits<size_t>::max() - m_HeldByOwner.at(Client.Owner), Client.HeardAt);
     };
     FClient* Chosen = nullptr;
     for (auto& [Id, Client] : m_Clients) {
@@ -346,27 +349,34 @@ void FWebSocketServer::Cut(FClient& Client) {
     // Its socket goes at the library's next look at its timeouts; what it held goes now.
     Client.bCut = Client.bClosing = true;
     Drop(Client);
-    --m_Held;
-    if (!Client.bTrusted) --m_Untrusted;
+    Uncount(Client);
     lws_set_timeout(Client.Socket, PENDING_TIMEOUT_CLOSE_SEND, LWS_TO_KILL_ASYNC);
 }
 
 void FWebSocketServer::Forget(FClientId Id) {
     const auto Found = m_Clients.find(Id);
     if (Found == m_Clients.end()) return;
-    if (!Found->second.bCut) {
-        --m_Held;
-        if (!Found->second.bTrusted) --m_Untrusted;
-    }
+    if (!Found->second.bCut) Uncount(Found->second);
     Drop(Found->second);
     m_Clients.erase(Found);
     if (OnClosed) OnClosed(Id);
 }
 
-void FWebSocketServer::Trust(FClientId Id) {
+void FWebSocketServer::Uncount(const FClient& Client) {
+    --m_Held;
+    if (!Client.bTrusted) {
+        --m_Untrusted;
+    } else if (const auto Owned = m_HeldByOwner.find(Client.Owner); --Owned->second == 0) {
+        m_HeldByOwner.erase(Owned);
+    }
+}
+
+void FWebSocketServer::Trust(FClientId Id, const FString& Owner) {
     const auto Found = m_Clients.find(Id);
     if (Found == m_Clients.end() || Found->second.bTrusted || Found->second.bCut) return;
     Found->second.bTrusted = true;
+    Found->second.Owner = Owner;
+    ++m_HeldByOwner[Owner];
     --m_Untrusted;
 }
 
