@@ -1,7 +1,7 @@
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/writer.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -98,19 +98,20 @@ public:
 
 private:
     bool open(bool isObject) {
-        openObjects_.push_back(isObject);
-        return openObjects_.size() <= kMaxNestingDepth;
+        if (depth_ == kMaxNestingDepth) return false;
+        isObject_[depth_++] = isObject;
+        return true;
     }
 
-    bool close(ValuePtr container) {
-        openObjects_.pop_back();
+    bool close(ValuePtr&& container) {
+        --depth_;
         return add(std::move(container));
     }
 
-    bool add(ValuePtr value) {
-        if (openObjects_.empty()) {
+    bool add(ValuePtr&& value) {
+        if (depth_ == 0) {
             root_ = std::move(value);
-        } else if (openObjects_.back()) {
+        } else if (isObject_[depth_ - 1]) {
             members_.back().value = std::move(value);
         } else {
             elements_.push_back(std::move(value));
@@ -119,8 +120,9 @@ private:
     }
 
     NodePool nodes_;
-    /// Whether each open container is an object rather than an array, innermost last.
-    vector<bool> openObjects_;
+    /// Whether each open container is an object rather than an array, outermost first.
+    std::array<bool, kMaxNestingDepth> isObject_;
+    int depth_ = 0;
     /// The members and elements of all open containers, innermost last, so that each container is made at its end,
     /// at its final size.
     vector<Map::Entry> members_;
@@ -139,10 +141,13 @@ void JSONEncoder::encode(const Value* value, ByteBuffer& buffer) const {
 
 ValuePtr JSONEncoder::decode(std::int32_t, ByteBuffer& buffer) const {
     const std::string_view text = buffer.readView(buffer.remaining());
-    rapidjson::MemoryStream input(text.data(), text.size());
+    // Read in place, from a copy that ends in a NUL: a text is unescaped where it lies, with no stack of its own, and
+    // no step of the reader has to look for the end of the bytes.
+    string copy(text);
+    rapidjson::InsituStringStream input(copy.data());
     TreeBuilder builder;
     // RapidJSON takes a NUL byte for the end of the text, so what follows one has to be refused here.
-    if (!JsonReader().Parse(input, builder) || input.Tell() != text.size()) return nullptr;
+    if (!JsonReader().Parse<rapidjson::kParseInsituFlag>(input, builder) || input.Tell() != text.size()) return nullptr;
 
     ValuePtr root = builder.takeRoot();
     return isContainer(root.get()) ? std::move(root) : nullptr;
