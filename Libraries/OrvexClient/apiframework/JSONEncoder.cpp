@@ -1,10 +1,9 @@
+#include <rapidjson/reader.h>
 #include <rapidjson/writer.h>
 
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include <limits>
 
 #include "apiframework/Encoder.h"
 #include "apiframework/NodePool.h"
@@ -31,6 +30,7 @@ struct JsonOutput {
 
 using Utf8 = rapidjson::UTF8<>;
 using JsonWriter = rapidjson::Writer<JsonOutput, Utf8, Utf8, JsonAllocator>;
+using JsonReader = rapidjson::GenericReader<Utf8, Utf8, JsonAllocator>;
 
 bool isContainer(const Value* value) {
     return valueAs<Map>(value) || valueAs<List>(value);
@@ -61,237 +61,73 @@ void write(const Value* value, JsonWriter& writer) {
     }
 }
 
-/// Reads standard JSON into a tree: no comments, no trailing commas, nothing but white space after the root. It works
-/// on the bytes themselves, and hands a text without escapes to its node straight from them; a call for every byte,
-/// as a reader over a stream makes, would cost more than the tree.
-class TreeReader {
+/// Builds the tree from RapidJSON's events. Refusing an event ends the parse, which also bounds its recursion.
+class TreeBuilder : public rapidjson::BaseReaderHandler<Utf8, TreeBuilder> {
 public:
-    explicit TreeReader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
-
-    /// Null for anything but one whole value.
-    ValuePtr read() {
-        ValuePtr root;
-        skipSpace();
-        if (!readValue(root, 0)) return nullptr;
-        skipSpace();
-        return at_ == end_ ? std::move(root) : nullptr;
+    bool Null() { return add(nullptr); }
+    bool Bool(bool value) { return add(nodes_.make<apiframework::Bool>(value)); }
+    bool Int(int value) { return Int64(value); }
+    bool Uint(unsigned value) { return Int64(value); }
+    bool Int64(std::int64_t value) { return add(nodes_.make<Integer>(value)); }
+    bool Uint64(std::uint64_t value) {
+        const bool fits = value <= std::numeric_limits<std::int64_t>::max();
+        return fits ? Int64(static_cast<std::int64_t>(value)) : Double(static_cast<double>(value));
     }
+    bool Double(double value) { return add(nodes_.make<apiframework::Double>(value)); }
+    bool String(const char* text, rapidjson::SizeType length, bool) { return add(nodes_.makeString({text, length})); }
+
+    bool StartObject() { return open(true); }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        members_.emplace_back(nodes_, std::string_view(text, length), nullptr);
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType count) {
+        auto map = nodes_.makeMap(std::span(members_).last(count));
+        members_.erase(members_.end() - count, members_.end());
+        return close(std::move(map));
+    }
+
+    bool StartArray() { return open(false); }
+    bool EndArray(rapidjson::SizeType count) {
+        auto list = nodes_.makeList(std::span(elements_).last(count));
+        elements_.resize(elements_.size() - count);
+        return close(std::move(list));
+    }
+
+    ValuePtr takeRoot() { return std::move(root_); }
 
 private:
-    bool atEnd() const { return at_ == end_; }
-    bool isNext(char character) const { return at_ != end_ && *at_ == character; }
-    bool skip(char character) {
-        if (!isNext(character)) return false;
-        ++at_;
+    bool open(bool isObject) {
+        if (depth_ == kMaxNestingDepth) return false;
+        isObject_[depth_++] = isObject;
         return true;
     }
 
-    void skipSpace() {
-        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+    bool close(ValuePtr&& container) {
+        --depth_;
+        return add(std::move(container));
     }
 
-    /// `depth` counts the containers around the value.
-    bool readValue(ValuePtr& value, int depth) {
-        if (atEnd()) return false;
-        switch (*at_) {
-            case '{': return readObject(value, depth + 1);
-            case '[': return readArray(value, depth + 1);
-            case '"': {
-                std::string_view text;
-                if (!readText(text)) return false;
-                value = nodes_.makeString(text);
-                return true;
-            }
-            case 't': return readWord("true") && (value = nodes_.make<Bool>(true), true);
-            case 'f': return readWord("false") && (value = nodes_.make<Bool>(false), true);
-            case 'n': return readWord("null");
-            default: return readNumber(value);
+    bool add(ValuePtr&& value) {
+        if (depth_ == 0) {
+            root_ = std::move(value);
+        } else if (isObject_[depth_ - 1]) {
+            members_.back().value = std::move(value);
+        } else {
+            elements_.push_back(std::move(value));
         }
-    }
-
-    bool readWord(std::string_view word) {
-        if (static_cast<std::size_t>(end_ - at_) < word.size() || std::memcmp(at_, word.data(), word.size()) != 0)
-            return false;
-        at_ += word.size();
         return true;
     }
 
-    // Each container's items wait on a stack shared by all open containers until its end, so that it is made once,
-    // at its final size. An item is read into a value of its own first: the items inside it may move the stack.
-
-    bool readObject(ValuePtr& object, int depth) {
-        if (depth > kMaxNestingDepth) return false;
-        ++at_;
-        const std::size_t first = members_.size();
-        skipSpace();
-        if (!skip('}')) {
-            do {
-                skipSpace();
-                std::string_view key;
-                if (!isNext('"') || !readText(key)) return false;
-                members_.emplace_back(nodes_, key, nullptr);
-                skipSpace();
-                if (!skip(':')) return false;
-                skipSpace();
-                ValuePtr member;
-                if (!readValue(member, depth)) return false;
-                members_.back().value = std::move(member);
-                skipSpace();
-            } while (skip(','));
-            if (!skip('}')) return false;
-        }
-        object = nodes_.makeMap(std::span(members_).subspan(first));
-        members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(first), members_.end());
-        return true;
-    }
-
-    bool readArray(ValuePtr& array, int depth) {
-        if (depth > kMaxNestingDepth) return false;
-        ++at_;
-        const std::size_t first = elements_.size();
-        skipSpace();
-        if (!skip(']')) {
-            do {
-                skipSpace();
-                ValuePtr element;
-                if (!readValue(element, depth)) return false;
-                elements_.push_back(std::move(element));
-                skipSpace();
-            } while (skip(','));
-            if (!skip(']')) return false;
-        }
-        array = nodes_.makeList(std::span(elements_).subspan(first));
-        elements_.resize(first);
-        return true;
-    }
-
-    /// JSON's grammar of numbers. A whole number that a signed 64 bits hold is an integer, and every other a double;
-    /// one beyond a double's range is refused, and one too small for it is as near to nought as a double goes.
-    bool readNumber(ValuePtr& value) {
-        const char* const start = at_;
-        skip('-');
-        if (!skip('0') && !skipDigits()) return false;
-        bool isWhole = true;
-        if (skip('.')) {
-            if (!skipDigits()) return false;
-            isWhole = false;
-        }
-        if (skip('e') || skip('E')) {
-            if (!skip('+')) skip('-');
-            if (!skipDigits()) return false;
-            isWhole = false;
-        }
-        if (std::int64_t whole = 0; isWhole) {
-            if (const auto [stop, error] = std::from_chars(start, at_, whole); error == std::errc() && stop == at_) {
-                value = nodes_.make<Integer>(whole);
-                return true;
-            }
-        }
-        double number = 0;
-        const auto [stop, error] = std::from_chars(start, at_, number);
-        if (error == std::errc::result_out_of_range) {
-            number = std::strtod(string(start, at_).c_str(), nullptr);
-            if (!std::isfinite(number)) return false;
-        } else if (error != std::errc() || stop != at_) {
-            return false;
-        }
-        value = nodes_.make<apiframework::Double>(number);
-        return true;
-    }
-
-    /// At least one.
-    bool skipDigits() {
-        const char* const start = at_;
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
-        return at_ != start;
-    }
-
-    /// A text from its opening quote: a view of the bytes themselves when it has no escape, else of the text with its
-    /// escapes undone, which lasts until the next text is read. A control character must be escaped; any other byte
-    /// is taken as it is.
-    bool readText(std::string_view& text) {
-        const char* plain = ++at_;
-        skipPlain();
-        if (skip('"')) {
-            text = {plain, static_cast<std::size_t>(at_ - 1 - plain)};
-            return true;
-        }
-        unescaped_.clear();
-        for (;;) {
-            unescaped_.append(plain, at_);
-            if (skip('"')) break;
-            if (!skip('\\') || !unescape()) return false;
-            plain = at_;
-            skipPlain();
-        }
-        text = unescaped_;
-        return true;
-    }
-
-    /// Up to a quote, a backslash, a control character or the end.
-    void skipPlain() {
-        while (at_ != end_ && kIsPlain[static_cast<unsigned char>(*at_)]) ++at_;
-    }
-
-    /// The escape after a backslash.
-    bool unescape() {
-        if (atEnd()) return false;
-        const char escaped = *at_++;
-        switch (escaped) {
-            case '"':
-            case '\\':
-            case '/': unescaped_ += escaped; return true;
-            case 'b': unescaped_ += '\b'; return true;
-            case 'f': unescaped_ += '\f'; return true;
-            case 'n': unescaped_ += '\n'; return true;
-            case 'r': unescaped_ += '\r'; return true;
-            case 't': unescaped_ += '\t'; return true;
-            case 'u': break;
-            default: return false;
-        }
-        std::uint32_t codePoint = 0;
-        if (!readHex(codePoint)) return false;
-        // The first half of a pair needs the second straight after it. A second half alone is taken as it comes.
-        if (codePoint >= 0xD800 && codePoint <= 0xDBFF) {
-            std::uint32_t second = 0;
-            if (!skip('\\') || !skip('u') || !readHex(second) || second < 0xDC00 || second > 0xDFFF) return false;
-            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (second - 0xDC00);
-        }
-        appendUtf8(codePoint);
-        return true;
-    }
-
-    bool readHex(std::uint32_t& number) {
-        if (end_ - at_ < 4) return false;
-        const auto [stop, error] = std::from_chars(at_, at_ + 4, number, 16);
-        if (error != std::errc() || stop != at_ + 4) return false;
-        at_ += 4;
-        return true;
-    }
-
-    void appendUtf8(std::uint32_t codePoint) {
-        const auto put = [this](std::uint32_t byte) { unescaped_ += static_cast<char>(byte); };
-        if (codePoint < 0x80) return put(codePoint);
-        if (codePoint < 0x800) return put(0xC0 | codePoint >> 6), put(0x80 | (codePoint & 0x3F));
-        if (codePoint < 0x10000) {
-            return put(0xE0 | codePoint >> 12), put(0x80 | (codePoint >> 6 & 0x3F)), put(0x80 | (codePoint & 0x3F));
-        }
-        put(0xF0 | codePoint >> 18), put(0x80 | (codePoint >> 12 & 0x3F)), put(0x80 | (codePoint >> 6 & 0x3F)),
-            put(0x80 | (codePoint & 0x3F));
-    }
-
-    static constexpr std::array<bool, 256> kIsPlain = [] {
-        std::array<bool, 256> isPlain{};
-        for (int byte = 0x20; byte < 256; ++byte) isPlain[byte] = byte != '"' && byte != '\\';
-        return isPlain;
-    }();
-
-    const char* at_;
-    const char* const end_;
     NodePool nodes_;
+    /// Whether each open container is an object rather than an array, outermost first.
+    std::array<bool, kMaxNestingDepth> isObject_;
+    int depth_ = 0;
+    /// The members and elements of all open containers, innermost last, so that each container is made at its end,
+    /// at its final size.
     vector<Map::Entry> members_;
     vector<ValuePtr> elements_;
-    string unescaped_;
+    ValuePtr root_;
 };
 
 }  // namespace
@@ -304,7 +140,16 @@ void JSONEncoder::encode(const Value* value, ByteBuffer& buffer) const {
 }
 
 ValuePtr JSONEncoder::decode(std::int32_t, ByteBuffer& buffer) const {
-    ValuePtr root = TreeReader(buffer.readView(buffer.remaining())).read();
+    const std::string_view text = buffer.readView(buffer.remaining());
+    // Read in place, from a copy that ends in a NUL: a text is unescaped where it lies, with no stack of its own, and
+    // no step of the reader has to look for the end of the bytes.
+    string copy(text);
+    rapidjson::InsituStringStream input(copy.data());
+    TreeBuilder builder;
+    // RapidJSON takes a NUL byte for the end of the text, so what follows one has to be refused here.
+    if (!JsonReader().Parse<rapidjson::kParseInsituFlag>(input, builder) || input.Tell() != text.size()) return nullptr;
+
+    ValuePtr root = builder.takeRoot();
     return isContainer(root.get()) ? std::move(root) : nullptr;
 }
 
