@@ -61,9 +61,15 @@ void write(const Value* value, JsonWriter& writer) {
     }
 }
 
-/// Builds the tree from RapidJSON's events. Refusing an event ends the parse, which also bounds its recursion.
+/// Builds the tree from RapidJSON's events, with no document between them. Refusing an event ends the parse, which
+/// also bounds its recursion.
 class TreeBuilder : public rapidjson::BaseReaderHandler<Utf8, TreeBuilder> {
 public:
+    TreeBuilder() {
+        members_.reserve(kFirstRoom);
+        elements_.reserve(kFirstRoom);
+    }
+
     bool Null() { return add(nullptr); }
     bool Bool(bool value) { return add(nodes_.make<apiframework::Bool>(value)); }
     bool Int(int value) { return Int64(value); }
@@ -94,24 +100,28 @@ public:
         return close(std::move(list));
     }
 
-    ValuePtr takeRoot() { return std::move(root_); }
+    /// The one value read, which the caller has checked is whole.
+    ValuePtr takeRoot() { return elements_.size() == 1 ? std::move(elements_.back()) : nullptr; }
 
 private:
+    /// The stacks' first room, enough for most replies, so that they seldom grow while a reply is read.
+    static constexpr std::size_t kFirstRoom = 64;
+
     bool open(bool isObject) {
         if (depth_ == kMaxNestingDepth) return false;
-        isObject_[depth_++] = isObject;
+        isObject_[++depth_] = isObject;
+        inObject_ = isObject;
         return true;
     }
 
     bool close(ValuePtr&& container) {
-        --depth_;
+        inObject_ = isObject_[--depth_];
         return add(std::move(container));
     }
 
+    /// The root goes on the elements' stack too, as if the text were the one element of a list around it.
     bool add(ValuePtr&& value) {
-        if (depth_ == 0) {
-            root_ = std::move(value);
-        } else if (isObject_[depth_ - 1]) {
+        if (inObject_) {
             members_.back().value = std::move(value);
         } else {
             elements_.push_back(std::move(value));
@@ -120,14 +130,16 @@ private:
     }
 
     NodePool nodes_;
-    /// Whether each open container is an object rather than an array, outermost first.
-    std::array<bool, kMaxNestingDepth> isObject_;
+    /// Whether each open container is an object rather than an array, outermost at 1; 0 stands for the text around
+    /// the root.
+    std::array<bool, kMaxNestingDepth + 1> isObject_{};
     int depth_ = 0;
+    /// Whether the innermost open container is an object, kept apart so that each value need not look it up.
+    bool inObject_ = false;
     /// The members and elements of all open containers, innermost last, so that each container is made at its end,
     /// at its final size.
     vector<Map::Entry> members_;
     vector<ValuePtr> elements_;
-    ValuePtr root_;
 };
 
 }  // namespace
@@ -147,7 +159,9 @@ ValuePtr JSONEncoder::decode(std::int32_t, ByteBuffer& buffer) const {
     rapidjson::InsituStringStream input(copy.data());
     TreeBuilder builder;
     // RapidJSON takes a NUL byte for the end of the text, so what follows one has to be refused here.
-    if (!JsonReader().Parse<rapidjson::kParseInsituFlag>(input, builder) || input.Tell() != text.size()) return nullptr;
+    if (!JsonReader().Parse<rapidjson::kParseDefaultFlags | rapidjson::kParseInsituFlag>(input, builder) ||
+        input.Tell() != text.size())
+        return nullptr;
 
     ValuePtr root = builder.takeRoot();
     return isContainer(root.get()) ? std::move(root) : nullptr;
