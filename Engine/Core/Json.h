@@ -141,10 +141,11 @@ private:
 inline constexpr int32 MaxJsonDepth = 128;
 
 /// Why a text was not read.
-enum class EJsonFault { None, Malformed, TooDeep, NumberTooLarge };
+enum class EJsonFault { None, Malformed, TooDeep, NumberTooLarge, LoneSurrogate };
 
-/// Nothing for a malformed text, one with more than `MaxDepth` objects and arrays inside one another, or one with a
-/// number beyond a double's range; `OutError` then reads "Source:line: what is wrong", and `OutFault` says which.
+/// Nothing for a malformed text, one with more than `MaxDepth` objects and arrays inside one another, one with a
+/// number beyond a double's range, or one with a \u escape of half a surrogate pair that the other half does not
+/// follow; `OutError` then reads "Source:line: what is wrong", and `OutFault` says which.
 /// Each text is kept whole, NUL characters too.
 std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError = nullptr,
                                     std::string_view Source = "json", int32 MaxDepth = MaxJsonDepth,

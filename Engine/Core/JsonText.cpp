@@ -133,10 +133,16 @@ std::optional<FJsonValue> ParseJson(std::string_view Text, FString* OutError, st
         return std::move(Builder.Root);
     }
 
-    // The builder stops the reader only for a reason of its own; the reader itself turns down an exponent too large.
-    const EJsonFault Fault = Result.Code() == rapidjson::kParseErrorTermination    ? Builder.Fault
-                             : Result.Code() == rapidjson::kParseErrorNumberTooBig ? EJsonFault::NumberTooLarge
-                                                                                   : EJsonFault::Malformed;
+    // The builder stops the reader only for a reason of its own; the reader itself turns down an exponent too large,
+    // and the first half of a surrogate pair alone.
+    const EJsonFault Fault = [&] {
+        switch (Result.Code()) {
+            case rapidjson::kParseErrorTermination: return Builder.Fault;
+            case rapidjson::kParseErrorNumberTooBig: return EJsonFault::NumberTooLarge;
+            case rapidjson::kParseErrorStringUnicodeSurrogateInvalid: return EJsonFault::LoneSurrogate;
+            default: return EJsonFault::Malformed;
+        }
+    }();
     if (OutFault) *OutFault = Fault;
     if (OutError) {
         const char* const Why = Fault == EJsonFault::TooDeep          ? "Nested too deeply."

@@ -1,7 +1,7 @@
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/writer.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -61,9 +61,15 @@ void write(const Value* value, JsonWriter& writer) {
     }
 }
 
-/// Builds the tree from RapidJSON's events. Refusing an event ends the parse, which also bounds its recursion.
+/// Builds the tree from RapidJSON's events, with no document between them. Refusing an event ends the parse, which
+/// also bounds its recursion.
 class TreeBuilder : public rapidjson::BaseReaderHandler<Utf8, TreeBuilder> {
 public:
+    TreeBuilder() {
+        members_.reserve(kFirstRoom);
+        elements_.reserve(kFirstRoom);
+    }
+
     bool Null() { return add(nullptr); }
     bool Bool(bool value) { return add(nodes_.make<apiframework::Bool>(value)); }
     bool Int(int value) { return Int64(value); }
@@ -94,23 +100,28 @@ public:
         return close(std::move(list));
     }
 
-    ValuePtr takeRoot() { return std::move(root_); }
+    /// The one value read, which the caller has checked is whole.
+    ValuePtr takeRoot() { return elements_.size() == 1 ? std::move(elements_.back()) : nullptr; }
 
 private:
+    /// The stacks' first room, enough for most replies, so that they seldom grow while a reply is read.
+    static constexpr std::size_t kFirstRoom = 64;
+
     bool open(bool isObject) {
-        openObjects_.push_back(isObject);
-        return openObjects_.size() <= kMaxNestingDepth;
+        if (depth_ == kMaxNestingDepth) return false;
+        isObject_[++depth_] = isObject;
+        inObject_ = isObject;
+        return true;
     }
 
-    bool close(ValuePtr container) {
-        openObjects_.pop_back();
+    bool close(ValuePtr&& container) {
+        inObject_ = isObject_[--depth_];
         return add(std::move(container));
     }
 
-    bool add(ValuePtr value) {
-        if (openObjects_.empty()) {
-            root_ = std::move(value);
-        } else if (openObjects_.back()) {
+    /// The root goes on the elements' stack too, as if the text were the one element of a list around it.
+    bool add(ValuePtr&& value) {
+        if (inObject_) {
             members_.back().value = std::move(value);
         } else {
             elements_.push_back(std::move(value));
@@ -119,13 +130,16 @@ private:
     }
 
     NodePool nodes_;
-    /// Whether each open container is an object rather than an array, innermost last.
-    vector<bool> openObjects_;
+    /// Whether each open container is an object rather than an array, outermost at 1; 0 stands for the text around
+    /// the root.
+    std::array<bool, kMaxNestingDepth + 1> isObject_{};
+    int depth_ = 0;
+    /// Whether the innermost open container is an object, kept apart so that each value need not look it up.
+    bool inObject_ = false;
     /// The members and elements of all open containers, innermost last, so that each container is made at its end,
     /// at its final size.
     vector<Map::Entry> members_;
     vector<ValuePtr> elements_;
-    ValuePtr root_;
 };
 
 }  // namespace
@@ -139,10 +153,15 @@ void JSONEncoder::encode(const Value* value, ByteBuffer& buffer) const {
 
 ValuePtr JSONEncoder::decode(std::int32_t, ByteBuffer& buffer) const {
     const std::string_view text = buffer.readView(buffer.remaining());
-    rapidjson::MemoryStream input(text.data(), text.size());
+    // Read in place, from a copy that ends in a NUL: a text is unescaped where it lies, with no stack of its own, and
+    // no step of the reader has to look for the end of the bytes.
+    string copy(text);
+    rapidjson::InsituStringStream input(copy.data());
     TreeBuilder builder;
     // RapidJSON takes a NUL byte for the end of the text, so what follows one has to be refused here.
-    if (!JsonReader().Parse(input, builder) || input.Tell() != text.size()) return nullptr;
+    if (!JsonReader().Parse<rapidjson::kParseDefaultFlags | rapidjson::kParseInsituFlag>(input, builder) ||
+        input.Tell() != text.size())
+        return nullptr;
 
     ValuePtr root = builder.takeRoot();
     return isContainer(root.get()) ? std::move(root) : nullptr;

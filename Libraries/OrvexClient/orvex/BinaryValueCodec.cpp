@@ -59,7 +59,8 @@ class ItemReader {
 public:
     explicit ItemReader(std::string_view bytes) : rest_(bytes) {}
 
-    bool hasFailed() const { return failed_; }
+    bool hasFailed() const { return fault_ != BinaryValueCodec::Fault::None; }
+    BinaryValueCodec::Fault fault() const { return fault_; }
     std::size_t remaining() const { return rest_.size(); }
 
     /// `depth` counts the containers around the item. Once the reader has failed the result means nothing.
@@ -86,14 +87,19 @@ public:
             case kMap8: case kMap16: case kMap32: return readMap(readCount(tag - kMap8, depth), depth + 1);
         }
         // clang-format on
-        failed_ = true;
+        fail();
         return nullptr;
     }
 
 private:
+    /// The first fault is the one that counts: what is read after it means nothing.
+    void fail(BinaryValueCodec::Fault fault = BinaryValueCodec::Fault::Damaged) {
+        if (!hasFailed()) fault_ = fault;
+    }
+
     std::string_view takeBytes(std::size_t count) {
         if (count > remaining()) {
-            failed_ = true;
+            fail();
             return {};
         }
         const std::string_view bytes(rest_.data(), count);
@@ -106,7 +112,7 @@ private:
     Number take() {
         using Bits = std::make_unsigned_t<Number>;
         if (sizeof(Number) > remaining()) {
-            failed_ = true;
+            fail();
             return 0;
         }
         Bits bits;
@@ -123,7 +129,7 @@ private:
         const auto number = take<std::uint64_t>();
         if (number <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
             return nodes_.make<Integer>(static_cast<std::int64_t>(number));
-        failed_ = true;
+        fail(BinaryValueCodec::Fault::IntegerTooLarge);
         return nullptr;
     }
 
@@ -141,7 +147,7 @@ private:
     std::size_t readCount(int step, int depth) {
         const std::size_t count = readLength(step);
         if (count <= remaining() && depth < apiframework::kMaxNestingDepth) return count;
-        failed_ = true;
+        fail();
         return 0;
     }
 
@@ -150,7 +156,7 @@ private:
 
     ValuePtr readList(std::size_t count, int depth) {
         const std::size_t first = elements_.size();
-        for (; count > 0 && !failed_; --count) {
+        for (; count > 0 && !hasFailed(); --count) {
             ValuePtr element = read(depth);
             elements_.push_back(std::move(element));
         }
@@ -161,7 +167,7 @@ private:
 
     ValuePtr readMap(std::size_t count, int depth) {
         const std::size_t first = members_.size();
-        for (; count > 0 && !failed_; --count) {
+        for (; count > 0 && !hasFailed(); --count) {
             const std::string_view key = readKey();
             ValuePtr value = read(depth);
             members_.emplace_back(nodes_, key, std::move(value));
@@ -174,7 +180,7 @@ private:
     std::string_view readKey() {
         const std::uint8_t tag = take<std::uint8_t>();
         if (tag >= kString8 && tag <= kString32) return readBlock(tag - kString8);
-        failed_ = true;
+        fail();
         return {};
     }
 
@@ -182,7 +188,7 @@ private:
     vector<Map::Entry> members_;
     vector<ValuePtr> elements_;
     std::string_view rest_;
-    bool failed_ = false;
+    BinaryValueCodec::Fault fault_ = BinaryValueCodec::Fault::None;
 };
 
 }  // namespace
@@ -241,6 +247,13 @@ ValuePtr BinaryValueCodec::decode(ByteBuffer& buffer) {
     ValuePtr value = readValue(buffer);
     if (!buffer.hasFailed() && buffer.remaining() != 0) buffer.markFailed();
     return buffer.hasFailed() ? nullptr : std::move(value);
+}
+
+ValuePtr BinaryValueCodec::decode(std::string_view bytes, Fault& fault) {
+    ItemReader reader(bytes);
+    ValuePtr value = reader.read(0);
+    fault = reader.hasFailed() ? reader.fault() : reader.remaining() != 0 ? Fault::Damaged : Fault::None;
+    return fault == Fault::None ? std::move(value) : nullptr;
 }
 
 void OrvexEncoder::registerIfMissing() {

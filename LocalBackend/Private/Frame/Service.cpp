@@ -36,13 +36,22 @@ std::filesystem::path SampleDataDirectory(const FLocalBackendSettings& Settings)
 
 /// Read once, by one reader for each form, and with every text whole, so that what the routes judge is what was sent.
 /// A number beyond a double's range cannot be stored, and a tree too deep cannot be walked: both forms refuse them
-/// alike, and say so.
+/// alike, and say so, as each says which number or escape of its own it cannot read.
 FJsonValue DecodeJsonBody(std::string_view Text) {
     EJsonFault Fault = EJsonFault::None;
     std::optional<FJsonValue> Body = ParseJson(Text, nullptr, "body", MaxRequestDepth, &Fault);
     Require(Fault != EJsonFault::TooDeep, TooDeepBody, EServerError::InvalidData);
     Require(Fault != EJsonFault::NumberTooLarge, NumberTooLargeInBody, EServerError::InvalidData);
+    Require(Fault != EJsonFault::LoneSurrogate, LoneSurrogateInBody, EServerError::InvalidData);
     return std::move(Body).value_or(FJsonValue());
+}
+
+FJsonValue DecodeCompactBody(std::string_view Bytes) {
+    using EFault = orvex::BinaryValueCodec::Fault;
+    EFault Fault = EFault::None;
+    const apiframework::ValuePtr Body = orvex::BinaryValueCodec::decode(Bytes, Fault);
+    Require(Fault != EFault::IntegerTooLarge, IntegerTooLargeInBody, EServerError::InvalidData);
+    return FromWire(Body.get());
 }
 
 FJsonObject DecodeBody(const FServiceRequest& Request) {
@@ -50,8 +59,7 @@ FJsonObject DecodeBody(const FServiceRequest& Request) {
 
     const bool bIsJson =
         GetHeader(Request.Headers, "Content-Type").starts_with(apiframework::JSONEncoder::contentType());
-    FJsonValue Body =
-        bIsJson ? DecodeJsonBody(Request.Body) : FromWire(orvex::OrvexEncoder().decodeString(Request.Body).get());
+    FJsonValue Body = bIsJson ? DecodeJsonBody(Request.Body) : DecodeCompactBody(Request.Body);
     Require(Body.IsObject(), "The body is not a well-formed map.", EServerError::InvalidData);
     return std::move(Body.EditObject());
 }

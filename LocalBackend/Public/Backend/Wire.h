@@ -13,6 +13,9 @@ inline constexpr int32 MaxRequestDepth = MaxJsonDepth / 2;
 /// Why a body that either form could read is refused.
 inline constexpr const char* TooDeepBody = "The body is nested too deeply.";
 inline constexpr const char* NumberTooLargeInBody = "The body holds a number beyond a double's range.";
+inline constexpr const char* IntegerTooLargeInBody = "The body holds a whole number of 2^63 or more.";
+inline constexpr const char* LoneSurrogateInBody =
+    "The body holds a \\u escape of half a surrogate pair without the other half.";
 
 /// A node that travels as a real date value, as the records of REST resources have them, in whole seconds; a reply in
 /// JSON gives the same moment as ISO 8601 text. It cannot be stored. Server functions give their dates as ISO 8601
