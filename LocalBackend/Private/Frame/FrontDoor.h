@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "Core/CoreTypes.h"
@@ -19,6 +21,9 @@ struct FArrivedRequest {
     FString Bytes;
     FString PeerAddress;
     int32 PeerPort = 0;
+    /// The room that the body's tree may take, held until this is reset: once the tree is gone, before the reply is
+    /// written, so that a peer that reads slowly holds none; at the latest when the request is done.
+    std::shared_ptr<void> Room;
 };
 
 /// How much of a request has come, and whether it can be served. Reads only what has arrived, so that a malformed head
@@ -43,7 +48,9 @@ struct FArrival {
 /// must have come within `ArrivalDeadline` of its connection, and what is malformed is answered at once.
 class FFrontDoor {
 public:
-    using FHandler = std::function<void(FArrivedRequest)>;
+    /// Answers on the request's socket, and gives back what of the reply the peer has not yet taken, which the door
+    /// then sends as the peer reads; the door closes the socket.
+    using FHandler = std::function<FString(FArrivedRequest)>;
     /// The content type and body of a refusal with that status and reason.
     using FRefusalWriter = std::function<std::pair<FString, FString>(int32 Status, const FString& Reason)>;
     /// The largest body that a request for this path may bring: `MaxBodyBytes` but for a path that wants less.
@@ -59,11 +66,14 @@ public:
     static constexpr size_t BodyRoom = MaxBodyBytes;
     /// A body this small takes no room: the workers hold at most 4 MiB of them, and a game's calls never wait.
     static constexpr size_t FreeBodyBytes = 64 << 10;
-    /// A body that finds no room waits for it up to this size; a larger one, which no game sends, is answered 503.
-    static constexpr size_t WaitingBodyBytes = 1 << 20;
+    /// How long a body that finds no room waits for it, held by the door and not by a worker, before it is answered
+    /// 503; bodies wait in the order that they came.
+    static constexpr auto RoomPatience = std::chrono::seconds(5);
+    /// How long a reply may take to be read, from its first byte on: what the peer has not taken by then is dropped
+    /// with the connection. The door sends what a worker could not, so that a peer that never reads holds no worker.
+    static constexpr auto ReplyPatience = std::chrono::seconds(5);
 
-    /// Throws `std::runtime_error` when the port cannot be had. Handler runs on a thread of the pool, and must close
-    /// the socket.
+    /// Throws `std::runtime_error` when the port cannot be had. Handler runs on a thread of the pool.
     FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal,
                FBodyLimit BodyLimit = {});
     /// Finishes the requests under way.
@@ -85,13 +95,20 @@ private:
     /// What the bytes that have come make of the request: answered, handed on, or waited for further.
     void Take(FConnection& Connection);
     void Answer(FConnection& Connection, int32 Status, const FString& Reason);
+    /// Hands the request on, or has it wait for room.
     void HandOn(FConnection& Connection);
+    /// Hands the request on to a worker, with the room that it has taken.
+    void Dispatch(FConnection& Connection, size_t Room);
+    /// Hands on the bodies that wait for room, in the order they came, as far as the room goes.
+    void HandOnWaiting();
+    /// Takes back the connections whose replies the workers could not send whole.
+    void TakeBackReplies();
+    void SendReply(FConnection& Connection);
     void Close(int Socket, const FString& Peer);
-    /// Takes the room for a body, when it is there and nobody waits for it.
+    /// Takes the room for a body, when it is there.
     bool TryTakeRoom(size_t Bytes);
-    /// Waits for the room for a body, and takes it.
-    void TakeRoom(size_t Bytes);
     void GiveRoom(size_t Bytes);
+    void Nudge();
 
     FHandler m_Handler;
     FRefusalWriter m_WriteRefusal;
@@ -105,9 +122,14 @@ private:
     std::map<int, FConnection> m_Connections;
     std::mutex m_PeersLock;
     std::map<FString, size_t> m_OpenByPeer;
+    /// Wakes the door when room is given back or a reply is handed back.
+    int m_Nudge[2] = {-1, -1};
     std::mutex m_RoomLock;
-    std::condition_variable m_RoomGiven;
     size_t m_RoomTaken = 0;
-    size_t m_WaitingForRoom = 0;
+    /// The connections whose bodies wait for room, in the order that they came.
+    std::deque<int> m_WaitingForRoom;
+    std::mutex m_RepliesLock;
+    /// Handed back by the workers: the socket, its peer, and what is left of its reply.
+    std::vector<std::tuple<int, FString, int32, FString>> m_HandedBack;
     std::thread m_Thread;
 };
