@@ -336,32 +336,45 @@ TEST_F(ServerFunctionTest, PeersThatNeverReadTheirRepliesHoldNeitherRoomNorWorke
     const FLogCapture Quiet;
     // Far more than the sockets between them hold, so that each reply waits on its reader.
     const FString Profile = "/profiles/" + Player.GetAccountId();
-    const FString Big = Compact(Tree("{'data':{'big':'" + FString(2 << 20, 'a') + "'}}").get());
+    const FString Big = Compact(Tree("{'data':{'big':'" + FString(6 << 20, 'a') + "'}}").get());
     ASSERT_EQ(Player.SendBytes("put", Profile, Big).Status, 200);
-    // Each brings a body that takes room, as many at once as the room holds, and from as many peers as there are
-    // workers.
-    const FString Body = fmt::format(R"({{"pad":"{}"}})", FString(FFrontDoor::BodyRoom / 64 - 16, 'x'));
-    static_assert(FFrontDoor::BodyRoom / 64 > FFrontDoor::FreeBodyBytes);
-    FString Request = fmt::format("GET {} HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n",
-                                  Profile, Body.size());
-    for (const auto& [Name, Value] : Player.Headers) Request += fmt::format("{}: {}\r\n", Name, Value);
-    Request += "\r\n" + Body;
+    const auto Head = [](std::string_view Line, const FHeaders& Headers, size_t Length) {
+        FString Text = fmt::format("{}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n", Line, Length);
+        for (const auto& [Name, Value] : Headers) Text += fmt::format("{}: {}\r\n", Name, Value);
+        return Text + "\r\n";
+    };
+    // As many bodies as the room holds, each asking for the whole profile and never reading it.
+    const FString Asking = fmt::format(R"({{"pad":"{}"}})", FString(FFrontDoor::BodyRoom / 8 - 16, 'x'));
     std::vector<FRawPeer> Unread;
-    for (const char* From : {"127.0.0.22", "127.0.0.23"}) {
-        for (size_t Index = 0; Index < FFrontDoor::MaxConnectionsPerPeer; ++Index)
-            Unread.emplace_back(Backend.GetPort(), From, 4096).Send(Request);
+    for (int32 Index = 0; Index < 8; ++Index) {
+        Unread.emplace_back(Backend.GetPort(), "127.0.0.22", 4096)
+            .Send(Head(fmt::format("GET {} HTTP/1.1", Profile), Player.Headers, Asking.size()) + Asking);
     }
     PumpUntil([&] { return std::ranges::all_of(Unread, &FRawPeer::HasUnread); }, [] {});
+    // Then as many bodies that take room as the back end has workers, less those eight.
+    const FString Waiting = R"({"UUID":"device-waiting","pad":")" + FString(FFrontDoor::FreeBodyBytes, 'x') + R"("})";
+    const FHeaders Key{{ApiKeyHeader, TestApiKey}};
+    std::vector<FRawPeer> Others;
+    for (int32 Index = 0; Index < 56; ++Index) {
+        Others.emplace_back(Backend.GetPort(), Index % 2 ? "127.0.0.23" : "127.0.0.24")
+            .Send(Head("POST /auth HTTP/1.1", Key, Waiting.size()) + Waiting);
+    }
 
     // The room went back as each reply began, and the workers went on to other requests.
-    const FRawPeer Large(Backend.GetPort(), "127.0.0.24");
-    Large.Send(fmt::format(
-        "POST /auth HTTP/1.1\r\n{}: {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}", ApiKeyHeader,
-        TestApiKey, (5 << 20) + 30, fmt::format(R"({{"UUID":"device-24","pad":"{}"}})", FString((5 << 20) + 1, 'x'))));
-    EXPECT_EQ(Large.Status(), 200);
+    const FString Large = R"({"UUID":"device-large","pad":")" + FString(5 << 20, 'x') + R"("})";
+    EXPECT_EQ(
+        FRawPeer(Backend.GetPort(), "127.0.0.25").Send(Head("POST /auth HTTP/1.1", Key, Large.size()) + Large).Status(),
+        200);
     EXPECT_TRUE(Earn(1).IsOk());
-    // Before the replies were given up on: the call did not wait for a worker to be let go.
-    EXPECT_EQ(std::ranges::count_if(Unread, &FRawPeer::HasUnread), ssize_t(Unread.size()));
+    for (const FRawPeer& Other : Others) EXPECT_EQ(Other.Status(), 200);
+    // Before any of the replies was given up on: nothing waited for a worker that waited on a reader to be let go.
+    for (const FRawPeer& Peer : Unread) {
+        char Buffer[64 << 10];
+        size_t Read = 0;
+        ssize_t Count = 0;
+        while ((Count = ::recv(Peer.Socket, Buffer, sizeof Buffer, MSG_DONTWAIT)) > 0) Read += size_t(Count);
+        EXPECT_TRUE((Count < 0 && errno == EAGAIN) || (Count == 0 && Read > Big.size())) << "cut off after " << Read;
+    }
 }
 
 TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {
@@ -428,9 +441,12 @@ TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {
          [&] {
              AtOnce(Request("/ssc/invoke/get_online_game_data", OfTrues(Held, 1 << 20)), {400, 503});
          }},
-        {"the largest bodies, at once, the most of them told that the back end is busy",
+        // After one of the largest, the allocator kept each smaller body in a heap, which kept them once freed.
+        {"the largest body, and then large bodies at once, the most of them told that the back end is busy",
          [&] {
              AtOnce(Request("/ssc/invoke/get_online_game_data", OfTrues(Held, FFrontDoor::MaxBodyBytes)), {400, 503});
+             AtOnce(Request("/ssc/invoke/get_online_game_data", OfTrues(Held, FFrontDoor::MaxBodyBytes - (1 << 20))),
+                    {400, 503});
          }},
         // Each was kept, refused for want of a token though it was.
         {"a large body without a token to each of many functions",
