@@ -156,9 +156,6 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
         if (Match.Route->Prepare) Match.Route->Prepare(Arguments);
         FServiceReply Reply;
         Transact([&](FTransaction& Transaction) { Reply.Body = RunRoute(Transaction, Match, Request, Arguments); });
-        // Only a server function's, once served: the bodies of the other calls may hold secrets, and a refused call
-        // keeps nothing.
-        if (Request.Path.starts_with(FunctionPrefix)) KeepArguments(Match, Request, Arguments);
         return Reply;
     } catch (const FRefusal& Refusal) {
         LogInfo("Back end refused {}: {}", Describe(Match, Request), Refusal.what());
@@ -202,6 +199,9 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
         Require(!Named.IsGiven() || Named.Text() == AccountId, "A cheat changes only your own account.",
                 EServerError::InvalidDataOperation, HttpStatus::Forbidden);
     }
+    // Only a server function's, and only once it is let in: the bodies of the other calls may hold secrets,
+    // and a call turned away at the door keeps nothing.
+    if (Request.Path.starts_with(FunctionPrefix)) KeepArguments(Match, Request, Arguments);
     const bool bIsFunction = Request.Path.starts_with(FunctionPrefix) && !AccountId.empty();
     const FCallFingerprint Print = bIsFunction ? Fingerprint(Request) : FCallFingerprint();
     if (bIsFunction) {
@@ -224,7 +224,6 @@ void FService::KeepArguments(const FRouteMatch& Match, const FServiceRequest& Re
         const apiframework::string Bytes = orvex::OrvexEncoder().encodeToString(ToWire(Arguments).get());
         if (Bytes.size() <= MaxKeptArgumentBytes) Kept.emplace(Bytes.data(), Bytes.size());
     }
-    const std::lock_guard Guard(m_Lock);
     // By the route, of which there are only so many, and never by anything that the request chose.
     if (Kept) {
         m_LastArguments[Match.Route->Pattern] = std::move(*Kept);
