@@ -13,8 +13,9 @@
 //   free     a compact list of trues, of 64 KiB
 // `-to=data` calls get_online_game_data with the list as the records that the game holds (refused for its shape once
 // read); `-to=auth` signs in with the list beside the device's id. `-to=every` sends the list beside nothing else to
-// every server function, one after another, first without an access token and then with one of a new account, and
-// with `-pid=` of the back end says what it held after each round and once idle a few seconds after.
+// every server function (the first `-count=` of them, when given), one after another, first without an access token
+// and then with one of a new account, and with `-pid=` of the back end says what it held after each round and once
+// idle a few seconds after.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -65,7 +66,8 @@ struct FOptions {
     int Port = 0;
     std::string ApiKey;
     const FShape* Shape = &Shapes[0];
-    int Count = 64;
+    /// 64 bodies at once, or every function, when not given.
+    int Count = 0;
     bool bAuth = false;
     bool bEvery = false;
     int Addresses = 2;
@@ -103,7 +105,8 @@ std::optional<FOptions> ReadOptions(int Count, char** Arguments) {
             return std::nullopt;
         }
     }
-    if (Options.Port <= 0 || Options.ApiKey.empty() || Options.Count <= 0 || Options.Addresses < 1 ||
+    if (Options.Count == 0 && !Options.bEvery) Options.Count = 64;
+    if (Options.Port <= 0 || Options.ApiKey.empty() || Options.Count < 0 || Options.Addresses < 1 ||
         Options.Addresses > 250)
         return std::nullopt;
     return Options;
@@ -259,6 +262,7 @@ int SendToEvery(const FOptions& Options) {
     for (const FString& Pattern : FLocalBackend::GetRoutePatterns()) {
         if (Pattern.starts_with("* /ssc/invoke/")) Functions.push_back(Pattern.substr(2));
     }
+    if (Options.Count > 0 && size_t(Options.Count) < Functions.size()) Functions.resize(size_t(Options.Count));
     const std::string Token = SignIn(Options);
     if (Token.empty()) {
         std::fputs("could not sign in\n", stderr);

@@ -150,8 +150,9 @@ struct FFrontDoor::FConnection {
     };
 
     EStage Stage = EStage::Arriving;
-    /// Replying: how much of the reply, which `Bytes` holds, has gone.
+    /// Replying: how much of the reply, which `Bytes` holds, has gone, and whether it counts in what replies hold.
     size_t Sent = 0;
+    bool bHoldsReply = false;
     /// Once the head has come.
     std::optional<FArrival> Head;
 };
@@ -260,6 +261,7 @@ void FFrontDoor::Run() {
         std::erase_if(m_Connections, [this](const auto& Entry) {
             const FConnection& Connection = Entry.second;
             if (Connection.Stage != FConnection::EStage::Over) return Connection.Stage == FConnection::EStage::HandedOn;
+            if (Connection.bHoldsReply) m_HeldReplyBytes -= Connection.Bytes.size();
             Close(Connection.Socket, Connection.PeerAddress);
             return true;
         });
@@ -444,13 +446,23 @@ void FFrontDoor::TakeBackReplies() {
         Taken.swap(m_HandedBack);
     }
     for (auto& [Socket, Peer, Port, Unsent] : Taken) {
+        if (m_HeldReplyBytes + Unsent.size() > MaxHeldReplyBytes) {
+            // Its peer reads too slowly, while many others do: it is cut off rather than have their replies take the
+            // machine's memory.
+            const linger Reset{.l_onoff = 1, .l_linger = 0};
+            ::setsockopt(Socket, SOL_SOCKET, SO_LINGER, &Reset, sizeof Reset);
+            Close(Socket, Peer);
+            continue;
+        }
+        m_HeldReplyBytes += Unsent.size();
         SetBlocking(Socket, false);
         FConnection Connection{.Socket = Socket,
                                .PeerAddress = Peer,
                                .PeerPort = Port,
                                .Bytes = std::move(Unsent),
                                .Deadline = FClock::now() + ReplyPatience,
-                               .Stage = FConnection::EStage::Replying};
+                               .Stage = FConnection::EStage::Replying,
+                               .bHoldsReply = true};
         m_Connections.insert_or_assign(Socket, std::move(Connection));
     }
 }

@@ -72,6 +72,9 @@ public:
     /// How long a reply may take to be read, from its first byte on: what the peer has not taken by then is dropped
     /// with the connection. The door sends what a worker could not, so that a peer that never reads holds no worker.
     static constexpr auto ReplyPatience = std::chrono::seconds(5);
+    /// What the replies that the door sends may hold between them; a reply that would hold more is dropped with its
+    /// connection.
+    static constexpr size_t MaxHeldReplyBytes = 512 << 20;
 
     /// Throws `std::runtime_error` when the port cannot be had. Handler runs on a thread of the pool.
     FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal,
@@ -131,5 +134,7 @@ private:
     std::mutex m_RepliesLock;
     /// Handed back by the workers: the socket, its peer, and what is left of its reply.
     std::vector<std::tuple<int, FString, int32, FString>> m_HandedBack;
+    /// What the replies being sent by the door hold: the door's alone.
+    size_t m_HeldReplyBytes = 0;
     std::thread m_Thread;
 };

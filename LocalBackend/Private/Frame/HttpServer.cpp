@@ -72,7 +72,8 @@ public:
     bool is_writable() const override { return true; }
 
     ssize_t read(char* Into, size_t Size) override {
-        const size_t Count = std::min(Size, m_Request.Bytes.size() - m_Read);
+        // Nothing once the reply has begun, which frees the bytes.
+        const size_t Count = m_Request.Bytes.size() > m_Read ? std::min(Size, m_Request.Bytes.size() - m_Read) : 0;
         std::memcpy(Into, m_Request.Bytes.data() + m_Read, Count);
         m_Read += Count;
         return ssize_t(Count);
