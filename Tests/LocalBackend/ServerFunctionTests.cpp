@@ -343,19 +343,19 @@ TEST_F(ServerFunctionTest, PeersThatNeverReadTheirRepliesHoldNeitherRoomNorWorke
         for (const auto& [Name, Value] : Headers) Text += fmt::format("{}: {}\r\n", Name, Value);
         return Text + "\r\n";
     };
-    // As many bodies as the room holds, each asking for the whole profile and never reading it.
-    const FString Asking = fmt::format(R"({{"pad":"{}"}})", FString(FFrontDoor::BodyRoom / 8 - 16, 'x'));
+    // Bodies that take all the room between them, each asking for the whole profile and never reading it.
+    const FString Asking = fmt::format(R"({{"pad":"{}"}})", FString(FFrontDoor::BodyRoom / 2 - 16, 'x'));
     std::vector<FRawPeer> Unread;
-    for (int32 Index = 0; Index < 8; ++Index) {
+    for (int32 Index = 0; Index < 2; ++Index) {
         Unread.emplace_back(Backend.GetPort(), "127.0.0.22", 4096)
             .Send(Head(fmt::format("GET {} HTTP/1.1", Profile), Player.Headers, Asking.size()) + Asking);
     }
     PumpUntil([&] { return std::ranges::all_of(Unread, &FRawPeer::HasUnread); }, [] {});
-    // Then as many bodies that take room as the back end has workers, less those eight.
+    // Then bodies that take room, as many as the back end has workers but two, which waited for it on a worker each.
     const FString Waiting = R"({"UUID":"device-waiting","pad":")" + FString(FFrontDoor::FreeBodyBytes, 'x') + R"("})";
     const FHeaders Key{{ApiKeyHeader, TestApiKey}};
     std::vector<FRawPeer> Others;
-    for (int32 Index = 0; Index < 56; ++Index) {
+    for (int32 Index = 0; Index < 62; ++Index) {
         Others.emplace_back(Backend.GetPort(), Index % 2 ? "127.0.0.23" : "127.0.0.24")
             .Send(Head("POST /auth HTTP/1.1", Key, Waiting.size()) + Waiting);
     }
@@ -366,8 +366,7 @@ TEST_F(ServerFunctionTest, PeersThatNeverReadTheirRepliesHoldNeitherRoomNorWorke
         FRawPeer(Backend.GetPort(), "127.0.0.25").Send(Head("POST /auth HTTP/1.1", Key, Large.size()) + Large).Status(),
         200);
     EXPECT_TRUE(Earn(1).IsOk());
-    for (const FRawPeer& Other : Others) EXPECT_EQ(Other.Status(), 200);
-    // Before any of the replies was given up on: nothing waited for a worker that waited on a reader to be let go.
+    // Before either reply was given up on: nothing waited for a worker that waited on a reader to be let go.
     for (const FRawPeer& Peer : Unread) {
         char Buffer[64 << 10];
         size_t Read = 0;
@@ -375,6 +374,7 @@ TEST_F(ServerFunctionTest, PeersThatNeverReadTheirRepliesHoldNeitherRoomNorWorke
         while ((Count = ::recv(Peer.Socket, Buffer, sizeof Buffer, MSG_DONTWAIT)) > 0) Read += size_t(Count);
         EXPECT_TRUE((Count < 0 && errno == EAGAIN) || (Count == 0 && Read > Big.size())) << "cut off after " << Read;
     }
+    for (const FRawPeer& Other : Others) EXPECT_EQ(Other.Status(), 200);
 }
 
 TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "Core/CoreTypes.h"
 
@@ -45,7 +47,8 @@ struct FArrival {
 
 /// Takes connections on loopback, and hands each request on only once it has come whole, so that no thread waits on
 /// a slow peer. One thread reads every connection; a peer holds at most `MaxConnectionsPerPeer` at once, each request
-/// must have come within `ArrivalDeadline` of its connection, and what is malformed is answered at once.
+/// must have come within `ArrivalDeadline` of its connection, and what is malformed is answered at once. The same
+/// thread holds the bodies that wait for room, and sends what of a reply its peer did not take at once.
 class FFrontDoor {
 public:
     /// Answers on the request's socket, and gives back what of the reply the peer has not yet taken, which the door
@@ -69,8 +72,8 @@ public:
     /// How long a body that finds no room waits for it, held by the door and not by a worker, before it is answered
     /// 503; bodies wait in the order that they came.
     static constexpr auto RoomPatience = std::chrono::seconds(5);
-    /// How long a reply may take to be read, from its first byte on: what the peer has not taken by then is dropped
-    /// with the connection. The door sends what a worker could not, so that a peer that never reads holds no worker.
+    /// How long what a worker could not send of a reply may take to be read, which the door sends so that a peer that
+    /// never reads holds no worker: what the peer has not taken by then is dropped with the connection.
     static constexpr auto ReplyPatience = std::chrono::seconds(5);
     /// What the replies that the door sends may hold between them; a reply that would hold more is dropped with its
     /// connection.
