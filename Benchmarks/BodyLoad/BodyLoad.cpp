@@ -4,7 +4,8 @@
 //   talvorn-body-load -port=N -apikey=HEX [-shape=S] [-count=N] [-to=data|auth|every] [-addresses=N] [-pid=N]
 //
 // Every shape is as large as its kind of body may be: 8 MiB, the largest a request may bring, but for `waiting`
-// (1 MiB, the largest that waits for room) and `free` (64 KiB, the largest that takes none). Shapes:
+// (1 MiB, the largest that once waited for room; larger ones were told busy at once) and `free` (64 KiB, the largest
+// that takes none). Shapes:
 //   zeros    a JSON list of 0
 //   nulls    a compact list of nulls
 //   trues    a compact list of trues
