@@ -406,12 +406,15 @@ TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {
             "PUT {} HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", Path,
             ApiKeyHeader, TestApiKey, orvex::OrvexEncoder::contentType(), Body.size(), Body);
     };
-    // As many at once as two peers may send, so that every worker serves one.
+    // As many at once as two peers may send, so that every worker serves one; from addresses of their own each time,
+    // as the door forgets connections only as it sees them closed.
+    int32 Rounds = 0;
     const auto AtOnce = [&](const FString& Sent, const std::vector<int32>& Statuses) {
         std::vector<FRawPeer> Peers;
-        for (const char* From : {"127.0.0.16", "127.0.0.17"}) {
+        const int32 First = 30 + 2 * Rounds++;
+        for (const FString& From : {fmt::format("127.0.0.{}", First), fmt::format("127.0.0.{}", First + 1)}) {
             for (size_t Index = 0; Index < FFrontDoor::MaxConnectionsPerPeer; ++Index)
-                Peers.emplace_back(Backend.GetPort(), From).Send(Sent);
+                Peers.emplace_back(Backend.GetPort(), From.c_str()).Send(Sent);
         }
         for (const FRawPeer& Peer : Peers) {
             const FString Head = Peer.Receive("\r\n\r\n");
@@ -588,16 +591,19 @@ TEST_F(ServerFunctionTest, BodiesOfOneObjectOfManyMembersHoldUpNobodyElse) {
     const std::pair<const char*, std::vector<FString>> Cases[] = {{"ordinary keys", std::move(Ordinary)},
                                                                   {"chosen keys", KeysOfOneStandardHash(100'000)}};
     // While as many at once as the back end takes from a peer, from two addresses (as many as it has workers), are
-    // read: how long another player's call waits.
+    // read: how long another player's call waits. Each load from addresses of its own, as the door forgets the last
+    // load's connections only as it sees them closed.
+    int32 Loads = 0;
     const auto Load = [&](const FString& Body) {
         const FString Request = fmt::format(
             "POST /auth HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: application/json\r\nContent-Length: "
             "{}\r\n\r\n{}",
             ApiKeyHeader, TestApiKey, Body.size(), Body);
         std::vector<FRawPeer> Wide;
-        for (const char* From : {"127.0.0.12", "127.0.0.13"}) {
+        const int32 First = 12 + 2 * Loads++;
+        for (const FString& From : {fmt::format("127.0.0.{}", First), fmt::format("127.0.0.{}", First + 1)}) {
             for (size_t Index = 0; Index < FFrontDoor::MaxConnectionsPerPeer; ++Index)
-                Wide.emplace_back(Backend.GetPort(), From).Send(Request);
+                Wide.emplace_back(Backend.GetPort(), From.c_str()).Send(Request);
         }
         const auto Start = std::chrono::steady_clock::now();
         EXPECT_TRUE(Earn(1).IsOk());
