@@ -1,10 +1,11 @@
 // Sends many large bodies at once to a running talvorn-backend, from two loopback addresses, and says how each was
 // answered: the load under which the back end's peak memory is measured (docs/performance.md).
 //
-//   talvorn-body-load -port=N -apikey=HEX [-shape=S] [-count=N] [-to=data|auth] [-addresses=N]
+//   talvorn-body-load -port=N -apikey=HEX [-shape=S] [-count=N] [-to=data|auth|every] [-addresses=N] [-pid=N]
 //
 // Every shape is as large as its kind of body may be: 8 MiB, the largest a request may bring, but for `waiting`
-// (1 MiB, the largest that waits for room) and `free` (64 KiB, the largest that takes none). Shapes:
+// (1 MiB, the largest that once waited for room; larger ones were told busy at once) and `free` (64 KiB, the largest
+// that takes none). Shapes:
 //   zeros    a JSON list of 0
 //   nulls    a compact list of nulls
 //   trues    a compact list of trues
@@ -12,7 +13,10 @@
 //   waiting  a compact list of trues, of 1 MiB
 //   free     a compact list of trues, of 64 KiB
 // `-to=data` calls get_online_game_data with the list as the records that the game holds (refused for its shape once
-// read); `-to=auth` signs in with the list beside the device's id.
+// read); `-to=auth` signs in with the list beside the device's id. `-to=every` sends the list beside nothing else to
+// every server function (the first `-count=` of them, when given), one after another, first without an access token
+// and then with one of a new account, and with `-pid=` of the back end says what it held after each round and once
+// idle a few seconds after.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -24,12 +28,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "LocalBackend.h"
 
 namespace {
 
@@ -60,9 +67,12 @@ struct FOptions {
     int Port = 0;
     std::string ApiKey;
     const FShape* Shape = &Shapes[0];
-    int Count = 64;
+    /// 64 bodies at once, or every function, when not given.
+    int Count = 0;
     bool bAuth = false;
+    bool bEvery = false;
     int Addresses = 2;
+    int Pid = 0;
 };
 
 std::optional<FOptions> ReadOptions(int Count, char** Arguments) {
@@ -81,8 +91,11 @@ std::optional<FOptions> ReadOptions(int Count, char** Arguments) {
             Options.Count = std::atoi(Value.c_str());
         } else if (Key == "addresses") {
             Options.Addresses = std::atoi(Value.c_str());
-        } else if (Key == "to" && (Value == "data" || Value == "auth")) {
+        } else if (Key == "pid") {
+            Options.Pid = std::atoi(Value.c_str());
+        } else if (Key == "to" && (Value == "data" || Value == "auth" || Value == "every")) {
             Options.bAuth = Value == "auth";
+            Options.bEvery = Value == "every";
         } else if (Key == "shape") {
             Options.Shape = nullptr;
             for (const FShape& Shape : Shapes) {
@@ -93,7 +106,8 @@ std::optional<FOptions> ReadOptions(int Count, char** Arguments) {
             return std::nullopt;
         }
     }
-    if (Options.Port <= 0 || Options.ApiKey.empty() || Options.Count <= 0 || Options.Addresses < 1 ||
+    if (Options.Count == 0 && !Options.bEvery) Options.Count = 64;
+    if (Options.Port <= 0 || Options.ApiKey.empty() || Options.Count < 0 || Options.Addresses < 1 ||
         Options.Addresses > 250)
         return std::nullopt;
     return Options;
@@ -109,14 +123,17 @@ void AppendCompactText(std::string& Bytes, std::string_view Text) {
     Bytes += Text;
 }
 
-/// The body, exactly `Shape.Bytes` long.
-std::string Body(const FShape& Shape, bool bAuth, int Index) {
+/// The body, exactly `Shape.Bytes` long: to `get_online_game_data` but when `bAuth` or `bAlone`, where the list is
+/// beside only the device's id, or beside nothing.
+std::string Body(const FShape& Shape, bool bAuth, int Index, bool bAlone = false) {
     const std::string Device = "body-load-" + std::to_string(Index);
     std::string Bytes;
     Bytes.reserve(Shape.Bytes);
     if (Shape.bJson) {
-        Bytes = bAuth ? R"({"UUID":")" + Device + R"(","pad":[)" : R"({"m_OnlineDataContainer":{"m_Gear":[)";
-        const std::string_view End = bAuth ? "0]}" : "0]}}";
+        Bytes = bAlone  ? R"({"pad":[)"
+                : bAuth ? R"({"UUID":")" + Device + R"(","pad":[)"
+                        : R"({"m_OnlineDataContainer":{"m_Gear":[)";
+        const std::string_view End = bAuth || bAlone ? "0]}" : "0]}}";
         while (Bytes.size() + Shape.Item.size() + End.size() <= Shape.Bytes) Bytes += Shape.Item;
         // The bytes short of the size are spaces, which JSON allows between its tokens.
         Bytes.append(Shape.Bytes - End.size() - Bytes.size(), ' ');
@@ -126,7 +143,9 @@ std::string Body(const FShape& Shape, bool bAuth, int Index) {
     // A map of one or two members: the list, and the device's id when signing in.
     Bytes += '\x60';
     Bytes += char(bAuth ? 2 : 1);
-    if (bAuth) {
+    if (bAlone) {
+        AppendCompactText(Bytes, "pad");
+    } else if (bAuth) {
         AppendCompactText(Bytes, "UUID");
         AppendCompactText(Bytes, Device);
         AppendCompactText(Bytes, "pad");
@@ -189,6 +208,93 @@ std::string Exchange(int Socket, std::string_view Bytes) {
     return Reply.substr(0, Reply.find("\r\n"));
 }
 
+/// The whole answer, status line, head and body, of a request on a new connection.
+std::string Ask(int Port, std::string_view Bytes) {
+    const int Socket = Connect("127.0.0.1", Port);
+    if (Socket < 0) return {};
+    for (size_t Sent = 0; Sent < Bytes.size();) {
+        const ssize_t Count = ::send(Socket, Bytes.data() + Sent, Bytes.size() - Sent, MSG_NOSIGNAL);
+        if (Count <= 0) break;
+        Sent += size_t(Count);
+    }
+    std::string Reply;
+    char Buffer[4096];
+    for (ssize_t Count = 0; (Count = ::recv(Socket, Buffer, sizeof Buffer, 0)) > 0;)
+        Reply.append(Buffer, size_t(Count));
+    ::close(Socket);
+    return Reply;
+}
+
+/// The text of the first "token" member of a JSON answer.
+std::string TokenIn(const std::string& Reply) {
+    const size_t Key = Reply.find(R"("token":")");
+    if (Key == Reply.npos) return {};
+    const size_t Start = Key + 9;
+    return Reply.substr(Start, Reply.find('"', Start) - Start);
+}
+
+/// The access token of a new account.
+std::string SignIn(const FOptions& Options) {
+    const auto Post = [&](std::string_view Path, const std::string& Body) {
+        return Ask(Options.Port, std::string("POST ") + std::string(Path) +
+                                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nx-orvex-api-key: " + Options.ApiKey +
+                                     "\r\nContent-Type: application/json\r\nAccept: application/json\r\n"
+                                     "Content-Length: " +
+                                     std::to_string(Body.size()) + "\r\nConnection: close\r\n\r\n" + Body);
+    };
+    const std::string Auth = TokenIn(Post("/auth", R"({"UUID":"body-load-every"})"));
+    return Auth.empty() ? std::string() : TokenIn(Post("/access", R"({"auth_token":")" + Auth + R"("})"));
+}
+
+/// What the process holds of the machine's memory, in MiB.
+long ResidentMiB(int Pid) {
+    std::ifstream Status("/proc/" + std::to_string(Pid) + "/status");
+    for (std::string Line; std::getline(Status, Line);) {
+        if (Line.starts_with("VmRSS:")) return std::atol(Line.c_str() + 6) >> 10;
+    }
+    return -1;
+}
+
+/// Sends the body to every server function, one after another, without a token and then with one.
+int SendToEvery(const FOptions& Options) {
+    const std::string Content = Body(*Options.Shape, false, 0, true);
+    const char* Type = Options.Shape->bJson ? "application/json" : "application/x-zq-binary";
+    std::vector<std::string> Functions;
+    for (const FString& Pattern : FLocalBackend::GetRoutePatterns()) {
+        if (Pattern.starts_with("* /ssc/invoke/")) Functions.push_back(Pattern.substr(2));
+    }
+    if (Options.Count > 0 && size_t(Options.Count) < Functions.size()) Functions.resize(size_t(Options.Count));
+    const std::string Token = SignIn(Options);
+    if (Token.empty()) {
+        std::fputs("could not sign in\n", stderr);
+        return 1;
+    }
+    if (Options.Pid) std::printf("before: %ld MiB\n", ResidentMiB(Options.Pid));
+    for (const bool bSigned : {false, true}) {
+        std::map<std::string, int> Tally;
+        const FClock::time_point Start = FClock::now();
+        for (const std::string& Path : Functions) {
+            const std::string Head =
+                "PUT " + Path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nx-orvex-api-key: " + Options.ApiKey +
+                (bSigned ? "\r\nx-orvex-access-token: " + Token : "") + "\r\nContent-Type: " + Type +
+                "\r\nContent-Length: " + std::to_string(Content.size()) + "\r\nConnection: close\r\n\r\n";
+            const int Socket = Connect("127.0.0.1", Options.Port);
+            ++Tally[Socket < 0 ? "not connected" : Exchange(Socket, Head + Content)];
+            if (Socket >= 0) ::close(Socket);
+        }
+        std::printf("%zu functions, %s, %zu bytes (%.*s), in %.1f s:\n", Functions.size(),
+                    bSigned ? "signed in" : "without a token", Content.size(), int(Options.Shape->Name.size()),
+                    Options.Shape->Name.data(), std::chrono::duration<double>(FClock::now() - Start).count());
+        for (const auto& [Status, Times] : Tally) std::printf("  %4d  %s\n", Times, Status.c_str());
+        if (Options.Pid) std::printf("after: %ld MiB\n", ResidentMiB(Options.Pid));
+    }
+    if (Options.Pid) {
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        std::printf("idle 5 s after: %ld MiB\n", ResidentMiB(Options.Pid));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int Count, char** Arguments) {
@@ -196,10 +302,11 @@ int main(int Count, char** Arguments) {
     if (!Options) {
         std::fputs(
             "talvorn-body-load -port=N -apikey=HEX [-shape=zeros|nulls|trues|lists|waiting|free] [-count=64] "
-            "[-to=data|auth] [-addresses=2]\n",
+            "[-to=data|auth|every] [-addresses=2] [-pid=N]\n",
             stderr);
         return 2;
     }
+    if (Options->bEvery) return SendToEvery(*Options);
     std::vector<std::string> Requests;
     for (int Index = 0; Index < Options->Count; ++Index) Requests.push_back(Request(*Options, Index));
 

@@ -616,10 +616,26 @@ TEST_F(FBackendFixture, AProfileOfManyMembersIsAnsweredWithManyChosenFieldsInTim
             Fields += fmt::format(R"({}"data.{}")", Index ? "," : "", Keys[Keys.size() - 1 - Index]);
         Body += R"(},"fields":)" + Fields + R"(,"data.)" + Keys.back() + R"("]})";
         ASSERT_LE(Body.size(), FFrontDoor::MaxBodyBytes);
-        auto Start = std::chrono::steady_clock::now();
-        const FTestReply Reply =
-            Player.SendBytes("put", "/profiles/" + Player.GetAccountId(), Body, "application/json");
-        EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
+        // Timed: the put, and the read of what it stored.
+        const auto Timed = [&](const FString& Sent, FTestReply& Reply) {
+            const auto Start = std::chrono::steady_clock::now();
+            Reply = Player.SendBytes("put", "/profiles/" + Player.GetAccountId(), Sent, "application/json");
+            const auto Put = std::chrono::steady_clock::now() - Start;
+            EXPECT_TRUE(Reply.IsOk());
+            const auto Read = std::chrono::steady_clock::now();
+            EXPECT_TRUE(Player.Send("get", "/profiles/" + Player.GetAccountId()).IsOk());
+            return std::pair(Put, std::chrono::steady_clock::now() - Read);
+        };
+        // As many bytes, the members' values as one list, and the same fields, which name none of its members.
+        FString Flat = R"({"data":{"pad":[0)";
+        const FString FlatEnd = R"(]},"fields":)" + Fields + R"(,"data.)" + Keys.back() + R"("]})";
+        while (Flat.size() + 2 + FlatEnd.size() <= Body.size()) Flat += ",0";
+        Flat.append(Body.size() - FlatEnd.size() - Flat.size(), ' ');
+        FTestReply Reply;
+        const auto [BaselinePut, BaselineRead] = Timed(Flat + FlatEnd, Reply);
+        const auto [Put, Read] = Timed(Body, Reply);
+        EXPECT_TRUE(TookAboutAsLong(Put, BaselinePut));
+        EXPECT_TRUE(TookAboutAsLong(Read, BaselineRead));
         ASSERT_TRUE(Reply.IsOk());
         const FJsonObject& Chosen = Reply.Body.AsObject();
         ASSERT_EQ(Chosen.Num(), FieldCount + 1);
@@ -629,9 +645,7 @@ TEST_F(FBackendFixture, AProfileOfManyMembersIsAnsweredWithManyChosenFieldsInTim
         const size_t Among = Keys.size() - 12'345;
         EXPECT_EQ(Chosen["data." + Keys[Among]], FJsonValue(int64(Among % 1000)));
 
-        Start = std::chrono::steady_clock::now();
         const FTestReply Stored = Player.Send("get", "/profiles/" + Player.GetAccountId());
-        EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
         EXPECT_EQ(Stored["data"][Keys[12'345]], FJsonValue(345));
     }
 }

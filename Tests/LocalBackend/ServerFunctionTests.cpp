@@ -18,6 +18,7 @@
 #include "Backend/Wire.h"
 #include "Core/TemporaryDirectory.h"
 #include "Frame/FrontDoor.h"
+#include "Rules/PlayerText.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/Mutator.h"
 #include "Support/Client/Values.h"
@@ -154,6 +155,20 @@ TEST_F(ServerFunctionTest, BadRequestsAreAnsweredAndServingGoesOn) {
         EXPECT_EQ(Reply.GetError(), EServerError::InvalidData) << Case.What;
     }
     EXPECT_EQ(Gold(), 0) << "nothing was earned";
+    // A header's value may be kept, as a request's id is with its reply: it is text like any other.
+    Player.Headers[RequestIdHeader] = FromHex("FF FE C0 AF");
+    const FTestReply Garbled = Player.SendBytes("put", "/ssc/invoke/test_earn", Earning);
+    EXPECT_EQ(Garbled.Status, 400);
+    EXPECT_EQ(Garbled["msg"].AsString(), "A header of the request is not valid UTF-8.");
+    // One that is kept cut short is cut between characters.
+    Player.Headers[RequestIdHeader] = FString(63, 'i') + "\u00e9";
+    EXPECT_EQ(Player.SendBytes("put", "/ssc/invoke/test_earn", Earning).Status, 200);
+    Player.Headers.erase(RequestIdHeader);
+    Arrange([](FCall& Call) {
+        for (const FJsonValue& Kept : Call.Document("servedRequests")["replies"].Get().AsArray())
+            EXPECT_TRUE(IsWellFormedUtf8(Kept["requestId"].AsString())) << ToHex(Kept["requestId"].AsString());
+    });
+    EXPECT_EQ(Gold(), 5) << "only the whole request was served";
     EXPECT_EQ(Player.SendBytes("put", "/ssc/invoke/test_earn", Earning).Status, 200);
 
     const FTestReply Crashed = Player.Invoke("test_read", {{"as", "crash"}});
@@ -169,7 +184,9 @@ TEST_F(ServerFunctionTest, BadRequestsAreAnsweredAndServingGoesOn) {
 
 /// A raw connection to the back end from an address of the loopback network, which stands for another machine.
 struct FRawPeer {
-    FRawPeer(int32 Port, const char* From) : Socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// `ReceiveBuffer`, when given, is how much of a reply its socket holds unread.
+    FRawPeer(int32 Port, const char* From, int ReceiveBuffer = 0) : Socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (ReceiveBuffer > 0) ::setsockopt(Socket, SOL_SOCKET, SO_RCVBUF, &ReceiveBuffer, sizeof ReceiveBuffer);
         sockaddr_in Address{.sin_family = AF_INET};
         ::inet_pton(AF_INET, From, &Address.sin_addr);
         EXPECT_EQ(::bind(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0) << From;
@@ -184,8 +201,14 @@ struct FRawPeer {
         if (Socket >= 0) ::close(Socket);
     }
 
-    void Send(std::string_view Bytes) const {
+    const FRawPeer& Send(std::string_view Bytes) const {
         EXPECT_EQ(::send(Socket, Bytes.data(), Bytes.size(), MSG_NOSIGNAL), ssize_t(Bytes.size()));
+        return *this;
+    }
+    /// The status of the answer.
+    int32 Status() const {
+        const FString Head = Receive("\r\n");
+        return Head.starts_with("HTTP/1.1 ") ? std::atoi(Head.c_str() + 9) : -1;
     }
     /// What has come by the time the server closes, or has sent up to `Until`.
     FString Receive(std::string_view Until = {}) const {
@@ -197,6 +220,11 @@ struct FRawPeer {
             Received.append(Buffer, size_t(Count));
         }
         return Received;
+    }
+    /// Whether some of an answer has come, and waits to be read on a connection still open.
+    bool HasUnread() const {
+        char Byte = 0;
+        return ::recv(Socket, &Byte, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
     }
     /// Whether the server has neither answered nor hung up yet.
     bool IsWaiting() const {
@@ -280,14 +308,14 @@ TEST_F(ServerFunctionTest, BothFormsReadTheSameBodiesAndSayWhyTheyRefuseOne) {
 
 TEST_F(ServerFunctionTest, LargeBodiesAreReadOnlyAsFarAsTheirRoomGoesAndTheRestAreToldTheBackEndIsBusy) {
     const FLogCapture Quiet;
-    const auto Large = [](std::string_view Device) {
-        const FString Body = fmt::format(R"({{"UUID":"{}","pad":"{}"}})", Device, FString(5 << 20, 'x'));
+    const auto Large = [](std::string_view Device, size_t Pad = 5 << 20) {
+        const FString Body = fmt::format(R"({{"UUID":"{}","pad":"{}"}})", Device, FString(Pad, 'x'));
         return fmt::format(
             "POST /auth HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: application/json\r\n"
             "Content-Length: {}\r\n\r\n{}",
             ApiKeyHeader, TestApiKey, Body.size(), Body);
     };
-    static_assert(2 * (5 << 20) > FFrontDoor::BodyRoom && (5 << 20) > FFrontDoor::WaitingBodyBytes);
+    static_assert(2 * (5 << 20) > FFrontDoor::BodyRoom);
     // The first is held inside, with its room taken.
     const int32 SignedIn = Backend.CountRequests("/auth");
     Backend.InjectFault({.Path = "/auth", .Kind = EFault::Stall});
@@ -309,6 +337,60 @@ TEST_F(ServerFunctionTest, LargeBodiesAreReadOnlyAsFarAsTheirRoomGoesAndTheRestA
     const FRawPeer Again(Backend.GetPort(), "127.0.0.15");
     Again.Send(Large("device-large-2"));
     EXPECT_THAT(Again.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
+
+    // A client alone, that sends each of the largest bodies once the last is answered, finds the room given back: it
+    // came back only after the reply had gone, and after the memory that the body took.
+    const FString Largest = Large("device-large-2", FFrontDoor::MaxBodyBytes - 64);
+    for (int32 Index = 0; Index < 20; ++Index) {
+        const FRawPeer Alone(Backend.GetPort(), "127.0.0.15");
+        Alone.Send(Largest);
+        EXPECT_THAT(Alone.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 ")) << "body " << Index;
+    }
+}
+
+TEST_F(ServerFunctionTest, PeersThatNeverReadTheirRepliesHoldNeitherRoomNorWorkers) {
+    const FLogCapture Quiet;
+    // Far more than the sockets between them hold, so that each reply waits on its reader.
+    const FString Profile = "/profiles/" + Player.GetAccountId();
+    const FString Big = Compact(Tree("{'data':{'big':'" + FString(6 << 20, 'a') + "'}}").get());
+    ASSERT_EQ(Player.SendBytes("put", Profile, Big).Status, 200);
+    const auto Head = [](std::string_view Line, const FHeaders& Headers, size_t Length) {
+        FString Text = fmt::format("{}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n", Line, Length);
+        for (const auto& [Name, Value] : Headers) Text += fmt::format("{}: {}\r\n", Name, Value);
+        return Text + "\r\n";
+    };
+    // Bodies that take all the room between them, each asking for the whole profile and never reading it.
+    const FString Asking = fmt::format(R"({{"pad":"{}"}})", FString(FFrontDoor::BodyRoom / 2 - 16, 'x'));
+    std::vector<FRawPeer> Unread;
+    for (int32 Index = 0; Index < 2; ++Index) {
+        Unread.emplace_back(Backend.GetPort(), "127.0.0.22", 4096)
+            .Send(Head(fmt::format("GET {} HTTP/1.1", Profile), Player.Headers, Asking.size()) + Asking);
+    }
+    PumpUntil([&] { return std::ranges::all_of(Unread, &FRawPeer::HasUnread); }, [] {});
+    // Then bodies that take room, as many as the back end has workers but two, which waited for it on a worker each.
+    const FString Waiting = R"({"UUID":"device-waiting","pad":")" + FString(FFrontDoor::FreeBodyBytes, 'x') + R"("})";
+    const FHeaders Key{{ApiKeyHeader, TestApiKey}};
+    std::vector<FRawPeer> Others;
+    for (int32 Index = 0; Index < 62; ++Index) {
+        Others.emplace_back(Backend.GetPort(), Index % 2 ? "127.0.0.23" : "127.0.0.24")
+            .Send(Head("POST /auth HTTP/1.1", Key, Waiting.size()) + Waiting);
+    }
+
+    // The room went back as each reply began, and the workers went on to other requests.
+    const FString Large = R"({"UUID":"device-large","pad":")" + FString(5 << 20, 'x') + R"("})";
+    EXPECT_EQ(
+        FRawPeer(Backend.GetPort(), "127.0.0.25").Send(Head("POST /auth HTTP/1.1", Key, Large.size()) + Large).Status(),
+        200);
+    EXPECT_TRUE(Earn(1).IsOk());
+    // Before either reply was given up on: nothing waited for a worker that waited on a reader to be let go.
+    for (const FRawPeer& Peer : Unread) {
+        char Buffer[64 << 10];
+        size_t Read = 0;
+        ssize_t Count = 0;
+        while ((Count = ::recv(Peer.Socket, Buffer, sizeof Buffer, MSG_DONTWAIT)) > 0) Read += size_t(Count);
+        EXPECT_TRUE((Count < 0 && errno == EAGAIN) || (Count == 0 && Read > Big.size())) << "cut off after " << Read;
+    }
+    for (const FRawPeer& Other : Others) EXPECT_EQ(Other.Status(), 200);
 }
 
 TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {
@@ -324,33 +406,94 @@ TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {
         }
         return size_t(0);
     };
-    // The largest bodies that wait for room, of one-byte trues: the tree that costs the most for its bytes.
-    constexpr size_t Trues = FFrontDoor::WaitingBodyBytes - 40;
-    const FString Body = FromHex("60 01 30 15") + "m_OnlineDataContainer" + FromHex("60 01 30 06") + "m_Gear" +
-                         FromHex(fmt::format("52 {:02X} {:02X} {:02X} {:02X}", (Trues >> 24) & 0xFF,
-                                             (Trues >> 16) & 0xFF, (Trues >> 8) & 0xFF, Trues & 0xFF)) +
-                         FString(Trues, '\x02');
-    static_assert(Trues > FFrontDoor::FreeBodyBytes);
-    const FString Request = fmt::format(
-        "PUT /ssc/invoke/get_online_game_data HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: {}\r\n"
-        "Content-Length: {}\r\n\r\n{}",
-        ApiKeyHeader, TestApiKey, orvex::OrvexEncoder::contentType(), Body.size(), Body);
-    ASSERT_TRUE(Player.Invoke("get_online_game_data").IsOk());
-    const size_t Before = Resident();
-
-    // As many at once as two peers may send, so that every worker serves one; the room lets only eight be read at
-    // once, but each worker kept what its tree had freed, and all of them together held eight times the room's worth.
-    {
-        std::vector<FRawPeer> Large;
-        for (const char* From : {"127.0.0.16", "127.0.0.17"}) {
+    // A compact map whose last member is a list of one-byte trues, the tree that costs the most for its bytes, so
+    // that the body is `Bytes` long.
+    const auto OfTrues = [](const FString& Before, size_t Bytes) {
+        const size_t Trues = Bytes - Before.size() - 5;
+        return Before +
+               FromHex(fmt::format("52 {:02X} {:02X} {:02X} {:02X}", (Trues >> 24) & 0xFF, (Trues >> 16) & 0xFF,
+                                   (Trues >> 8) & 0xFF, Trues & 0xFF)) +
+               FString(Trues, '\x02');
+    };
+    const FString Held = FromHex("60 01 30 15") + "m_OnlineDataContainer" + FromHex("60 01 30 06") + "m_Gear";
+    const FString Padded = FromHex("60 02 30 06") + "amount" + FromHex("11 01 30 03") + "pad";
+    const auto Request = [](std::string_view Path, const FString& Body) {
+        return fmt::format(
+            "PUT {} HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", Path,
+            ApiKeyHeader, TestApiKey, orvex::OrvexEncoder::contentType(), Body.size(), Body);
+    };
+    // As many at once as two peers may send, so that every worker serves one; from addresses of their own each time,
+    // as the door forgets connections only as it sees them closed.
+    int32 Rounds = 0;
+    const auto AtOnce = [&](const FString& Sent, const std::vector<int32>& Statuses) {
+        std::vector<FRawPeer> Peers;
+        const int32 First = 30 + 2 * Rounds++;
+        for (const FString& From : {fmt::format("127.0.0.{}", First), fmt::format("127.0.0.{}", First + 1)}) {
             for (size_t Index = 0; Index < ConnectionsFromEach; ++Index)
-                Large.emplace_back(Backend.GetPort(), From).Send(Request);
+                Peers.emplace_back(Backend.GetPort(), From.c_str()).Send(Sent);
         }
-        for (const FRawPeer& Peer : Large)
-            EXPECT_THAT(Peer.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 400 ")) << "read whole, and refused";
+        for (const FRawPeer& Peer : Peers) {
+            const FString Head = Peer.Receive("\r\n\r\n");
+            EXPECT_TRUE(std::ranges::any_of(Statuses, [&](int32 Status) {
+                return Head.starts_with(fmt::format("HTTP/1.1 {} ", Status));
+            })) << Head.substr(0, Head.find('\r'));
+        }
+    };
+    std::vector<FString> Functions;
+    for (const FString& Pattern : FLocalBackend::GetRoutePatterns()) {
+        if (Pattern.starts_with("* /ssc/invoke/") && Functions.size() < 16) Functions.push_back(Pattern.substr(2));
     }
+    std::vector<std::unique_ptr<FTestPlayer>> Others;
+    for (int32 Index = 0; Index < 24; ++Index) {
+        Others.push_back(std::make_unique<FTestPlayer>(Backend.GetUrl()));
+        ASSERT_TRUE(Others.back()->SignIn(fmt::format("device-{}", Index)).IsOk());
+    }
+    ASSERT_TRUE(Player.Invoke("get_online_game_data").IsOk());
+
+    const struct {
+        const char* What;
+        std::function<void()> Send;
+    } Cases[] = {
+        // The room let only eight be read at once, but each worker kept what its tree had freed, and all of them
+        // together held eight times the room's worth.
+        {"the largest bodies that once waited for room, at once",
+         [&] {
+             AtOnce(Request("/ssc/invoke/get_online_game_data", OfTrues(Held, 1 << 20)), {400, 503});
+         }},
+        // After one of the largest, the allocator kept each smaller body in a heap, which kept them once freed.
+        {"the largest body, and then large bodies at once, the most of them told that the back end is busy",
+         [&] {
+             AtOnce(Request("/ssc/invoke/get_online_game_data", OfTrues(Held, FFrontDoor::MaxBodyBytes)), {400, 503});
+             AtOnce(Request("/ssc/invoke/get_online_game_data", OfTrues(Held, FFrontDoor::MaxBodyBytes - (1 << 20))),
+                    {400, 503});
+         }},
+        // Each was kept, refused for want of a token though it was.
+        {"a large body without a token to each of many functions",
+         [&] {
+             const FString Body = OfTrues(Padded, 1 << 20);
+             for (const FString& Path : Functions)
+                 EXPECT_EQ(FRawPeer(Backend.GetPort(), "127.0.0.16").Send(Request(Path, Body)).Status(), 401) << Path;
+         }},
+        // Each account kept what its last call was sent, as text.
+        {"a large body from each of many accounts",
+         [&] {
+             const FString Body = OfTrues(Padded, 3 << 20);
+             for (const auto& Other : Others)
+                 EXPECT_TRUE(Other->SendBytes("put", "/ssc/invoke/test_earn", Body).IsOk());
+         }},
+    };
     constexpr size_t Room = 256 << 20;
-    EXPECT_LT(Resident(), Before + Room) << "held " << ((Resident() - Before) >> 20) << " MiB more than before";
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        const size_t Before = Resident();
+        Case.Send();
+        // What the last of them took goes back once the back end is idle again.
+        const auto Idle = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Resident() >= Before + Room && std::chrono::steady_clock::now() < Idle)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const size_t After = Resident();
+        EXPECT_LT(After, Before + Room) << "held " << ((After - Before) >> 20) << " MiB more than before";
+    }
 }
 
 TEST_F(ServerFunctionTest, WhatAGameHoldsIsJudgedBeforeAnyWorkAndLookedUpNotSearched) {
@@ -372,25 +515,52 @@ TEST_F(ServerFunctionTest, WhatAGameHoldsIsJudgedBeforeAnyWorkAndLookedUpNotSear
         {"a list for the whole", Zeros, "\"m_OnlineDataContainer\" must be a map."},
         {"numbers for records", FJsonObject{{"m_Gear", Zeros}}, "\"m_OnlineDataContainer.m_Gear[0]\" must be a map."},
         {"a number for an id", FJsonObject{{"m_Gear", FJsonArray{FJsonObject{{"id", 7}}}}}, "m_Gear[0].id"},
-        {"a record of no date", FJsonObject{{"m_GlobalGameData", FJsonObject{{"updated_at", "soon"}}}},
+        {"a record of no id", FJsonObject{{"m_Gear", FJsonArray{FJsonObject{{"unique_key", "gone"}}}}}, "m_Gear[0].id"},
+        // Sent back as deleted, each would be six times as long in JSON.
+        {"an id of control characters", FJsonObject{{"m_Gear", FJsonArray{FJsonObject{{"id", "\x01\x02"}}}}},
+         "control character"},
+        {"a record of no date", FJsonObject{{"m_GlobalGameData", FJsonObject{{"id", "g"}, {"updated_at", "soon"}}}},
          "m_GlobalGameData.updated_at"},
     };
+    // Each is answered while another request has the turn: it is judged before it waits for it.
+    std::promise<void> TurnTaken, Given;
+    std::future<void> Holder = std::async(std::launch::async, [&] {
+        Arrange([&](FCall&) {
+            TurnTaken.set_value();
+            Given.get_future().wait();
+        });
+    });
+    TurnTaken.get_future().wait();
+    bool bGiven = false;
     for (const auto& Case : Wrong) {
-        const FTestReply Reply = Sync(Case.Held);
+        std::future<FTestReply> Answer = std::async(std::launch::async, [&] { return Sync(Case.Held); });
+        const bool bBeforeTurn = Answer.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        EXPECT_TRUE(bBeforeTurn) << Case.What << ": unanswered while the turn is held";
+        if (!bBeforeTurn && !std::exchange(bGiven, true)) Given.set_value();
+        const FTestReply Reply = Answer.get();
         EXPECT_EQ(Reply.Status, 400) << Case.What;
         EXPECT_EQ(Reply.GetError(), EServerError::InvalidData) << Case.What;
         EXPECT_THAT(Reply["msg"].AsString(), testing::HasSubstr(Case.Named)) << Case.What;
     }
+    if (!bGiven) Given.set_value();
+    Holder.get();
 
     // A held list as large as a body takes, of one current record and many of no version, is answered in time that
     // does not grow with the product of the two: each of the sample data's records was compared with each held.
     FJsonArray Held{
         FJsonObject{{"id", Kept["id"]}, {"unique_key", Kept["unique_key"]}, {"updated_at", Kept["updated_at"]}}};
-    const FJsonValue Unversioned = FJsonObject{{"unique_key", Kept["unique_key"]}};
+    const FJsonValue Unversioned = FJsonObject{{"id", "unversioned"}, {"unique_key", Kept["unique_key"]}};
     while (WriteJson(Held).size() < (7 << 20)) Held.insert(Held.end(), 10'000, Unversioned);
-    const auto Start = std::chrono::steady_clock::now();
-    const FTestReply Reply = Sync(FJsonObject{{"m_Gear", Held}});
-    EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
+    const auto Timed = [&](const char* Kind) {
+        const auto Start = std::chrono::steady_clock::now();
+        FTestReply Reply = Sync(FJsonObject{{Kind, Held}});
+        return std::pair(std::chrono::steady_clock::now() - Start, std::move(Reply));
+    };
+    // The same list, held as a kind that the back end has none of: read and judged alike, and compared with nothing.
+    const auto [Baseline, Unknown] = Timed("m_NoSuchKind");
+    ASSERT_TRUE(Unknown.IsOk());
+    const auto [Taken, Reply] = Timed("m_Gear");
+    EXPECT_TRUE(TookAboutAsLong(Taken, Baseline));
     ASSERT_TRUE(Reply.IsOk()) << WriteJson(Reply.Body).substr(0, 200);
     const FJsonValue& Diff = Reply["m_OnlineDataContainerDiff"];
     const FJsonArray& Sent = Diff["m_NewOnlineDataContainer"]["m_Gear"].AsArray();
@@ -436,37 +606,47 @@ TEST_F(ServerFunctionTest, BodiesOfOneObjectOfManyMembersHoldUpNobodyElse) {
     for (int32 Index = 0; Index < 60'000; ++Index) Ordinary.push_back(fmt::format("k{:06}", Index));
     const std::pair<const char*, std::vector<FString>> Cases[] = {{"ordinary keys", std::move(Ordinary)},
                                                                   {"chosen keys", KeysOfOneStandardHash(100'000)}};
+    // While as many at once as the back end takes from a peer, from two addresses (as many as it has workers), are
+    // read: how long another player's call waits. Each load from addresses of its own, as the door forgets the last
+    // load's connections only as it sees them closed.
+    int32 Loads = 0;
+    const auto Load = [&](const FString& Body) {
+        const FString Request = fmt::format(
+            "POST /auth HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: application/json\r\nContent-Length: "
+            "{}\r\n\r\n{}",
+            ApiKeyHeader, TestApiKey, Body.size(), Body);
+        std::vector<FRawPeer> Wide;
+        const int32 First = 12 + 2 * Loads++;
+        for (const FString& From : {fmt::format("127.0.0.{}", First), fmt::format("127.0.0.{}", First + 1)}) {
+            for (size_t Index = 0; Index < ConnectionsFromEach; ++Index)
+                Wide.emplace_back(Backend.GetPort(), From.c_str()).Send(Request);
+        }
+        const auto Start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(Earn(1).IsOk());
+        const auto Waited = std::chrono::steady_clock::now() - Start;
+        // A body that waits for room past its patience is told that the back end is busy; at least one is read.
+        size_t Read = 0;
+        for (const FRawPeer& Peer : Wide) {
+            const FString Head = Peer.Receive("\r\n\r\n");
+            Read += Head.starts_with("HTTP/1.1 200 ");
+            EXPECT_THAT(Head,
+                        testing::AnyOf(testing::StartsWith("HTTP/1.1 200 "), testing::StartsWith("HTTP/1.1 503 ")));
+        }
+        EXPECT_GE(Read, 1u);
+        return Waited;
+    };
     for (const auto& [Name, Keys] : Cases) {
         SCOPED_TRACE(Name);
         FString Body = R"({"UUID":"device-wide")";
         for (const FString& Key : Keys) Body += fmt::format(R"(,"{}":0)", Key);
         Body += "}";
-        const FString Request = fmt::format(
-            "POST /auth HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: application/json\r\nContent-Length: "
-            "{}\r\n\r\n{}",
-            ApiKeyHeader, TestApiKey, Body.size(), Body);
-        // As many at once as the back end takes from a peer, from two addresses: as many as it has workers.
-        std::vector<FRawPeer> Wide;
-        for (const char* From : {"127.0.0.12", "127.0.0.13"}) {
-            for (size_t Index = 0; Index < ConnectionsFromEach; ++Index)
-                Wide.emplace_back(Backend.GetPort(), From).Send(Request);
-        }
-        const auto Start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(Earn(1).IsOk());
-        EXPECT_LT(std::chrono::steady_clock::now() - Start, WideBodiesAnsweredWithin);
-        // A body past a megabyte that finds the bodies being read at once taking all their room is told that the
-        // back end is busy; the first is read whatever it holds.
-        size_t Read = 0;
-        for (const FRawPeer& Peer : Wide) {
-            const FString Head = Peer.Receive("\r\n\r\n");
-            Read += Head.starts_with("HTTP/1.1 200 ");
-            if (Body.size() <= FFrontDoor::WaitingBodyBytes)
-                EXPECT_THAT(Head, testing::StartsWith("HTTP/1.1 200 "));
-            else
-                EXPECT_THAT(Head,
-                            testing::AnyOf(testing::StartsWith("HTTP/1.1 200 "), testing::StartsWith("HTTP/1.1 503 ")));
-        }
-        EXPECT_GE(Read, 1u);
+        // As many bytes, as one list beside the device's id.
+        FString Flat = R"({"UUID":"device-wide","pad":[0)";
+        while (Flat.size() + 4 < Body.size()) Flat += ",0";
+        Flat.append(Body.size() - 2 - Flat.size(), ' ');
+        Flat += "]}";
+        const auto Baseline = Load(Flat);
+        EXPECT_TRUE(TookAboutAsLong(Load(Body), Baseline));
     }
 }
 

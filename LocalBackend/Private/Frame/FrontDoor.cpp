@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "Core/Strings.h"
@@ -23,8 +24,28 @@ constexpr int ListenBacklog = 128;
 /// Connections let in between two reads of those already in: a program that connects again as fast as it is cut
 /// would otherwise keep this thread accepting, while what others had sent waited to be read and was cut in its turn.
 constexpr size_t AcceptsBetweenReads = 16;
+/// An allocation this large is mapped on its own, and unmapped when freed; a heap whose free top grows past it gives
+/// that back. Both are set once, so that the allocator no longer raises them to the size of the largest block freed:
+/// after one body of 8 MiB, every later one was kept in a heap when freed, and each worker's heap kept tens of
+/// megabytes free at its top, which trimming does not give back.
+constexpr int HeldFreeBytes = 1 << 20;
 /// The longest header line, with its line end, that the HTTP library reads: a longer one is too large a head.
 constexpr size_t MaxHeaderLineBytes = CPPHTTPLIB_HEADER_MAX_LENGTH;
+
+/// Gives what this process has freed back to the system. Trimming gives back the free pages inside every heap, but
+/// not the free top of the calling thread's own heap, where the freed nodes of a tree end up once they are merged: a
+/// block freed there, as large as a heap may keep free, has the heap cut back to what it uses.
+void GiveBackFreedMemory() {
+    // The address sanitizer's allocator is its own: glibc's heaps, which this trims, are never set up under it, and
+    // two threads trimming them at once crash.
+#if !defined(__SANITIZE_ADDRESS__)
+    ::malloc_trim(0);
+    void* Block = ::malloc(HeldFreeBytes - 4096);
+    // Written, so that the allocation is not left out.
+    if (Block) *static_cast<volatile char*>(Block) = 0;
+    ::free(Block);
+#endif
+}
 
 bool IsRequestLine(std::string_view Line) {
     const size_t First = Line.find(' ');
@@ -128,11 +149,18 @@ struct FFrontDoor::FConnection {
         Answered,
         /// Closed by the peer, or waited out: to be closed here.
         Over,
+        /// Whole, and waiting for room for its body.
+        WaitingForRoom,
         /// The handler has the socket now.
         HandedOn,
+        /// Handed back with the rest of its reply, which goes out as the peer reads.
+        Replying,
     };
 
     EStage Stage = EStage::Arriving;
+    /// Replying: how much of the reply, which `Bytes` holds, has gone, and whether it counts in what replies hold.
+    size_t Sent = 0;
+    bool bHoldsReply = false;
     /// Once the head has come.
     std::optional<FArrival> Head;
 };
@@ -143,6 +171,9 @@ FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandle
       m_WriteRefusal(std::move(WriteRefusal)),
       m_BodyLimit(std::move(BodyLimit)),
       m_Pool(std::make_unique<httplib::ThreadPool>(ThreadCount)) {
+    static const bool bAllocatorSet =
+        ::mallopt(M_MMAP_THRESHOLD, HeldFreeBytes) && ::mallopt(M_TRIM_THRESHOLD, HeldFreeBytes);
+    (void)bAllocatorSet;
     m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     // Without it, a restarted back end could not have its port again for a minute. Not SO_REUSEPORT, which would let
     // a second back end share the port unnoticed.
@@ -153,7 +184,8 @@ FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandle
     socklen_t Length = sizeof Address;
     if (m_Listener < 0 || ::bind(m_Listener, reinterpret_cast<sockaddr*>(&Address), Length) != 0 ||
         ::listen(m_Listener, ListenBacklog) != 0 ||
-        ::getsockname(m_Listener, reinterpret_cast<sockaddr*>(&Address), &Length) != 0 || ::pipe2(m_Wake, O_CLOEXEC)) {
+        ::getsockname(m_Listener, reinterpret_cast<sockaddr*>(&Address), &Length) != 0 || ::pipe2(m_Wake, O_CLOEXEC) ||
+        ::pipe2(m_Nudge, O_CLOEXEC | O_NONBLOCK)) {
         if (m_Listener >= 0) ::close(m_Listener);
         m_Pool->shutdown();
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}", Host, Port));
@@ -166,7 +198,9 @@ FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandle
 FFrontDoor::~FFrontDoor() {
     StopTaking();
     m_Pool->shutdown();
+    for (const auto& [Socket, Peer, Port, Unsent] : m_HandedBack) ::close(Socket);
     for (const int Pipe : m_Wake) ::close(Pipe);
+    for (const int Pipe : m_Nudge) ::close(Pipe);
     if (m_Spare >= 0) ::close(m_Spare);
 }
 
@@ -178,41 +212,74 @@ void FFrontDoor::StopTaking() {
 
 void FFrontDoor::Run() {
     std::vector<pollfd> Watched;
+    constexpr size_t Fixed = 3;
     while (true) {
-        Watched.assign({{.fd = m_Wake[0], .events = POLLIN}, {.fd = m_Listener, .events = POLLIN}});
+        Watched.assign({{.fd = m_Wake[0], .events = POLLIN},
+                        {.fd = m_Nudge[0], .events = POLLIN},
+                        {.fd = m_Listener, .events = POLLIN}});
         FClock::time_point Soonest = FClock::time_point::max();
         for (const auto& [Socket, Connection] : m_Connections) {
-            Watched.push_back({.fd = Socket, .events = POLLIN});
             Soonest = std::min(Soonest, Connection.Deadline);
+            // It has come whole: whatever else it sends waits with it.
+            if (Connection.Stage == FConnection::EStage::WaitingForRoom) continue;
+            const bool bReplying = Connection.Stage == FConnection::EStage::Replying;
+            Watched.push_back({.fd = Socket, .events = short(bReplying ? POLLOUT : POLLIN)});
         }
         const auto Wait = std::chrono::ceil<std::chrono::milliseconds>(Soonest - FClock::now());
         ::poll(Watched.data(), Watched.size(),
                Soonest == FClock::time_point::max() ? -1 : int(std::max<int64>(Wait.count(), 0)));
         if (Watched[0].revents) break;
+        if (Watched[1].revents) {
+            char Drained[256];
+            while (::read(m_Nudge[0], Drained, sizeof Drained) > 0) {
+            }
+            // Before any is handed on here: a socket handed back is not also one that waits to be forgotten.
+            TakeBackReplies();
+        }
         // What has come is read before anyone new is let in, so that a request already sent is never cut for them.
-        for (auto Watch = Watched.begin() + 2; Watch != Watched.end(); ++Watch) {
-            if (Watch->revents) Read(m_Connections.at(Watch->fd));
+        for (auto Watch = Watched.begin() + Fixed; Watch != Watched.end(); ++Watch) {
+            if (!Watch->revents) continue;
+            FConnection& Connection = m_Connections.at(Watch->fd);
+            if (Connection.Stage == FConnection::EStage::Replying) {
+                SendReply(Connection);
+            } else {
+                Read(Connection);
+            }
         }
         const FClock::time_point Now = FClock::now();
         for (auto& [Socket, Connection] : m_Connections) {
             if (Connection.Deadline > Now) continue;
             if (Connection.Stage == FConnection::EStage::Arriving) {
                 Answer(Connection, 408, "The request did not come in time.");
+            } else if (Connection.Stage == FConnection::EStage::WaitingForRoom) {
+                std::erase(m_WaitingForRoom, Socket);
+                Answer(Connection, 503, "The back end is busy reading other large requests; try again shortly.");
             } else if (Connection.Stage == FConnection::EStage::Answered) {
+                Connection.Stage = FConnection::EStage::Over;
+            } else if (Connection.Stage == FConnection::EStage::Replying) {
+                // What the peer has not read would otherwise still go out, slowly, after the close.
+                const linger Reset{.l_onoff = 1, .l_linger = 0};
+                ::setsockopt(Socket, SOL_SOCKET, SO_LINGER, &Reset, sizeof Reset);
                 Connection.Stage = FConnection::EStage::Over;
             }
         }
+        // Last, so that a socket handed on here is forgotten below before its worker can close it and the number
+        // come back with another connection.
+        HandOnWaiting();
         std::erase_if(m_Connections, [this](const auto& Entry) { return Settle(Entry.second); });
-        if (Watched[1].revents) Accept();
+        if (Watched[2].revents) Accept();
     }
     for (const auto& [Socket, Connection] : m_Connections) ::close(Socket);
     m_Connections.clear();
+    m_WaitingForRoom.clear();
     ::close(m_Listener);
 }
 
 bool FFrontDoor::Settle(const FConnection& Connection) {
-    if (Connection.Stage == FConnection::EStage::Over) ::close(Connection.Socket);
-    return Connection.Stage == FConnection::EStage::Over || Connection.Stage == FConnection::EStage::HandedOn;
+    if (Connection.Stage != FConnection::EStage::Over) return Connection.Stage == FConnection::EStage::HandedOn;
+    if (Connection.bHoldsReply) m_HeldReplyBytes -= Connection.Bytes.size();
+    ::close(Connection.Socket);
+    return true;
 }
 
 void FFrontDoor::Accept() {
@@ -246,19 +313,34 @@ void FFrontDoor::Accept() {
 }
 
 void FFrontDoor::CutTheLongestStalled() {
-    // Those already answered first, then those still without a whole head, then those still bringing a body: in each,
-    // the one that came first. Whoever has sent a whole request is no longer here to be cut.
+    // Those already answered first, then those still without a whole head, then those still bringing a body, then
+    // replies that their peers are slow to read, and last whole bodies waiting for room: in each, the one that came
+    // first. Whoever has been handed on is no longer here to be cut.
     const auto Rank = [](const FConnection& Connection) {
         using enum FConnection::EStage;
-        const int Stage = Connection.Stage == HandedOn ? 3 : Connection.Stage != Arriving ? 0 : Connection.Head ? 2 : 1;
+        const int Stage = [&] {
+            switch (Connection.Stage) {
+                case Arriving: return Connection.Head ? 2 : 1;
+                case Replying: return 3;
+                case WaitingForRoom: return 4;
+                case HandedOn: return 5;
+                default: return 0;
+            }
+        }();
         return std::pair(Stage, Connection.Order);
     };
     const auto Cut = std::ranges::min_element(
         m_Connections, [&](const auto& Left, const auto& Right) { return Rank(Left.second) < Rank(Right.second); });
     if (Cut == m_Connections.end() || Cut->second.Stage == FConnection::EStage::HandedOn) return;
-    if (Cut->second.Stage == FConnection::EStage::Arriving)
-        Answer(Cut->second, 408, "The request did not come in time, and others were waiting to be let in.");
-    ::close(Cut->first);
+    FConnection& Connection = Cut->second;
+    if (Connection.Stage == FConnection::EStage::Arriving) {
+        Answer(Connection, 408, "The request did not come in time, and others were waiting to be let in.");
+    } else if (Connection.Stage == FConnection::EStage::WaitingForRoom) {
+        std::erase(m_WaitingForRoom, Cut->first);
+        Answer(Connection, 503, "The back end is busy reading other large requests; try again shortly.");
+    }
+    Connection.Stage = FConnection::EStage::Over;
+    Settle(Connection);
     m_Connections.erase(Cut);
 }
 
@@ -334,14 +416,23 @@ void FFrontDoor::Answer(FConnection& Connection, int32 Status, const FString& Re
 void FFrontDoor::HandOn(FConnection& Connection) {
     const size_t BodyLength = Connection.Head->BodyLength;
     const size_t Room = BodyLength <= FreeBodyBytes ? 0 : BodyLength;
-    const bool bHasRoom = Room == 0 || TryTakeRoom(Room);
-    if (!bHasRoom && BodyLength > WaitingBodyBytes)
-        return Answer(Connection, 503, "The back end is busy reading other large requests; try again shortly.");
+    // Behind those that came first, and held here, so that it holds no worker while it waits.
+    if (Room > 0 && (!m_WaitingForRoom.empty() || !TryTakeRoom(Room))) {
+        Connection.Stage = FConnection::EStage::WaitingForRoom;
+        Connection.Deadline = FClock::now() + RoomPatience;
+        m_WaitingForRoom.push_back(Connection.Socket);
+        return;
+    }
+    Dispatch(Connection, Room);
+}
 
+void FFrontDoor::Dispatch(FConnection& Connection, size_t Room) {
     FArrivedRequest Request{.Socket = Connection.Socket,
                             .Bytes = std::move(Connection.Bytes),
                             .PeerAddress = Connection.PeerAddress,
                             .PeerPort = Connection.PeerPort};
+    if (Room > 0)
+        Request.Room = std::shared_ptr<void>(static_cast<void*>(this), [this, Room](void*) { GiveRoom(Room); });
     // Already answered here; the library would answer it again.
     if (Connection.Head->bExpectsContinue) {
         const size_t HeadLength = *Connection.Head->HeadLength;
@@ -356,40 +447,95 @@ void FFrontDoor::HandOn(FConnection& Connection) {
         }
     }
     SetBlocking(Request.Socket, true);
-    // From here on the handler owns the socket, and closes it.
+    // From here on the handler has the socket, until it is closed or handed back.
     Connection.Stage = FConnection::EStage::HandedOn;
-    m_Pool->enqueue([this, Request = std::move(Request), Room, bHasRoom]() mutable {
-        if (!bHasRoom) TakeRoom(Room);
-        m_Handler(std::move(Request));
-        GiveRoom(Room);
+    m_Pool->enqueue([this, Request = std::move(Request), bTookRoom = Room > 0]() mutable {
+        const int Socket = Request.Socket;
+        const FString Peer = Request.PeerAddress;
+        const int32 Port = Request.PeerPort;
+        FString Unsent = m_Handler(std::move(Request));
+        // The room went back with the tree; what the request's bytes took goes back now that they are gone too.
+        if (bTookRoom) GiveBackFreedMemory();
+        if (Unsent.empty()) return (void)::close(Socket);
+        {
+            const std::scoped_lock Lock(m_RepliesLock);
+            m_HandedBack.emplace_back(Socket, Peer, Port, std::move(Unsent));
+        }
+        Nudge();
     });
+}
+
+void FFrontDoor::HandOnWaiting() {
+    while (!m_WaitingForRoom.empty()) {
+        FConnection& First = m_Connections.at(m_WaitingForRoom.front());
+        if (!TryTakeRoom(First.Head->BodyLength)) return;
+        m_WaitingForRoom.pop_front();
+        Dispatch(First, First.Head->BodyLength);
+    }
+}
+
+void FFrontDoor::TakeBackReplies() {
+    std::vector<std::tuple<int, FString, int32, FString>> Taken;
+    {
+        const std::scoped_lock Lock(m_RepliesLock);
+        Taken.swap(m_HandedBack);
+    }
+    for (auto& [Socket, Peer, Port, Unsent] : Taken) {
+        if (m_HeldReplyBytes + Unsent.size() > MaxHeldReplyBytes) {
+            // Its peer reads too slowly, while many others do: it is cut off rather than have their replies take the
+            // machine's memory.
+            const linger Reset{.l_onoff = 1, .l_linger = 0};
+            ::setsockopt(Socket, SOL_SOCKET, SO_LINGER, &Reset, sizeof Reset);
+            ::close(Socket);
+            continue;
+        }
+        m_HeldReplyBytes += Unsent.size();
+        SetBlocking(Socket, false);
+        FConnection Connection{.Socket = Socket,
+                               .PeerAddress = Peer,
+                               .PeerPort = Port,
+                               .Bytes = std::move(Unsent),
+                               .Deadline = FClock::now() + ReplyPatience,
+                               .Order = ++m_LastOrder,
+                               .Stage = FConnection::EStage::Replying,
+                               .bHoldsReply = true};
+        m_Connections.insert_or_assign(Socket, std::move(Connection));
+    }
+}
+
+void FFrontDoor::SendReply(FConnection& Connection) {
+    while (Connection.Sent < Connection.Bytes.size()) {
+        const ssize_t Count = ::send(Connection.Socket, Connection.Bytes.data() + Connection.Sent,
+                                     Connection.Bytes.size() - Connection.Sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (Count > 0) {
+            Connection.Sent += size_t(Count);
+            continue;
+        }
+        if (Count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+        break;
+    }
+    Connection.Stage = FConnection::EStage::Over;
 }
 
 bool FFrontDoor::TryTakeRoom(size_t Bytes) {
     const std::scoped_lock Lock(m_RoomLock);
-    if (m_WaitingForRoom > 0 || m_RoomTaken + Bytes > BodyRoom) return false;
+    if (m_RoomTaken + Bytes > BodyRoom) return false;
     m_RoomTaken += Bytes;
     return true;
 }
 
-void FFrontDoor::TakeRoom(size_t Bytes) {
-    std::unique_lock Lock(m_RoomLock);
-    ++m_WaitingForRoom;
-    // A body larger than the room is not served (413), so the room is there once the others have gone.
-    m_RoomGiven.wait(Lock, [&] { return m_RoomTaken + Bytes <= BodyRoom; });
-    --m_WaitingForRoom;
-    m_RoomTaken += Bytes;
-}
-
 void FFrontDoor::GiveRoom(size_t Bytes) {
-    if (Bytes == 0) return;
     // Each worker allocates from a heap of its own, which keeps what a tree freed for the worker's next request: the
     // room bounds the trees alive at once, but 64 workers that each served one large body would hold 64 bodies' worth.
     // What the body's tree took goes back to the system as the room does.
-    ::malloc_trim(0);
+    GiveBackFreedMemory();
     {
         const std::scoped_lock Lock(m_RoomLock);
         m_RoomTaken -= Bytes;
     }
-    m_RoomGiven.notify_all();
+    Nudge();
+}
+
+void FFrontDoor::Nudge() {
+    [[maybe_unused]] const ssize_t Written = ::write(m_Nudge[1], "x", 1);
 }

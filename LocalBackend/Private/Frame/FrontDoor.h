@@ -1,11 +1,15 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "Core/CoreTypes.h"
 
@@ -19,6 +23,9 @@ struct FArrivedRequest {
     FString Bytes;
     FString PeerAddress;
     int32 PeerPort = 0;
+    /// The room that the body's tree may take, held until this is reset: once the tree is gone, before the reply is
+    /// written, so that a peer that reads slowly holds none; at the latest when the request is done.
+    std::shared_ptr<void> Room;
 };
 
 /// How much of a request has come, and whether it can be served. Reads only what has arrived, so that a malformed head
@@ -42,10 +49,13 @@ struct FArrival {
 /// a slow peer. One thread reads every connection; each request must have come within `ArrivalDeadline` of its
 /// connection, and what is malformed is answered at once. Every local program comes from the same address, so a peer
 /// is not told apart by it: when `MaxConnections` are being read, the one that has stalled longest makes way for the
-/// newcomer, and a request that has come whole is never cut for another's.
+/// newcomer, and a request that has come whole is never cut for another's. The same thread holds the bodies that wait
+/// for room, and sends what of a reply its peer did not take at once.
 class FFrontDoor {
 public:
-    using FHandler = std::function<void(FArrivedRequest)>;
+    /// Answers on the request's socket, and gives back what of the reply the peer has not yet taken, which the door
+    /// then sends as the peer reads; the door closes the socket.
+    using FHandler = std::function<FString(FArrivedRequest)>;
     /// The content type and body of a refusal with that status and reason.
     using FRefusalWriter = std::function<std::pair<FString, FString>(int32 Status, const FString& Reason)>;
     /// The largest body that a request for this path may bring: `MaxBodyBytes` but for a path that wants less.
@@ -62,11 +72,17 @@ public:
     static constexpr size_t BodyRoom = MaxBodyBytes;
     /// A body this small takes no room: the workers hold at most 4 MiB of them, and a game's calls never wait.
     static constexpr size_t FreeBodyBytes = 64 << 10;
-    /// A body that finds no room waits for it up to this size; a larger one, which no game sends, is answered 503.
-    static constexpr size_t WaitingBodyBytes = 1 << 20;
+    /// How long a body that finds no room waits for it, held by the door and not by a worker, before it is answered
+    /// 503; bodies wait in the order that they came.
+    static constexpr auto RoomPatience = std::chrono::seconds(5);
+    /// How long what a worker could not send of a reply may take to be read, which the door sends so that a peer that
+    /// never reads holds no worker: what the peer has not taken by then is dropped with the connection.
+    static constexpr auto ReplyPatience = std::chrono::seconds(5);
+    /// What the replies that the door sends may hold between them; a reply that would hold more is dropped with its
+    /// connection.
+    static constexpr size_t MaxHeldReplyBytes = 512 << 20;
 
-    /// Throws `std::runtime_error` when the port cannot be had. Handler runs on a thread of the pool, and must close
-    /// the socket.
+    /// Throws `std::runtime_error` when the port cannot be had. Handler runs on a thread of the pool.
     FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal,
                FBodyLimit BodyLimit = {});
     /// Finishes the requests under way.
@@ -93,12 +109,19 @@ private:
     /// What the bytes that have come make of the request: answered, handed on, or waited for further.
     void Take(FConnection& Connection);
     void Answer(FConnection& Connection, int32 Status, const FString& Reason);
+    /// Hands the request on, or has it wait for room.
     void HandOn(FConnection& Connection);
-    /// Takes the room for a body, when it is there and nobody waits for it.
+    /// Hands the request on to a worker, with the room that it has taken.
+    void Dispatch(FConnection& Connection, size_t Room);
+    /// Hands on the bodies that wait for room, in the order they came, as far as the room goes.
+    void HandOnWaiting();
+    /// Takes back the connections whose replies the workers could not send whole.
+    void TakeBackReplies();
+    void SendReply(FConnection& Connection);
+    /// Takes the room for a body, when it is there.
     bool TryTakeRoom(size_t Bytes);
-    /// Waits for the room for a body, and takes it.
-    void TakeRoom(size_t Bytes);
     void GiveRoom(size_t Bytes);
+    void Nudge();
 
     FHandler m_Handler;
     FRefusalWriter m_WriteRefusal;
@@ -112,9 +135,16 @@ private:
     std::map<int, FConnection> m_Connections;
     /// The order in which the connections came.
     uint64 m_LastOrder = 0;
+    /// Wakes the door when room is given back or a reply is handed back.
+    int m_Nudge[2] = {-1, -1};
     std::mutex m_RoomLock;
-    std::condition_variable m_RoomGiven;
     size_t m_RoomTaken = 0;
-    size_t m_WaitingForRoom = 0;
+    /// The connections whose bodies wait for room, in the order that they came.
+    std::deque<int> m_WaitingForRoom;
+    std::mutex m_RepliesLock;
+    /// Handed back by the workers: the socket, its peer, and what is left of its reply.
+    std::vector<std::tuple<int, FString, int32, FString>> m_HandedBack;
+    /// What the replies being sent by the door hold: the door's alone.
+    size_t m_HeldReplyBytes = 0;
     std::thread m_Thread;
 };

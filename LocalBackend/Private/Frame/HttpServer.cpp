@@ -20,10 +20,6 @@ namespace {
 /// stall them all.
 constexpr size_t ThreadCount = 64;
 
-/// How long a reply may take to be read, from its first byte on: a peer that reads slowly, or not at all, holds a
-/// worker no longer than this.
-constexpr auto ReplyPatience = std::chrono::seconds(5);
-
 /// The profanity stand-in, which answers in that service's own form.
 constexpr std::string_view ProfanityPath = "/profanity";
 
@@ -66,43 +62,55 @@ void BreakConnection(httplib::Response& Response) {
     Response.set_content_provider(1, CompactType, [](size_t, size_t, httplib::DataSink&) { return false; });
 }
 
-/// A request that has come whole, read from memory, and answered on its connection.
+/// A request that has come whole, read from memory, and answered on its connection as far as the peer takes the reply
+/// at once: what it does not is kept for the door to send, so that a peer that reads slowly holds no worker.
 class FArrivedStream final : public httplib::Stream {
 public:
-    explicit FArrivedStream(const FArrivedRequest& Request) : m_Request(Request) {}
+    explicit FArrivedStream(FArrivedRequest& Request) : m_Request(Request) {}
 
     bool is_readable() const override { return m_Read < m_Request.Bytes.size(); }
     bool is_writable() const override { return true; }
 
     ssize_t read(char* Into, size_t Size) override {
-        const size_t Count = std::min(Size, m_Request.Bytes.size() - m_Read);
+        // Nothing once the reply has begun, which frees the bytes.
+        const size_t Count = m_Request.Bytes.size() > m_Read ? std::min(Size, m_Request.Bytes.size() - m_Read) : 0;
         std::memcpy(Into, m_Request.Bytes.data() + m_Read, Count);
         m_Read += Count;
         return ssize_t(Count);
     }
 
     ssize_t write(const char* From, size_t Size) override {
-        using FClock = std::chrono::steady_clock;
-        if (!m_Deadline) m_Deadline = FClock::now() + ReplyPatience;
+        if (!m_bWriting) {
+            m_bWriting = true;
+            // By the reply's first byte the body's tree and the reply's are gone, and the library has its own copy of
+            // the body: the room goes back before any wait on the peer.
+            m_Request.Bytes = FString();
+            m_Request.Room.reset();
+        }
+        if (m_bBroken) return -1;
+        if (!m_Unsent.empty()) {
+            m_Unsent.append(From, Size);
+            return ssize_t(Size);
+        }
         for (size_t Sent = 0; Sent < Size;) {
             const ssize_t Count = ::send(m_Request.Socket, From + Sent, Size - Sent, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (Count > 0) {
                 Sent += size_t(Count);
+            } else if (Count < 0 && errno == EINTR) {
                 continue;
-            }
-            const auto Left = std::chrono::ceil<std::chrono::milliseconds>(*m_Deadline - FClock::now());
-            if (Count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || Left.count() <= 0) {
-                m_bAbandoned = true;
+            } else if (Count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                m_Unsent.append(From + Sent, Size - Sent);
+                break;
+            } else {
+                m_bBroken = true;
                 return -1;
             }
-            pollfd Watch{.fd = m_Request.Socket, .events = POLLOUT};
-            ::poll(&Watch, 1, int(Left.count()));
         }
         return ssize_t(Size);
     }
 
-    /// Whether the peer was given up on before the reply had gone.
-    bool IsAbandoned() const { return m_bAbandoned; }
+    /// What the peer has not yet taken of the reply.
+    FString TakeUnsent() { return m_bBroken ? FString() : std::move(m_Unsent); }
 
     void get_remote_ip_and_port(std::string& Ip, int& Port) const override {
         Ip = m_Request.PeerAddress;
@@ -121,10 +129,11 @@ public:
     socket_t socket() const override { return m_Request.Socket; }
 
 private:
-    const FArrivedRequest& m_Request;
+    FArrivedRequest& m_Request;
     size_t m_Read = 0;
-    std::optional<std::chrono::steady_clock::time_point> m_Deadline;
-    bool m_bAbandoned = false;
+    bool m_bWriting = false;
+    bool m_bBroken = false;
+    FString m_Unsent;
 };
 
 }  // namespace
@@ -166,15 +175,10 @@ int32 FHttpServer::GetPort() const {
     return m_Door->GetPort();
 }
 
-void FHttpServer::Serve(FArrivedRequest Request) {
+FString FHttpServer::Serve(FArrivedRequest Request) {
     FArrivedStream Stream(Request);
     m_Server->Serve(Stream);
-    if (Stream.IsAbandoned()) {
-        // What the peer has not read would otherwise still go out, slowly, after the close.
-        const linger Reset{.l_onoff = 1, .l_linger = 0};
-        ::setsockopt(Request.Socket, SOL_SOCKET, SO_LINGER, &Reset, sizeof Reset);
-    }
-    ::close(Request.Socket);
+    return Stream.TakeUnsent();
 }
 
 void FHttpServer::Configure() {

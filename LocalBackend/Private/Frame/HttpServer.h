@@ -30,7 +30,8 @@ private:
     class FRequestServer;
 
     void Configure();
-    void Serve(FArrivedRequest Request);
+    /// What of the reply the peer has not yet taken.
+    FString Serve(FArrivedRequest Request);
     void Handle(const httplib::Request& Request, httplib::Response& Response);
     void Dispatch(const httplib::Request& Request, httplib::Response& Response);
 

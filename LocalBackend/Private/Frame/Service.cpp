@@ -1,5 +1,7 @@
 #include "Frame/Service.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <random>
 
@@ -20,6 +22,35 @@ constexpr std::string_view FunctionPrefix = "/ssc/invoke/";
 /// The client resends what got no reply straight away, with up to eight requests out at once.
 constexpr size_t RepliesKept = 8;
 constexpr size_t MaxRequestIdLength = 64;
+/// The largest arguments that are kept of a function's last call, in the bytes that they travel in: a game's calls
+/// are far smaller, and however many functions there are, what is kept of them stays within a few megabytes.
+constexpr size_t MaxKeptArgumentBytes = 16 << 10;
+
+/// At most `Length` bytes, and never part of a character.
+std::string_view WholeCharacters(std::string_view Text, size_t Length) {
+    if (Text.size() <= Length) return Text;
+    while (Length > 0 && (uint8(Text[Length]) & 0xC0) == 0x80) --Length;
+    return Text.substr(0, Length);
+}
+
+/// What tells a call from another of the same function: its path, query, form and body. A digest, so that what is
+/// kept of an account's last call is the same few bytes whatever it was sent.
+FCallFingerprint Fingerprint(const FServiceRequest& Request) {
+    const FString Query = WriteJson(Request.Query);
+    const FString Type = GetHeader(Request.Headers, "Content-Type");
+    FCallFingerprint Digest{};
+    EVP_MD_CTX* Context = EVP_MD_CTX_new();
+    EVP_DigestInit_ex(Context, EVP_sha256(), nullptr);
+    for (const std::string_view Part :
+         {std::string_view(Request.Path), std::string_view(Query), std::string_view(Type), Request.Body}) {
+        const uint64 Length = Part.size();
+        EVP_DigestUpdate(Context, &Length, sizeof Length);
+        EVP_DigestUpdate(Context, Part.data(), Part.size());
+    }
+    EVP_DigestFinal_ex(Context, Digest.data(), nullptr);
+    EVP_MD_CTX_free(Context);
+    return Digest;
+}
 
 FString CheckedApiKey(const FString& Key) {
     const bool bIsHex = Key.find_first_not_of("0123456789abcdefABCDEF") == FString::npos;
@@ -125,16 +156,14 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
     try {
         Require(IsApiKey(GetHeader(Request.Headers, ApiKeyHeader)), "The API key is not valid.",
                 EServerError::InvalidToken, HttpStatus::Unauthorized);
+        for (const auto& [Name, Value] : Request.Headers)
+            Require(IsWellFormedUtf8(Value), "A header of the request is not valid UTF-8.", EServerError::InvalidData);
         RequireFound(Match.Route, "There is no such function or resource.");
 
         FJsonValue Arguments = GatherArguments(Request, Match.Parts);
         if (Match.Route->Prepare) Match.Route->Prepare(Arguments);
         FServiceReply Reply;
-        Transact([&](FTransaction& Transaction) {
-            // Only a server function's: the bodies of the other calls may hold secrets.
-            if (Request.Path.starts_with(FunctionPrefix)) m_LastArguments[Request.Path] = Arguments;
-            Reply.Body = RunRoute(Transaction, Match, Request, Arguments);
-        });
+        Transact([&](FTransaction& Transaction) { Reply.Body = RunRoute(Transaction, Match, Request, Arguments); });
         return Reply;
     } catch (const FRefusal& Refusal) {
         LogInfo("Back end refused {}: {}", Describe(Match, Request), Refusal.what());
@@ -178,22 +207,48 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
         Require(!Named.IsGiven() || Named.Text() == AccountId, "A cheat changes only your own account.",
                 EServerError::InvalidDataOperation, HttpStatus::Forbidden);
     }
+    // Only a server function's, and only once it is let in: the bodies of the other calls may hold secrets,
+    // and a call turned away at the door keeps nothing.
+    if (Request.Path.starts_with(FunctionPrefix)) KeepArguments(Match, Request, Arguments);
     const bool bIsFunction = Request.Path.starts_with(FunctionPrefix) && !AccountId.empty();
-    const FString Fingerprint = bIsFunction ? Request.Path + WriteJson(Arguments) : FString();
-    Call.bRepeatsLastCall = bIsFunction && m_LastCalls[AccountId] == Fingerprint;
+    const FCallFingerprint Print = bIsFunction ? Fingerprint(Request) : FCallFingerprint();
+    if (bIsFunction) {
+        const auto Last = m_LastCalls.find(AccountId);
+        Call.bRepeatsLastCall = Last != m_LastCalls.end() && Last->second == Print;
+    }
     // The first call of a UTC day hears of the arena's rewards that it ended.
     if (bIsFunction) DeliverArenaRewards(Call);
-    const FString RequestId = GetHeader(Request.Headers, RequestIdHeader).substr(0, MaxRequestIdLength);
+    const FString RequestId(WholeCharacters(GetHeader(Request.Headers, RequestIdHeader), MaxRequestIdLength));
     FJsonValue Reply =
         bIsFunction && !RequestId.empty() ? ServeOnce(Call, Match, RequestId) : Match.Route->Handler(Call);
-    if (bIsFunction) m_LastCalls[AccountId] = Fingerprint;
+    if (bIsFunction) m_LastCalls[AccountId] = Print;
     return Reply;
 }
 
+void FService::KeepArguments(const FRouteMatch& Match, const FServiceRequest& Request, const FJsonValue& Arguments) {
+    // Kept as they travel, which gives back the same tree, and as bytes, which hold no more than they are.
+    std::optional<FString> Kept;
+    if (Request.Body.size() <= MaxKeptArgumentBytes) {
+        const apiframework::string Bytes = orvex::OrvexEncoder().encodeToString(ToWire(Arguments).get());
+        if (Bytes.size() <= MaxKeptArgumentBytes) Kept.emplace(Bytes.data(), Bytes.size());
+    }
+    // By the route, of which there are only so many, and never by anything that the request chose.
+    if (Kept) {
+        m_LastArguments[Match.Route->Pattern] = std::move(*Kept);
+    } else {
+        m_LastArguments.erase(Match.Route->Pattern);
+    }
+}
+
 FJsonValue FService::GetLastArguments(std::string_view Function) {
-    const std::lock_guard Guard(m_Lock);
-    const auto Found = m_LastArguments.find(FString(FunctionPrefix) + FString(Function));
-    return Found == m_LastArguments.end() ? FJsonValue() : Found->second;
+    FString Kept;
+    {
+        const std::lock_guard Guard(m_Lock);
+        const auto Found = m_LastArguments.find("* " + FString(FunctionPrefix) + FString(Function));
+        if (Found == m_LastArguments.end()) return FJsonValue();
+        Kept = Found->second;
+    }
+    return FromWire(orvex::OrvexEncoder().decodeString(Kept).get());
 }
 
 bool FService::IsApiKey(std::string_view Key) const {

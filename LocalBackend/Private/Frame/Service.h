@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -21,6 +22,9 @@ struct FServiceRequest {
     FHeaders Headers;
     std::string_view Body;
 };
+
+/// A digest of what a call was sent.
+using FCallFingerprint = std::array<uint8, 32>;
 
 struct FServiceReply {
     int32 Status = HttpStatus::Ok;
@@ -48,7 +52,8 @@ public:
 
     bool IsApiKey(std::string_view Key) const;
 
-    /// What the last call of a server function that came this far was sent; null when none came.
+    /// What the last call of a server function that got past the key, token and body checks was sent; null when none
+    /// did, or when the last sent more than is kept.
     FJsonValue GetLastArguments(std::string_view Function);
 
     /// The server must stay alive until it is replaced, by null at the latest.
@@ -60,6 +65,8 @@ public:
 private:
     FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
                         const FJsonValue& Arguments);
+    /// Inside the turn.
+    void KeepArguments(const FRouteMatch& Match, const FServiceRequest& Request, const FJsonValue& Arguments);
 
     const FLocalBackendSettings m_Settings;
     const FString m_ApiKey;
@@ -71,7 +78,8 @@ private:
     FDice m_Dice;
     std::unique_ptr<FEventIngestion> m_Events;
     IRealtimeServer* m_Realtime = nullptr;
-    std::map<FString, FJsonValue> m_LastArguments;
-    /// By account: the path and arguments of the last server function call that succeeded.
-    std::map<FString, FString> m_LastCalls;
+    /// By route: the last arguments admitted, in the compact form, when they were small.
+    std::map<FString, FString> m_LastArguments;
+    /// By account: what the last server function call that succeeded was sent.
+    std::map<FString, FCallFingerprint> m_LastCalls;
 };

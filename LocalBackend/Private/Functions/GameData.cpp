@@ -37,11 +37,17 @@ FJsonObject MakeRecord(FCall& Call, const FString& Kind, const FJsonValue& Table
 /// A version of a record, as its id and date: what a game that holds it sends back.
 using FVersion = std::pair<FString, FString>;
 
-/// A record that a game holds has text for its id and key, and a date when it has one.
+/// An id or key that this back end gave: what the reply may send back of it is no longer in JSON than it was sent.
+void CheckHeldText(const FString& Text) {
+    const bool bHasControl = std::ranges::any_of(Text, [](char Character) { return uint8(Character) < 0x20; });
+    Require(!bHasControl, "A held record's id or key holds a control character.", EServerError::InvalidData);
+}
+
+/// A record that a game holds has text for its id, and for its key when it has one, and a date when it has one.
 void CheckHeldRecord(const FArgument& Held) {
     Held.Object();
-    Held["id"].TextOr("");
-    Held["unique_key"].TextOr("");
+    CheckHeldText(Held["id"].Text());
+    CheckHeldText(Held["unique_key"].TextOr(""));
     if (Held["updated_at"].IsGiven()) Held["updated_at"].Date();
 }
 

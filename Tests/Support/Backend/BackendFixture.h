@@ -17,10 +17,21 @@ inline constexpr const char* TestEventTitle = "talvorn-test";
 inline constexpr const char* TestEventTicket = "ticket5afe5";
 inline constexpr const char* TestEventContentType = "multipart/mixed;boundary=abcdefghijklmn";
 
-/// How long another player's call may wait while bodies of one very wide object are read: far above what reading them
-/// in time that grows with their size takes, under the sanitizers on a busy machine too, and far below the tens of
-/// seconds that reading them in the square of their members took.
-inline constexpr std::chrono::seconds WideBodiesAnsweredWithin{10};
+/// Whether work of a shape that once took the square of its size (`Taken`) took about as long as the same size of work
+/// of a plain shape measured in the same run (`Baseline`): within a few times as long, and a moment more, which the
+/// spread of a loaded machine, under the sanitizers too, stays inside, and far less than the tens or hundreds of times
+/// as long that the square took. Times themselves are the benchmarks' to measure.
+inline testing::AssertionResult TookAboutAsLong(std::chrono::steady_clock::duration Taken,
+                                                std::chrono::steady_clock::duration Baseline) {
+    constexpr int32 Times = 5;
+    constexpr std::chrono::milliseconds Moment{500};
+    const auto Milliseconds = [](auto Span) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Span).count();
+    };
+    if (Taken <= Times * Baseline + Moment) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "took " << Milliseconds(Taken) << " ms beside a baseline of "
+                                       << Milliseconds(Baseline) << " ms";
+}
 
 /// An upload to the event-ingestion stand-in of these records (schema id and Avro bytes each), in the content type
 /// above.
