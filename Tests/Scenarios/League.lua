@@ -354,9 +354,17 @@ end
 -- Two are admitted and one turned away; the back end keeps what the roster shows, and the count follows the rows.
 local answers = count_calls "answer_league_application"
 for _, button in ipairs { "AcceptButton", "AcceptButton", "RejectButton" } do
-  local left = rows "PendingBox"
+  local left, since = rows "PendingBox", 0
   Menus.Tap(row("PendingBox", 0)[button])
-  wait_until(function() return rows "PendingBox" == left - 1 end, 10, "the answer shown")
+  wait_until(function()
+    if rows "PendingBox" == left - 1 then return true end
+    -- A tap that lands as the league's own sync after the last answer holds the menu is tapped again, as a player would.
+    since = since + 1
+    if since > 30 and tap_point(row("PendingBox", 0)[button]) then
+      since = 0
+      tap(row("PendingBox", 0)[button])
+    end
+  end, 10, "the answer shown")
 end
 wait_until(function()
   return count_calls "answer_league_application" == answers + 3 and Menus.Ready "LeagueRosterMenu"

@@ -402,15 +402,37 @@ void ULeagueRosterMenu::NativeConstruct() {
 }
 
 void ULeagueRosterMenu::LoadMenuData() {
-    GetOnlineGameData()->GetLeagueRosterMenuData({this, [this](bool bSuccess, const FLeagueRosterMenuData& Data) {
-                                                      if (bSuccess) mData = Data;
-                                                      OnMenuDataReady(bSuccess);
-                                                  }});
+    GetOnlineGameData()->GetLeagueRosterMenuData(
+        {this, [this, AnswersIn = m_AnswersIn](bool bSuccess, const FLeagueRosterMenuData& Data) {
+             // The answers shown as given stand until the league that the back end keeps after them is loaded.
+             const bool bOutOfDate = HasAnswersOut() || AnswersIn != m_AnswersIn;
+             if (bSuccess && !bOutOfDate) mData = Data;
+             bLoadAgain |= bSuccess && bOutOfDate;
+             OnMenuDataReady(bSuccess);
+         }});
 }
 
 void ULeagueRosterMenu::OnRefreshOnlineDataComplete() {
     Redraw();
     Super::OnRefreshOnlineDataComplete();
+    if (bLoadAgain && !HasAnswersOut()) ReloadQuietly();
+}
+
+void ULeagueRosterMenu::ReloadQuietly() {
+    bLoadAgain = false;
+    // Without the loading screen, which would take the taps that answer the next applicants.
+    GetOnlineGameData()->GetLeagueRosterMenuData(
+        {this, [this, AnswersIn = m_AnswersIn](bool bSuccess, const FLeagueRosterMenuData& Data) {
+             if (!bSuccess || IsClosing() || GetBuildState() != EMenuBuildState::Ready) return;
+             // A later answer's reload shows the league as it is after that one too.
+             if (HasAnswersOut() || AnswersIn != m_AnswersIn) return;
+             mData = Data;
+             Redraw();
+         }});
+}
+
+bool ULeagueRosterMenu::HasAnswersOut() const {
+    return std::ranges::any_of(m_Pending, [](const FString& Action) { return Action.starts_with("answer "); });
 }
 
 void ULeagueRosterMenu::Redraw() {
@@ -520,13 +542,12 @@ void ULeagueRosterMenu::AnswerApplication(const std::shared_ptr<FLeagueMemberDat
     m_Pending.insert(Key);
     // The league manager tells a refusal; either way, once the last answer is in, the roster shows the league as
     // the back end keeps it, so that no reload undoes an answer still on its way.
-    GetOnlineGameData()->AnswerLeagueApplication(
-        Applicant->AccountID, bAdmit,
-        {this, [this, Key](bool) {
-             m_Pending.erase(Key);
-             if (std::ranges::none_of(m_Pending, [](const FString& Action) { return Action.starts_with("answer "); }))
-                 RefreshOnlineData();
-         }});
+    GetOnlineGameData()->AnswerLeagueApplication(Applicant->AccountID, bAdmit, {this, [this, Key](bool) {
+                                                                                    m_Pending.erase(Key);
+                                                                                    ++m_AnswersIn;
+                                                                                    if (!HasAnswersOut())
+                                                                                        ReloadQuietly();
+                                                                                }});
 }
 
 void ULeagueRosterMenu::ShowMemberCount() {

@@ -317,11 +317,18 @@ private:
     /// Sets the rank of the member of that id, wherever the selection has gone since.
     void ShowNewRank(const FString& AccountID, ELeagueRank Rank);
     bool IsBusy(const FString& Action) const { return m_Pending.contains(Action); }
+    bool HasAnswersOut() const;
+    /// Shows the league as the back end keeps it once the answers are in, without holding up the next.
+    void ReloadQuietly();
 
     FLeagueRosterMenuData mData;
     TObjectPtr<ULeagueRosterEntry> SelectedEntry;
     /// The actions whose reply is awaited.
     std::set<FString> m_Pending;
+    /// Counts the answers to applications whose replies have come, so that a load begun before one of them, which
+    /// would show that applicant again, is not shown but loaded again.
+    int32 m_AnswersIn = 0;
+    bool bLoadAgain = false;
 };
 
 /// Founds a league, or changes the player's: name, message, language, visibility, joining and crest.
