@@ -421,6 +421,8 @@ for index = 0, 2 do
 end
 assert(not widget("mScrollingPagedGearList"):IsOnScreen() and not widget("mExecuteUpgradeBtn"):IsOnScreen(),
   "the rerolls stand beside the pieces to feed")
+local reroll_hint = tostring(widget("RerollHint"):GetText())
+assert(not reroll_hint:find "%u%l+%u", "the reroll's hint names a currency by its id: " .. reroll_hint)
 local faults = layout_faults(roster)
 assert(#faults == 0, "the rerolls are laid out badly:\n" .. table.concat(faults, "\n"))
 local line = roster.mUpgradeRandomEffectsBox:GetChildAt(0)

@@ -14,7 +14,7 @@ return require "UI.Text.TextTable" {
   RerollLocked = "Unlocks at a higher level",
   RerollLockedAt = "Unlocks at level {level}",
   RandomEffectEmpty = "An effect still to come",
-  RerollHint = "Reroll a random effect of this piece for ModMaterial, and it takes another in its place.",
+  RerollHint = "Reroll a random effect of this piece for mod material, and it takes another in its place.",
   SetBonus = "Set bonus",
   ChestContents = "May contain",
   ModMaterialTitle = "Mod material",
