@@ -2,6 +2,7 @@
 #include "Core/Clock.h"
 #include "DataServiceFixture.h"
 #include "Profile/OnlineGameDataManager.h"
+#include "Profile/PlayerProfile.h"
 #include "Progression/DailyRewardManager.h"
 #include "Progression/EnergyManager.h"
 #include "Store/Price.h"
@@ -116,6 +117,28 @@ TEST_P(Daily, TheCalendarPaysWhatItShowsOnceADay) {
         EXPECT_FALSE(UDailyRewardManager::HasDailyRewardsToClaim(&Profile()));
         ComeBackAfter(FTimespan::FromHours(2));
     }
+}
+
+// The day of a monthly card's purchase is paid with it; the days after each pay once when claimed.
+TEST_P(Daily, AMonthlyCardIsClaimableOnTheDaysThatItPays) {
+    EXPECT_TRUE(Succeeds([](auto Done) { Service().ClaimDailyReward(Done); }));
+    const FDateTime Today = GetPlayersToday(&Profile());
+    Backend.Transact(Profile().GetAccountId(), [&](FCall& Call) {
+        Call.Profile()["timedCurrencyPackRecords"] =
+            FJsonArray{FJsonObject{{"itemID", "MonthlyGems"},
+                                   {"startDate", Today.ToIso8601()},
+                                   {"expirationDate", (Today + FTimespan::FromDays(30)).ToIso8601()}}};
+    });
+    ComeBackAfter(FTimespan::FromMinutes(1));
+    EXPECT_FALSE(UDailyRewardManager::HasDailyRewardsToClaim(&Profile())) << "the day of the purchase";
+
+    ComeBackAfter(FTimespan::FromHours(2));
+    EXPECT_TRUE(Succeeds([](auto Done) { Service().ClaimDailyReward(Done); }));
+    EXPECT_TRUE(UDailyRewardManager::HasDailyRewardsToClaim(&Profile())) << "the day after";
+    const int32 Gems = Profile().GetHardCurrency();
+    EXPECT_TRUE(Succeeds([](auto Done) { Service().ClaimTimedCurrencyPackRewards(Done); }));
+    EXPECT_GT(Profile().GetHardCurrency(), Gems) << "it pays what was shown";
+    EXPECT_FALSE(UDailyRewardManager::HasDailyRewardsToClaim(&Profile()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EastAndWest, Daily, testing::Values(12, -12));

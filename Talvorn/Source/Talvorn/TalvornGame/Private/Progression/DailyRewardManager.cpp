@@ -19,13 +19,14 @@ void UDailyRewardManager::Initialize() {
 }
 
 bool UDailyRewardManager::HasDailyRewardsToClaim(const UPlayerProfile* Profile) {
-    const FDailyRecord Today = Profile->GetTodaysDailyRecord();
-    if (!Today.calendarRewardsClaimed) return true;
-    if (Today.timedCurrencyPacksClaimed) return false;
+    const FDailyRecord Record = Profile->GetTodaysDailyRecord();
+    if (!Record.calendarRewardsClaimed) return true;
+    if (Record.timedCurrencyPacksClaimed) return false;
 
-    const FDateTime Now = GetOrvexServerTimeAlt();
+    // A pack pays the day of its purchase with it, and each of the player's days after until it expires.
+    const FDateTime Today = GetPlayersToday(Profile);
     return std::ranges::any_of(Profile->GetTimedCurrencyPackRecords(), [&](const FTimedCurrencyPackRecord& Pack) {
-        return Pack.startDate <= Now && Now < Pack.expirationDate;
+        return Pack.startDate < Today && Today < Pack.expirationDate;
     });
 }
 
