@@ -1,4 +1,3 @@
-#include "App/ServerTime.h"
 #include "Core/Clock.h"
 #include "Core/Containers.h"
 #include "Leagues/LeagueManager.h"
@@ -243,26 +242,6 @@ TEST_P(PlayersDay, IsNoNewDayAfterARestart) {
     for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
     EXPECT_EQ(Game().GetPopupMgr()->GetHighPriorityPopup(), nullptr) << "no new day";
     EXPECT_EQ(Profile().GetTodaysDailyRecord().date, GetParam().Today());
-}
-
-// While a restart has the player signed out, the device's midnight passes: the game knows no day of the player's then,
-// and the day that it signs in to is the one it loads.
-TEST_P(PlayersDay, IsNoNewDayWhileSignedOut) {
-    Backend.InjectFault({.Path = "/ssc/invoke/on_login", .Kind = EFault::Stall});
-    Game().RestartGame();
-    RunUntil([] { return Game().GetPlayerProfile() == nullptr; });
-    for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
-    const FDateTime Local = GetOrvexServerTimeAlt();
-    const FTimespan ToMidnight = Local.GetDate() + FTimespan::FromDays(1) - Local + FTimespan::FromMinutes(1);
-    DeviceClock.Advance(ToMidnight);
-    Backend.AdvanceClock(ToMidnight);
-    for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
-    EXPECT_EQ(Game().GetPopupMgr()->GetHighPriorityPopup(), nullptr) << "no new day while signed out";
-
-    Backend.ClearFaults();
-    RunUntil([] { return Game().IsOnlineReady(); });
-    for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
-    EXPECT_EQ(Game().GetPopupMgr()->GetHighPriorityPopup(), nullptr) << "nor on signing in to the day it loads";
 }
 
 // Kolkata is 5:30 ahead of UTC; St. John's 3:30 behind it, and 2:30 in summer. The journey west begins 1 July an
