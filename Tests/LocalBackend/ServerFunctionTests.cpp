@@ -348,6 +348,44 @@ TEST_F(ServerFunctionTest, LargeBodiesAreReadOnlyAsFarAsTheirRoomGoesAndTheRestA
     }
 }
 
+TEST_F(ServerFunctionTest, ABodyThatWaitsForRoomKeepsItsPlaceWhenOthersCrowdInBehindIt) {
+    const FLogCapture Quiet;
+    const auto Body = [](std::string_view Device, size_t Pad) {
+        const FString Text = fmt::format(R"({{"UUID":"{}","pad":"{}"}})", Device, FString(Pad, 'x'));
+        return fmt::format(
+            "POST /auth HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: application/json\r\n"
+            "Content-Length: {}\r\n\r\n{}",
+            ApiKeyHeader, TestApiKey, Text.size(), Text);
+    };
+    // The room is held inside, so that every body that takes room waits for it at the door.
+    const int32 SignedIn = Backend.CountRequests("/auth");
+    Backend.InjectFault({.Path = "/auth", .Kind = EFault::Stall});
+    const FRawPeer Holding(Backend.GetPort(), "127.0.0.26");
+    Holding.Send(Body("device-holding", 5 << 20));
+    PumpUntil([&] { return Backend.CountRequests("/auth") == SignedIn + 1; }, [] {});
+
+    // The player's body came first; another program's come after it, whole, and go on coming once the door is full.
+    const FRawPeer First(Backend.GetPort(), "127.0.0.27");
+    First.Send(Body("device-first", 4 << 20));
+    const FString Crowding = Body("device-crowd", FFrontDoor::FreeBodyBytes + 1);
+    std::vector<FRawPeer> Crowd;
+    for (size_t Index = 0; Index < FFrontDoor::MaxConnections + 100; ++Index)
+        Crowd.emplace_back(Backend.GetPort(), "127.0.0.28").Send(Crowding);
+    const auto Answered = [](const FRawPeer& Peer) {
+        char Byte = 0;
+        const ssize_t Count = ::recv(Peer.Socket, &Byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return Count >= 0 || errno != EAGAIN;
+    };
+    // Each newcomer past a full door has one of the waiting bodies make way.
+    const size_t Cuts = Crowd.size() + 1 - FFrontDoor::MaxConnections;
+    PumpUntil([&] { return Answered(First) + size_t(std::ranges::count_if(Crowd, Answered)) >= Cuts; }, [] {});
+    EXPECT_FALSE(Answered(First)) << "the body that came first was turned away for those behind it";
+
+    Backend.ClearFaults();
+    EXPECT_THAT(Holding.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(First.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
+}
+
 TEST_F(ServerFunctionTest, PeersThatNeverReadTheirRepliesHoldNeitherRoomNorWorkers) {
     const FLogCapture Quiet;
     // Far more than the sockets between them hold, so that each reply waits on its reader.

@@ -314,8 +314,9 @@ void FFrontDoor::Accept() {
 
 void FFrontDoor::CutTheLongestStalled() {
     // Those already answered first, then those still without a whole head, then those still bringing a body, then
-    // replies that their peers are slow to read, and last whole bodies waiting for room: in each, the one that came
-    // first. Whoever has been handed on is no longer here to be cut.
+    // replies that their peers are slow to read: in each, the one that came first. Last whole bodies waiting for room,
+    // of which the one that came last, so that a body keeps its place in the order however many crowd in behind it.
+    // Whoever has been handed on is no longer here to be cut.
     const auto Rank = [](const FConnection& Connection) {
         using enum FConnection::EStage;
         const int Stage = [&] {
@@ -327,7 +328,8 @@ void FFrontDoor::CutTheLongestStalled() {
                 default: return 0;
             }
         }();
-        return std::pair(Stage, Connection.Order);
+        const bool bWaits = Connection.Stage == FConnection::EStage::WaitingForRoom;
+        return std::pair(Stage, bWaits ? ~Connection.Order : Connection.Order);
     };
     const auto Cut = std::ranges::min_element(
         m_Connections, [&](const auto& Left, const auto& Right) { return Rank(Left.second) < Rank(Right.second); });

@@ -49,8 +49,9 @@ struct FArrival {
 /// a slow peer. One thread reads every connection; each request must have come within `ArrivalDeadline` of its
 /// connection, and what is malformed is answered at once. Every local program comes from the same address, so a peer
 /// is not told apart by it: when `MaxConnections` are being read, the one that has stalled longest makes way for the
-/// newcomer, and a request that has come whole is never cut for another's. The same thread holds the bodies that wait
-/// for room, and sends what of a reply its peer did not take at once.
+/// newcomer. A request that has come whole makes way only when every one is: a reply that its peer is slow to read,
+/// else the body that came last of those that wait for room. The same thread holds the bodies that wait for room, and
+/// sends what of a reply its peer did not take at once.
 class FFrontDoor {
 public:
     /// Answers on the request's socket, and gives back what of the reply the peer has not yet taken, which the door
