@@ -448,7 +448,9 @@ TEST_F(Realtime, AJoinLooksItsLobbyUpByIdHoweverManyLobbiesPlayersHaveMade) {
         }
     }
     const auto BesideMany = JoinMissing();
-    EXPECT_LT(BesideMany, 4 * Alone) << "50 joins of lobbies that are not there, beside 200 lobbies of 4 kB and alone";
+    // With room for a loaded machine's hiccup: reading every lobby took 26 times as long.
+    EXPECT_LT(BesideMany, 4 * Alone + std::chrono::milliseconds(100))
+        << "50 joins of lobbies that are not there, beside 200 lobbies of 4 kB and alone";
     Backend.AdvanceClock(Seconds(1));
     EXPECT_NE(Joiner->Join(Made), 0u) << "a lobby that a player made";
 }

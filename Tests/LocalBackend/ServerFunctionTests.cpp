@@ -470,6 +470,11 @@ TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {
             for (size_t Index = 0; Index < ConnectionsFromEach; ++Index)
                 Peers.emplace_back(Backend.GetPort(), From.c_str()).Send(Sent);
         }
+        // Each waits its turn behind the trees of all the others: on a loaded machine, longer than a peer usually
+        // waits.
+        const timeval Patience{.tv_sec = 60, .tv_usec = 0};
+        for (const FRawPeer& Peer : Peers)
+            ::setsockopt(Peer.Socket, SOL_SOCKET, SO_RCVTIMEO, &Patience, sizeof Patience);
         for (const FRawPeer& Peer : Peers) {
             const FString Head = Peer.Receive("\r\n\r\n");
             EXPECT_TRUE(std::ranges::any_of(Statuses, [&](int32 Status) {
