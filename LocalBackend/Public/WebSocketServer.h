@@ -81,8 +81,9 @@ public:
     void Ping(FClientId Client);
     /// What waits to go out to the client, as `MaxQueuedBytes` counts it.
     size_t GetQueuedBytes(FClientId Client) const;
-    /// The client has shown who it is, `Owner`: it makes way for a newcomer only once no untrusted client is left to,
-    /// and then only once no owner holds more clients than its own.
+    /// The client has shown who it is, `Owner`: it makes way for a newcomer before the untrusted only while its owner
+    /// holds more than its share of the places, and otherwise only once no untrusted client is left to, and then only
+    /// once no owner holds more clients than its own.
     void Trust(FClientId Client, const FString& Owner);
 
     std::function<void(FClientId Client)> OnOpened;
@@ -126,8 +127,10 @@ private:
 
     /// These tell whether the socket may stay.
     bool Admit(FClientId Id, lws* Socket);
-    /// Makes room for a newcomer: a closing client first, then the untrusted that came first, then, of the owner that
-    /// holds the most, the trusted client that has been silent longest.
+    /// Makes room for a newcomer: a closing client first; then, when too many are untrusted, the untrusted that came
+    /// first; then, of an owner that holds more than its share (the places shared among the owners and the newcomer),
+    /// the client that has been silent longest; then the untrusted that came first; then, of the owner that holds the
+    /// most, the trusted client that has been silent longest.
     void MakeWay();
     void Cut(FClient& Client);
     /// It is counted no more, as held or untrusted or its owner's.

@@ -324,6 +324,22 @@ TEST_F(Realtime, OneAccountThatFillsTheServerMakesWayForAQuietPlayerFromItsOwnCo
     EXPECT_EQ(Hear(*Quiet, 1), std::vector<FString>{"still here"}) << "the player, silent longer than any of them";
 }
 
+TEST_F(Realtime, OneAccountThatHoldsEveryPlaceAndReopensEachOneCutLetsANewcomerSignIn) {
+    // One program, one free account: it holds every place, signed in, and opens one again for each that is cut, a few
+    // times over, before the newcomer has sent its sign-in.
+    constexpr int32 Newcomers = 30, ReopensEach = 3;
+    std::vector<std::unique_ptr<FRealtimeProbe>> Crowd;
+    for (size_t Count = 0; Count < FWebSocketServer::MaxClients; ++Count) Crowd.push_back(SignIn(Third));
+    int32 SignedIn = 0;
+    for (int32 Round = 0; Round < Newcomers; ++Round) {
+        const auto Newcomer = Connect();
+        ASSERT_TRUE(Newcomer->IsUpgraded());
+        for (int32 Reopen = 0; Reopen < ReopensEach; ++Reopen) Crowd.push_back(SignIn(Third));
+        SignedIn += Newcomer->SignIn(Player);
+    }
+    EXPECT_EQ(SignedIn, Newcomers) << "newcomers signed in beside one account's " << FWebSocketServer::MaxClients;
+}
+
 TEST_F(Realtime, ASilentConnectionIsPingedAfter30sAndClosedAfter60s) {
     const auto Silent = SignIn(Player);
     const auto Talking = SignIn(Other);
