@@ -22,7 +22,9 @@ class FWebSocketServer {
 public:
     using FClientId = uint64;
 
-    using FClock = std::function<FDateTime()>;
+    /// The time passed since some moment: the close deadlines go by it, so that no setting of the wall clock moves
+    /// them.
+    using FClock = std::function<FTimespan()>;
 
     /// What may wait to go out to one client, messages and pongs alike, counted as the memory that it holds: each
     /// frame's bytes, the room that the library asks for in front of them, and the frame's place in the queue. A
@@ -52,7 +54,7 @@ public:
         MessageTooBig = 1009
     };
 
-    /// Port 0 picks a free one. The close deadlines run on the clock, the system's by default, and end at
+    /// Port 0 picks a free one. The close deadlines run on the clock, the machine's steady one by default, and end at
     /// `CloseGrace` of the machine's own time at the latest, wherever the clock stands. Throws
     /// `std::runtime_error` when it cannot listen.
     explicit FWebSocketServer(int32 Port = 0, FClock Clock = {});
@@ -113,7 +115,7 @@ private:
         bool bClosing = false;
         bool bCloseSent = false;
         /// When a closing client is dropped, whatever it has not been sent.
-        FDateTime DropAt;
+        FTimespan DropAt;
         ECloseCode CloseCode = ECloseCode::Normal;
         /// When it came, and when it was last heard from, in the order of such events.
         uint64 CameAt = 0;

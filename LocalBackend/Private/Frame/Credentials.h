@@ -27,6 +27,9 @@ public:
     FString Issue(std::string_view AccountId);
 
 private:
+    /// Access tokens are what the realtime server checks, from its copy of them.
+    bool IsForRealtime() const;
+
     FTransaction& m_Transaction;
     FString m_Kind;
 };

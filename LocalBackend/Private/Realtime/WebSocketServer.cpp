@@ -145,6 +145,15 @@ size_t HeldBy(const FString& Padded) {
     return sizeof(FString) + Padded.capacity() + 1 + HeapHeader;
 }
 
+/// The machine's time passed since the server began.
+FWebSocketServer::FClock SteadyClock() {
+    return [Start = std::chrono::steady_clock::now()] {
+        const auto Passed = std::chrono::steady_clock::now() - Start;
+        return FTimespan(std::chrono::duration_cast<std::chrono::microseconds>(Passed).count() *
+                         (FTimespan::TicksPerSecond / 1'000'000));
+    };
+}
+
 FString AcceptKey(std::string_view Key) {
     const FString Joined = FString(Key) + FString(Handshake);
     unsigned char Digest[SHA_DIGEST_LENGTH];
@@ -201,7 +210,7 @@ struct FWebSocketProtocol {
 };
 
 FWebSocketServer::FWebSocketServer(int32 Port, FClock Clock)
-    : m_Clock(Clock ? std::move(Clock) : FClock(&FDateTime::UtcNow)), m_Ticker(std::make_unique<FTicker>()) {
+    : m_Clock(Clock ? std::move(Clock) : SteadyClock()), m_Ticker(std::make_unique<FTicker>()) {
     lws_set_log_level(0, nullptr);
 
     lws_context_creation_info Info{};
@@ -257,7 +266,7 @@ void FWebSocketServer::Drop(FClient& Client) {
 }
 
 void FWebSocketServer::DropOverdue() {
-    const FDateTime Now = m_Clock();
+    const FTimespan Now = m_Clock();
     for (auto& [Id, Client] : m_Clients) {
         // Killed at the library's next look at its timeouts, in the service that follows: what it still held to
         // send goes with it.
