@@ -467,6 +467,18 @@ TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredIsClosedAndWhatItSay
              ASSERT_TRUE(Player.Send("DELETE", "/access").IsOk());
              Backend.AdvanceClock(Seconds(5));
          }},
+        {"pushed out by as many newer sign-ins of the account as it keeps tokens",
+         [&] {
+             FTestPlayer Earlier(Backend.GetUrl());
+             EXPECT_TRUE(Earlier.SignIn("device-1").IsOk());
+             return Earlier.Headers.at(AccessTokenHeader);
+         },
+         [&](const FString&) {
+             for (int32 Count = 0; Count < 16; ++Count) {
+                 FTestPlayer Newer(Backend.GetUrl());
+                 ASSERT_TRUE(Newer.SignIn("device-1").IsOk());
+             }
+         }},
         {"expired",
          [&] {
              const FString Token = "a token that lasts a minute";

@@ -31,26 +31,22 @@ void FCredentials::Add(std::string_view Secret, std::string_view AccountId, FDat
 }
 
 void FCredentials::Revoke(std::string_view Secret) {
-    const FString Hash = HashSecret(Secret);
-    m_Transaction.Database.Run("DELETE FROM credentials WHERE kind = ? AND hash = ?", {m_Kind, Hash});
-    if (IsForRealtime()) m_Transaction.RealtimeChanges.Tokens[Hash].reset();
+    Remove(HashSecret(Secret));
 }
 
 FString FCredentials::Issue(std::string_view AccountId) {
     const FString Token = RandomHex(TokenBytes);
     Add(Token, AccountId);
-    if (IsForRealtime()) {
-        for (const FString& Hash : m_Transaction.Database.Run(
-                 "SELECT hash FROM credentials WHERE rowid IN "
-                 "(SELECT rowid FROM credentials WHERE kind = ? AND account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-                 {m_Kind, AccountId, TokensPerAccount}))
-            m_Transaction.RealtimeChanges.Tokens[Hash].reset();
-    }
-    m_Transaction.Database.Run(
-        "DELETE FROM credentials WHERE rowid IN "
-        "(SELECT rowid FROM credentials WHERE kind = ? AND account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-        {m_Kind, AccountId, TokensPerAccount});
+    for (const FString& Hash : m_Transaction.Database.Run(
+             "SELECT hash FROM credentials WHERE kind = ? AND account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?",
+             {m_Kind, AccountId, TokensPerAccount}))
+        Remove(Hash);
     return Token;
+}
+
+void FCredentials::Remove(const FString& Hash) {
+    m_Transaction.Database.Run("DELETE FROM credentials WHERE kind = ? AND hash = ?", {m_Kind, Hash});
+    if (IsForRealtime()) m_Transaction.RealtimeChanges.Tokens[Hash].reset();
 }
 
 bool FCredentials::IsForRealtime() const {
