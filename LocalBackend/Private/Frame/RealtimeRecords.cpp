@@ -39,27 +39,33 @@ void FRealtimeRecords::Load(FTransaction& Transaction) {
         if (!Accounts.contains(Fields[1]))
             Accounts[Fields[1]] = FRealtimeAccount::Of(Transaction.Open(Fields[1], "account").Get());
     }
+    std::optional<FSampleCopy> Sample = ReadSampleData(Transaction);
+    std::map<FString, int64, std::less<>> Made;
+    // Without the sample data's lobbies there are none, and none can be made.
+    try {
+        for (const auto& [Id, Places] : PlacesOf(GetAllLobbies(Transaction))) {
+            if (!Sample || !Sample->StandingLobbies.contains(Id)) Made[Id] = Places;
+        }
+    } catch (const std::exception&) {
+    }
 
     const std::unique_lock Guard(m_Lock);
     m_Tokens = std::move(Tokens);
     m_Accounts = std::move(Accounts);
-    m_SampleDataGeneration.reset();
-    TakeSampleData(Transaction);
-    m_MadeLobbies.clear();
-    // Without the sample data's lobbies there are none, and none can be made.
-    try {
-        for (const auto& [Id, Places] : PlacesOf(GetAllLobbies(Transaction))) {
-            if (!m_StandingLobbies.contains(Id)) m_MadeLobbies[Id] = Places;
-        }
-    } catch (const std::exception&) {
-    }
+    m_MadeLobbies = std::move(Made);
+    m_SampleDataGeneration = Transaction.SampleData.GetGeneration();
+    if (Sample) TakeSampleData(std::move(*Sample));
     ++m_Revocations;
 }
 
 bool FRealtimeRecords::Apply(FTransaction& Transaction) {
     const FRealtimeChanges& Changes = Transaction.RealtimeChanges;
-    const bool bSampleDataChanged = m_SampleDataGeneration != Transaction.SampleData.GetGeneration();
-    if (Changes.Tokens.empty() && Changes.Accounts.empty() && Changes.Lobbies.empty() && !bSampleDataChanged)
+    const uint64 Generation = Transaction.SampleData.GetGeneration();
+    // Read before the copy is locked, so that its readers wait for no table to be read.
+    std::optional<FSampleCopy> Sample;
+    if (m_SampleDataGeneration != Generation) Sample = ReadSampleData(Transaction);
+    if (Changes.Tokens.empty() && Changes.Accounts.empty() && Changes.Lobbies.empty() &&
+        m_SampleDataGeneration == Generation)
         return false;
 
     bool bRevoked = false;
@@ -77,21 +83,28 @@ bool FRealtimeRecords::Apply(FTransaction& Transaction) {
         Kept = Account;
     }
     for (const auto& [LobbyId, Places] : Changes.Lobbies) m_MadeLobbies[LobbyId] = Places;
-    if (bSampleDataChanged) TakeSampleData(Transaction);
+    m_SampleDataGeneration = Generation;
+    if (Sample) TakeSampleData(std::move(*Sample));
     if (bRevoked) ++m_Revocations;
     return bRevoked;
 }
 
-void FRealtimeRecords::TakeSampleData(FTransaction& Transaction) {
+std::optional<FRealtimeRecords::FSampleCopy> FRealtimeRecords::ReadSampleData(FTransaction& Transaction) {
     // A table that cannot be read leaves the copy as it was until the sample data are read anew; the HTTP calls that
     // read it report what is wrong with it.
-    m_SampleDataGeneration = Transaction.SampleData.GetGeneration();
     try {
-        m_ProfanityWords = std::make_shared<const FJsonValue>(Transaction.SampleData.Get("ProfanityWords"));
-        m_StandingLobbies = PlacesOf(Transaction.SampleData.Get("Lobbies")["Standing"]);
+        return FSampleCopy{
+            .ProfanityWords = std::make_shared<const FJsonValue>(Transaction.SampleData.Get("ProfanityWords")),
+            .StandingLobbies = PlacesOf(Transaction.SampleData.Get("Lobbies")["Standing"])};
     } catch (const std::exception& Error) {
         LogWarning("The realtime server keeps the sample data that it had: {}", Error.what());
+        return std::nullopt;
     }
+}
+
+void FRealtimeRecords::TakeSampleData(FSampleCopy Sample) {
+    m_ProfanityWords = std::move(Sample.ProfanityWords);
+    m_StandingLobbies = std::move(Sample.StandingLobbies);
 }
 
 FRealtimeRecords::FHolder FRealtimeRecords::Check(std::string_view TokenHash, FDateTime Now) const {

@@ -64,8 +64,14 @@ public:
     uint64 GetRevocations() const { return m_Revocations.load(); }
 
 private:
+    struct FSampleCopy {
+        std::shared_ptr<const FJsonValue> ProfanityWords;
+        std::map<FString, int64, std::less<>> StandingLobbies;
+    };
+    /// None when a table cannot be read.
+    static std::optional<FSampleCopy> ReadSampleData(FTransaction& Transaction);
     /// With the lock held for writing.
-    void TakeSampleData(FTransaction& Transaction);
+    void TakeSampleData(FSampleCopy Sample);
 
     mutable std::shared_mutex m_Lock;
     std::map<FString, FRealtimeToken, std::less<>> m_Tokens;
