@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -140,6 +141,53 @@ void ChatLineBesideMembersThatNeverRead(benchmark::State& State) {
     ChatLine(State, true);
 }
 
+/// A chat line's round trip, from a player in The Commons back to them, beside that many players who each ask over and
+/// over for the whole game data over HTTP; or, to tell what the machine alone costs it, beside as many threads that
+/// only keep the processor busy. The median and the slowest of the rounds, beside their mean.
+void ChatLineBeside(benchmark::State& State, bool bHttpCallers) {
+    FTestBackend Backend{FLocalBackendSettings{.FixedTime = FDateTime(2030, 6, 15, 12)}};
+    FTestPlayer Player{Backend.GetUrl()};
+    Player.SignIn("device-1");
+    FRealtimeProbe Speaker(Backend.GetRealtimeUrl());
+    const uint32 Session = Speaker.SignIn(Player) ? Speaker.Join(Commons) : 0;
+    if (Session == 0) State.SkipWithError("the player could not join");
+    std::vector<std::jthread> Load;
+    for (int64 Index = 0; Index < State.range(0); ++Index) {
+        Load.emplace_back([&Backend, Index, bHttpCallers](std::stop_token Stop) {
+            if (!bHttpCallers) {
+                for (volatile uint64 Spun = 0; !Stop.stop_requested();) Spun = Spun + 1;
+                return;
+            }
+            FTestPlayer Caller(Backend.GetUrl());
+            Caller.SignIn(fmt::format("caller-{}", Index));
+            while (!Stop.stop_requested()) Caller.Invoke("get_online_game_data");
+        });
+    }
+    std::vector<double> Echoes;
+    const FString Line(100, 'x');
+    for (auto _ : State) {
+        // A second of the server's clock each time, so that the player may say their three lines a second.
+        Backend.AdvanceClock(FTimespan(FTimespan::TicksPerSecond));
+        const auto Start = FClock::now();
+        Speaker.Say(Session, Line);
+        if (Speaker.ReadCommand("msg").IsNull()) State.SkipWithError("the line did not come back");
+        Echoes.push_back(std::chrono::duration<double, std::milli>(FClock::now() - Start).count());
+    }
+    Load.clear();
+    std::ranges::sort(Echoes);
+    if (Echoes.empty()) return;
+    State.counters["median_ms"] = Echoes[Echoes.size() / 2];
+    State.counters["slowest_ms"] = Echoes.back();
+}
+
+void ChatLineBesideHttpCallers(benchmark::State& State) {
+    ChatLineBeside(State, true);
+}
+
+void ChatLineBesideBusyThreads(benchmark::State& State) {
+    ChatLineBeside(State, false);
+}
+
 BENCHMARK(HttpCallBesideStalledConnections)
     ->Arg(0)
     ->Arg(600)
@@ -165,5 +213,7 @@ BENCHMARK(ChatLineBesideMembersThatNeverRead)
     ->Iterations(200)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(ChatLineBesideHttpCallers)->Arg(16)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ChatLineBesideBusyThreads)->Arg(16)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,6 +52,11 @@ void FLocalBackend::AdvanceClock(FTimespan Span) {
     m_Parts->Realtime.Wake();
 }
 
+void FLocalBackend::SetClockBy(FTimespan Span) {
+    m_Parts->Service.SetClockBy(Span);
+    m_Parts->Realtime.Wake();
+}
+
 void FLocalBackend::InjectFault(FFault Fault) {
     m_Parts->Faults.Add(std::move(Fault));
 }

@@ -98,7 +98,11 @@ public:
     // What follows is for tests; none of it can be reached over the wire.
 
     FDateTime Now() const;
+    /// Time passes: the wall clock moves, and so do the deadlines and rates that go by the time passed.
     void AdvanceClock(FTimespan Span);
+    /// The wall clock is set on or back, as a system's clock may be, while no time passes: the deadlines and rates
+    /// stay where they were.
+    void SetClockBy(FTimespan Span);
 
     void InjectFault(FFault Fault);
     /// The patterns of every route that it serves, server functions as "* /ssc/invoke/NAME".

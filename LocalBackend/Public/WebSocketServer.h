@@ -22,7 +22,9 @@ class FWebSocketServer {
 public:
     using FClientId = uint64;
 
-    using FClock = std::function<FDateTime()>;
+    /// The time passed since some moment: the close deadlines go by it, so that no setting of the wall clock moves
+    /// them.
+    using FClock = std::function<FTimespan()>;
 
     /// What may wait to go out to one client, messages and pongs alike, counted as the memory that it holds: each
     /// frame's bytes, the room that the library asks for in front of them, and the frame's place in the queue. A
@@ -52,7 +54,7 @@ public:
         MessageTooBig = 1009
     };
 
-    /// Port 0 picks a free one. The close deadlines run on the clock, the system's by default, and end at
+    /// Port 0 picks a free one. The close deadlines run on the clock, the machine's steady one by default, and end at
     /// `CloseGrace` of the machine's own time at the latest, wherever the clock stands. Throws
     /// `std::runtime_error` when it cannot listen.
     explicit FWebSocketServer(int32 Port = 0, FClock Clock = {});
@@ -81,8 +83,9 @@ public:
     void Ping(FClientId Client);
     /// What waits to go out to the client, as `MaxQueuedBytes` counts it.
     size_t GetQueuedBytes(FClientId Client) const;
-    /// The client has shown who it is, `Owner`: it makes way for a newcomer only once no untrusted client is left to,
-    /// and then only once no owner holds more clients than its own.
+    /// The client has shown who it is, `Owner`: it makes way for a newcomer before the untrusted only while its owner
+    /// holds more than its share of the places, and otherwise only once no untrusted client is left to, and then only
+    /// once no owner holds more clients than its own.
     void Trust(FClientId Client, const FString& Owner);
 
     std::function<void(FClientId Client)> OnOpened;
@@ -112,7 +115,7 @@ private:
         bool bClosing = false;
         bool bCloseSent = false;
         /// When a closing client is dropped, whatever it has not been sent.
-        FDateTime DropAt;
+        FTimespan DropAt;
         ECloseCode CloseCode = ECloseCode::Normal;
         /// When it came, and when it was last heard from, in the order of such events.
         uint64 CameAt = 0;
@@ -126,8 +129,10 @@ private:
 
     /// These tell whether the socket may stay.
     bool Admit(FClientId Id, lws* Socket);
-    /// Makes room for a newcomer: a closing client first, then the untrusted that came first, then, of the owner that
-    /// holds the most, the trusted client that has been silent longest.
+    /// Makes room for a newcomer: a closing client first; then, when too many are untrusted, the untrusted that came
+    /// first; then, of an owner that holds more than its share (the places shared among the owners and the newcomer),
+    /// the client that has been silent longest; then the untrusted that came first; then, of the owner that holds the
+    /// most, the trusted client that has been silent longest.
     void MakeWay();
     void Cut(FClient& Client);
     /// It is counted no more, as held or untrusted or its owner's.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "Frame/Credentials.h"
 #include "Realtime/ChatRooms.h"
 #include "Support/Backend/RealtimeProbe.h"
 #include "WebSocketServer.h"
@@ -203,8 +204,8 @@ TEST(WebSocketServer, AClosingClientThatReadsNothingIsDroppedWithinItsGraceWhere
     constexpr auto Settled = std::chrono::milliseconds(300);
     // Past the grace, what a loaded machine may add before the socket is looked at again.
     constexpr auto Patience = std::chrono::seconds(3);
-    std::atomic<int64> ClockTicks = FDateTime(2030, 6, 15, 12).GetTicks();
-    FWebSocketServer Server(0, [&] { return FDateTime(ClockTicks.load()); });
+    std::atomic<int64> ClockTicks = FTimespan::FromHours(2).GetTicks();
+    FWebSocketServer Server(0, [&] { return FTimespan(ClockTicks.load()); });
     std::optional<FWebSocketServer::FClientId> Client;
     std::atomic<bool> bOpened = false, bFilled = false, bClose = false, bClosed = false;
     Server.OnOpened = [&](FWebSocketServer::FClientId Id) {
@@ -232,7 +233,7 @@ TEST(WebSocketServer, AClosingClientThatReadsNothingIsDroppedWithinItsGraceWhere
     while (!bFilled) std::this_thread::yield();
 
     bClose = true;
-    // The clock goes back an hour, as a system clock may be set, and stands there.
+    // The clock that it was handed goes back an hour, as a wall clock may be set, and stands there.
     ClockTicks -= FTimespan::FromHours(1).GetTicks();
     const auto Deadline = std::chrono::steady_clock::now() +
                           std::chrono::seconds(int64(FWebSocketServer::CloseGrace.GetTotalSeconds())) + Patience;
@@ -324,6 +325,22 @@ TEST_F(Realtime, OneAccountThatFillsTheServerMakesWayForAQuietPlayerFromItsOwnCo
     EXPECT_EQ(Hear(*Quiet, 1), std::vector<FString>{"still here"}) << "the player, silent longer than any of them";
 }
 
+TEST_F(Realtime, OneAccountThatHoldsEveryPlaceAndReopensEachOneCutLetsANewcomerSignIn) {
+    // One program, one free account: it holds every place, signed in, and opens one again for each that is cut, a few
+    // times over, before the newcomer has sent its sign-in.
+    constexpr int32 Newcomers = 30, ReopensEach = 3;
+    std::vector<std::unique_ptr<FRealtimeProbe>> Crowd;
+    for (size_t Count = 0; Count < FWebSocketServer::MaxClients; ++Count) Crowd.push_back(SignIn(Third));
+    int32 SignedIn = 0;
+    for (int32 Round = 0; Round < Newcomers; ++Round) {
+        const auto Newcomer = Connect();
+        ASSERT_TRUE(Newcomer->IsUpgraded());
+        for (int32 Reopen = 0; Reopen < ReopensEach; ++Reopen) Crowd.push_back(SignIn(Third));
+        SignedIn += Newcomer->SignIn(Player);
+    }
+    EXPECT_EQ(SignedIn, Newcomers) << "newcomers signed in beside one account's " << FWebSocketServer::MaxClients;
+}
+
 TEST_F(Realtime, ASilentConnectionIsPingedAfter30sAndClosedAfter60s) {
     const auto Silent = SignIn(Player);
     const auto Talking = SignIn(Other);
@@ -397,6 +414,149 @@ TEST_F(Realtime, APlayerJoins5TimesASecondAtMostWhateverTheirConnections) {
     ASSERT_NE(Session, 0u) << "a second later";
     First->Say(Session, "made it");
     EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"made it"});
+}
+
+TEST_F(Realtime, ResumesAreCountedWithJoinsSoOneAccountTellsItsRoomsSoManyComingsAndGoingsASecond) {
+    // One program resumes its seat again and again within a second, each time on a new socket.
+    constexpr int32 Resumes = 20;
+    const int32 Port = FRealtimeProbe::PortOf(Backend.GetRealtimeUrl());
+    const auto Listener = SignIn(Other);
+    ASSERT_NE(Listener->Join(Commons), 0u);
+    Listener->ReadCommand("init");
+    auto Seated = SignIn(Player);
+    const FString Id = Seated->GetConnectionId();
+    ASSERT_NE(Seated->Join(Commons), 0u);
+    Backend.AdvanceClock(Seconds(1));
+    int32 Resumed = 0;
+    for (int32 Count = 0; Count < Resumes; ++Count) {
+        Seated = Connect();
+        ASSERT_TRUE(Seated->SignIn(Player, Id)) << "signed in, resumed or not";
+        Resumed += Seated->GetConnectionId() == Id;
+    }
+    EXPECT_EQ(Resumed, FChatRooms::MaxJoinsPerSecond);
+    // Once the server has seen every socket but the last go, a line marks the end of what the room heard.
+    PumpUntil([&] { return OpenConnectionsAt(Port) == 2; }, [] {});
+    Backend.ChatAs("Marker", "that was all");
+    int32 Notices = 0;
+    for (FRealtimeProbe::FIncoming Heard = Listener->Read(); Heard; Heard = Listener->Read()) {
+        if (Heard->getType() == orvex::IncomingMessages::ReceiveLogic) break;
+        Notices += Heard->getType() == orvex::IncomingMessages::PlayerReconnected ||
+                   Heard->getType() == orvex::IncomingMessages::PlayerDisconnected;
+    }
+    // Each resume, and the drop that follows it; the first drop came before them.
+    EXPECT_LE(Notices, 2 * FChatRooms::MaxJoinsPerSecond + 1) << "comings and goings that the room heard in a second";
+
+    Backend.AdvanceClock(Seconds(1));
+    const auto Later = Connect();
+    ASSERT_TRUE(Later->SignIn(Player, Id));
+    EXPECT_EQ(Later->GetConnectionId(), Id) << "a resume a second later";
+}
+
+TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredIsClosedAndWhatItSaysReachesNobody) {
+    const auto Listener = SignIn(Other);
+    ASSERT_NE(Listener->Join(Commons), 0u);
+    const auto Witness = SignIn(Third);
+    const uint32 WitnessSession = Witness->Join(Commons);
+    const struct {
+        const char* What;
+        std::function<FString()> Issue;
+        std::function<void(const FString& Token)> End;
+    } Cases[] = {
+        {"revoked: the session ended over HTTP", [&] { return Player.Headers.at(AccessTokenHeader); },
+         [&](const FString&) {
+             ASSERT_TRUE(Player.Send("DELETE", "/access").IsOk());
+             Backend.AdvanceClock(Seconds(5));
+         }},
+        {"pushed out by as many newer sign-ins of the account as it keeps tokens",
+         [&] {
+             FTestPlayer Earlier(Backend.GetUrl());
+             EXPECT_TRUE(Earlier.SignIn("device-1").IsOk());
+             return Earlier.Headers.at(AccessTokenHeader);
+         },
+         [&](const FString&) {
+             for (int32 Count = 0; Count < 16; ++Count) {
+                 FTestPlayer Newer(Backend.GetUrl());
+                 ASSERT_TRUE(Newer.SignIn("device-1").IsOk());
+             }
+         }},
+        {"expired",
+         [&] {
+             const FString Token = "a token that lasts a minute";
+             Arrange([&](FCall& Call) {
+                 FCredentials(Call.GetTransaction(), CredentialKind::AccessToken)
+                     .Add(Token, Player.GetAccountId(), Call.Now + Seconds(20));
+             });
+             return Token;
+         },
+         [&](const FString&) { Backend.AdvanceClock(Seconds(21)); }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        const FString Token = Case.Issue();
+        const auto Speaker = Connect();
+        ASSERT_TRUE(Speaker->SignIn(Player.GetAccountId(), Token));
+        const uint32 Session = Speaker->Join(Commons);
+        ASSERT_NE(Session, 0u);
+        Speaker->Say(Session, "while it holds");
+        EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"while it holds"});
+
+        Case.End(Token);
+        Speaker->Say(Session, "after it has gone");
+        Witness->Say(WitnessSession, "said after that");
+        EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"said after that"}) << "the next line that the room heard";
+        EXPECT_EQ(Speaker->ReadCloseCode(), Code(ECloseCode::PolicyViolation));
+        const auto Again = Connect();
+        EXPECT_FALSE(Again->SignIn(Player.GetAccountId(), Token)) << "signing in again with it";
+        Backend.AdvanceClock(Seconds(1));
+    }
+}
+
+TEST_F(Realtime, AWallClockSetBackOrOnCrashesNothingMutesNobodyAndMovesNoDeadline) {
+    // More dropped players than are kept, so that each drop forgets another.
+    const int32 Port = FRealtimeProbe::PortOf(Backend.GetRealtimeUrl());
+    for (size_t Count = 0; Count < FChatRooms::MaxLostPlayers + 76; ++Count) SignIn(Other);
+    PumpUntil([&] { return OpenConnectionsAt(Port) == 0; }, [] {});
+    const struct {
+        const char* What;
+        FTimespan Set;
+    } Cases[] = {
+        {"set back 30 s", -Seconds(30)},
+        {"set back an hour", -FTimespan::FromHours(1)},
+        {"set on an hour", FTimespan::FromHours(1)},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        const auto Listener = SignIn(Third);
+        ASSERT_NE(Listener->Join(Commons), 0u);
+        auto Dropped = SignIn(Player);
+        const FString DroppedId = Dropped->GetConnectionId();
+        ASSERT_NE(Dropped->Join(Commons), 0u);
+        Dropped.reset();
+        // Every line and join of this second, said before the clock is set.
+        const auto Speaker = SignIn(Player);
+        uint32 Session = 0;
+        for (int32 Count = 1; Count < FChatRooms::MaxJoinsPerSecond; ++Count) Session = Speaker->Join(Commons);
+        ASSERT_NE(Session, 0u);
+        for (int32 Count = 0; Count < FChatRooms::MaxChatLinesPerSecond; ++Count) Speaker->Say(Session, "before");
+        EXPECT_EQ(Hear(*Listener, FChatRooms::MaxChatLinesPerSecond).size(), size_t(FChatRooms::MaxChatLinesPerSecond));
+
+        Backend.SetClockBy(Case.Set);
+        // A drop while as many are kept as may be: the first of them to drop is forgotten, and never this one.
+        SignIn(Other);
+        PumpUntil([&] { return OpenConnectionsAt(Port) == 2; }, [] {});
+        Backend.AdvanceClock(Seconds(1));
+        EXPECT_NE(Speaker->Join(Commons), 0u) << "a join a second later";
+        Speaker->Say(Session, "a second later");
+        EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"a second later"});
+        const auto Resumed = Connect();
+        ASSERT_TRUE(Resumed->SignIn(Player, DroppedId));
+        EXPECT_EQ(Resumed->GetConnectionId(), DroppedId) << "a drop of a second ago resumes";
+
+        const auto Silent = Connect();
+        ASSERT_TRUE(Silent->IsUpgraded());
+        Backend.AdvanceClock(FChatRooms::SignInDeadline + Seconds(1));
+        EXPECT_EQ(Silent->ReadCloseCode(), Code(ECloseCode::PolicyViolation)) << "past the sign-in deadline";
+    }
 }
 
 TEST_F(Realtime, AMemberWhoReadsSlowerThanTheRoomMissesLinesRatherThanBeingCutOff) {

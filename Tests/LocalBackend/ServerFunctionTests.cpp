@@ -236,7 +236,7 @@ struct FRawPeer {
 };
 
 constexpr std::string_view HalfSent = "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Len";
-/// Half the back end's workers: from two addresses, a body for each.
+/// Half the back end's workers: a body for each, from each of two addresses.
 constexpr size_t ConnectionsFromEach = 32;
 
 TEST_F(ServerFunctionTest, BothFormsReadTheSameBodiesAndSayWhyTheyRefuseOne) {
@@ -460,8 +460,8 @@ TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {
             "PUT {} HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", Path,
             ApiKeyHeader, TestApiKey, orvex::OrvexEncoder::contentType(), Body.size(), Body);
     };
-    // As many at once as two peers may send, so that every worker serves one; from addresses of their own each time,
-    // as the door forgets connections only as it sees them closed.
+    // As many at once as the back end has workers, so that every worker serves one. The door counts no address, so
+    // those that each round comes from only tell its peers apart from the last round's.
     int32 Rounds = 0;
     const auto AtOnce = [&](const FString& Sent, const std::vector<int32>& Statuses) {
         std::vector<FRawPeer> Peers;
@@ -649,9 +649,8 @@ TEST_F(ServerFunctionTest, BodiesOfOneObjectOfManyMembersHoldUpNobodyElse) {
     for (int32 Index = 0; Index < 60'000; ++Index) Ordinary.push_back(fmt::format("k{:06}", Index));
     const std::pair<const char*, std::vector<FString>> Cases[] = {{"ordinary keys", std::move(Ordinary)},
                                                                   {"chosen keys", KeysOfOneStandardHash(100'000)}};
-    // While as many at once as the back end takes from a peer, from two addresses (as many as it has workers), are
-    // read: how long another player's call waits. Each load from addresses of its own, as the door forgets the last
-    // load's connections only as it sees them closed.
+    // While as many at once as the back end has workers are read: how long another player's call waits. The door
+    // counts no address, so those that each load comes from only tell its peers apart from the last load's.
     int32 Loads = 0;
     const auto Load = [&](const FString& Body) {
         const FString Request = fmt::format(

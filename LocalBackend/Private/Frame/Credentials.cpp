@@ -21,22 +21,36 @@ std::optional<FString> FCredentials::FindAccount(std::string_view Secret) const 
 }
 
 void FCredentials::Add(std::string_view Secret, std::string_view AccountId, FDateTime ExpiresAt) {
+    const FString Hash = HashSecret(Secret);
     m_Transaction.Database.Run("INSERT OR REPLACE INTO credentials VALUES (?, ?, ?, ?)",
-                               {m_Kind, HashSecret(Secret), AccountId, ExpiresAt.ToUnixTimestamp()});
+                               {m_Kind, Hash, AccountId, ExpiresAt.ToUnixTimestamp()});
+    if (!IsForRealtime()) return;
+    m_Transaction.RealtimeChanges.Tokens[Hash] = FRealtimeToken{FString(AccountId), ExpiresAt};
+    m_Transaction.RealtimeChanges.Accounts[FString(AccountId)] =
+        FRealtimeAccount::Of(m_Transaction.Open(AccountId, "account").Get());
 }
 
 void FCredentials::Revoke(std::string_view Secret) {
-    m_Transaction.Database.Run("DELETE FROM credentials WHERE kind = ? AND hash = ?", {m_Kind, HashSecret(Secret)});
+    Remove(HashSecret(Secret));
 }
 
 FString FCredentials::Issue(std::string_view AccountId) {
     const FString Token = RandomHex(TokenBytes);
     Add(Token, AccountId);
-    m_Transaction.Database.Run(
-        "DELETE FROM credentials WHERE rowid IN "
-        "(SELECT rowid FROM credentials WHERE kind = ? AND account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-        {m_Kind, AccountId, TokensPerAccount});
+    for (const FString& Hash : m_Transaction.Database.Run(
+             "SELECT hash FROM credentials WHERE kind = ? AND account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?",
+             {m_Kind, AccountId, TokensPerAccount}))
+        Remove(Hash);
     return Token;
+}
+
+void FCredentials::Remove(const FString& Hash) {
+    m_Transaction.Database.Run("DELETE FROM credentials WHERE kind = ? AND hash = ?", {m_Kind, Hash});
+    if (IsForRealtime()) m_Transaction.RealtimeChanges.Tokens[Hash].reset();
+}
+
+bool FCredentials::IsForRealtime() const {
+    return m_Kind == CredentialKind::AccessToken;
 }
 
 FString Authenticate(FTransaction& Transaction, std::string_view Kind, std::string_view Token) {

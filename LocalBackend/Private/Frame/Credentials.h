@@ -27,6 +27,10 @@ public:
     FString Issue(std::string_view AccountId);
 
 private:
+    void Remove(const FString& Hash);
+    /// Access tokens are what the realtime server checks, from its copy of them.
+    bool IsForRealtime() const;
+
     FTransaction& m_Transaction;
     FString m_Kind;
 };

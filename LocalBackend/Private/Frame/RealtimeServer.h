@@ -19,4 +19,6 @@ public:
     virtual void Push(const FString& AccountId, const FJsonValue& Notification) = 0;
     /// How many players are in the session of that lobby.
     virtual int32 GetOccupancy(const FString& LobbyId) const = 0;
+    /// Has the connections looked at again soon: a token has gone, or an account been banned.
+    virtual void Wake() = 0;
 };

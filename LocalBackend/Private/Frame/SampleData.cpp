@@ -104,6 +104,7 @@ void FSampleData::SetToday(FDateTime Today) {
     m_ReadAhead.reset();
     m_Tables.clear();
     m_Lua.reset();
+    ++m_Generation;
 }
 
 const FJsonValue& FSampleData::Get(std::string_view Name) {
@@ -158,6 +159,7 @@ void FSampleData::TakeReadAhead() {
 void FSampleData::AddEdit(std::string_view Name, std::function<void(FJsonValue&)> Edit) {
     m_Edits.emplace(Name, std::move(Edit));
     m_Tables.erase(FString(Name));
+    ++m_Generation;
 }
 
 void FSampleData::OpenLua() {

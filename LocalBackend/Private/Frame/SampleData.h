@@ -24,6 +24,8 @@ public:
     const FJsonValue& Get(std::string_view Name);
 
     void AddEdit(std::string_view Name, std::function<void(FJsonValue&)> Edit);
+    /// Moves whenever what `Get` gave may have changed: on a new day, and with each edit.
+    uint64 GetGeneration() const { return m_Generation; }
 
     /// Reads the tables that the index names on a thread of its own, so that the first `Get` of one finds it read, or
     /// waits only for the rest. The index is a table of names; what is not a name in it is left out.
@@ -54,4 +56,5 @@ private:
     FTables m_Tables;
     std::optional<FReadAhead> m_ReadAhead;
     std::multimap<FString, std::function<void(FJsonValue&)>, std::less<>> m_Edits;
+    uint64 m_Generation = 0;
 };

@@ -10,6 +10,7 @@
 #include "Core/Log.h"
 #include "Core/Paths.h"
 #include "Frame/Credentials.h"
+#include "Frame/RealtimeServer.h"
 #include "Frame/Routes.h"
 #include "Frame/Secrets.h"
 #include "Rules/ArenaRewards.h"
@@ -141,9 +142,10 @@ FService::FService(const FLocalBackendSettings& Settings)
       m_SampleData(SampleDataDirectory(Settings)),
       m_Dice(Settings.Seed.value_or(std::random_device()())) {
     // A wrong folder or a locked database should stop the start, not fail the first request.
-    Transact([](FTransaction& Transaction) {
+    Transact([&](FTransaction& Transaction) {
         Transaction.SampleData.Get("Environment");
         Transaction.RefreshAccountLookups();
+        m_RealtimeRecords.Load(Transaction);
     });
     // A new player's first call asks for all of it, while the game is still starting.
     m_SampleData.ReadAhead("GameData.Index");
@@ -187,6 +189,8 @@ void FService::Transact(const std::function<void(FTransaction&)>& Function) {
     FTransaction Transaction(m_Settings, m_Database, m_SampleData, m_Dice, m_Realtime, Now());
     Function(Transaction);
     Transaction.Commit();
+    // A connection whose token has gone is closed by the realtime server at its next look, which this brings on.
+    if (m_RealtimeRecords.Apply(Transaction) && m_Realtime) m_Realtime->Wake();
 }
 
 FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
@@ -258,6 +262,19 @@ bool FService::IsApiKey(std::string_view Key) const {
 void FService::SetRealtimeServer(IRealtimeServer* Server) {
     const std::lock_guard Guard(m_Lock);
     m_Realtime = Server;
+}
+
+FTimespan FService::Uptime() const {
+    const auto Passed =
+        m_Settings.FixedTime ? std::chrono::steady_clock::duration() : std::chrono::steady_clock::now() - m_StartedAt;
+    const int64 PassedTicks =
+        std::chrono::duration_cast<std::chrono::microseconds>(Passed).count() * (FTimespan::TicksPerSecond / 1'000'000);
+    return FTimespan(PassedTicks + m_UptimeOffsetTicks);
+}
+
+void FService::AdvanceClock(FTimespan Span) {
+    m_ClockOffsetTicks += Span.GetTicks();
+    m_UptimeOffsetTicks += Span.GetTicks();
 }
 
 // Whole seconds, which is all that the client's dates hold: what it sends back then compares equal.

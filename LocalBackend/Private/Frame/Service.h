@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 
@@ -60,7 +61,16 @@ public:
     void SetRealtimeServer(IRealtimeServer* Server);
 
     FDateTime Now() const;
-    void AdvanceClock(FTimespan Span) { m_ClockOffsetTicks += Span.GetTicks(); }
+    /// How long the back end has run: what orders events and keeps deadlines and rates, which no setting of the wall
+    /// clock moves. It stands still with the wall clock when that is fixed, and moves only with `AdvanceClock` then.
+    FTimespan Uptime() const;
+    /// Time passes.
+    void AdvanceClock(FTimespan Span);
+    /// The wall clock is set on or back, as a system's clock may be, while no time passes.
+    void SetClockBy(FTimespan Span) { m_ClockOffsetTicks += Span.GetTicks(); }
+
+    /// The realtime server's copy of the records, kept current by every commit.
+    const FRealtimeRecords& GetRealtimeRecords() const { return m_RealtimeRecords; }
 
 private:
     FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
@@ -71,6 +81,9 @@ private:
     const FLocalBackendSettings m_Settings;
     const FString m_ApiKey;
     std::atomic<int64> m_ClockOffsetTicks = 0;
+    const std::chrono::steady_clock::time_point m_StartedAt = std::chrono::steady_clock::now();
+    std::atomic<int64> m_UptimeOffsetTicks = 0;
+    FRealtimeRecords m_RealtimeRecords;
 
     std::mutex m_Lock;
     FDatabase m_Database;

@@ -87,7 +87,10 @@ void FTransaction::Commit() {
             Database.Run("INSERT INTO documents VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET body = excluded.body",
                          {Owner, Name, Text});
         }
-        if (Name == "account") WriteAccountLookup(Owner, Document.Tree);
+        if (Name == "account") {
+            WriteAccountLookup(Owner, Document.Tree);
+            RealtimeChanges.Accounts[Owner] = FRealtimeAccount::Of(Document.Tree);
+        }
     }
     Database.Run("COMMIT");
 

@@ -5,6 +5,7 @@
 #include "Backend/Dice.h"
 #include "Backend/Document.h"
 #include "Frame/Database.h"
+#include "Frame/RealtimeRecords.h"
 #include "Frame/SampleData.h"
 #include "LocalBackend.h"
 
@@ -42,6 +43,8 @@ public:
     /// Null while there is none.
     IRealtimeServer* const Realtime;
     const FDateTime Now;
+    /// What the realtime server's copy of the records takes once this has committed.
+    FRealtimeChanges RealtimeChanges;
 
 private:
     void WriteAccountLookup(std::string_view AccountId, const FJsonValue& Account);

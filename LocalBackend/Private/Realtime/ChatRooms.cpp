@@ -7,11 +7,9 @@
 #include "Backend/Refusal.h"
 #include "Backend/Wire.h"
 #include "Core/Strings.h"
-#include "Frame/Credentials.h"
+#include "Frame/RealtimeRecords.h"
 #include "Frame/Secrets.h"
 #include "Frame/Service.h"
-#include "Frame/Transaction.h"
-#include "Resources/Lobbies.h"
 #include "Rules/PlayerText.h"
 #include "orvex/BinaryValueCodec.h"
 #include "orvex/realtime/Messages.h"
@@ -81,24 +79,31 @@ FString LogicMessage(uint32 SessionId, const FJsonObject& Command) {
 
 }  // namespace
 
+FChatRooms::FChatRooms(const FService& Service, FWebSocketServer& Sockets)
+    : m_Service(Service), m_Records(Service.GetRealtimeRecords()), m_Sockets(Sockets) {}
+
 void FChatRooms::OnOpened(FClientId Client) {
-    const FDateTime Now = m_Service.Now();
+    const FTimespan Now = m_Service.Uptime();
     m_Connections[Client] = {.OpenedAt = Now, .LastHeard = Now};
 }
 
 void FChatRooms::OnHeard(FClientId Client) {
     const auto Found = m_Connections.find(Client);
     if (Found == m_Connections.end()) return;
-    Found->second.LastHeard = m_Service.Now();
+    Found->second.LastHeard = m_Service.Uptime();
     Found->second.PingedAt.reset();
 }
 
 void FChatRooms::Tick() {
     using ECloseCode = FWebSocketServer::ECloseCode;
-    const FDateTime Now = m_Service.Now();
+    const FTimespan Now = m_Service.Uptime();
+    // A token that has gone closes its connections at once, wherever the deadlines stand.
+    if (m_Records.GetRevocations() != m_RevocationsSeen) CloseRevoked();
     // The deadlines are in seconds: looking more often, at every message, would only cost.
     if (Now < m_NextTick) return;
     m_NextTick = Now + TickInterval;
+    // Tokens expire by the wall clock, as the HTTP calls judge them.
+    CloseRevoked();
 
     for (auto& [Client, Connection] : m_Connections) {
         if (!FindPlayer(Client)) {
@@ -126,6 +131,8 @@ void FChatRooms::OnMessage(FClientId Client, const FString& Message) {
     const int32 Type = Buffer.readUInt8();
     FPlayer* Player = FindPlayer(Client);
     if (!Player) return Type == FromClient::Auth ? Authenticate(Client, Buffer) : m_Sockets.Close(Client);
+    // What a connection says once its token has gone reaches nobody, whenever the tokens were last looked at.
+    if (!HoldsValidToken(*Player)) return m_Sockets.Close(Client, FWebSocketServer::ECloseCode::PolicyViolation);
 
     switch (Type) {
         case FromClient::Join: return Join(*Player, Buffer);
@@ -141,8 +148,9 @@ void FChatRooms::OnClosed(FClientId Client) {
     m_Connections.erase(Client);
     FPlayer* Player = FindPlayer(Client);
     if (!Player) return;
-    Lose(*Player);
+    // Told before the player is lost: losing one may forget another, to keep no more than so many.
     AnnounceEverywhere(*Player, ToClient::PlayerDisconnected);
+    Lose(*Player);
 }
 
 void FChatRooms::Push(const FString& AccountId, const FJsonValue& Notification) {
@@ -168,19 +176,16 @@ void FChatRooms::Authenticate(FClientId Client, ByteBuffer& Message) {
     Message.readHex(AccountIdBytes, ClaimedAccount);
     const orvex::ValuePtr Details = orvex::BinaryValueCodec::readValue(Message);
 
-    FPlayer Player{.ConnectionId = RandomHex(AccountIdBytes), .Client = Client};
-    try {
-        m_Service.Transact([&](FTransaction& Transaction) {
-            Require(!Message.hasFailed() && m_Service.IsApiKey(ApiKey), "The key is not valid.");
-            Player.AccountId = ::Authenticate(Transaction, CredentialKind::AccessToken, Token);
-            Require(Player.AccountId == std::string_view(ClaimedAccount), "The token is another account's.");
-
-            // What the others see is the identity on record, whatever the client claims.
-            const FJsonValue& Identity = Transaction.Open(Player.AccountId, "account").Get()["identity"];
-            Player.Identity = FJsonObject{{"username", Identity["username"]}, {"avatar", Identity["avatar"]}};
-        });
-    } catch (const FRefusal& Refusal) {
-        const bool bBanned = Refusal.Error == EServerError::AccountBanned;
+    FPlayer Player{.ConnectionId = RandomHex(AccountIdBytes), .Client = Client, .TokenHash = HashSecret(Token)};
+    const FRealtimeRecords::FHolder Holder = m_Records.Check(Player.TokenHash, m_Service.Now());
+    // What the others see is the identity on record, whatever the client claims.
+    Player.AccountId = Holder.AccountId;
+    Player.Identity = Holder.Identity;
+    const bool bKnown = !Message.hasFailed() && m_Service.IsApiKey(ApiKey) &&
+                        Holder.State == FRealtimeRecords::ETokenState::Valid &&
+                        Player.AccountId == std::string_view(ClaimedAccount);
+    if (!bKnown) {
+        const bool bBanned = Holder.State == FRealtimeRecords::ETokenState::Banned;
         m_Sockets.Send(Client, AuthResponse({}, bBanned ? ERefusalReason::Banned : ERefusalReason::InvalidToken));
         return m_Sockets.Close(Client);
     }
@@ -189,12 +194,15 @@ void FChatRooms::Authenticate(FClientId Client, ByteBuffer& Message) {
     // The id whole: the value tree's text reader stops at a NUL, which would let "id\0anything" resume "id".
     const auto* Named = orvex::valueAs<orvex::String>(orvex::Map::fromValue(Details.get()).get("connection"));
     const auto Earlier = m_Players.find(Named ? FString(Named->value()) : FString());
-    const bool bResumes = Earlier != m_Players.end() && Earlier->second.AccountId == Player.AccountId;
+    // A resume tells the player's rooms, as a join tells one, and is counted with the joins.
+    const bool bResumes =
+        Earlier != m_Players.end() && Earlier->second.AccountId == Player.AccountId && MayJoin(Player.AccountId);
     if (bResumes && Earlier->second.Client) m_Sockets.Close(*Earlier->second.Client);
     FPlayer& Signed = bResumes ? Earlier->second : m_Players.emplace(Player.ConnectionId, Player).first->second;
     Attach(Signed, Client);
     m_Sockets.Trust(Client, Signed.AccountId);
     Signed.Identity = Player.Identity;
+    Signed.TokenHash = Player.TokenHash;
     Send(Signed, AuthResponse(Signed.ConnectionId, ERefusalReason::None));
     AnnounceEverywhere(Signed, ToClient::PlayerReconnected);
 }
@@ -203,7 +211,7 @@ void FChatRooms::Join(FPlayer& Player, ByteBuffer& Message) {
     const FString Logic(Message.readView(Message.readUInt8()));
     const FString LobbyId = ReadText(Message);
     if (Message.hasFailed()) return;
-    if (Logic != "chat-lobby" || !MayJoin(Player)) return Send(Player, JoinResponse(0, LobbyId, {}));
+    if (Logic != "chat-lobby" || !MayJoin(Player.AccountId)) return Send(Player, JoinResponse(0, LobbyId, {}));
     // Seats whose time is up are free now, whether or not the deadlines have been looked at since.
     ForgetLongLostPlayers();
     if (const auto Known = m_Rooms.find(LobbyId); Known != m_Rooms.end()) VacateOtherSeats(Player, Known->second);
@@ -224,10 +232,7 @@ void FChatRooms::Say(const FPlayer& Player, ByteBuffer& Message) {
     if (const std::optional<FString> Refusal = JudgeLine(Player, Text)) {
         return Send(Player, LogicMessage(Room->SessionId, {{"cmd", "refused"}, {"msg", *Refusal}}));
     }
-    FJsonValue ProfanityWords;
-    m_Service.Transact(
-        [&](FTransaction& Transaction) { ProfanityWords = Transaction.SampleData.Get("ProfanityWords"); });
-    Tell(*Room, Player.AccountId, Player.Identity, MaskedForOthers(Text, ProfanityWords));
+    Tell(*Room, Player.AccountId, Player.Identity, MaskedForOthers(Text, *m_Records.GetProfanityWords()));
 }
 
 std::optional<FString> FChatRooms::JudgeLine(const FPlayer& Player, const FString& Text) {
@@ -238,8 +243,8 @@ std::optional<FString> FChatRooms::JudgeLine(const FPlayer& Player, const FStrin
         return FString(Refusal.what());
     }
 
-    const FDateTime Now = m_Service.Now();
-    std::deque<FDateTime>& Said = m_LinesSaid[Player.AccountId];
+    const FTimespan Now = m_Service.Uptime();
+    std::deque<FTimespan>& Said = m_LinesSaid[Player.AccountId];
     while (!Said.empty() && Said.front() + ChatRateWindow <= Now) Said.pop_front();
     if (std::ssize(Said) >= MaxChatLinesPerSecond) {
         return fmt::format("You can say {} lines a second at most.", MaxChatLinesPerSecond);
@@ -248,9 +253,9 @@ std::optional<FString> FChatRooms::JudgeLine(const FPlayer& Player, const FStrin
     return std::nullopt;
 }
 
-bool FChatRooms::MayJoin(const FPlayer& Player) {
-    const FDateTime Now = m_Service.Now();
-    std::deque<FDateTime>& Asked = m_JoinsAsked[Player.AccountId];
+bool FChatRooms::MayJoin(const FString& AccountId) {
+    const FTimespan Now = m_Service.Uptime();
+    std::deque<FTimespan>& Asked = m_JoinsAsked[AccountId];
     while (!Asked.empty() && Asked.front() + ChatRateWindow <= Now) Asked.pop_front();
     if (std::ssize(Asked) >= MaxJoinsPerSecond) return false;
     Asked.push_back(Now);
@@ -286,9 +291,22 @@ void FChatRooms::Forget(const FPlayer& Player) {
     m_Players.erase(FString(Player.ConnectionId));
 }
 
+void FChatRooms::CloseRevoked() {
+    m_RevocationsSeen = m_Records.GetRevocations();
+    for (const auto& [Client, ConnectionId] : m_PlayersByClient) {
+        if (!HoldsValidToken(m_Players.at(ConnectionId)))
+            m_Sockets.Close(Client, FWebSocketServer::ECloseCode::PolicyViolation);
+    }
+}
+
+bool FChatRooms::HoldsValidToken(const FPlayer& Player) const {
+    const FRealtimeRecords::FHolder Holder = m_Records.Check(Player.TokenHash, m_Service.Now());
+    return Holder.State == FRealtimeRecords::ETokenState::Valid && Holder.AccountId == Player.AccountId;
+}
+
 void FChatRooms::ForgetLongLostPlayers() {
-    const FDateTime Now = m_Service.Now();
-    while (!m_LostPlayers.empty() && std::get<FDateTime>(*m_LostPlayers.begin()) + ResumeWindow < Now)
+    const FTimespan Now = m_Service.Uptime();
+    while (!m_LostPlayers.empty() && std::get<FTimespan>(*m_LostPlayers.begin()) + ResumeWindow < Now)
         Forget(m_Players.at(std::get<FString>(*m_LostPlayers.begin())));
 }
 
@@ -302,7 +320,7 @@ void FChatRooms::Unindex(const FPlayer& Player) {
 void FChatRooms::Lose(FPlayer& Player) {
     Unindex(Player);
     Player.Client.reset();
-    Player.LostAt = m_Service.Now();
+    Player.LostAt = m_Service.Uptime();
     Player.LostOrder = ++m_Drops;
     m_LostPlayers.emplace(Player.LostAt, Player.LostOrder, Player.ConnectionId);
     if (m_LostPlayers.size() > MaxLostPlayers) Forget(m_Players.at(std::get<FString>(*m_LostPlayers.begin())));
@@ -330,8 +348,7 @@ bool FChatRooms::HasPlaceIn(const FPlayer& Player, const FString& LobbyId) {
     const auto Room = m_Rooms.find(LobbyId);
     if (Room != m_Rooms.end() && Room->second.Members.contains(Player.ConnectionId)) return true;
 
-    std::optional<int64> Places;
-    m_Service.Transact([&](FTransaction& Transaction) { Places = FindLobbyPlaces(Transaction, LobbyId); });
+    const std::optional<int64> Places = m_Records.FindLobbyPlaces(LobbyId);
     if (!Places) return false;
     if (Room == m_Rooms.end() || *Places > std::ssize(Room->second.Members)) return *Places > 0;
     // A seat kept for a player who dropped goes to one who is here, the seat of whoever dropped first.

@@ -11,12 +11,16 @@
 #include "WebSocketServer.h"
 
 class FService;
+class FRealtimeRecords;
 namespace apiframework {
 class ByteBuffer;
 }
 
 /// The realtime protocol as the server speaks it: who is connected, which lobby each is in, and what was said there.
-/// It keeps all this in memory, and runs on the thread that polls the sockets.
+/// It keeps all this in memory, and runs on the thread that polls the sockets. What it needs of the HTTP side's records
+/// it reads from their copy (`FRealtimeRecords`), never in the service's turn, so that no HTTP call holds up chat.
+/// Order, deadlines and rates go by the back end's uptime, which no setting of the wall clock moves; only what a line
+/// says of its time is the wall clock's.
 class FChatRooms {
 public:
     using FClientId = FWebSocketServer::FClientId;
@@ -31,8 +35,10 @@ public:
     /// What may wait for a member before the room's lines are left out for them until they have read: a reader
     /// slower than the room misses lines rather than being cut off, which would lose them all the same.
     static constexpr size_t LinesBehindBytes = FWebSocketServer::MaxQueuedBytes / 2;
-    /// The lobbies that a player may join in any second, over all their connections: each join and the leave that
-    /// may follow it tell everyone in the room. More are refused. The game joins one at a time, as the player asks.
+    /// The lobbies that a player may join or resume in any second, over all their connections: each join and the
+    /// leave that may follow it tell everyone in the room, as does each resume and the drop that may follow it. A join
+    /// more is refused, and a resume more signs in as a new connection, with no seats. The game joins one at a time,
+    /// as the player asks, and resumes once each time that it connects again.
     static constexpr int32 MaxJoinsPerSecond = 5;
     /// How long a player who lost the socket keeps their seats, to resume under the same connection id, unless a
     /// player who is here needs a seat of a full room.
@@ -41,13 +47,14 @@ public:
     /// that signs in and drops again and again holds no more than this.
     static constexpr size_t MaxLostPlayers = 1024;
 
-    FChatRooms(FService& Service, FWebSocketServer& Sockets) : m_Service(Service), m_Sockets(Sockets) {}
+    /// The service is only read: its clocks, its key and its copy of the records.
+    FChatRooms(const FService& Service, FWebSocketServer& Sockets);
 
     void OnOpened(FClientId Client);
     void OnHeard(FClientId Client);
     void OnMessage(FClientId Client, const FString& Message);
     void OnClosed(FClientId Client);
-    /// Keeps the deadlines, by the service's clock.
+    /// Keeps the deadlines, by the service's uptime, and closes the connections whose tokens have gone.
     void Tick();
     void Push(const FString& AccountId, const FJsonValue& Notification);
     /// By lobby id.
@@ -62,15 +69,17 @@ private:
         FString AccountId;
         FJsonValue Identity;
         std::optional<FClientId> Client;
-        FDateTime LostAt;
+        /// Of the token that the connection on the socket signed in with.
+        FString TokenHash;
+        FTimespan LostAt;
         /// Which drop of all it was: those of one moment are forgotten in the order they came.
         uint64 LostOrder = 0;
     };
 
     struct FConnection {
-        FDateTime OpenedAt;
-        FDateTime LastHeard;
-        std::optional<FDateTime> PingedAt;
+        FTimespan OpenedAt;
+        FTimespan LastHeard;
+        std::optional<FTimespan> PingedAt;
     };
 
     struct FRoom {
@@ -84,8 +93,11 @@ private:
     void Say(const FPlayer& Player, apiframework::ByteBuffer& Message);
     /// Why the line may not be said, if it may not.
     std::optional<FString> JudgeLine(const FPlayer& Player, const FString& Text);
-    /// Counts the join, when the player may make it.
-    bool MayJoin(const FPlayer& Player);
+    /// Counts the join or resume, when the account may make it.
+    bool MayJoin(const FString& AccountId);
+    /// Closes the connections whose tokens have gone, been revoked or expired, or whose accounts were banned.
+    void CloseRevoked();
+    bool HoldsValidToken(const FPlayer& Player) const;
     void Tell(FRoom& Room, const FString& AccountId, const FJsonValue& Identity, const FString& Text);
     void Leave(const FPlayer& Player, FRoom& Room);
     void Forget(const FPlayer& Player);
@@ -111,7 +123,8 @@ private:
     void Announce(const FPlayer& Player, const FRoom& Room, int32 Type);
     void AnnounceEverywhere(const FPlayer& Player, int32 Type);
 
-    FService& m_Service;
+    const FService& m_Service;
+    const FRealtimeRecords& m_Records;
     FWebSocketServer& m_Sockets;
     /// By connection id.
     std::map<FString, FPlayer> m_Players;
@@ -119,14 +132,16 @@ private:
     std::map<FClientId, FString> m_PlayersByClient;
     /// Those who have lost their socket, by when, so that those whose time is up are found first and no other is
     /// looked at.
-    std::set<std::tuple<FDateTime, uint64, FString>> m_LostPlayers;
+    std::set<std::tuple<FTimespan, uint64, FString>> m_LostPlayers;
     uint64 m_Drops = 0;
     /// By lobby id.
     std::map<FString, FRoom> m_Rooms;
     std::map<FClientId, FConnection> m_Connections;
     /// By account: when each of their lines of the last second was said.
-    std::map<FString, std::deque<FDateTime>> m_LinesSaid;
-    /// By account: when each of their joins of the last second was asked for.
-    std::map<FString, std::deque<FDateTime>> m_JoinsAsked;
-    FDateTime m_NextTick;
+    std::map<FString, std::deque<FTimespan>> m_LinesSaid;
+    /// By account: when each of their joins and resumes of the last second was asked for.
+    std::map<FString, std::deque<FTimespan>> m_JoinsAsked;
+    FTimespan m_NextTick;
+    /// How many revocations the connections were last looked at after.
+    uint64 m_RevocationsSeen = 0;
 };

@@ -17,7 +17,7 @@ FRealtimeHost::~FRealtimeHost() {
 void FRealtimeHost::Start() {
     const std::lock_guard Guard(m_Lock);
     if (m_Sockets) return;
-    m_Sockets = std::make_unique<FWebSocketServer>(m_Port, [&Service = m_Service] { return Service.Now(); });
+    m_Sockets = std::make_unique<FWebSocketServer>(m_Port, [&Service = m_Service] { return Service.Uptime(); });
     m_Port = m_Sockets->GetPort();
     m_Url = m_Sockets->GetUrl();
     m_Thread = std::jthread([this, &Sockets = *m_Sockets](std::stop_token StopToken) { Serve(StopToken, Sockets); });

@@ -23,8 +23,8 @@ public:
     FString GetUrl() const override;
     void Push(const FString& AccountId, const FJsonValue& Notification) override;
     int32 GetOccupancy(const FString& LobbyId) const override;
-    /// Has the deadlines looked at now: the clock has moved.
-    void Wake();
+    /// Has the deadlines and the tokens looked at now: the clock has moved, or a token has gone.
+    void Wake() override;
     /// A line from a player who has no connection, in every lobby that someone is in.
     void Say(const FString& AccountId, const FJsonValue& Identity, const FString& Text);
 

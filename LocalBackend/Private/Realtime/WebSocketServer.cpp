@@ -145,6 +145,15 @@ size_t HeldBy(const FString& Padded) {
     return sizeof(FString) + Padded.capacity() + 1 + HeapHeader;
 }
 
+/// The machine's time passed since the server began.
+FWebSocketServer::FClock SteadyClock() {
+    return [Start = std::chrono::steady_clock::now()] {
+        const auto Passed = std::chrono::steady_clock::now() - Start;
+        return FTimespan(std::chrono::duration_cast<std::chrono::microseconds>(Passed).count() *
+                         (FTimespan::TicksPerSecond / 1'000'000));
+    };
+}
+
 FString AcceptKey(std::string_view Key) {
     const FString Joined = FString(Key) + FString(Handshake);
     unsigned char Digest[SHA_DIGEST_LENGTH];
@@ -201,7 +210,7 @@ struct FWebSocketProtocol {
 };
 
 FWebSocketServer::FWebSocketServer(int32 Port, FClock Clock)
-    : m_Clock(Clock ? std::move(Clock) : FClock(&FDateTime::UtcNow)), m_Ticker(std::make_unique<FTicker>()) {
+    : m_Clock(Clock ? std::move(Clock) : SteadyClock()), m_Ticker(std::make_unique<FTicker>()) {
     lws_set_log_level(0, nullptr);
 
     lws_context_creation_info Info{};
@@ -257,7 +266,7 @@ void FWebSocketServer::Drop(FClient& Client) {
 }
 
 void FWebSocketServer::DropOverdue() {
-    const FDateTime Now = m_Clock();
+    const FTimespan Now = m_Clock();
     for (auto& [Id, Client] : m_Clients) {
         // Killed at the library's next look at its timeouts, in the service that follows: what it still held to
         // send goes with it.
@@ -330,13 +339,18 @@ bool FWebSocketServer::Admit(FClientId Id, lws* Socket) {
 
 void FWebSocketServer::MakeWay() {
     const bool bUntrustedFirst = m_Untrusted >= MaxUntrustedClients;
+    // The places are shared among the owners that hold some, and the newcomer as one more. An owner past its share
+    // makes way before anyone who has not signed in yet: otherwise one account that opens again each connection cut
+    // would have its own newest connections cut the newcomer before it could sign in.
+    const size_t Share = std::max<size_t>(1, MaxClients / (m_HeldByOwner.size() + 1));
     const auto Rank = [&](const FClient& Client) {
         if (Client.bClosing) return std::tuple(0, size_t(0), Client.CameAt);
         // What an untrusted client says proves nothing: the first to come goes first.
-        if (!Client.bTrusted) return std::tuple(bUntrustedFirst ? 1 : 2, size_t(0), Client.CameAt);
+        if (!Client.bTrusted) return std::tuple(bUntrustedFirst ? 1 : 3, size_t(0), Client.CameAt);
         // An owner that holds many goes before one that holds few, whoever speaks more: otherwise one account could
         // open connections until every quiet player had made way for them.
-        return std::tuple(3, std::numeric_limits<size_t>::max() - m_HeldByOwner.at(Client.Owner), Client.HeardAt);
+        const size_t Held = m_HeldByOwner.at(Client.Owner);
+        return std::tuple(Held > Share ? 2 : 4, std::numeric_limits<size_t>::max() - Held, Client.HeardAt);
     };
     FClient* Chosen = nullptr;
     for (auto& [Id, Client] : m_Clients) {

@@ -103,6 +103,7 @@ RESOURCE(CreateLobby, "POST /lobbies") {
     Owned.Add(Id);
     IndexLobbyPlaces(Call.GetTransaction());
     Call.SharedDocument(PlacesDocument(Id)) = Template["max_occupants"];
+    Call.GetTransaction().RealtimeChanges.Lobbies[Id] = Template["max_occupants"].AsInteger();
     const FJsonObject Lobby = {{"id", Id},
                                {"slug", Id},
                                {"name", Call.Args["name"].Text(1, MaxNameLength)},
