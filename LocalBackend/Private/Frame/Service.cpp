@@ -12,6 +12,7 @@
 #include "Frame/Credentials.h"
 #include "Frame/Routes.h"
 #include "Frame/Secrets.h"
+#include "Resources/Lobbies.h"
 #include "Rules/ArenaRewards.h"
 #include "Rules/PlayerText.h"
 #include "orvex/BinaryValueCodec.h"
@@ -144,6 +145,7 @@ FService::FService(const FLocalBackendSettings& Settings)
     Transact([](FTransaction& Transaction) {
         Transaction.SampleData.Get("Environment");
         Transaction.RefreshAccountLookups();
+        MoveListedLobbiesToTheirRows(Transaction);
     });
     // A new player's first call asks for all of it, while the game is still starting.
     m_SampleData.ReadAhead("GameData.Index");

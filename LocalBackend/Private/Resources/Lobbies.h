@@ -6,8 +6,10 @@
 
 class FTransaction;
 
-/// The standing lobbies of the sample data, then those that players have made. Each has "id", "name",
-/// "template_slug" and "max_occupants".
-FJsonArray GetAllLobbies(FTransaction& Transaction);
-/// The places of the lobby of that id, found by it; none when there is no such lobby.
+/// The places of the lobby of that id, standing or made by a player, found by its id alone; none when there is no
+/// such lobby.
 std::optional<int64> FindLobbyPlaces(FTransaction& Transaction, const FString& LobbyId);
+
+/// A database written while every made lobby was kept in one shared list has that list moved into the lobbies' own
+/// rows, in the order they were made, and the list is gone after; without it, nothing happens.
+void MoveListedLobbiesToTheirRows(FTransaction& Transaction);
