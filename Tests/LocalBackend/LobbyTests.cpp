@@ -52,6 +52,16 @@ TEST(MadeLobbies, MakingOneWritesAsMuchBesideHundredsOfOthersAsBesideAFew) {
     const int64 BesideMany = MedianOfNine();
     EXPECT_LT(BesideMany, 2 * BesideFew) << "bytes written to make a lobby beside 200 and beside a few: " << BesideMany
                                          << " and " << BesideFew;
+
+    // A page is found by the order in which its lobbies were made.
+    const FTestReply Last = Makers.front()->Send("get", "/lobbies/all/userlobby?page=9&count=25");
+    EXPECT_EQ(Last["total_pages"].AsInteger(), 9);
+    EXPECT_EQ(Last["total_lobbies"].AsInteger(), Made);
+    std::vector<FString> Names;
+    for (const FJsonValue& Lobby : Last["lobbies"].AsArray()) Names.push_back(Lobby["name"].AsString());
+    std::vector<FString> Expected;
+    for (int32 Index = 200; Index < Made; ++Index) Expected.push_back(fmt::format("Room {}", Index));
+    EXPECT_EQ(Names, Expected);
 }
 
 }  // namespace

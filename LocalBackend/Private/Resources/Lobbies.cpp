@@ -1,7 +1,5 @@
 #include "Resources/Lobbies.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -35,13 +33,13 @@ const FJsonArray& GetStandingLobbies(FTransaction& Transaction) {
     return Transaction.SampleData.Get("Lobbies")["Standing"].AsArray();
 }
 
-int64 ReadCount(const std::vector<FString>& Rows) {
+int64 ReadNumber(const std::vector<FString>& Rows) {
     return Rows.empty() || Rows.front().empty() ? 0 : std::stoll(Rows.front());
 }
 
 /// The lobbies of a template that players have made.
 int64 CountMadeLobbies(FTransaction& Transaction, std::string_view Slug) {
-    return ReadCount(Transaction.Database.Run("SELECT max(position) FROM lobbies WHERE template_slug = ?", {Slug}));
+    return ReadNumber(Transaction.Database.Run("SELECT max(position) FROM lobbies WHERE template_slug = ?", {Slug}));
 }
 
 /// The made lobbies of a template after the first `Skipped`, in the order they were made; at most `Count` of them.
@@ -82,7 +80,7 @@ std::optional<int64> FindLobbyPlaces(FTransaction& Transaction, const FString& L
         if (Standing["id"] == LobbyId) return Standing["max_occupants"].AsInteger();
     }
     const std::vector<FString> Places = Transaction.Database.Run("SELECT places FROM lobbies WHERE id = ?", {LobbyId});
-    return Places.empty() ? std::nullopt : std::optional(ReadCount(Places));
+    return Places.empty() ? std::nullopt : std::optional(ReadNumber(Places));
 }
 
 void MoveListedLobbiesToTheirRows(FTransaction& Transaction) {
