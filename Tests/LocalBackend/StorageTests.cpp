@@ -9,6 +9,7 @@
 #include "Frame/Database.h"
 #include "Frame/RealtimeServer.h"
 #include "Frame/Transaction.h"
+#include "Resources/Lobbies.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Backend/RealtimeProbe.h"
 #include "Support/Engine/LogCapture.h"
@@ -223,11 +224,16 @@ TEST(Storage, ADatabaseThatKeptEveryLobbyInOneListServesEachFromItsOwnRow) {
         EXPECT_EQ(Make("Sixth"), 400) << "the four of the list count among the maker's five";
     }
     {
-        const FTestBackend Again({.DataDirectory = Folder.Path()});
+        FTestBackend Again({.DataDirectory = Folder.Path()});
         FTestPlayer Other(Again.GetUrl());
         Other.SignIn("other");
         EXPECT_EQ(Names(Other.Send("get", "/lobbies/all/userlobby")),
                   (std::vector<FString>{"Old 0", "Old 1", "Old 2", "Old 3", "New"}));
+        std::map<FString, int64, std::less<>> Places;
+        Again.Transact(Other.GetAccountId(), [&](FCall& Call) { Places = GetMadeLobbyPlaces(Call.GetTransaction()); });
+        EXPECT_EQ(Places.size(), 5u);
+        EXPECT_EQ(Places[Ids[0]], 1);
+        EXPECT_EQ(Places[Ids[3]], 20);
     }
     FDatabase Database(Folder.Path());
     EXPECT_EQ(Database.Run("SELECT name FROM documents WHERE owner = '' AND name GLOB 'lobb*'"),

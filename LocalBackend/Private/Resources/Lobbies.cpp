@@ -83,6 +83,16 @@ std::optional<int64> FindLobbyPlaces(FTransaction& Transaction, const FString& L
     return Places.empty() ? std::nullopt : std::optional(ReadNumber(Places));
 }
 
+std::map<FString, int64, std::less<>> GetMadeLobbyPlaces(FTransaction& Transaction) {
+    std::map<FString, int64, std::less<>> Places;
+    // "id places", one row a lobby: the database gives one column, and an id holds no space.
+    for (const FString& Row : Transaction.Database.Run("SELECT id || ' ' || places FROM lobbies")) {
+        const size_t Space = Row.rfind(' ');
+        if (Space != FString::npos) Places[Row.substr(0, Space)] = std::stoll(Row.substr(Space + 1));
+    }
+    return Places;
+}
+
 void MoveListedLobbiesToTheirRows(FTransaction& Transaction) {
     FDocument Listed = Transaction.Open("", ListedLobbies);
     if (!Listed.Exists()) return;

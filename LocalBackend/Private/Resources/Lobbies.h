@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "Core/Json.h"
@@ -9,6 +10,10 @@ class FTransaction;
 /// The places of the lobby of that id, standing or made by a player, found by its id alone; none when there is no
 /// such lobby.
 std::optional<int64> FindLobbyPlaces(FTransaction& Transaction, const FString& LobbyId);
+
+/// The places of every lobby that players have made, by its id: for a copy that is kept elsewhere and told of each
+/// lobby made after.
+std::map<FString, int64, std::less<>> GetMadeLobbyPlaces(FTransaction& Transaction);
 
 /// A database written while every made lobby was kept in one shared list has that list moved into the lobbies' own
 /// rows, in the order they were made, and the list is gone after; without it, nothing happens.
