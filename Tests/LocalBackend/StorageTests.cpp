@@ -7,7 +7,11 @@
 #include "Core/Files.h"
 #include "Core/TemporaryDirectory.h"
 #include "Frame/Database.h"
+#include "Frame/RealtimeServer.h"
+#include "Frame/Transaction.h"
+#include "Resources/Lobbies.h"
 #include "Support/Backend/BackendFixture.h"
+#include "Support/Backend/RealtimeProbe.h"
 #include "Support/Engine/LogCapture.h"
 
 namespace {
@@ -151,6 +155,90 @@ TEST(Storage, ADatabaseOfAnEarlierVersionOpensWithEveryUserNameLookedUpAnew) {
         EXPECT_EQ(Rename("\u0392\u039F\u0392").GetError(), EServerError::DuplicateUsername) << What;
         EXPECT_TRUE(Rename("ALICE").IsOk()) << What;
     }
+}
+
+// Every lobby that players made was once kept in one shared list, with the places of each beside it under its id.
+// Such a database opens with each lobby moved to its own row, in the order they were made, and nothing of the list
+// is left to be moved twice.
+TEST(Storage, ADatabaseThatKeptEveryLobbyInOneListServesEachFromItsOwnRow) {
+    const FTemporaryDirectory Folder;
+    std::vector<FString> Ids;
+    {
+        FTestBackend Before({.DataDirectory = Folder.Path()});
+        FTestPlayer Maker(Before.GetUrl());
+        Maker.SignIn("maker");
+        Before.Transact(Maker.GetAccountId(), [&](FCall& Call) {
+            FTransaction& Transaction = Call.GetTransaction();
+            for (int32 Index = 0; Index < 4; ++Index) {
+                const FString Id = Ids.emplace_back(fmt::format("{:024x}", 0xB0 + Index));
+                // The first was made when its template had one place.
+                const int64 Places = Index == 0 ? 1 : 20;
+                Transaction.Open("", "lobbies")
+                    .Add(FJsonObject{{"id", Id},
+                                     {"slug", Id},
+                                     {"name", fmt::format("Old {}", Index)},
+                                     {"template_slug", "userlobby"},
+                                     {"max_occupants", Places},
+                                     {"data", FJsonObject{{"topic", Index}}}});
+                Transaction.Open("", "lobby-places/" + Id) = Places;
+                Call.Document("lobbies").Add(Id);
+            }
+            Transaction.Open("", "lobby-places-indexed") = true;
+        });
+    }
+    {
+        FDatabase Database(Folder.Path());
+        Database.Run("DROP TABLE IF EXISTS lobbies");
+    }
+
+    const auto Names = [](const FTestReply& Page) {
+        std::vector<FString> Found;
+        for (const FJsonValue& Lobby : Page["lobbies"].AsArray()) Found.push_back(Lobby["name"].AsString());
+        return Found;
+    };
+    {
+        const FTestBackend Later({.DataDirectory = Folder.Path()});
+        FTestPlayer Maker(Later.GetUrl());
+        FTestPlayer Other(Later.GetUrl());
+        Maker.SignIn("maker");
+        Other.SignIn("other");
+        const FTestReply Second = Other.Send("get", "/lobbies/all/userlobby?page=2&count=3");
+        EXPECT_EQ(Second["total_lobbies"].AsInteger(), 4);
+        ASSERT_EQ(Second["lobbies"].AsArray().size(), 1u);
+        const FJsonValue& Last = Second["lobbies"].AsArray()[0];
+        EXPECT_EQ(Last["name"].AsString(), "Old 3");
+        EXPECT_EQ(Last["data"]["topic"].AsInteger(), 3);
+        EXPECT_EQ(Last["cluster"].AsString(), IRealtimeServer::ClusterName);
+
+        FRealtimeProbe Seated(Later.GetRealtimeUrl());
+        FRealtimeProbe Late(Later.GetRealtimeUrl());
+        ASSERT_TRUE(Seated.SignIn(Maker) && Late.SignIn(Other));
+        EXPECT_NE(Seated.Join(Ids[0]), 0u);
+        EXPECT_EQ(Late.Join(Ids[0]), 0u) << "its one place is taken";
+        EXPECT_NE(Late.Join(Ids[1]), 0u);
+
+        const auto Make = [&](const char* Name) {
+            return Maker.Send("post", "/lobbies", FJsonObject{{"template_slug", "userlobby"}, {"name", Name}}).Status;
+        };
+        EXPECT_EQ(Make("New"), 200);
+        EXPECT_EQ(Make("Sixth"), 400) << "the four of the list count among the maker's five";
+    }
+    {
+        FTestBackend Again({.DataDirectory = Folder.Path()});
+        FTestPlayer Other(Again.GetUrl());
+        Other.SignIn("other");
+        EXPECT_EQ(Names(Other.Send("get", "/lobbies/all/userlobby")),
+                  (std::vector<FString>{"Old 0", "Old 1", "Old 2", "Old 3", "New"}));
+        std::map<FString, int64, std::less<>> Places;
+        Again.Transact(Other.GetAccountId(), [&](FCall& Call) { Places = GetMadeLobbyPlaces(Call.GetTransaction()); });
+        EXPECT_EQ(Places.size(), 5u);
+        EXPECT_EQ(Places[Ids[0]], 1);
+        EXPECT_EQ(Places[Ids[3]], 20);
+    }
+    FDatabase Database(Folder.Path());
+    EXPECT_EQ(Database.Run("SELECT name FROM documents WHERE owner = '' AND name GLOB 'lobb*'"),
+              std::vector<FString>{});
+    EXPECT_EQ(Database.Run("SELECT count(*) FROM lobbies"), std::vector<FString>{"5"});
 }
 
 TEST(Storage, TheBackEndDoesNotStartOnWhatItCannotUse) {

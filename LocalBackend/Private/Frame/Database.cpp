@@ -43,6 +43,19 @@ constexpr const char* Schema = R"(
     );
     CREATE INDEX IF NOT EXISTS accounts_by_likeness ON accounts (likeness);
     CREATE INDEX IF NOT EXISTS accounts_by_email ON accounts (email);
+
+    -- The lobbies that players have made, a row each, so that making, listing or joining one reads no other.
+    -- `position` counts the lobbies of a template from 1, in the order they were made, so that a page of a listing
+    -- is found by it; lobbies stay as long as the back end, so the count has no gaps. `places` is the template's
+    -- `max_occupants` when it was made, and `body` the lobby's record as JSON.
+    CREATE TABLE IF NOT EXISTS lobbies (
+        id            TEXT PRIMARY KEY,
+        template_slug TEXT NOT NULL,
+        position      INTEGER NOT NULL,
+        places        INTEGER NOT NULL,
+        body          TEXT NOT NULL,
+        UNIQUE (template_slug, position)
+    );
 )";
 
 /// SQLite would let everyone read a file that it made itself, and its journals copy the database's mode. Device ids in

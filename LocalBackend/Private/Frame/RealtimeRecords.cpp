@@ -40,14 +40,7 @@ void FRealtimeRecords::Load(FTransaction& Transaction) {
             Accounts[Fields[1]] = FRealtimeAccount::Of(Transaction.Open(Fields[1], "account").Get());
     }
     std::optional<FSampleCopy> Sample = ReadSampleData(Transaction);
-    std::map<FString, int64, std::less<>> Made;
-    // Without the sample data's lobbies there are none, and none can be made.
-    try {
-        for (const auto& [Id, Places] : PlacesOf(GetAllLobbies(Transaction))) {
-            if (!Sample || !Sample->StandingLobbies.contains(Id)) Made[Id] = Places;
-        }
-    } catch (const std::exception&) {
-    }
+    std::map<FString, int64, std::less<>> Made = GetMadeLobbyPlaces(Transaction);
 
     const std::unique_lock Guard(m_Lock);
     m_Tokens = std::move(Tokens);

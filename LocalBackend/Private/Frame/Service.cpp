@@ -13,6 +13,7 @@
 #include "Frame/RealtimeServer.h"
 #include "Frame/Routes.h"
 #include "Frame/Secrets.h"
+#include "Resources/Lobbies.h"
 #include "Rules/ArenaRewards.h"
 #include "Rules/PlayerText.h"
 #include "orvex/BinaryValueCodec.h"
@@ -145,6 +146,7 @@ FService::FService(const FLocalBackendSettings& Settings)
     Transact([&](FTransaction& Transaction) {
         Transaction.SampleData.Get("Environment");
         Transaction.RefreshAccountLookups();
+        MoveListedLobbiesToTheirRows(Transaction);
         m_RealtimeRecords.Load(Transaction);
     });
     // A new player's first call asks for all of it, while the game is still starting.

@@ -1,6 +1,7 @@
 #include "Resources/Lobbies.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Frame/RealtimeServer.h"
 #include "Frame/Transaction.h"
@@ -16,6 +17,11 @@ constexpr int64 MaxPageSize = 100;
 constexpr int64 MaxLobbiesPerPlayer = 5;
 constexpr size_t MaxLobbyDataBytes = 4096;
 
+/// Where an older database kept every made lobby, and beside them each one's places under its id.
+constexpr std::string_view ListedLobbies = "lobbies";
+constexpr std::string_view ListedPlaces = "lobby-places/*";
+constexpr std::string_view ListedPlacesMarker = "lobby-places-indexed";
+
 const FJsonValue& FindTemplate(FCall& Call, const FString& Slug) {
     const FJsonArray& Templates = Call.Data("Lobbies")["Templates"].AsArray();
     const auto Found = std::ranges::find_if(Templates, [&](const FJsonValue& Each) { return Each["slug"] == Slug; });
@@ -23,20 +29,40 @@ const FJsonValue& FindTemplate(FCall& Call, const FString& Slug) {
     return *Found;
 }
 
-/// Each made lobby's places, under its id, so that a join finds them without reading every lobby.
-FString PlacesDocument(const FString& LobbyId) {
-    return "lobby-places/" + LobbyId;
+const FJsonArray& GetStandingLobbies(FTransaction& Transaction) {
+    return Transaction.SampleData.Get("Lobbies")["Standing"].AsArray();
 }
 
-/// There once the places of each lobby made before them were written so.
-constexpr std::string_view PlacesIndexed = "lobby-places-indexed";
+int64 ReadNumber(const std::vector<FString>& Rows) {
+    return Rows.empty() || Rows.front().empty() ? 0 : std::stoll(Rows.front());
+}
 
-void IndexLobbyPlaces(FTransaction& Transaction) {
-    FDocument Indexed = Transaction.Open("", PlacesIndexed);
-    if (Indexed.Exists()) return;
-    for (const FJsonValue& Made : Transaction.Open("", "lobbies").Get().AsArray())
-        Transaction.Open("", PlacesDocument(Made["id"].AsString())) = Made["max_occupants"];
-    Indexed = true;
+/// The lobbies of a template that players have made.
+int64 CountMadeLobbies(FTransaction& Transaction, std::string_view Slug) {
+    return ReadNumber(Transaction.Database.Run("SELECT max(position) FROM lobbies WHERE template_slug = ?", {Slug}));
+}
+
+/// The made lobbies of a template after the first `Skipped`, in the order they were made; at most `Count` of them.
+FJsonArray ReadMadeLobbies(FTransaction& Transaction, std::string_view Slug, int64 Skipped, int64 Count) {
+    FJsonArray Lobbies;
+    for (const FString& Body :
+         Transaction.Database.Run("SELECT body FROM lobbies WHERE template_slug = ? AND position > ? "
+                                  "ORDER BY position LIMIT ?",
+                                  {Slug, Skipped, Count})) {
+        std::optional<FJsonValue> Lobby = ParseJson(Body);
+        if (!Lobby) throw std::runtime_error("A lobby's record is damaged");
+        Lobbies.push_back(std::move(*Lobby));
+    }
+    return Lobbies;
+}
+
+/// Files a lobby last among those of its template. One of an id already kept stays as it was.
+void AddMadeLobby(FTransaction& Transaction, const FJsonValue& Lobby) {
+    const FString& Slug = Lobby["template_slug"].AsString();
+    Transaction.Database.Run(
+        "INSERT OR IGNORE INTO lobbies "
+        "SELECT ?, ?, coalesce(max(position), 0) + 1, ?, ? FROM lobbies WHERE template_slug = ?",
+        {Lobby["id"].AsString(), Slug, Lobby["max_occupants"].AsInteger(), WriteJson(Lobby), Slug});
 }
 
 FJsonObject LobbyRecord(FCall& Call, const FJsonValue& Lobby) {
@@ -49,37 +75,57 @@ FJsonObject LobbyRecord(FCall& Call, const FJsonValue& Lobby) {
 
 }  // namespace
 
-FJsonArray GetAllLobbies(FTransaction& Transaction) {
-    FJsonArray Lobbies = Transaction.SampleData.Get("Lobbies")["Standing"].AsArray();
-    for (const FJsonValue& Made : Transaction.Open("", "lobbies").Get().AsArray()) Lobbies.push_back(Made);
-    return Lobbies;
+std::map<FString, int64, std::less<>> GetMadeLobbyPlaces(FTransaction& Transaction) {
+    std::map<FString, int64, std::less<>> Places;
+    // "id places", one row a lobby: the database gives one column, and an id holds no space.
+    for (const FString& Row : Transaction.Database.Run("SELECT id || ' ' || places FROM lobbies")) {
+        const size_t Space = Row.rfind(' ');
+        if (Space != FString::npos) Places[Row.substr(0, Space)] = std::stoll(Row.substr(Space + 1));
+    }
+    return Places;
 }
 
-std::optional<int64> FindLobbyPlaces(FTransaction& Transaction, const FString& LobbyId) {
-    for (const FJsonValue& Standing : Transaction.SampleData.Get("Lobbies")["Standing"].AsArray()) {
-        if (Standing["id"] == LobbyId) return Standing["max_occupants"].AsInteger();
-    }
-    IndexLobbyPlaces(Transaction);
-    const FDocument Places = Transaction.Open("", PlacesDocument(LobbyId));
-    return Places.Exists() ? std::optional(Places.Get().AsInteger()) : std::nullopt;
+void MoveListedLobbiesToTheirRows(FTransaction& Transaction) {
+    FDocument Listed = Transaction.Open("", ListedLobbies);
+    if (!Listed.Exists()) return;
+    for (const FJsonValue& Lobby : Listed.Get().AsArray()) AddMadeLobby(Transaction, Lobby);
+    Listed.Remove();
+    Transaction.Database.Run("DELETE FROM documents WHERE owner = '' AND (name GLOB ? OR name = ?)",
+                             {ListedPlaces, ListedPlacesMarker});
 }
 
 RESOURCE(ListLobbyTemplates, "GET /lobbies/templates") {
     return Call.Data("Lobbies")["Templates"];
 }
 
+// The standing lobbies of the template come first, then those that players made, oldest first. A page reads only
+// the lobbies that it lists.
 RESOURCE(ListLobbies, "GET /lobbies/all/{template}") {
-    const FJsonValue& Slug = FindTemplate(Call, Call.Args["template"].Text())["slug"];
+    const FString& Slug = FindTemplate(Call, Call.Args["template"].Text())["slug"].AsString();
     const int64 Page = Call.Args["page"].IntOr(1, 1);
     const int64 PageSize = Call.Args["count"].IntOr(DefaultPageSize, 1, MaxPageSize);
     const bool bIsOurCluster =
         Call.Args["cluster"].TextOr(IRealtimeServer::ClusterName) == IRealtimeServer::ClusterName;
 
-    FJsonArray OnPage;
+    FJsonArray Standing;
     int64 Total = 0;
-    for (const FJsonValue& Lobby : GetAllLobbies(Call.GetTransaction())) {
-        if (!bIsOurCluster || Lobby["template_slug"] != Slug) continue;
-        if (Total++ / PageSize + 1 == Page) OnPage.push_back(LobbyRecord(Call, Lobby));
+    if (bIsOurCluster) {
+        for (const FJsonValue& Lobby : GetStandingLobbies(Call.GetTransaction())) {
+            if (Lobby["template_slug"] == Slug) Standing.push_back(Lobby);
+        }
+        Total = std::ssize(Standing) + CountMadeLobbies(Call.GetTransaction(), Slug);
+    }
+    const int64 First = Page - 1 <= Total / PageSize ? (Page - 1) * PageSize : Total;
+    const int64 End = std::min(First + PageSize, Total);
+
+    FJsonArray OnPage;
+    for (int64 Index = First; Index < std::min(End, std::ssize(Standing)); ++Index)
+        OnPage.push_back(LobbyRecord(Call, Standing[size_t(Index)]));
+    const int64 MadeFrom = std::max(First - std::ssize(Standing), int64(0));
+    const int64 MadeCount = End - First - std::ssize(OnPage);
+    if (MadeCount > 0) {
+        for (const FJsonValue& Lobby : ReadMadeLobbies(Call.GetTransaction(), Slug, MadeFrom, MadeCount))
+            OnPage.push_back(LobbyRecord(Call, Lobby));
     }
     return FJsonObject{{"lobbies", OnPage},
                        {"current_page", Page},
@@ -101,8 +147,6 @@ RESOURCE(CreateLobby, "POST /lobbies") {
 
     const FString Id = NewId();
     Owned.Add(Id);
-    IndexLobbyPlaces(Call.GetTransaction());
-    Call.SharedDocument(PlacesDocument(Id)) = Template["max_occupants"];
     Call.GetTransaction().RealtimeChanges.Lobbies[Id] = Template["max_occupants"].AsInteger();
     const FJsonObject Lobby = {{"id", Id},
                                {"slug", Id},
@@ -110,6 +154,6 @@ RESOURCE(CreateLobby, "POST /lobbies") {
                                {"template_slug", Template["slug"]},
                                {"max_occupants", Template["max_occupants"]},
                                {"data", Call.Args["data"].Get()}};
-    Call.SharedDocument("lobbies").Add(Lobby);
+    AddMadeLobby(Call.GetTransaction(), Lobby);
     return LobbyRecord(Call, Lobby);
 }
