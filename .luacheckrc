@@ -40,8 +40,8 @@ stds.sample_data = { read_globals = { "DaysSince", "Map", "Today", math = { fiel
 stds.scenario = {
   read_globals = {
     "game", "actors", "advance_clock", "chat_as", "console", "count_calls", "count_objects", "fail_next",
-    "load_library", "map_name", "message_box", "messages", "received_events", "screenshot", "seed", "start_realtime",
-    "stop_realtime", "store_outcome", "switch", "tap", "tap_point", "touch", "type_text", "wait", "wait_until",
+    "load_library", "map_name", "message_box", "messages", "received_events", "screenshot", "seed", "set_device_clock",
+    "start_realtime", "stop_realtime", "store_outcome", "switch", "tap", "tap_point", "touch", "type_text", "wait", "wait_until",
     "wall_seconds", "widget", "layout_faults", "screen_box",
   },
 }

@@ -452,6 +452,7 @@ void FScenario::DefineCommands(lua_State* L) {
     Define<&FScenario::FailNext>(L, "fail_next");
     Define<&FScenario::ChatAs>(L, "chat_as");
     Define<&FScenario::AdvanceClock>(L, "advance_clock");
+    Define<&FScenario::SetDeviceClock>(L, "set_device_clock");
     Define<&FScenario::StoreOutcome>(L, "store_outcome");
     Define<&FScenario::LoadLibrary>(L, "load_library");
 
@@ -613,6 +614,14 @@ int FScenario::AdvanceClock(lua_State* L) {
     if (!UOrvexIntegration::Get().SyncServerTimeBlocking()) return luaL_error(L, "the server's clock cannot be read");
     GEngine->GetGameInstance()->GetTimerManager().Tick(static_cast<float>(Span.GetTotalSeconds()));
     lua_pushstring(L, m_Backend->Now().ToIso8601().c_str());
+    return 1;
+}
+
+int FScenario::SetDeviceClock(lua_State* L) {
+    const FTimespan Span = FTimespan::FromSeconds(luaL_checknumber(L, 1));
+    // The device's date and time alone, as its user sets them: no real time passes, and nobody is told.
+    m_Clock.Advance(Span);
+    lua_pushstring(L, m_Clock.Read().Utc.ToIso8601().c_str());
     return 1;
 }
 

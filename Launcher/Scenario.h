@@ -92,6 +92,8 @@ private:
     /// chat_as(name, text): another player, made when first named, says a line in every lobby that someone is in.
     int ChatAs(lua_State* L);
     int AdvanceClock(lua_State* L);
+    /// set_device_clock(seconds): the game's clock alone, on or back; the back end's and the real seconds go on.
+    int SetDeviceClock(lua_State* L);
     int StoreOutcome(lua_State* L);
     int LoadLibrary(lua_State* L);
     bool SaveScreenshot(const FString& Name);

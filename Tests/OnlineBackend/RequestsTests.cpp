@@ -188,4 +188,46 @@ TEST_F(Requests, TheClockTrustsOnlyItsLatestMeasurement) {
     }
 }
 
+// The offset holds while the device's clock keeps to the real time; once it is set, the reading that first sees it is
+// not trusted, and the ticks measure again, every five seconds while that fails.
+TEST_F(Requests, TheClockIsMeasuredAgainOnceTheDevicesClockIsSet) {
+    FManualClock Clock(FDateTime::FromUnixTimestamp(1'499'999'000));
+    const TServiceOverride<IClock> Override(Clock);
+    apiframework::Map Time;
+    Time.set("time", std::make_unique<apiframework::Datetime>(1'500'000'000));
+    Server.On("GET /health/time", Reply{200, Compact(&Time)});
+    ASSERT_TRUE(Plugin().SyncServerTimeBlocking());
+    const int32 Before = CountRequests("/health/time");
+    const auto Known = [] {
+        bool bKnown = false;
+        Plugin().GetServerTime(&bKnown);
+        return bKnown;
+    };
+    const auto Measured = [&](int32 Times) {
+        return Plugin().TickUntil([&] { return CountRequests("/health/time") == Before + Times; }, 10);
+    };
+    const auto TickAFew = [] {
+        for (int32 Tick = 0; Tick < 10; ++Tick) Plugin().Tick(0);
+    };
+
+    Clock.Advance(FTimespan::FromHours(3));
+    TickAFew();
+    EXPECT_TRUE(Known()) << "time that passes is no setting";
+
+    Server.On("GET /health/time", Reply{503});
+    Clock.SetUtc(Clock.Read().Utc + FTimespan::FromHours(5));
+    EXPECT_FALSE(Known()) << "at once";
+    EXPECT_TRUE(Measured(1)) << "measured again";
+    TickAFew();
+    EXPECT_FALSE(Known());
+    EXPECT_EQ(CountRequests("/health/time"), Before + 1) << "and not again until five seconds have passed";
+
+    Time.set("time", std::make_unique<apiframework::Datetime>(1'500'010'805));
+    Server.On("GET /health/time", Reply{200, Compact(&Time)});
+    Clock.Advance(FTimespan::FromSeconds(5));
+    EXPECT_TRUE(Plugin().TickUntil(Known, 10));
+    EXPECT_EQ(CountRequests("/health/time"), Before + 2);
+    EXPECT_EQ(Plugin().GetServerTime(), FDateTime::FromUnixTimestamp(1'500'010'805)) << "the back end's time";
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include "App/ServerTime.h"
+#include "Catalogue/CharacterLibrary.h"
 #include "Core/Clock.h"
 #include "Core/Containers.h"
 #include "Leagues/LeagueManager.h"
@@ -14,6 +16,7 @@
 #include "Progression/ResourceMissionManager.h"
 #include "Store/Price.h"
 #include "UI/Framework/PopupManager.h"
+#include "World/Engine.h"
 
 namespace {
 
@@ -107,6 +110,29 @@ TEST_P(MovedClock, ARemoteMissionEndsOnTheServersClockAndIsAnnouncedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, MovedClock, testing::Values(12, -12));
 
+/// A game in front of a back end whose clock stands still until the test moves it.
+class FRefillingGame : public FOnlineGameFixture {
+protected:
+    explicit FRefillingGame(FDateTime ServerTime)
+        : FOnlineGameFixture({.FixedTime = ServerTime, .bNewPlayersSkipTutorials = true}) {}
+
+    /// Buys a refill of the empty energy as the game does, and gives the gems that the game showed for it; they must
+    /// be what it took.
+    int32 Refill() {
+        SetProgress(fmt::format("{{'energyData': {{'lastKnownAmount': 0, 'lastChangeTime': '{}'}}}}",
+                                Backend.Now().ToIso8601()));
+        UEnergyManager& Energy = *Profile().GetEnergyManager();
+        const UCurrencyPrice* Shown = Energy.GetNextRefillCost();
+        const int32 Gems = Profile().GetHardCurrency();
+        std::optional<bool> bRefilled;
+        Energy.RefillAccountEnergy([&](const FOrvexResponse& Reply) { bRefilled = Reply.IsSuccess(); });
+        RunUntil([&] { return bRefilled.has_value(); });
+        EXPECT_TRUE(*bRefilled);
+        EXPECT_EQ(Shown ? Shown->Amount : -1, Gems - Profile().GetHardCurrency()) << "the price shown is taken";
+        return Shown ? Shown->Amount : -1;
+    }
+};
+
 /// A moment a few minutes from the device's midnight, in a zone of half an hour; or a first call, and then a journey
 /// whose end is a few minutes from a midnight of the zone left or of the zone reached.
 struct FNearMidnight {
@@ -125,9 +151,9 @@ void PrintTo(const FNearMidnight& Moment, std::ostream* Out) {
 }
 
 /// A new player past the tutorials signs in at that moment, on a back end whose clock stands still there.
-class PlayersDay : public FOnlineGameFixture, public testing::WithParamInterface<FNearMidnight> {
+class PlayersDay : public FRefillingGame, public testing::WithParamInterface<FNearMidnight> {
 protected:
-    PlayersDay() : FOnlineGameFixture({.FixedTime = GetParam().Utc, .bNewPlayersSkipTutorials = true}) {
+    PlayersDay() : FRefillingGame(GetParam().Utc) {
         LogIn();
         RunUntil([] { return Game().IsOnlineReady(); });
         if (!GetParam().MovedTo) return;
@@ -171,22 +197,6 @@ protected:
             {[&](bool bSuccess, const FLeagueCheckInResults&) { bCheckedIn = bSuccess; }});
         RunUntil([&] { return bCheckedIn.has_value(); });
         return *bCheckedIn;
-    }
-
-    /// Buys a refill of the empty energy as the game does, and gives the gems that the game showed for it; they must
-    /// be what it took.
-    int32 Refill() {
-        SetProgress(fmt::format("{{'energyData': {{'lastKnownAmount': 0, 'lastChangeTime': '{}'}}}}",
-                                Backend.Now().ToIso8601()));
-        UEnergyManager& Energy = *Profile().GetEnergyManager();
-        const UCurrencyPrice* Shown = Energy.GetNextRefillCost();
-        const int32 Gems = Profile().GetHardCurrency();
-        std::optional<bool> bRefilled;
-        Energy.RefillAccountEnergy([&](const FOrvexResponse& Reply) { bRefilled = Reply.IsSuccess(); });
-        RunUntil([&] { return bRefilled.has_value(); });
-        EXPECT_TRUE(*bRefilled);
-        EXPECT_EQ(Shown ? Shown->Amount : -1, Gems - Profile().GetHardCurrency()) << "the price shown is taken";
-        return Shown ? Shown->Amount : -1;
     }
 
     /// Wrong by years, which must not matter.
@@ -275,5 +285,74 @@ INSTANTIATE_TEST_SUITE_P(
             "WestJustBeforeTheNextMidnightThere", Tokyo, FirstInJuly, Home, {2030, 7, 1, 23, 59}, {2030, 7, 1}},
         FNearMidnight{"WestJustAfterTheNextMidnightThere", Tokyo, FirstInJuly, Home, {2030, 7, 2, 0, 1}, {2030, 7, 2}}),
     [](const testing::TestParamInfo<FNearMidnight>& Info) { return Info.param.Name; });
+
+/// A player in UTC has claimed 30 June's calendar at 10:00 and bought the day's first refill. At 20:00 the device's
+/// clock alone is set five hours on or back, while the back end's keeps the real time.
+class SetDeviceClock : public FRefillingGame, public testing::WithParamInterface<int32> {
+protected:
+    SetDeviceClock() : FRefillingGame(FDateTime(2030, 6, 30, 10)) {
+        LogIn();
+        RunUntil([] { return Game().IsOnlineReady(); });
+        std::optional<bool> bClaimed;
+        Game().m_DailyRewardManager->ClaimDailyRewards(
+            [&](const FOrvexResponse& Reply) { bClaimed = Reply.IsSuccess(); });
+        RunUntil([&] { return bClaimed.has_value(); });
+        EXPECT_TRUE(*bClaimed);
+        EXPECT_EQ(Refill(), 25);
+        GEngine->LoadMap("Frontend");
+        Pass(FTimespan::FromHours(10));
+        EXPECT_FALSE(NewDayShown());
+    }
+    ~SetDeviceClock() override { Engine.reset(); }
+
+    /// Real time passes, on both clocks.
+    void Pass(FTimespan Span) {
+        Backend.AdvanceClock(Span);
+        DeviceClock.Advance(Span);
+        Settle();
+    }
+    /// A few frames, and whatever the game measures meanwhile.
+    void Settle() {
+        for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
+        RunUntil([] { return IsClockKnown(); });
+    }
+    static bool IsClockKnown() {
+        bool bKnown = false;
+        GetOrvexServerTime(&bKnown);
+        return bKnown;
+    }
+    static bool NewDayShown() { return Game().GetPopupMgr()->GetHighPriorityPopup() != nullptr; }
+    static bool ClaimOffered() { return UDailyRewardManager::HasDailyRewardsToClaim(&Profile()); }
+    /// What a talent's reroll shows for a fighter who has rerolled one on 30 June.
+    static int32 RerollPrice() {
+        FCharacterRecord Rerolled;
+        Rerolled.ID = "Tarnex_A";
+        Rerolled.lastTwoTalentRerollUTCDays[0] = FDateTime(2030, 6, 30);
+        return Game().m_CharacterLibrary->GetTalentRerollPrice(Rerolled)->Amount;
+    }
+
+    /// Wrong by years, which must not matter.
+    FManualClock DeviceClock;
+    TServiceOverride<IClock> ClockOverride{DeviceClock};
+};
+
+TEST_P(SetDeviceClock, ShowsTheBackEndsDayAndItsPrices) {
+    DeviceClock.SetUtc(DeviceClock.Read().Utc + FTimespan::FromHours(GetParam()));
+    EXPECT_FALSE(IsClockKnown()) << "a clock that has been set is not trusted until it is measured again";
+    Settle();
+    EXPECT_FALSE(NewDayShown()) << "the back end's day goes on";
+    EXPECT_FALSE(ClaimOffered()) << "its calendar is claimed";
+    EXPECT_EQ(Refill(), 50) << "its second refill";
+    EXPECT_GT(RerollPrice(), 0) << "its reroll is used";
+
+    // A minute past the back end's midnight.
+    Pass(FTimespan::FromMinutes(4 * 60 + 1));
+    EXPECT_TRUE(NewDayShown()) << "the back end's day has ended";
+    EXPECT_TRUE(ClaimOffered()) << "the new day's calendar";
+    EXPECT_EQ(Refill(), 25) << "the new day's first refill";
+    EXPECT_EQ(RerollPrice(), 0) << "the new day's free reroll";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndBack, SetDeviceClock, testing::Values(5, -5));
 
 }  // namespace

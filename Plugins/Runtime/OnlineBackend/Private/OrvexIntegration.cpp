@@ -88,6 +88,8 @@ void UOrvexIntegration::Shutdown() {
         if (m_Connection == Connection) m_Connection.reset();
     }
     bStartupInProgress = false;
+    // What was measuring went with the connection.
+    m_MeasurementsUnderway = 0;
     m_PendingTasks.clear();
     m_QueuedWait.reset();
 }
@@ -98,6 +100,7 @@ void UOrvexIntegration::Tick(float) {
     if (!Connection) return;
     Connection->Update();
     if (Connection->IsClosed() || Connection->bShuttingDown) return;
+    WatchDeviceClock();
     for (const FOrvexPendingTask& Task : std::exchange(m_PendingTasks, {})) {
         if (!Connection->IsClosed()) Task(Connection->Client);
     }

@@ -1,24 +1,72 @@
+#include <cmath>
+
 #include "Core/Clock.h"
+#include "Core/Log.h"
 #include "OrvexIntegration.h"
 #include "OrvexValueUtils.h"
 #include "orvex/Client.h"
 #include "orvex/services/HealthService.h"
 
+namespace {
+
+/// More than a device's clock strays from the real time between two measurements, and less than anyone sets it by.
+constexpr double MaxClockStraySeconds = 5;
+/// Between the tries of a measurement that a set clock calls for.
+constexpr double RemeasureRetrySeconds = 5;
+
+}  // namespace
+
 void UOrvexIntegration::SyncServerTime(FOrvexResponseDelegate OnComplete) {
     m_bServerTimeKnown = false;
+    MeasureServerTime(std::move(OnComplete));
+}
+
+void UOrvexIntegration::RefreshServerTime() {
+    if (m_MeasurementsUnderway == 0) MeasureServerTime({});
+}
+
+void UOrvexIntegration::MeasureServerTime(FOrvexResponseDelegate OnComplete) {
     if (!m_Connection) return OnComplete.Execute(FOrvexResponse::Refusal());
+    ++m_MeasurementsUnderway;
     GetClient()->getHealthService()->getTime([this, OnComplete](const orvex::Datetime& Time, orvex::Request* Request) {
+        m_MeasurementsUnderway = std::max(m_MeasurementsUnderway - 1, 0);
         FOrvexResponse Response = FOrvexResponse::FromRequest(Request);
         // For a reply without a date the service gives the device's own time, which measures nothing.
         if (Response.IsSuccess() && !orvex::valueAs<orvex::Datetime>(Response.GetValueView().get("time"))) {
             Response.Result = EOrvexResult::ClientError;
         }
         if (Response.IsSuccess()) {
-            m_ServerTimeOffset = FOrvexValueUtils::ToDateTime(Time) - FDateTime::UtcNow();
+            // One reading of the device's clock, for the offset and for watching it.
+            const IClock& Clock = GetClock();
+            m_MeasuredAtUtc = Clock.Read().Utc;
+            m_MeasuredAtSeconds = Clock.GetSeconds();
+            m_ServerTimeOffset = FOrvexValueUtils::ToDateTime(Time) - m_MeasuredAtUtc;
             m_bServerTimeKnown = true;
+            m_bRemeasureWanted = false;
+        } else if (m_bRemeasureWanted) {
+            m_RemeasureNotBefore = GetClock().GetSeconds() + RemeasureRetrySeconds;
         }
         OnComplete.Execute(Response);
     });
+}
+
+bool UOrvexIntegration::HasDeviceClockBeenSet() const {
+    const IClock& Clock = GetClock();
+    const double WallSeconds = (Clock.Read().Utc - m_MeasuredAtUtc).GetTotalSeconds();
+    const double RealSeconds = Clock.GetSeconds() - m_MeasuredAtSeconds;
+    return std::abs(WallSeconds - RealSeconds) > MaxClockStraySeconds;
+}
+
+void UOrvexIntegration::WatchDeviceClock() {
+    if (m_bServerTimeKnown && HasDeviceClockBeenSet()) {
+        LogWarning("The device's clock has been set: the server's clock is measured again.");
+        m_bServerTimeKnown = false;
+        m_bRemeasureWanted = true;
+        m_RemeasureNotBefore = 0;
+    }
+    if (m_bRemeasureWanted && m_MeasurementsUnderway == 0 && GetClock().GetSeconds() >= m_RemeasureNotBefore) {
+        SyncServerTime({});
+    }
 }
 
 bool UOrvexIntegration::SyncServerTimeBlocking() {
@@ -29,11 +77,12 @@ bool UOrvexIntegration::SyncServerTimeBlocking() {
 }
 
 FDateTime UOrvexIntegration::GetServerTime(bool* bKnown) const {
-    if (bKnown) *bKnown = m_bServerTimeKnown;
+    // Known from the very reading that finds the clock set, before any tick has seen it.
+    if (bKnown) *bKnown = m_bServerTimeKnown && !HasDeviceClockBeenSet();
     return FDateTime::UtcNow() + m_ServerTimeOffset;
 }
 
 FDateTime UOrvexIntegration::GetServerLocalTime(bool* bKnown) const {
-    if (bKnown) *bKnown = m_bServerTimeKnown;
+    if (bKnown) *bKnown = m_bServerTimeKnown && !HasDeviceClockBeenSet();
     return FDateTime::Now() + m_ServerTimeOffset;
 }

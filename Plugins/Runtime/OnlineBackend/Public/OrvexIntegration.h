@@ -126,9 +126,14 @@ public:
 
     // ---- The server's clock
 
+    /// Measures the offset anew. So does a tick that finds the device's clock set since the last measurement, until
+    /// one succeeds.
     void SyncServerTime(FOrvexResponseDelegate OnComplete);
     bool SyncServerTimeBlocking();
-    /// The device's time plus the last measured offset. bKnown tells whether that offset can still be trusted.
+    /// Measures the offset anew unless a measurement is underway, and meanwhile goes on trusting the one it has.
+    void RefreshServerTime();
+    /// The device's time plus the last measured offset. bKnown tells whether that offset can still be trusted: not
+    /// once the device's clock has been set, moved against the real time that has passed since it was measured.
     FDateTime GetServerTime(bool* bKnown = nullptr) const;
     FDateTime GetServerLocalTime(bool* bKnown = nullptr) const;
     void InvalidateServerTime() { m_bServerTimeKnown = false; }
@@ -211,6 +216,19 @@ private:
     FDelegateHandle m_BetweenFrames;
     FString m_ClientAPIKey;
     bool bStartupInProgress = false;
+    /// A measurement that leaves the offset's flag as it is until it succeeds.
+    void MeasureServerTime(FOrvexResponseDelegate OnComplete);
+    /// Whether the device's clock has moved against the real time since the offset was measured.
+    bool HasDeviceClockBeenSet() const;
+    /// A device clock that has been set calls for a new measurement, tried again while it fails.
+    void WatchDeviceClock();
+
     FTimespan m_ServerTimeOffset;
     bool m_bServerTimeKnown = false;
+    /// The device's clock and the real seconds at the last measurement that succeeded.
+    FDateTime m_MeasuredAtUtc;
+    double m_MeasuredAtSeconds = 0;
+    int32 m_MeasurementsUnderway = 0;
+    bool m_bRemeasureWanted = false;
+    double m_RemeasureNotBefore = 0;
 };

@@ -171,6 +171,8 @@ bool UTalvornGameInstance::IsOnlineReady() const {
 }
 
 void UTalvornGameInstance::OnAccountReady() {
+    // The signed-in player's days and prices are the back end's of this moment.
+    UOrvexIntegration::Get().RefreshServerTime();
     m_bAccountReady = true;
     CheckOnlineReady();
 }

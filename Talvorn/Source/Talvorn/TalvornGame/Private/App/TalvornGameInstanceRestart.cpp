@@ -67,6 +67,8 @@ void UTalvornGameInstance::RestartGame() {
 
     UOrvexIntegration::Get().Shutdown();
     UOrvexIntegration::Get().Initialize();
+    // The new session's days and prices are the back end's of this moment, whatever the device's clock did meanwhile.
+    UOrvexIntegration::Get().RefreshServerTime();
 
     if (m_MenuManager) m_MenuManager->ResetHistory();
     if (m_PopupManager) m_PopupManager->ResetQueue();

@@ -225,13 +225,18 @@ FPlayerFTUEProgress UPlayerProfile::GetFTUEProgress() const {
 }
 
 FPlayersDay GetPlayersDay(const UPlayerProfile* Profile, bool* bValid) {
-    const FDateTime Now = GetOrvexServerTime(bValid);
+    bool bKnown = false;
+    FDateTime Now = GetOrvexServerTime(&bKnown);
+    if (bValid) *bValid = bKnown;
     // The zone that the game tells the back end with every request.
     const FTimespan UtcOffset = GetClock().Read().GetUtcOffset();
     std::optional<FPlayersDay> Latest;
     if (Profile) {
         const auto Days = ConvertOrvexFieldToStruct<FDailyRecordSet>(Profile->GetServerData(), "dailyRecords");
         Latest = FPlayersDay{Days.records[0].date, Days.records[0].endsAt};
+        // The device's clock alone begins no day, with its prices and claims: until the server's clock is measured
+        // again the day is the one that the back end last told.
+        if (!bKnown && Latest->EndsAt.IsSet()) Now = std::min(Now, Latest->EndsAt - FTimespan(1));
     }
     return GetPlayersDay(Latest, Now, UtcOffset);
 }
