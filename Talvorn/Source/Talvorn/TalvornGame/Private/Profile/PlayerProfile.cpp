@@ -241,5 +241,5 @@ FDateTime GetPlayersToday(const UPlayerProfile* Profile, bool* bValid) {
 }
 
 FDateTime GetEndOfPlayersDay(const UPlayerProfile* Profile) {
-    return GetPlayersDay(Profile).EndsAt + GetClock().Read().GetUtcOffset();
+    return GetPlayersDay(Profile).EndsAt;
 }

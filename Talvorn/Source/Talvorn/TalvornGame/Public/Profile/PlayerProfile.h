@@ -148,5 +148,6 @@ private:
 FPlayersDay GetPlayersDay(const UPlayerProfile* Profile, bool* bValid = nullptr);
 /// The date of the player's day, midnight on the device's calendar.
 FDateTime GetPlayersToday(const UPlayerProfile* Profile, bool* bValid = nullptr);
-/// When the player's day ends, on the device's local clock as `GetOrvexServerTimeAlt` reads it.
+/// The moment on the server's clock (UTC, as `GetOrvexServerTime` reads it) at which the player's day ends. A countdown
+/// to it stays true when the device's zone changes its offset meanwhile, as at a change to or from summer time.
 FDateTime GetEndOfPlayersDay(const UPlayerProfile* Profile);

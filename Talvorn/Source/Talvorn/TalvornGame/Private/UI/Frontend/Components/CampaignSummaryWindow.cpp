@@ -95,7 +95,7 @@ void UCampaignSummaryWindow::FillRetries() {
 
 void UCampaignSummaryWindow::UpdateTimer() {
     if (!mData) return;
-    SetTime(std::max(mData->heroicRetriesReset - GetOrvexServerTimeAlt(), FTimespan()), mData->heroicRetriesReset);
+    SetTime(std::max(mData->heroicRetriesReset - GetOrvexServerTime(), FTimespan()), mData->heroicRetriesReset);
 }
 
 // ---- Swipes

@@ -268,7 +268,7 @@ void UResourceEventButton::FillOut() {
 
 void UResourceEventButton::UpdateTimer() {
     if (!Data) return;
-    SetTime(std::max(Data->EventExpiration - GetOrvexServerTimeAlt(), FTimespan()), Data->EventExpiration);
+    SetTime(std::max(Data->EventExpiration - GetOrvexServerTime(), FTimespan()), Data->EventExpiration);
 }
 
 void UResourceMissionButton::NativeConstruct() {
