@@ -30,30 +30,26 @@ private:
     std::optional<std::string> m_Before;
 };
 
-FTimespan Hours(double Count) {
-    return FTimespan::FromHours(Count);
-}
-
 }  // namespace
 
 TEST(ShiftedClock, TakesTheZonesOffsetAtItsOwnMomentNotAtTheMachinesDate) {
     const struct {
         const char* Zone;
         FDateTime Before;  // an hour before the zone's clocks change
-        FTimespan OffsetBefore, OffsetAfter;
+        double HoursBefore, HoursAfter;
     } Cases[] = {
-        {"Europe/Berlin", FDateTime(2030, 3, 31, 0), Hours(1), Hours(2)},
-        {"Europe/Berlin", FDateTime(2030, 10, 27, 0), Hours(2), Hours(1)},
-        {"America/New_York", FDateTime(2030, 3, 10, 6), Hours(-5), Hours(-4)},
-        {"Australia/Sydney", FDateTime(2030, 4, 6, 15), Hours(11), Hours(10)},
+        {"Europe/Berlin", FDateTime(2030, 3, 31, 0), 1, 2},
+        {"Europe/Berlin", FDateTime(2030, 10, 27, 0), 2, 1},
+        {"America/New_York", FDateTime(2030, 3, 10, 6), -5, -4},
+        {"Australia/Sydney", FDateTime(2030, 4, 6, 15), 11, 10},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(fmt::format("{} {}", Case.Zone, Case.Before.ToIso8601()));
         const FScopedZone Zone(Case.Zone);
         FShiftedClock Clock(Case.Before - FSystemClock().Read().Utc);
-        EXPECT_EQ(Clock.Read().GetUtcOffset(), Case.OffsetBefore);
-        Clock.Advance(Hours(2));
-        EXPECT_EQ(Clock.Read().GetUtcOffset(), Case.OffsetAfter) << "after the change";
+        EXPECT_EQ(Clock.Read().GetUtcOffset().GetTotalHours(), Case.HoursBefore);
+        Clock.Advance(FTimespan::FromHours(2));
+        EXPECT_EQ(Clock.Read().GetUtcOffset().GetTotalHours(), Case.HoursAfter) << "after the change";
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(SpringForward, TheDaysCountdownsShownOnWinterTimeEndWithTheDayOnSummerTim
     PassUntil(DayEnds - FTimespan::FromMinutes(90));
     EXPECT_EQ(TextOf(*Objectives, "DailyTimer"), "New ones in 1h 30m");
     EXPECT_EQ(TextOf(*Resources, "Time"), "1h 30m");
-    EXPECT_EQ(Reset - GetOrvexServerTime(), FTimespan::FromMinutes(90)) << "the heroic retries' refill";
+    EXPECT_EQ((Reset - GetOrvexServerTime()).GetTotalMinutes(), 90) << "the heroic retries' refill";
 
     // Past the device's midnight the day goes on, and nothing has ended.
     PassUntil(DayEnds - FTimespan::FromSeconds(30));

@@ -1,10 +1,11 @@
--- switches: -skiptutorials
--- A countdown to the end of the player's day, kept on the screen from the day's first minute, reaches zero at that
--- end and not before: the daily objectives' (the default), today's resource missions' (-countdown=ResourceMissions),
--- or the heroic retries' refill on a campaign battle's summary (-countdown=Campaign). A day begun at the device's
--- midnight lasts until that zone's next midnight, a day later, even where the zone's clocks change meanwhile:
--- .ci/run plays each in Berlin from the eve of the change to summer time, when the device's next midnight comes an
--- hour before the day's end.
+-- switches: -skiptutorials -clock=2030-03-30T22:50:00Z
+-- zone: Europe/Berlin
+-- In Berlin, from ten to midnight on the eve of the change to summer time. The day that begins at midnight, on winter
+-- time (23:00 UTC), lasts until the next midnight of winter time, 23:00 UTC, though the device's clocks go on an hour
+-- at 01:00 UTC and its own midnight comes an hour sooner; the next day lasts until midnight on summer time, 22:00 UTC.
+-- A countdown kept on the screen from the day's first minute ends with the day, and the next day's with that one: the
+-- daily objectives' (the default), today's resource missions' (-countdown=ResourceMissions), or the heroic retries'
+-- refill on a campaign battle's summary (-countdown=Campaign).
 local Menus = require "Lib.Menus"
 local Objectives = require "Lib.Objectives"
 
@@ -58,27 +59,44 @@ local SCREENS = {
 local name = switch "countdown" or "Objectives"
 local screen = assert(SCREENS[name], "-countdown names no screen: " .. tostring(name))
 
-Menus.Boot()
--- The day begins at the device's midnight, and so ends a day after it.
-local ends = seconds_of(advance_clock "device midnight") - 60 + 24 * 3600
-Menus.Tap(Menus.Popup("UGenericPopup").Button1)
-Menus.Boot()
-local shown = screen.open()
-wait(1)
+local DAY_ENDS = seconds_of "2030-03-31T23:00:00Z"
+local NEXT_DAY_ENDS = seconds_of "2030-04-01T22:00:00Z"
 
---- Moves the clocks to so many seconds before the day's end, and gives the time left that the screen then shows.
-local function at(left)
-  advance_clock(ends - left - now())
-  wait(1)
-  return shown()
-end
-
--- Seconds pass between the move and the reading.
+-- Seconds pass between a move of the clocks and the reading.
 local function near(left, reading) return reading == FormatTimespan(left) or reading == FormatTimespan(left - 1) end
 
-for _, left in ipairs { 90 * 60, 30 } do
-  local reading = at(left)
-  assert(near(left, reading), ("%s: %s before the day's end, the countdown shows %s"):format(name,
-    FormatTimespan(left), reading))
+local function expect(left, reading, when)
+  assert(near(left, reading), ("%s: %s, the countdown shows %s, not %s"):format(name, when, reading,
+    FormatTimespan(left)))
 end
-print(("countdown %s ends with the day at %d"):format(name, ends))
+
+--- Moves the clocks on to that moment, and gives what the screen then shows.
+local function at(moment, read)
+  advance_clock(moment - now())
+  wait(1)
+  return read()
+end
+
+Menus.Boot()
+advance_clock "device midnight"
+Menus.Tap(Menus.Popup("UGenericPopup").Button1)
+Menus.Boot()
+local read = screen.open()
+wait(1)
+for _, left in ipairs { 90 * 60, 30 } do
+  expect(left, at(DAY_ENDS - left, read), FormatTimespan(left) .. " before the day's end on summer time")
+end
+
+-- Past the day's end the next day is shown, which ends at the device's midnight: the objectives bring it themselves,
+-- the other screens when they are opened again.
+advance_clock(DAY_ENDS + 30 - now())
+wait(1)
+if name ~= "Objectives" then
+  Menus.Tap "mHomeBtn"
+  Menus.WaitFor "MainMenu"
+  read = screen.open()
+  wait(1)
+end
+local left = NEXT_DAY_ENDS - now()
+expect(left, read(), "on the next day")
+print(("countdown %s ends with the day"):format(name))
