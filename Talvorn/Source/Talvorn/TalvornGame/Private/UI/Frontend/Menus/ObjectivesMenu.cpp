@@ -3,6 +3,7 @@
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
+#include "Profile/PlayerProfile.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/NotificationIcon.h"
 #include "UI/Frontend/Components/ObjectiveEntry.h"
@@ -139,7 +140,7 @@ void UObjectivesMenu::UpdateDailyObjectivesTimer() {
     bool bValid = false;
     const FDateTime Now = GetOrvexServerTime(&bValid);
     if (!bValid || !Data) return;
-    FTimespan Remaining = Data->DailyObjectivesExpiration - Now;
+    FTimespan Remaining = GetEndOfPlayersDay(GetPlayerProfile(), Data->DailyObjectivesExpiration) - Now;
     if (Remaining < FTimespan::Zero()) {
         RefreshOnExpiry(Data->DailyObjectivesExpiration);
         Remaining = FTimespan::Zero();
