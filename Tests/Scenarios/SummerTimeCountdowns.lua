@@ -62,19 +62,17 @@ local screen = assert(SCREENS[name], "-countdown names no screen: " .. tostring(
 local DAY_ENDS = seconds_of "2030-03-31T23:00:00Z"
 local NEXT_DAY_ENDS = seconds_of "2030-04-01T22:00:00Z"
 
--- Seconds pass between a move of the clocks and the reading.
-local function near(left, reading) return reading == FormatTimespan(left) or reading == FormatTimespan(left - 1) end
-
-local function expect(left, reading, when)
-  assert(near(left, reading), ("%s: %s, the countdown shows %s, not %s"):format(name, when, reading,
-    FormatTimespan(left)))
-end
-
---- Moves the clocks on to that moment, and gives what the screen then shows.
-local function at(moment, read)
-  advance_clock(moment - now())
+--- The countdown read between two moments, on clocks that run as the system's does however slowly the game goes,
+--- shows the time left at one of them or between.
+local function expect(ends, read, when)
+  local longest = ends - now()
   wait(1)
-  return read()
+  local reading = read()
+  local shortest = ends - now() - 1
+  for left = shortest, longest do
+    if reading == FormatTimespan(left) then return end
+  end
+  error(("%s: %s, the countdown shows %s, not %s"):format(name, when, reading, FormatTimespan(longest)))
 end
 
 Menus.Boot()
@@ -84,19 +82,20 @@ Menus.Boot()
 local read = screen.open()
 wait(1)
 for _, left in ipairs { 90 * 60, 30 } do
-  expect(left, at(DAY_ENDS - left, read), FormatTimespan(left) .. " before the day's end on summer time")
+  advance_clock(DAY_ENDS - left - now())
+  expect(DAY_ENDS, read, FormatTimespan(left) .. " before the day's end on summer time")
 end
 
 -- Past the day's end the next day is shown, which ends at the device's midnight: the objectives bring it themselves,
 -- the other screens when they are opened again.
 advance_clock(DAY_ENDS + 30 - now())
-wait(1)
-if name ~= "Objectives" then
+if name == "Objectives" then
+  wait_until(function() return read() ~= FormatTimespan(0) end, 10, "the next day's objectives")
+else
+  wait(1)
   Menus.Tap "mHomeBtn"
   Menus.WaitFor "MainMenu"
   read = screen.open()
-  wait(1)
 end
-local left = NEXT_DAY_ENDS - now()
-expect(left, read(), "on the next day")
+expect(NEXT_DAY_ENDS, read, "on the next day")
 print(("countdown %s ends with the day"):format(name))
