@@ -8,17 +8,7 @@
 -- refill on a campaign battle's summary (-countdown=Campaign).
 local Menus = require "Lib.Menus"
 local Objectives = require "Lib.Objectives"
-
---- Seconds since 1970 of an ISO 8601 time in UTC.
-local function seconds_of(iso)
-  local y, m, d, hh, mm, ss = tostring(iso):match "^(%d+)-(%d+)-(%d+)T(%d+):(%d+):(%d+)"
-  y, m = tonumber(y) - (tonumber(m) <= 2 and 1 or 0), tonumber(m)
-  local era_day = (153 * ((m + 9) % 12) + 2) // 5 + tonumber(d) - 1
-  local days = 365 * y + y // 4 - y // 100 + y // 400 + era_day - 719468
-  return days * 86400 + tonumber(hh) * 3600 + tonumber(mm) * 60 + tonumber(ss)
-end
-
-local function now() return seconds_of(advance_clock(0)) end
+local Time = require "Lib.Time"
 
 --- Each screen: how to open it, and the seconds that its countdown shows as left, read as the player reads it.
 local SCREENS = {
@@ -50,7 +40,7 @@ local SCREENS = {
         return panel and panel.mData and panel
       end, 10, "a battle's summary")
       return function()
-        return FormatTimespan(math.max(0, seconds_of(summary.mData.heroicRetriesReset) - now()))
+        return FormatTimespan(math.max(0, Time.Seconds(summary.mData.heroicRetriesReset) - Time.Now()))
       end
     end,
   },
@@ -59,16 +49,16 @@ local SCREENS = {
 local name = switch "countdown" or "Objectives"
 local screen = assert(SCREENS[name], "-countdown names no screen: " .. tostring(name))
 
-local DAY_ENDS = seconds_of "2030-03-31T23:00:00Z"
-local NEXT_DAY_ENDS = seconds_of "2030-04-01T22:00:00Z"
+local DAY_ENDS = Time.Seconds "2030-03-31T23:00:00Z"
+local NEXT_DAY_ENDS = Time.Seconds "2030-04-01T22:00:00Z"
 
 --- The countdown read between two moments, on clocks that run as the system's does however slowly the game goes,
 --- shows the time left at one of them or between.
 local function expect(ends, read, when)
-  local longest = ends - now()
+  local longest = ends - Time.Now()
   wait(1)
   local reading = read()
-  local shortest = ends - now() - 1
+  local shortest = ends - Time.Now() - 1
   for left = shortest, longest do
     if reading == FormatTimespan(left) then return end
   end
@@ -82,13 +72,13 @@ Menus.Boot()
 local read = screen.open()
 wait(1)
 for _, left in ipairs { 90 * 60, 30 } do
-  advance_clock(DAY_ENDS - left - now())
+  advance_clock(DAY_ENDS - left - Time.Now())
   expect(DAY_ENDS, read, FormatTimespan(left) .. " before the day's end on summer time")
 end
 
 -- Past the day's end the next day is shown, which ends at the device's midnight: the objectives bring it themselves,
 -- the other screens when they are opened again.
-advance_clock(DAY_ENDS + 30 - now())
+advance_clock(DAY_ENDS + 30 - Time.Now())
 if name == "Objectives" then
   wait_until(function() return read() ~= FormatTimespan(0) end, 10, "the next day's objectives")
 else
