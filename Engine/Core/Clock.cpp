@@ -3,16 +3,27 @@
 #include <chrono>
 #include <ctime>
 
+namespace {
+
+/// How far the process's zone (TZ) stands from UTC at that moment, which differs by season where it keeps summer time.
+FTimespan GetZoneOffsetAt(FDateTime Utc) {
+    const std::time_t Seconds = (Utc - FDateTime::FromUnixTimestamp(0)).GetTicks() / FTimespan::TicksPerSecond;
+    std::tm Local{};
+    localtime_r(&Seconds, &Local);
+    return FTimespan(Local.tm_gmtoff * FTimespan::TicksPerSecond);
+}
+
+FClockReading AtMoment(FDateTime Utc) {
+    return {Utc, Utc + GetZoneOffsetAt(Utc)};
+}
+
+}  // namespace
+
 FClockReading FSystemClock::Read() const {
     using FTicks = std::chrono::duration<int64, std::ratio<1, FTimespan::TicksPerSecond>>;
     const auto Now = std::chrono::system_clock::now();
-    const FDateTime Utc =
-        FDateTime::FromUnixTimestamp(0) + FTimespan(std::chrono::duration_cast<FTicks>(Now.time_since_epoch()).count());
-
-    const std::time_t Seconds = std::chrono::system_clock::to_time_t(Now);
-    std::tm Local{};
-    localtime_r(&Seconds, &Local);
-    return {Utc, Utc + FTimespan(Local.tm_gmtoff * FTimespan::TicksPerSecond)};
+    return AtMoment(FDateTime::FromUnixTimestamp(0) +
+                    FTimespan(std::chrono::duration_cast<FTicks>(Now.time_since_epoch()).count()));
 }
 
 double FSystemClock::GetSeconds() const {
@@ -21,16 +32,14 @@ double FSystemClock::GetSeconds() const {
 }
 
 FTimespan FShiftedClock::ToMidday(FDateTime Date) {
-    const FClockReading Now = FSystemClock().Read();
-    return Date.GetDate() + FTimespan::FromHours(12) - FTimespan(Now.GetUtcOffset().GetTicks() / 2) - Now.Utc;
+    // The zone's offset on that date, not on the machine's: a moment set in another season is an hour off otherwise.
+    const FDateTime Noon = Date.GetDate() + FTimespan::FromHours(12);
+    return Noon - FTimespan(GetZoneOffsetAt(Noon).GetTicks() / 2) - FSystemClock().Read().Utc;
 }
 
 FClockReading FShiftedClock::Read() const {
-    FClockReading Reading = m_System.Read();
-    const FTimespan Shift(m_ShiftTicks.load());
-    Reading.Utc += Shift;
-    Reading.Local += Shift;
-    return Reading;
+    // Local time is the zone's at the shifted moment, so the clock keeps the zone's changes to and from summer time.
+    return AtMoment(m_System.Read().Utc + FTimespan(m_ShiftTicks.load()));
 }
 
 IClock& GetClock() {

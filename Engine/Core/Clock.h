@@ -28,7 +28,8 @@ public:
     double GetSeconds() const override;
 };
 
-/// The system's clock set off by a span, which can grow. The seconds that frames are measured in do not jump.
+/// The system's clock set off by a span, which can grow. Its local time is the zone's at the moment that it reads, so a
+/// span into another season has that season's offset. The seconds that frames are measured in do not jump.
 class FShiftedClock final : public IClock {
 public:
     explicit FShiftedClock(FTimespan Shift = {}) : m_ShiftTicks(Shift.GetTicks()) {}

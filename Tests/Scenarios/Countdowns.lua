@@ -2,15 +2,7 @@
 -- One span of time reads one way on every screen: the main menu's Challenges tile and the event's own menu count
 -- down to the same end in the same words, with a fortnight left and with half an hour.
 local Menus = require "Lib.Menus"
-
---- Seconds since 1970 of an ISO 8601 time in UTC.
-local function seconds_of(iso)
-  local y, m, d, hh, mm, ss = tostring(iso):match "^(%d+)-(%d+)-(%d+)T(%d+):(%d+):(%d+)"
-  y, m = tonumber(y) - (tonumber(m) <= 2 and 1 or 0), tonumber(m)
-  local era_day = (153 * ((m + 9) % 12) + 2) // 5 + tonumber(d) - 1
-  local days = 365 * y + y // 4 - y // 100 + y // 400 + era_day - 719468
-  return days * 86400 + tonumber(hh) * 3600 + tonumber(mm) * 60 + tonumber(ss)
-end
+local Time = require "Lib.Time"
 
 --- The tile's words and the event menu's, from the main menu and back to it.
 local function both()
@@ -26,15 +18,15 @@ local function both()
 end
 
 Menus.Boot()
-local ends = seconds_of(Menus.WaitFor("MainMenu").mData.ActiveChallengeEndTime)
+local ends = Time.Seconds(Menus.WaitFor("MainMenu").mData.ActiveChallengeEndTime)
 local tile, menu = both()
-local left = ends - seconds_of(advance_clock(0))
+local left = ends - Time.Now()
 assert(tile == menu, ("a fortnight before its end the tile reads %s and the event's menu %s"):format(tile, menu))
 assert(tile == FormatTimespan(left) or tile == FormatTimespan(left + 1), ("%d s before its end the tile reads %s, not %s")
   :format(left, tile, FormatTimespan(left)))
 
 -- Half an hour before the end, on the last day: the new day brings the game back to the main menu.
-advance_clock(ends - 30 * 60 - seconds_of(advance_clock(0)))
+advance_clock(ends - 30 * 60 - Time.Now())
 Menus.Tap(Menus.Popup("UGenericPopup").Button1)
 Menus.Boot()
 tile, menu = both()

@@ -84,7 +84,7 @@ TEST_F(MissionsAndObjectives, TheObjectivesListOfferedMissionsAndAchievementsWit
     EXPECT_EQ(Login.name, "Login");
     EXPECT_EQ(Login.state, EObjectiveState::Complete);
     EXPECT_EQ(Login.RewardsData.size(), 2u);
-    EXPECT_GT(Menu->DailyObjectivesExpiration, GetOrvexServerTimeAlt());
+    EXPECT_GT(Menu->DailyObjectivesExpiration, GetOrvexServerTime());
 
     EXPECT_TRUE(Menu->LeagueObjectivesData.empty()) << "in no league";
     EXPECT_EQ(Menu->LeagueObjectivesExpiration, FDateTime());

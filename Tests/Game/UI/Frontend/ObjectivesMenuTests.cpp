@@ -78,10 +78,10 @@ TEST_F(Objectives, AClaimRefreshesTheMenuWhereItStands) {
 
 TEST_F(Objectives, TheDayThatEndsBringsTheNextDaysObjectives) {
     const TObjectPtr<UObjectivesMenuData> Before = Menu->Data;
-    Menu->Data->DailyObjectivesExpiration = GetOrvexServerTimeAlt() - FTimespan::FromSeconds(1);
+    Menu->Data->DailyObjectivesExpiration = GetOrvexServerTime() - FTimespan::FromSeconds(1);
     Menu->UpdateDailyObjectivesTimer();
     RunUntil([&] { return Menu->Data != Before && Menu->GetBuildState() == EMenuBuildState::Ready; });
-    EXPECT_GT(Menu->Data->DailyObjectivesExpiration, GetOrvexServerTimeAlt());
+    EXPECT_GT(Menu->Data->DailyObjectivesExpiration, GetOrvexServerTime());
 }
 
 }  // namespace

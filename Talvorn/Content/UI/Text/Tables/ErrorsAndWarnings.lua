@@ -40,7 +40,7 @@ return require "UI.Text.TextTable" {
   HeroShardMaxRefreshTitle = "No Restocks Left",
   HeroShardMaxRefreshDesc = "You have used all of today's restocks. The store fills up again at midnight.",
   NotEnoughArenaCurrencyTitle = "Not Enough Arena Medals",
-  NotEnoughArenaCurrencyDesc = "You need more {0}. Win arena fights to earn {1}.",
+  NotEnoughArenaCurrencyDesc = "You need more {0}. Your arena rank earns {1} every day of a season and more at its end, sent to your inbox. Sunday's resource mission pays them too.",
   EarnToEquipGearTitle = "Not Yours Yet",
   EarnToEquipGearDesc = "Unlock this character to equip its gear.",
   PopupTestHeader1 = "Chapters",

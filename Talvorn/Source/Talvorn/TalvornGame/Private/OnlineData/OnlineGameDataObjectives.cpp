@@ -66,7 +66,9 @@ void UOnlineGameData::AddDailyObjectives(UObjectivesMenuData& Data, UObject* Own
 void UOnlineGameData::AddLeagueObjectives(UObjectivesMenuData& Data, UObject* Owner) const {
     // The leagues serve no objectives yet, so a member is shown stand-ins.
     Data.NumNewLeagueObjectives = Roll(NumLeagueObjectives + 1);
-    Data.LeagueObjectivesExpiration = GetPlayersToday(GetPlayerProfile()) + LeagueObjectivesLast;
+    // From the start of the player's day.
+    Data.LeagueObjectivesExpiration =
+        GetEndOfPlayersDay(GetPlayerProfile()) - FTimespan::FromDays(1) + LeagueObjectivesLast;
     for (int32 Index = 0; Index < NumLeagueObjectives; ++Index) {
         const FString Name = fmt::format("TEST LEAGUE OBJECTIVE {}", Index);
         FObjectiveData Objective{.name = Name,

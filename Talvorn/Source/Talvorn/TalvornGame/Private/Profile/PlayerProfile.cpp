@@ -224,20 +224,27 @@ FPlayerFTUEProgress UPlayerProfile::GetFTUEProgress() const {
     return ConvertOrvexFieldToStruct<FPlayerFTUEProgress>(GetServerData(), "playerFTUEProgress");
 }
 
+namespace {
+
+/// The latest day that the back end has recorded the player beginning.
+std::optional<FPlayersDay> GetLatestRecordedDay(const UPlayerProfile* Profile) {
+    if (!Profile) return std::nullopt;
+    const auto Days = ConvertOrvexFieldToStruct<FDailyRecordSet>(Profile->GetServerData(), "dailyRecords");
+    return FPlayersDay{Days.records[0].date, Days.records[0].endsAt};
+}
+
+}  // namespace
+
 FPlayersDay GetPlayersDay(const UPlayerProfile* Profile, bool* bValid) {
     bool bKnown = false;
     FDateTime Now = GetOrvexServerTime(&bKnown);
     if (bValid) *bValid = bKnown;
     // The zone that the game tells the back end with every request.
     const FTimespan UtcOffset = GetClock().Read().GetUtcOffset();
-    std::optional<FPlayersDay> Latest;
-    if (Profile) {
-        const auto Days = ConvertOrvexFieldToStruct<FDailyRecordSet>(Profile->GetServerData(), "dailyRecords");
-        Latest = FPlayersDay{Days.records[0].date, Days.records[0].endsAt};
-        // The device's clock alone begins no day, with its prices and claims: until the server's clock is measured
-        // again the day is the one that the back end last told.
-        if (!bKnown && Latest->EndsAt.IsSet()) Now = std::min(Now, Latest->EndsAt - FTimespan(1));
-    }
+    const std::optional<FPlayersDay> Latest = GetLatestRecordedDay(Profile);
+    // The device's clock alone begins no day, with its prices and claims: until the server's clock is measured again
+    // the day is the one that the back end last told.
+    if (!bKnown && Latest && Latest->EndsAt.IsSet()) Now = std::min(Now, Latest->EndsAt - FTimespan(1));
     return GetPlayersDay(Latest, Now, UtcOffset);
 }
 
@@ -246,5 +253,14 @@ FDateTime GetPlayersToday(const UPlayerProfile* Profile, bool* bValid) {
 }
 
 FDateTime GetEndOfPlayersDay(const UPlayerProfile* Profile) {
-    return GetPlayersDay(Profile).EndsAt + GetClock().Read().GetUtcOffset();
+    return GetPlayersDay(Profile).EndsAt;
+}
+
+FDateTime GetEndOfPlayersDay(const UPlayerProfile* Profile, FDateTime Ends) {
+    // Days never overlap, so an end at or after the latest recorded day's own is that day's; an earlier day's end
+    // comes no later than the latest day's start.
+    const std::optional<FPlayersDay> Recorded = GetLatestRecordedDay(Profile);
+    const FPlayersDay Today = GetPlayersDay(Profile);
+    const bool bSameDay = Recorded && Today.Date == Recorded->Date && Ends >= Recorded->EndsAt;
+    return bSameDay ? std::max(Ends, Today.EndsAt) : Ends;
 }

@@ -51,5 +51,9 @@ void UDailyRewardManager::ClaimDailyRewards(FOnOrvexResponse OnComplete) {
 FTimespan UDailyRewardManager::GetTimedCurrencyPackTimeRemaining(const UPlayerProfile* Profile, FName ItemID) {
     const std::vector<FTimedCurrencyPackRecord> Packs = Profile->GetTimedCurrencyPackRecords();
     const FTimedCurrencyPackRecord* Pack = FindBy(Packs, &FTimedCurrencyPackRecord::itemID, ItemID);
-    return Pack ? Pack->expirationDate - GetOrvexServerTimeAlt() : FTimespan();
+    if (!Pack) return {};
+    // The expiry is a date of the player's calendar: the pack pays until the end of the day before it.
+    const FPlayersDay Today = GetPlayersDay(Profile);
+    const FDateTime LastDayEnds = Today.EndsAt + (Pack->expirationDate.GetDate() - Today.Date) - FTimespan::FromDays(1);
+    return LastDayEnds - GetOrvexServerTime();
 }

@@ -49,7 +49,7 @@ struct FCampaignTabData {
 struct FCampaignMenuData {
     DECLARE_STRUCT(FCampaignMenuData)
     int32 heroicRetriesMax = 0;
-    /// The player's next midnight, in local time.
+    /// When the player's day ends, on the server's clock (UTC).
     FDateTime heroicRetriesReset;
     /// The last campaign with a completed battle.
     int32 mostRecentlyProgressedChapter = 0;

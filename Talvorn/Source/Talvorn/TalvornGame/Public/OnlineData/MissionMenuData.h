@@ -94,6 +94,7 @@ public:
 class UResourceEventButtonData : public UObject {
     DECLARE_CLASS(UResourceEventButtonData, UObject)
 public:
+    /// The end of the player's day for today's event, on the server's clock (UTC); unset for the other days.
     FDateTime EventExpiration;
     FText EventTitle;
     FText EventDescription;
@@ -139,6 +140,7 @@ class UObjectivesMenuData : public UObject {
     DECLARE_CLASS(UObjectivesMenuData, UObject)
 public:
     std::vector<TObjectPtr<UObjectiveEntryData>> DailyObjectivesData;
+    /// Both expirations are moments on the server's clock (UTC); the league's is unset for a player without a league.
     FDateTime DailyObjectivesExpiration;
     int32 NumNewDailyObjectives = 0;
     std::vector<TObjectPtr<UObjectiveEntryData>> LeagueObjectivesData;

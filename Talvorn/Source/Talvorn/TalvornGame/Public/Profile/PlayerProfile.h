@@ -149,5 +149,10 @@ private:
 FPlayersDay GetPlayersDay(const UPlayerProfile* Profile, bool* bValid = nullptr);
 /// The date of the player's day, midnight on the device's calendar.
 FDateTime GetPlayersToday(const UPlayerProfile* Profile, bool* bValid = nullptr);
-/// When the player's day ends, on the device's local clock as `GetOrvexServerTimeAlt` reads it.
+/// The moment on the server's clock (UTC, as `GetOrvexServerTime` reads it) at which the player's day ends, which no
+/// later change of the device's offset brings sooner, as the change to summer time would a local midnight.
 FDateTime GetEndOfPlayersDay(const UPlayerProfile* Profile);
+/// Where a countdown to `Ends`, the end of one of the player's days as `GetEndOfPlayersDay` gave it, reaches zero:
+/// later while that day goes on past it, as it does once the device's zone has gone back an hour (the end of summer
+/// time, or a journey west), and `Ends` itself otherwise.
+FDateTime GetEndOfPlayersDay(const UPlayerProfile* Profile, FDateTime Ends);

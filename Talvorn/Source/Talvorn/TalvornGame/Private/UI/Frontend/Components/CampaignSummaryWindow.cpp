@@ -4,6 +4,7 @@
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/ItemData.h"
 #include "Effects/FightModifierBase.h"
+#include "Profile/PlayerProfile.h"
 #include "UI/Button.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Frontend/Components/QuorlTextWidget.h"
@@ -95,7 +96,9 @@ void UCampaignSummaryWindow::FillRetries() {
 
 void UCampaignSummaryWindow::UpdateTimer() {
     if (!mData) return;
-    SetTime(std::max(mData->heroicRetriesReset - GetOrvexServerTimeAlt(), FTimespan()), mData->heroicRetriesReset);
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    const FDateTime Ends = GetEndOfPlayersDay(Game ? Game->GetPlayerProfile() : nullptr, mData->heroicRetriesReset);
+    SetTime(std::max(Ends - GetOrvexServerTime(), FTimespan()), Ends);
 }
 
 // ---- Swipes

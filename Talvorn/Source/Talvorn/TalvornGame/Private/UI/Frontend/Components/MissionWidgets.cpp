@@ -4,6 +4,7 @@
 #include "App/TalvornGameInstance.h"
 #include "Catalogue/CharacterCardData.h"
 #include "Catalogue/ItemData.h"
+#include "Profile/PlayerProfile.h"
 #include "Store/Price.h"
 #include "UI/Frontend/Components/ItemBase.h"
 #include "UI/Services/UIAssetManager.h"
@@ -268,7 +269,9 @@ void UResourceEventButton::FillOut() {
 
 void UResourceEventButton::UpdateTimer() {
     if (!Data) return;
-    SetTime(std::max(Data->EventExpiration - GetOrvexServerTimeAlt(), FTimespan()), Data->EventExpiration);
+    const UTalvornGameInstance* Game = UTalvornGameInstance::Get();
+    const FDateTime Ends = GetEndOfPlayersDay(Game ? Game->GetPlayerProfile() : nullptr, Data->EventExpiration);
+    SetTime(std::max(Ends - GetOrvexServerTime(), FTimespan()), Ends);
 }
 
 void UResourceMissionButton::NativeConstruct() {

@@ -3,6 +3,7 @@
 #include "App/ServerTime.h"
 #include "App/TalvornGameInstance.h"
 #include "OnlineData/OnlineGameData.h"
+#include "Profile/PlayerProfile.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Components/NotificationIcon.h"
 #include "UI/Frontend/Components/ObjectiveEntry.h"
@@ -137,10 +138,9 @@ void UObjectivesMenu::RefreshOnExpiry(FDateTime Expiry) {
 
 void UObjectivesMenu::UpdateDailyObjectivesTimer() {
     bool bValid = false;
-    // The expiry is a start of the player's day, so it is measured on the same clock.
-    const FDateTime Now = GetOrvexServerTimeAlt(&bValid);
+    const FDateTime Now = GetOrvexServerTime(&bValid);
     if (!bValid || !Data) return;
-    FTimespan Remaining = Data->DailyObjectivesExpiration - Now;
+    FTimespan Remaining = GetEndOfPlayersDay(GetPlayerProfile(), Data->DailyObjectivesExpiration) - Now;
     if (Remaining < FTimespan::Zero()) {
         RefreshOnExpiry(Data->DailyObjectivesExpiration);
         Remaining = FTimespan::Zero();
@@ -150,7 +150,7 @@ void UObjectivesMenu::UpdateDailyObjectivesTimer() {
 
 void UObjectivesMenu::UpdateLeagueObjectivesTimer() {
     if (!Data) return;
-    FTimespan Remaining = Data->LeagueObjectivesExpiration - GetOrvexServerTimeAlt();
+    FTimespan Remaining = Data->LeagueObjectivesExpiration - GetOrvexServerTime();
     if (Remaining < FTimespan::Zero()) {
         RefreshOnExpiry(Data->LeagueObjectivesExpiration);
         Remaining = FTimespan::Zero();
