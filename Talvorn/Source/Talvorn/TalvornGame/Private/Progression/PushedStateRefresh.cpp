@@ -46,7 +46,8 @@ void UPushedStateRefresh::Fetch() {
     Game->GetTimerManager().SetTimer(m_spacing, this, &ThisClass::OnSpacingOver, MinSecondsBetween);
 
     if (UInboxManager* Inbox = Profile->GetInboxManager()) Inbox->GetPlayerInboxAfterAnySync();
-    UOrvexIntegration::Get().GetProfile(UOnlineProfile::StaticClass(), Profile->GetAccountId(), this,
+    // Only what the back end writes: the rest holds the player's own edits, which a save may not have sent yet.
+    UOrvexIntegration::Get().GetProfile(UOnlineProfile::StaticClass(), Profile->GetAccountId(), {"server_data"}, this,
                                         {this, [this](const FOrvexResponse& Response, UOrvexProfile*) {
                                              if (Response.IsSuccess()) ApplyProfile(Response, WholeReply);
                                          }});
