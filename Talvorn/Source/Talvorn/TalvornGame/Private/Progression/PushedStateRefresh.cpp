@@ -10,6 +10,7 @@
 REFLECT(UPushedStateRefresh) {}
 
 void UPushedStateRefresh::Initialize() {
+    m_bActive = true;
     m_realtimeHandle = UOrvexIntegration::Get().RealtimeConnectedEvent.Add(this, &ThisClass::OnRealtimeConnected);
     m_reactivatedHandle = GetApplicationEvents().ApplicationHasReactivatedDelegate.Add(this, &ThisClass::Request);
 }
@@ -19,6 +20,7 @@ void UPushedStateRefresh::Deinitialize() {
     GetApplicationEvents().ApplicationHasReactivatedDelegate.Remove(m_reactivatedHandle);
     if (UTalvornGameInstance* Game = GetGameInstance()) Game->GetTimerManager().ClearTimer(m_spacing);
     m_bRequested = false;
+    m_bActive = false;
 }
 
 void UPushedStateRefresh::OnRealtimeConnected(EOrvexRealtimeProtocol Protocol) {
@@ -27,6 +29,7 @@ void UPushedStateRefresh::OnRealtimeConnected(EOrvexRealtimeProtocol Protocol) {
 }
 
 void UPushedStateRefresh::Request() {
+    if (!m_bActive) return;
     const UTalvornGameInstance* Game = GetGameInstance();
     if (Game && Game->GetTimerManager().TimerExists(m_spacing)) {
         m_bRequested = true;
@@ -49,6 +52,7 @@ void UPushedStateRefresh::Fetch() {
     // Only what the back end writes: the rest holds the player's own edits, which a save may not have sent yet.
     UOrvexIntegration::Get().GetProfile(UOnlineProfile::StaticClass(), Profile->GetAccountId(), {"server_data"}, this,
                                         {this, [this](const FOrvexResponse& Response, UOrvexProfile*) {
-                                             if (Response.IsSuccess()) ApplyProfile(Response, WholeReply);
+                                             // After a logout the profile is no longer the player's.
+                                             if (m_bActive && Response.IsSuccess()) ApplyProfile(Response, WholeReply);
                                          }});
 }

@@ -27,6 +27,8 @@ private:
     FTimerHandle m_spacing;
     /// A reason came while the last fetch was too recent.
     bool m_bRequested = false;
+    /// Between `Initialize` and `Deinitialize`.
+    bool m_bActive = false;
     FDelegateHandle m_realtimeHandle;
     FDelegateHandle m_reactivatedHandle;
 };
