@@ -4,6 +4,7 @@
 #include "Core/Application.h"
 #include "OrvexIntegration.h"
 #include "Profile/BaseProfile.h"
+#include "Profile/PlayerAccountManager.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/InboxManager.h"
 
@@ -29,7 +30,9 @@ void UPushedStateRefresh::OnRealtimeConnected(EOrvexRealtimeProtocol Protocol) {
 }
 
 void UPushedStateRefresh::Request() {
-    if (!m_bActive) return;
+    // Until the login is over its own reply is the latest word, and realtime comes up before that.
+    const auto* Accounts = GetTypedOuter<UPlayerAccountManager>();
+    if (!m_bActive || !Accounts || Accounts->GetLoginState() != ELoginState::LoggedIn) return;
     const UTalvornGameInstance* Game = GetGameInstance();
     if (Game && Game->GetTimerManager().TimerExists(m_spacing)) {
         m_bRequested = true;
