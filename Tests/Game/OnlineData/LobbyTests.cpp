@@ -70,7 +70,7 @@ TEST_F(Lobbies, AreJoinedOnceEachInTheOrderAskedAndCanBeLeft) {
     EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
 }
 
-TEST_F(Lobbies, AFailedJoinIsNotAnnouncedAndDoesNotBlockTheNext) {
+TEST_F(Lobbies, OneAskedForWhileRealtimeIsDownIsJoinedOnceItIsBack) {
     ComeOnline();
     bool bDown = false;
     UOrvexIntegration::Get().RealtimeDisconnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = true; });
@@ -81,12 +81,11 @@ TEST_F(Lobbies, AFailedJoinIsNotAnnouncedAndDoesNotBlockTheNext) {
     EXPECT_THAT(Joined, IsEmpty());
 
     Backend.StartRealtime();
-    RunUntil([&] { return !bDown; });
-    Manager().JoinLobby(Commons);
     RunUntil([&] { return !Joined.empty(); });
     EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
     EXPECT_EQ(TimesReady, 1);
     UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
+    UOrvexIntegration::Get().RealtimeConnectedEvent.RemoveAll(&Game());
 }
 
 TEST_F(Lobbies, ARealtimeServerThatRestartsMidChatIsRejoinedWithoutALineTwiceOrAWait) {
@@ -101,9 +100,12 @@ TEST_F(Lobbies, ARealtimeServerThatRestartsMidChatIsRejoinedWithoutALineTwiceOrA
 
     Backend.StopRealtime();
     RunUntil([&] { return bDown; });
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), IsEmpty()) << "nothing reaches a lobby meanwhile";
     // The rest of the game goes on meanwhile.
     SetProgress("{'avatar': '/Game/Characters/Portraits/Pirouel_A_Head_Basic'}");
     EXPECT_EQ(Profile().GetAvatar().ToString(), "/Game/Characters/Portraits/Pirouel_A_Head_Basic");
+    Manager().JoinLobby(Commons);
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), IsEmpty());
 
     Backend.StartRealtime();
     RunUntil([&] { return !bDown; });

@@ -121,6 +121,8 @@ TEST_F(Login, KeepsANewDisplayNameOnlyWhenItsSaveSucceeds) {
 
     // A name that the back end turns down would be turned down again with every later save of the settings beside
     // it, so it is put back, and the player is told why.
+    // Realtime's coming up fetches the profile once: that fetch is not the save that the fault is for.
+    RunUntil([] { return Game().IsOnlineReady() && !FOutsideWait::IsAnyOutstanding(); });
     Events.clear();
     Backend.InjectFault({.Path = "/profiles", .Status = 400});
     Accounts().SetDisplayName("Lost", NoteOutcome());

@@ -17,7 +17,11 @@ namespace {
 
 class PlayerProfile : public FOnlineGameFixture {
 protected:
-    PlayerProfile() { LogIn(); }
+    PlayerProfile() {
+        LogIn();
+        // Realtime's coming up fetches the back end's part of the profile once, which updates it as a save does.
+        RunUntil([] { return Game().IsOnlineReady() && !FOutsideWait::IsAnyOutstanding(); });
+    }
 };
 
 TEST_F(PlayerProfile, OfANewPlayerIsReadyToPlay) {

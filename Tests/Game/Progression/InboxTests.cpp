@@ -1,5 +1,8 @@
+#include "Core/Application.h"
 #include "ManagerFixture.h"
+#include "OrvexIntegration.h"
 #include "Progression/InboxManager.h"
+#include "Progression/PushedStateRefresh.h"
 
 using testing::ElementsAre;
 using enum EInboxManagerEvent;
@@ -11,6 +14,8 @@ constexpr const char* ViewPath = "/ssc/invoke/message_action_view";
 class Inbox : public FManagerFixture {
 protected:
     Inbox() {
+        // Realtime's coming up fetched the inbox once more.
+        Settle();
         Manager().m_inboxEvent.Add([this](EInboxManagerEvent Event, UBaseMessage*) { Events.push_back(Event); });
     }
 
@@ -108,6 +113,106 @@ TEST_F(Inbox, AnActionOutlivesTheSyncThatDropsItsMessage) {
     Backend.ClearFaults();
     Settle();
     EXPECT_THAT(Events, ElementsAre(SyncStart, SyncFinished, MessageViewed));
+}
+
+// The back end tells of a new message, or of a profile that it changed outside a reply, only by a push over realtime,
+// which a socket that is down at that moment never hears.
+class MissedPushes : public Inbox {
+protected:
+    static constexpr const char* InboxPath = "/ssc/invoke/get_player_inbox";
+    static constexpr const char* Portrait = "/Game/Characters/Portraits/Pirouel_A_Head_Basic";
+
+    void TakeRealtimeDown() {
+        bool bDown = false;
+        UOrvexIntegration::Get().RealtimeDisconnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = true; });
+        Backend.StopRealtime();
+        RunUntil([&] { return bDown; });
+        UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
+    }
+
+    /// A new message and a new portrait, and the pushes that tell of them when there are.
+    void AnnounceNews(bool bPushed = true) {
+        Backend.EditData("Inbox", [](FJsonValue& Data) {
+            FJsonArray Messages = Data.AsArray();
+            FJsonObject Late = Messages.front().AsObject();
+            Late.Set("Slug", "late-news");
+            Late.Set("Title", "Late news");
+            Messages.emplace_back(std::move(Late));
+            Data = std::move(Messages);
+        });
+        Backend.Transact(Profile().GetAccountId(), [&](FCall& Call) {
+            FDocument Avatar = Call.Profile()["avatar"];
+            Avatar = FJsonValue(Portrait);
+            if (!bPushed) return;
+            Call.Notify({.Command = "broadcast-message-start"});
+            Call.Notify({.Header = "profile-updated", .Data = Call.ProfileRecord()});
+        });
+    }
+
+    static bool HasLateNews() {
+        return std::ranges::any_of(Manager().GetMessages(),
+                                   [](const UBaseMessage* Message) { return Message->GetTitle() == "Late news"; });
+    }
+
+    /// Past the spacing of the fetch that the login's realtime brought.
+    void LetSpacingPass() {
+        Settle();
+        Engine->Run(UPushedStateRefresh::MinSecondsBetween + 1);
+        Settle();
+    }
+
+    int32 InboxFetches() const { return Backend.CountRequests(InboxPath); }
+    static UPushedStateRefresh& Refresh() { return *Profile().GetPushedStateRefresh(); }
+};
+
+TEST_F(MissedPushes, AreMadeUpForWhenRealtimeComesBack) {
+    TakeRealtimeDown();
+    AnnounceNews();
+    Engine->Run(2);
+    EXPECT_FALSE(HasLateNews());
+
+    Backend.StartRealtime();
+    RunUntil([] { return HasLateNews(); });
+    RunUntil([] { return Profile().GetAvatar().ToString() == Portrait; });
+}
+
+// The times here are the game's, which a busy machine does not stretch: well within the spacing, and then past it.
+TEST_F(MissedPushes, AreMadeUpForOnceWhenReasonsMeetAndOnceMoreForThoseThatComeTooSoon) {
+    LetSpacingPass();
+    const int32 Before = InboxFetches();
+    // Back from the background, and the inbox opened there and then.
+    GetApplicationEvents().ApplicationHasReactivatedDelegate.Broadcast();
+    Refresh().Request();
+    RunUntil([&] { return InboxFetches() == Before + 1; });
+    Engine->Run(0.5);
+    EXPECT_EQ(InboxFetches(), Before + 1);
+
+    AnnounceNews(false);
+    Refresh().Request();
+    Refresh().Request();
+    Engine->Run(0.5);
+    EXPECT_EQ(InboxFetches(), Before + 1);
+    EXPECT_FALSE(HasLateNews());
+    Engine->Run(UPushedStateRefresh::MinSecondsBetween);
+    RunUntil([] { return HasLateNews(); });
+    RunUntil([] { return Profile().GetAvatar().ToString() == Portrait; });
+    Engine->Run(UPushedStateRefresh::MinSecondsBetween + 1);
+    EXPECT_EQ(InboxFetches(), Before + 2);
+}
+
+TEST_F(MissedPushes, AReasonDuringASyncFetchesAgainOnceItIsOver) {
+    LetSpacingPass();
+    Events.clear();
+    const int32 Before = InboxFetches();
+    Backend.InjectFault({.Path = InboxPath, .Kind = EFault::Stall});
+    Manager().GetPlayerInbox();
+    RunUntil([&] { return InboxFetches() == Before + 1; });
+    Refresh().Request();
+    Backend.ClearFaults();
+    RunUntil([&] { return InboxFetches() == Before + 2; });
+    Settle();
+    EXPECT_EQ(InboxFetches(), Before + 2);
+    EXPECT_THAT(Events, ElementsAre(SyncStart, SyncFinished, SyncStart, SyncFinished));
 }
 
 }  // namespace

@@ -208,12 +208,14 @@ TEST_F(RealtimeLink, ALinkThatAnswersNoPingIsNoticedAndResumedUnderItsId) {
     EXPECT_THAT(errors, ElementsAre());
 }
 
-TEST_F(RealtimeLink, BacksOffAndThenReloadsTheConfiguration) {
+// Each attempt is dropped before it is signed in. The waits grow to a cap, so that a server back after a long outage
+// is found within seconds.
+TEST_F(RealtimeLink, BacksOffToACapAndThenReloadsTheConfiguration) {
     webSocket->authReply = "";
     SignIn();
     const auto firstConfiguration = client->getConfiguration();
     std::size_t attempts = 1;
-    for (const int delay : {1, 2, 4, 8, 16}) {
+    for (const int delay : {1, 2, 4, 4, 4}) {
         Run([&] { return webSocket->auths.size() == attempts; });
         Settle();
         now += delay;

@@ -10,6 +10,8 @@ namespace orvex {
 namespace {
 
 constexpr std::int32_t kMaxReconnectAttempts = 5;
+/// The longest wait between two attempts, so that a server that comes back after a long outage is found soon after.
+constexpr std::int32_t kMaxReconnectDelaySeconds = 4;
 constexpr std::int32_t kFirstTokenReason = 1, kLastTokenReason = 4;
 
 }  // namespace
@@ -59,8 +61,8 @@ void RealtimeConnection::handleEvent(const RealtimeEvent& event) {
 }
 
 void RealtimeConnection::onDisconnected() {
-    if (!std::exchange(authenticated_, false)) return;
-    notifyAll(disconnectedListeners);
+    if (std::exchange(authenticated_, false)) notifyAll(disconnectedListeners);
+    // A link lost before it was signed in is a failed attempt like any other.
     autoReconnect();
 }
 
@@ -97,7 +99,7 @@ void RealtimeConnection::autoReconnect() {
     }
     logger_.debug(fmt::format("RealtimeConnection: Automatically reconnecting in {} s.", reconnectDelay_));
     if (targetServer_) scheduledConnect_ = {clock_() + reconnectDelay_, true};
-    reconnectDelay_ *= 2;
+    reconnectDelay_ = std::min(reconnectDelay_ * 2, kMaxReconnectDelaySeconds);
 }
 
 void RealtimeConnection::resetBackOff() {

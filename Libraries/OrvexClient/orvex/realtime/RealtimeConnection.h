@@ -21,8 +21,8 @@ struct RealtimeErrorArgs {
     string message;
 };
 
-/// One authenticated link to a realtime server. When it is lost it reconnects after 1, 2, 4, 8 and 16 seconds, and then
-/// has the client reload its configuration and choose a server afresh.
+/// One authenticated link to a realtime server. When it is lost, or lost before it was signed in, it reconnects after
+/// 1, 2, 4, 4 and 4 seconds, and then has the client reload its configuration and choose a server afresh.
 class RealtimeConnection : public std::enable_shared_from_this<RealtimeConnection> {
 public:
     enum class ConnectionProtocol : std::int32_t { WebSocket, UDP };

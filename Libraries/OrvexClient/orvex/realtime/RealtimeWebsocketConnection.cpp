@@ -62,8 +62,7 @@ void RealtimeWebsocketConnection::onOpen() {
 
 void RealtimeWebsocketConnection::onClose() {
     logger_.debug("RealtimeWebsocketConnection: Connection closed.");
-    // A link that closes before it is authenticated is a failed attempt like any other.
-    isAuthenticated() ? handleEvent(DisconnectedEvent()) : autoReconnect();
+    handleEvent(DisconnectedEvent());
 }
 
 void RealtimeWebsocketConnection::onError() {

@@ -23,6 +23,9 @@ orvex::ClientOptions MakeOptions(FOrvexRequestManager& Requests, const FString& 
     orvex::ClientOptions Options(Requests, Domain, ApiKey, TokenStore);
     // The game takes every notification itself, and none is to be deleted on the back end.
     Options.notifications.processNotifications = false;
+    // The keep-alive, the time-outs and the waits between reconnects are spans, which the device's clock, set while
+    // the game runs, would stretch or cut: a clock set back an hour would hold the next reconnect for that hour.
+    Options.realtime.clock = [] { return static_cast<std::int64_t>(GetClock().GetSeconds()); };
     return Options;
 }
 

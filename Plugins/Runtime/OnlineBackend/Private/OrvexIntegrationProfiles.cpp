@@ -36,8 +36,14 @@ std::string_view TokenTypeName(ERemoteNotificationType Type) {
 
 void UOrvexIntegration::GetProfile(TSubclassOf<UOrvexProfile> Class, const FString& AccountId, UObject* Outer,
                                    FOrvexProfileDelegate OnComplete) {
-    Queue([AccountId, Completion = WrapFor(std::move(OnComplete), Class, Outer)](orvex::Client& Client) {
-        Client.getProfilesService()->getProfile(AccountId, Completion);
+    GetProfile(Class, AccountId, {}, Outer, std::move(OnComplete));
+}
+
+void UOrvexIntegration::GetProfile(TSubclassOf<UOrvexProfile> Class, const FString& AccountId,
+                                   const std::vector<FString>& Fields, UObject* Outer,
+                                   FOrvexProfileDelegate OnComplete) {
+    Queue([AccountId, Fields, Completion = WrapFor(std::move(OnComplete), Class, Outer)](orvex::Client& Client) {
+        Client.getProfilesService()->getProfile(AccountId, ToStringList(Fields), Completion);
     });
 }
 

@@ -142,6 +142,9 @@ public:
 
     void GetProfile(TSubclassOf<UOrvexProfile> Class, const FString& AccountId, UObject* Outer,
                     FOrvexProfileDelegate OnComplete);
+    /// Only those members of the record, which take the place of what it held of them; the rest stays as it is.
+    void GetProfile(TSubclassOf<UOrvexProfile> Class, const FString& AccountId, const std::vector<FString>& Fields,
+                    UObject* Outer, FOrvexProfileDelegate OnComplete);
     /// Sends the signed-in profile's "data", as it is in the next tick.
     void UpdateProfile(FOrvexResponseDelegate OnComplete);
     void GetAccount(TSubclassOf<UOrvexAccount> Class, const FString& AccountId, FOrvexAccountDelegate OnComplete);

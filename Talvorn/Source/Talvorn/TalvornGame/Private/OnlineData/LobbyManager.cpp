@@ -14,7 +14,8 @@
 REFLECT(ULobby) {}
 
 REFLECT(ULobbyManager) {
-    FIELDS(m_state, m_loadedLobbies, m_pendingLobbiesToJoin, m_joinedLobbies, m_playerProfiles);
+    FIELDS(m_state, m_loadedLobbies, m_pendingLobbiesToJoin, m_joinedLobbies, m_heldSeats, m_lobbiesToRejoin,
+           m_playerProfiles);
     FUNCTIONS(IsGlobalChatAvailable, GetLoadedLobbyIds, GetJoinedLobbyIds, JoinLobby, LeaveLobby, SendChatMessage);
 }
 
@@ -62,6 +63,7 @@ std::vector<FName> ULobbyManager::GetJoinedLobbyIds() const {
 
 void ULobbyManager::Initialize() {
     UOrvexIntegration::Get().RealtimeConnectedEvent.Add(this, &ThisClass::OnRealtimeConnected);
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.Add(this, &ThisClass::OnRealtimeDisconnected);
     GetGame().m_PlayerAccountManager->OnLoginSucceeded.Add(this,
                                                            [this](const FOnLoginResponse&) { OnLoginSucceeded(); });
 }
@@ -78,6 +80,9 @@ void ULobbyManager::Reset() {
     m_loadedLobbies.clear();
     m_pendingLobbiesToJoin.clear();
     m_joinedLobbies.clear();
+    m_heldSeats.clear();
+    m_lobbiesToRejoin.clear();
+    m_bRealtimeUp = false;
     m_playerProfiles.clear();
     m_pendingMessages.clear();
     m_unansweredLines.clear();
@@ -94,11 +99,22 @@ void ULobbyManager::OnRealtimeConnected(EOrvexRealtimeProtocol Protocol) {
     // No line said before the connection came up, or came back, gets an answer now: those sent into a closed
     // connection went nowhere, and the answers on their way were lost with the old one.
     m_unansweredLines.clear();
-    if (m_state == ELobbyManagerState::Ready) return RejoinForgottenLobbies();
+    m_bRealtimeUp = true;
+    if (m_state == ELobbyManagerState::Ready) return RejoinAfterReconnect();
     if (m_state != ELobbyManagerState::PreInit) return;
     if (!IsChatSwitchedOn()) return;
     m_state = ELobbyManagerState::LoadingLobbies;
     UOrvexIntegration::Get().ListLobbyTemplates({this, &ThisClass::OnTemplatesListed});
+}
+
+void ULobbyManager::OnRealtimeDisconnected(EOrvexRealtimeProtocol Protocol) {
+    if (Protocol != EOrvexRealtimeProtocol::WebSocket) return;
+    m_bRealtimeUp = false;
+    // A join under way is answered over the connection that went.
+    for (ULobby* Lobby : std::exchange(m_joinedLobbies, {})) m_heldSeats.push_back(Lobby);
+    for (ULobby* Lobby : std::exchange(m_pendingLobbiesToJoin, {})) {
+        if (!HasElement(m_lobbiesToRejoin, Lobby)) m_lobbiesToRejoin.push_back(Lobby);
+    }
 }
 
 void ULobbyManager::OnTemplatesListed(const FOrvexResponse& Response,
@@ -150,6 +166,11 @@ void ULobbyManager::JoinLobby(FName Name) {
     ULobby* Lobby = FindLobby(m_loadedLobbies, Name);
     if (!Lobby) return;
 
+    if (!m_bRealtimeUp) {
+        if (!HasElement(m_heldSeats, Lobby) && !HasElement(m_lobbiesToRejoin, Lobby))
+            m_lobbiesToRejoin.push_back(Lobby);
+        return;
+    }
     m_pendingLobbiesToJoin.push_back(Lobby);
     if (m_pendingLobbiesToJoin.size() == 1) Lobby->JoinSession();
 }
@@ -168,19 +189,32 @@ void ULobbyManager::OnLobbyJoined(ULobby* Lobby, bool bJoined) {
     if (Next && HasElement(m_pendingLobbiesToJoin, Next)) Next->JoinSession();
 }
 
-void ULobbyManager::RejoinForgottenLobbies() {
+void ULobbyManager::RejoinAfterReconnect() {
     // A server that took the connection up again still has the player in each lobby; one that restarted has nobody.
-    if (UOrvexIntegration::Get().WasRealtimeResumed() || m_joinedLobbies.empty()) return;
-    const bool bIdle = m_pendingLobbiesToJoin.empty();
-    for (ULobby* Lobby : std::exchange(m_joinedLobbies, {})) {
-        if (!HasElement(m_pendingLobbiesToJoin, Lobby)) m_pendingLobbiesToJoin.push_back(Lobby);
+    std::vector<TObjectPtr<ULobby>> ToJoin = std::exchange(m_heldSeats, {});
+    if (UOrvexIntegration::Get().WasRealtimeResumed()) {
+        for (ULobby* Lobby : std::exchange(ToJoin, {})) {
+            if (!HasElement(m_joinedLobbies, Lobby)) m_joinedLobbies.push_back(Lobby);
+        }
     }
-    if (bIdle) m_pendingLobbiesToJoin.front()->JoinSession();
+    for (ULobby* Lobby : std::exchange(m_lobbiesToRejoin, {})) {
+        if (!HasElement(ToJoin, Lobby)) ToJoin.push_back(Lobby);
+    }
+    const bool bWasIdle = m_pendingLobbiesToJoin.empty();
+    for (ULobby* Lobby : ToJoin) {
+        if (!HasElement(m_pendingLobbiesToJoin, Lobby) && !HasElement(m_joinedLobbies, Lobby))
+            m_pendingLobbiesToJoin.push_back(Lobby);
+    }
+    if (bWasIdle && !m_pendingLobbiesToJoin.empty()) m_pendingLobbiesToJoin.front()->JoinSession();
 }
 
 void ULobbyManager::LeaveLobby(FName Name) {
+    if (!IsGlobalChatAvailable()) return;
+    // One left while realtime is down is not joined again when it is back.
+    if (ULobby* Held = FindLobby(m_heldSeats, Name)) std::erase(m_heldSeats, Held);
+    if (ULobby* Wanted = FindLobby(m_lobbiesToRejoin, Name)) std::erase(m_lobbiesToRejoin, Wanted);
     ULobby* Lobby = FindLobby(m_joinedLobbies, Name);
-    if (!Lobby || !IsGlobalChatAvailable()) return;
+    if (!Lobby) return;
     Lobby->LeaveSession();
     std::erase(m_joinedLobbies, Lobby);
     m_unansweredLines.erase(Name);

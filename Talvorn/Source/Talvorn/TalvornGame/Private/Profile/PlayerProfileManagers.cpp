@@ -12,6 +12,7 @@
 #include "Progression/DailyMissionManager.h"
 #include "Progression/EnergyManager.h"
 #include "Progression/InboxManager.h"
+#include "Progression/PushedStateRefresh.h"
 #include "Progression/RemoteMissionManager.h"
 #include "Progression/ResourceMissionManager.h"
 #include "Progression/TutorialManager.h"
@@ -24,9 +25,9 @@ REFLECT(FProfileNotificationCounts) {
 }
 
 REFLECT(UPlayerProfile) {
-    FIELDS(m_InboxManager, m_EnergyManager, m_LeagueManager, m_RemoteMissionManager, m_DailyMissionManager,
-           m_ArenaManager, m_ChallengeManager, m_CampaignManager, m_ResourceMissionManager, m_AchievementManager,
-           m_TutorialManager);
+    FIELDS(m_InboxManager, m_PushedStateRefresh, m_EnergyManager, m_LeagueManager, m_RemoteMissionManager,
+           m_DailyMissionManager, m_ArenaManager, m_ChallengeManager, m_CampaignManager, m_ResourceMissionManager,
+           m_AchievementManager, m_TutorialManager);
     FUNCTIONS(GetCharacterRecords, GetCharacterCollection, GetTeam, GetCurrencyAmount, CanAfford, GetAccountLevel,
               GetAccountXP, GetXPToNextLevel, IsFreeChestAvailable, GetShouldShowDamageText, GetMasterVolume,
               GetMusicVolume, HasPendingRerolledTalent);
@@ -65,10 +66,12 @@ void UPlayerProfile::CreateManagers() {
     CreateOnce(this, m_CampaignManager);
     CreateOnce(this, m_ResourceMissionManager);
     if (CreateOnce(this, m_TutorialManager)) m_TutorialManager->Initialize();
+    if (CreateOnce(this, m_PushedStateRefresh)) m_PushedStateRefresh->Initialize();
 }
 
 void UPlayerProfile::UnbindManagers() {
     m_InboxManager->Deinitialize();
+    m_PushedStateRefresh->Deinitialize();
     m_LeagueManager->Deinitialize();
     m_TutorialManager->UnbindEvents();
     m_DailyMissionManager->Deinitialize();

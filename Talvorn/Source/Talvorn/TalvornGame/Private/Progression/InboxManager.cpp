@@ -64,7 +64,16 @@ void UInboxManager::GetPlayerInbox() {
         }
         m_syncState = ESyncState::Idle;
         m_inboxEvent.Broadcast(EInboxManagerEvent::SyncFinished, nullptr);
+        if (std::exchange(m_bSyncAgain, false)) GetPlayerInbox();
     });
+}
+
+void UInboxManager::GetPlayerInboxAfterAnySync() {
+    if (m_syncState == ESyncState::Syncing) {
+        m_bSyncAgain = true;
+    } else {
+        GetPlayerInbox();
+    }
 }
 
 void UInboxManager::RebuildMessages(const std::vector<FMessageObject>& Records) {

@@ -29,6 +29,9 @@ struct FLobbyChatMessageInfo {
 
 /// The global chat: lists its lobbies once realtime is up, joins them one at a time, and delivers their messages in
 /// the order they came. A lobby goes by its name. The outer is the game instance.
+///
+/// While realtime is down no lobby counts as joined, since nothing reaches it: those that were joined, and those asked
+/// for meanwhile, are joined again as soon as the server lets the game back in.
 class ULobbyManager : public UObject {
     DECLARE_CLASS(ULobbyManager, UObject)
 public:
@@ -77,14 +80,16 @@ private:
 
     void OnLoginSucceeded();
     void OnRealtimeConnected(EOrvexRealtimeProtocol Protocol);
+    void OnRealtimeDisconnected(EOrvexRealtimeProtocol Protocol);
     void OnTemplatesListed(const FOrvexResponse& Response, const std::vector<FOrvexLobbyTemplate>& Templates);
     void OnLobbiesListed(const FOrvexResponse& Response, const std::vector<UOrvexLobby*>& Lobbies);
     void AddLoadedLobby(ULobby* Lobby);
     void BecomeReady();
 
     void OnLobbyJoined(ULobby* Lobby, bool bJoined);
-    /// After a reconnect that the server did not take up again, the lobbies that were joined are joined anew.
-    void RejoinForgottenLobbies();
+    /// The seats that a server which took the connection up again still holds count as joined again; the other
+    /// lobbies that are wanted are joined anew.
+    void RejoinAfterReconnect();
 
     /// The server answers the player's lines in the order they were sent, with an echo or a refusal: either takes
     /// the oldest one waiting. None when nothing waits.
@@ -101,6 +106,11 @@ private:
     /// The first one's join is under way.
     std::vector<TObjectPtr<ULobby>> m_pendingLobbiesToJoin;
     std::vector<TObjectPtr<ULobby>> m_joinedLobbies;
+    /// While realtime is down: the lobbies that were joined when it went, whose seats the server may keep for a
+    /// connection that it takes up again, and those to be joined once it is back.
+    std::vector<TObjectPtr<ULobby>> m_heldSeats;
+    std::vector<TObjectPtr<ULobby>> m_lobbiesToRejoin;
+    bool m_bRealtimeUp = false;
 
     /// By account id: the player, and every sender so far.
     std::map<FString, TObjectPtr<UBaseProfile>> m_playerProfiles;

@@ -13,6 +13,7 @@ class UEnergyManager;
 class UInboxManager;
 class ULeagueManager;
 class UOnlineGameDataManager;
+class UPushedStateRefresh;
 class UPrice;
 class URemoteMissionManager;
 class UResourceMissionManager;
@@ -39,6 +40,7 @@ public:
     UTalvornGameInstance* GetGameInstance() const;
     UOnlineGameDataManager* GetOnlineGameDataManager() const;
     UInboxManager* GetInboxManager() const { return m_InboxManager; }
+    UPushedStateRefresh* GetPushedStateRefresh() const { return m_PushedStateRefresh; }
     UEnergyManager* GetEnergyManager() const { return m_EnergyManager; }
     ULeagueManager* GetLeagueManager() const { return m_LeagueManager; }
     URemoteMissionManager* GetRemoteMissionManager() const { return m_RemoteMissionManager; }
@@ -129,6 +131,7 @@ private:
     bool DoesAnyCharacterNeedAttention() const;
 
     TObjectPtr<UInboxManager> m_InboxManager;
+    TObjectPtr<UPushedStateRefresh> m_PushedStateRefresh;
     TObjectPtr<UEnergyManager> m_EnergyManager;
     TObjectPtr<ULeagueManager> m_LeagueManager;
     TObjectPtr<URemoteMissionManager> m_RemoteMissionManager;

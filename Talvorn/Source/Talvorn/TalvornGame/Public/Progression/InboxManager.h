@@ -13,7 +13,8 @@ struct FGetPlayerInboxResponse {
     std::vector<FMessageObject> m_messageObjects;
 };
 
-/// The player's messages. The login brings them, and they are fetched again when the back end announces a new one.
+/// The player's messages. The login brings them, and they are fetched again when the back end announces a new one, and
+/// whenever such an announcement may have been missed (`UPushedStateRefresh`).
 class UInboxManager : public UProgressionManager {
     DECLARE_CLASS(UInboxManager, UProgressionManager)
 public:
@@ -23,6 +24,9 @@ public:
 
     /// Does nothing while a sync is under way. A sync replaces every message object.
     void GetPlayerInbox();
+    /// The same, except that during a sync it fetches once more when that is over: the sync under way may have been
+    /// answered before what calls for this.
+    void GetPlayerInboxAfterAnySync();
     void OnBroadcastMessages(const std::vector<UOrvexNotification*>& Notifications);
 
     /// A deleted message stays listed until the next sync.
@@ -46,6 +50,7 @@ private:
     void OnMessageEvent(EMessageEvent Event, UBaseMessage* Message);
 
     ESyncState m_syncState = ESyncState::NotInitialized;
+    bool m_bSyncAgain = false;
     std::vector<TObjectPtr<UBaseMessage>> m_messages;
     FDelegateHandle m_loginHandle;
     FDelegateHandle m_notificationHandle;

@@ -6,6 +6,7 @@
 #include "OnlineData/OnlineGameData.h"
 #include "Profile/PlayerProfile.h"
 #include "Progression/InboxMessages.h"
+#include "Progression/PushedStateRefresh.h"
 #include "UI/Framework/MenuManager.h"
 #include "UI/Frontend/Menus/PersistentMenu.h"
 
@@ -99,6 +100,9 @@ void UInboxMenu::LoadMenuData() {
     Data = NewObject<UInboxMenuData>(this);
     const UPlayerProfile* Profile = GetPlayerProfile();
     mInboxManager = Profile ? Profile->GetInboxManager() : nullptr;
+    // What it lists is what the last sync brought: a message that the back end announced while realtime was down
+    // comes with the next, and shows as it arrives.
+    if (Profile) Profile->GetPushedStateRefresh()->Request();
     const FDateTime Now = GetOrvexServerTime();
     if (mInboxManager) {
         for (UBaseMessage* Message : mInboxManager->GetMessages()) {
