@@ -217,6 +217,8 @@ TEST_F(Requests, TheClockIsMeasuredAgainOnceTheDevicesClockIsSet) {
     Server.On("GET /health/time", Reply{503});
     Clock.SetUtc(Clock.Read().Utc + FTimespan::FromHours(5));
     EXPECT_FALSE(Known()) << "at once";
+    EXPECT_EQ(Plugin().GetServerTime(), FDateTime::FromUnixTimestamp(1'500'010'800))
+        << "meanwhile the measured time goes on by the real seconds, not by the device's clock";
     EXPECT_TRUE(Measured(1)) << "measured again";
     TickAFew();
     EXPECT_FALSE(Known());

@@ -313,8 +313,11 @@ protected:
     }
     /// A few frames, and whatever the game measures meanwhile.
     void Settle() {
-        for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
+        Step();
         RunUntil([] { return IsClockKnown(); });
+    }
+    void Step() {
+        for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
     }
     static bool IsClockKnown() {
         bool bKnown = false;
@@ -351,6 +354,31 @@ TEST_P(SetDeviceClock, ShowsTheBackEndsDayAndItsPrices) {
     EXPECT_TRUE(ClaimOffered()) << "the new day's calendar";
     EXPECT_EQ(Refill(), 25) << "the new day's first refill";
     EXPECT_EQ(RerollPrice(), 0) << "the new day's free reroll";
+}
+
+// The back end refuses to tell its time: the real seconds that have passed since it last did tell the day.
+TEST_P(SetDeviceClock, ShowsTheBackEndsDayWhileItsClockCannotBeMeasured) {
+    Backend.InjectFault({.Path = "/health/time", .Count = FFault::Always});
+    DeviceClock.SetUtc(DeviceClock.Read().Utc + FTimespan::FromHours(GetParam()));
+    Step();
+    EXPECT_FALSE(NewDayShown()) << "the back end's day goes on";
+    EXPECT_FALSE(ClaimOffered()) << "its calendar is claimed";
+    EXPECT_EQ(Refill(), 50) << "its second refill";
+
+    // A minute past the back end's midnight, and the device's clock is still as it was set.
+    Backend.AdvanceClock(FTimespan::FromMinutes(4 * 60 + 1));
+    DeviceClock.Advance(FTimespan::FromMinutes(4 * 60 + 1));
+    Step();
+    EXPECT_FALSE(IsClockKnown());
+    EXPECT_TRUE(ClaimOffered()) << "the new day's calendar";
+    EXPECT_EQ(Refill(), 25) << "the new day's first refill";
+    EXPECT_EQ(RerollPrice(), 0) << "the new day's free reroll";
+    EXPECT_FALSE(NewDayShown()) << "the popup waits for the measure";
+
+    Backend.ClearFaults();
+    DeviceClock.Advance(FTimespan::FromSeconds(10));
+    Settle();
+    EXPECT_TRUE(NewDayShown()) << "the back end's day has ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAndBack, SetDeviceClock, testing::Values(5, -5));

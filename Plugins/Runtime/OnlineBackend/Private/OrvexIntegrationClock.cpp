@@ -52,9 +52,26 @@ void UOrvexIntegration::MeasureServerTime(FOrvexResponseDelegate OnComplete) {
 
 bool UOrvexIntegration::HasDeviceClockBeenSet() const {
     const IClock& Clock = GetClock();
-    const double WallSeconds = (Clock.Read().Utc - m_MeasuredAtUtc).GetTotalSeconds();
-    const double RealSeconds = Clock.GetSeconds() - m_MeasuredAtSeconds;
-    return std::abs(WallSeconds - RealSeconds) > MaxClockStraySeconds;
+    return HasDeviceClockBeenSet(Clock.Read().Utc, Clock.GetSeconds());
+}
+
+bool UOrvexIntegration::HasDeviceClockBeenSet(FDateTime DeviceUtc, double Seconds) const {
+    const double WallSeconds = (DeviceUtc - m_MeasuredAtUtc).GetTotalSeconds();
+    return std::abs(WallSeconds - (Seconds - m_MeasuredAtSeconds)) > MaxClockStraySeconds;
+}
+
+FDateTime UOrvexIntegration::ReadServerTime(bool* bKnown, bool bLocal) const {
+    const IClock& Clock = GetClock();
+    const FClockReading Device = Clock.Read();
+    const double Seconds = Clock.GetSeconds();
+    const bool bSet = m_MeasuredAtUtc.IsSet() && HasDeviceClockBeenSet(Device.Utc, Seconds);
+    // Known from the very reading that finds the clock set, before any tick has seen it.
+    if (bKnown) *bKnown = m_bServerTimeKnown && !bSet;
+    const FTimespan ToLocal = bLocal ? Device.GetUtcOffset() : FTimespan();
+    if (!bSet) return Device.Utc + m_ServerTimeOffset + ToLocal;
+    // A clock that its user has set tells nothing of the server's until it is measured again, however long that
+    // fails: the real seconds since the last measurement do.
+    return m_MeasuredAtUtc + m_ServerTimeOffset + FTimespan::FromSeconds(Seconds - m_MeasuredAtSeconds) + ToLocal;
 }
 
 void UOrvexIntegration::WatchDeviceClock() {
@@ -77,12 +94,9 @@ bool UOrvexIntegration::SyncServerTimeBlocking() {
 }
 
 FDateTime UOrvexIntegration::GetServerTime(bool* bKnown) const {
-    // Known from the very reading that finds the clock set, before any tick has seen it.
-    if (bKnown) *bKnown = m_bServerTimeKnown && !HasDeviceClockBeenSet();
-    return FDateTime::UtcNow() + m_ServerTimeOffset;
+    return ReadServerTime(bKnown, false);
 }
 
 FDateTime UOrvexIntegration::GetServerLocalTime(bool* bKnown) const {
-    if (bKnown) *bKnown = m_bServerTimeKnown && !HasDeviceClockBeenSet();
-    return FDateTime::Now() + m_ServerTimeOffset;
+    return ReadServerTime(bKnown, true);
 }

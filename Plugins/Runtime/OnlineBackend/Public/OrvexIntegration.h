@@ -133,7 +133,8 @@ public:
     /// Measures the offset anew unless a measurement is underway, and meanwhile goes on trusting the one it has.
     void RefreshServerTime();
     /// The device's time plus the last measured offset. bKnown tells whether that offset can still be trusted: not
-    /// once the device's clock has been set, moved against the real time that has passed since it was measured.
+    /// once the device's clock has been set, moved against the real time that has passed since it was measured. From
+    /// then until a measurement succeeds, the time is the last measured one and the real time since.
     FDateTime GetServerTime(bool* bKnown = nullptr) const;
     FDateTime GetServerLocalTime(bool* bKnown = nullptr) const;
     void InvalidateServerTime() { m_bServerTimeKnown = false; }
@@ -223,6 +224,9 @@ private:
     void MeasureServerTime(FOrvexResponseDelegate OnComplete);
     /// Whether the device's clock has moved against the real time since the offset was measured.
     bool HasDeviceClockBeenSet() const;
+    bool HasDeviceClockBeenSet(FDateTime DeviceUtc, double Seconds) const;
+    /// The server's time now, in UTC or on the device's local clock.
+    FDateTime ReadServerTime(bool* bKnown, bool bLocal) const;
     /// A device clock that has been set calls for a new measurement, tried again while it fails.
     void WatchDeviceClock();
 

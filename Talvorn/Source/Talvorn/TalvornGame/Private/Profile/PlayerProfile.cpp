@@ -236,16 +236,11 @@ std::optional<FPlayersDay> GetLatestRecordedDay(const UPlayerProfile* Profile) {
 }  // namespace
 
 FPlayersDay GetPlayersDay(const UPlayerProfile* Profile, bool* bValid) {
-    bool bKnown = false;
-    FDateTime Now = GetOrvexServerTime(&bKnown);
-    if (bValid) *bValid = bKnown;
+    // The server's time, which a device clock that its user has set does not move.
+    const FDateTime Now = GetOrvexServerTime(bValid);
     // The zone that the game tells the back end with every request.
     const FTimespan UtcOffset = GetClock().Read().GetUtcOffset();
-    const std::optional<FPlayersDay> Latest = GetLatestRecordedDay(Profile);
-    // The device's clock alone begins no day, with its prices and claims: until the server's clock is measured again
-    // the day is the one that the back end last told.
-    if (!bKnown && Latest && Latest->EndsAt.IsSet()) Now = std::min(Now, Latest->EndsAt - FTimespan(1));
-    return GetPlayersDay(Latest, Now, UtcOffset);
+    return GetPlayersDay(GetLatestRecordedDay(Profile), Now, UtcOffset);
 }
 
 FDateTime GetPlayersToday(const UPlayerProfile* Profile, bool* bValid) {

@@ -147,8 +147,8 @@ private:
 /// The player's day as the back end keeps it (`GetPlayersDay`): its latest day record until that ends, and then the
 /// device's date. Everything that the game shows of a day (its record, missions, weekday, calendar month, free
 /// reroll and the refill's price) goes by its date, and what renews with the day counts down to its end; with nobody
-/// signed in it is the device's date. While the server's clock is not known (bValid, as `GetOrvexServerTime` gives
-/// it) no new day begins: the latest day record lasts until the clock is measured again.
+/// signed in it is the device's date. bValid is as `GetOrvexServerTime` gives it: the day goes by the server's time
+/// even while the device's clock has been set and is not yet measured again, and no day begins on the device's clock.
 FPlayersDay GetPlayersDay(const UPlayerProfile* Profile, bool* bValid = nullptr);
 /// The date of the player's day, midnight on the device's calendar.
 FDateTime GetPlayersToday(const UPlayerProfile* Profile, bool* bValid = nullptr);
