@@ -731,6 +731,46 @@ TEST_F(ServerFunctionTest, StalledConnectionsMakeWayForAPlayerWhoSendsWholeReque
     for (const FRawPeer& Peer : Held) EXPECT_THAT(Peer.Receive(), testing::StartsWith("HTTP/1.1 408 "));
 }
 
+TEST_F(ServerFunctionTest, ANewcomerHasTheTimeToSendItsHeadBesideRequestsStalledInTheirBodies) {
+    // A program fills the door with requests whose heads came with 16 KiB of their 1 MiB bodies, and goes on opening
+    // more. Between those, players connect; each sends its call only once the program's later arrivals are in. A
+    // connection cut for every newcomer must be one stalled longest, not one that has only just come.
+    constexpr size_t Players = 100, LaterArrivals = 16;
+    Arrange([](FCall& Call) { Call.Profile()["wallet"]["gold"] = 0; });
+    const FString Stall = fmt::format("PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Length: {}\r\n\r\n", 1 << 20) +
+                          FString(16 << 10, 'x');
+    std::vector<FRawPeer> Stalled;
+    const auto Open = [&](size_t Count) {
+        for (size_t Index = 0; Index < Count; ++Index) Stalled.emplace_back(Backend.GetPort(), "127.0.0.1").Send(Stall);
+    };
+    Open(FFrontDoor::MaxConnections);
+    std::vector<FRawPeer> Newcomers;
+    for (size_t Index = 0; Index < Players; ++Index) Newcomers.emplace_back(Backend.GetPort(), "127.0.0.1");
+    Open(LaterArrivals);
+    // Connections are let in in the order they came: once this many were cut, every newcomer is in.
+    const auto Answered = [](const FRawPeer& Peer) {
+        char Byte = 0;
+        return ::recv(Peer.Socket, &Byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0 || errno != EAGAIN;
+    };
+    PumpUntil(
+        [&] {
+            return size_t(std::ranges::count_if(Stalled, Answered) + std::ranges::count_if(Newcomers, Answered)) >=
+                   Players + LaterArrivals;
+        },
+        [] {});
+
+    const FString Body = R"({"amount":1})";
+    FString Call = fmt::format(
+        "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n", Body.size());
+    for (const auto& [Name, Value] : Player.Headers) Call += fmt::format("{}: {}\r\n", Name, Value);
+    Call += "\r\n" + Body;
+    for (const FRawPeer& Newcomer : Newcomers) Newcomer.Send(Call);
+    const size_t Served =
+        size_t(std::ranges::count_if(Newcomers, [](const FRawPeer& Peer) { return Peer.Status() == 200; }));
+    EXPECT_EQ(Served, Players) << "calls answered 200 of players who connected beside stalled bodies";
+    EXPECT_EQ(Gold(), int64(Served));
+}
+
 TEST_F(ServerFunctionTest, APeerIsTurnedAwayAtOnceWhileTheServerHasNoDescriptorLeft) {
     // The back end reads its game data ahead on a thread that opens files: a call that takes that data waits for it.
     ASSERT_TRUE(Player.Invoke("get_online_game_data").IsOk());

@@ -47,6 +47,22 @@ void GiveBackFreedMemory() {
 #endif
 }
 
+/// What a connection is to the door when a newcomer finds it full, in the order that they make way for it.
+enum class EMakesWay {
+    /// Answered already, and only waited out.
+    Done,
+    /// Still bringing its request: of these, the one heard from least lately, so that a newcomer has as long to send
+    /// its head as one that is sending its body has to send the next piece of it.
+    Stalled,
+    /// Served, with a reply that its peer is slow to read: the one that came first.
+    SlowReader,
+    /// Whole, and waiting for room for its body: the one that came last, so that a body keeps its place in the order
+    /// however many crowd in behind it.
+    WaitingForRoom,
+    /// With a worker.
+    Never,
+};
+
 bool IsRequestLine(std::string_view Line) {
     const size_t First = Line.find(' ');
     const size_t Second = First == Line.npos ? Line.npos : Line.find(' ', First + 1);
@@ -141,8 +157,10 @@ struct FFrontDoor::FConnection {
     int32 PeerPort = 0;
     FString Bytes;
     FClock::time_point Deadline;
-    /// Its place in the order in which connections came.
+    /// Its place in the order in which connections came, and in which they were last heard from: both are counted by
+    /// one tally, so that a newcomer counts as heard from as it comes.
     uint64 Order = 0;
+    uint64 LastHeard = 0;
     enum class EStage {
         Arriving,
         /// Answered, and waiting for the peer to stop sending, so that the answer is not lost in a reset.
@@ -304,7 +322,8 @@ void FFrontDoor::Accept() {
                                                                    .PeerAddress = Text,
                                                                    .PeerPort = ntohs(Peer.sin_port),
                                                                    .Deadline = FClock::now() + ArrivalDeadline,
-                                                                   .Order = ++m_LastOrder})
+                                                                   .Order = ++m_LastOrder,
+                                                                   .LastHeard = m_LastOrder})
                                       .first->second;
         // A request sent with its connection is there already, and is taken before any other can be let in.
         Read(Connection);
@@ -313,27 +332,22 @@ void FFrontDoor::Accept() {
 }
 
 void FFrontDoor::CutTheLongestStalled() {
-    // Those already answered first, then those still without a whole head, then those still bringing a body, then
-    // replies that their peers are slow to read: in each, the one that came first. Last whole bodies waiting for room,
-    // of which the one that came last, so that a body keeps its place in the order however many crowd in behind it.
     // Whoever has been handed on is no longer here to be cut.
     const auto Rank = [](const FConnection& Connection) {
         using enum FConnection::EStage;
-        const int Stage = [&] {
-            switch (Connection.Stage) {
-                case Arriving: return Connection.Head ? 2 : 1;
-                case Replying: return 3;
-                case WaitingForRoom: return 4;
-                case HandedOn: return 5;
-                default: return 0;
-            }
-        }();
-        const bool bWaits = Connection.Stage == FConnection::EStage::WaitingForRoom;
-        return std::pair(Stage, bWaits ? ~Connection.Order : Connection.Order);
+        switch (Connection.Stage) {
+            case Answered:
+            case Over: return std::pair(EMakesWay::Done, Connection.Order);
+            case Arriving: return std::pair(EMakesWay::Stalled, Connection.LastHeard);
+            case Replying: return std::pair(EMakesWay::SlowReader, Connection.Order);
+            case WaitingForRoom: return std::pair(EMakesWay::WaitingForRoom, ~Connection.Order);
+            case HandedOn: break;
+        }
+        return std::pair(EMakesWay::Never, Connection.Order);
     };
     const auto Cut = std::ranges::min_element(
         m_Connections, [&](const auto& Left, const auto& Right) { return Rank(Left.second) < Rank(Right.second); });
-    if (Cut == m_Connections.end() || Cut->second.Stage == FConnection::EStage::HandedOn) return;
+    if (Cut == m_Connections.end() || Rank(Cut->second).first == EMakesWay::Never) return;
     FConnection& Connection = Cut->second;
     if (Connection.Stage == FConnection::EStage::Arriving) {
         Answer(Connection, 408, "The request did not come in time, and others were waiting to be let in.");
@@ -374,6 +388,7 @@ void FFrontDoor::Read(FConnection& Connection) {
             return;
         }
         Connection.Bytes.append(Buffer, size_t(Count));
+        Connection.LastHeard = ++m_LastOrder;
         Take(Connection);
     }
     // What comes after the answer is only waited out, a buffer at each wake-up, until the peer stops or its deadline.
