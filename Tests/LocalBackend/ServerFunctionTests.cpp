@@ -182,6 +182,38 @@ TEST_F(ServerFunctionTest, BadRequestsAreAnsweredAndServingGoesOn) {
     EXPECT_TRUE(Earn(1).IsOk());
 }
 
+TEST_F(ServerFunctionTest, ARefusalAndItsLogLineShowAFewHundredBytesOfWhatTheCallerChose) {
+    // Characters of three bytes, so that a cut at a round number of bytes would fall inside one.
+    FString Kind;
+    while (Kind.size() < (1 << 20)) Kind += "\u20AC";
+    const FString Function(6 << 10, 'a');
+    const struct {
+        const char* What;
+        std::function<FTestReply()> Send;
+    } Cases[] = {
+        {"a held kind of record",
+         [&] {
+             return Player.Invoke("get_online_game_data", {{"m_OnlineDataContainer", FJsonObject{{Kind, 5}}}});
+         }},
+        {"a function's name", [&] { return Player.SendBytes("put", "/ssc/invoke/" + Function, ""); }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        const FLogCapture Log;
+        const FTestReply Refused = Case.Send();
+        EXPECT_GE(Refused.Status, 400);
+        const FString& Message = Refused["msg"].AsString();
+        EXPECT_LE(Message.size(), 4096u);
+        EXPECT_TRUE(IsWellFormedUtf8(Message)) << "cut between whole characters";
+        const FString Logged = Log.GetText();
+        EXPECT_THAT(Logged, testing::HasSubstr("Back end refused"));
+        for (size_t Start = 0, End; Start < Logged.size(); Start = End + 1) {
+            End = std::min(Logged.find('\n', Start), Logged.size());
+            EXPECT_LE(End - Start, 4096u) << Logged.substr(Start, 100);
+        }
+    }
+}
+
 /// A raw connection to the back end from an address of the loopback network, which stands for another machine.
 struct FRawPeer {
     /// `ReceiveBuffer`, when given, is how much of a reply its socket holds unread.

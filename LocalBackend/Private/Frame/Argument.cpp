@@ -90,5 +90,6 @@ const FJsonObject& FArgument::Object() const {
 }
 
 void FArgument::Expect(bool bIsValid, std::string_view Expected) const {
-    if (!bIsValid) Refuse(fmt::format("\"{}\" must be {}.", m_Name, Expected), EServerError::InvalidData);
+    // The name is the caller's where it holds a key of theirs.
+    if (!bIsValid) Refuse(fmt::format("\"{}\" must be {}.", Echoed(m_Name), Expected), EServerError::InvalidData);
 }

@@ -26,13 +26,6 @@ constexpr size_t MaxRequestIdLength = 64;
 /// are far smaller, and however many functions there are, what is kept of them stays within a few megabytes.
 constexpr size_t MaxKeptArgumentBytes = 16 << 10;
 
-/// At most `Length` bytes, and never part of a character.
-std::string_view WholeCharacters(std::string_view Text, size_t Length) {
-    if (Text.size() <= Length) return Text;
-    while (Length > 0 && (uint8(Text[Length]) & 0xC0) == 0x80) --Length;
-    return Text.substr(0, Length);
-}
-
 /// What tells a call from another of the same function: its path, query, form and body. A digest, so that what is
 /// kept of an account's last call is the same few bytes whatever it was sent.
 FCallFingerprint Fingerprint(const FServiceRequest& Request) {
@@ -124,7 +117,7 @@ FJsonValue ServeOnce(FCall& Call, const FRouteMatch& Match, const FString& Reque
 FString Describe(const FRouteMatch& Match, const FServiceRequest& Request) {
     if (Match.Route) return Match.Route->Pattern;
     const bool bIsPlainName = Request.Path.find_first_not_of("abcdefghijklmnopqrstuvwxyz_/") == FString::npos;
-    return bIsPlainName && Request.Path.starts_with(FunctionPrefix) ? Request.Path : "an unknown resource";
+    return bIsPlainName && Request.Path.starts_with(FunctionPrefix) ? Echoed(Request.Path) : "an unknown resource";
 }
 
 }  // namespace
@@ -169,8 +162,10 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
         LogInfo("Back end refused {}: {}", Describe(Match, Request), Refusal.what());
         return FServiceReply::FromRefusal(Refusal);
     } catch (const std::exception& Error) {
-        LogError("Back end failed in {}: {}", Describe(Match, Request), Error.what());
-        return FServiceReply::FromRefusal({Error.what(), EServerError::Unspecified, HttpStatus::InternalError});
+        // What failed may have quoted what the call sent.
+        const FString What = Echoed(Error.what());
+        LogError("Back end failed in {}: {}", Describe(Match, Request), What);
+        return FServiceReply::FromRefusal({What, EServerError::Unspecified, HttpStatus::InternalError});
     }
 }
 
