@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
-#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "Core/Strings.h"
+#include "Frame/FreedMemory.h"
 #include "Frame/HttpTokens.h"
 
 namespace {
@@ -24,28 +24,8 @@ constexpr int ListenBacklog = 128;
 /// Connections let in between two reads of those already in: a program that connects again as fast as it is cut
 /// would otherwise keep this thread accepting, while what others had sent waited to be read and was cut in its turn.
 constexpr size_t AcceptsBetweenReads = 16;
-/// An allocation this large is mapped on its own, and unmapped when freed; a heap whose free top grows past it gives
-/// that back. Both are set once, so that the allocator no longer raises them to the size of the largest block freed:
-/// after one body of 8 MiB, every later one was kept in a heap when freed, and each worker's heap kept tens of
-/// megabytes free at its top, which trimming does not give back.
-constexpr int HeldFreeBytes = 1 << 20;
 /// The longest header line, with its line end, that the HTTP library reads: a longer one is too large a head.
 constexpr size_t MaxHeaderLineBytes = CPPHTTPLIB_HEADER_MAX_LENGTH;
-
-/// Gives what this process has freed back to the system. Trimming gives back the free pages inside every heap, but
-/// not the free top of the calling thread's own heap, where the freed nodes of a tree end up once they are merged: a
-/// block freed there, as large as a heap may keep free, has the heap cut back to what it uses.
-void GiveBackFreedMemory() {
-    // The address sanitizer's allocator is its own: glibc's heaps, which this trims, are never set up under it, and
-    // two threads trimming them at once crash.
-#if !defined(__SANITIZE_ADDRESS__)
-    ::malloc_trim(0);
-    void* Block = ::malloc(HeldFreeBytes - 4096);
-    // Written, so that the allocation is not left out.
-    if (Block) *static_cast<volatile char*>(Block) = 0;
-    ::free(Block);
-#endif
-}
 
 /// What a connection is to the door when a newcomer finds it full, in the order that they make way for it.
 enum class EMakesWay {
@@ -189,9 +169,7 @@ FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandle
       m_WriteRefusal(std::move(WriteRefusal)),
       m_BodyLimit(std::move(BodyLimit)),
       m_Pool(std::make_unique<httplib::ThreadPool>(ThreadCount)) {
-    static const bool bAllocatorSet =
-        ::mallopt(M_MMAP_THRESHOLD, HeldFreeBytes) && ::mallopt(M_TRIM_THRESHOLD, HeldFreeBytes);
-    (void)bAllocatorSet;
+    HoldLittleFreedMemory();
     m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     // Without it, a restarted back end could not have its port again for a minute. Not SO_REUSEPORT, which would let
     // a second back end share the port unnoticed.
