@@ -31,7 +31,10 @@ SERVER_FUNCTION(test_earn) {
     Call.Document("ledger").Add(Call.Args["amount"].Int());
     Call.Notify({.Command = "earned", .bPersistent = true});
     Require(Call.Profile()["wallet"]["gold"].Int() <= 100, "Your purse is full.");
-    return {{"playerProfile", Call.ProfileRecord()}};
+    FJsonObject Reply{{"playerProfile", Call.ProfileRecord()}};
+    // What the function was given of a single value that the body carried, for the tests of how a body is read.
+    if (const FJsonValue& Sent = Call.Args["x"].Get(); !Sent.IsArray() && !Sent.IsObject()) Reply.Set("x", Sent);
+    return Reply;
 }
 
 SERVER_FUNCTION(test_read) {
@@ -328,7 +331,7 @@ TEST_F(ServerFunctionTest, BothFormsReadTheSameBodiesAndSayWhyTheyRefuseOne) {
         if (Case.Refusal.empty()) {
             EXPECT_EQ(Reply.Status, 200);
             if (!Case.Kept.IsNull()) {
-                EXPECT_EQ(Backend.GetLastArguments("test_earn")["x"], Case.Kept);
+                EXPECT_EQ(Reply["x"], Case.Kept);
             }
             continue;
         }

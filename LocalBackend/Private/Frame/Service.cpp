@@ -22,10 +22,6 @@ constexpr std::string_view FunctionPrefix = "/ssc/invoke/";
 /// The client resends what got no reply straight away, with up to eight requests out at once.
 constexpr size_t RepliesKept = 8;
 constexpr size_t MaxRequestIdLength = 64;
-/// The largest arguments that are kept of a function's last call, in the bytes that they travel in: a game's calls
-/// are far smaller, and however many functions there are, what is kept of them stays within a few megabytes.
-constexpr size_t MaxKeptArgumentBytes = 16 << 10;
-
 /// What tells a call from another of the same function: its path, query, form and body. A digest, so that what is
 /// kept of an account's last call is the same few bytes whatever it was sent.
 FCallFingerprint Fingerprint(const FServiceRequest& Request) {
@@ -202,9 +198,6 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
         Require(!Named.IsGiven() || Named.Text() == AccountId, "A cheat changes only your own account.",
                 EServerError::InvalidDataOperation, HttpStatus::Forbidden);
     }
-    // Only a server function's, and only once it is let in: the bodies of the other calls may hold secrets,
-    // and a call turned away at the door keeps nothing.
-    if (Request.Path.starts_with(FunctionPrefix)) KeepArguments(Match, Request, Arguments);
     const bool bIsFunction = Request.Path.starts_with(FunctionPrefix) && !AccountId.empty();
     const FCallFingerprint Print = bIsFunction ? Fingerprint(Request) : FCallFingerprint();
     if (bIsFunction) {
@@ -218,32 +211,6 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
         bIsFunction && !RequestId.empty() ? ServeOnce(Call, Match, RequestId) : Match.Route->Handler(Call);
     if (bIsFunction) m_LastCalls[AccountId] = Print;
     return Reply;
-}
-
-void FService::KeepArguments(const FRouteMatch& Match, const FServiceRequest& Request, const FJsonValue& Arguments) {
-    // Kept as they travel, which gives back the same tree, and as bytes, which hold no more than they are.
-    std::optional<FString> Kept;
-    if (Request.Body.size() <= MaxKeptArgumentBytes) {
-        const apiframework::string Bytes = orvex::OrvexEncoder().encodeToString(ToWire(Arguments).get());
-        if (Bytes.size() <= MaxKeptArgumentBytes) Kept.emplace(Bytes.data(), Bytes.size());
-    }
-    // By the route, of which there are only so many, and never by anything that the request chose.
-    if (Kept) {
-        m_LastArguments[Match.Route->Pattern] = std::move(*Kept);
-    } else {
-        m_LastArguments.erase(Match.Route->Pattern);
-    }
-}
-
-FJsonValue FService::GetLastArguments(std::string_view Function) {
-    FString Kept;
-    {
-        const std::lock_guard Guard(m_Lock);
-        const auto Found = m_LastArguments.find("* " + FString(FunctionPrefix) + FString(Function));
-        if (Found == m_LastArguments.end()) return FJsonValue();
-        Kept = Found->second;
-    }
-    return FromWire(orvex::OrvexEncoder().decodeString(Kept).get());
 }
 
 bool FService::IsApiKey(std::string_view Key) const {
