@@ -217,6 +217,32 @@ TEST_F(ServerFunctionTest, ARefusalAndItsLogLineShowAFewHundredBytesOfWhatTheCal
     }
 }
 
+TEST_F(ServerFunctionTest, WhatIsInsideAKeyOfTheCallersIsNamedAtTheCostOfAFewHundredBytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds what is freed on purpose";
+#endif
+    const FLogCapture Quiet;
+    // The most that the process has held of the machine's memory since it was last set back to what it holds.
+    const auto Peak = [] {
+        std::ifstream Status("/proc/self/status");
+        for (FString Line; std::getline(Status, Line);) {
+            if (Line.starts_with("VmHWM:")) return size_t(std::stoull(Line.substr(6))) << 10;
+        }
+        return size_t(0);
+    };
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const size_t Before = Peak();
+    // Many records under a kind of 64 KiB, the last no record at all: a name for each that held the whole kind took
+    // a gigabyte for this body of a quarter of a megabyte.
+    FJsonArray Records;
+    for (int32 Index = 0; Index < 16'000; ++Index) Records.push_back(FJsonObject{{"id", "a"}});
+    Records.push_back(5);
+    const FTestReply Refused = Player.Invoke(
+        "get_online_game_data", {{"m_OnlineDataContainer", FJsonObject{{FString(64 << 10, 'k'), Records}}}});
+    EXPECT_EQ(Refused.Status, 400);
+    EXPECT_LT(Peak() - Before, size_t(64 << 20));
+}
+
 /// A raw connection to the back end from an address of the loopback network, which stands for another machine.
 struct FRawPeer {
     /// `ReceiveBuffer`, when given, is how much of a reply its socket holds unread.
