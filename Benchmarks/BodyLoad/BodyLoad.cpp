@@ -190,14 +190,19 @@ int Connect(const char* From, int Port) {
     return Socket;
 }
 
-/// The status line of the answer, or what went wrong instead.
-std::string Exchange(int Socket, std::string_view Bytes) {
+/// Sends as much of the bytes as the peer takes: one answered early stops reading, and its answer is still there to
+/// be read.
+void SendAll(int Socket, std::string_view Bytes) {
     for (size_t Sent = 0; Sent < Bytes.size();) {
         const ssize_t Count = ::send(Socket, Bytes.data() + Sent, Bytes.size() - Sent, MSG_NOSIGNAL);
-        // A peer answered early stops reading; its answer is still there to be read.
         if (Count <= 0) break;
         Sent += size_t(Count);
     }
+}
+
+/// The status line of the answer, or what went wrong instead.
+std::string Exchange(int Socket, std::string_view Bytes) {
+    SendAll(Socket, Bytes);
     std::string Reply;
     char Buffer[4096];
     while (Reply.find("\r\n") == Reply.npos) {
@@ -212,11 +217,7 @@ std::string Exchange(int Socket, std::string_view Bytes) {
 std::string Ask(int Port, std::string_view Bytes) {
     const int Socket = Connect("127.0.0.1", Port);
     if (Socket < 0) return {};
-    for (size_t Sent = 0; Sent < Bytes.size();) {
-        const ssize_t Count = ::send(Socket, Bytes.data() + Sent, Bytes.size() - Sent, MSG_NOSIGNAL);
-        if (Count <= 0) break;
-        Sent += size_t(Count);
-    }
+    SendAll(Socket, Bytes);
     std::string Reply;
     char Buffer[4096];
     for (ssize_t Count = 0; (Count = ::recv(Socket, Buffer, sizeof Buffer, 0)) > 0;)

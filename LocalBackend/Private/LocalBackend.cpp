@@ -81,10 +81,6 @@ int32 FLocalBackend::CountRequests(std::string_view Path) const {
     return m_Parts->Faults.CountRequests(Path);
 }
 
-FJsonValue FLocalBackend::GetLastArguments(std::string_view Function) const {
-    return m_Parts->Service.GetLastArguments(Function);
-}
-
 void FLocalBackend::Transact(std::string_view AccountId, const std::function<void(FCall&)>& Function) {
     m_Parts->Service.Transact([&](FTransaction& Transaction) {
         const FJsonValue NoArguments;

@@ -114,8 +114,6 @@ public:
     void StartRealtime();
     /// How many requests have arrived whose path begins with this, struck or not.
     int32 CountRequests(std::string_view Path) const;
-    /// The arguments of the last call of that server function that was served, refused or not; null when none was.
-    FJsonValue GetLastArguments(std::string_view Function) const;
     /// What the event-ingestion stand-in has decoded, in the order of arrival.
     std::vector<FReceivedEvent> GetReceivedEvents() const;
 

@@ -31,7 +31,10 @@ SERVER_FUNCTION(test_earn) {
     Call.Document("ledger").Add(Call.Args["amount"].Int());
     Call.Notify({.Command = "earned", .bPersistent = true});
     Require(Call.Profile()["wallet"]["gold"].Int() <= 100, "Your purse is full.");
-    return {{"playerProfile", Call.ProfileRecord()}};
+    FJsonObject Reply{{"playerProfile", Call.ProfileRecord()}};
+    // What the function was given of a single value that the body carried, for the tests of how a body is read.
+    if (const FJsonValue& Sent = Call.Args["x"].Get(); !Sent.IsArray() && !Sent.IsObject()) Reply.Set("x", Sent);
+    return Reply;
 }
 
 SERVER_FUNCTION(test_read) {
@@ -182,6 +185,64 @@ TEST_F(ServerFunctionTest, BadRequestsAreAnsweredAndServingGoesOn) {
     EXPECT_TRUE(Earn(1).IsOk());
 }
 
+TEST_F(ServerFunctionTest, ARefusalAndItsLogLineShowAFewHundredBytesOfWhatTheCallerChose) {
+    // Characters of three bytes, so that a cut at a round number of bytes would fall inside one.
+    FString Kind;
+    while (Kind.size() < (1 << 20)) Kind += "\u20AC";
+    const FString Function(6 << 10, 'a');
+    const struct {
+        const char* What;
+        std::function<FTestReply()> Send;
+    } Cases[] = {
+        {"a held kind of record",
+         [&] {
+             return Player.Invoke("get_online_game_data", {{"m_OnlineDataContainer", FJsonObject{{Kind, 5}}}});
+         }},
+        {"a function's name", [&] { return Player.SendBytes("put", "/ssc/invoke/" + Function, ""); }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        const FLogCapture Log;
+        const FTestReply Refused = Case.Send();
+        EXPECT_GE(Refused.Status, 400);
+        const FString& Message = Refused["msg"].AsString();
+        EXPECT_LE(Message.size(), 4096u);
+        EXPECT_TRUE(IsWellFormedUtf8(Message)) << "cut between whole characters";
+        const FString Logged = Log.GetText();
+        EXPECT_THAT(Logged, testing::HasSubstr("Back end refused"));
+        for (size_t Start = 0, End; Start < Logged.size(); Start = End + 1) {
+            End = std::min(Logged.find('\n', Start), Logged.size());
+            EXPECT_LE(End - Start, 4096u) << Logged.substr(Start, 100);
+        }
+    }
+}
+
+TEST_F(ServerFunctionTest, WhatIsInsideAKeyOfTheCallersIsNamedAtTheCostOfAFewHundredBytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds what is freed on purpose";
+#endif
+    const FLogCapture Quiet;
+    // The most that the process has held of the machine's memory since it was last set back to what it holds.
+    const auto Peak = [] {
+        std::ifstream Status("/proc/self/status");
+        for (FString Line; std::getline(Status, Line);) {
+            if (Line.starts_with("VmHWM:")) return size_t(std::stoull(Line.substr(6))) << 10;
+        }
+        return size_t(0);
+    };
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const size_t Before = Peak();
+    // Many records under a kind of 64 KiB, the last no record at all: a name for each that held the whole kind took
+    // a gigabyte for this body of a quarter of a megabyte.
+    FJsonArray Records;
+    for (int32 Index = 0; Index < 16'000; ++Index) Records.push_back(FJsonObject{{"id", "a"}});
+    Records.push_back(5);
+    const FTestReply Refused = Player.Invoke(
+        "get_online_game_data", {{"m_OnlineDataContainer", FJsonObject{{FString(64 << 10, 'k'), Records}}}});
+    EXPECT_EQ(Refused.Status, 400);
+    EXPECT_LT(Peak() - Before, size_t(64 << 20));
+}
+
 /// A raw connection to the back end from an address of the loopback network, which stands for another machine.
 struct FRawPeer {
     /// `ReceiveBuffer`, when given, is how much of a reply its socket holds unread.
@@ -296,7 +357,7 @@ TEST_F(ServerFunctionTest, BothFormsReadTheSameBodiesAndSayWhyTheyRefuseOne) {
         if (Case.Refusal.empty()) {
             EXPECT_EQ(Reply.Status, 200);
             if (!Case.Kept.IsNull()) {
-                EXPECT_EQ(Backend.GetLastArguments("test_earn")["x"], Case.Kept);
+                EXPECT_EQ(Reply["x"], Case.Kept);
             }
             continue;
         }
@@ -728,6 +789,46 @@ TEST_F(ServerFunctionTest, StalledConnectionsMakeWayForAPlayerWhoSendsWholeReque
     std::vector<FRawPeer> Held;
     for (int32 Index = 0; Index < 3; ++Index) Held.emplace_back(Backend.GetPort(), "127.0.0.6").Send(HalfSent);
     for (const FRawPeer& Peer : Held) EXPECT_THAT(Peer.Receive(), testing::StartsWith("HTTP/1.1 408 "));
+}
+
+TEST_F(ServerFunctionTest, ANewcomerHasTheTimeToSendItsHeadBesideRequestsStalledInTheirBodies) {
+    // A program fills the door with requests whose heads came with 16 KiB of their 1 MiB bodies, and goes on opening
+    // more. Between those, players connect; each sends its call only once the program's later arrivals are in. A
+    // connection cut for every newcomer must be one stalled longest, not one that has only just come.
+    constexpr size_t Players = 100, LaterArrivals = 16;
+    Arrange([](FCall& Call) { Call.Profile()["wallet"]["gold"] = 0; });
+    const FString Stall = fmt::format("PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Length: {}\r\n\r\n", 1 << 20) +
+                          FString(16 << 10, 'x');
+    std::vector<FRawPeer> Stalled;
+    const auto Open = [&](size_t Count) {
+        for (size_t Index = 0; Index < Count; ++Index) Stalled.emplace_back(Backend.GetPort(), "127.0.0.1").Send(Stall);
+    };
+    Open(FFrontDoor::MaxConnections);
+    std::vector<FRawPeer> Newcomers;
+    for (size_t Index = 0; Index < Players; ++Index) Newcomers.emplace_back(Backend.GetPort(), "127.0.0.1");
+    Open(LaterArrivals);
+    // Connections are let in in the order they came: once this many were cut, every newcomer is in.
+    const auto Answered = [](const FRawPeer& Peer) {
+        char Byte = 0;
+        return ::recv(Peer.Socket, &Byte, 1, MSG_PEEK | MSG_DONTWAIT) >= 0 || errno != EAGAIN;
+    };
+    PumpUntil(
+        [&] {
+            return size_t(std::ranges::count_if(Stalled, Answered) + std::ranges::count_if(Newcomers, Answered)) >=
+                   Players + LaterArrivals;
+        },
+        [] {});
+
+    const FString Body = R"({"amount":1})";
+    FString Call = fmt::format(
+        "PUT /ssc/invoke/test_earn HTTP/1.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n", Body.size());
+    for (const auto& [Name, Value] : Player.Headers) Call += fmt::format("{}: {}\r\n", Name, Value);
+    Call += "\r\n" + Body;
+    for (const FRawPeer& Newcomer : Newcomers) Newcomer.Send(Call);
+    const size_t Served =
+        size_t(std::ranges::count_if(Newcomers, [](const FRawPeer& Peer) { return Peer.Status() == 200; }));
+    EXPECT_EQ(Served, Players) << "calls answered 200 of players who connected beside stalled bodies";
+    EXPECT_EQ(Gold(), int64(Served));
 }
 
 TEST_F(ServerFunctionTest, APeerIsTurnedAwayAtOnceWhileTheServerHasNoDescriptorLeft) {

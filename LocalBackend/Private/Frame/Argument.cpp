@@ -17,6 +17,8 @@ std::optional<double> NumberIn(const FJsonValue& Value) {
 
 }  // namespace
 
+FArgument::FArgument(const FJsonValue& Value, std::string_view Name) : m_Value(&Value), m_Name(Echoed(Name)) {}
+
 FArgument FArgument::operator[](std::string_view Key) const {
     const FJsonObject& Members = m_Value->AsObject();
     const FJsonValue* Similar = Members.Has(Key) ? nullptr : Members.FindIgnoreCase(Key);
@@ -78,10 +80,13 @@ size_t FArgument::EnumIndex(std::span<const std::string_view> Names) const {
 std::vector<FArgument> FArgument::List() const {
     Expect(m_Value->IsArray(), "a list");
     std::vector<FArgument> Elements;
-    for (const FJsonValue& Element : m_Value->AsArray()) {
-        Elements.emplace_back(Element, fmt::format("{}[{}]", m_Name, Elements.size()));
-    }
+    for (size_t Index = 0; Index < m_Value->AsArray().size(); ++Index) Elements.push_back(At(Index));
     return Elements;
+}
+
+FArgument FArgument::At(size_t Index) const {
+    Expect(m_Value->IsArray() && Index < m_Value->AsArray().size(), "a list");
+    return {m_Value->AsArray()[Index], fmt::format("{}[{}]", m_Name, Index)};
 }
 
 const FJsonObject& FArgument::Object() const {

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
-#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "Core/Strings.h"
+#include "Frame/FreedMemory.h"
 #include "Frame/HttpTokens.h"
 
 namespace {
@@ -24,28 +24,24 @@ constexpr int ListenBacklog = 128;
 /// Connections let in between two reads of those already in: a program that connects again as fast as it is cut
 /// would otherwise keep this thread accepting, while what others had sent waited to be read and was cut in its turn.
 constexpr size_t AcceptsBetweenReads = 16;
-/// An allocation this large is mapped on its own, and unmapped when freed; a heap whose free top grows past it gives
-/// that back. Both are set once, so that the allocator no longer raises them to the size of the largest block freed:
-/// after one body of 8 MiB, every later one was kept in a heap when freed, and each worker's heap kept tens of
-/// megabytes free at its top, which trimming does not give back.
-constexpr int HeldFreeBytes = 1 << 20;
 /// The longest header line, with its line end, that the HTTP library reads: a longer one is too large a head.
 constexpr size_t MaxHeaderLineBytes = CPPHTTPLIB_HEADER_MAX_LENGTH;
 
-/// Gives what this process has freed back to the system. Trimming gives back the free pages inside every heap, but
-/// not the free top of the calling thread's own heap, where the freed nodes of a tree end up once they are merged: a
-/// block freed there, as large as a heap may keep free, has the heap cut back to what it uses.
-void GiveBackFreedMemory() {
-    // The address sanitizer's allocator is its own: glibc's heaps, which this trims, are never set up under it, and
-    // two threads trimming them at once crash.
-#if !defined(__SANITIZE_ADDRESS__)
-    ::malloc_trim(0);
-    void* Block = ::malloc(HeldFreeBytes - 4096);
-    // Written, so that the allocation is not left out.
-    if (Block) *static_cast<volatile char*>(Block) = 0;
-    ::free(Block);
-#endif
-}
+/// What a connection is to the door when a newcomer finds it full, in the order that they make way for it.
+enum class EMakesWay {
+    /// Answered already, and only waited out.
+    Done,
+    /// Still bringing its request: of these, the one heard from least lately, so that a newcomer has as long to send
+    /// its head as one that is sending its body has to send the next piece of it.
+    Stalled,
+    /// Served, with a reply that its peer is slow to read: the one that came first.
+    SlowReader,
+    /// Whole, and waiting for room for its body: the one that came last, so that a body keeps its place in the order
+    /// however many crowd in behind it.
+    WaitingForRoom,
+    /// With a worker.
+    Never,
+};
 
 bool IsRequestLine(std::string_view Line) {
     const size_t First = Line.find(' ');
@@ -141,8 +137,10 @@ struct FFrontDoor::FConnection {
     int32 PeerPort = 0;
     FString Bytes;
     FClock::time_point Deadline;
-    /// Its place in the order in which connections came.
+    /// Its place in the order in which connections came, and in which they were last heard from: both are counted by
+    /// one tally, so that a newcomer counts as heard from as it comes.
     uint64 Order = 0;
+    uint64 LastHeard = 0;
     enum class EStage {
         Arriving,
         /// Answered, and waiting for the peer to stop sending, so that the answer is not lost in a reset.
@@ -171,9 +169,7 @@ FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandle
       m_WriteRefusal(std::move(WriteRefusal)),
       m_BodyLimit(std::move(BodyLimit)),
       m_Pool(std::make_unique<httplib::ThreadPool>(ThreadCount)) {
-    static const bool bAllocatorSet =
-        ::mallopt(M_MMAP_THRESHOLD, HeldFreeBytes) && ::mallopt(M_TRIM_THRESHOLD, HeldFreeBytes);
-    (void)bAllocatorSet;
+    HoldLittleFreedMemory();
     m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     // Without it, a restarted back end could not have its port again for a minute. Not SO_REUSEPORT, which would let
     // a second back end share the port unnoticed.
@@ -304,7 +300,8 @@ void FFrontDoor::Accept() {
                                                                    .PeerAddress = Text,
                                                                    .PeerPort = ntohs(Peer.sin_port),
                                                                    .Deadline = FClock::now() + ArrivalDeadline,
-                                                                   .Order = ++m_LastOrder})
+                                                                   .Order = ++m_LastOrder,
+                                                                   .LastHeard = m_LastOrder})
                                       .first->second;
         // A request sent with its connection is there already, and is taken before any other can be let in.
         Read(Connection);
@@ -313,27 +310,22 @@ void FFrontDoor::Accept() {
 }
 
 void FFrontDoor::CutTheLongestStalled() {
-    // Those already answered first, then those still without a whole head, then those still bringing a body, then
-    // replies that their peers are slow to read: in each, the one that came first. Last whole bodies waiting for room,
-    // of which the one that came last, so that a body keeps its place in the order however many crowd in behind it.
     // Whoever has been handed on is no longer here to be cut.
     const auto Rank = [](const FConnection& Connection) {
         using enum FConnection::EStage;
-        const int Stage = [&] {
-            switch (Connection.Stage) {
-                case Arriving: return Connection.Head ? 2 : 1;
-                case Replying: return 3;
-                case WaitingForRoom: return 4;
-                case HandedOn: return 5;
-                default: return 0;
-            }
-        }();
-        const bool bWaits = Connection.Stage == FConnection::EStage::WaitingForRoom;
-        return std::pair(Stage, bWaits ? ~Connection.Order : Connection.Order);
+        switch (Connection.Stage) {
+            case Answered:
+            case Over: return std::pair(EMakesWay::Done, Connection.Order);
+            case Arriving: return std::pair(EMakesWay::Stalled, Connection.LastHeard);
+            case Replying: return std::pair(EMakesWay::SlowReader, Connection.Order);
+            case WaitingForRoom: return std::pair(EMakesWay::WaitingForRoom, ~Connection.Order);
+            case HandedOn: break;
+        }
+        return std::pair(EMakesWay::Never, Connection.Order);
     };
     const auto Cut = std::ranges::min_element(
         m_Connections, [&](const auto& Left, const auto& Right) { return Rank(Left.second) < Rank(Right.second); });
-    if (Cut == m_Connections.end() || Cut->second.Stage == FConnection::EStage::HandedOn) return;
+    if (Cut == m_Connections.end() || Rank(Cut->second).first == EMakesWay::Never) return;
     FConnection& Connection = Cut->second;
     if (Connection.Stage == FConnection::EStage::Arriving) {
         Answer(Connection, 408, "The request did not come in time, and others were waiting to be let in.");
@@ -374,6 +366,7 @@ void FFrontDoor::Read(FConnection& Connection) {
             return;
         }
         Connection.Bytes.append(Buffer, size_t(Count));
+        Connection.LastHeard = ++m_LastOrder;
         Take(Connection);
     }
     // What comes after the answer is only waited out, a buffer at each wake-up, until the peer stops or its deadline.

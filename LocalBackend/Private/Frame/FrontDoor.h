@@ -102,8 +102,8 @@ private:
     void Accept();
     /// Closes a connection that is over, and says whether it has left the door, closed here or handed on.
     bool Settle(const FConnection& Connection);
-    /// Makes room for one more: whatever has been answered goes first, then whoever has waited longest without
-    /// sending its whole head, then without its whole body.
+    /// Makes room for one more: whatever has been answered goes first, then of those still bringing their requests
+    /// the one heard from least lately, whether or not its head has come.
     void CutTheLongestStalled();
     void TurnAwayForWantOfDescriptors();
     void Read(FConnection& Connection);

@@ -24,17 +24,6 @@ constexpr std::string_view FunctionPrefix = "/ssc/invoke/";
 /// The client resends what got no reply straight away, with up to eight requests out at once.
 constexpr size_t RepliesKept = 8;
 constexpr size_t MaxRequestIdLength = 64;
-/// The largest arguments that are kept of a function's last call, in the bytes that they travel in: a game's calls
-/// are far smaller, and however many functions there are, what is kept of them stays within a few megabytes.
-constexpr size_t MaxKeptArgumentBytes = 16 << 10;
-
-/// At most `Length` bytes, and never part of a character.
-std::string_view WholeCharacters(std::string_view Text, size_t Length) {
-    if (Text.size() <= Length) return Text;
-    while (Length > 0 && (uint8(Text[Length]) & 0xC0) == 0x80) --Length;
-    return Text.substr(0, Length);
-}
-
 /// What tells a call from another of the same function: its path, query, form and body. A digest, so that what is
 /// kept of an account's last call is the same few bytes whatever it was sent.
 FCallFingerprint Fingerprint(const FServiceRequest& Request) {
@@ -126,7 +115,7 @@ FJsonValue ServeOnce(FCall& Call, const FRouteMatch& Match, const FString& Reque
 FString Describe(const FRouteMatch& Match, const FServiceRequest& Request) {
     if (Match.Route) return Match.Route->Pattern;
     const bool bIsPlainName = Request.Path.find_first_not_of("abcdefghijklmnopqrstuvwxyz_/") == FString::npos;
-    return bIsPlainName && Request.Path.starts_with(FunctionPrefix) ? Request.Path : "an unknown resource";
+    return bIsPlainName && Request.Path.starts_with(FunctionPrefix) ? Echoed(Request.Path) : "an unknown resource";
 }
 
 }  // namespace
@@ -173,8 +162,10 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
         LogInfo("Back end refused {}: {}", Describe(Match, Request), Refusal.what());
         return FServiceReply::FromRefusal(Refusal);
     } catch (const std::exception& Error) {
-        LogError("Back end failed in {}: {}", Describe(Match, Request), Error.what());
-        return FServiceReply::FromRefusal({Error.what(), EServerError::Unspecified, HttpStatus::InternalError});
+        // What failed may have quoted what the call sent.
+        const FString What = Echoed(Error.what());
+        LogError("Back end failed in {}: {}", Describe(Match, Request), What);
+        return FServiceReply::FromRefusal({What, EServerError::Unspecified, HttpStatus::InternalError});
     }
 }
 
@@ -213,9 +204,6 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
         Require(!Named.IsGiven() || Named.Text() == AccountId, "A cheat changes only your own account.",
                 EServerError::InvalidDataOperation, HttpStatus::Forbidden);
     }
-    // Only a server function's, and only once it is let in: the bodies of the other calls may hold secrets,
-    // and a call turned away at the door keeps nothing.
-    if (Request.Path.starts_with(FunctionPrefix)) KeepArguments(Match, Request, Arguments);
     const bool bIsFunction = Request.Path.starts_with(FunctionPrefix) && !AccountId.empty();
     const FCallFingerprint Print = bIsFunction ? Fingerprint(Request) : FCallFingerprint();
     if (bIsFunction) {
@@ -229,32 +217,6 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
         bIsFunction && !RequestId.empty() ? ServeOnce(Call, Match, RequestId) : Match.Route->Handler(Call);
     if (bIsFunction) m_LastCalls[AccountId] = Print;
     return Reply;
-}
-
-void FService::KeepArguments(const FRouteMatch& Match, const FServiceRequest& Request, const FJsonValue& Arguments) {
-    // Kept as they travel, which gives back the same tree, and as bytes, which hold no more than they are.
-    std::optional<FString> Kept;
-    if (Request.Body.size() <= MaxKeptArgumentBytes) {
-        const apiframework::string Bytes = orvex::OrvexEncoder().encodeToString(ToWire(Arguments).get());
-        if (Bytes.size() <= MaxKeptArgumentBytes) Kept.emplace(Bytes.data(), Bytes.size());
-    }
-    // By the route, of which there are only so many, and never by anything that the request chose.
-    if (Kept) {
-        m_LastArguments[Match.Route->Pattern] = std::move(*Kept);
-    } else {
-        m_LastArguments.erase(Match.Route->Pattern);
-    }
-}
-
-FJsonValue FService::GetLastArguments(std::string_view Function) {
-    FString Kept;
-    {
-        const std::lock_guard Guard(m_Lock);
-        const auto Found = m_LastArguments.find("* " + FString(FunctionPrefix) + FString(Function));
-        if (Found == m_LastArguments.end()) return FJsonValue();
-        Kept = Found->second;
-    }
-    return FromWire(orvex::OrvexEncoder().decodeString(Kept).get());
 }
 
 bool FService::IsApiKey(std::string_view Key) const {

@@ -53,10 +53,6 @@ public:
 
     bool IsApiKey(std::string_view Key) const;
 
-    /// What the last call of a server function that got past the key, token and body checks was sent; null when none
-    /// did, or when the last sent more than is kept.
-    FJsonValue GetLastArguments(std::string_view Function);
-
     /// The server must stay alive until it is replaced, by null at the latest.
     void SetRealtimeServer(IRealtimeServer* Server);
 
@@ -75,8 +71,6 @@ public:
 private:
     FJsonValue RunRoute(FTransaction& Transaction, const FRouteMatch& Match, const FServiceRequest& Request,
                         const FJsonValue& Arguments);
-    /// Inside the turn.
-    void KeepArguments(const FRouteMatch& Match, const FServiceRequest& Request, const FJsonValue& Arguments);
 
     const FLocalBackendSettings m_Settings;
     const FString m_ApiKey;
@@ -91,8 +85,6 @@ private:
     FDice m_Dice;
     std::unique_ptr<FEventIngestion> m_Events;
     IRealtimeServer* m_Realtime = nullptr;
-    /// By route: the last arguments admitted, in the compact form, when they were small.
-    std::map<FString, FString> m_LastArguments;
     /// By account: what the last server function call that succeeded was sent.
     std::map<FString, FCallFingerprint> m_LastCalls;
 };

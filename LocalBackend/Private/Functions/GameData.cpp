@@ -63,7 +63,8 @@ void CheckHeld(FJsonValue& Arguments) {
             CheckHeldRecord(Entry);
             continue;
         }
-        for (const FArgument& Record : Entry.List()) CheckHeldRecord(Record);
+        // One at a time, so that a list of millions holds no name for each at once.
+        for (size_t Index = 0; Index < Records.AsArray().size(); ++Index) CheckHeldRecord(Entry.At(Index));
     }
 }
 

@@ -56,21 +56,16 @@ private:
     std::unordered_map<FString, size_t, FKeyedHash, std::equal_to<>> m_Places;
 };
 
-/// The game data's definition of a piece.
-const FJsonValue& Definition(FCall& Call, const FDocument& Piece) {
-    const FJsonValue& Found = FindRecord(Call.Data("GameData.Gear"), "uniqueKey", Piece["ID"].Text());
-    Require(!Found.IsNull(), "That piece of gear is no longer made.");
-    return Found;
-}
-
-/// The game data's definitions by key, which is read in any case, for a call that weighs many pieces.
+/// The game data's definitions of gear by key, in any case: read once for a call, however many pieces it weighs.
 class FGearDefinitions {
 public:
     explicit FGearDefinitions(FCall& Call) {
+        // The first of a key found twice is the one that is found.
         for (const FJsonValue& Record : Call.Data("GameData.Gear").AsArray())
             m_ByKey.try_emplace(ToLower(Record["uniqueKey"].AsString()), &Record);
     }
 
+    /// The definition of the piece; refuses one that is no longer made.
     const FJsonValue& operator()(const FDocument& Piece) const {
         const auto Found = m_ByKey.find(ToLower(Piece["ID"].Text()));
         Require(Found != m_ByKey.end(), "That piece of gear is no longer made.");
@@ -121,9 +116,9 @@ struct FFeed {
     int64 ModMaterial = 0;
 };
 
-FFeed WeighFeed(FCall& Call, const FDocument& Target, const std::vector<FDocument>& Fed) {
+FFeed WeighFeed(FCall& Call, const FGearDefinitions& Definitions, const FDocument& Target,
+                const std::vector<FDocument>& Fed) {
     const FJsonValue& Rules = GearRules(Call);
-    const FGearDefinitions Definitions(Call);
     FFeed Feed;
     for (const FDocument& Piece : Fed) {
         const int64 Level = Piece["level"].Int();
@@ -168,6 +163,7 @@ SERVER_FUNCTION(set_all_gear) {
     const FString& Id = Call.Args["characterID"].Text(1, MaxKeyLength);
     const FDocument Character = OwnedCharacter(Call, Id);
 
+    const FGearDefinitions Definitions(Call);
     FJsonObject Worn;
     std::set<FString> Seen;
     for (const std::string_view Slot : Slots) {
@@ -175,7 +171,7 @@ SERVER_FUNCTION(set_all_gear) {
         Worn.Set(Slot, Guid);
         if (Guid.empty()) continue;
         Require(Seen.insert(Guid).second, "A piece can be worn only once.");
-        const FJsonValue& Made = Definition(Call, OwnedGear(Call, Guid));
+        const FJsonValue& Made = Definitions(OwnedGear(Call, Guid));
         Require(Made["characterName"].AsString() == Id && Made["gearSlot"].AsString() == Slot,
                 "That piece is not made for that slot of that character.");
     }
@@ -193,7 +189,8 @@ SERVER_FUNCTION(mark_new_gear_as_seen) {
 SERVER_FUNCTION(breakdown_gear) {
     const FString& TargetGuid = Call.Args["targetGearID"].Text(1, MaxKeyLength);
     const FDocument Target = OwnedGear(Call, TargetGuid);
-    const FString Rarity = Definition(Call, Target)["rarity"].AsString();
+    const FGearDefinitions Definitions(Call);
+    const FString Rarity = Definitions(Target)["rarity"].AsString();
 
     const FOwnedGear Owned(Call);
     const FTextSet Worn = WornGear(Call);
@@ -208,7 +205,7 @@ SERVER_FUNCTION(breakdown_gear) {
     }
     Require(!Fed.empty(), "Choose the pieces to feed.");
 
-    const FFeed Feed = WeighFeed(Call, Target, Fed);
+    const FFeed Feed = WeighFeed(Call, Definitions, Target, Fed);
     if (Feed.Cost > 0) Spend(Call, "SoftCurrency", Feed.Cost);
     Target["points"] += Feed.Points;
     const int64 ModMaterial = Feed.ModMaterial + LevelUpGear(Call, Target, Rarity);
@@ -235,7 +232,7 @@ SERVER_FUNCTION(reroll_random_gear_effect) {
     // A caller that names no request and sends this again has most likely lost the reply: the profile it paid for.
     if (MayBeResend(Call)) return Call.ProfileRecord();
     const FDocument Piece = OwnedGear(Call, Call.Args["gearGUID"].Text(1, MaxKeyLength));
-    const FString Rarity = Definition(Call, Piece)["rarity"].AsString();
+    const FString Rarity = FGearDefinitions(Call)(Piece)["rarity"].AsString();
     FDocument Effect = Piece["randomEffectNames"][Call.Args["index"].Int(0)];
     RequireFound(Effect.Exists(), "That piece has no such random effect.");
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include <libwebsockets.h>
-#include <malloc.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
@@ -13,6 +12,7 @@
 #include <stdexcept>
 
 #include "Core/Strings.h"
+#include "Frame/FreedMemory.h"
 #include "Frame/HttpTokens.h"
 #include "Rules/PlayerText.h"
 
@@ -250,11 +250,7 @@ void FWebSocketServer::Poll(EWait Wait) {
     if (m_Freed < TrimAfterFreedBytes || Now < m_NextTrim) return;
     m_Freed = 0;
     m_NextTrim = Now + TrimInterval;
-#if !defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's allocator takes the heap's place, and the heap that this would trim was never set up: two
-    // threads that trim it at once may crash while one sets it up.
-    ::malloc_trim(0);
-#endif
+    GiveBackFreedMemory();
 }
 
 void FWebSocketServer::Drop(FClient& Client) {

@@ -84,8 +84,12 @@ FJsonArray ListInbox(FCall& Call) {
 }
 
 FMessage FindMessage(FCall& Call, std::string_view Id) {
+    // Only the state of a message's run that the player has been shown holds an id that they can name: none is made
+    // here for the others.
     for (const FJsonValue& Definition : AllMessages(Call)) {
-        if (const FMessage Message = MessageOf(Call, Definition); Message.State["id"].Text() == Id) return Message;
+        const FDocument State = Call.Document("inbox")[Definition["Slug"].AsString()];
+        if (State.Exists() && !IsOfAnEarlierRun(Definition, State) && State["id"].Text() == Id)
+            return {Definition, State};
     }
     if (const FDocument Sent = ArenaMessages(Call).FindBy("id", Id); Sent.Exists()) return {Sent.Get(), Sent};
     Refuse("There is no such message.", EServerError::InvalidData, HttpStatus::NotFound);

@@ -9,7 +9,9 @@
 /// A query gives everything as text and a body gives numbers as doubles; the readers accept either.
 class FArgument {
 public:
-    FArgument(const FJsonValue& Value, FString Name) : m_Value(&Value), m_Name(std::move(Name)) {}
+    /// The name is what a refusal calls it: when it holds a key of the caller's it is cut to a few hundred bytes, so
+    /// that no name, nor that of any member or element inside it, is as long as what the caller chose.
+    FArgument(const FJsonValue& Value, std::string_view Name);
 
     /// A member; the case of its name does not matter.
     FArgument operator[](std::string_view Key) const;
@@ -29,6 +31,9 @@ public:
     /// The same, as the position of the name.
     size_t EnumIndex(std::span<const std::string_view> Names) const;
     std::vector<FArgument> List() const;
+    /// An element of a list, named as `List` names it; for a list so long that a name for each at once would be many
+    /// times its size.
+    FArgument At(size_t Index) const;
     const FJsonObject& Object() const;
 
     // These give the fallback when it is missing, but still refuse the wrong kind.

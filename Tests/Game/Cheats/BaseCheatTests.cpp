@@ -42,7 +42,7 @@ protected:
         RunUntil([&] { return Backend.CountRequests(fmt::format("/ssc/invoke/{}", Function)) > Before; });
         // The back end counts a request when it arrives, and keeps its arguments once it has served it.
         RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
-        return Backend.GetLastArguments(Function);
+        return Calls.GetLastArguments(Function);
     }
     static FString Newest() {
         const auto& Messages = GEngine->GetOnScreenMessages();

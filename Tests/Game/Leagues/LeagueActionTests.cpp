@@ -94,7 +94,7 @@ TEST_F(FLeagueActionTest, AFounderRunsTheLeague) {
     FLeagueCreateData Data = Settings();
     Data.Visibility = ELeagueVisibility::ELV_Private;
     ASSERT_EQ(Run([&](auto Done) { Leagues().CreateLeague(Data, Done); }), EOrvexResult::Success);
-    const FJsonValue Sent = Backend.GetLastArguments("create_league");
+    const FJsonValue Sent = Calls.GetLastArguments("create_league");
     EXPECT_EQ(Sent["recruitment_state"].AsString(), "closed");
     EXPECT_EQ(Sent["server_data"]["Visibility"].AsString(), "ELV_Private");
     EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::SoftCurrency), 4000);
@@ -116,7 +116,7 @@ TEST_F(FLeagueActionTest, AFounderRunsTheLeague) {
     Data.Visibility = ELeagueVisibility::ELV_Public;
     Data.IntroMessage = "Welcome";
     ASSERT_EQ(Run([&](auto Done) { Leagues().EditLeague(Data, Done); }), EOrvexResult::Success);
-    EXPECT_EQ(WriteJson(Backend.GetLastArguments("edit_league_data")["server_data"]),
+    EXPECT_EQ(WriteJson(Calls.GetLastArguments("edit_league_data")["server_data"]),
               R"({"IntroMessage":"Welcome","Visibility":"ELV_Public"})");
     EXPECT_EQ(Leagues().PlayerLeague.Data.recruitment_state, "free");
     EXPECT_EQ(Leagues().PlayerLeague.Data.server_data.IntroMessage, "Welcome");
@@ -188,7 +188,7 @@ TEST_F(FLeagueActionTest, RaidRepliesAreKeptByTheirInstanceKey) {
         return Keys;
     };
     ASSERT_EQ(Select(), EOrvexResult::Success);
-    const FJsonValue Sent = Backend.GetLastArguments("select_raid_battle");
+    const FJsonValue Sent = Calls.GetLastArguments("select_raid_battle");
     EXPECT_EQ(std::tuple(Sent["raid_template_key"].AsString(), Sent["raid_battle_selection"].AsString(),
                          Sent["difficulty"].AsNumber()),
               std::tuple(FString("TestRaidTemplate_01"), FString("RaidFinalBoss"), 2.0));

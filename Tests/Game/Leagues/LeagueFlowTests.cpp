@@ -278,7 +278,7 @@ TEST_F(FLeagueFlowTest, AFoundersRaidFightWearsItsEnemyDownAndItsFallMovesTheRai
     Engine->RunUntil([&] { return Fight->IsCombatOver(); }, 30);
     RunUntil([&] { return Backend.CountRequests("/ssc/invoke/end_raid_match") == 1; });
     RunUntil([] { return !FOutsideWait::IsAnyOutstanding(); });
-    const double Sent = Backend.GetLastArguments("end_raid_match")["damage_dealt"].AsNumber();
+    const double Sent = Calls.GetLastArguments("end_raid_match")["damage_dealt"].AsNumber();
     ASSERT_GT(Sent, 0.0);
 
     using FLogDone = UOnlineGameData::TCompletion<const FLeagueRaidLogMenuData&>;

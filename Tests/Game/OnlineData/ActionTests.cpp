@@ -52,7 +52,7 @@ TEST_F(Actions, SendWhatTheBackEndExpectsAndApplyTheProfileBeforeCompleting) {
     const auto ExpectArguments = [&](const char* Function, std::string_view Arguments) {
         RunUntil([&] { return CoinsAtCompletion.has_value(); });
         CoinsAtCompletion.reset();
-        EXPECT_TRUE(Backend.GetLastArguments(Function) == QuotedJson(Arguments)) << Function;
+        EXPECT_TRUE(Calls.GetLastArguments(Function) == QuotedJson(Arguments)) << Function;
     };
     Service().PromoteCharacter("Tarnex_A", Done());
     ExpectArguments("promote_character", "{'characterID': 'Tarnex_A'}");
@@ -75,7 +75,7 @@ TEST_F(Actions, SendWhatTheBackEndExpectsAndApplyTheProfileBeforeCompleting) {
     Service().UnlockTalentSlot("Tarnex_A", 0, Done());
     RunUntil([&] { return CoinsAtCompletion.has_value(); });
     EXPECT_EQ(CoinsAtCompletion, CoinsBefore - 2000);
-    EXPECT_TRUE(Backend.GetLastArguments("unlock_talent_slot") ==
+    EXPECT_TRUE(Calls.GetLastArguments("unlock_talent_slot") ==
                 QuotedJson("{'characterID': 'Tarnex_A', 'slotIndex': '0'}"));
 }
 

@@ -49,7 +49,7 @@ TEST_F(Modes, AChallengeStartCreatesTheMissingRecordAndStaysWithinItsLists) {
 
     Challenges.CompleteChallengeBattle({.bPlayerWon = true}, {});
     Settle();
-    EXPECT_EQ(Backend.GetLastArguments("complete_challenge_battle")["battleName"], FJsonValue("MorvathTrial1"));
+    EXPECT_EQ(Calls.GetLastArguments("complete_challenge_battle")["battleName"], FJsonValue("MorvathTrial1"));
     const auto& Run = Challenges.ActiveChallengeProgressionDatas.at(0).perDifficultyProgressionDatas.at(0);
     EXPECT_EQ(Run.currentBattleIndex, 1);
     EXPECT_EQ(Challenges.CachedCurrentChallengeBattleInfo.BattleIndex, -1);
@@ -73,7 +73,7 @@ TEST_F(Modes, AResourceCompletionNamesItsStartAndNeverCachesAMissingProgression)
 
     Missions.CompleteResourceMissionBattle({.bPlayerWon = true}, {});
     Settle();
-    const FJsonValue Report = Backend.GetLastArguments("complete_resource_mission_battle");
+    const FJsonValue Report = Calls.GetLastArguments("complete_resource_mission_battle");
     EXPECT_EQ(Report["difficulty"], FJsonValue(0));
     EXPECT_EQ(Report["dayOfTheWeek"], FJsonValue(int32(Today)));
     EXPECT_EQ(Report["battleName"], FJsonValue(Mission.BattleList[0].BattleName.ToString()));

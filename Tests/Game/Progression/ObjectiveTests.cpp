@@ -70,7 +70,7 @@ TEST_F(Objectives, AClaimedAchievementIsReportedToThePlatform) {
     });
     Achievements().ClaimAchievementRewards(EAchievement::CompleteRemoteMissions, {});
     Settle();
-    EXPECT_EQ(Backend.GetLastArguments("claim_achievement_rewards")["achievementType"],
+    EXPECT_EQ(Calls.GetLastArguments("claim_achievement_rewards")["achievementType"],
               FJsonValue("CompleteRemoteMissions"));
     EXPECT_EQ(GameCenter.Achievements["operations_1"], 100);
 }

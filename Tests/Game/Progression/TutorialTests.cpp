@@ -74,7 +74,7 @@ TEST_F(Tutorials, ADynamicTutorialRunsOnceAfterTheSequence) {
     FRecordedAnalytics Recorded;
     Manager().NotifyTutorialEvent(Upgrade_GearPiece);
     Settle();
-    EXPECT_EQ(Backend.GetLastArguments("complete_dynamic_tutorial")["tutorialType"], FJsonValue(9));
+    EXPECT_EQ(Calls.GetLastArguments("complete_dynamic_tutorial")["tutorialType"], FJsonValue(9));
     const auto Steps = Recorded.Provider().Named("gm.sp.tutorial.tutorial_step_complete");
     ASSERT_EQ(Steps.size(), 1u);
     EXPECT_EQ(FRecordingAnalyticsProvider::Find(Steps[0], "step"), "EquipGear");

@@ -133,7 +133,7 @@ TEST_F(StoreLibrary, ARefreshReplacesTheStoresUnlessItFails) {
     Engine->Step();
     EXPECT_THAT(Shown, HasSubstr("GoldChest=120 GemPouch=$1 CoinSack=30"));
     EXPECT_THAT(Shown, Not(HasSubstr("GemChest"))) << "not priced by the platform";
-    EXPECT_TRUE(Backend.GetLastArguments("refresh_stores")["force_refresh"].AsBool());
+    EXPECT_TRUE(Calls.GetLastArguments("refresh_stores")["force_refresh"].AsBool());
 }
 
 TEST_F(StoreLibrary, RefreshesAtTheServersMidnight) {
@@ -150,7 +150,7 @@ TEST_F(StoreLibrary, RefreshesAtTheServersMidnight) {
     bUpdated = false;
     Game().GetTimerManager().Tick(2 * Margin);
     RunUntil([&] { return Backend.CountRequests(RefreshPath) == 1 && bUpdated; });
-    EXPECT_FALSE(Backend.GetLastArguments("refresh_stores")["force_refresh"].AsBool(true));
+    EXPECT_FALSE(Calls.GetLastArguments("refresh_stores")["force_refresh"].AsBool(true));
 }
 
 TEST_F(StoreLibrary, ARestockReplacesKnownItemsAndKeepsThePlatformsPrice) {
@@ -187,7 +187,7 @@ TEST_F(StoreLibrary, ARestockIsPaidForAndReportsTheNextPrice) {
     EXPECT_EQ(Restock(EStoreType::Main), std::tuple(true, 40, 2));
     EXPECT_EQ(Profile().GetCurrencyAmount(ECurrencyType::HardCurrency), Gems - 20);
     EXPECT_EQ(Restock(EStoreType::MP), std::tuple(false, 100, 2)) << "the arena store wants arena coins";
-    EXPECT_EQ(Backend.GetLastArguments("restock_store")["store_type"].AsString(), "MP");
+    EXPECT_EQ(Calls.GetLastArguments("restock_store")["store_type"].AsString(), "MP");
 }
 
 TEST_F(StoreLibrary, RestocksGetDearerUntilTheyAreUsedUp) {
@@ -276,11 +276,11 @@ TEST_F(StorePurchase, ACurrencyItemIsAskedForThenBoughtWithoutThePlatform) {
     EXPECT_EQ(Profile().GetSoftCurrency(), 90000 - 9 * 9000 + Coins) << "ten chests for the price of nine";
     EXPECT_TRUE(Store.Purchases.empty());
 
-    const FJsonValue Begun = Backend.GetLastArguments("begin_item_purchase");
+    const FJsonValue Begun = Calls.GetLastArguments("begin_item_purchase");
     EXPECT_EQ(Begun["item_key"].AsString(), "SilverChest");
     EXPECT_EQ(Begun["platform"].AsString(), "IOS");
     EXPECT_TRUE(Begun["is_bulk_purchase"].AsBool());
-    const FJsonValue Sold = Backend.GetLastArguments("complete_item_purchase");
+    const FJsonValue Sold = Calls.GetLastArguments("complete_item_purchase");
     EXPECT_EQ(Sold["platform"].AsString(), "debug");
     EXPECT_TRUE(Sold["is_bulk_purchase"].AsBool());
     EXPECT_TRUE(Sold["use_sandbox_analytics"].AsBool());
@@ -325,7 +325,7 @@ TEST_F(StorePurchase, AnInAppItemIsPaidOnThePlatformAndItsTransactionFinishedWha
     ASSERT_EQ(Store.Purchases.size(), 3u);
     EXPECT_TRUE(Store.Purchases[2].bIsConsumable);
     EXPECT_EQ(Store.Purchases[2].ProductIdentifier, "talvorn.gempouch");
-    const FJsonValue Sold = Backend.GetLastArguments("complete_item_purchase");
+    const FJsonValue Sold = Calls.GetLastArguments("complete_item_purchase");
     EXPECT_EQ(Sold["platform"].AsString(), "IOS") << "a released application's purchase is a real one";
     EXPECT_EQ(Sold["transaction_id"].AsString(), "transaction-3");
     EXPECT_FLOAT_EQ(static_cast<float>(Sold["cost"].AsNumber()), 1.99f);
@@ -372,7 +372,7 @@ TEST_F(StorePurchase, ATransactionPaidBeforeTheGameEndedIsCompletedAtTheNextStar
     RunUntil([&] { return Store.CompletedTransactions.size() == 1; });
     EXPECT_EQ(Store.CompletedTransactions, std::vector<FString>{"paid-earlier"});
     EXPECT_EQ(Profile().GetHardCurrency(), Gems + 100);
-    EXPECT_EQ(Backend.GetLastArguments("complete_item_purchase")["transaction_id"].AsString(), "paid-earlier");
+    EXPECT_EQ(Calls.GetLastArguments("complete_item_purchase")["transaction_id"].AsString(), "paid-earlier");
 
     Library().RefreshStores(true, {});
     RunUntil([&] { return Backend.CountRequests(RefreshPath) == 1; });

@@ -29,7 +29,7 @@ FLocalBackendSettings WithDefaults(FLocalBackendSettings Settings, const FIssued
 
 FOnlineGameFixture::FOnlineGameFixture(FLocalBackendSettings BackendSettings)
     : Backend(WithDefaults(std::move(BackendSettings), Receipts, Clock)),
-      CommandLine(fmt::format("OrvexDomain={} OrvexClientAPIKey={}", Backend.GetUrl(), TestApiKey)) {
+      CommandLine(fmt::format("OrvexDomain={} OrvexClientAPIKey={}", Calls.GetUrl(), TestApiKey)) {
     Platform.OnAlert = [this] {
         ADD_FAILURE() << "unexpected alert: " << Platform.Alerts.back().Title;
         FApp::RequestExit();

@@ -4,6 +4,7 @@
 
 #include "Core/Clock.h"
 #include "Support/Backend/BackendFixture.h"
+#include "Support/Backend/CallRecorder.h"
 #include "Support/Engine/FakePhoneServices.h"
 #include "Support/Engine/ScopedCommandLine.h"
 #include "Support/Engine/TemporaryUserDir.h"
@@ -46,6 +47,8 @@ protected:
     /// What a fake store issues goes here, for the back end to check.
     FIssuedReceipts Receipts;
     FTestBackend Backend;
+    /// What the game sent to each server function last: the game calls the back end through it.
+    FCallRecorder Calls{Backend.GetPort()};
     FScopedCommandLine CommandLine;
     std::optional<FTestEngine> Engine;
 };

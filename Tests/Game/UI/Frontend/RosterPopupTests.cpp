@@ -194,7 +194,7 @@ TEST_F(RosterPopups, TheTalentPopupSendsEitherAnswerAndTellsOnlyOfOneThatWasTake
         });
         Popup->SelectCurrentClick();
         RunUntil([&] { return Popup->IsClosing() || !Popup->IsInViewport(); });
-        EXPECT_EQ(Backend.GetLastArguments("confirm_talent_reroll")["acceptPendingTalent"].AsBool(), false);
+        EXPECT_EQ(Calls.GetLastArguments("confirm_talent_reroll")["acceptPendingTalent"].AsBool(), false);
         EXPECT_EQ(Told, bPending ? std::optional(true) : std::nullopt) << bPending;
         RunUntil([&] { return !Popup->IsInViewport(); });
     }

@@ -133,7 +133,7 @@ TEST_F(UpgradeMenu, ARefusedGearChangeIsUndoneAndNotSentAgain) {
 
     Menu->SaveGear();
     Settle();
-    EXPECT_EQ(Backend.GetLastArguments("set_all_gear")["Head"].AsString(), "") << "the refused piece is not sent";
+    EXPECT_EQ(Calls.GetLastArguments("set_all_gear")["Head"].AsString(), "") << "the refused piece is not sent";
 
     const FName Piece = Menu->GetGearRows()[1]->GetData()->GUID;
     Menu->OnGearListItemClicked(Menu->GetGearRows()[1]);

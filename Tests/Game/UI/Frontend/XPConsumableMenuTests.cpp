@@ -64,7 +64,7 @@ TEST_F(XPConsumableMenu, SixteenPickedCapsulesShowFifteenCardsAndAreSentAsSixtee
 
     Menu->OnExecuteConsumeClick(nullptr);
     RunUntil([this] { return Menu->GetPicked().empty(); });
-    const FJsonValue Sent = Backend.GetLastArguments("use_xp_consumable")["consumablesToUse"];
+    const FJsonValue Sent = Calls.GetLastArguments("use_xp_consumable")["consumablesToUse"];
     ASSERT_EQ(Sent.AsArray().size(), 16u);
     for (const FJsonValue& Command : Sent.AsArray()) EXPECT_EQ(Command["Count"].AsInteger(), 1);
     EXPECT_EQ(Profile().GetCharacterRecord("Amarael_A").level, Projected) << "the level that was projected";
