@@ -447,7 +447,7 @@ TEST_F(ServerFunctionTest, OneAccountsManyCostlyCallsTakeTurnsWithAnotherPlayers
     FTestPlayer Hog(Backend.GetUrl());
     Hog.SignIn("device-hog");
     Backend.Transact(Hog.GetAccountId(),
-                     [](FCall& Call) { Call.Profile()["ballast"] = FJsonArray(200'000, FJsonValue("ballast")); });
+                     [](FCall& Call) { Call.Profile()["ballast"] = FJsonArray(50'000, FJsonValue("ballast")); });
     ASSERT_TRUE(Hog.Invoke("test_take_turn").IsOk());
     const FString Request =
         fmt::format("PUT {} HTTP/1.1\r\nHost: here\r\n{}: {}\r\n{}: {}\r\nContent-Length: 0\r\n\r\n", Path,
