@@ -12,6 +12,7 @@
 
 #include "Backend/Wire.h"
 #include "Frame/FrontDoor.h"
+#include "LoopbackPeer.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/Values.h"
 #include "orvex/BinaryValueCodec.h"
@@ -22,24 +23,6 @@ using FClock = std::chrono::steady_clock;
 
 double SecondsSince(FClock::time_point Start) {
     return std::chrono::duration<double>(FClock::now() - Start).count();
-}
-
-/// A socket to the port from 127.0.0.1 with that sent; with a small receive buffer, so that a reply it does not read
-/// soon stops the server's writes.
-int Connect(int32 Port, std::string_view Sent) {
-    const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int Small = 4096;
-    ::setsockopt(Socket, SOL_SOCKET, SO_RCVBUF, &Small, sizeof Small);
-    sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Port))};
-    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address) == 0) {
-        for (size_t Gone = 0; Gone < Sent.size();) {
-            const ssize_t Count = ::send(Socket, Sent.data() + Gone, Sent.size() - Gone, MSG_NOSIGNAL);
-            if (Count <= 0) break;
-            Gone += size_t(Count);
-        }
-    }
-    return Socket;
 }
 
 FString Request(std::string_view Verb, std::string_view Path, const FTestPlayer& Player, std::string_view Body = {},
@@ -55,7 +38,7 @@ FString Request(std::string_view Verb, std::string_view Path, const FTestPlayer&
 constexpr int32 Patience = 60;
 double Timed(int32 Port, const FString& Sent) {
     const FClock::time_point Start = FClock::now();
-    const int Socket = Connect(Port, Sent);
+    const int Socket = ConnectFromLoopback(Port, Sent);
     const timeval Wait{.tv_sec = Patience, .tv_usec = 0};
     ::setsockopt(Socket, SOL_SOCKET, SO_RCVTIMEO, &Wait, sizeof Wait);
     char Buffer[64 << 10];
@@ -89,7 +72,7 @@ void PlayersReadsBesideOneProgramsCostlyReads(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<int> Reads;
         const FString Costly = Request("GET", "/profiles/" + Program.GetAccountId(), Program);
-        for (int32 Index = 0; Index < 300; ++Index) Reads.push_back(Connect(Backend.GetPort(), Costly));
+        for (int32 Index = 0; Index < 300; ++Index) Reads.push_back(ConnectFromLoopback(Backend.GetPort(), Costly));
         const FString Own = Request("GET", PlayerProfile, Player);
         double Slowest = 0;
         int32 Late = 0;
