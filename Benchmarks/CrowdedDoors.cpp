@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "LoopbackPeer.h"
 #include "Realtime/ChatRooms.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Backend/RealtimeProbe.h"
@@ -20,25 +21,12 @@ namespace {
 using FClock = std::chrono::steady_clock;
 constexpr const char* Commons = "000000000000000000000001";
 
-/// A socket to the port from 127.0.0.1, as every local program's is, with that sent; with a small receive buffer, so
-/// that what it does not read soon stops the server's writes.
-int Connect(int32 Port, std::string_view Sent) {
-    const int Socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int Small = 4096;
-    ::setsockopt(Socket, SOL_SOCKET, SO_RCVBUF, &Small, sizeof Small);
-    sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Port))};
-    Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address) == 0)
-        ::send(Socket, Sent.data(), Sent.size(), MSG_NOSIGNAL);
-    return Socket;
-}
-
 /// Holds that many connections to the port, each with a request that it never finishes or a reply that it never
 /// reads, and opens each again as soon as the server closes it.
 class FCrowd {
 public:
     FCrowd(int32 Port, std::string_view Sent, int64 Count) {
-        for (int64 Index = 0; Index < Count; ++Index) m_Sockets.push_back(Connect(Port, Sent));
+        for (int64 Index = 0; Index < Count; ++Index) m_Sockets.push_back(ConnectFromLoopback(Port, Sent));
         m_Thread = std::jthread([this, Port, Sent = FString(Sent)](std::stop_token Stop) {
             std::vector<pollfd> Watched;
             while (!Stop.stop_requested()) {
@@ -48,7 +36,7 @@ public:
                 for (size_t Index = 0; Index < Watched.size(); ++Index) {
                     if (!(Watched[Index].revents & (POLLRDHUP | POLLHUP | POLLERR))) continue;
                     ::close(m_Sockets[Index]);
-                    m_Sockets[Index] = Connect(Port, Sent);
+                    m_Sockets[Index] = ConnectFromLoopback(Port, Sent);
                 }
             }
         });

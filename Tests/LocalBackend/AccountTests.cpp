@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "Frame/FrontDoor.h"
+#include "Resources/Records.h"
 #include "Support/Backend/BackendFixture.h"
 #include "Support/Client/ClientFixture.h"
 #include "Support/Common/CollidingKeys.h"
@@ -591,6 +592,59 @@ TEST_F(FBackendFixture, AnAvatarIsTheBasicHeadOfAnOwnedCharacter) {
 }
 
 }  // namespace
+
+TEST_F(FBackendFixture, AFieldChosenAgainIsAnsweredOnceAndAReadThatChoosesTooMuchIsRefusedHavingChangedNothing) {
+    // Each field was copied into the reply as often as it was asked for, so a list of one large field cost the
+    // list's length times the field's size; and fields inside one another each brought a copy of what they share.
+    const FString Profile = "/profiles/" + Player.GetAccountId();
+    const FJsonObject Data{{"name", "Ada"}, {"list", FJsonArray(100'000, FJsonValue("entry"))}};
+    const auto Put = [&](const FJsonValue& Sent, const FJsonArray& Fields) {
+        return Player.Send("put", Profile, FJsonObject{{"data", Sent}, {"fields", Fields}});
+    };
+    const auto Timed = [&](const FJsonArray& Fields) {
+        const auto Start = std::chrono::steady_clock::now();
+        const FTestReply Reply = Put(Data, Fields);
+        EXPECT_TRUE(Reply.IsOk());
+        EXPECT_EQ(Reply.Body.AsObject().Num(), 2u);
+        EXPECT_EQ(Reply["data"]["name"].AsString(), "Ada");
+        return std::chrono::steady_clock::now() - Start;
+    };
+    const auto Baseline = Timed({"data"});
+    EXPECT_TRUE(TookAboutAsLong(Timed(FJsonArray(2'000, FJsonValue("data"))), Baseline));
+
+    // A map inside a map, nine deep, around 2 MiB of text: each of the nine fields holds it all.
+    FJsonValue Nested = FJsonObject{{"text", FString(2 << 20, 'n')}};
+    FJsonArray Nine{"data"};
+    for (int32 Depth = 1; Depth < 9; ++Depth) {
+        Nested = FJsonObject{{"in", std::move(Nested)}};
+        Nine.push_back(Nine.back().AsString() + ".in");
+    }
+    const struct {
+        const char* What;
+        FJsonValue Data;
+        FJsonArray Fields;
+        int32 Status;
+    } Cases[] = {
+        {"more fields than a read may choose", Data, FJsonArray(MaxSelectedFields + 1, FJsonValue("data.name")), 400},
+        {"fields that hold more than 16 MiB", FJsonObject{{"in", Nested}}, Nine, 400},
+        {"data that holds more than 8 MiB as JSON",
+         FJsonObject{{"trues", FJsonArray(2'000'000, FJsonValue(true))}},
+         {},
+         413},
+    };
+    for (const auto& Case : Cases) {
+        const FTestReply Reply = Put(Case.Data, Case.Fields);
+        EXPECT_EQ(Reply.Status, Case.Status) << Case.What;
+        EXPECT_EQ(Reply.GetError(), EServerError::InvalidData) << Case.What;
+        EXPECT_EQ(Player.Send("get", Profile)["data"], FJsonValue(Data)) << Case.What;
+    }
+    // A read's fields are held to the same.
+    Backend.Transact(Player.GetAccountId(), [&](FCall& Call) { Call.Document("profile")["data"] = Nested; });
+    FString Query;
+    for (const FJsonValue& Field : Nine) Query += (Query.empty() ? "?fields=" : "&fields=") + Field.AsString();
+    EXPECT_TRUE(Player.Send("get", Profile + "?fields=" + Nine.back().AsString()).IsOk());
+    EXPECT_EQ(Player.Send("get", Profile + Query).Status, 400);
+}
 
 TEST_F(FBackendFixture, AProfileOfManyMembersIsAnsweredWithManyChosenFieldsInTimeThatGrowsWithItsSizeAlone) {
     // Each chosen field was looked for among all the members, and put among those chosen before: one such request

@@ -48,6 +48,14 @@ SERVER_FUNCTION(test_read) {
     throw std::runtime_error("a mistake of the server's");
 }
 
+/// Lists its caller among those that came before, after reading their whole profile as any costly call does.
+SERVER_FUNCTION(test_take_turn) {
+    Call.Profile()["turnsTaken"] += 1;
+    FDocument Turns = Call.SharedDocument("turns");
+    Turns.Add(Call.GetAccountId());
+    return {{"turns", Turns.Get()}};
+}
+
 namespace {
 
 FJsonValue Parsed(std::string_view Json) {
@@ -490,6 +498,52 @@ TEST_F(ServerFunctionTest, PeersThatNeverReadTheirRepliesHoldNeitherRoomNorWorke
         EXPECT_TRUE((Count < 0 && errno == EAGAIN) || (Count == 0 && Read > Big.size())) << "cut off after " << Read;
     }
     for (const FRawPeer& Other : Others) EXPECT_EQ(Other.Status(), 200);
+}
+
+TEST_F(ServerFunctionTest, OneAccountsManyCostlyCallsTakeTurnsWithAnotherPlayersInsteadOfGoingFirst) {
+    // One program, signed in as one account whose profile is costly to read, sends more calls at once than the back
+    // end has workers, on as many connections, and reads no reply. They came first; and yet the player's call waits
+    // for no more than the one of them whose turn was next, where it once waited behind every one that had come.
+    const FString Path = "/ssc/invoke/test_take_turn";
+    FTestPlayer Hog(Backend.GetUrl());
+    Hog.SignIn("device-hog");
+    Backend.Transact(Hog.GetAccountId(),
+                     [](FCall& Call) { Call.Profile()["ballast"] = FJsonArray(50'000, FJsonValue("ballast")); });
+    ASSERT_TRUE(Hog.Invoke("test_take_turn").IsOk());
+    const FString Request =
+        fmt::format("PUT {} HTTP/1.1\r\nHost: here\r\n{}: {}\r\n{}: {}\r\nContent-Length: 0\r\n\r\n", Path,
+                    ApiKeyHeader, TestApiKey, AccessTokenHeader, Hog.Headers[AccessTokenHeader]);
+    constexpr size_t HogCalls = 100;
+
+    // Every turn is held until all of the program's calls, and then the player's, have come.
+    std::promise<void> Held, Released;
+    auto Holding = std::async(std::launch::async, [&] {
+        Backend.Transact(Player.GetAccountId(), [&](FCall&) {
+            Held.set_value();
+            // Let go too should the test fail before it lets go.
+            Released.get_future().wait_for(std::chrono::minutes(1));
+        });
+    });
+    Held.get_future().wait();
+    const int32 Before = Backend.CountRequests(Path);
+    std::vector<FRawPeer> Hogging;
+    for (size_t Index = 0; Index < HogCalls; ++Index)
+        Hogging.emplace_back(Backend.GetPort(), "127.0.0.30").Send(Request);
+    PumpUntil([&] { return Backend.CountRequests(Path) >= Before + int32(FFrontDoor::MaxWorkersPerParty); }, [] {});
+    auto Mine = std::async(std::launch::async, [&] { return Player.Invoke("test_take_turn"); });
+    // The player's call reaches a worker while the program's hold theirs.
+    PumpUntil([&] { return Backend.CountRequests(Path) > Before + int32(FFrontDoor::MaxWorkersPerParty); }, [] {});
+    Released.set_value();
+    Holding.get();
+
+    const FTestReply Reply = Mine.get();
+    ASSERT_TRUE(Reply.IsOk());
+    const FJsonArray& Turns = Reply["turns"].AsArray();
+    ASSERT_GE(Turns.size(), 2u);
+    EXPECT_EQ(Turns.back(), FJsonValue(Player.GetAccountId()));
+    // The hog's call before the test's hold, and the one whose turn came next; one more should the player's call have
+    // been a moment late to ask for its turn.
+    EXPECT_LE(Turns.size() - 2, 2u) << "the program's calls served before the player's";
 }
 
 TEST_F(ServerFunctionTest, WhatTheTreesOfLargeBodiesTookGoesBackWithTheirRoom) {

@@ -17,6 +17,7 @@
 #include "Core/Strings.h"
 #include "Frame/FreedMemory.h"
 #include "Frame/HttpTokens.h"
+#include "Frame/WorkerPool.h"
 
 namespace {
 
@@ -164,11 +165,12 @@ struct FFrontDoor::FConnection {
 };
 
 FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal,
-                       FBodyLimit BodyLimit)
+                       FPartyOf PartyOf, FBodyLimit BodyLimit)
     : m_Handler(std::move(Handler)),
       m_WriteRefusal(std::move(WriteRefusal)),
       m_BodyLimit(std::move(BodyLimit)),
-      m_Pool(std::make_unique<httplib::ThreadPool>(ThreadCount)) {
+      m_PartyOf(std::move(PartyOf)),
+      m_Pool(std::make_unique<FWorkerPool>(ThreadCount, MaxWorkersPerParty)) {
     HoldLittleFreedMemory();
     m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     // Without it, a restarted back end could not have its port again for a minute. Not SO_REUSEPORT, which would let
@@ -183,7 +185,7 @@ FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandle
         ::getsockname(m_Listener, reinterpret_cast<sockaddr*>(&Address), &Length) != 0 || ::pipe2(m_Wake, O_CLOEXEC) ||
         ::pipe2(m_Nudge, O_CLOEXEC | O_NONBLOCK)) {
         if (m_Listener >= 0) ::close(m_Listener);
-        m_Pool->shutdown();
+        m_Pool.reset();
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}", Host, Port));
     }
     m_Port = ntohs(Address.sin_port);
@@ -193,7 +195,7 @@ FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandle
 
 FFrontDoor::~FFrontDoor() {
     StopTaking();
-    m_Pool->shutdown();
+    m_Pool.reset();
     for (const auto& [Socket, Peer, Port, Unsent] : m_HandedBack) ::close(Socket);
     for (const int Pipe : m_Wake) ::close(Pipe);
     for (const int Pipe : m_Nudge) ::close(Pipe);
@@ -426,6 +428,7 @@ void FFrontDoor::Dispatch(FConnection& Connection, size_t Room) {
                             .Bytes = std::move(Connection.Bytes),
                             .PeerAddress = Connection.PeerAddress,
                             .PeerPort = Connection.PeerPort};
+    const FString Party = m_PartyOf(std::string_view(Request.Bytes).substr(0, *Connection.Head->HeadLength));
     if (Room > 0)
         Request.Room = std::shared_ptr<void>(static_cast<void*>(this), [this, Room](void*) { GiveRoom(Room); });
     // Already answered here; the library would answer it again.
@@ -444,7 +447,7 @@ void FFrontDoor::Dispatch(FConnection& Connection, size_t Room) {
     SetBlocking(Request.Socket, true);
     // From here on the handler has the socket, until it is closed or handed back.
     Connection.Stage = FConnection::EStage::HandedOn;
-    m_Pool->enqueue([this, Request = std::move(Request), bTookRoom = Room > 0]() mutable {
+    m_Pool->Enqueue(Party, [this, Request = std::move(Request), bTookRoom = Room > 0]() mutable {
         const int Socket = Request.Socket;
         const FString Peer = Request.PeerAddress;
         const int32 Port = Request.PeerPort;

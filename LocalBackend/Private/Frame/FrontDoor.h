@@ -13,9 +13,7 @@
 
 #include "Core/CoreTypes.h"
 
-namespace httplib {
-class TaskQueue;
-}
+class FWorkerPool;
 
 /// A request that has arrived whole: its bytes, and the connection on which to answer.
 struct FArrivedRequest {
@@ -61,6 +59,8 @@ public:
     using FRefusalWriter = std::function<std::pair<FString, FString>(int32 Status, const FString& Reason)>;
     /// The largest body that a request for this path may bring: `MaxBodyBytes` but for a path that wants less.
     using FBodyLimit = std::function<size_t(std::string_view Path)>;
+    /// Whose a request is, from its head: the workers take requests party by party. Runs on the door's thread.
+    using FPartyOf = std::function<FString(std::string_view Head)>;
 
     /// The connections being read, or answered and waited out, at once: many games' worth (each has up to eight out),
     /// and few enough that the one thread that reads them all looks through them in microseconds.
@@ -82,10 +82,13 @@ public:
     /// What the replies that the door sends may hold between them; a reply that would hold more is dropped with its
     /// connection.
     static constexpr size_t MaxHeldReplyBytes = 512 << 20;
+    /// The workers that one party's requests hold at once: a game's eight out at once. The rest wait their party's
+    /// turn at the door, so that one program's hundreds leave the other workers to everyone else.
+    static constexpr size_t MaxWorkersPerParty = 8;
 
     /// Throws `std::runtime_error` when the port cannot be had. Handler runs on a thread of the pool.
     FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal,
-               FBodyLimit BodyLimit = {});
+               FPartyOf PartyOf, FBodyLimit BodyLimit = {});
     /// Finishes the requests under way.
     ~FFrontDoor();
 
@@ -127,7 +130,8 @@ private:
     FHandler m_Handler;
     FRefusalWriter m_WriteRefusal;
     FBodyLimit m_BodyLimit;
-    std::unique_ptr<httplib::TaskQueue> m_Pool;
+    FPartyOf m_PartyOf;
+    std::unique_ptr<FWorkerPool> m_Pool;
     int m_Listener = -1;
     /// Held in reserve, so that a peer can still be turned away while the process has no descriptor left.
     int m_Spare = -1;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "Backend/Wire.h"
+#include "Core/Strings.h"
 #include "Frame/Faults.h"
 #include "Frame/FrontDoor.h"
 #include "Frame/Service.h"
@@ -25,6 +26,22 @@ constexpr std::string_view ProfanityPath = "/profanity";
 
 const FString JsonType(apiframework::JSONEncoder::contentType());
 const FString CompactType(orvex::OrvexEncoder::contentType());
+
+/// The value of the first header of that name in a whole head, as the request will have it; empty when there is none.
+std::string_view HeaderIn(std::string_view Head, std::string_view Name) {
+    for (size_t Start = Head.find('\n'); Start != Head.npos && Start + 1 < Head.size();) {
+        const size_t End = Head.find('\n', Start + 1);
+        const std::string_view Line = Head.substr(Start + 1, End == Head.npos ? Head.npos : End - Start - 1);
+        Start = End;
+        if (Line.size() <= Name.size() || Line[Name.size()] != ':' ||
+            !EqualsIgnoreCase(Line.substr(0, Name.size()), Name))
+            continue;
+        const size_t First = Line.find_first_not_of(" \t", Name.size() + 1);
+        const size_t Last = Line.find_last_not_of(" \t\r");
+        return First == Line.npos || Last < First ? std::string_view() : Line.substr(First, Last + 1 - First);
+    }
+    return {};
+}
 
 FServiceRequest ReadRequest(const httplib::Request& Request) {
     FJsonObject Query;
@@ -157,6 +174,7 @@ FHttpServer::FHttpServer(FService& Service, FFaults& Faults, int32 Port)
             WriteReply(FServiceReply::FromRefusal({Reason, EServerError::InvalidData, Status}), {}, Response);
             return std::pair(Response.get_header_value("Content-Type"), Response.body);
         },
+        [this](std::string_view Head) { return m_Service.PartyOf(HeaderIn(Head, AccessTokenHeader)); },
         [this](std::string_view Path) {
             // As the routes will see it, escapes undone: otherwise "%65vent" would bring the body of any other path.
             const FString Routed = httplib::detail::decode_url(FString(Path), false);

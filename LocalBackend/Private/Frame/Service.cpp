@@ -24,6 +24,10 @@ constexpr std::string_view FunctionPrefix = "/ssc/invoke/";
 /// The client resends what got no reply straight away, with up to eight requests out at once.
 constexpr size_t RepliesKept = 8;
 constexpr size_t MaxRequestIdLength = 64;
+/// The tokens whose accounts are remembered for the order of turns: a few for each of many players. Past it they are
+/// all forgotten, and learnt again at each token's next call.
+constexpr size_t MaxRememberedTokens = 1 << 16;
+constexpr std::string_view SignedOutParty = "signed out";
 /// What tells a call from another of the same function: its path, query, form and body. A digest, so that what is
 /// kept of an account's last call is the same few bytes whatever it was sent.
 FCallFingerprint Fingerprint(const FServiceRequest& Request) {
@@ -156,7 +160,8 @@ FServiceReply FService::Serve(const FServiceRequest& Request) {
         FJsonValue Arguments = GatherArguments(Request, Match.Parts);
         if (Match.Route->Prepare) Match.Route->Prepare(Arguments);
         FServiceReply Reply;
-        Transact([&](FTransaction& Transaction) { Reply.Body = RunRoute(Transaction, Match, Request, Arguments); });
+        Transact([&](FTransaction& Transaction) { Reply.Body = RunRoute(Transaction, Match, Request, Arguments); },
+                 PartyOf(GetHeader(Request.Headers, AccessTokenHeader)));
         return Reply;
     } catch (const FRefusal& Refusal) {
         LogInfo("Back end refused {}: {}", Describe(Match, Request), Refusal.what());
@@ -177,7 +182,8 @@ FProfanityReply FService::ServeProfanity(const FServiceRequest& Request) {
     return ::ServeProfanity({.Query = Request.Query, .ApiKey = m_Settings.ProfanityApiKey, .Words = Words});
 }
 
-void FService::Transact(const std::function<void(FTransaction&)>& Function) {
+void FService::Transact(const std::function<void(FTransaction&)>& Function, std::string_view Party) {
+    const FTurns::FTurn Turn = m_Turns.Take(FString(Party));
     const std::lock_guard Guard(m_Lock);
     FTransaction Transaction(m_Settings, m_Database, m_SampleData, m_Dice, m_Realtime, Now());
     Function(Transaction);
@@ -192,6 +198,9 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
     if (Match.Route->Access != EAccess::Public) {
         const FString Token = GetHeader(Request.Headers, AccessTokenHeader);
         AccountId = Authenticate(Transaction, CredentialKind::AccessToken, Token);
+        const std::scoped_lock Guard(m_PartiesLock);
+        if (m_AccountsByToken.size() >= MaxRememberedTokens) m_AccountsByToken.clear();
+        m_AccountsByToken.insert_or_assign(HashSecret(Token), AccountId);
     }
     if (Match.Route->Access == EAccess::Cheat) {
         Require(m_Settings.bDevelopment, "Cheats are off on this server.", EServerError::InvalidDataOperation,
@@ -217,6 +226,14 @@ FJsonValue FService::RunRoute(FTransaction& Transaction, const FRouteMatch& Matc
         bIsFunction && !RequestId.empty() ? ServeOnce(Call, Match, RequestId) : Match.Route->Handler(Call);
     if (bIsFunction) m_LastCalls[AccountId] = Print;
     return Reply;
+}
+
+FString FService::PartyOf(std::string_view AccessToken) {
+    if (AccessToken.empty()) return FString(SignedOutParty);
+    const FString Digest = HashSecret(AccessToken);
+    const std::scoped_lock Guard(m_PartiesLock);
+    const auto Known = m_AccountsByToken.find(Digest);
+    return Known != m_AccountsByToken.end() ? "account " + Known->second : "token " + Digest;
 }
 
 bool FService::IsApiKey(std::string_view Key) const {

@@ -5,9 +5,12 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "Backend/Call.h"
+#include "Core/KeyedHash.h"
 #include "Frame/Transaction.h"
+#include "Frame/Turns.h"
 #include "LocalBackend.h"
 #include "Resources/EventIngestion.h"
 #include "Resources/Profanity.h"
@@ -34,9 +37,13 @@ struct FServiceReply {
     static FServiceReply FromRefusal(const FRefusal& Refusal);
 };
 
-/// The back end without its sockets: the state, and the one way in. Any thread may call; one is served at a time.
+/// The back end without its sockets: the state, and the one way in. Any thread may call; one is served at a time, and
+/// the next turn is whoever's is next (`FTurns`), party by party.
 class FService {
 public:
+    /// The party of what the back end does of its own accord, or a test through the library.
+    static constexpr std::string_view OwnParty = "the back end";
+
     explicit FService(const FLocalBackendSettings& Settings);
 
     /// Checks the key and the token, runs the handler in a transaction, and turns whatever it throws into a reply.
@@ -48,8 +55,13 @@ public:
     /// The event-ingestion stand-in, which has its own ticket, its own lock and no transaction.
     FEventIngestion& GetEvents() { return *m_Events; }
 
-    /// Commits unless the function throws.
-    void Transact(const std::function<void(FTransaction&)>& Function);
+    /// Commits unless the function throws. Waits for the party's turn first.
+    void Transact(const std::function<void(FTransaction&)>& Function, std::string_view Party = OwnParty);
+
+    /// Whose turn a request with this access token takes: its account's, once the token has been seen to lead there,
+    /// so that the account's many tokens and connections share one; else the token's own; and one for all the calls
+    /// without a token. Only an order of turns, never a check: any thread may ask, before the request is read whole.
+    FString PartyOf(std::string_view AccessToken);
 
     bool IsApiKey(std::string_view Key) const;
 
@@ -79,6 +91,7 @@ private:
     std::atomic<int64> m_UptimeOffsetTicks = 0;
     FRealtimeRecords m_RealtimeRecords;
 
+    FTurns m_Turns;
     std::mutex m_Lock;
     FDatabase m_Database;
     FSampleData m_SampleData;
@@ -87,4 +100,8 @@ private:
     IRealtimeServer* m_Realtime = nullptr;
     /// By account: what the last server function call that succeeded was sent.
     std::map<FString, FCallFingerprint> m_LastCalls;
+
+    /// By the digest of a token: the account that it was last seen to lead to.
+    std::mutex m_PartiesLock;
+    std::unordered_map<FString, FString, FKeyedHash, std::equal_to<>> m_AccountsByToken;
 };

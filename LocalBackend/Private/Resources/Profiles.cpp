@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <set>
 
 #include "Core/Strings.h"
@@ -53,11 +55,29 @@ FJsonObject PublicProfileRecord(FCall& Call, const FString& AccountId) {
 
 RESOURCE(GetProfile, "GET /profiles/{id}") {
     const FString& Id = Call.Args["id"].Text();
-    const FJsonObject Record = Id == Call.GetAccountId() ? FullProfileRecord(Call, Id) : PublicProfileRecord(Call, Id);
-    return SelectFields(Record, Call.Args["fields"], "account_id");
+    FJsonObject Record = Id == Call.GetAccountId() ? FullProfileRecord(Call, Id) : PublicProfileRecord(Call, Id);
+    return SelectFields(std::move(Record), Call.Args["fields"], "account_id");
 }
 
-RESOURCE(UpdateProfile, "PUT /profiles/{id}") {
+namespace {
+
+/// The most that a profile's "data" may hold as JSON text, which is how it is stored: as much as the largest body
+/// brings in JSON, where the compact form could bring five times as much. Every read of the profile reads it whole.
+constexpr size_t MaxProfileDataBytes = 8 << 20;
+
+/// Before the turn: what is too large is refused without the stored profile ever being read.
+void JudgeProfileWrite(FJsonValue& Arguments) {
+    const FArgument Args(Arguments, "");
+    const FJsonValue& Fields = Args["fields"].Get();
+    Require(!Fields.IsArray() || Fields.AsArray().size() <= MaxSelectedFields,
+            fmt::format("A read chooses at most {} fields.", MaxSelectedFields), EServerError::InvalidData);
+    size_t Left = MaxProfileDataBytes;
+    Require(TakeJsonSize(Args["data"].Get(), Left),
+            fmt::format("A profile's data holds at most {} MiB as JSON.", MaxProfileDataBytes >> 20),
+            EServerError::InvalidData, HttpStatus::PayloadTooLarge);
+}
+
+FJsonValue UpdateProfile(FCall& Call) {
     Require(Call.Args["id"].Text() == Call.GetAccountId(), "That is another player's profile.",
             EServerError::InvalidDataOperation, HttpStatus::Forbidden);
     Require(!Call.Args["server_data"].IsGiven(), "Only the server writes \"server_data\".",
@@ -71,3 +91,7 @@ RESOURCE(UpdateProfile, "PUT /profiles/{id}") {
     Call.Document("profile")["data"] = Call.Args["data"].Object();
     return SelectFields(FullProfileRecord(Call, Call.GetAccountId()), Call.Args["fields"], "account_id");
 }
+
+const FRoute Route_UpdateProfile("PUT /profiles/{id}", EAccess::Player, &UpdateProfile, &JudgeProfileWrite);
+
+}  // namespace
