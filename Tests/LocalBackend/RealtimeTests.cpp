@@ -519,10 +519,13 @@ TEST_F(Realtime, AWallClockSetBackOrOnCrashesNothingMutesNobodyAndMovesNoDeadlin
     const struct {
         const char* What;
         FTimespan Set;
+        void (FLocalBackend::*Move)(FTimespan Span) = &FLocalBackend::SetClockBy;
     } Cases[] = {
         {"set back 30 s", -Seconds(30)},
         {"set back an hour", -FTimespan::FromHours(1)},
         {"set on an hour", FTimespan::FromHours(1)},
+        // As tests set the clock back: time does not pass backwards, so this sets the wall clock alone.
+        {"an hour of time passing backwards", -FTimespan::FromHours(1), &FLocalBackend::AdvanceClock},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.What);
@@ -540,7 +543,7 @@ TEST_F(Realtime, AWallClockSetBackOrOnCrashesNothingMutesNobodyAndMovesNoDeadlin
         for (int32 Count = 0; Count < FChatRooms::MaxChatLinesPerSecond; ++Count) Speaker->Say(Session, "before");
         EXPECT_EQ(Hear(*Listener, FChatRooms::MaxChatLinesPerSecond).size(), size_t(FChatRooms::MaxChatLinesPerSecond));
 
-        Backend.SetClockBy(Case.Set);
+        (Backend.*Case.Move)(Case.Set);
         // A drop while as many are kept as may be: the first of them to drop is forgotten, and never this one.
         SignIn(Other);
         PumpUntil([&] { return OpenConnectionsAt(Port) == 2; }, [] {});
