@@ -452,7 +452,7 @@ TEST_F(Realtime, ResumesAreCountedWithJoinsSoOneAccountTellsItsRoomsSoManyComing
     EXPECT_EQ(Later->GetConnectionId(), Id) << "a resume a second later";
 }
 
-TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredIsClosedAndWhatItSaysReachesNobody) {
+TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredOrWhoseAccountIsBannedIsClosedAndWhatItSaysReachesNobody) {
     const auto Listener = SignIn(Other);
     ASSERT_NE(Listener->Join(Commons), 0u);
     const auto Witness = SignIn(Third);
@@ -489,6 +489,13 @@ TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredIsClosedAndWhatItSay
              return Token;
          },
          [&](const FString&) { Backend.AdvanceClock(Seconds(21)); }},
+        // Last: the account stays banned.
+        {"the account banned",
+         [&] {
+             EXPECT_TRUE(Player.SignIn("device-1").IsOk());
+             return Player.Headers.at(AccessTokenHeader);
+         },
+         [&](const FString&) { Arrange([](FCall& Call) { Call.Document("account")["state"] = "banned"; }); }},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.What);
@@ -502,9 +509,10 @@ TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredIsClosedAndWhatItSay
 
         Case.End(Token);
         Speaker->Say(Session, "after it has gone");
+        EXPECT_EQ(Speaker->ReadCloseCode(), Code(ECloseCode::PolicyViolation));
+        // Only once the speaker's socket has had its answer: the lines of two sockets may be read in either order.
         Witness->Say(WitnessSession, "said after that");
         EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"said after that"}) << "the next line that the room heard";
-        EXPECT_EQ(Speaker->ReadCloseCode(), Code(ECloseCode::PolicyViolation));
         const auto Again = Connect();
         EXPECT_FALSE(Again->SignIn(Player.GetAccountId(), Token)) << "signing in again with it";
         Backend.AdvanceClock(Seconds(1));
