@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "Backend/Refusal.h"
 #include "Frame/Credentials.h"
 #include "Realtime/ChatRooms.h"
 #include "Support/Backend/RealtimeProbe.h"
@@ -517,6 +518,28 @@ TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredOrWhoseAccountIsBann
         EXPECT_FALSE(Again->SignIn(Player.GetAccountId(), Token)) << "signing in again with it";
         Backend.AdvanceClock(Seconds(1));
     }
+}
+
+TEST_F(Realtime, ARefusedCallChangesNothingOfWhoMaySpeak) {
+    const auto Listener = SignIn(Other);
+    ASSERT_NE(Listener->Join(Commons), 0u);
+    const auto Speaker = SignIn(Player);
+    const uint32 Session = Speaker->Join(Commons);
+    ASSERT_NE(Session, 0u);
+    const FString Added = "a token of a call that was refused";
+    // A call that takes the player's token away, gives them another and bans them, and is then refused.
+    EXPECT_THROW(Arrange([&](FCall& Call) {
+                     FCredentials Tokens(Call.GetTransaction(), CredentialKind::AccessToken);
+                     Tokens.Revoke(Player.Headers.at(AccessTokenHeader));
+                     Tokens.Add(Added, Player.GetAccountId());
+                     Call.Document("account")["state"] = "banned";
+                     Refuse("Refused after all.");
+                 }),
+                 FRefusal);
+    Speaker->Say(Session, "still here");
+    EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"still here"});
+    EXPECT_TRUE(Connect()->SignIn(Player)) << "with the token that the call took away";
+    EXPECT_FALSE(Connect()->SignIn(Player.GetAccountId(), Added)) << "with the token that it gave";
 }
 
 TEST_F(Realtime, AWallClockSetBackOrOnCrashesNothingMutesNobodyAndMovesNoDeadline) {
