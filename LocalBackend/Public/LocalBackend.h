@@ -98,7 +98,8 @@ public:
     // What follows is for tests; none of it can be reached over the wire.
 
     FDateTime Now() const;
-    /// Time passes: the wall clock moves, and so do the deadlines and rates that go by the time passed.
+    /// Time passes: the wall clock moves, and so do the deadlines and rates that go by the time passed. Time does not
+    /// pass backwards: a span less than none sets the wall clock back alone, as `SetClockBy` does.
     void AdvanceClock(FTimespan Span);
     /// The wall clock is set on or back, as a system's clock may be, while no time passes: the deadlines and rates
     /// stay where they were.

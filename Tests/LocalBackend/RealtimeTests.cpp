@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "Backend/Refusal.h"
 #include "Frame/Credentials.h"
 #include "Realtime/ChatRooms.h"
 #include "Support/Backend/RealtimeProbe.h"
@@ -452,7 +453,7 @@ TEST_F(Realtime, ResumesAreCountedWithJoinsSoOneAccountTellsItsRoomsSoManyComing
     EXPECT_EQ(Later->GetConnectionId(), Id) << "a resume a second later";
 }
 
-TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredIsClosedAndWhatItSaysReachesNobody) {
+TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredOrWhoseAccountIsBannedIsClosedAndWhatItSaysReachesNobody) {
     const auto Listener = SignIn(Other);
     ASSERT_NE(Listener->Join(Commons), 0u);
     const auto Witness = SignIn(Third);
@@ -489,6 +490,13 @@ TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredIsClosedAndWhatItSay
              return Token;
          },
          [&](const FString&) { Backend.AdvanceClock(Seconds(21)); }},
+        // Last: the account stays banned.
+        {"the account banned",
+         [&] {
+             EXPECT_TRUE(Player.SignIn("device-1").IsOk());
+             return Player.Headers.at(AccessTokenHeader);
+         },
+         [&](const FString&) { Arrange([](FCall& Call) { Call.Document("account")["state"] = "banned"; }); }},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.What);
@@ -502,13 +510,36 @@ TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredIsClosedAndWhatItSay
 
         Case.End(Token);
         Speaker->Say(Session, "after it has gone");
+        EXPECT_EQ(Speaker->ReadCloseCode(), Code(ECloseCode::PolicyViolation));
+        // Only once the speaker's socket has had its answer: the lines of two sockets may be read in either order.
         Witness->Say(WitnessSession, "said after that");
         EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"said after that"}) << "the next line that the room heard";
-        EXPECT_EQ(Speaker->ReadCloseCode(), Code(ECloseCode::PolicyViolation));
         const auto Again = Connect();
         EXPECT_FALSE(Again->SignIn(Player.GetAccountId(), Token)) << "signing in again with it";
         Backend.AdvanceClock(Seconds(1));
     }
+}
+
+TEST_F(Realtime, ARefusedCallChangesNothingOfWhoMaySpeak) {
+    const auto Listener = SignIn(Other);
+    ASSERT_NE(Listener->Join(Commons), 0u);
+    const auto Speaker = SignIn(Player);
+    const uint32 Session = Speaker->Join(Commons);
+    ASSERT_NE(Session, 0u);
+    const FString Added = "a token of a call that was refused";
+    // A call that takes the player's token away, gives them another and bans them, and is then refused.
+    EXPECT_THROW(Arrange([&](FCall& Call) {
+                     FCredentials Tokens(Call.GetTransaction(), CredentialKind::AccessToken);
+                     Tokens.Revoke(Player.Headers.at(AccessTokenHeader));
+                     Tokens.Add(Added, Player.GetAccountId());
+                     Call.Document("account")["state"] = "banned";
+                     Refuse("Refused after all.");
+                 }),
+                 FRefusal);
+    Speaker->Say(Session, "still here");
+    EXPECT_EQ(Hear(*Listener, 1), std::vector<FString>{"still here"});
+    EXPECT_TRUE(Connect()->SignIn(Player)) << "with the token that the call took away";
+    EXPECT_FALSE(Connect()->SignIn(Player.GetAccountId(), Added)) << "with the token that it gave";
 }
 
 TEST_F(Realtime, AWallClockSetBackOrOnCrashesNothingMutesNobodyAndMovesNoDeadline) {
@@ -519,10 +550,13 @@ TEST_F(Realtime, AWallClockSetBackOrOnCrashesNothingMutesNobodyAndMovesNoDeadlin
     const struct {
         const char* What;
         FTimespan Set;
+        void (FLocalBackend::*Move)(FTimespan Span) = &FLocalBackend::SetClockBy;
     } Cases[] = {
         {"set back 30 s", -Seconds(30)},
         {"set back an hour", -FTimespan::FromHours(1)},
         {"set on an hour", FTimespan::FromHours(1)},
+        // As tests set the clock back: time does not pass backwards, so this sets the wall clock alone.
+        {"an hour of time passing backwards", -FTimespan::FromHours(1), &FLocalBackend::AdvanceClock},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.What);
@@ -540,7 +574,7 @@ TEST_F(Realtime, AWallClockSetBackOrOnCrashesNothingMutesNobodyAndMovesNoDeadlin
         for (int32 Count = 0; Count < FChatRooms::MaxChatLinesPerSecond; ++Count) Speaker->Say(Session, "before");
         EXPECT_EQ(Hear(*Listener, FChatRooms::MaxChatLinesPerSecond).size(), size_t(FChatRooms::MaxChatLinesPerSecond));
 
-        Backend.SetClockBy(Case.Set);
+        (Backend.*Case.Move)(Case.Set);
         // A drop while as many are kept as may be: the first of them to drop is forgotten, and never this one.
         SignIn(Other);
         PumpUntil([&] { return OpenConnectionsAt(Port) == 2; }, [] {});

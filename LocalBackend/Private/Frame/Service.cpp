@@ -255,7 +255,8 @@ FTimespan FService::Uptime() const {
 
 void FService::AdvanceClock(FTimespan Span) {
     m_ClockOffsetTicks += Span.GetTicks();
-    m_UptimeOffsetTicks += Span.GetTicks();
+    // Time passes forwards only: what orders the realtime server's events never goes back.
+    m_UptimeOffsetTicks += std::max<int64>(Span.GetTicks(), 0);
 }
 
 // Whole seconds, which is all that the client's dates hold: what it sends back then compares equal.

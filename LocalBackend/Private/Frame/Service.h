@@ -72,7 +72,7 @@ public:
     /// How long the back end has run: what orders events and keeps deadlines and rates, which no setting of the wall
     /// clock moves. It stands still with the wall clock when that is fixed, and moves only with `AdvanceClock` then.
     FTimespan Uptime() const;
-    /// Time passes.
+    /// Time passes. Less than none sets the wall clock back alone, as `SetClockBy` does.
     void AdvanceClock(FTimespan Span);
     /// The wall clock is set on or back, as a system's clock may be, while no time passes.
     void SetClockBy(FTimespan Span) { m_ClockOffsetTicks += Span.GetTicks(); }
