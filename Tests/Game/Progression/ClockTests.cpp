@@ -311,10 +311,12 @@ protected:
         DeviceClock.Advance(Span);
         Settle();
     }
-    /// A few frames, and whatever the game measures meanwhile.
+    /// A few frames, whatever the game measures meanwhile, and the frame that acts on the measure: a reply that comes
+    /// in late on a loaded machine is taken after the game's own tick of that frame.
     void Settle() {
         Step();
         RunUntil([] { return IsClockKnown(); });
+        Engine->Step();
     }
     void Step() {
         for (int32 Frame = 0; Frame < 10; ++Frame) Engine->Step();
