@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "OnlineData/LobbyManager.h"
 #include "OrvexIntegration.h"
 #include "Profile/PlayerProfile.h"
@@ -13,6 +16,39 @@ namespace {
 
 const FName Commons = "The Commons";
 const FName Annex = "The Annex";
+
+/// Another program on the same back end: one account that holds that many realtime connections, signed in, and on a
+/// thread of its own opens again each one that is cut, as soon as the server lets it.
+class FRealtimeCrowd {
+public:
+    FRealtimeCrowd(FString Url, const FTestPlayer& Account, size_t Size)
+        : m_Thread([this, Url = std::move(Url), &Account, Size](std::stop_token Stop) {
+              std::vector<std::unique_ptr<FRealtimeProbe>> Held(Size);
+              while (!Stop.stop_requested()) {
+                  bool bRefused = false;
+                  for (std::unique_ptr<FRealtimeProbe>& Probe : Held) {
+                      if (Stop.stop_requested()) break;
+                      if (Probe && !Probe->HasEnded()) continue;
+                      Probe = std::make_unique<FRealtimeProbe>(Url);
+                      if (!Probe->SignIn(Account)) {
+                          Probe.reset();
+                          bRefused = true;
+                          break;
+                      }
+                      ++m_SignIns;
+                  }
+                  // While the server is away, a knock now and then.
+                  std::this_thread::sleep_for(std::chrono::milliseconds(bRefused ? 20 : 2));
+              }
+          }) {}
+
+    /// How many times one of its connections has signed in.
+    int32 CountSignIns() const { return m_SignIns; }
+
+private:
+    std::atomic<int32> m_SignIns = 0;
+    std::jthread m_Thread;
+};
 
 class Lobbies : public FOnlineGameFixture {
 protected:
@@ -116,6 +152,62 @@ TEST_F(Lobbies, ARealtimeServerThatRestartsMidChatIsRejoinedWithoutALineTwiceOrA
     std::vector<FString> Lines;
     for (const FLobbyChatMessageInfo& Said : Heard) Lines.push_back(Said.Text);
     EXPECT_THAT(Lines, ElementsAre("before", "after"));
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
+    UOrvexIntegration::Get().RealtimeConnectedEvent.RemoveAll(&Game());
+}
+
+// Beside another program whose one account holds every place the server has and opens again each connection cut, the
+// game's own connection after a restart must still get in, sign in and rejoin. The game tries again on the machine's
+// clock, so the time that it takes is counted on it, against the ten seconds that a player would wait at most.
+TEST_F(Lobbies, ARealtimeServerThatRestartsBesideOneAccountThatHoldsEveryPlaceHasTheGameBackInChatWithin10s) {
+    using namespace std::chrono;
+    constexpr size_t EveryPlace = 240;
+    FTestPlayer Program(Backend.GetUrl());
+    Program.SignIn("another-program");
+    ComeOnline();
+    bool bDown = false;
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = true; });
+    UOrvexIntegration::Get().RealtimeConnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = false; });
+    Manager().JoinLobby(Commons);
+    RunUntil([&] { return !Joined.empty(); });
+
+    FRealtimeCrowd Crowd(Backend.GetRealtimeUrl(), Program, EveryPlace);
+    RunUntil([&] { return Crowd.CountSignIns() > int32(EveryPlace); });
+    EXPECT_FALSE(bDown) << "the game's connection made way for the crowd";
+
+    Backend.StopRealtime();
+    RunUntil([&] { return bDown; });
+    // Down long enough for the game to wait its longest between tries, and for the crowd to be back first.
+    const auto Since = steady_clock::now();
+    RunUntil([&] { return steady_clock::now() > Since + seconds(8); });
+    const int32 SignInsBefore = Crowd.CountSignIns();
+
+    Backend.StartRealtime();
+    const auto Back = steady_clock::now();
+    int32 Said = 0, ShownJoinedWhileDown = 0, CrowdFirst = -1;
+    const auto HeardNeighbour = [&] {
+        return std::ranges::count_if(
+            Heard, [](const FLobbyChatMessageInfo& Line) { return Line.Text.starts_with("neighbour "); });
+    };
+    // Someone in the lobby says a line a second; the game is back once it is in the lobby and hears one.
+    RunUntil([&] {
+        ShownJoinedWhileDown += bDown && !Manager().GetJoinedLobbyIds().empty();
+        if (!bDown && CrowdFirst < 0) CrowdFirst = Crowd.CountSignIns() - SignInsBefore;
+        if (HeardNeighbour() > 0 && !Manager().GetJoinedLobbyIds().empty()) return true;
+        const auto Now = steady_clock::now();
+        if (Now >= Back + seconds(Said)) Backend.ChatAs("Neighbour", fmt::format("neighbour {}", Said++));
+        return Now > Back + seconds(50);
+    });
+    const double Took = duration<double>(steady_clock::now() - Back).count();
+    EXPECT_LE(Took, 10.0) << "back in chat " << Took << " s after the server, having heard " << HeardNeighbour()
+                          << " of " << Said << " lines said there, the crowd signed in " << CrowdFirst
+                          << " times before the game's connection came up";
+    // The crowd came back whole beside the game, which kept its place.
+    RunUntil([&] { return Crowd.CountSignIns() >= SignInsBefore + int32(EveryPlace); });
+    Engine->Run(1);
+    EXPECT_FALSE(bDown);
+    EXPECT_EQ(ShownJoinedWhileDown, 0) << "frames that showed a lobby joined while realtime was down";
     EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
     UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
     UOrvexIntegration::Get().RealtimeConnectedEvent.RemoveAll(&Game());

@@ -197,18 +197,41 @@ std::optional<FString> FRealtimeProbe::ReadPong() {
     return std::move(Frame->Payload);
 }
 
+bool FRealtimeProbe::HasEnded() {
+    if (!IsUpgraded()) return true;
+    for (pollfd Waiting{.fd = m_Socket, .events = POLLIN}; poll(&Waiting, 1, 0) == 1;) {
+        char Buffer[16384];
+        const ssize_t Got = recv(m_Socket, Buffer, sizeof Buffer, MSG_DONTWAIT);
+        if (Got <= 0) return true;
+        m_Received.append(Buffer, size_t(Got));
+    }
+    for (std::optional<FFrame> Frame = TakeFrame(); Frame; Frame = TakeFrame()) {
+        if (Frame->Opcode == OpcodeClose) return true;
+    }
+    return false;
+}
+
 std::optional<FRealtimeProbe::FFrame> FRealtimeProbe::ReadFrame() {
-    if (!IsUpgraded() || !Fill(2)) return std::nullopt;
+    if (!IsUpgraded()) return std::nullopt;
+    for (size_t Wanted = 2; Fill(Wanted);) {
+        if (std::optional<FFrame> Frame = TakeFrame()) return Frame;
+        Wanted = m_Received.size() + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<FRealtimeProbe::FFrame> FRealtimeProbe::TakeFrame() {
+    if (m_Received.size() < 2) return std::nullopt;
     size_t Length = uint8(m_Received[1]) & 0x7f;
     size_t HeadLength = 2;
     if (Length >= 126) {
         const size_t Extra = Length == 126 ? 2 : 8;
-        if (!Fill(2 + Extra)) return std::nullopt;
+        if (m_Received.size() < 2 + Extra) return std::nullopt;
         Length = 0;
         for (size_t Index = 0; Index < Extra; ++Index) Length = (Length << 8) | uint8(m_Received[2 + Index]);
         HeadLength += Extra;
     }
-    if (!Fill(HeadLength + Length)) return std::nullopt;
+    if (m_Received.size() < HeadLength + Length) return std::nullopt;
     FFrame Frame{.Opcode = uint8(m_Received[0] & 0x0f), .Payload = m_Received.substr(HeadLength, Length)};
     m_Received.erase(0, HeadLength + Length);
     return Frame;

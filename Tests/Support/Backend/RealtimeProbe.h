@@ -64,6 +64,8 @@ public:
     FJsonValue ReadCommand(std::string_view Command);
     /// Reads on until the server closes: its close code, `ClosedWithoutCode`, or 0 when it stays open.
     int32 ReadCloseCode();
+    /// The server has closed the connection or sent its close frame. Looks at what has come without waiting for more.
+    bool HasEnded();
     /// The next frame is a ping.
     bool ReadPing();
     /// The payload of the next frame when it is a pong.
@@ -75,6 +77,8 @@ private:
         FString Payload;
     };
     std::optional<FFrame> ReadFrame();
+    /// The first frame of what has come, when it has come whole.
+    std::optional<FFrame> TakeFrame();
     /// False when nothing more came in time.
     bool Fill(size_t Size);
 
