@@ -1,0 +1,150 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "Backend/Wire.h"
+#include "apiframework/Memory.h"
+
+// What reading a body holds at its height, counted on this thread from every allocation: the standard library's and
+// the client library's, through its hooks.
+namespace {
+
+thread_local bool bCounting = false;
+thread_local int64 LiveBytes = 0;
+thread_local int64 PeakBytes = 0;
+
+void CountIn(void* Memory) {
+    if (!bCounting || !Memory) return;
+    LiveBytes += int64(malloc_usable_size(Memory));
+    PeakBytes = std::max(PeakBytes, LiveBytes);
+}
+
+void CountOut(void* Memory) {
+    if (bCounting && Memory) LiveBytes -= int64(malloc_usable_size(Memory));
+}
+
+void* CountedMalloc(size_t Size) {
+    void* Memory = std::malloc(Size);
+    CountIn(Memory);
+    return Memory;
+}
+void* CountedCalloc(size_t Count, size_t Size) {
+    void* Memory = std::calloc(Count, Size);
+    CountIn(Memory);
+    return Memory;
+}
+void* CountedRealloc(void* Memory, size_t Size) {
+    CountOut(Memory);
+    void* Moved = std::realloc(Memory, Size);
+    CountIn(Moved ? Moved : Memory);
+    return Moved;
+}
+char* CountedStrdup(const char* Text) {
+    char* Copy = ::strdup(Text);
+    CountIn(Copy);
+    return Copy;
+}
+void CountedFree(void* Memory) {
+    CountOut(Memory);
+    std::free(Memory);
+}
+
+/// The bytes that what was allocated while it lived still holds, and the most that it held at once.
+struct FAllocationCount {
+    FAllocationCount() {
+        LiveBytes = PeakBytes = 0;
+        SetLibraryHooks(true);
+        bCounting = true;
+    }
+    ~FAllocationCount() {
+        bCounting = false;
+        SetLibraryHooks(false);
+    }
+    static void SetLibraryHooks(bool bCounted) {
+        apiframework::setMallocFunction(bCounted ? CountedMalloc : nullptr);
+        apiframework::setCallocFunction(bCounted ? CountedCalloc : nullptr);
+        apiframework::setReallocFunction(bCounted ? CountedRealloc : nullptr);
+        apiframework::setStrdupFunction(bCounted ? CountedStrdup : nullptr);
+        apiframework::setFreeFunction(bCounted ? CountedFree : nullptr);
+    }
+    int64 Live() const { return LiveBytes; }
+    int64 Peak() const { return PeakBytes; }
+};
+
+/// Big-endian, as the compact form has its numbers.
+FString Number(uint64 Value, int32 Bytes) {
+    FString Out;
+    for (int32 Shift = 8 * (Bytes - 1); Shift >= 0; Shift -= 8) Out += char((Value >> Shift) & 0xFF);
+    return Out;
+}
+
+FString Text(std::string_view Value) {
+    return "\x30" + Number(Value.size(), 1) + FString(Value);
+}
+
+/// A body of one member, "x", holding this item.
+FString BodyOf(std::string_view Item) {
+    return "\x60\x01" + Text("x") + FString(Item);
+}
+
+FString ListOf(size_t Count, std::string_view Item) {
+    FString Out = "\x52" + Number(Count, 4);
+    for (size_t Index = 0; Index < Count; ++Index) Out += Item;
+    return Out;
+}
+
+}  // namespace
+
+// Not inlined: the compiler takes the free() of a delete that it sees inside a new'd object's code for a mismatch.
+[[gnu::noinline]] void* operator new(size_t Size) {
+    void* Memory = std::malloc(Size ? Size : 1);
+    if (!Memory) throw std::bad_alloc();
+    CountIn(Memory);
+    return Memory;
+}
+
+[[gnu::noinline]] void operator delete(void* Memory) noexcept {
+    CountOut(Memory);
+    std::free(Memory);
+}
+
+[[gnu::noinline]] void operator delete(void* Memory, size_t) noexcept {
+    operator delete(Memory);
+}
+
+TEST(CompactBody, ReadingHoldsNoMoreThanTheTreeThatItMakes) {
+    constexpr size_t Count = 1 << 16;
+    FString WideMap = "\x62" + Number(Count, 4);
+    for (size_t Index = 0; Index < Count; ++Index) WideMap += Text(fmt::format("k{:07}", Index)) + "\x11\x01";
+    FString SmallMaps = "\x52" + Number(Count / 4, 4);
+    for (size_t Index = 0; Index < Count / 4; ++Index) {
+        SmallMaps += "\x60\x03" + Text("id") + Text(fmt::format("{:024x}", Index)) + Text("level") + "\x11\x05" +
+                     Text("tags") + "\x50\x02" + Text("one") + Text("two");
+    }
+    const struct {
+        const char* What;
+        FString Body;
+        size_t Items;
+    } Cases[] = {
+        {"a long list of nulls", BodyOf(ListOf(Count, "\x01")), Count},
+        {"a long list of trues", BodyOf(ListOf(Count, "\x02")), Count},
+        {"a map of many members", BodyOf(WideMap), Count},
+        {"many small maps", BodyOf(SmallMaps), Count / 4},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        const FAllocationCount Counted;
+        {
+            const FJsonValue Body = ReadCompactBody(Case.Body);
+            ASSERT_EQ(Body["x"].AsArray().size() + Body["x"].AsObject().Num(), Case.Items);
+            // Beside the tree itself, room for the few containers that are open at once.
+            EXPECT_LE(Counted.Peak(), Counted.Live() + Counted.Live() / 64 + (4 << 10))
+                << "the tree holds " << Counted.Live();
+        }
+        EXPECT_EQ(Counted.Live(), 0);
+    }
+}
