@@ -57,31 +57,9 @@ public:
     std::size_t remaining() const { return rest_.size(); }
 
     /// `depth` counts the containers around the item. Once the reader has failed the result means nothing.
-    Node read(int depth) {
+    [[gnu::always_inline]] Node read(int depth) {
         const std::uint8_t tag = take<std::uint8_t>();
-        // clang-format off
-        switch (tag) {
-            case kNull: return builder_.null();
-            case kTrue: case kFalse: return builder_.flag(tag == kTrue);
-            case kInt8: return builder_.integer(take<std::int8_t>());
-            case kUInt8: return builder_.integer(take<std::uint8_t>());
-            case kInt16: return builder_.integer(take<std::int16_t>());
-            case kUInt16: return builder_.integer(take<std::uint16_t>());
-            case kInt32: return builder_.integer(take<std::int32_t>());
-            case kUInt32: return builder_.integer(take<std::uint32_t>());
-            case kInt64: return builder_.integer(take<std::int64_t>());
-            case kUInt64: return readUInt64();
-            case kFloat: return builder_.number(std::bit_cast<float>(take<std::uint32_t>()));
-            case kDouble: return builder_.number(std::bit_cast<double>(take<std::uint64_t>()));
-            case kDatetime: return builder_.date(take<std::uint32_t>());
-            case kString8: case kString16: case kString32: return builder_.text(readBlock(tag - kString8));
-            case kBinary8: case kBinary16: case kBinary32: return builder_.block(readBlock(tag - kBinary8));
-            case kList8: case kList16: case kList32: return readList(readCount(tag - kList8, depth), depth + 1);
-            case kMap8: case kMap16: case kMap32: return readMap(readCount(tag - kMap8, depth), depth + 1);
-        }
-        // clang-format on
-        fail();
-        return builder_.null();
+        return tag < kList8 ? readScalar(tag) : readContainer(tag, depth);
     }
 
     /// The one item that makes up all the bytes; anything after it is damage.
@@ -128,6 +106,38 @@ private:
         if constexpr (sizeof(Number) == 4) bits = __builtin_bswap32(bits);
         if constexpr (sizeof(Number) == 8) bits = __builtin_bswap64(bits);
         return static_cast<Number>(bits);
+    }
+
+    /// Everything but a container, where its container reads it: a call for each item would cost more than the item.
+    [[gnu::always_inline]] Node readScalar(std::uint8_t tag) {
+        // clang-format off
+        switch (tag) {
+            case kNull: return builder_.null();
+            case kTrue: case kFalse: return builder_.flag(tag == kTrue);
+            case kInt8: return builder_.integer(take<std::int8_t>());
+            case kUInt8: return builder_.integer(take<std::uint8_t>());
+            case kInt16: return builder_.integer(take<std::int16_t>());
+            case kUInt16: return builder_.integer(take<std::uint16_t>());
+            case kInt32: return builder_.integer(take<std::int32_t>());
+            case kUInt32: return builder_.integer(take<std::uint32_t>());
+            case kInt64: return builder_.integer(take<std::int64_t>());
+            case kUInt64: return readUInt64();
+            case kFloat: return builder_.number(std::bit_cast<float>(take<std::uint32_t>()));
+            case kDouble: return builder_.number(std::bit_cast<double>(take<std::uint64_t>()));
+            case kDatetime: return builder_.date(take<std::uint32_t>());
+            case kString8: case kString16: case kString32: return builder_.text(readBlock(tag - kString8));
+            case kBinary8: case kBinary16: case kBinary32: return builder_.block(readBlock(tag - kBinary8));
+        }
+        // clang-format on
+        fail();
+        return builder_.null();
+    }
+
+    [[gnu::noinline]] Node readContainer(std::uint8_t tag, int depth) {
+        if (tag >= kList8 && tag <= kList32) return readList(readCount(tag - kList8, depth), depth + 1);
+        if (tag >= kMap8 && tag <= kMap32) return readMap(readCount(tag - kMap8, depth), depth + 1);
+        fail();
+        return builder_.null();
     }
 
     /// An integer holds what a signed 64 bits do: a larger number would come out negative, so it is refused.
