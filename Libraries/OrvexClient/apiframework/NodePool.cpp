@@ -106,6 +106,18 @@ ListPtr NodePool::makeList(std::span<ValuePtr> elements) {
     return list;
 }
 
+MapPtr NodePool::startMap(std::size_t count) {
+    auto map = make<Map>();
+    if (count > 0) map->entries_ = NodeArray<Map::Entry>(room(count * sizeof(Map::Entry)), count);
+    return map;
+}
+
+ListPtr NodePool::startList(std::size_t count) {
+    auto list = make<List>();
+    if (count > 0) list->elements_ = NodeArray<ValuePtr>(room(count * sizeof(ValuePtr)), count);
+    return list;
+}
+
 void* NodePool::room(std::size_t size) {
     return size > kLargestPiece ? allocateNode(size) : nextPlace(roundUp(size));
 }

@@ -303,6 +303,8 @@ public:
     }
     ~NodeArray() { releaseNode(takeRoom()); }
 
+    /// No items yet, in room of `sizeof(T) * capacity` bytes from `allocateNode` or a pool.
+    NodeArray(void* room, std::size_t capacity) : items_(static_cast<T*>(room)), capacity_(capacity) {}
     /// Moves the items into room of `sizeof(T) * items.size()` bytes from `allocateNode` or a pool.
     NodeArray(void* room, std::span<T> items) : items_(static_cast<T*>(room)), capacity_(items.size()) {
         for (T& item : items) ::new (items_ + size_++) T(std::move(item));

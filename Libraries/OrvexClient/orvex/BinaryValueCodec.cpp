@@ -43,13 +43,12 @@ void writeBlock(Tag firstTag, const Block& block, ByteBuffer& buffer) {
     buffer.writeRaw(block.data(), block.size());
 }
 
-/// Makes the library's own tree, in one pool. A container's items wait on a stack shared by all open containers until
-/// the last has arrived, so that each container is made once, at its final size.
+/// Makes the library's own tree, in one pool, each container in room for as many items as the bytes can hold.
 class NodeBuilder {
 public:
     using Node = ValuePtr;
-    using List = std::size_t;
-    using Map = std::size_t;
+    using List = apiframework::ListPtr;
+    using Map = apiframework::MapPtr;
 
     Node null() { return nullptr; }
     Node flag(bool value) { return nodes_.make<Bool>(value); }
@@ -59,26 +58,19 @@ public:
     Node block(std::string_view bytes) { return nodes_.make<Binary>(Bytes(bytes.begin(), bytes.end())); }
     Node date(std::uint32_t seconds) { return nodes_.make<Datetime>(seconds); }
 
-    List openList(std::size_t) { return elements_.size(); }
-    void addElement(List, Node&& element) { elements_.push_back(std::move(element)); }
-    Node closeList(List first) {
-        auto list = nodes_.makeList(std::span(elements_).subspan(first));
-        elements_.resize(first);
-        return list;
-    }
+    List openList(std::size_t room) { return nodes_.startList(room); }
+    void addElement(List& list, Node&& element) { apiframework::NodePool::addElement(*list, std::move(element)); }
+    Node closeList(List& list) { return std::move(list); }
 
-    Map openMap(std::size_t) { return members_.size(); }
-    void addMember(Map, std::string_view key, Node&& value) { members_.emplace_back(nodes_, key, std::move(value)); }
-    Node closeMap(Map first) {
-        auto map = nodes_.makeMap(std::span(members_).subspan(first));
-        members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(first), members_.end());
-        return map;
+    Map openMap(std::size_t room) { return nodes_.startMap(room); }
+    void addMember(Map& map, std::string_view key, Node&& value) { nodes_.addEntry(*map, key, std::move(value)); }
+    Node closeMap(Map& map) {
+        apiframework::NodePool::finishMap(*map);
+        return std::move(map);
     }
 
 private:
     apiframework::NodePool nodes_;
-    vector<apiframework::Map::Entry> members_;
-    vector<ValuePtr> elements_;
 };
 
 }  // namespace

@@ -50,11 +50,12 @@ public:
     using Node = typename Builder::Node;
     using Fault = BinaryValueCodec::Fault;
 
-    CompactReader(std::string_view bytes, Builder& builder) : rest_(bytes), builder_(builder) {}
+    CompactReader(std::string_view bytes, Builder& builder)
+        : next_(bytes.data()), end_(bytes.data() + bytes.size()), builder_(builder) {}
 
     bool hasFailed() const { return fault_ != Fault::None; }
     Fault fault() const { return fault_; }
-    std::size_t remaining() const { return rest_.size(); }
+    std::size_t remaining() const { return static_cast<std::size_t>(end_ - next_); }
 
     /// `depth` counts the containers around the item. Once the reader has failed the result means nothing.
     [[gnu::always_inline]] Node read(int depth) {
@@ -86,8 +87,8 @@ private:
             fail();
             return {};
         }
-        const std::string_view bytes(rest_.data(), count);
-        rest_.remove_prefix(count);
+        const std::string_view bytes(next_, count);
+        next_ += count;
         return bytes;
     }
 
@@ -100,8 +101,8 @@ private:
             return 0;
         }
         Bits bits;
-        std::memcpy(&bits, rest_.data(), sizeof(Number));
-        rest_.remove_prefix(sizeof(Number));
+        std::memcpy(&bits, next_, sizeof(Number));
+        next_ += sizeof(Number);
         if constexpr (sizeof(Number) == 2) bits = __builtin_bswap16(bits);
         if constexpr (sizeof(Number) == 4) bits = __builtin_bswap32(bits);
         if constexpr (sizeof(Number) == 8) bits = __builtin_bswap64(bits);
@@ -200,7 +201,9 @@ private:
         return {};
     }
 
-    std::string_view rest_;
+    /// What is left of the bytes.
+    const char* next_;
+    const char* end_;
     Builder& builder_;
     /// The fewest bytes that the items still to come of the open containers take.
     std::size_t owed_ = 0;
