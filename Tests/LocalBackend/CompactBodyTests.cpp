@@ -6,8 +6,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "Backend/Refusal.h"
 #include "Backend/Wire.h"
+#include "Support/Client/Mutator.h"
+#include "Support/Client/Values.h"
 #include "apiframework/Memory.h"
+#include "orvex/BinaryValueCodec.h"
 
 // What reading a body holds at its height, counted on this thread from every allocation: the standard library's and
 // the client library's, through its hooks.
@@ -147,4 +151,34 @@ TEST(CompactBody, ReadingHoldsNoMoreThanTheTreeThatItMakes) {
         }
         EXPECT_EQ(Counted.Live(), 0);
     }
+}
+
+TEST(CompactBody, ReadsWhatTheLibrarysTreeHoldsAndRefusesWhatItRefuses) {
+    using EFault = orvex::BinaryValueCodec::Fault;
+    /// The tree, or why the body was refused.
+    const auto Outcome = [](const auto& Read) -> std::pair<FString, FString> {
+        try {
+            return {WriteJson(Read()), ""};
+        } catch (const FRefusal& Refusal) {
+            return {"", Refusal.what()};
+        }
+    };
+    const auto ByWayOfTheLibrary = [](std::string_view Bytes) {
+        EFault Fault = EFault::None;
+        const apiframework::ValuePtr Tree = orvex::BinaryValueCodec::decode(Bytes, Fault);
+        Require(Fault != EFault::IntegerTooLarge, IntegerTooLargeInBody, EServerError::InvalidData);
+        return FromWire(Tree.get());
+    };
+    // Keys out of order and one twice, every kind of item, and containers inside one another.
+    const FString Sample = FromHex(
+        "60 07 30 01 62 11 01 30 01 61 50 03 16 FF FF FF FF FF FF FF FE 21 3F F8 00 00 00 00 00 00 20 3F C0 00 00 "
+        "30 01 62 60 02 30 01 7A 02 30 01 79 33 02 AA BB 30 01 64 40 00 00 00 01 30 01 63 50 02 50 01 01 60 00 "
+        "30 02 65 65 31 00 03 61 62 63 30 01 66 17 7F FF FF FF FF FF FF FF");
+    ASSERT_EQ(Outcome([&] { return ReadCompactBody(Sample); }).first,
+              R"({"a":[-2,1.5,1.5],"b":{"y":"aabb","z":true},"c":[[null],{}],"d":"1970-01-01T00:00:01.000Z",)"
+              R"("ee":"abc","f":9223372036854775807})");
+    RunMutations({Sample}, 20'000, [&](std::string_view Bytes) {
+        ASSERT_EQ(Outcome([&] { return ReadCompactBody(Bytes); }), Outcome([&] { return ByWayOfTheLibrary(Bytes); }))
+            << ToHex(std::string(Bytes));
+    });
 }

@@ -86,12 +86,6 @@ void releaseNode(void* node) noexcept {
     }
 }
 
-std::unique_ptr<String> NodePool::makeString(std::string_view text) {
-    const std::size_t size = roundUp(String::nodeSize(text.size()));
-    if (size > kLargestPiece) return String::create(text);
-    return std::unique_ptr<String>(::new (nextPlace(size, kHoldsNothing)) String(text));
-}
-
 MapPtr NodePool::makeMap(std::span<Map::Entry> entries) {
     auto map = make<Map>();
     if (entries.empty()) return map;

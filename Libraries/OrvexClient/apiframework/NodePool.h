@@ -34,7 +34,11 @@ public:
     }
 
     /// A text node, placed in the pool unless it is long.
-    std::unique_ptr<String> makeString(std::string_view text);
+    std::unique_ptr<String> makeString(std::string_view text) {
+        const std::size_t size = roundUp(String::nodeSize(text.size()));
+        if (size > kLargestPiece) return String::create(text);
+        return std::unique_ptr<String>(::new (nextPlace(size, kHoldsNothing)) String(text));
+    }
 
     /// A map of these entries, which are moved out, in any order; of equal keys the last one stays.
     MapPtr makeMap(std::span<Map::Entry> entries);

@@ -48,7 +48,12 @@ class NodeBuilder {
 public:
     using Node = ValuePtr;
     using List = apiframework::ListPtr;
-    using Map = apiframework::MapPtr;
+    /// Whether the keys came in order is seen as each comes, while the last is at hand.
+    struct Map {
+        apiframework::MapPtr node;
+        std::string_view lastKey;
+        bool isInOrder = true;
+    };
 
     Node null() { return nullptr; }
     Node flag(bool value) { return nodes_.make<Bool>(value); }
@@ -62,14 +67,25 @@ public:
     void addElement(List& list, Node&& element) { apiframework::NodePool::addElement(*list, std::move(element)); }
     Node closeList(List& list) { return std::move(list); }
 
-    Map openMap(std::size_t room) { return nodes_.startMap(room); }
-    void addMember(Map& map, std::string_view key, Node&& value) { nodes_.addEntry(*map, key, std::move(value)); }
+    Map openMap(std::size_t room) { return {nodes_.startMap(room)}; }
+    void addMember(Map& map, std::string_view key, Node&& value) {
+        if (map.isInOrder && map.node->size() > 0) map.isInOrder = isBefore(map.lastKey, key);
+        map.lastKey = key;
+        nodes_.addEntry(*map.node, key, std::move(value));
+    }
     Node closeMap(Map& map) {
-        apiframework::NodePool::finishMap(*map);
-        return std::move(map);
+        if (!map.isInOrder) apiframework::NodePool::finishMap(*map.node);
+        return std::move(map.node);
     }
 
 private:
+    /// Byte order, deciding by the first bytes where they differ, as they do for most keys of a map, without a call.
+    static bool isBefore(std::string_view key, std::string_view other) {
+        if (!key.empty() && !other.empty() && key[0] != other[0])
+            return static_cast<unsigned char>(key[0]) < static_cast<unsigned char>(other[0]);
+        return key < other;
+    }
+
     apiframework::NodePool nodes_;
 };
 
