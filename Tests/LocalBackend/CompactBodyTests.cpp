@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "Backend/Refusal.h"
@@ -149,6 +150,28 @@ TEST(CompactBody, ReadingHoldsNoMoreThanTheTreeThatItMakes) {
             EXPECT_LE(Counted.Peak(), Counted.Live() + Counted.Live() / 64 + (4 << 10))
                 << "the tree holds " << Counted.Live();
         }
+        EXPECT_EQ(Counted.Live(), 0);
+    }
+}
+
+TEST(CompactBody, CountsThatClaimEveryByteAtEveryDepthTakeNoMoreThanAWholeBodysTree) {
+    constexpr size_t Filler = 1 << 18;
+    const struct {
+        const char* What;
+        std::function<FString()> Head;
+    } Cases[] = {
+        {"lists", [] { return "\x52" + Number(Filler, 4); }},
+        {"maps", [] { return "\x62" + Number(Filler, 4) + Text("k"); }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        FString Heads;
+        for (int32 Level = 0; Level < 60; ++Level) Heads += Case.Head();
+        const FString Body = BodyOf(Heads + FString(Filler, '\x01'));
+        const FAllocationCount Counted;
+        EXPECT_TRUE(ReadCompactBody(Body).IsNull());
+        // No more than a whole body of as many nulls as it has bytes: the room of the outermost is all that is made.
+        EXPECT_LE(Counted.Peak(), int64(Body.size() * sizeof(FJsonValue)) + (64 << 10));
         EXPECT_EQ(Counted.Live(), 0);
     }
 }

@@ -63,11 +63,11 @@ public:
     Node block(std::string_view bytes) { return nodes_.make<Binary>(Bytes(bytes.begin(), bytes.end())); }
     Node date(std::uint32_t seconds) { return nodes_.make<Datetime>(seconds); }
 
-    List openList(std::size_t room) { return nodes_.startList(room); }
+    List openList(std::size_t room, std::size_t) { return nodes_.startList(room); }
     void addElement(List& list, Node&& element) { apiframework::NodePool::addElement(*list, std::move(element)); }
     Node closeList(List& list) { return std::move(list); }
 
-    Map openMap(std::size_t room) { return {nodes_.startMap(room)}; }
+    Map openMap(std::size_t room, std::size_t) { return {nodes_.startMap(room)}; }
     void addMember(Map& map, std::string_view key, Node&& value) {
         if (map.isInOrder && map.node->size() > 0) map.isInOrder = isBefore(map.lastKey, key);
         map.lastKey = key;

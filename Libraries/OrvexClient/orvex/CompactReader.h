@@ -38,12 +38,14 @@ enum Tag : std::uint8_t {
 ///
 ///     Node null();  Node flag(bool);  Node integer(std::int64_t);  Node number(double);
 ///     Node text(std::string_view);  Node block(std::string_view);  Node date(std::uint32_t);
-///     List openList(std::size_t room);  void addElement(List&, Node&&);  Node closeList(List&);
-///     Map openMap(std::size_t room);  void addMember(Map&, std::string_view key, Node&&);  Node closeMap(Map&);
+///     List openList(std::size_t room, std::size_t count);  void addElement(List&, Node&&);  Node closeList(List&);
+///     Map openMap(std::size_t room, std::size_t count);
+///     void addMember(Map&, std::string_view key, Node&&);  Node closeMap(Map&);
 ///
-/// `room` is how many items the container can hold if the rest of the data is whole: its count, unless the bytes
-/// left cannot hold that many beside what the containers around it are still owed. Room made for it at once is
-/// never more than the data can fill, however large a count the sender claims at every depth.
+/// `count` is how many items the data says the container holds, and `room` how many it can hold if the rest of the
+/// data is whole: its count, unless the bytes left cannot hold that many beside what the containers around it are
+/// still owed. Room made for it at once is never more than the data can fill, however large a count the sender claims
+/// at every depth; and a room below the count means that the read will fail, so that nothing need be made from then on.
 template <class Builder>
 class CompactReader {
 public:
@@ -171,7 +173,7 @@ private:
 
     Node readList(std::size_t count, int depth) {
         const std::size_t owedAround = owed_;
-        auto list = builder_.openList(roomFor(count, kLeastElement));
+        auto list = builder_.openList(roomFor(count, kLeastElement), count);
         owed_ += count * kLeastElement;
         for (; count > 0 && !hasFailed(); --count) {
             owed_ -= kLeastElement;
@@ -183,7 +185,7 @@ private:
 
     Node readMap(std::size_t count, int depth) {
         const std::size_t owedAround = owed_;
-        auto map = builder_.openMap(roomFor(count, kLeastMember));
+        auto map = builder_.openMap(roomFor(count, kLeastMember), count);
         owed_ += count * kLeastMember;
         for (; count > 0 && !hasFailed(); --count) {
             owed_ -= kLeastMember;

@@ -52,7 +52,8 @@ FJsonValue FromWire(const api::Value* Value, int32 Depth) {
 
 /// Makes the back end's tree straight from a body's bytes, each container at once at the size that its items take.
 /// What it refuses of its own it keeps to the end, and takes the rest without making anything of it, since damage
-/// further on is what the body is refused for.
+/// further on is what the body is refused for; so too once a count claims more than the bytes can hold, which they
+/// then will not.
 class FBodyBuilder {
 public:
     using Node = FJsonValue;
@@ -73,9 +74,9 @@ public:
     }
     Node date(uint32 Seconds) { return Keeps() ? FDateTime::FromUnixTimestamp(Seconds).ToIso8601() : FJsonValue(); }
 
-    List openList(size_t Room) {
+    List openList(size_t Room, size_t Count) {
         List Elements;
-        if (Open()) Elements.reserve(Room);
+        if (Open(Room, Count)) Elements.reserve(Room);
         return Elements;
     }
     void addElement(List& Elements, Node&& Element) {
@@ -86,9 +87,9 @@ public:
         return Keeps() ? FJsonValue(std::move(Elements)) : FJsonValue();
     }
 
-    Map openMap(size_t Room) {
+    Map openMap(size_t Room, size_t Count) {
         Map Members;
-        if (Open()) Members.reserve(Room);
+        if (Open(Room, Count)) Members.reserve(Room);
         return Members;
     }
     void addMember(Map& Members, std::string_view Key, Node&& Value) {
@@ -111,17 +112,20 @@ public:
     const char* Refusal() const { return m_Refusal; }
 
 private:
-    bool Keeps() const { return m_Refusal == nullptr; }
+    bool Keeps() const { return !m_Refusal && !m_bDamaged; }
     void Refuse(const char* Why) {
-        if (Keeps()) m_Refusal = Why;
+        if (!m_Refusal) m_Refusal = Why;
     }
     /// Whether the container that opens is kept. `m_Depth` counts the containers around it.
-    bool Open() {
+    bool Open(size_t Room, size_t Count) {
         if (m_Depth++ >= MaxRequestDepth) Refuse(TooDeepBody);
+        if (Room < Count) m_bDamaged = true;
         return Keeps();
     }
 
     const char* m_Refusal = nullptr;
+    /// Whether the reader will find damage further on.
+    bool m_bDamaged = false;
     int32 m_Depth = 0;
 };
 
