@@ -104,20 +104,46 @@ FString ListOf(size_t Count, std::string_view Item) {
 
 }  // namespace
 
-// Not inlined: the compiler takes the free() of a delete that it sees inside a new'd object's code for a mismatch.
+// Every form that is not aligned, so that each pairs with its own: the standard library takes a sort's room with
+// one and gives it back with another. Not inlined: the compiler takes the free() of a delete that it sees inside a
+// new'd object's code for a mismatch.
 [[gnu::noinline]] void* operator new(size_t Size) {
     void* Memory = std::malloc(Size ? Size : 1);
     if (!Memory) throw std::bad_alloc();
     CountIn(Memory);
     return Memory;
 }
+[[gnu::noinline]] void* operator new[](size_t Size) {
+    return operator new(Size);
+}
+[[gnu::noinline]] void* operator new(size_t Size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(Size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+[[gnu::noinline]] void* operator new[](size_t Size, const std::nothrow_t& NoThrow) noexcept {
+    return operator new(Size, NoThrow);
+}
 
 [[gnu::noinline]] void operator delete(void* Memory) noexcept {
     CountOut(Memory);
     std::free(Memory);
 }
-
+[[gnu::noinline]] void operator delete[](void* Memory) noexcept {
+    operator delete(Memory);
+}
 [[gnu::noinline]] void operator delete(void* Memory, size_t) noexcept {
+    operator delete(Memory);
+}
+[[gnu::noinline]] void operator delete[](void* Memory, size_t) noexcept {
+    operator delete(Memory);
+}
+[[gnu::noinline]] void operator delete(void* Memory, const std::nothrow_t&) noexcept {
+    operator delete(Memory);
+}
+[[gnu::noinline]] void operator delete[](void* Memory, const std::nothrow_t&) noexcept {
     operator delete(Memory);
 }
 
