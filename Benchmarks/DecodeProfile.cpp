@@ -4,6 +4,7 @@
 
 #include <msgpack.hpp>
 
+#include "Backend/Wire.h"
 #include "Support/Client/Values.h"
 #include "orvex/BinaryValueCodec.h"
 
@@ -60,6 +61,13 @@ void DecodeCompact(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+/// The same bytes as a request's body, read into the back end's tree.
+void DecodeCompactBody(benchmark::State& state) {
+    const std::string encoded = Compact(MakeProfile().get());
+    for (auto _ : state) benchmark::DoNotOptimize(ReadCompactBody(encoded));
+    state.SetBytesProcessed(state.iterations() * encoded.size());
+}
+
 /// The compact decoder's yardstick: msgpack's own tree of objects in one zone.
 void DecodeMsgpack(benchmark::State& state) {
     msgpack::sbuffer packed;
@@ -94,6 +102,7 @@ void DecodeRapidJson(benchmark::State& state) {
 }
 
 BENCHMARK(DecodeCompact)->Name("DecodeProfile/Compact");
+BENCHMARK(DecodeCompactBody)->Name("DecodeProfile/CompactBody");
 BENCHMARK(DecodeMsgpack)->Name("DecodeProfile/msgpack-cxx");
 BENCHMARK(DecodeJson)->Name("DecodeProfile/JSON");
 BENCHMARK(DecodeRapidJson)->Name("DecodeProfile/RapidJSON");

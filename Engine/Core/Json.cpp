@@ -73,6 +73,13 @@ FJsonObject FJsonObject::FromMembers(std::vector<FMember> Members) {
     return Object;
 }
 
+FJsonObject FJsonObject::FromDistinctMembers(std::vector<FMember> Members) {
+    FJsonObject Object;
+    Object.m_Members = std::move(Members);
+    Object.Reindex();
+    return Object;
+}
+
 void FJsonObject::IndexLast() {
     if (m_Members.size() <= IndexedPast) return;
     if (2 * m_Members.size() > m_Places.size()) return Reindex();

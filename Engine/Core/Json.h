@@ -24,6 +24,8 @@ public:
     /// Members as a reader met them: a repeated key keeps its last value, in the place where it came first. Takes
     /// time that grows with their count alone (as n log n), however many repeat.
     static FJsonObject FromMembers(std::vector<FMember> Members);
+    /// Members whose keys the caller knows to differ, kept as they are; `FromMembers` for any others.
+    static FJsonObject FromDistinctMembers(std::vector<FMember> Members);
     FJsonObject(const FJsonObject&);
     FJsonObject(FJsonObject&&) noexcept;
     FJsonObject& operator=(const FJsonObject&);

@@ -86,12 +86,6 @@ void releaseNode(void* node) noexcept {
     }
 }
 
-std::unique_ptr<String> NodePool::makeString(std::string_view text) {
-    const std::size_t size = roundUp(String::nodeSize(text.size()));
-    if (size > kLargestPiece) return String::create(text);
-    return std::unique_ptr<String>(::new (nextPlace(size, kHoldsNothing)) String(text));
-}
-
 MapPtr NodePool::makeMap(std::span<Map::Entry> entries) {
     auto map = make<Map>();
     if (entries.empty()) return map;
@@ -103,6 +97,18 @@ MapPtr NodePool::makeMap(std::span<Map::Entry> entries) {
 ListPtr NodePool::makeList(std::span<ValuePtr> elements) {
     auto list = make<List>();
     if (!elements.empty()) list->elements_ = NodeArray<ValuePtr>(room(elements.size_bytes()), elements);
+    return list;
+}
+
+MapPtr NodePool::startMap(std::size_t count) {
+    auto map = make<Map>();
+    if (count > 0) map->entries_ = NodeArray<Map::Entry>(room(count * sizeof(Map::Entry)), count);
+    return map;
+}
+
+ListPtr NodePool::startList(std::size_t count) {
+    auto list = make<List>();
+    if (count > 0) list->elements_ = NodeArray<ValuePtr>(room(count * sizeof(ValuePtr)), count);
     return list;
 }
 

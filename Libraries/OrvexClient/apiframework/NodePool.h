@@ -34,12 +34,26 @@ public:
     }
 
     /// A text node, placed in the pool unless it is long.
-    std::unique_ptr<String> makeString(std::string_view text);
+    std::unique_ptr<String> makeString(std::string_view text) {
+        const std::size_t size = roundUp(String::nodeSize(text.size()));
+        if (size > kLargestPiece) return String::create(text);
+        return std::unique_ptr<String>(::new (nextPlace(size, kHoldsNothing)) String(text));
+    }
 
     /// A map of these entries, which are moved out, in any order; of equal keys the last one stays.
     MapPtr makeMap(std::span<Map::Entry> entries);
     /// A list of these elements, which are moved out.
     ListPtr makeList(std::span<ValuePtr> elements);
+
+    /// An empty map or list with room for `count` items at once, for a reader that knows how many will come. More
+    /// may be added; a map's entries are put in order by `finishMap`, where of equal keys the last one stays.
+    MapPtr startMap(std::size_t count);
+    ListPtr startList(std::size_t count);
+    void addEntry(Map& map, std::string_view key, ValuePtr value) {
+        map.entries_.emplace_back(*this, key, std::move(value));
+    }
+    static void addElement(List& list, ValuePtr element) { list.elements_.emplace_back(std::move(element)); }
+    static void finishMap(Map& map) { map.putInOrder(); }
 
 private:
     friend class MapKey;

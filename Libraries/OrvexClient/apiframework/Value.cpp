@@ -94,13 +94,6 @@ bool String::lessThan(const Value* other) const {
     return isBelow(*this, other);
 }
 
-String::String(std::string_view text) : size_(text.size()) {
-    char* bytes = reinterpret_cast<char*>(this + 1);
-    // An empty view may have no bytes at all to copy from.
-    if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
-    bytes[text.size()] = '\0';
-}
-
 std::unique_ptr<String> String::create(std::string_view text) {
     return std::unique_ptr<String>(::new (Value::operator new(nodeSize(text.size()))) String(text));
 }

@@ -153,7 +153,12 @@ private:
     static constexpr std::size_t nodeSize(std::size_t count) { return sizeof(String) + count + 1; }
 
     /// Only in room of `nodeSize(text.size())` bytes.
-    explicit String(std::string_view text);
+    explicit String(std::string_view text) : size_(text.size()) {
+        char* bytes = reinterpret_cast<char*>(this + 1);
+        // An empty view may have no bytes at all to copy from.
+        if (!text.empty()) std::memcpy(bytes, text.data(), text.size());
+        bytes[text.size()] = '\0';
+    }
 
     const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
 
@@ -303,6 +308,8 @@ public:
     }
     ~NodeArray() { releaseNode(takeRoom()); }
 
+    /// No items yet, in room of `sizeof(T) * capacity` bytes from `allocateNode` or a pool.
+    NodeArray(void* room, std::size_t capacity) : items_(static_cast<T*>(room)), capacity_(capacity) {}
     /// Moves the items into room of `sizeof(T) * items.size()` bytes from `allocateNode` or a pool.
     NodeArray(void* room, std::span<T> items) : items_(static_cast<T*>(room)), capacity_(items.size()) {
         for (T& item : items) ::new (items_ + size_++) T(std::move(item));

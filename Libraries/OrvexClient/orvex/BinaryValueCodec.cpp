@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "apiframework/NodePool.h"
+#include "orvex/CompactReader.h"
 
 namespace orvex {
 namespace {
@@ -14,19 +15,7 @@ namespace {
 using apiframework::ByteBuffer;
 using apiframework::ValueType;
 
-/// The kinds that have a length or count take three tags in a row, for one of 1, 2 or 4 bytes.
-// clang-format off
-enum Tag : std::uint8_t {
-    kNull = 1, kTrue, kFalse,
-    kInt8 = 16, kUInt8, kInt16, kUInt16, kInt32, kUInt32, kInt64, kUInt64,
-    kFloat = 32, kDouble,
-    kString8 = 48, kString16, kString32,
-    kBinary8 = 51, kBinary16, kBinary32,
-    kDatetime = 64,
-    kList8 = 80, kList16, kList32,
-    kMap8 = 96, kMap16, kMap32,
-};
-// clang-format on
+using namespace compact;
 
 constexpr std::int32_t kInternalServerError = 500;
 
@@ -54,141 +43,50 @@ void writeBlock(Tag firstTag, const Block& block, ByteBuffer& buffer) {
     buffer.writeRaw(block.data(), block.size());
 }
 
-/// Works on the bytes themselves: a call through the stream for every tag and length would cost more than the tree.
-class ItemReader {
+/// Makes the library's own tree, in one pool, each container in room for as many items as the bytes can hold.
+class NodeBuilder {
 public:
-    explicit ItemReader(std::string_view bytes) : rest_(bytes) {}
+    using Node = ValuePtr;
+    using List = apiframework::ListPtr;
+    /// Whether the keys came in order is seen as each comes, while the last is at hand.
+    struct Map {
+        apiframework::MapPtr node;
+        std::string_view lastKey;
+        bool isInOrder = true;
+    };
 
-    bool hasFailed() const { return fault_ != BinaryValueCodec::Fault::None; }
-    BinaryValueCodec::Fault fault() const { return fault_; }
-    std::size_t remaining() const { return rest_.size(); }
+    Node null() { return nullptr; }
+    Node flag(bool value) { return nodes_.make<Bool>(value); }
+    Node integer(std::int64_t value) { return nodes_.make<Integer>(value); }
+    Node number(double value) { return nodes_.make<Double>(value); }
+    Node text(std::string_view text) { return nodes_.makeString(text); }
+    Node block(std::string_view bytes) { return nodes_.make<Binary>(Bytes(bytes.begin(), bytes.end())); }
+    Node date(std::uint32_t seconds) { return nodes_.make<Datetime>(seconds); }
 
-    /// `depth` counts the containers around the item. Once the reader has failed the result means nothing.
-    ValuePtr read(int depth) {
-        const std::uint8_t tag = take<std::uint8_t>();
-        // clang-format off
-        switch (tag) {
-            case kNull: return nullptr;
-            case kTrue: case kFalse: return nodes_.make<Bool>(tag == kTrue);
-            case kInt8: return nodes_.make<Integer>(take<std::int8_t>());
-            case kUInt8: return nodes_.make<Integer>(take<std::uint8_t>());
-            case kInt16: return nodes_.make<Integer>(take<std::int16_t>());
-            case kUInt16: return nodes_.make<Integer>(take<std::uint16_t>());
-            case kInt32: return nodes_.make<Integer>(take<std::int32_t>());
-            case kUInt32: return nodes_.make<Integer>(take<std::uint32_t>());
-            case kInt64: return nodes_.make<Integer>(take<std::int64_t>());
-            case kUInt64: return readUInt64();
-            case kFloat: return nodes_.make<Double>(std::bit_cast<float>(take<std::uint32_t>()));
-            case kDouble: return nodes_.make<Double>(std::bit_cast<double>(take<std::uint64_t>()));
-            case kDatetime: return nodes_.make<Datetime>(take<std::uint32_t>());
-            case kString8: case kString16: case kString32: return nodes_.makeString(readBlock(tag - kString8));
-            case kBinary8: case kBinary16: case kBinary32: return readBinary(tag - kBinary8);
-            case kList8: case kList16: case kList32: return readList(readCount(tag - kList8, depth), depth + 1);
-            case kMap8: case kMap16: case kMap32: return readMap(readCount(tag - kMap8, depth), depth + 1);
-        }
-        // clang-format on
-        fail();
-        return nullptr;
+    List openList(std::size_t room, std::size_t) { return nodes_.startList(room); }
+    void addElement(List& list, Node&& element) { apiframework::NodePool::addElement(*list, std::move(element)); }
+    Node closeList(List& list) { return std::move(list); }
+
+    Map openMap(std::size_t room, std::size_t) { return {nodes_.startMap(room)}; }
+    void addMember(Map& map, std::string_view key, Node&& value) {
+        if (map.isInOrder && map.node->size() > 0) map.isInOrder = isBefore(map.lastKey, key);
+        map.lastKey = key;
+        nodes_.addEntry(*map.node, key, std::move(value));
+    }
+    Node closeMap(Map& map) {
+        if (!map.isInOrder) apiframework::NodePool::finishMap(*map.node);
+        return std::move(map.node);
     }
 
 private:
-    /// The first fault is the one that counts: what is read after it means nothing.
-    void fail(BinaryValueCodec::Fault fault = BinaryValueCodec::Fault::Damaged) {
-        if (!hasFailed()) fault_ = fault;
-    }
-
-    std::string_view takeBytes(std::size_t count) {
-        if (count > remaining()) {
-            fail();
-            return {};
-        }
-        const std::string_view bytes(rest_.data(), count);
-        rest_.remove_prefix(count);
-        return bytes;
-    }
-
-    /// Numbers are big-endian. Reads 0 past the end, and fails the reader.
-    template <class Number>
-    Number take() {
-        using Bits = std::make_unsigned_t<Number>;
-        if (sizeof(Number) > remaining()) {
-            fail();
-            return 0;
-        }
-        Bits bits;
-        std::memcpy(&bits, rest_.data(), sizeof(Number));
-        rest_.remove_prefix(sizeof(Number));
-        if constexpr (sizeof(Number) == 2) bits = __builtin_bswap16(bits);
-        if constexpr (sizeof(Number) == 4) bits = __builtin_bswap32(bits);
-        if constexpr (sizeof(Number) == 8) bits = __builtin_bswap64(bits);
-        return static_cast<Number>(bits);
-    }
-
-    /// An integer holds what a signed 64 bits do: a larger number would come out negative, so it is refused.
-    ValuePtr readUInt64() {
-        const auto number = take<std::uint64_t>();
-        if (number <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
-            return nodes_.make<Integer>(static_cast<std::int64_t>(number));
-        fail(BinaryValueCodec::Fault::IntegerTooLarge);
-        return nullptr;
-    }
-
-    std::size_t readLength(int step) {
-        return step == 0 ? take<std::uint8_t>() : step == 1 ? take<std::uint16_t>() : take<std::uint32_t>();
-    }
-
-    std::string_view readBlock(int step) { return takeBytes(readLength(step)); }
-
-    ValuePtr readBinary(int step) {
-        const std::string_view bytes = readBlock(step);
-        return nodes_.make<Binary>(Bytes(bytes.begin(), bytes.end()));
-    }
-
-    std::size_t readCount(int step, int depth) {
-        const std::size_t count = readLength(step);
-        if (count <= remaining() && depth < apiframework::kMaxNestingDepth) return count;
-        fail();
-        return 0;
-    }
-
-    // A container's items wait on a stack shared by all open containers until the last has arrived, so that each
-    // container is made once, at its final size, however large a count the sender claims.
-
-    ValuePtr readList(std::size_t count, int depth) {
-        const std::size_t first = elements_.size();
-        for (; count > 0 && !hasFailed(); --count) {
-            ValuePtr element = read(depth);
-            elements_.push_back(std::move(element));
-        }
-        auto list = nodes_.makeList(std::span(elements_).subspan(first));
-        elements_.resize(first);
-        return list;
-    }
-
-    ValuePtr readMap(std::size_t count, int depth) {
-        const std::size_t first = members_.size();
-        for (; count > 0 && !hasFailed(); --count) {
-            const std::string_view key = readKey();
-            ValuePtr value = read(depth);
-            members_.emplace_back(nodes_, key, std::move(value));
-        }
-        auto map = nodes_.makeMap(std::span(members_).subspan(first));
-        members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(first), members_.end());
-        return map;
-    }
-
-    std::string_view readKey() {
-        const std::uint8_t tag = take<std::uint8_t>();
-        if (tag >= kString8 && tag <= kString32) return readBlock(tag - kString8);
-        fail();
-        return {};
+    /// Byte order, deciding by the first bytes where they differ, as they do for most keys of a map, without a call.
+    static bool isBefore(std::string_view key, std::string_view other) {
+        if (!key.empty() && !other.empty() && key[0] != other[0])
+            return static_cast<unsigned char>(key[0]) < static_cast<unsigned char>(other[0]);
+        return key < other;
     }
 
     apiframework::NodePool nodes_;
-    vector<Map::Entry> members_;
-    vector<ValuePtr> elements_;
-    std::string_view rest_;
-    BinaryValueCodec::Fault fault_ = BinaryValueCodec::Fault::None;
 };
 
 }  // namespace
@@ -236,7 +134,8 @@ void BinaryValueCodec::encode(const Value* value, ByteBuffer& buffer) {
 }
 
 ValuePtr BinaryValueCodec::readValue(ByteBuffer& buffer) {
-    ItemReader reader(buffer.peek());
+    NodeBuilder builder;
+    CompactReader reader(buffer.peek(), builder);
     ValuePtr value = reader.read(0);
     buffer.readView(buffer.remaining() - reader.remaining());
     if (reader.hasFailed()) buffer.markFailed();
@@ -250,9 +149,10 @@ ValuePtr BinaryValueCodec::decode(ByteBuffer& buffer) {
 }
 
 ValuePtr BinaryValueCodec::decode(std::string_view bytes, Fault& fault) {
-    ItemReader reader(bytes);
-    ValuePtr value = reader.read(0);
-    fault = reader.hasFailed() ? reader.fault() : reader.remaining() != 0 ? Fault::Damaged : Fault::None;
+    NodeBuilder builder;
+    CompactReader reader(bytes, builder);
+    ValuePtr value = reader.readWhole();
+    fault = reader.fault();
     return fault == Fault::None ? std::move(value) : nullptr;
 }
 

@@ -72,20 +72,12 @@ FJsonValue DecodeJsonBody(std::string_view Text) {
     return std::move(Body).value_or(FJsonValue());
 }
 
-FJsonValue DecodeCompactBody(std::string_view Bytes) {
-    using EFault = orvex::BinaryValueCodec::Fault;
-    EFault Fault = EFault::None;
-    const apiframework::ValuePtr Body = orvex::BinaryValueCodec::decode(Bytes, Fault);
-    Require(Fault != EFault::IntegerTooLarge, IntegerTooLargeInBody, EServerError::InvalidData);
-    return FromWire(Body.get());
-}
-
 FJsonObject DecodeBody(const FServiceRequest& Request) {
     if (Request.Body.empty()) return {};
 
     const bool bIsJson =
         GetHeader(Request.Headers, "Content-Type").starts_with(apiframework::JSONEncoder::contentType());
-    FJsonValue Body = bIsJson ? DecodeJsonBody(Request.Body) : DecodeCompactBody(Request.Body);
+    FJsonValue Body = bIsJson ? DecodeJsonBody(Request.Body) : ReadCompactBody(Request.Body);
     Require(Body.IsObject(), "The body is not a well-formed map.", EServerError::InvalidData);
     return std::move(Body.EditObject());
 }

@@ -5,6 +5,7 @@
 
 #include "Backend/Refusal.h"
 #include "Core/Strings.h"
+#include "orvex/CompactReader.h"
 
 namespace {
 
@@ -49,6 +50,85 @@ FJsonValue FromWire(const api::Value* Value, int32 Depth) {
     return nullptr;
 }
 
+/// Makes the back end's tree straight from a body's bytes, each container at once at the size that its items take.
+/// What it refuses of its own it keeps to the end, and takes the rest without making anything of it, since damage
+/// further on is what the body is refused for; so too once a count claims more than the bytes can hold, which they
+/// then will not.
+class FBodyBuilder {
+public:
+    using Node = FJsonValue;
+    using List = FJsonArray;
+    using Map = std::vector<FJsonObject::FMember>;
+
+    Node null() { return {}; }
+    Node flag(bool bValue) { return bValue; }
+    Node integer(int64 Value) { return Value; }
+    Node number(double Value) {
+        if (!std::isfinite(Value)) Refuse(NumberTooLargeInBody);
+        return Value;
+    }
+    Node text(std::string_view Text) { return Keeps() ? FJsonValue(FString(Text)) : FJsonValue(); }
+    Node block(std::string_view Bytes) {
+        if (!Keeps()) return {};
+        return BytesToHex({reinterpret_cast<const uint8*>(Bytes.data()), Bytes.size()});
+    }
+    Node date(uint32 Seconds) { return Keeps() ? FDateTime::FromUnixTimestamp(Seconds).ToIso8601() : FJsonValue(); }
+
+    List openList(size_t Room, size_t Count) {
+        List Elements;
+        if (Open(Room, Count)) Elements.reserve(Room);
+        return Elements;
+    }
+    void addElement(List& Elements, Node&& Element) {
+        if (Keeps()) Elements.push_back(std::move(Element));
+    }
+    Node closeList(List& Elements) {
+        --m_Depth;
+        return Keeps() ? FJsonValue(std::move(Elements)) : FJsonValue();
+    }
+
+    Map openMap(size_t Room, size_t Count) {
+        Map Members;
+        if (Open(Room, Count)) Members.reserve(Room);
+        return Members;
+    }
+    void addMember(Map& Members, std::string_view Key, Node&& Value) {
+        if (Keeps()) Members.emplace_back(FString(Key), std::move(Value));
+    }
+    Node closeMap(Map& Members) {
+        --m_Depth;
+        if (!Keeps()) return {};
+        // Keys in order of their bytes, and of a key sent twice the last value, as the library's own maps have them.
+        // The client sends them so, and then nothing is looked for or moved.
+        const auto InOrder = [](const auto& Earlier, const auto& Later) { return Earlier.first < Later.first; };
+        const auto Disorder = std::ranges::adjacent_find(
+            Members, [](const auto& Earlier, const auto& Later) { return !(Earlier.first < Later.first); });
+        if (Disorder == Members.end()) return FJsonObject::FromDistinctMembers(std::move(Members));
+        std::ranges::stable_sort(Members, InOrder);
+        return FJsonObject::FromMembers(std::move(Members));
+    }
+
+    /// Why the body is refused, when it holds nothing that the reader calls damage.
+    const char* Refusal() const { return m_Refusal; }
+
+private:
+    bool Keeps() const { return !m_Refusal && !m_bDamaged; }
+    void Refuse(const char* Why) {
+        if (!m_Refusal) m_Refusal = Why;
+    }
+    /// Whether the container that opens is kept. `m_Depth` counts the containers around it.
+    bool Open(size_t Room, size_t Count) {
+        if (m_Depth++ >= MaxRequestDepth) Refuse(TooDeepBody);
+        if (Room < Count) m_bDamaged = true;
+        return Keeps();
+    }
+
+    const char* m_Refusal = nullptr;
+    /// Whether the reader will find damage further on.
+    bool m_bDamaged = false;
+    int32 m_Depth = 0;
+};
+
 }  // namespace
 
 FJsonValue WireDate(FDateTime Date) {
@@ -80,4 +160,15 @@ api::ValuePtr ToWire(const FJsonValue& Value) {
 
 FJsonValue FromWire(const api::Value* Value) {
     return FromWire(Value, 0);
+}
+
+FJsonValue ReadCompactBody(std::string_view Bytes) {
+    FBodyBuilder Builder;
+    orvex::CompactReader Reader(Bytes, Builder);
+    FJsonValue Body = Reader.readWhole();
+    using EFault = orvex::BinaryValueCodec::Fault;
+    Require(Reader.fault() != EFault::IntegerTooLarge, IntegerTooLargeInBody, EServerError::InvalidData);
+    if (Reader.fault() != EFault::None) return {};
+    if (Builder.Refusal()) Refuse(Builder.Refusal(), EServerError::InvalidData);
+    return Body;
 }

@@ -27,3 +27,8 @@ apiframework::ValuePtr ToWire(const FJsonValue& Value);
 /// Dates become ISO 8601 text and byte blocks hexadecimal text. Refuses a tree too deep to be stored, or one that holds
 /// a number beyond a double's range.
 FJsonValue FromWire(const apiframework::Value* Value);
+
+/// A body in the compact form, read straight into the back end's tree, which is all that its reading holds. Damaged
+/// bytes give null; what `FromWire` refuses, and a whole number of 2^63 or more, are refused alike, unless the
+/// bytes are damaged too.
+FJsonValue ReadCompactBody(std::string_view Bytes);
