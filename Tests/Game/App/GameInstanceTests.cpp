@@ -171,6 +171,9 @@ TEST_F(GameInstance, OffersOneRestartForEachNewDay) {
     EXPECT_EQ(PopupAfterATick(), Popup);
     Popup->Button1Response.Execute();
     EXPECT_TRUE(GEngine->IsTravelPending());
+    EXPECT_FALSE(Game.CanShowNewDayPopup()) << "a popup would go with the map that is left";
+    Engine->Step();
+    ASSERT_FALSE(GEngine->IsTravelPending());
 
     SynchroniseAt(47);
     EXPECT_EQ(PopupAfterATick(), nullptr);

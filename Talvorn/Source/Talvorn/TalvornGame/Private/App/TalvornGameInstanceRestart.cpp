@@ -35,11 +35,15 @@ void UTalvornGameInstance::OnApplicationReactivated() {
 void UTalvornGameInstance::Tick(float) {
     bool bClockValid = false;
     const FDateTime Now = GetOrvexServerTime(&bClockValid);
-    if (bClockValid && Now - m_ServerTimeReference > NewDayAfter) ShowNewDayPopup();
+    if (bClockValid && Now - m_ServerTimeReference > NewDayAfter && CanShowNewDayPopup()) ShowNewDayPopup();
+}
+
+bool UTalvornGameInstance::CanShowNewDayPopup() const {
+    return !m_bNewDayPopupShown && m_PopupManager && !GEngine->IsTravelPending();
 }
 
 void UTalvornGameInstance::ShowNewDayPopup() {
-    if (m_bNewDayPopupShown || !m_PopupManager) return;
+    if (!CanShowNewDayPopup()) return;
     UGenericPopup* Popup = m_PopupManager->CreatePopupAs<UGenericPopup>(EPopupType::EPT_GenericOKPopup);
     if (!Popup) return;
 

@@ -91,6 +91,9 @@ public:
     void EndLoadingScreen();
     /// Asks the player to restart for a new day; once, until that restart.
     void ShowNewDayPopup();
+    /// Whether a new-day popup would be shown now: none is up, and the map is not about to be left, which would take
+    /// the popup with it and leave the game believing it up.
+    bool CanShowNewDayPopup() const;
 
     // The steps that lead to readiness, for the managers that complete them.
     void OnOnlineGameDataLoaded(UOnlineGameDataManager* Manager);
