@@ -105,7 +105,7 @@ void UTalvornGameInstance::Init() {
         Application.ApplicationWillDeactivateDelegate.Add(this, &ThisClass::OnApplicationWillDeactivate);
 
     if (!WaitForConnection()) return;
-    m_ServerTimeReference = GetOrvexServerTime();
+    TakeServerTimeReference();
     UOnlineGameDataManager::LoadCachedDataAndRefresh({this, &ThisClass::OnOnlineGameDataLoaded});
 }
 
@@ -184,7 +184,7 @@ void UTalvornGameInstance::OnLobbyReady() {
 
 void UTalvornGameInstance::CheckOnlineReady() {
     if (!IsOnlineReady()) return;
-    m_ServerTimeReference = GetOrvexServerTime();
+    TakeServerTimeReference();
     m_OnOnlineReady.Broadcast();
 }
 

@@ -144,11 +144,19 @@ private:
     void OnApplicationWillDeactivate();
     void OnApplicationReactivated();
     void OnNewDayPopupConfirmed();
+    /// Counts the session's hours from now on the server's clock. While that is not known (the device's clock has just
+    /// been set), the reference waits for the next measurement, and is then this moment on the measured clock.
+    void TakeServerTimeReference();
+    /// Whether the server's clock is known, in which case a reference asked for meanwhile has been taken.
+    bool KeepServerTimeReference();
 
     void BeginLoadingScreen();
 
     /// The server time of the last start, readiness or restart.
     FDateTime m_ServerTimeReference;
+    /// The real seconds (`IClock::GetSeconds`) at which a reference was asked for while the server's clock was not
+    /// known. Once it is, the reference is that moment on the server's clock.
+    std::optional<double> m_ServerTimeReferenceWantedAt;
     FDelegateHandle m_AppReactivatedHandle;
     FDelegateHandle m_AppWillDeactivateHandle;
     FDelegateHandle m_PreLoadMapHandle;
