@@ -182,6 +182,22 @@ TEST_F(GameInstance, OffersOneRestartForEachNewDay) {
     EXPECT_NE(PopupAfterATick(), nullptr);
 }
 
+// A map change, as at a fight's end, drops the popups unanswered: the new day is offered again on the next map.
+TEST_F(GameInstance, OffersTheNewDayAgainWhenAMapChangeDropsItsPopup) {
+    UTalvornGameInstance& Game = Start();
+    Game.OnOnlineGameDataLoaded(MakeGameData());
+    SetServerClock({24, 1, 0});
+    GEngine->Exec("networkconnectionchange");
+    const auto PopupAfterATick = [&] {
+        Game.Tick(0);
+        return Game.GetPopupMgr()->GetHighPriorityPopup();
+    };
+
+    ASSERT_NE(PopupAfterATick(), nullptr);
+    Engine->OpenEmptyMap();
+    EXPECT_NE(PopupAfterATick(), nullptr);
+}
+
 // A restart asked for after the device's clock was set, and before the server's is measured again, counts the next
 // day from the server's clock, however far the device's was set either way.
 TEST_F(GameInstance, CountsTheDayFromARestartOnTheServersClockWhileTheDevicesHasJustBeenSet) {

@@ -103,6 +103,8 @@ void UTalvornGameInstance::Init() {
         Application.ApplicationHasReactivatedDelegate.Add(this, &ThisClass::OnApplicationReactivated);
     m_AppWillDeactivateHandle =
         Application.ApplicationWillDeactivateDelegate.Add(this, &ThisClass::OnApplicationWillDeactivate);
+    // A map change drops every popup unanswered, the new day's too: the next map offers it again.
+    GEngine->OnPreLoadMap.Add(this, [this](const FString&) { m_bNewDayPopupShown = false; });
 
     if (!WaitForConnection()) return;
     TakeServerTimeReference();
