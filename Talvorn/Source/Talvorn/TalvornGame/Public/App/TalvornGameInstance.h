@@ -89,7 +89,7 @@ public:
     STalvornLoadingScreen* CreateLoadingScreenWidget();
     /// For the game mode to call when its level is ready.
     void EndLoadingScreen();
-    /// Asks the player to restart for a new day; once, until that restart.
+    /// Asks the player to restart for a new day; once, until that restart or a map change that drops the popup.
     void ShowNewDayPopup();
     /// Whether a new-day popup would be shown now: none is up, and the map is not about to be left, which would take
     /// the popup with it and leave the game believing it up.
