@@ -58,6 +58,18 @@ std::optional<FFault> MakeMishap(std::string_view Kind) {
     return Fault;
 }
 
+/// The first moment of the device's next date, in the offset that its zone keeps then: on a day of a change to or
+/// from summer time, not in today's.
+FDateTime GetNextDeviceMidnight(const IClock& Clock, FDateTime Now) {
+    const FDateTime Tomorrow = (Now + Clock.GetUtcOffsetAt(Now)).GetDate() + FTimespan::FromDays(1);
+    const FDateTime ByTodaysOffset = Tomorrow - Clock.GetUtcOffsetAt(Now);
+    const FDateTime ByItsOwnOffset = Tomorrow - Clock.GetUtcOffsetAt(ByTodaysOffset);
+    // Where the clocks go on at midnight itself, the date has no midnight: it begins at the change, the later of the
+    // two.
+    const bool bExists = (ByItsOwnOffset + Clock.GetUtcOffsetAt(ByItsOwnOffset)).GetDate() == Tomorrow;
+    return bExists ? ByItsOwnOffset : std::max(ByTodaysOffset, ByItsOwnOffset);
+}
+
 /// The commands that take time. A wait hands the driver what it waits for, a span of game time or a condition, and
 /// goes on with the seconds that passed; a condition's wait also with its first true result, or with what went wrong.
 /// Whatever else yields waits for a frame.
@@ -604,8 +616,8 @@ int FScenario::AdvanceClock(lua_State* L) {
         const bool bDevice = Day == "device midnight";
         luaL_argcheck(L, bDevice || Day == "UTC midnight", Argument,
                       "seconds, \"UTC midnight\" or \"device midnight\"");
-        const FTimespan Offset = bDevice ? m_Clock.Read().GetUtcOffset() : FTimespan();
-        const FDateTime Midnight = (Now + Offset).GetDate() + FTimespan::FromDays(1) - Offset;
+        const FDateTime Midnight =
+            bDevice ? GetNextDeviceMidnight(m_Clock, Now) : Now.GetDate() + FTimespan::FromDays(1);
         Span = std::max(Span, Midnight + FTimespan::FromMinutes(1) - Now);
     }
     m_Backend->AdvanceClock(Span);

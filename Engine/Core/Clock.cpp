@@ -5,16 +5,8 @@
 
 namespace {
 
-/// How far the process's zone (TZ) stands from UTC at that moment, which differs by season where it keeps summer time.
-FTimespan GetZoneOffsetAt(FDateTime Utc) {
-    const std::time_t Seconds = (Utc - FDateTime::FromUnixTimestamp(0)).GetTicks() / FTimespan::TicksPerSecond;
-    std::tm Local{};
-    localtime_r(&Seconds, &Local);
-    return FTimespan(Local.tm_gmtoff * FTimespan::TicksPerSecond);
-}
-
 FClockReading AtMoment(FDateTime Utc) {
-    return {Utc, Utc + GetZoneOffsetAt(Utc)};
+    return {Utc, Utc + FSystemClock().GetUtcOffsetAt(Utc)};
 }
 
 }  // namespace
@@ -26,6 +18,13 @@ FClockReading FSystemClock::Read() const {
                     FTimespan(std::chrono::duration_cast<FTicks>(Now.time_since_epoch()).count()));
 }
 
+FTimespan FSystemClock::GetUtcOffsetAt(FDateTime Utc) const {
+    const std::time_t Seconds = (Utc - FDateTime::FromUnixTimestamp(0)).GetTicks() / FTimespan::TicksPerSecond;
+    std::tm Local{};
+    localtime_r(&Seconds, &Local);
+    return FTimespan(Local.tm_gmtoff * FTimespan::TicksPerSecond);
+}
+
 double FSystemClock::GetSeconds() const {
     static const auto Start = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
@@ -34,7 +33,7 @@ double FSystemClock::GetSeconds() const {
 FTimespan FShiftedClock::ToMidday(FDateTime Date) {
     // The zone's offset on that date, not on the machine's: a moment set in another season is an hour off otherwise.
     const FDateTime Noon = Date.GetDate() + FTimespan::FromHours(12);
-    return Noon - FTimespan(GetZoneOffsetAt(Noon).GetTicks() / 2) - FSystemClock().Read().Utc;
+    return Noon - FTimespan(FSystemClock().GetUtcOffsetAt(Noon).GetTicks() / 2) - FSystemClock().Read().Utc;
 }
 
 FClockReading FShiftedClock::Read() const {

@@ -20,12 +20,16 @@ public:
     virtual FClockReading Read() const = 0;
     /// Real seconds from an arbitrary start. Never goes back.
     virtual double GetSeconds() const = 0;
+    /// How far the device's zone stands from UTC at that moment, which differs by season where it keeps summer time.
+    virtual FTimespan GetUtcOffsetAt(FDateTime Utc) const = 0;
 };
 
 class FSystemClock final : public IClock {
 public:
     FClockReading Read() const override;
     double GetSeconds() const override;
+    /// The process's zone (TZ).
+    FTimespan GetUtcOffsetAt(FDateTime Utc) const override;
 };
 
 /// The system's clock set off by a span, which can grow. Its local time is the zone's at the moment that it reads, so a
@@ -41,6 +45,7 @@ public:
 
     FClockReading Read() const override;
     double GetSeconds() const override { return m_System.GetSeconds(); }
+    FTimespan GetUtcOffsetAt(FDateTime Utc) const override { return m_System.GetUtcOffsetAt(Utc); }
     FTimespan GetShift() const { return FTimespan(m_ShiftTicks.load()); }
     void Advance(FTimespan Span) { m_ShiftTicks += Span.GetTicks(); }
 
@@ -57,6 +62,8 @@ public:
 
     FClockReading Read() const override { return {m_Utc, m_Utc + m_UtcOffset}; }
     double GetSeconds() const override { return m_Elapsed.GetTotalSeconds(); }
+    /// Its zone keeps one offset all year.
+    FTimespan GetUtcOffsetAt(FDateTime) const override { return m_UtcOffset; }
 
     void Advance(FTimespan Span) {
         m_Utc += Span;

@@ -99,8 +99,9 @@ FText FormatMoment(FDateTime Utc, icu::DateFormat::EStyle DateStyle, icu::DateFo
     const std::unique_ptr<icu::DateFormat> Format(
         icu::DateFormat::createDateTimeInstance(DateStyle, TimeStyle, Culture().Locale));
     if (!Format) return FText::FromString(Utc.ToString());
-    // The zone is the engine clock's, which need not be the process's.
-    const FTimespan Offset = GetClock().Read().GetUtcOffset();
+    // The zone is the engine clock's, which need not be the process's, with its offset at that moment: a date in
+    // another season has that season's.
+    const FTimespan Offset = GetClock().GetUtcOffsetAt(Utc);
     const FString Zone = fmt::format("GMT{}{:02}:{:02}", Offset < FTimespan::Zero() ? '-' : '+',
                                      Offset.GetDuration().GetHours(), Offset.GetDuration().GetMinutes());
     Format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(Zone)));

@@ -77,14 +77,13 @@ for _, left in ipairs { 90 * 60, 30 } do
 end
 
 -- Past the day's end the next day is shown, which ends at the device's midnight: the objectives bring it themselves,
--- the other screens when they are opened again.
+-- the other screens when they are opened again, after the new day's restart.
 advance_clock(DAY_ENDS + 30 - Time.Now())
 if name == "Objectives" then
   wait_until(function() return read() ~= FormatTimespan(0) end, 10, "the next day's objectives")
 else
-  wait(1)
-  Menus.Tap "mHomeBtn"
-  Menus.WaitFor "MainMenu"
+  Menus.Tap(Menus.Popup("UGenericPopup").Button1)
+  Menus.Boot()
   read = screen.open()
 end
 expect(NEXT_DAY_ENDS, read, "on the next day")

@@ -3,6 +3,7 @@
 #include "Core/Clock.h"
 #include "Core/Strings.h"
 #include "Core/Text.h"
+#include "Support/Engine/ScopedZone.h"
 
 using testing::ElementsAre;
 
@@ -121,6 +122,31 @@ TEST(Text, FollowsTheCultureAndTheClocksZone) {
     EXPECT_EQ(FText::AsNumber(1234.5).ToString(), "1.234,5");
     EXPECT_EQ(FText::AsDateTime(FDateTime(2024, 3, 1, 9)).ToString(), "29.02.2024, 23:30:00");
     EXPECT_EQ(Text("straße").ToUpper().ToString(), "STRASSE");
+    FText::SetCulture(Previous);
+}
+
+TEST(Text, ShowsEachMomentWithTheZonesOffsetAtThatMoment) {
+    const FScopedZone Zone("Europe/Berlin");
+    const FString Previous = FText::GetCulture();
+    FText::SetCulture("de-DE");
+    const struct {
+        FDateTime Utc;
+        const char* Shown;
+    } Cases[] = {
+        {FDateTime(2030, 1, 20, 9), "20.01.2030, 10:00:00"},
+        {FDateTime(2030, 7, 20, 9), "20.07.2030, 11:00:00"},
+        // Either side of the change to summer time, at 01:00 UTC.
+        {FDateTime(2030, 3, 31, 0, 59), "31.03.2030, 01:59:00"},
+        {FDateTime(2030, 3, 31, 1), "31.03.2030, 03:00:00"},
+    };
+    // Whichever season the device's own clock is in.
+    for (const FDateTime DeviceNow : {FDateTime(2030, 1, 15, 12), FDateTime(2030, 7, 15, 12)}) {
+        FShiftedClock Clock(DeviceNow - FSystemClock().Read().Utc);
+        const TServiceOverride<IClock> Override(Clock);
+        for (const auto& Case : Cases) {
+            EXPECT_EQ(FText::AsDateTime(Case.Utc).ToString(), Case.Shown) << "on " << DeviceNow.ToIso8601();
+        }
+    }
     FText::SetCulture(Previous);
 }
 

@@ -2,6 +2,7 @@
 
 #include "App/BaseGameMode.h"
 #include "App/TalvornGameInstance.h"
+#include "Core/Clock.h"
 #include "OrvexIntegration.h"
 #include "OrvexValueUtils.h"
 #include "Profile/OnlineGameDataManager.h"
@@ -171,11 +172,59 @@ TEST_F(GameInstance, OffersOneRestartForEachNewDay) {
     EXPECT_EQ(PopupAfterATick(), Popup);
     Popup->Button1Response.Execute();
     EXPECT_TRUE(GEngine->IsTravelPending());
+    EXPECT_FALSE(Game.CanShowNewDayPopup()) << "a popup would go with the map that is left";
+    Engine->Step();
+    ASSERT_FALSE(GEngine->IsTravelPending());
 
     SynchroniseAt(47);
     EXPECT_EQ(PopupAfterATick(), nullptr);
     SynchroniseAt(49);
     EXPECT_NE(PopupAfterATick(), nullptr);
+}
+
+// A map change, as at a fight's end, drops the popups unanswered: the new day is offered again on the next map.
+TEST_F(GameInstance, OffersTheNewDayAgainWhenAMapChangeDropsItsPopup) {
+    UTalvornGameInstance& Game = Start();
+    Game.OnOnlineGameDataLoaded(MakeGameData());
+    SetServerClock({24, 1, 0});
+    GEngine->Exec("networkconnectionchange");
+    const auto PopupAfterATick = [&] {
+        Game.Tick(0);
+        return Game.GetPopupMgr()->GetHighPriorityPopup();
+    };
+
+    ASSERT_NE(PopupAfterATick(), nullptr);
+    Engine->OpenEmptyMap();
+    EXPECT_NE(PopupAfterATick(), nullptr);
+}
+
+// A restart asked for after the device's clock was set, and before the server's is measured again, counts the next
+// day from the server's clock, however far the device's was set either way.
+TEST_F(GameInstance, CountsTheDayFromARestartOnTheServersClockWhileTheDevicesHasJustBeenSet) {
+    for (const int32 Hours : {5, -5}) {
+        SCOPED_TRACE(fmt::format("set {:+} hours", Hours));
+        FManualClock Device(FDateTime(2030, 1, 1));
+        const TServiceOverride<IClock> Override(Device);
+        UTalvornGameInstance& Game = Start();
+        Game.OnOnlineGameDataLoaded(MakeGameData());
+        const auto PopupAfter = [&](FTimespan Span) {
+            Device.Advance(Span);
+            Game.Tick(0);
+            return Game.GetPopupMgr()->GetHighPriorityPopup() != nullptr;
+        };
+
+        Device.SetUtc(Device.Read().Utc + FTimespan::FromHours(Hours));
+        Game.RestartGame();
+        Engine->Step();
+        ASSERT_TRUE(UOrvexIntegration::Get().TickUntil([] {
+            bool bKnown = false;
+            GetOrvexServerTime(&bKnown);
+            return bKnown;
+        }));
+        EXPECT_FALSE(PopupAfter({23, 59, 0})) << "a day has not passed on the server's clock";
+        EXPECT_TRUE(PopupAfter({0, 2, 0})) << "a day has passed on the server's clock";
+        Engine.reset();
+    }
 }
 
 TEST_F(GameInstance, AnswersFailedRequestsWithAnAlertDuringStartUp) {

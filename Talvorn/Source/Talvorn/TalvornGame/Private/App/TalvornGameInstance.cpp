@@ -103,9 +103,11 @@ void UTalvornGameInstance::Init() {
         Application.ApplicationHasReactivatedDelegate.Add(this, &ThisClass::OnApplicationReactivated);
     m_AppWillDeactivateHandle =
         Application.ApplicationWillDeactivateDelegate.Add(this, &ThisClass::OnApplicationWillDeactivate);
+    // A map change drops every popup unanswered, the new day's too: the next map offers it again.
+    GEngine->OnPreLoadMap.Add(this, [this](const FString&) { m_bNewDayPopupShown = false; });
 
     if (!WaitForConnection()) return;
-    m_ServerTimeReference = GetOrvexServerTime();
+    TakeServerTimeReference();
     UOnlineGameDataManager::LoadCachedDataAndRefresh({this, &ThisClass::OnOnlineGameDataLoaded});
 }
 
@@ -184,7 +186,7 @@ void UTalvornGameInstance::OnLobbyReady() {
 
 void UTalvornGameInstance::CheckOnlineReady() {
     if (!IsOnlineReady()) return;
-    m_ServerTimeReference = GetOrvexServerTime();
+    TakeServerTimeReference();
     m_OnOnlineReady.Broadcast();
 }
 

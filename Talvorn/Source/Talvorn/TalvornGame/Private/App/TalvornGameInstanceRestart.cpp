@@ -1,6 +1,7 @@
 // The background, the new day and the soft restart.
 
 #include "App/TalvornGameInstance.h"
+#include "Core/Clock.h"
 #include "GameConstants.h"
 #include "OnlineData/LobbyManager.h"
 #include "OrvexIntegration.h"
@@ -29,17 +30,38 @@ void UTalvornGameInstance::OnApplicationWillDeactivate() {
 }
 
 void UTalvornGameInstance::OnApplicationReactivated() {
-    if (WaitForConnection() && GetOrvexServerTime() - m_ServerTimeReference > LongestResumableSession) RestartGame();
+    if (WaitForConnection() && KeepServerTimeReference() &&
+        GetOrvexServerTime() - m_ServerTimeReference > LongestResumableSession)
+        RestartGame();
 }
 
 void UTalvornGameInstance::Tick(float) {
-    bool bClockValid = false;
-    const FDateTime Now = GetOrvexServerTime(&bClockValid);
-    if (bClockValid && Now - m_ServerTimeReference > NewDayAfter) ShowNewDayPopup();
+    if (KeepServerTimeReference() && GetOrvexServerTime() - m_ServerTimeReference > NewDayAfter && CanShowNewDayPopup())
+        ShowNewDayPopup();
+}
+
+void UTalvornGameInstance::TakeServerTimeReference() {
+    m_ServerTimeReferenceWantedAt = GetClock().GetSeconds();
+    KeepServerTimeReference();
+}
+
+bool UTalvornGameInstance::KeepServerTimeReference() {
+    bool bKnown = false;
+    const FDateTime Now = GetOrvexServerTime(&bKnown);
+    // Not before: the old offset added to a device clock just set is off by as much as the clock was set.
+    if (bKnown && m_ServerTimeReferenceWantedAt) {
+        const double SinceWanted = GetClock().GetSeconds() - *std::exchange(m_ServerTimeReferenceWantedAt, {});
+        m_ServerTimeReference = Now - FTimespan::FromSeconds(SinceWanted);
+    }
+    return bKnown;
+}
+
+bool UTalvornGameInstance::CanShowNewDayPopup() const {
+    return !m_bNewDayPopupShown && m_PopupManager && !GEngine->IsTravelPending();
 }
 
 void UTalvornGameInstance::ShowNewDayPopup() {
-    if (m_bNewDayPopupShown || !m_PopupManager) return;
+    if (!CanShowNewDayPopup()) return;
     UGenericPopup* Popup = m_PopupManager->CreatePopupAs<UGenericPopup>(EPopupType::EPT_GenericOKPopup);
     if (!Popup) return;
 
@@ -58,7 +80,7 @@ void UTalvornGameInstance::OnNewDayPopupConfirmed() {
 }
 
 void UTalvornGameInstance::RestartGame() {
-    m_ServerTimeReference = GetOrvexServerTime();
+    TakeServerTimeReference();
 
     // Lobbies can only be left while the game still counts as online.
     m_LobbyManager->LeaveAllLobbies();

@@ -89,8 +89,11 @@ public:
     STalvornLoadingScreen* CreateLoadingScreenWidget();
     /// For the game mode to call when its level is ready.
     void EndLoadingScreen();
-    /// Asks the player to restart for a new day; once, until that restart.
+    /// Asks the player to restart for a new day; once, until that restart or a map change that drops the popup.
     void ShowNewDayPopup();
+    /// Whether a new-day popup would be shown now: none is up, and the map is not about to be left, which would take
+    /// the popup with it and leave the game believing it up.
+    bool CanShowNewDayPopup() const;
 
     // The steps that lead to readiness, for the managers that complete them.
     void OnOnlineGameDataLoaded(UOnlineGameDataManager* Manager);
@@ -141,11 +144,19 @@ private:
     void OnApplicationWillDeactivate();
     void OnApplicationReactivated();
     void OnNewDayPopupConfirmed();
+    /// Counts the session's hours from now on the server's clock. While that is not known (the device's clock has just
+    /// been set), the reference waits for the next measurement, and is then this moment on the measured clock.
+    void TakeServerTimeReference();
+    /// Whether the server's clock is known, in which case a reference asked for meanwhile has been taken.
+    bool KeepServerTimeReference();
 
     void BeginLoadingScreen();
 
     /// The server time of the last start, readiness or restart.
     FDateTime m_ServerTimeReference;
+    /// The real seconds (`IClock::GetSeconds`) at which a reference was asked for while the server's clock was not
+    /// known. Once it is, the reference is that moment on the server's clock.
+    std::optional<double> m_ServerTimeReferenceWantedAt;
     FDelegateHandle m_AppReactivatedHandle;
     FDelegateHandle m_AppWillDeactivateHandle;
     FDelegateHandle m_PreLoadMapHandle;

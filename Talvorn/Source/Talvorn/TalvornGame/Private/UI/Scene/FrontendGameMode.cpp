@@ -92,7 +92,7 @@ void AFrontendGameMode::CheckForNewDay() {
     // Signing out and in again, as a restart does, changes whose day it is and not the day: the device's date may be
     // a day behind the player's.
     if (bKnowsPlayersDay != (Profile != nullptr)) return TakeCurrentDay(Profile);
-    if (Today != CurrentLocalDay) Game->ShowNewDayPopup();
+    if (Today != CurrentLocalDay && Game->CanShowNewDayPopup()) Game->ShowNewDayPopup();
 }
 
 void AFrontendGameMode::AddCamera(EFrontendCameraType InType, ACameraActor* InCameraActor) {
