@@ -258,6 +258,47 @@ TEST_F(Lobbies, ARefusalMarksTheLineItAnswersAfterLinesThatWentUnanswered) {
     UOrvexIntegration::Get().RealtimeConnectedEvent.RemoveAll(&Game());
 }
 
+TEST_F(Lobbies, OneLeftWhileRealtimeIsDownHearsNothingMoreWhenTheServerTakesTheConnectionUpAgain) {
+    AddAnnex();
+    ComeOnline();
+    FTestPlayer Other(Backend.GetUrl());
+    Other.SignIn("another-device");
+    FRealtimeProbe Speaker(Backend.GetRealtimeUrl());
+    ASSERT_TRUE(Speaker.SignIn(Other));
+    const uint32 InCommons = Speaker.Join(FString(23, '0') + "1"), InAnnex = Speaker.Join(FString(24, '2'));
+    ASSERT_TRUE(InCommons && InAnnex);
+    Manager().JoinLobby(Commons);
+    Manager().JoinLobby(Annex);
+    RunUntil([&] { return Joined.size() == 2; });
+
+    // Someone signs in under the game's connection; the game comes back under it, and the server keeps its seats.
+    bool bDown = false;
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = true; });
+    UOrvexIntegration::Get().RealtimeConnectedEvent.Add(&Game(), [&](EOrvexRealtimeProtocol) { bDown = false; });
+    const orvex::Client& Client = *UOrvexIntegration::Get().GetClient();
+    {
+        FRealtimeProbe Intruder(Backend.GetRealtimeUrl());
+        ASSERT_TRUE(Intruder.SignIn(Profile().GetAccountId(), Client.getAccessToken(),
+                                    Client.getRealtime()->getConnectionId()));
+        RunUntil([&] { return bDown; });
+        Manager().LeaveLobby(Commons);
+        RunUntil([&] { return !bDown; });
+    }
+    ASSERT_TRUE(UOrvexIntegration::Get().WasRealtimeResumed());
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Annex));
+
+    Heard.clear();
+    Speaker.Say(InCommons, "in the lobby left");
+    Speaker.Say(InAnnex, "in the lobby kept");
+    RunUntil([&] { return !Heard.empty(); });
+    Engine->Run(1);
+    std::vector<FString> Lines;
+    for (const FLobbyChatMessageInfo& Said : Heard) Lines.push_back(Said.Text);
+    EXPECT_THAT(Lines, ElementsAre("in the lobby kept"));
+    UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
+    UOrvexIntegration::Get().RealtimeConnectedEvent.RemoveAll(&Game());
+}
+
 TEST_F(Lobbies, MessagesWaitInOrderForTheirSendersAndAnUnknownSendersIsDropped) {
     FTestPlayer Other(Backend.GetUrl());
     Other.SignIn("another-device");

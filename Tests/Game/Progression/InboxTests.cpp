@@ -1,6 +1,7 @@
 #include "Core/Application.h"
 #include "ManagerFixture.h"
 #include "OrvexIntegration.h"
+#include "Profile/PlayerAccountManager.h"
 #include "Progression/InboxManager.h"
 #include "Progression/PushedStateRefresh.h"
 
@@ -213,6 +214,23 @@ TEST_F(MissedPushes, AReasonDuringASyncFetchesAgainOnceItIsOver) {
     Settle();
     EXPECT_EQ(InboxFetches(), Before + 2);
     EXPECT_THAT(Events, ElementsAre(SyncStart, SyncFinished, SyncStart, SyncFinished));
+}
+
+TEST_F(MissedPushes, AReasonDuringASyncFetchesNothingMoreOnceThePlayerHasLoggedOut) {
+    LetSpacingPass();
+    Events.clear();
+    const int32 Before = InboxFetches();
+    Backend.InjectFault({.Path = InboxPath, .Kind = EFault::Stall});
+    UInboxManager& Inbox = Manager();
+    Inbox.GetPlayerInbox();
+    RunUntil([&] { return InboxFetches() == Before + 1; });
+    Refresh().Request();
+    Accounts().Logout();
+    Backend.ClearFaults();
+    RunUntil([&] { return std::ranges::find(Events, SyncFinished) != Events.end(); });
+    Settle();
+    EXPECT_EQ(InboxFetches(), Before + 1);
+    EXPECT_THAT(Events, ElementsAre(SyncStart, SyncFinished));
 }
 
 }  // namespace

@@ -210,8 +210,12 @@ void ULobbyManager::RejoinAfterReconnect() {
 
 void ULobbyManager::LeaveLobby(FName Name) {
     if (!IsGlobalChatAvailable()) return;
-    // One left while realtime is down is not joined again when it is back.
-    if (ULobby* Held = FindLobby(m_heldSeats, Name)) std::erase(m_heldSeats, Held);
+    // One left while realtime is down is not joined again when it is back, and a server that takes the connection up
+    // again with its seat has no session left here to deliver to.
+    if (ULobby* Held = FindLobby(m_heldSeats, Name)) {
+        Held->LeaveSession();
+        std::erase(m_heldSeats, Held);
+    }
     if (ULobby* Wanted = FindLobby(m_lobbiesToRejoin, Name)) std::erase(m_lobbiesToRejoin, Wanted);
     ULobby* Lobby = FindLobby(m_joinedLobbies, Name);
     if (!Lobby) return;

@@ -38,6 +38,8 @@ void UInboxManager::Initialize() {
 void UInboxManager::Deinitialize() {
     if (auto* Accounts = GetTypedOuter<UPlayerAccountManager>()) Accounts->OnLoginSucceeded.Remove(m_loginHandle);
     UOrvexIntegration::Get().NotificationsReceivedEvent.Remove(m_notificationHandle);
+    // A sync under way still ends, but asks for none after it on behalf of a player who has gone.
+    m_bSyncAgain = false;
 }
 
 void UInboxManager::OnLoginSucceeded(const FOnLoginResponse& Login) {
