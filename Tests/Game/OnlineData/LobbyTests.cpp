@@ -52,6 +52,8 @@ private:
 
 class Lobbies : public FOnlineGameFixture {
 protected:
+    explicit Lobbies(FLocalBackendSettings Settings = {}) : FOnlineGameFixture(std::move(Settings)) {}
+
     static ULobbyManager& Manager() { return *Game().m_LobbyManager; }
 
     void ComeOnline() {
@@ -211,6 +213,46 @@ TEST_F(Lobbies, ARealtimeServerThatRestartsBesideOneAccountThatHoldsEveryPlaceHa
     EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
     UOrvexIntegration::Get().RealtimeDisconnectedEvent.RemoveAll(&Game());
     UOrvexIntegration::Get().RealtimeConnectedEvent.RemoveAll(&Game());
+}
+
+/// The back end's clock, and with it the second that its limits count in, stands still until the test moves it.
+class LobbiesOnAStillClock : public Lobbies {
+protected:
+    LobbiesOnAStillClock() : Lobbies({.FixedTime = FDateTime(2030, 6, 12, 12)}) {}
+};
+
+// The game leaves its lobby for each fight and joins it again after: a quick run of fights reaches the server's five
+// joins a second. The join past them waits for that second, and asks the player nothing; one refused again asks.
+TEST_F(LobbiesOnAStillClock, AJoinPastTheServersLimitIsTakenOnceItsSecondHasGoneWithoutAskingThePlayer) {
+    ComeOnline();
+    for (size_t Fight = 1; Fight <= 5; ++Fight) {
+        Manager().JoinLobby(Commons);
+        RunUntil([&] { return Joined.size() == Fight; });
+        Manager().LeaveLobby(Commons);
+    }
+    const orvex::Realtime& Realtime = *UOrvexIntegration::Get().GetClient()->getRealtime();
+    Manager().JoinLobby(Commons);
+    RunUntil([&] { return !Realtime.isAwaitingServer(); });
+    EXPECT_EQ(Joined.size(), 5u);
+    Backend.AdvanceClock(FTimespan::FromSeconds(1));
+    RunUntil([&] { return Joined.size() == 6; });
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), ElementsAre(Commons));
+    EXPECT_THAT(Platform.Alerts, IsEmpty());
+
+    // Four more joins fill that second again; the next, refused after its wait too, is the player's to try again.
+    Manager().LeaveLobby(Commons);
+    for (size_t Join = 0; Join < 4; ++Join) {
+        Manager().JoinLobby(Commons);
+        RunUntil([&] { return Joined.size() == 7 + Join; });
+        Manager().LeaveLobby(Commons);
+    }
+    bool bAsked = false;
+    Platform.OnAlert = [&] { bAsked = true; };
+    Manager().JoinLobby(Commons);
+    RunUntil([&] { return bAsked; });
+    ASSERT_EQ(Platform.Alerts.size(), 1u);
+    EXPECT_EQ(Platform.Alerts[0].Title, "Failed to join lobby chat The Commons");
+    EXPECT_THAT(Manager().GetJoinedLobbyIds(), IsEmpty());
 }
 
 // The server answers each line that reaches it, in order, with its echo or a refusal. Lines that never reach it, or

@@ -1,12 +1,19 @@
 #include "OrvexLobby.h"
 
 #include "Core/Application.h"
+#include "Core/Clock.h"
+#include "Core/Ticker.h"
 #include "OrvexConnection.h"
 #include "OrvexValueUtils.h"
 #include "orvex/models/Lobby.h"
 #include "orvex/realtime/RealtimeSession.h"
 
 namespace {
+
+/// The realtime server takes so many joins a second of a player, and refuses those past them: the game, which leaves
+/// its lobby for each fight and joins it again after, can reach that in a quick run of fights. A moment longer than
+/// that second, and the join is taken.
+constexpr double RetryAfterRefusalSeconds = 1.5;
 
 FString OrvexPlayerIdToString(const orvex::RealtimePlayer& Player) {
     return FOrvexValueUtils::ToEngineText(Player.id);
@@ -30,7 +37,12 @@ FName UOrvexLobby::GetName() const {
     return Lobby ? FOrvexValueUtils::ToEngineText(Lobby->name) : "";
 }
 
+UOrvexLobby::~UOrvexLobby() {
+    CancelRetry();
+}
+
 void UOrvexLobby::JoinSession() {
+    CancelRetry();
     auto* Lobby = GetRecordAs<orvex::Lobby>();
     if (!Lobby) return OnJoinSessionResult.Broadcast(false);
 
@@ -69,12 +81,34 @@ void UOrvexLobby::ListenTo(orvex::RealtimeSession& Session) {
 }
 
 void UOrvexLobby::OnJoinAnswered(bool bJoined) {
+    // A first refusal is the server's limit on joins as often as not: the join is asked again once it has passed, and
+    // only a refusal that follows is the player's to judge.
+    if (!bJoined && !std::exchange(m_bRetriedRefusal, true)) return RetryLater();
+    m_bRetriedRefusal = false;
     const FString Title = fmt::format("Failed to join lobby chat {}", GetName());
     if (!bJoined && GetPlatformServices().AskYesNo(Title, Title + "\nDo you want to retry?")) return JoinSession();
     OnJoinSessionResult.Broadcast(bJoined);
 }
 
+void UOrvexLobby::RetryLater() {
+    const TWeakObjectPtr<UOrvexLobby> Self = this;
+    const double Due = GetClock().GetSeconds() + RetryAfterRefusalSeconds;
+    m_Retry = GetCoreTicker().AddTicker([Self, Due](float) {
+        if (!Self) return false;
+        if (GetClock().GetSeconds() < Due) return true;
+        Self->m_Retry.Reset();
+        Self->JoinSession();
+        return false;
+    });
+}
+
+void UOrvexLobby::CancelRetry() {
+    if (m_Retry.IsValid()) GetCoreTicker().RemoveTicker(std::exchange(m_Retry, {}));
+}
+
 void UOrvexLobby::LeaveSession() {
+    CancelRetry();
+    m_bRetriedRefusal = false;
     if (auto* Lobby = GetRecordAs<orvex::Lobby>()) Lobby->leaveSession();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Delegate.h"
 #include "OrvexModels.h"
 
 namespace orvex {
@@ -30,9 +31,12 @@ class UOrvexLobby : public UOrvexModel {
 public:
     using FRecord = orvex::Lobby;
 
+    ~UOrvexLobby() override;
+
     FName GetName() const;
 
-    /// `OnJoinSessionResult` tells how it went: at once when realtime is down. A refusal first offers a retry.
+    /// `OnJoinSessionResult` tells how it went: at once when realtime is down. A refusal is asked again by itself a
+    /// moment later, and one that follows it first offers the player a retry.
     void JoinSession();
     void LeaveSession();
     /// Does nothing unless the session is joined.
@@ -53,4 +57,11 @@ public:
 private:
     void ListenTo(orvex::RealtimeSession& Session);
     void OnJoinAnswered(bool bJoined);
+    void RetryLater();
+    void CancelRetry();
+
+    /// The join asked again by itself, when one is due.
+    FDelegateHandle m_Retry;
+    /// Whether the refusal being answered follows one that was asked again by itself.
+    bool m_bRetriedRefusal = false;
 };
