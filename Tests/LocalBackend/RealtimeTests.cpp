@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "Backend/Refusal.h"
@@ -518,6 +519,32 @@ TEST_F(Realtime, AConnectionWhoseTokenWasRevokedOrHasExpiredOrWhoseAccountIsBann
         EXPECT_FALSE(Again->SignIn(Player.GetAccountId(), Token)) << "signing in again with it";
         Backend.AdvanceClock(Seconds(1));
     }
+}
+
+TEST_F(Realtime, SignInJoinAndChatGoOnWhileAnHttpCallHoldsTheServicesTurn) {
+    // However long an HTTP call holds the turn, chat reads its own copy of the tokens, accounts, lobbies and words.
+    std::promise<void> Held, Released;
+    auto Holding = std::async(std::launch::async, [&] {
+        Backend.Transact(Third.GetAccountId(), [&](FCall&) {
+            Held.set_value();
+            // Let go too should the test fail before it lets go.
+            Released.get_future().wait_for(std::chrono::minutes(1));
+        });
+    });
+    Held.get_future().wait();
+    const auto Speaker = Connect();
+    const auto Listener = Connect();
+    const bool bSignedIn = Speaker->SignIn(Player) && Listener->SignIn(Other);
+    const uint32 Session = bSignedIn ? Speaker->Join(Commons) : 0;
+    if (Session) Listener->Join(Commons);
+    if (Session) Speaker->Say(Session, "while the turn is held");
+    const std::vector<FString> Heard = Session ? Hear(*Listener, 1) : std::vector<FString>();
+    Released.set_value();
+    Holding.get();
+
+    EXPECT_TRUE(bSignedIn);
+    EXPECT_NE(Session, 0u);
+    EXPECT_EQ(Heard, std::vector<FString>{"while the turn is held"});
 }
 
 TEST_F(Realtime, ARefusedCallChangesNothingOfWhoMaySpeak) {
