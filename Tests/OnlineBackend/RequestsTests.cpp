@@ -232,4 +232,46 @@ TEST_F(Requests, TheClockIsMeasuredAgainOnceTheDevicesClockIsSet) {
     EXPECT_EQ(Plugin().GetServerTime(), FDateTime::FromUnixTimestamp(1'500'010'805)) << "the back end's time";
 }
 
+// The back end tells its time to the second, so two measurements of one clock can part by almost a second: one at a
+// sign-in that agrees with the offset still trusted keeps it, and the server's time never steps back; one that
+// disagrees by more, or that follows a set clock, is taken.
+TEST_F(Requests, AMeasurementThatAgreesWithTheTrustedOffsetToTheSecondKeepsIt) {
+    FManualClock Clock(FDateTime::FromUnixTimestamp(1'499'999'000));
+    const TServiceOverride<IClock> Override(Clock);
+    apiframework::Map Time;
+    const auto ServerSays = [&](int64 Seconds) {
+        Time.set("time", std::make_unique<apiframework::Datetime>(Seconds));
+        Server.On("GET /health/time", Reply{200, Compact(&Time)});
+    };
+    // Measures again at every tick that finds none under way, until so many more have been asked for, which means that
+    // all but the last of them have been answered; whether the server's time ever stepped back meanwhile.
+    const auto SteppedBackWhileMeasuring = [&](int32 Times) {
+        const int32 Until = CountRequests("/health/time") + Times;
+        FDateTime Last = Plugin().GetServerTime();
+        bool bBack = false;
+        EXPECT_TRUE(Plugin().TickUntil(
+            [&] {
+                const FDateTime Now = Plugin().GetServerTime();
+                bBack |= Now < Last;
+                Last = Now;
+                Plugin().RefreshServerTime();
+                return CountRequests("/health/time") >= Until;
+            },
+            10));
+        return bBack;
+    };
+    ServerSays(1'500'000'000);
+    ASSERT_TRUE(Plugin().SyncServerTimeBlocking());
+
+    // 0.9 s later the back end's clock still shows the same second.
+    Clock.Advance(FTimespan::FromMilliseconds(900));
+    EXPECT_FALSE(SteppedBackWhileMeasuring(3));
+    EXPECT_EQ(Plugin().GetServerTime(), FDateTime::FromUnixTimestamp(1'500'000'000) + FTimespan::FromMilliseconds(900));
+
+    // A back end whose clock was put on by a minute is believed.
+    ServerSays(1'500'000'061);
+    SteppedBackWhileMeasuring(3);
+    EXPECT_EQ(Plugin().GetServerTime(), FDateTime::FromUnixTimestamp(1'500'000'061));
+}
+
 }  // namespace

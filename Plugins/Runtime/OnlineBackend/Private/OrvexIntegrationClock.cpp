@@ -13,6 +13,8 @@ namespace {
 constexpr double MaxClockStraySeconds = 5;
 /// Between the tries of a measurement that a set clock calls for.
 constexpr double RemeasureRetrySeconds = 5;
+/// The back end tells its time in whole seconds, and the request takes its time there and back.
+constexpr double MeasurePrecisionSeconds = 2;
 
 }  // namespace
 
@@ -38,9 +40,16 @@ void UOrvexIntegration::MeasureServerTime(FOrvexResponseDelegate OnComplete) {
         if (Response.IsSuccess()) {
             // One reading of the device's clock, for the offset and for watching it.
             const IClock& Clock = GetClock();
-            m_MeasuredAtUtc = Clock.Read().Utc;
-            m_MeasuredAtSeconds = Clock.GetSeconds();
-            m_ServerTimeOffset = FOrvexValueUtils::ToDateTime(Time) - m_MeasuredAtUtc;
+            const FDateTime DeviceUtc = Clock.Read().Utc;
+            const double Seconds = Clock.GetSeconds();
+            const FTimespan Offset = FOrvexValueUtils::ToDateTime(Time) - DeviceUtc;
+            // A measurement that agrees with the offset still trusted, as far as it can tell, keeps it: taken at each
+            // sign-in, it would step the server's time back by up to a second as often as not.
+            const bool bAgrees = m_bServerTimeKnown && !HasDeviceClockBeenSet(DeviceUtc, Seconds) &&
+                                 std::abs((Offset - m_ServerTimeOffset).GetTotalSeconds()) < MeasurePrecisionSeconds;
+            if (!bAgrees) m_ServerTimeOffset = Offset;
+            m_MeasuredAtUtc = DeviceUtc;
+            m_MeasuredAtSeconds = Seconds;
             m_bServerTimeKnown = true;
             m_bRemeasureWanted = false;
         } else if (m_bRemeasureWanted) {
