@@ -455,6 +455,39 @@ TEST_F(ServerFunctionTest, ABodyThatWaitsForRoomKeepsItsPlaceWhenOthersCrowdInBe
     EXPECT_THAT(First.Receive("\r\n\r\n"), testing::StartsWith("HTTP/1.1 200 "));
 }
 
+TEST_F(ServerFunctionTest, ALargeBodyThatWaitsForItsOwnPartysWorkersLeavesTheRoomToOthers) {
+    const FLogCapture Quiet;
+    // One program's calls hold every worker that its account may have, stalled inside.
+    const FString Path = "/ssc/invoke/test_take_turn";
+    FTestPlayer Hog(Backend.GetUrl());
+    Hog.SignIn("device-hog-room");
+    ASSERT_TRUE(Hog.Invoke("test_take_turn").IsOk());
+    const auto Call = [&](size_t Pad) {
+        const FString Body = fmt::format(R"({{"pad":"{}"}})", FString(Pad, 'x'));
+        return fmt::format(
+            "PUT {} HTTP/1.1\r\nHost: here\r\n{}: {}\r\n{}: {}\r\nContent-Type: application/json\r\n"
+            "Content-Length: {}\r\n\r\n{}",
+            Path, ApiKeyHeader, TestApiKey, AccessTokenHeader, Hog.Headers[AccessTokenHeader], Body.size(), Body);
+    };
+    const int32 Before = Backend.CountRequests(Path);
+    Backend.InjectFault({.Path = Path, .Kind = EFault::Stall, .Count = FFault::Always});
+    std::vector<FRawPeer> Hogging;
+    for (size_t Index = 0; Index < FFrontDoor::MaxWorkersPerParty; ++Index)
+        Hogging.emplace_back(Backend.GetPort(), "127.0.0.31").Send(Call(0));
+    PumpUntil([&] { return Backend.CountRequests(Path) == Before + int32(FFrontDoor::MaxWorkersPerParty); }, [] {});
+    // Then one of the program's bodies that would take all the room, which no worker of its own is free to serve.
+    Hogging.emplace_back(Backend.GetPort(), "127.0.0.31").Send(Call(FFrontDoor::BodyRoom - 64));
+
+    // Another player's large body is served meanwhile, instead of waiting on the program for its room.
+    const FString Large = R"({"UUID":"device-beside-hog","pad":")" + FString(5 << 20, 'x') + R"("})";
+    const FString Request = fmt::format(
+        "POST /auth HTTP/1.1\r\nHost: here\r\n{}: {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+        ApiKeyHeader, TestApiKey, Large.size(), Large);
+    EXPECT_EQ(FRawPeer(Backend.GetPort(), "127.0.0.32").Send(Request).Status(), 200);
+    EXPECT_EQ(Backend.CountRequests(Path), Before + int32(FFrontDoor::MaxWorkersPerParty));
+    Backend.ClearFaults();
+}
+
 TEST_F(ServerFunctionTest, PeersThatNeverReadTheirRepliesHoldNeitherRoomNorWorkers) {
     const FLogCapture Quiet;
     // Far more than the sockets between them hold, so that each reply waits on its reader.

@@ -162,6 +162,8 @@ struct FFrontDoor::FConnection {
     bool bHoldsReply = false;
     /// Once the head has come.
     std::optional<FArrival> Head;
+    /// Whose the request is, once it has come whole.
+    FString Party;
 };
 
 FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandler Handler, FRefusalWriter WriteRefusal,
@@ -170,7 +172,8 @@ FFrontDoor::FFrontDoor(const char* Host, int32 Port, size_t ThreadCount, FHandle
       m_WriteRefusal(std::move(WriteRefusal)),
       m_BodyLimit(std::move(BodyLimit)),
       m_PartyOf(std::move(PartyOf)),
-      m_Pool(std::make_unique<FWorkerPool>(ThreadCount, MaxWorkersPerParty)) {
+      // A body that waits for a worker of its party's may go on once one is back.
+      m_Pool(std::make_unique<FWorkerPool>(ThreadCount, MaxWorkersPerParty, [this] { Nudge(); })) {
     HoldLittleFreedMemory();
     m_Listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     // Without it, a restarted back end could not have its port again for a minute. Not SO_REUSEPORT, which would let
@@ -413,8 +416,10 @@ void FFrontDoor::Answer(FConnection& Connection, int32 Status, const FString& Re
 void FFrontDoor::HandOn(FConnection& Connection) {
     const size_t BodyLength = Connection.Head->BodyLength;
     const size_t Room = BodyLength <= FreeBodyBytes ? 0 : BodyLength;
-    // Behind those that came first, and held here, so that it holds no worker while it waits.
-    if (Room > 0 && (!m_WaitingForRoom.empty() || !TryTakeRoom(Room))) {
+    Connection.Party = m_PartyOf(std::string_view(Connection.Bytes).substr(0, *Connection.Head->HeadLength));
+    // Behind those that came first, and held here, so that it holds no worker while it waits; nor room while its
+    // party's workers are all busy, where it would keep others' bodies waiting on that party.
+    if (Room > 0 && (!m_WaitingForRoom.empty() || !m_Pool->HasThreadFor(Connection.Party) || !TryTakeRoom(Room))) {
         Connection.Stage = FConnection::EStage::WaitingForRoom;
         Connection.Deadline = FClock::now() + RoomPatience;
         m_WaitingForRoom.push_back(Connection.Socket);
@@ -428,7 +433,6 @@ void FFrontDoor::Dispatch(FConnection& Connection, size_t Room) {
                             .Bytes = std::move(Connection.Bytes),
                             .PeerAddress = Connection.PeerAddress,
                             .PeerPort = Connection.PeerPort};
-    const FString Party = m_PartyOf(std::string_view(Request.Bytes).substr(0, *Connection.Head->HeadLength));
     if (Room > 0)
         Request.Room = std::shared_ptr<void>(static_cast<void*>(this), [this, Room](void*) { GiveRoom(Room); });
     // Already answered here; the library would answer it again.
@@ -447,7 +451,7 @@ void FFrontDoor::Dispatch(FConnection& Connection, size_t Room) {
     SetBlocking(Request.Socket, true);
     // From here on the handler has the socket, until it is closed or handed back.
     Connection.Stage = FConnection::EStage::HandedOn;
-    m_Pool->Enqueue(Party, [this, Request = std::move(Request), bTookRoom = Room > 0]() mutable {
+    m_Pool->Enqueue(Connection.Party, [this, Request = std::move(Request), bTookRoom = Room > 0]() mutable {
         const int Socket = Request.Socket;
         const FString Peer = Request.PeerAddress;
         const int32 Port = Request.PeerPort;
@@ -464,11 +468,15 @@ void FFrontDoor::Dispatch(FConnection& Connection, size_t Room) {
 }
 
 void FFrontDoor::HandOnWaiting() {
-    while (!m_WaitingForRoom.empty()) {
-        FConnection& First = m_Connections.at(m_WaitingForRoom.front());
-        if (!TryTakeRoom(First.Head->BodyLength)) return;
-        m_WaitingForRoom.pop_front();
-        Dispatch(First, First.Head->BodyLength);
+    for (auto Waiting = m_WaitingForRoom.begin(); Waiting != m_WaitingForRoom.end();) {
+        FConnection& Connection = m_Connections.at(*Waiting);
+        if (!m_Pool->HasThreadFor(Connection.Party)) {
+            ++Waiting;
+            continue;
+        }
+        if (!TryTakeRoom(Connection.Head->BodyLength)) return;
+        Waiting = m_WaitingForRoom.erase(Waiting);
+        Dispatch(Connection, Connection.Head->BodyLength);
     }
 }
 

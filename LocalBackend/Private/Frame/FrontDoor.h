@@ -73,8 +73,8 @@ public:
     static constexpr size_t BodyRoom = MaxBodyBytes;
     /// A body this small takes no room: the workers hold at most 4 MiB of them, and a game's calls never wait.
     static constexpr size_t FreeBodyBytes = 64 << 10;
-    /// How long a body that finds no room waits for it, held by the door and not by a worker, before it is answered
-    /// 503; bodies wait in the order that they came.
+    /// How long a body that finds no room, or no worker free among its party's, waits for them, held by the door and
+    /// not by a worker, before it is answered 503; bodies wait in the order that they came.
     static constexpr auto RoomPatience = std::chrono::seconds(5);
     /// How long what a worker could not send of a reply may take to be read, which the door sends so that a peer that
     /// never reads holds no worker: what the peer has not taken by then is dropped with the connection.
@@ -117,7 +117,8 @@ private:
     void HandOn(FConnection& Connection);
     /// Hands the request on to a worker, with the room that it has taken.
     void Dispatch(FConnection& Connection, size_t Room);
-    /// Hands on the bodies that wait for room, in the order they came, as far as the room goes.
+    /// Hands on the bodies that wait for room, in the order they came, as far as the room goes; passing over those
+    /// whose party has no worker free, which would hold room that others could use while they wait for it.
     void HandOnWaiting();
     /// Takes back the connections whose replies the workers could not send whole.
     void TakeBackReplies();
@@ -140,7 +141,7 @@ private:
     std::map<int, FConnection> m_Connections;
     /// The order in which the connections came.
     uint64 m_LastOrder = 0;
-    /// Wakes the door when room is given back or a reply is handed back.
+    /// Wakes the door when room is given back, a reply is handed back or a worker is done.
     int m_Nudge[2] = {-1, -1};
     std::mutex m_RoomLock;
     size_t m_RoomTaken = 0;

@@ -50,6 +50,13 @@ public:
 
     bool IsEmpty() const { return m_Parties.empty(); }
 
+    /// Whether one more of the party's would be ready to be given at once: none of its own waits, and it holds fewer
+    /// than it may.
+    bool IsReadyFor(const FString& Party) const {
+        const auto Found = m_Parties.find(Party);
+        return Found == m_Parties.end() || (Found->second.Waiting.empty() && Found->second.Out < m_MaxOutPerParty);
+    }
+
 private:
     struct FParty {
         std::deque<T> Waiting;

@@ -1,6 +1,7 @@
 #include "Frame/WorkerPool.h"
 
-FWorkerPool::FWorkerPool(size_t ThreadCount, size_t MaxThreadsPerParty) : m_Jobs(MaxThreadsPerParty) {
+FWorkerPool::FWorkerPool(size_t ThreadCount, size_t MaxThreadsPerParty, std::function<void()> OnDone)
+    : m_OnDone(std::move(OnDone)), m_Jobs(MaxThreadsPerParty) {
     for (size_t Index = 0; Index < ThreadCount; ++Index) m_Threads.emplace_back([this] { Work(); });
 }
 
@@ -19,6 +20,11 @@ void FWorkerPool::Enqueue(const FString& Party, std::function<void()> Job) {
         m_Jobs.Push(Party, std::move(Job));
     }
     m_Woken.notify_one();
+}
+
+bool FWorkerPool::HasThreadFor(const FString& Party) {
+    const std::scoped_lock Guard(m_Lock);
+    return m_Jobs.IsReadyFor(Party);
 }
 
 void FWorkerPool::Work() {
@@ -43,6 +49,11 @@ void FWorkerPool::Work() {
             m_Woken.notify_all();
         } else {
             m_Woken.notify_one();
+        }
+        if (m_OnDone) {
+            Guard.unlock();
+            m_OnDone();
+            Guard.lock();
         }
     }
 }
