@@ -1,4 +1,7 @@
 #include <malloc.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -341,6 +344,23 @@ TEST_F(Realtime, OneAccountThatHoldsEveryPlaceAndReopensEachOneCutLetsANewcomerS
         SignedIn += Newcomer->SignIn(Player);
     }
     EXPECT_EQ(SignedIn, Newcomers) << "newcomers signed in beside one account's " << FWebSocketServer::MaxClients;
+}
+
+TEST_F(Realtime, AServerStartedAgainWhileAnotherProgramHoldsItsPortServesOnAnother) {
+    // While it is stopped, its port is free for anyone: another program's socket, a listener or a connection's own
+    // end, may be bound to it by the time it starts again.
+    const FString Before = Backend.GetRealtimeUrl();
+    const int32 Port = std::stoi(Before.substr(Before.rfind(':') + 1));
+    Backend.StopRealtime();
+    const int Other = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(::bind(Other, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)), 0);
+    ASSERT_EQ(::listen(Other, 1), 0);
+
+    EXPECT_NO_THROW(Backend.StartRealtime());
+    EXPECT_NE(Backend.GetRealtimeUrl(), Before) << "the configuration tells the game where it is now";
+    EXPECT_NE(SignIn(Player), nullptr);
+    ::close(Other);
 }
 
 TEST_F(Realtime, ASilentConnectionIsPingedAfter30sAndClosedAfter60s) {

@@ -17,7 +17,15 @@ FRealtimeHost::~FRealtimeHost() {
 void FRealtimeHost::Start() {
     const std::lock_guard Guard(m_Lock);
     if (m_Sockets) return;
-    m_Sockets = std::make_unique<FWebSocketServer>(m_Port, [&Service = m_Service] { return Service.Uptime(); });
+    const auto Clock = [&Service = m_Service] { return Service.Uptime(); };
+    try {
+        m_Sockets = std::make_unique<FWebSocketServer>(m_Port, Clock);
+    } catch (const std::exception& Error) {
+        // Another program took the port while the server was stopped: the configuration tells the game the new one.
+        if (m_Port == 0) throw;
+        LogWarning("The realtime server takes another port: {}", Error.what());
+        m_Sockets = std::make_unique<FWebSocketServer>(0, Clock);
+    }
     m_Port = m_Sockets->GetPort();
     m_Url = m_Sockets->GetUrl();
     m_Thread = std::jthread([this, &Sockets = *m_Sockets](std::stop_token StopToken) { Serve(StopToken, Sockets); });

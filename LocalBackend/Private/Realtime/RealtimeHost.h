@@ -16,7 +16,7 @@ public:
     ~FRealtimeHost() override;
 
     /// Stopping drops every connection and forgets the rooms. The address stays in the configuration, and is used
-    /// again.
+    /// again unless another program has taken its port meanwhile; then the configuration gives the new one.
     void Stop();
     void Start();
 
