@@ -1,8 +1,29 @@
 #include "Realtime/RealtimeHost.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "Core/Log.h"
 #include "Frame/Service.h"
 #include "Realtime/ChatRooms.h"
+
+namespace {
+
+/// Whether a listener could have that port of loopback now. Asked before the socket library is, which keeps some of
+/// what it set up when it cannot listen.
+bool IsFree(int32 Port) {
+    const int Socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (Socket < 0) return false;
+    const int Reuse = 1;
+    ::setsockopt(Socket, SOL_SOCKET, SO_REUSEADDR, &Reuse, sizeof Reuse);
+    sockaddr_in Address{.sin_family = AF_INET, .sin_port = htons(uint16(Port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const bool bFree = ::bind(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof Address) == 0;
+    ::close(Socket);
+    return bFree;
+}
+
+}  // namespace
 
 FRealtimeHost::FRealtimeHost(FService& Service) : m_Service(Service) {
     Start();
@@ -18,14 +39,12 @@ void FRealtimeHost::Start() {
     const std::lock_guard Guard(m_Lock);
     if (m_Sockets) return;
     const auto Clock = [&Service = m_Service] { return Service.Uptime(); };
-    try {
-        m_Sockets = std::make_unique<FWebSocketServer>(m_Port, Clock);
-    } catch (const std::exception& Error) {
-        // Another program took the port while the server was stopped: the configuration tells the game the new one.
-        if (m_Port == 0) throw;
-        LogWarning("The realtime server takes another port: {}", Error.what());
-        m_Sockets = std::make_unique<FWebSocketServer>(0, Clock);
+    // Another program may have taken its port while it was stopped: the configuration gives the game the new one.
+    if (m_Port != 0 && !IsFree(m_Port)) {
+        LogWarning("The realtime server takes another port: {} is taken", m_Port);
+        m_Port = 0;
     }
+    m_Sockets = std::make_unique<FWebSocketServer>(m_Port, Clock);
     m_Port = m_Sockets->GetPort();
     m_Url = m_Sockets->GetUrl();
     m_Thread = std::jthread([this, &Sockets = *m_Sockets](std::stop_token StopToken) { Serve(StopToken, Sockets); });
